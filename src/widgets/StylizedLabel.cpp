@@ -1,5 +1,7 @@
 #include "widgets/StylizedLabel.h"
 
+#include "core/util/Util.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -17,8 +19,8 @@ void StylizedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
 
     QLinearGradient gradient(0, 0.2 * h, 0, h);
-    gradient.setColorAt(0, QColor(QStringLiteral("#f6f7fa")));
-    gradient.setColorAt(1, QColor(QStringLiteral("#959595")));
+    gradient.setColorAt(0, Util::colorFromHex(QStringLiteral("#f6f7fa")));
+    gradient.setColorAt(1, Util::colorFromHex(QStringLiteral("#959595")));
     painter.fillRect(QRect(0, 0, w, h), gradient);
 
     painter.setPen(QPen(Qt::gray, 1));
