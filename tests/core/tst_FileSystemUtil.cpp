@@ -53,26 +53,38 @@ void makeReadOnly(const QString &path)
                           QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
-// Write permissions mean nothing to root, so checks about them run in a child process as the
-// unprivileged user "nobody", who is first given the tree. Returns the check's exit code.
-int runUnprivileged(const QString &root, const std::function<int()> &check)
+// Write permissions mean nothing to root, so checks about them run as the unprivileged user
+// "nobody" when the test runs as root.
+const passwd *unprivilegedUser()
 {
-    if (::geteuid() != 0)
-        return check();
-    const passwd *nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return -1;
+    return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+}
+
+bool giveTo(const passwd *user, const QString &path)
+{
+    return !user || ::lchown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) == 0;
+}
+
+bool giveTreeTo(const passwd *user, const QString &root)
+{
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        if (::lchown(QFile::encodeName(it.next()).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
-            return -1;
+        if (!giveTo(user, it.next()))
+            return false;
     }
-    if (::chown(QFile::encodeName(root).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
-        return -1;
+    return giveTo(user, root);
+}
+
+// Runs check in a child process as user (in this process when there is none); returns its exit
+// code.
+int runAs(const passwd *user, const std::function<int()> &check)
+{
+    if (!user)
+        return check();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+        if (::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)
             ::_exit(255);
         ::_exit(check());
     }
@@ -351,7 +363,9 @@ void tst_FileSystemUtil::countReadOnlyFiles()
     QCOMPARE(FileSystemUtil::countReadOnlyFiles(path("missing"), true, true), 0);
 
     const QString root = path("p");
-    const int code = runUnprivileged(m_dir->path(), [root] {
+    const passwd *user = unprivilegedUser();
+    QVERIFY(giveTreeTo(user, m_dir->path()));
+    const int code = runAs(user, [root] {
         if (FileSystemUtil::countReadOnlyFiles(root, false, false) != 2)
             return 1;
         if (FileSystemUtil::countReadOnlyFiles(root, true, false) != 3)
@@ -469,7 +483,7 @@ void tst_FileSystemUtil::removeFolderLeavesLinkedFolder()
 
 void tst_FileSystemUtil::removeFolderReportsFailures()
 {
-    if (::geteuid() != 0)
+    if (!unprivilegedUser())
         QSKIP("needs a folder owned by another user, which only root can arrange");
     // The child runs as nobody; "locked" stays root's, so nobody cannot delete what it holds.
     QVERIFY(writeFile(path("r/locked/file.txt")));
@@ -479,29 +493,21 @@ void tst_FileSystemUtil::removeFolderReportsFailures()
                            | QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QString root = path("r");
     const QString locked = path("r/locked");
-    const passwd *nobody = ::getpwnam("nobody");
-    QVERIFY(nobody);
-    QCOMPARE(::chown(QFile::encodeName(root).constData(), nobody->pw_uid, nobody->pw_gid), 0);
-    QCOMPARE(
-        ::chown(QFile::encodeName(path("r/free.txt")).constData(), nobody->pw_uid, nobody->pw_gid),
-        0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
-            ::_exit(255);
+    const passwd *user = unprivilegedUser();
+    QVERIFY(user);
+    QVERIFY(giveTo(user, root));
+    QVERIFY(giveTo(user, path("r/free.txt")));
+    const int code = runAs(user, [root, locked] {
         QStringList errors;
         if (FileSystemUtil::removeFolder(root, true, &errors))
-            ::_exit(1);
+            return 1;
         const QStringList expected{
             QStringLiteral("Failed to remove file: %1/file.txt (Permission denied)").arg(locked),
             QStringLiteral("Failed to remove directory: %1 (Directory not empty)").arg(locked),
             QStringLiteral("Failed to remove directory: %1 (Directory not empty)").arg(root)};
-        ::_exit(errors == expected ? 0 : 2);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+        return errors == expected ? 0 : 2;
+    });
+    QCOMPARE(code, 0);
     // The walk went on after the failure.
     QCOMPARE(tree(root), QStringList({"locked", "locked/file.txt"}));
 }
@@ -513,7 +519,9 @@ void tst_FileSystemUtil::removeFiles()
         QVERIFY(writeFile(path(file)));
     makeReadOnly(path("f/locked.tmp"));
     const QString root = path("f");
-    const int code = runUnprivileged(m_dir->path(), [root] {
+    const passwd *user = unprivilegedUser();
+    QVERIFY(giveTreeTo(user, m_dir->path()));
+    const int code = runAs(user, [root] {
         return FileSystemUtil::removeFiles(root + QStringLiteral("/"), QStringLiteral("*.tmp"),
                                            true);
     });

@@ -314,14 +314,16 @@ QFileInfoList FileSystemUtil::filesMatching(const QDir &folder, const QStringLis
 
 QStringList FileSystemUtil::imageNameFilters()
 {
-    static QStringList cache;
-    if (cache.isEmpty()) {
+    // Computed once per process; the static's initialisation is thread-safe.
+    static const QStringList cache = [] {
+        QStringList filters;
         const QList<QByteArray> formats = QImageReader::supportedImageFormats();
         for (const QByteArray &format : formats)
-            cache.append(QStringLiteral("*.%1").arg(QString::fromLatin1(format).toLower()));
-        cache.removeDuplicates();
-        cache.sort(Qt::CaseSensitive);
-    }
+            filters.append(QStringLiteral("*.%1").arg(QString::fromLatin1(format).toLower()));
+        filters.removeDuplicates();
+        filters.sort(Qt::CaseSensitive);
+        return filters;
+    }();
     return cache;
 }
 
