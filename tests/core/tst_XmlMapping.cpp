@@ -74,7 +74,8 @@ public:
 
     void fill()
     {
-        title = QStringLiteral("Fish & chips <b> \"quoted\" 'single'\nsecond line\tafter tab");
+        title = QStringLiteral("Fish & chips <b> \"quoted\" 'single'\nsecond line\tafter tab, caf")
+                + QChar(0xe9);
         count = 42;
         tint = QColor(255, 0, 0, 128);
         tags = QStringList{QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")};
