@@ -18,6 +18,17 @@ QTextCharFormat foreground(Qt::GlobalColor color)
     return format;
 }
 
+// Installs the highlighter on the edit's document and hands it to the edit.
+template<class Edit>
+HTMLSyntaxHighlighter *attachToEdit(HTMLSyntaxHighlighter *highlighter, Edit *edit)
+{
+    if (highlighter) {
+        highlighter->setDocument(edit->document());
+        highlighter->setParent(edit);
+    }
+    return highlighter;
+}
+
 } // namespace
 
 HTMLSyntaxHighlighter::HTMLSyntaxHighlighter(QObject *parent)
@@ -79,22 +90,12 @@ HTMLSyntaxHighlighter *HTMLSyntaxHighlighter::create(const QString &language)
 HTMLSyntaxHighlighter *HTMLSyntaxHighlighter::attachTo(const QString &language,
                                                        QPlainTextEdit *edit)
 {
-    HTMLSyntaxHighlighter *highlighter = create(language);
-    if (highlighter) {
-        highlighter->setDocument(edit->document());
-        highlighter->setParent(edit);
-    }
-    return highlighter;
+    return attachToEdit(create(language), edit);
 }
 
 HTMLSyntaxHighlighter *HTMLSyntaxHighlighter::attachTo(const QString &language, QTextEdit *edit)
 {
-    HTMLSyntaxHighlighter *highlighter = create(language);
-    if (highlighter) {
-        highlighter->setDocument(edit->document());
-        highlighter->setParent(edit);
-    }
-    return highlighter;
+    return attachToEdit(create(language), edit);
 }
 
 void HTMLSyntaxHighlighter::setNonAsciiFormat(const QTextCharFormat &format)

@@ -2,24 +2,13 @@
 #include "core/util/QvBrowserLauncher.h"
 #include "core/util/SystemUtil.h"
 
-#include <QDesktopServices>
+#include "UrlCatcher.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-
-// Receives the addresses that would go to the system's URL handler.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void handleUrl(const QUrl &url) { urls << url; }
-};
 
 class tst_QvBrowserLauncher : public QObject
 {
@@ -77,7 +66,6 @@ private:
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init() { m_catcher.urls.clear(); }
 
     void arguments_data();
@@ -97,14 +85,6 @@ private slots:
 void tst_QvBrowserLauncher::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    for (const char *scheme : {"file", "http", "https"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "handleUrl");
-}
-
-void tst_QvBrowserLauncher::cleanupTestCase()
-{
-    for (const char *scheme : {"file", "http", "https"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void tst_QvBrowserLauncher::arguments_data()

@@ -1,24 +1,14 @@
 #include "widgets/QvAdvancedMessageBox.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 
+#include "UrlCatcher.h"
+
 #include <QApplication>
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void handleUrl(const QUrl &url) { urls << url; }
-};
 
 class tst_QvAdvancedMessageBox : public QObject
 {
@@ -33,8 +23,6 @@ private:
     UrlCatcher m_catcher;
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init() { m_catcher.urls.clear(); }
 
     void linkTable();
@@ -51,18 +39,6 @@ private slots:
     void execReturnsTheClickedButton();
     void execReturnsMinusOneWhenClosed();
 };
-
-void tst_QvAdvancedMessageBox::initTestCase()
-{
-    for (const char *scheme : {"file", "http", "https"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "handleUrl");
-}
-
-void tst_QvAdvancedMessageBox::cleanupTestCase()
-{
-    for (const char *scheme : {"file", "http", "https"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-}
 
 void tst_QvAdvancedMessageBox::linkTable()
 {
