@@ -1,4 +1,5 @@
 #include "core/util/DebugWidget.h"
+#include "core/util/FileLog.h"
 #include "core/util/TimingLogger.h"
 
 #include "LoopbackPeer.h"
@@ -88,6 +89,7 @@ private slots:
     void languageChangeRetitles();
     void messageHandlerForwards();
     void timingLoggerSteps();
+    void fileLog();
 };
 
 void tst_DebugWidget::firstEntryFromWorkerCreatesView()
@@ -378,6 +380,34 @@ void tst_DebugWidget::timingLoggerSteps()
     QCOMPARE(first.captured(1), QStringLiteral("0"));
     QCOMPARE(second.captured(1), QStringLiteral("1"));
     QVERIFY(second.captured(2).toDouble() >= 0.02);
+}
+
+void tst_DebugWidget::fileLog()
+{
+    QTemporaryDir folder;
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    auto content = [](const QString &fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+
+    FileLog::write(QStringLiteral("off"));
+    QVERIFY(!QFile::exists(QStringLiteral("log.txt")));
+
+    FileLog::setEnabled(true);
+    FileLog::write(QStringLiteral("one "));
+    FileLog::write(QStringLiteral("two"));
+    QCOMPARE(content(QStringLiteral("log.txt")), QByteArray("one two"));
+    FileLog::write(QStringLiteral("fresh"), QString(), true);
+    QCOMPARE(content(QStringLiteral("log.txt")), QByteArray("fresh"));
+    FileLog::write(QString(), QString(), true);
+    QVERIFY(!QFile::exists(QStringLiteral("log.txt")));
+
+    FileLog::write(QStringLiteral("nested"), QStringLiteral("logs/today/run.txt"));
+    QCOMPARE(content(folder.filePath(QStringLiteral("logs/today/run.txt"))), QByteArray("nested"));
+    FileLog::setEnabled(false);
+    QVERIFY(QDir::setCurrent(previousFolder));
 }
 
 QTEST_MAIN(tst_DebugWidget)
