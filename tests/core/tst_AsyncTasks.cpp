@@ -36,12 +36,29 @@ protected:
     void onTimeOut() override { timeOutHooks.ref(); }
 };
 
-// Runs until stopped; optionally holds the task mutex between two semaphores.
 void runUntilStopped(TestTask *task)
 {
     while (!task->isStopped())
         QThread::msleep(2);
 }
+
+// Work that holds the task mutex until released, then runs until stopped.
+struct MutexHoldingWork
+{
+    QSemaphore locked;
+    QSemaphore release;
+
+    std::function<void(TestTask *)> work()
+    {
+        return [this](TestTask *task) {
+            task->taskMutex().lock();
+            locked.release();
+            release.acquire();
+            task->taskMutex().unlock();
+            runUntilStopped(task);
+        };
+    }
+};
 
 class TestOperation : public AsyncOperation
 {
@@ -209,18 +226,11 @@ void tst_AsyncTasks::stopWhileWorkerHoldsMutex()
 {
     TestTask task;
     task.setAutoDelete(false);
-    QSemaphore locked;
-    QSemaphore release;
-    task.work = [&](TestTask *self) {
-        self->taskMutex().lock();
-        locked.release();
-        release.acquire();
-        self->taskMutex().unlock();
-        runUntilStopped(self);
-    };
+    MutexHoldingWork holder;
+    task.work = holder.work();
     QSignalSpy finished(&task, &AsynchronousTask::taskFinished);
     task.startTask();
-    QVERIFY(locked.tryAcquire(1, 2000));
+    QVERIFY(holder.locked.tryAcquire(1, 2000));
 
     task.stopTask();
     QVERIFY(task.isStopped());
@@ -228,7 +238,7 @@ void tst_AsyncTasks::stopWhileWorkerHoldsMutex()
     QTest::qWait(50);
     QCOMPARE(task.stopHooks.loadRelaxed(), 0); // still waiting for the mutex
 
-    release.release();
+    holder.release.release();
     QVERIFY(finished.wait(2000));
     QTRY_COMPARE(task.stopHooks.loadRelaxed(), 1);
     QTest::qWait(50);
@@ -239,21 +249,14 @@ void tst_AsyncTasks::timeOutWhileWorkerHoldsMutex()
 {
     TestTask task;
     task.setAutoDelete(false);
-    QSemaphore locked;
-    QSemaphore release;
-    task.work = [&](TestTask *self) {
-        self->taskMutex().lock();
-        locked.release();
-        release.acquire();
-        self->taskMutex().unlock();
-        runUntilStopped(self);
-    };
+    MutexHoldingWork holder;
+    task.work = holder.work();
     task.setTimeOut(30);
     task.startTask();
-    QVERIFY(locked.tryAcquire(1, 2000));
+    QVERIFY(holder.locked.tryAcquire(1, 2000));
     QTRY_VERIFY(task.isTimedOut());
     QCOMPARE(task.timeOutHooks.loadRelaxed(), 0);
-    release.release();
+    holder.release.release();
     QTRY_COMPARE(task.timeOutHooks.loadRelaxed(), 1);
     task.stopTask();
     QVERIFY(task.wait(2000));

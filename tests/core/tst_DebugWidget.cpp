@@ -74,6 +74,7 @@ private slots:
     void firstEntryFromWorkerCreatesView();
     void plainTextEntry();
     void htmlEntry();
+    void queuedCallByName();
     void unknownModeAddsNothing();
     void markersFilledInOnePass();
     void threadsKeepTheirOrder();
@@ -123,6 +124,18 @@ void tst_DebugWidget::htmlEntry()
     QVERIFY(QRegularExpression(QStringLiteral("^\\*\\*\\* %1: Upload\\x{2028}Done$").arg(stamp))
                 .match(lastBlock())
                 .hasMatch());
+}
+
+void tst_DebugWidget::queuedCallByName()
+{
+    DebugWidget::clearView();
+    QVERIFY(QMetaObject::invokeMethod(DebugWidget::instance(), "appendLog", Qt::QueuedConnection,
+                                      Q_ARG(QString, QStringLiteral("queued")),
+                                      Q_ARG(QString, QStringLiteral("Caller")),
+                                      Q_ARG(DebugWidget::AppendMode, DebugWidget::Html)));
+    QCOMPARE(logText(), QString());
+    QTRY_VERIFY(lastBlock().endsWith(QStringLiteral(": Caller") + QChar(0x2028)
+                                     + QStringLiteral("queued")));
 }
 
 void tst_DebugWidget::unknownModeAddsNothing()

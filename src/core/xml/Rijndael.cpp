@@ -242,33 +242,15 @@ void Rijndael::decryptBlock(const char *input, char *output) const
 
 void Rijndael::encryptBuffer(const char *input, char *output, int count, int mode)
 {
-    if (!isReady())
-        return;
-    if (count <= 0 || count % m_blockLength != 0) {
-        qDebug("Data not multiple of Block Size");
-        return;
-    }
-    char block[MaxBlockLength];
-    for (int offset = 0; offset < count; offset += m_blockLength) {
-        const char *in = input + offset;
-        char *out = output + offset;
-        if (mode == CipherBlockChaining) {
-            for (int i = 0; i < m_blockLength; ++i)
-                block[i] = char(in[i] ^ m_chain[i]);
-            encryptBlock(block, out);
-            std::memcpy(m_chain, out, size_t(m_blockLength));
-        } else if (mode == CipherFeedback) {
-            encryptBlock(reinterpret_cast<const char *>(m_chain), block);
-            for (int i = 0; i < m_blockLength; ++i)
-                out[i] = char(in[i] ^ block[i]);
-            std::memcpy(m_chain, out, size_t(m_blockLength));
-        } else {
-            encryptBlock(in, out);
-        }
-    }
+    processBuffer(input, output, count, mode, true);
 }
 
 void Rijndael::decryptBuffer(const char *input, char *output, int count, int mode)
+{
+    processBuffer(input, output, count, mode, false);
+}
+
+void Rijndael::processBuffer(const char *input, char *output, int count, int mode, bool encrypting)
 {
     if (!isReady())
         return;
@@ -276,21 +258,31 @@ void Rijndael::decryptBuffer(const char *input, char *output, int count, int mod
         qDebug("Data not multiple of Block Size");
         return;
     }
+    const size_t length = size_t(m_blockLength);
     char block[MaxBlockLength];
     for (int offset = 0; offset < count; offset += m_blockLength) {
         const char *in = input + offset;
         char *out = output + offset;
-        if (mode == CipherBlockChaining) {
+        if (mode == CipherBlockChaining && encrypting) {
+            for (int i = 0; i < m_blockLength; ++i)
+                block[i] = char(in[i] ^ m_chain[i]);
+            encryptBlock(block, out);
+            std::memcpy(m_chain, out, length);
+        } else if (mode == CipherBlockChaining) {
             decryptBlock(in, block);
             for (int i = 0; i < m_blockLength; ++i)
                 block[i] = char(block[i] ^ m_chain[i]);
-            std::memcpy(m_chain, in, size_t(m_blockLength));
-            std::memcpy(out, block, size_t(m_blockLength));
+            std::memcpy(m_chain, in, length);
+            std::memcpy(out, block, length);
         } else if (mode == CipherFeedback) {
+            // Both directions encrypt the chain; the ciphertext block becomes the next chain.
             encryptBlock(reinterpret_cast<const char *>(m_chain), block);
-            std::memcpy(m_chain, in, size_t(m_blockLength));
+            const char *cipherText = encrypting ? out : in;
             for (int i = 0; i < m_blockLength; ++i)
                 out[i] = char(in[i] ^ block[i]);
+            std::memcpy(m_chain, cipherText, length);
+        } else if (encrypting) {
+            encryptBlock(in, out);
         } else {
             decryptBlock(in, out);
         }

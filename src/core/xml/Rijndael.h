@@ -41,6 +41,7 @@ public:
 
 private:
     bool isReady() const;
+    void processBuffer(const char *input, char *output, int count, int mode, bool encrypting);
     bool transform(QIODevice *input, QIODevice *output, bool encrypting) const;
 
     bool m_keySet = false;
