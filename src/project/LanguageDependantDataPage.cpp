@@ -1,17 +1,7 @@
 #include "project/LanguageDependantDataPage.h"
 
-#include "core/xml/XmlMappingRegistration.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/SearchSettings.h"
-
-namespace {
-
-const XmlMappingRegistration registration(QStringLiteral("LanguageDependantDataPage"),
-                                          []() -> XmlMapping * {
-                                              return new LanguageDependantDataPage;
-                                          });
-
-} // namespace
 
 QString LanguageDependantDataPage::className() const
 {

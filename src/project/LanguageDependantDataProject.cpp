@@ -1,13 +1,7 @@
 #include "project/LanguageDependantDataProject.h"
 
-#include "core/xml/XmlMappingRegistration.h"
 
 namespace {
-
-const XmlMappingRegistration registration(QStringLiteral("LanguageDependantDataProject"),
-                                          []() -> XmlMapping * {
-                                              return new LanguageDependantDataProject;
-                                          });
 
 // Null and empty texts count as equal.
 bool sameText(const QString &a, const QString &b)

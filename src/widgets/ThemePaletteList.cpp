@@ -2,7 +2,7 @@
 
 QList<ThemePalette> ThemePaletteList::palettes() const
 {
-    return QList<ThemePalette>(m_palettes.items().cbegin(), m_palettes.items().cend());
+    return QList<ThemePalette>(m_palettes.items.cbegin(), m_palettes.items.cend());
 }
 
 void ThemePaletteList::xmlSerialize(XmlMappingContext *ctx)
