@@ -49,7 +49,9 @@ void GradientValue::endPoints(const QSizeF &size, QPointF *start, QPointF *end) 
 {
     const double w = size.width();
     const double h = size.height();
-    const auto scaled = [w, h](const QPointF &p) { return QPointF(p.x() * w / 100, p.y() * h / 100); };
+    const auto scaled = [w, h](const QPointF &p) {
+        return QPointF(p.x() * w / 100, p.y() * h / 100);
+    };
     *start = scaled(m_pt1);
     *end = scaled(m_pt2);
     if (m_pt1.x() == m_pt2.x() || m_pt1.y() == m_pt2.y())

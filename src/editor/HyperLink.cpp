@@ -1,5 +1,7 @@
 #include "editor/HyperLink.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 bool HyperLink::isDefined() const
 {
     return m_type != NoLink || !m_jsOnClick.isEmpty();

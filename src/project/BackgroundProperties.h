@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QString>
 
-class QPainter;
 class ResourceReferenceOperation;
 
 // The background of a component: an image or a colour or gradient fill, an opacity, a border
@@ -46,8 +45,6 @@ public:
 
     bool hasBackground() const;
     void repairColors();
-    // Paints the border ring inside rect (right and bottom inclusive).
-    void paintBorder(QPainter *painter, const QRect &rect) const;
     void applyResourceOperation(ResourceReferenceOperation *op);
 
 private:

@@ -1,15 +1,15 @@
 #include "project/FileResourceReference.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 FileResourceReference::FileResourceReference()
     : ResourceReference(File)
-{
-}
+{}
 
 FileResourceReference::FileResourceReference(const QString &key)
     : ResourceReference(File)
     , m_ref(key)
-{
-}
+{}
 
 void FileResourceReference::setRef(const QString &key)
 {

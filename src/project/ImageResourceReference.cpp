@@ -2,14 +2,12 @@
 
 ImageResourceReference::ImageResourceReference()
     : ResourceReference(Image)
-{
-}
+{}
 
 ImageResourceReference::ImageResourceReference(const QString &key)
     : ResourceReference(Image)
     , m_ref(key)
-{
-}
+{}
 
 void ImageResourceReference::setRef(const QString &key)
 {

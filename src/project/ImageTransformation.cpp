@@ -1,5 +1,7 @@
 #include "project/ImageTransformation.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "core/util/Util.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "project/LanguageDependantDataList.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "project/LanguageDependantData.h"
 #include "project/ResourceReferenceOperation.h"
 
@@ -32,8 +34,8 @@ LanguageDependantDataList::LanguageDependantDataList(const LanguageDependantData
     *this = other;
 }
 
-LanguageDependantDataList &LanguageDependantDataList::operator=(
-    const LanguageDependantDataList &other)
+LanguageDependantDataList &
+LanguageDependantDataList::operator=(const LanguageDependantDataList &other)
 {
     if (this == &other)
         return *this;

@@ -1,6 +1,5 @@
 #include "project/LanguageDependantDataProject.h"
 
-
 namespace {
 
 // Null and empty texts count as equal.

@@ -1,15 +1,15 @@
 #include "project/MultilangResourceReference.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 MultilangResourceReference::MultilangResourceReference()
     : ResourceReference(Multilang)
-{
-}
+{}
 
 MultilangResourceReference::MultilangResourceReference(const QString &key)
     : ResourceReference(Multilang)
     , m_ref(key)
-{
-}
+{}
 
 void MultilangResourceReference::setRef(const QString &key)
 {

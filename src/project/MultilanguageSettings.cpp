@@ -1,5 +1,7 @@
 #include "project/MultilanguageSettings.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 QStringList MultilanguageSettings::languages() const
 {
     return QStringList(m_languages.items.cbegin(), m_languages.items.cend());

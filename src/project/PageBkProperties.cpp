@@ -1,5 +1,7 @@
 #include "project/PageBkProperties.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "project/ResourceReferenceOperation.h"
 
 PageBkProperties::PageBkProperties()

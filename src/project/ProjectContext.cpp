@@ -1,5 +1,7 @@
 #include "project/ProjectContext.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 void ProjectContext::xmlSerialize(XmlMappingContext *ctx)
 {
     // A reloaded home page always counts as not yet published.

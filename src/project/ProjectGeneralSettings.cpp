@@ -1,5 +1,7 @@
 #include "project/ProjectGeneralSettings.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "help/LanguageManager.h"
 #include "project/LanguageDependantDataProject.h"
 

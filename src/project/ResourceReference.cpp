@@ -1,5 +1,7 @@
 #include "project/ResourceReference.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "core/util/Util.h"
 
 #include <QDir>

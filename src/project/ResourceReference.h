@@ -46,8 +46,7 @@ public:
 protected:
     explicit ResourceReference(int type)
         : m_type(type)
-    {
-    }
+    {}
 
     int m_type;
     QString m_syncMod;

@@ -1,5 +1,7 @@
 #include "project/SynchroModification.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "project/ResourceReference.h"
 
 void SynchroModification::touch()

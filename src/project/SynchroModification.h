@@ -11,8 +11,7 @@ public:
     SynchroModification() = default;
     explicit SynchroModification(const QString &fileName)
         : m_fileName(fileName)
-    {
-    }
+    {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

@@ -16,8 +16,8 @@ QString variantKey(bool bold, bool italic, const QString &variant)
 
 } // namespace
 
-void WebFontGlyphIndex::addText(const QString &text, bool bold, bool italic,
-                                const QString &family, const QString &variant)
+void WebFontGlyphIndex::addText(const QString &text, bool bold, bool italic, const QString &family,
+                                const QString &variant)
 {
     GlyphSet &glyphs = glyphSet(bold, italic, family.toLower(), variant);
     for (const QChar c : text) {
@@ -26,9 +26,8 @@ void WebFontGlyphIndex::addText(const QString &text, bool bold, bool italic,
     }
 }
 
-WebFontGlyphIndex::GlyphSet &WebFontGlyphIndex::glyphSet(bool bold, bool italic,
-                                                         const QString &family,
-                                                         const QString &variant)
+WebFontGlyphIndex::GlyphSet &
+WebFontGlyphIndex::glyphSet(bool bold, bool italic, const QString &family, const QString &variant)
 {
     return m_families[family][variantKey(bold, italic, variant)];
 }
@@ -42,11 +41,11 @@ QList<WebFontUsage> WebFontGlyphIndex::usages() const
             for (const char16_t c : variant.value())
                 glyphs += QChar(c);
             const QString &key = variant.key();
-            const WebFontUsage usage = key.size() > 2
-                                           ? WebFontUsage(family.key(), glyphs, false, false, key)
-                                           : WebFontUsage(family.key(), glyphs,
-                                                          key.contains(QLatin1Char('b')),
-                                                          key.contains(QLatin1Char('i')), QString());
+            const WebFontUsage usage
+                = key.size() > 2
+                      ? WebFontUsage(family.key(), glyphs, false, false, key)
+                      : WebFontUsage(family.key(), glyphs, key.contains(QLatin1Char('b')),
+                                     key.contains(QLatin1Char('i')), QString());
             if (!usage.isEmpty())
                 result.append(usage);
         }

@@ -7,8 +7,7 @@ WebFontUsage::WebFontUsage(const QString &family, const QString &glyphs, bool bo
     , m_italic(italic)
     , m_bold(bold)
     , m_variant(variant == QLatin1String("regular") ? QString() : variant)
-{
-}
+{}
 
 void WebFontUsage::xmlSerialize(XmlMappingContext *ctx)
 {

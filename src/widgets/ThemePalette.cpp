@@ -1,5 +1,7 @@
 #include "widgets/ThemePalette.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "core/util/Util.h"
 
 #include <QMutex>

@@ -1,5 +1,7 @@
 #include "widgets/TlvxColor.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include "core/util/Util.h"
 #include "widgets/ThemePalette.h"
 
@@ -21,8 +23,7 @@ TlvxColor::TlvxColor(int index, int role, int opacity)
     : m_themeIndex(index)
     , m_colorRole(role)
     , m_opacity(opacity)
-{
-}
+{}
 
 TlvxColor &TlvxColor::setColor(const QColor &color)
 {
@@ -113,7 +114,8 @@ void TlvxColor::xmlSerialize(XmlMappingContext *ctx)
             if (!val.isEmpty()) {
                 QColor color = Util::colorFromHex(val);
                 if (element.hasAttribute(QStringLiteral("alpha")))
-                    color.setAlpha(qBound(0, element.attribute(QStringLiteral("alpha")).toInt(), 255));
+                    color.setAlpha(
+                        qBound(0, element.attribute(QStringLiteral("alpha")).toInt(), 255));
                 m_fixedColor = color;
                 return;
             }
