@@ -1,19 +1,415 @@
 #include "core/util/FileSystemUtil.h"
 
-#include <QDir>
+#include "core/util/Util.h"
+#include "help/LanguageManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QString separator = QStringLiteral("/");
+
+void addError(QStringList *errors, const QString &format, const QString &path,
+              const QString &reason)
+{
+    if (errors)
+        errors->append(format.arg(path, reason));
+}
+
+// A folder the walks may enter: a real folder, never a symbolic link to one.
+bool isRealFolder(const QFileInfo &info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+QString withSeparator(const QString &folder)
+{
+    return folder.endsWith(separator) ? folder : folder + separator;
+}
+
+// Reads a whole file; false when it cannot be opened.
+bool readWhole(const QString &path, QByteArray &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    contents = file.readAll();
+    return true;
+}
+
+} // namespace
+
+QString FileSystemUtil::sizeText(qint64 size)
+{
+    static const char *const english[] = {" B", " kB", " MB", " GB"};
+    static const char *const french[] = {" octets", " Ko", " Mo", " Go"};
+    const char *const *units
+        = LanguageManager::currentLanguage() == QLatin1String("fr") ? french : english;
+    constexpr qint64 kilo = 1024;
+    if (size <= kilo)
+        return QString::number(size) + QLatin1String(units[0]);
+    if (size <= kilo * kilo)
+        return QString::number(size / double(kilo), 'f', 2) + QLatin1String(units[1]);
+    if (size <= kilo * kilo * kilo)
+        return QString::number(size / double(kilo * kilo), 'f', 2) + QLatin1String(units[2]);
+    return QString::number(size / double(kilo * kilo * kilo), 'f', 2) + QLatin1String(units[3]);
+}
 
 bool FileSystemUtil::makePath(const QString &path)
 {
-    const QString folderPart = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString folderPart = path.left(path.lastIndexOf(separator) + 1);
     if (folderPart.isEmpty() || QFileInfo(folderPart).isDir())
         return true;
     QDir dir;
-    for (int slash = folderPart.indexOf(QLatin1Char('/')); slash >= 0;
-         slash = folderPart.indexOf(QLatin1Char('/'), slash + 1)) {
+    for (qsizetype slash = folderPart.indexOf(separator); slash >= 0;
+         slash = folderPart.indexOf(separator, slash + 1)) {
         const QString prefix = folderPart.left(slash);
         if (!prefix.isEmpty() && !QFileInfo(prefix).isDir())
             dir.mkdir(prefix);
     }
     return true;
+}
+
+bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
+{
+    QString target = destination;
+    if (target.endsWith(separator))
+        target += source.mid(source.lastIndexOf(separator) + 1);
+    makePath(target);
+
+    const QString sourcePath = QFileInfo(source).canonicalFilePath();
+    if (!sourcePath.isEmpty() && sourcePath == QFileInfo(target).canonicalFilePath())
+        return true;
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QFileInfo targetInfo(target);
+    QTemporaryFile out(targetInfo.absolutePath() + QLatin1String("/.copy-XXXXXX"));
+    if (!out.open())
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const qint64 count = in.read(buffer, sizeof buffer);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        if (out.write(buffer, count) != count)
+            return false;
+    }
+    if (!out.flush() || !out.setPermissions(in.permissions()))
+        return false;
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return false;
+    // rename() replaces the destination in one step: it is either the old or the new file.
+    if (std::rename(QFile::encodeName(out.fileName()).constData(),
+                    QFile::encodeName(targetInfo.absoluteFilePath()).constData())
+        != 0)
+        return false;
+    out.setAutoRemove(false);
+    return true;
+}
+
+QString FileSystemUtil::uniqueFileName(const QString &folder, const QString &base,
+                                       const QString &extension, const QStringList &furtherNames)
+{
+    QStringList taken;
+    const QStringList files
+        = QDir(folder).entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Unsorted);
+    for (const QString &name : files) {
+        if (name.startsWith(base, Qt::CaseInsensitive))
+            taken.append(name);
+    }
+    for (const QString &name : furtherNames) {
+        if (name.startsWith(base, Qt::CaseSensitive))
+            taken.append(name);
+    }
+    return Util::uniqueName(taken, base, extension);
+}
+
+bool FileSystemUtil::copyFolder(const QString &source, const QString &destination,
+                                const QString &folderPattern)
+{
+    const QRegularExpression pattern(
+        QRegularExpression::wildcardToRegularExpression(folderPattern));
+    const QString from = QDir::cleanPath(source);
+    const QString to = QDir::cleanPath(destination);
+    if (!QFileInfo(to).isDir())
+        makePath(to + separator);
+
+    bool result = true;
+    const QFileInfoList entries = QDir(from).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            if (entry.isSymLink() || (!folderPattern.isEmpty() && !pattern.match(name).hasMatch()))
+                continue;
+            const QString subFolder = to + separator + name;
+            if (!QFileInfo(subFolder).isDir())
+                QDir().mkdir(subFolder);
+            if (!copyFolder(from + separator + name, subFolder, folderPattern))
+                result = false;
+        } else if (entry.isFile()) {
+            if (!copyFile(from + separator + name, to + separator + name))
+                result = false;
+        }
+    }
+    return result;
+}
+
+bool FileSystemUtil::isFolderEmpty(const QString &folder)
+{
+    return QDir(QDir::cleanPath(folder))
+        .entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
+        .isEmpty();
+}
+
+qint64 FileSystemUtil::folderSize(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return 0;
+    qint64 total = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden
+                                                             | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            if (!entry.isSymLink())
+                total += folderSize(entry.absoluteFilePath());
+        } else {
+            total += entry.size();
+        }
+    }
+    return total;
+}
+
+int FileSystemUtil::findFiles(const QString &folder, QStringList &files, bool recursive,
+                              const QRegularExpression &folderFilter, const QString &prefix)
+{
+    if (!QDir(folder).exists())
+        return 0;
+    const QString path = withSeparator(folder);
+    const QRegularExpression wholeName(QRegularExpression::anchoredPattern(folderFilter.pattern()),
+                                       folderFilter.patternOptions());
+    int count = 0;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isFile()) {
+            files.append(prefix + name);
+            ++count;
+        } else if (isRealFolder(entry) && recursive
+                   && (folderFilter.pattern().isEmpty() || wholeName.match(name).hasMatch())) {
+            count += findFiles(path + name, files, true, folderFilter, prefix + name + separator);
+        }
+    }
+    return count;
+}
+
+int FileSystemUtil::removeEmptyFolders(const QString &folder, bool recursive)
+{
+    int count = 0;
+    if (recursive) {
+        const QString path = QDir::cleanPath(folder);
+        const QFileInfoList entries = QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                               QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &entry : entries) {
+            if (!entry.isSymLink())
+                count += removeEmptyFolders(path + separator + entry.fileName(), true);
+        }
+    }
+    if (isFolderEmpty(folder) && QDir().rmdir(folder))
+        ++count;
+    return count;
+}
+
+int FileSystemUtil::countReadOnlyFiles(const QString &folder, bool recursive, bool makeWritable)
+{
+    if (!QDir(folder).exists())
+        return 0;
+    const QString path = withSeparator(folder);
+    int count = 0;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        // A link's permissions are its target's, which may lie outside the folder.
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir()) {
+            if (recursive)
+                count += countReadOnlyFiles(path + entry.fileName(), true, makeWritable);
+            continue;
+        }
+        if (entry.isWritable())
+            continue;
+        const QString file = entry.absoluteFilePath();
+        // Only the owner gains write permission: others must not be able to change the file.
+        if (!makeWritable
+            || !QFile::setPermissions(file, entry.permissions() | QFileDevice::WriteOwner)
+            || !QFileInfo(file).isWritable())
+            ++count;
+    }
+    return count;
+}
+
+QFileInfoList FileSystemUtil::collectFileInfos(QDir::Filters filters, QDir::SortFlags sort,
+                                               const QDir &folder, const QStringList &nameFilters,
+                                               bool recursive, bool processEvents)
+{
+    QFileInfoList result;
+    if (folder.isRelative())
+        return result;
+    const QFileInfoList entries = folder.entryInfoList(filters, sort);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isFile()) {
+            if (nameFilters.isEmpty() || QDir::match(nameFilters, entry.fileName()))
+                result.append(entry);
+        } else if (isRealFolder(entry) && recursive) {
+            result += collectFileInfos(filters, sort, QDir(entry.absoluteFilePath()), nameFilters,
+                                       true, processEvents);
+        }
+        if (processEvents)
+            QCoreApplication::processEvents();
+    }
+    return result;
+}
+
+QFileInfoList FileSystemUtil::fileInfoList(const QString &folder, QDir::Filters filters,
+                                           QDir::SortFlags sort, const QStringList &nameFilters,
+                                           bool recursive, bool processEvents)
+{
+    return collectFileInfos(filters, sort, QDir(folder), nameFilters, recursive, processEvents);
+}
+
+QFileInfoList FileSystemUtil::fileList(const QString &folder)
+{
+    return collectFileInfos(QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDir::DirsFirst | QDir::Name, QDir(folder), QStringList(), true, true);
+}
+
+QFileInfoList FileSystemUtil::filesMatching(const QString &folder, const QStringList &nameFilters,
+                                            bool recursive)
+{
+    return filesMatching(QDir(folder), nameFilters, recursive);
+}
+
+QFileInfoList FileSystemUtil::filesMatching(const QDir &folder, const QStringList &nameFilters,
+                                            bool recursive)
+{
+    return collectFileInfos(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot,
+                            QDir::DirsFirst | QDir::Name, folder, nameFilters, recursive, false);
+}
+
+QStringList FileSystemUtil::imageNameFilters()
+{
+    // Computed once per process; the static's initialisation is thread-safe.
+    static const QStringList cache = [] {
+        QStringList filters;
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        for (const QByteArray &format : formats)
+            filters.append(QStringLiteral("*.%1").arg(QString::fromLatin1(format).toLower()));
+        filters.removeDuplicates();
+        filters.sort(Qt::CaseSensitive);
+        return filters;
+    }();
+    return cache;
+}
+
+bool FileSystemUtil::removeFolder(const QString &folder, bool recursive, QStringList *errors)
+{
+    static const QString fileFailure = QStringLiteral("Failed to remove file: %1 (%2)");
+    static const QString folderFailure = QStringLiteral("Failed to remove directory: %1 (%2)");
+
+    const QFileInfo info(folder);
+    if (info.isSymLink()) {
+        QFile link(folder);
+        if (link.remove())
+            return true;
+        addError(errors, folderFailure, folder, link.errorString());
+        return false;
+    }
+    if (!info.isDir())
+        return true;
+
+    // Entries can only be deleted from a folder the user may write.
+    QFile::setPermissions(folder, info.permissions() | QFileDevice::WriteOwner);
+    bool result = true;
+    // System entries are listed so that dangling links are seen, and removed.
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (recursive && !removeFolder(path, true, errors))
+                result = false;
+        } else if (entry.isFile() || entry.isSymLink()) {
+            QFile file(path);
+            if (!file.remove()) {
+                addError(errors, fileFailure, path, file.errorString());
+                result = false;
+            }
+        } else {
+            result = false;
+        }
+    }
+
+    if (::rmdir(QFile::encodeName(folder).constData()) != 0) {
+        addError(errors, folderFailure, folder, qt_error_string(errno));
+        result = false;
+    }
+    return result;
+}
+
+int FileSystemUtil::removeFiles(const QString &folder, const QString &filter, bool recursive)
+{
+    const QString path = QDir::cleanPath(folder);
+    int count = 0;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        {filter}, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString entryPath = path + separator + entry.fileName();
+        if (entry.isFile()) {
+            // Read-only files are kept, as they would be by a system that refuses to delete them.
+            if (entry.isWritable() && QFile::remove(entryPath))
+                ++count;
+        } else if (isRealFolder(entry) && recursive) {
+            count += removeFiles(entryPath, filter, true);
+        }
+    }
+    return count;
+}
+
+bool FileSystemUtil::fileChecksum(const QString &path, quint16 &checksum)
+{
+    QByteArray contents;
+    if (!readWhole(path, contents))
+        return false;
+    checksum = qChecksum(contents, Qt::ChecksumIso3309);
+    return true;
+}
+
+bool FileSystemUtil::equalFiles(const QString &first, const QString &second)
+{
+    QByteArray contents[2];
+    const QString paths[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        if (!readWhole(paths[i], contents[i])) {
+            qDebug() << "FileSystemUtil::equalFiles(error):" << paths[i];
+            return false;
+        }
+    }
+    return contents[0] == contents[1];
 }

@@ -1,16 +1,96 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfoList>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 // File and folder operations shared across the program. Paths are absolute with "/"
-// separators; failures come back as results, never as exceptions.
+// separators; failures come back as results (flags, counts, empty lists), never as exceptions.
+// The walks never enter a symbolically linked folder, so they cannot reach (or delete) files
+// outside the tree they were given.
 class FileSystemUtil : public QObject
 {
 public:
     FileSystemUtil() = delete;
 
+    // "12 B", "1.50 kB", "3.00 MB", "5.00 GB" (French units for the "fr" interface language).
+    static QString sizeText(qint64 size);
+
     // Creates the missing folders of a file path (the text after the last "/" is a file name and
     // is never created). Always true: a failure shows when the file itself is written.
     static bool makePath(const QString &path);
+
+    // Copies a file; a destination ending with "/" is a folder that receives the source's name.
+    // The copy is written beside the destination and then replaces it, so a failed copy leaves
+    // an existing destination intact.
+    static bool copyFile(const QString &source, const QString &destination);
+
+    // A file name (without folder) for base + "." + extension not used in folder.
+    static QString uniqueFileName(const QString &folder, const QString &base,
+                                  const QString &extension,
+                                  const QStringList &furtherNames = QStringList());
+
+    // Copies the non-hidden files of a tree; only sub-folders whose names match the wildcard
+    // folderPattern (case-sensitive, empty for all) are copied. True when every copy succeeded.
+    static bool copyFolder(const QString &source, const QString &destination,
+                           const QString &folderPattern = QString());
+
+    // True when the folder holds no entry (hidden ones count); also for a missing path.
+    static bool isFolderEmpty(const QString &folder);
+
+    // Total size in bytes of the files below folder; 0 for a missing path or a file.
+    static qint64 folderSize(const QString &folder);
+
+    // Appends prefix + relative path of every non-hidden file below folder to files. An
+    // expression with a pattern limits the sub-folders entered to those whose whole name matches.
+    // Returns the number of paths appended.
+    static int findFiles(const QString &folder, QStringList &files, bool recursive,
+                         const QRegularExpression &folderFilter = QRegularExpression(),
+                         const QString &prefix = QString());
+
+    // Removes folder and, with recursion, its sub-folders when they hold nothing. Returns the
+    // number of folders removed.
+    static int removeEmptyFolders(const QString &folder, bool recursive);
+
+    // Number of files the running user may not write; with makeWritable, gives their owner write
+    // permission and counts only those that stay read-only.
+    static int countReadOnlyFiles(const QString &folder, bool recursive, bool makeWritable);
+
+    // Files (never folders) below an absolute folder, depth-first with each folder's sub-folder
+    // contents before its own files. nameFilters are wildcards matched ignoring case.
+    static QFileInfoList fileInfoList(const QString &folder, QDir::Filters filters,
+                                      QDir::SortFlags sort, const QStringList &nameFilters,
+                                      bool recursive, bool processEvents);
+    // Every file below folder, hidden ones included; processes events while walking.
+    static QFileInfoList fileList(const QString &folder);
+    // The non-hidden files matching nameFilters.
+    static QFileInfoList filesMatching(const QString &folder, const QStringList &nameFilters,
+                                       bool recursive);
+    static QFileInfoList filesMatching(const QDir &folder, const QStringList &nameFilters,
+                                       bool recursive);
+
+    // "*.png", "*.jpg"... for every image format that can be read, sorted.
+    static QStringList imageNameFilters();
+
+    // Removes a folder tree (a symbolic link is removed itself, never followed). Failures are
+    // described in errors when given. True when everything was removed.
+    static bool removeFolder(const QString &folder, bool recursive, QStringList *errors = nullptr);
+
+    // Deletes the writable files whose names match the wildcard filter; with recursion, enters
+    // the sub-folders whose names match it too. Returns the number of files deleted.
+    static int removeFiles(const QString &folder, const QString &filter, bool recursive);
+
+    // CRC-16 (ISO 3309) of the file's bytes; false, checksum unchanged, when it cannot be read.
+    static bool fileChecksum(const QString &path, quint16 &checksum);
+
+    // True when both files can be read and hold the same bytes.
+    static bool equalFiles(const QString &first, const QString &second);
+
+private:
+    static QFileInfoList collectFileInfos(QDir::Filters filters, QDir::SortFlags sort,
+                                          const QDir &folder, const QStringList &nameFilters,
+                                          bool recursive, bool processEvents);
 };

@@ -1,0 +1,567 @@
+#include "core/util/FileSystemUtil.h"
+#include "help/LanguageManager.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &contents = QByteArray())
+{
+    FileSystemUtil::makePath(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every entry below root (hidden ones included, links not followed), relative and sorted.
+QStringList tree(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(root).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+QStringList paths(const QFileInfoList &infos, const QString &root)
+{
+    QStringList result;
+    for (const QFileInfo &info : infos)
+        result.append(QDir(root).relativeFilePath(info.absoluteFilePath()));
+    return result;
+}
+
+void makeReadOnly(const QString &path)
+{
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+// Write permissions mean nothing to root, so checks about them run as the unprivileged user
+// "nobody" when the test runs as root.
+const passwd *unprivilegedUser()
+{
+    return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+}
+
+bool giveTo(const passwd *user, const QString &path)
+{
+    return !user || ::lchown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) == 0;
+}
+
+bool giveTreeTo(const passwd *user, const QString &root)
+{
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (!giveTo(user, it.next()))
+            return false;
+    }
+    return giveTo(user, root);
+}
+
+// Runs check in a child process as user (in this process when there is none); returns its exit
+// code.
+int runAs(const passwd *user, const std::function<int()> &check)
+{
+    if (!user)
+        return check();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)
+            ::_exit(255);
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+class tst_FileSystemUtil : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sizeText_data();
+    void sizeText();
+    void makePath_data();
+    void makePath();
+    void copyFile();
+    void copyFileKeepsDestinationOnFailure();
+    void copyFileOntoItself();
+    void uniqueFileName();
+    void copyFolder();
+    void isFolderEmptyAndSize();
+    void findFiles();
+    void removeEmptyFolders();
+    void countReadOnlyFiles();
+    void fileEntryLists();
+    void fileListProcessesEvents();
+    void imageNameFilters();
+    void removeFolder();
+    void removeFolderLeavesLinkedFolder();
+    void removeFolderReportsFailures();
+    void removeFiles();
+    void fileChecksum();
+    void equalFiles();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void tst_FileSystemUtil::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_FileSystemUtil::cleanup()
+{
+    LanguageManager::setCurrentLanguage(QString());
+    QLocale::setDefault(QLocale::c());
+    m_dir.reset();
+}
+
+void tst_FileSystemUtil::sizeText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("negative") << "" << qint64(-5) << "-5 B";
+    QTest::newRow("zero") << "" << qint64(0) << "0 B";
+    QTest::newRow("1024") << "" << qint64(1024) << "1024 B";
+    QTest::newRow("1025") << "" << qint64(1025) << "1.00 kB";
+    QTest::newRow("1536") << "en" << qint64(1536) << "1.50 kB";
+    QTest::newRow("1 MiB") << "" << qint64(1048576) << "1024.00 kB";
+    QTest::newRow("1 MiB + 1") << "" << qint64(1048577) << "1.00 MB";
+    QTest::newRow("1 GiB") << "" << qint64(1073741824) << "1024.00 MB";
+    QTest::newRow("1 GiB + 1") << "" << qint64(1073741825) << "1.00 GB";
+    QTest::newRow("5 GiB") << "" << qint64(5368709120) << "5.00 GB";
+    QTest::newRow("fr bytes") << "fr" << qint64(12) << "12 octets";
+    QTest::newRow("fr kilo") << "fr" << qint64(2048) << "2.00 Ko";
+    QTest::newRow("fr decimals") << "fr" << qint64(1536) << "1.50 Ko";
+    QTest::newRow("fr mega") << "fr" << qint64(3145728 + 1) << "3.00 Mo";
+    QTest::newRow("fr giga") << "fr" << qint64(5368709120) << "5.00 Go";
+    QTest::newRow("FR is not fr") << "FR" << qint64(12) << "12 B";
+}
+
+void tst_FileSystemUtil::sizeText()
+{
+    QFETCH(QString, language);
+    QFETCH(qint64, size);
+    QFETCH(QString, text);
+    // The decimal point stays "." whatever the locale.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    LanguageManager::setCurrentLanguage(language);
+    QCOMPARE(FileSystemUtil::sizeText(size), text);
+}
+
+void tst_FileSystemUtil::makePath_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("created");
+    QTest::newRow("file in two folders") << "a/b/page.xml" << QStringList{"a", "a/b"};
+    QTest::newRow("last part is a file") << "x/y" << QStringList{"x"};
+    QTest::newRow("trailing slash") << "x/y/" << QStringList{"x", "x/y"};
+    QTest::newRow("doubled slash") << "x//y/z" << QStringList{"x", "x/y"};
+    QTest::newRow("below a file") << "file/y/z" << QStringList();
+}
+
+void tst_FileSystemUtil::makePath()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, created);
+    QVERIFY(writeFile(path("file")));
+    QVERIFY(FileSystemUtil::makePath(path(target)));
+    created.append(QStringLiteral("file"));
+    created.sort();
+    QCOMPARE(tree(m_dir->path()), created);
+
+    // A path without "/" is a bare file name: nothing is made, not even in the current folder.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QVERIFY(FileSystemUtil::makePath(QStringLiteral("loose")));
+    QDir::setCurrent(current);
+    QCOMPARE(tree(m_dir->path()), created);
+}
+
+void tst_FileSystemUtil::copyFile()
+{
+    QVERIFY(writeFile(path("in/a.png"), "png data"));
+    QFile::setPermissions(path("in/a.png"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(FileSystemUtil::copyFile(path("in/a.png"), path("out/deeper/")));
+    QCOMPARE(readFile(path("out/deeper/a.png")), QByteArray("png data"));
+    QCOMPARE(QFileInfo(path("out/deeper/a.png")).permissions() & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY(writeFile(path("in/b.txt"), "new"));
+    QVERIFY(writeFile(path("out/b.txt"), "older and longer"));
+    QVERIFY(FileSystemUtil::copyFile(path("in/b.txt"), path("out/b.txt")));
+    QCOMPARE(readFile(path("out/b.txt")), QByteArray("new"));
+    QCOMPARE(tree(path("out")), QStringList({"b.txt", "deeper", "deeper/a.png"}));
+}
+
+void tst_FileSystemUtil::copyFileKeepsDestinationOnFailure()
+{
+    QVERIFY(writeFile(path("out/b.txt"), "keep me"));
+    QVERIFY(!FileSystemUtil::copyFile(path("missing.txt"), path("out/b.txt")));
+    QCOMPARE(readFile(path("out/b.txt")), QByteArray("keep me"));
+
+    // A folder in the way cannot be replaced by a file; no temporary copy is left behind.
+    QVERIFY(writeFile(path("in/c.txt"), "data"));
+    QVERIFY(QDir().mkpath(path("out/c.txt/inside")));
+    QVERIFY(!FileSystemUtil::copyFile(path("in/c.txt"), path("out/c.txt")));
+    QCOMPARE(tree(path("out")), QStringList({"b.txt", "c.txt", "c.txt/inside"}));
+}
+
+void tst_FileSystemUtil::copyFileOntoItself()
+{
+    QVERIFY(writeFile(path("d/a.txt"), "same"));
+    const QDateTime modified = QFileInfo(path("d/a.txt")).lastModified();
+    QTest::qSleep(20);
+    QVERIFY(FileSystemUtil::copyFile(path("d/a.txt"), path("d/./a.txt")));
+    QVERIFY(FileSystemUtil::copyFile(path("d/a.txt"), path("d/")));
+    QCOMPARE(readFile(path("d/a.txt")), QByteArray("same"));
+    QCOMPARE(QFileInfo(path("d/a.txt")).lastModified(), modified);
+    QCOMPARE(tree(path("d")), QStringList{"a.txt"});
+}
+
+void tst_FileSystemUtil::uniqueFileName()
+{
+    QVERIFY(writeFile(path("f/photo.jpg")));
+    QVERIFY(writeFile(path("f/Photo0.jpg")));
+    QVERIFY(writeFile(path("f/photo0.png")));
+    QVERIFY(QDir().mkpath(path("f/photo1.jpg")));
+    QCOMPARE(FileSystemUtil::uniqueFileName(path("f"), "photo", "jpg"),
+             QStringLiteral("photo0.jpg"));
+    QCOMPARE(FileSystemUtil::uniqueFileName(path("f"), "photo", "jpg", {"photo0.jpg", "x.jpg"}),
+             QStringLiteral("photo1.jpg"));
+    QCOMPARE(FileSystemUtil::uniqueFileName(path("f"), "photo", "png"),
+             QStringLiteral("photo.png"));
+    QCOMPARE(FileSystemUtil::uniqueFileName(path("missing"), "photo", "jpg"),
+             QStringLiteral("photo.jpg"));
+}
+
+void tst_FileSystemUtil::copyFolder()
+{
+    for (const char *file :
+         {"src/a.txt", "src/.hidden", "src/img1/x.png", "src/img1/sub/y.png", "src/img1/img3/w.png",
+          "src/Img2/z.png", "src/other/o.txt", "outside/secret.txt"})
+        QVERIFY(writeFile(path(file), file));
+    QVERIFY(QFile::link(path("outside"), path("src/img_link")));
+
+    QVERIFY(FileSystemUtil::copyFolder(path("src"), path("dst/"), QStringLiteral("img*")));
+    QCOMPARE(tree(path("dst")),
+             QStringList({"a.txt", "img1", "img1/img3", "img1/img3/w.png", "img1/x.png"}));
+    QCOMPARE(readFile(path("dst/img1/x.png")), QByteArray("src/img1/x.png"));
+
+    QVERIFY(FileSystemUtil::copyFolder(path("src"), path("all")));
+    QCOMPARE(tree(path("all")),
+             QStringList({"Img2", "Img2/z.png", "a.txt", "img1", "img1/img3", "img1/img3/w.png",
+                          "img1/sub", "img1/sub/y.png", "img1/x.png", "other", "other/o.txt"}));
+
+    // A missing source copies nothing but still makes the destination.
+    QVERIFY(FileSystemUtil::copyFolder(path("missing"), path("made/here")));
+    QVERIFY(QFileInfo(path("made/here")).isDir());
+}
+
+void tst_FileSystemUtil::isFolderEmptyAndSize()
+{
+    QVERIFY(QDir().mkpath(path("empty")));
+    QVERIFY(writeFile(path("hidden/.only"), "12345"));
+    QVERIFY(writeFile(path("tree/a"), "123"));
+    QVERIFY(writeFile(path("tree/.b"), "1234567"));
+    QVERIFY(writeFile(path("tree/sub/c"), QByteArray(1000, 'c')));
+    QVERIFY(writeFile(path("outside/big"), QByteArray(5000, 'x')));
+    QVERIFY(QFile::link(path("outside"), path("tree/linked")));
+
+    QVERIFY(FileSystemUtil::isFolderEmpty(path("empty")));
+    QVERIFY(FileSystemUtil::isFolderEmpty(path("empty/")));
+    QVERIFY(!FileSystemUtil::isFolderEmpty(path("hidden")));
+    QVERIFY(FileSystemUtil::isFolderEmpty(path("missing")));
+    QVERIFY(FileSystemUtil::isFolderEmpty(path("tree/a")));
+
+    QCOMPARE(FileSystemUtil::folderSize(path("tree")), qint64(1010));
+    QCOMPARE(FileSystemUtil::folderSize(path("tree/a")), qint64(0));
+    QCOMPARE(FileSystemUtil::folderSize(path("missing")), qint64(0));
+}
+
+void tst_FileSystemUtil::findFiles()
+{
+    for (const char *file : {"res/x.png", "res/B.txt", "res/.hidden", "res/c/d.txt", "res/cc/e.txt",
+                             "res/A/f.txt", "outside/o.txt"})
+        QVERIFY(writeFile(path(file)));
+    QVERIFY(QFile::link(path("outside"), path("res/c2")));
+
+    QStringList files{"kept"};
+    QCOMPARE(FileSystemUtil::findFiles(path("res"), files, true, QRegularExpression(),
+                                       QStringLiteral("res/")),
+             5);
+    QCOMPARE(files, QStringList({"kept", "res/A/f.txt", "res/B.txt", "res/c/d.txt", "res/cc/e.txt",
+                                 "res/x.png"}));
+
+    // The expression must match a whole folder name; files are listed whatever their names.
+    files.clear();
+    QCOMPARE(FileSystemUtil::findFiles(path("res/"), files, true,
+                                       QRegularExpression(QStringLiteral("c|A"))),
+             4);
+    QCOMPARE(files, QStringList({"A/f.txt", "B.txt", "c/d.txt", "x.png"}));
+
+    files.clear();
+    QCOMPARE(FileSystemUtil::findFiles(path("res"), files, false), 2);
+    QCOMPARE(FileSystemUtil::findFiles(path("missing"), files, true), 0);
+    QCOMPARE(files, QStringList({"B.txt", "x.png"}));
+}
+
+void tst_FileSystemUtil::removeEmptyFolders()
+{
+    QVERIFY(QDir().mkpath(path("a/b/c")));
+    QCOMPARE(FileSystemUtil::removeEmptyFolders(path("a"), false), 0);
+    QCOMPARE(FileSystemUtil::removeEmptyFolders(path("a"), true), 3);
+    QVERIFY(!QFileInfo::exists(path("a")));
+
+    // A hidden sub-folder is not entered but keeps its parent; a file keeps its folder.
+    QVERIFY(QDir().mkpath(path("p/.h/inner")));
+    QVERIFY(QDir().mkpath(path("p/empty")));
+    QVERIFY(writeFile(path("p/full/f.txt")));
+    QCOMPARE(FileSystemUtil::removeEmptyFolders(path("p"), true), 1);
+    QCOMPARE(tree(path("p")), QStringList({".h", ".h/inner", "full", "full/f.txt"}));
+}
+
+void tst_FileSystemUtil::countReadOnlyFiles()
+{
+    for (const char *file : {"p/one", "p/two", "p/writable", "p/sub/three", "p/.hidden"})
+        QVERIFY(writeFile(path(file)));
+    for (const char *file : {"p/one", "p/two", "p/sub/three", "p/.hidden"})
+        makeReadOnly(path(file));
+    QVERIFY(writeFile(path("outside/locked")));
+    makeReadOnly(path("outside/locked"));
+    QVERIFY(QFile::link(path("outside/locked"), path("p/link")));
+    QCOMPARE(FileSystemUtil::countReadOnlyFiles(path("missing"), true, true), 0);
+
+    const QString root = path("p");
+    const passwd *user = unprivilegedUser();
+    QVERIFY(giveTreeTo(user, m_dir->path()));
+    const int code = runAs(user, [root] {
+        if (FileSystemUtil::countReadOnlyFiles(root, false, false) != 2)
+            return 1;
+        if (FileSystemUtil::countReadOnlyFiles(root, true, false) != 3)
+            return 2;
+        if (FileSystemUtil::countReadOnlyFiles(root, true, true) != 0)
+            return 3;
+        return FileSystemUtil::countReadOnlyFiles(root, true, false) == 0 ? 0 : 4;
+    });
+    QCOMPARE(code, 0);
+    // The owner alone gained write permission; hidden files and linked files were not touched.
+    QCOMPARE(QFileInfo(path("p/one")).permissions() & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                 | QFileDevice::ReadOther);
+    QCOMPARE(QFileInfo(path("p/.hidden")).permissions() & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QCOMPARE(QFileInfo(path("outside/locked")).permissions() & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+void tst_FileSystemUtil::fileEntryLists()
+{
+    for (const char *file : {"t/z.txt", "t/.hidden", "t/Y.png", "t/sub/a.TXT", "t/sub/deeper/b.txt",
+                             "t/.git/c.txt", "outside/o.txt"})
+        QVERIFY(writeFile(path(file)));
+    QVERIFY(QFile::link(path("outside"), path("t/linked")));
+    const QString root = path("t");
+
+    QCOMPARE(
+        paths(FileSystemUtil::fileList(root), root),
+        QStringList({".git/c.txt", "sub/deeper/b.txt", "sub/a.TXT", ".hidden", "Y.png", "z.txt"}));
+    QCOMPARE(paths(FileSystemUtil::filesMatching(root, {"*.txt"}, true), root),
+             QStringList({"sub/deeper/b.txt", "sub/a.TXT", "z.txt"}));
+    QCOMPARE(paths(FileSystemUtil::filesMatching(QDir(root), {"*.png", "z*"}, false), root),
+             QStringList({"Y.png", "z.txt"}));
+    QCOMPARE(paths(FileSystemUtil::fileInfoList(root, QDir::Files, QDir::Name | QDir::Reversed,
+                                                QStringList(), true, false),
+                   root),
+             QStringList({"z.txt", "Y.png"}));
+    QVERIFY(FileSystemUtil::fileInfoList(QStringLiteral("relative/t"), QDir::Files | QDir::AllDirs,
+                                         QDir::Name, QStringList(), true, false)
+                .isEmpty());
+}
+
+void tst_FileSystemUtil::fileListProcessesEvents()
+{
+    QVERIFY(writeFile(path("t/a.txt")));
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    FileSystemUtil::filesMatching(path("t"), QStringList(), true);
+    QVERIFY(!delivered);
+    QCOMPARE(FileSystemUtil::fileList(path("t")).size(), 1);
+    QVERIFY(delivered);
+}
+
+void tst_FileSystemUtil::imageNameFilters()
+{
+    const QStringList filters = FileSystemUtil::imageNameFilters();
+    QVERIFY(filters.contains(QStringLiteral("*.png")));
+    QVERIFY(filters.contains(QStringLiteral("*.jpg")));
+    QStringList sorted = filters;
+    sorted.removeDuplicates();
+    sorted.sort(Qt::CaseSensitive);
+    QCOMPARE(filters, sorted);
+    for (const QString &filter : filters)
+        QVERIFY2(filter.startsWith(QLatin1String("*.")) && filter == filter.toLower(),
+                 qPrintable(filter));
+    QCOMPARE(FileSystemUtil::imageNameFilters(), filters);
+}
+
+void tst_FileSystemUtil::removeFolder()
+{
+    for (const char *file : {"r/a.txt", "r/.hidden", "r/sub/.deep/b.txt", "r/sub/c.txt"})
+        QVERIFY(writeFile(path(file)));
+    makeReadOnly(path("r/sub/c.txt"));
+    QVERIFY(QFile::link(path("r/nowhere"), path("r/sub/dangling")));
+    QStringList errors;
+    QVERIFY(FileSystemUtil::removeFolder(path("r"), true, &errors));
+    QVERIFY(errors.isEmpty());
+    QVERIFY(!QFileInfo::exists(path("r")));
+
+    QVERIFY(FileSystemUtil::removeFolder(path("missing"), true, &errors));
+    QVERIFY(errors.isEmpty());
+
+    QVERIFY(writeFile(path("n/sub/x.txt")));
+    QVERIFY(writeFile(path("n/y.txt")));
+    QVERIFY(!FileSystemUtil::removeFolder(path("n"), false, &errors));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(
+                 QStringLiteral("Failed to remove directory: %1 (").arg(path("n"))),
+             qPrintable(errors.first()));
+    QCOMPARE(tree(path("n")), QStringList({"sub", "sub/x.txt"}));
+}
+
+void tst_FileSystemUtil::removeFolderLeavesLinkedFolder()
+{
+    QVERIFY(writeFile(path("outside/keep.txt"), "precious"));
+    QVERIFY(writeFile(path("outside/inner/keep2.txt"), "precious"));
+    QVERIFY(writeFile(path("tree/own.txt")));
+    QVERIFY(QDir().mkpath(path("tree/sub")));
+    QVERIFY(QFile::link(path("outside"), path("tree/sub/link")));
+    QVERIFY(QFile::link(path("outside/keep.txt"), path("tree/file-link")));
+
+    QVERIFY(FileSystemUtil::removeFolder(path("tree"), true));
+    QVERIFY(!QFileInfo::exists(path("tree")));
+    QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
+    QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("precious"));
+
+    // A link given as the folder is removed itself.
+    QVERIFY(QFile::link(path("outside"), path("top-link")));
+    QVERIFY(FileSystemUtil::removeFolder(path("top-link"), true));
+    QVERIFY(!QFileInfo(path("top-link")).isSymLink());
+    QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
+}
+
+void tst_FileSystemUtil::removeFolderReportsFailures()
+{
+    if (!unprivilegedUser())
+        QSKIP("needs a folder owned by another user, which only root can arrange");
+    // The child runs as nobody; "locked" stays root's, so nobody cannot delete what it holds.
+    QVERIFY(writeFile(path("r/locked/file.txt")));
+    QVERIFY(writeFile(path("r/free.txt")));
+    QVERIFY(QFile::setPermissions(
+        m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                           | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString root = path("r");
+    const QString locked = path("r/locked");
+    const passwd *user = unprivilegedUser();
+    QVERIFY(user);
+    QVERIFY(giveTo(user, root));
+    QVERIFY(giveTo(user, path("r/free.txt")));
+    const int code = runAs(user, [root, locked] {
+        QStringList errors;
+        if (FileSystemUtil::removeFolder(root, true, &errors))
+            return 1;
+        const QStringList expected{
+            QStringLiteral("Failed to remove file: %1/file.txt (Permission denied)").arg(locked),
+            QStringLiteral("Failed to remove directory: %1 (Directory not empty)").arg(locked),
+            QStringLiteral("Failed to remove directory: %1 (Directory not empty)").arg(root)};
+        return errors == expected ? 0 : 2;
+    });
+    QCOMPARE(code, 0);
+    // The walk went on after the failure.
+    QCOMPARE(tree(root), QStringList({"locked", "locked/file.txt"}));
+}
+
+void tst_FileSystemUtil::removeFiles()
+{
+    for (const char *file : {"f/a.tmp", "f/B.TMP", "f/keep.txt", "f/.hidden.tmp", "f/cache/c.tmp",
+                             "f/dir.tmp/d.tmp", "f/locked.tmp"})
+        QVERIFY(writeFile(path(file)));
+    makeReadOnly(path("f/locked.tmp"));
+    const QString root = path("f");
+    const passwd *user = unprivilegedUser();
+    QVERIFY(giveTreeTo(user, m_dir->path()));
+    const int code = runAs(user, [root] {
+        return FileSystemUtil::removeFiles(root + QStringLiteral("/"), QStringLiteral("*.tmp"),
+                                           true);
+    });
+    QCOMPARE(code, 3);
+    QCOMPARE(tree(path("f")), QStringList({".hidden.tmp", "cache", "cache/c.tmp", "dir.tmp",
+                                           "keep.txt", "locked.tmp"}));
+}
+
+void tst_FileSystemUtil::fileChecksum()
+{
+    QVERIFY(writeFile(path("check"), "123456789"));
+    QVERIFY(writeFile(path("empty")));
+    quint16 checksum = 1;
+    QVERIFY(FileSystemUtil::fileChecksum(path("check"), checksum));
+    QCOMPARE(checksum, quint16(0x906e));
+    QVERIFY(FileSystemUtil::fileChecksum(path("empty"), checksum));
+    QCOMPARE(checksum, quint16(0));
+    checksum = 7;
+    QVERIFY(!FileSystemUtil::fileChecksum(path("missing"), checksum));
+    QCOMPARE(checksum, quint16(7));
+}
+
+void tst_FileSystemUtil::equalFiles()
+{
+    QVERIFY(writeFile(path("e1")));
+    QVERIFY(writeFile(path("e2")));
+    QVERIFY(writeFile(path("a"), "abc"));
+    QVERIFY(writeFile(path("b"), "abc"));
+    QVERIFY(writeFile(path("c"), "abd"));
+    QVERIFY(writeFile(path("d"), "abcd"));
+    QVERIFY(FileSystemUtil::equalFiles(path("e1"), path("e2")));
+    QVERIFY(FileSystemUtil::equalFiles(path("a"), path("b")));
+    QVERIFY(!FileSystemUtil::equalFiles(path("a"), path("c")));
+    QVERIFY(!FileSystemUtil::equalFiles(path("a"), path("d")));
+    QTest::ignoreMessage(
+        QtDebugMsg,
+        qPrintable(
+            QStringLiteral("FileSystemUtil::equalFiles(error): \"%1\"").arg(path("missing"))));
+    QVERIFY(!FileSystemUtil::equalFiles(path("a"), path("missing")));
+}
+
+QTEST_GUILESS_MAIN(tst_FileSystemUtil)
+#include "tst_FileSystemUtil.moc"
