@@ -148,8 +148,7 @@ void tst_Backgrounds::hasShadowReadOnly()
 void tst_Backgrounds::pageColourAndImage()
 {
     PageBkProperties page;
-    QVERIFY(page.fromXmlString(QStringLiteral("<bk><color val=\"\"/></bk>"),
-                               QStringLiteral("bk")));
+    QVERIFY(page.fromXmlString(QStringLiteral("<bk><color val=\"\"/></bk>"), QStringLiteral("bk")));
     QCOMPARE(page.color()->toQColor(), QColor(Qt::white));
     QVERIFY(page.fromXmlString(QStringLiteral("<bk><color><col val=\"@1:0\"/></color></bk>"),
                                QStringLiteral("bk")));
