@@ -77,6 +77,8 @@ void tst_ProjectSettings::olderGeneralSettings()
     QVERIFY(xml.contains(QStringLiteral("<sitemap_enabled val=\"false\"/>")));
     QVERIFY(xml.contains(
         QStringLiteral("<global_head_code val=\"&lt;meta name=&quot;verify&quot;/&gt;\"/>")));
+    QVERIFY(xml.contains(QStringLiteral("<access_password encrypted=\"true\"  val=\"")));
+    QVERIFY(!xml.contains(QStringLiteral("a  b")));
 
     ProjectGeneralSettings back;
     QVERIFY(back.loadFromFile(file, QStringLiteral("general_settings")));
