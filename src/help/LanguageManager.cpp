@@ -1,5 +1,7 @@
 #include "help/LanguageManager.h"
 
+#include <QCoreApplication>
+
 QString LanguageManager::s_currentLanguage;
 QStringList LanguageManager::s_availableLanguages;
 
@@ -21,4 +23,9 @@ QStringList LanguageManager::availableLanguages()
 void LanguageManager::setAvailableLanguages(const QStringList &codes)
 {
     s_availableLanguages = codes;
+}
+
+QString LanguageManager::translate(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
 }

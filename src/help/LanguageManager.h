@@ -14,6 +14,10 @@ public:
     // Codes of the interface languages offered to the user, in display order.
     static QStringList availableLanguages();
     static void setAvailableLanguages(const QStringList &codes);
+    // The text translated in the context by the installed translators (the current language),
+    // without disambiguation; the text itself when none translates it. Lets code outside any
+    // QObject class translate, and borrows the toolkit's own translations ("QLineEdit"...).
+    static QString translate(const char *context, const char *text);
 
 private:
     static QString s_currentLanguage;
