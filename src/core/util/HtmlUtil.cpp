@@ -1,0 +1,305 @@
+#include "core/util/HtmlUtil.h"
+
+#include "core/util/ProcessRandom.h"
+#include "core/util/Util.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Control characters and unassigned code points are dropped from generated strings; everything
+// else is kept. QChar::isPrint is not used: it also rejects surrogates, private-use and format
+// characters, which would drop emoji and soft hyphens.
+bool isPrintable(QChar unit)
+{
+    const QChar::Category category = unit.category();
+    return category != QChar::Other_Control && category != QChar::Other_NotAssigned;
+}
+
+QString numericEntity(uint code)
+{
+    return QLatin1String("&#") + QString::number(code) + QLatin1Char(';');
+}
+
+// The code point starting at index: a surrogate pair is read as one character so that it
+// becomes one entity; browsers replace entities of single surrogates by U+FFFD. Advances index
+// past the character.
+uint codePointAt(const QString &text, qsizetype &index)
+{
+    const QChar unit = text.at(index++);
+    if (unit.isHighSurrogate() && index < text.size() && text.at(index).isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text.at(index++));
+    return unit.unicode();
+}
+
+QString px(int length)
+{
+    return QString::number(length) + QLatin1String("px");
+}
+
+QString jsonKey(const QString &key)
+{
+    return QLatin1Char('"') + key + QLatin1String("\":");
+}
+
+QString shadowValue(int angle, int distance, int blur, const QColor &color)
+{
+    const double radians = angle * 6.283185307179586 / 360.0;
+    const int dx = static_cast<int>(std::floor(std::cos(radians) * distance + 0.5));
+    const int dy = static_cast<int>(std::floor(std::sin(radians) * distance + 0.5));
+    return px(dx) + QLatin1Char(' ') + px(dy) + QLatin1Char(' ') + px(blur) + QLatin1Char(' ')
+           + HtmlUtil::cssColor(color) + QLatin1Char(';');
+}
+
+} // namespace
+
+namespace HtmlUtil {
+
+QString cssColor(const QColor &color)
+{
+    if (!color.isValid())
+        return QString();
+    if (color.alpha() == 255)
+        return QLatin1Char('#') + Util::colorToHex(color);
+    const QColor rgb = color.toRgb();
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(rgb.red())
+        .arg(rgb.green())
+        .arg(rgb.blue())
+        .arg(QString::number(rgb.alpha() / 255.0, 'g', 2));
+}
+
+QString escapeJavaScript(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar unit : text) {
+        const ushort code = unit.unicode();
+        if (code == '\n') {
+            result += QLatin1String("\\n");
+        } else if (!isPrintable(unit)) {
+            continue;
+        } else if (code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\') {
+            result += unit;
+        } else {
+            result += QLatin1String("\\u") + QString::number(code, 16).rightJustified(4, u'0');
+        }
+    }
+    return result;
+}
+
+bool needsHtmlEntity(int code)
+{
+    return code > 125 || code == '&' || code == '<' || code == '>' || code == '"';
+}
+
+QString toHtmlEntities(const QString &text, bool blanksAsNbsp)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const uint code = codePointAt(text, i);
+        if (code == '\n')
+            result += QLatin1String("&#10;");
+        else if (code == ' ' && blanksAsNbsp)
+            result += QLatin1String("&nbsp;");
+        else if (needsHtmlEntity(static_cast<int>(code)))
+            result += numericEntity(code);
+        else
+            result += QChar(static_cast<char16_t>(code));
+    }
+    return result;
+}
+
+QString toHtmlText(const QString &text)
+{
+    return toHtmlEntities(text)
+        .replace(QLatin1Char('\''), QLatin1String("&lsquo;"))
+        .replace(QLatin1String("&#10;"), QLatin1String("<br />"))
+        .replace(QLatin1String("  "), QLatin1String(" &nbsp;"));
+}
+
+QString toNumericEntities(const QString &text)
+{
+    QString result;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar unit = text.at(i);
+        const uint code = codePointAt(text, i);
+        if (code == ' ')
+            result += QLatin1String("&nbsp;");
+        else if (code == '\n' || isPrintable(unit))
+            result += numericEntity(code);
+    }
+    return result;
+}
+
+QString fromHtmlEntities(const QString &text)
+{
+    const qsizetype n = text.size();
+    QString result;
+    result.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        if (text.at(i) != QLatin1Char('&') || i >= n - 3) {
+            result += text.at(i++);
+        } else if (text.at(i + 1) == QLatin1Char('#')) {
+            qsizetype end = i + 2;
+            while (end < n && text.at(end) >= QLatin1Char('0') && text.at(end) <= QLatin1Char('9'))
+                ++end;
+            // No digits, or a number beyond 32 bits, reads as 0.
+            const uint code = text.mid(i + 2, end - i - 2).toInt();
+            if (QChar::requiresSurrogates(code) && code <= QChar::LastValidCodePoint) {
+                result += QChar(QChar::highSurrogate(code));
+                result += QChar(QChar::lowSurrogate(code));
+            } else {
+                result += QChar(static_cast<char16_t>(code & 0xffff));
+            }
+            if (end < n && text.at(end) != QLatin1Char(';'))
+                result += text.at(end);
+            i = end + 1;
+        } else if (QStringView(text).sliced(i + 1, 5) == QLatin1String("nbsp;")) {
+            result += QLatin1Char(' ');
+            i += 6;
+        } else {
+            result += text.at(i);
+            result += text.at(i + 1);
+            i += 2;
+        }
+    }
+    return result;
+}
+
+QString jsonString(const QString &key, const QString &value)
+{
+    return jsonKey(key) + QLatin1Char('"') + escapeJavaScript(value) + QLatin1Char('"');
+}
+
+QString jsonBool(const QString &key, bool value)
+{
+    return jsonKey(key) + (value ? QLatin1String("true") : QLatin1String("false"));
+}
+
+QString jsonNumber(const QString &key, qint32 value)
+{
+    return jsonKey(key) + QString::number(value);
+}
+
+QString jsonColor(const QString &key, const QColor &value)
+{
+    return jsonKey(key) + QLatin1Char('"') + cssColor(value) + QLatin1Char('"');
+}
+
+QString jsonStringArray(const QString &key, const QStringList &values)
+{
+    QStringList escaped;
+    escaped.reserve(values.size());
+    for (const QString &value : values)
+        escaped << escapeJavaScript(value);
+    QString elements = escaped.join(QLatin1String("','"));
+    if (!elements.isEmpty())
+        elements = QLatin1Char('\'') + elements + QLatin1Char('\'');
+    return jsonKey(key) + QLatin1Char('[') + elements + QLatin1Char(']');
+}
+
+QString cssBorder(int width, const QColor &color)
+{
+    if (width <= 0)
+        return QStringLiteral("border:0px;");
+    return QLatin1String("border:") + px(width) + QLatin1String(" solid ") + cssColor(color)
+           + QLatin1Char(';');
+}
+
+QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLeft,
+                        const QSize &maxSize)
+{
+    int radii[] = {topLeft, topRight, bottomRight, bottomLeft};
+    if (std::none_of(std::begin(radii), std::end(radii), [](int r) { return r > 0; }))
+        return QString();
+    if (maxSize.isValid()) {
+        const int limit = std::min(maxSize.width() / 2, maxSize.height() / 2);
+        for (int &radius : radii)
+            radius = std::min(radius, limit);
+    }
+    if (std::all_of(std::begin(radii), std::end(radii), [&](int r) { return r == radii[0]; })) {
+        const QString value = px(radii[0]) + QLatin1Char(';');
+        return QLatin1String("-moz-border-radius:") + value + QLatin1String("border-radius:")
+               + value + QLatin1String("-webkit-border-radius:") + value;
+    }
+    const QString value = px(radii[0]) + QLatin1Char(' ') + px(radii[1]) + QLatin1Char(' ')
+                          + px(radii[2]) + QLatin1Char(' ') + px(radii[3]) + QLatin1Char(';');
+    return QLatin1String("-moz-border-radius:") + value + QLatin1String("border-radius:") + value
+           + QLatin1String("-webkit-border-top-left-radius:") + px(radii[0])
+           + QLatin1String(";-webkit-border-top-right-radius:") + px(radii[1])
+           + QLatin1String(";-webkit-border-bottom-right-radius:") + px(radii[2])
+           + QLatin1String(";-webkit-border-bottom-left-radius:") + px(radii[3]) + QLatin1Char(';');
+}
+
+QString cssBorderRadius(int radius, const QSize &maxSize)
+{
+    return cssBorderRadius(radius, radius, radius, radius, maxSize);
+}
+
+QString cssBorderRadius(const QList<int> &radii, const QSize &maxSize)
+{
+    if (radii.isEmpty())
+        return QString();
+    if (radii.size() == 4)
+        return cssBorderRadius(radii.at(0), radii.at(1), radii.at(2), radii.at(3), maxSize);
+    return cssBorderRadius(radii.first(), maxSize);
+}
+
+QString cssBoxShadow(bool enabled, int angle, int distance, int blur, const QColor &color)
+{
+    if (!enabled)
+        return QString();
+    const QString value = shadowValue(angle, distance, blur, color);
+    return QLatin1String("-webkit-box-shadow:") + value + QLatin1String("-moz-box-shadow:") + value
+           + QLatin1String("box-shadow:") + value;
+}
+
+QString cssTextShadow(bool enabled, int angle, int distance, int blur, const QColor &color)
+{
+    if (!enabled)
+        return QString();
+    return QLatin1String("text-shadow:") + shadowValue(angle, distance, blur, color);
+}
+
+QString cssGeometry(const QRect &rect)
+{
+    return cssPosition(rect.topLeft()) + QLatin1String("width:") + px(rect.width())
+           + QLatin1String(";height:") + px(rect.height()) + QLatin1Char(';');
+}
+
+QString cssPosition(const QPoint &point)
+{
+    return QLatin1String("left:") + px(point.x()) + QLatin1String(";top:") + px(point.y())
+           + QLatin1Char(';');
+}
+
+QString cssClipRect(const QRect &rect)
+{
+    return QLatin1String("clip:rect(") + px(rect.top()) + QLatin1Char(' ') + px(rect.width())
+           + QLatin1Char(' ') + px(rect.height()) + QLatin1Char(' ') + px(rect.left())
+           + QLatin1String(");");
+}
+
+QString cssNoUserSelect()
+{
+    return QStringLiteral("user-select:none;-webkit-user-select:none;");
+}
+
+QString versionedIncludeTag(const QString &path)
+{
+    const QString version = QString::number(ProcessRandom::next() % 1000).rightJustified(4, u'0');
+    QString tag;
+    if (path.endsWith(QLatin1String(".js")))
+        tag = QStringLiteral("<script type=\"text/javascript\" src=\"%1?v=%2\"></script>\n");
+    else if (path.endsWith(QLatin1String(".css")))
+        tag = QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"%1?v=%2\"/>\n");
+    else
+        return QString();
+    return tag.arg(path, version);
+}
+
+} // namespace HtmlUtil

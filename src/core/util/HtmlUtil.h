@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Writers of the text that generated pages, style sheets, scripts and data files contain:
+// colours, JavaScript strings, HTML entities, JSON members and CSS declarations. Every function
+// returns new text and keeps no state; only versionedIncludeTag draws from the process-wide
+// pseudo-random generator.
+namespace HtmlUtil {
+
+// "#rrggbb" for an opaque colour, "rgba(r,g,b,a)" otherwise, empty for an invalid colour.
+QString cssColor(const QColor &color);
+
+// The body of a quoted JavaScript (or JSON) string, valid between either quote character.
+QString escapeJavaScript(const QString &text);
+
+// HTML-sensitive characters and everything from "~" up as numeric entities, line feeds as
+// "&#10;"; with blanksAsNbsp every blank becomes "&nbsp;".
+QString toHtmlEntities(const QString &text, bool blanksAsNbsp = false);
+// An HTML fragment showing a plain text: entities, line breaks and runs of blanks kept.
+QString toHtmlText(const QString &text);
+// Every printable character as a numeric entity.
+QString toNumericEntities(const QString &text);
+// Decodes numeric entities and "&nbsp;" (to a plain blank); other entities stay as written.
+QString fromHtmlEntities(const QString &text);
+// Whether toHtmlEntities writes the character of this code as an entity (line feed aside).
+bool needsHtmlEntity(int code);
+
+// Single members of a JSON object literal, without separators: "key":value.
+QString jsonString(const QString &key, const QString &value);
+QString jsonBool(const QString &key, bool value);
+QString jsonNumber(const QString &key, qint32 value);
+QString jsonColor(const QString &key, const QColor &value);
+// The elements are written as apostrophe-quoted strings.
+QString jsonStringArray(const QString &key, const QStringList &values);
+
+// "border:" declaration; a width of 0 or less gives "border:0px;".
+QString cssBorder(int width, const QColor &color);
+// Rounded-corner declarations for the radii (top-left, top-right, bottom-right, bottom-left),
+// empty when no radius is positive. A valid maxSize limits every radius to half its smaller side.
+QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLeft,
+                        const QSize &maxSize = QSize());
+QString cssBorderRadius(int radius, const QSize &maxSize = QSize());
+// Four radii in the order above, or one radius (the first element) for all corners.
+QString cssBorderRadius(const QList<int> &radii, const QSize &maxSize = QSize());
+// Shadow declarations; the angle is in degrees, 0 pointing right and 90 down.
+QString cssBoxShadow(bool enabled, int angle, int distance, int blur, const QColor &color);
+QString cssTextShadow(bool enabled, int angle, int distance, int blur, const QColor &color);
+QString cssGeometry(const QRect &rect);
+QString cssPosition(const QPoint &point);
+QString cssClipRect(const QRect &rect);
+QString cssNoUserSelect();
+
+// A script tag for a ".js" file or a style-sheet link for a ".css" file, followed by a line
+// feed, with a "?v=" number that makes browsers reload the file; empty for any other path.
+QString versionedIncludeTag(const QString &path);
+
+} // namespace HtmlUtil
