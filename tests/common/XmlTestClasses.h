@@ -13,7 +13,7 @@ public:
     void xmlSerialize(XmlMappingContext *context) override;
 
     int radius = 0;
-    QColor fill;
+    QColor fill = Qt::white;
 };
 
 class SampleLabel : public XmlMapping

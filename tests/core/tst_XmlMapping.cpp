@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,7 +74,8 @@ public:
 
     void fill()
     {
-        title = QStringLiteral("Fish & chips <b> \"quoted\" 'single'\nsecond line\tafter tab");
+        title = QStringLiteral("Fish & chips <b> \"quoted\" 'single'\nsecond line\tafter tab, caf")
+                + QChar(0xe9);
         count = 42;
         tint = QColor(255, 0, 0, 128);
         tags = QStringList{QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")};
@@ -111,6 +113,47 @@ bool writeAll(const QString &fileName, const QByteArray &content)
 }
 
 const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+
+struct ChildResult
+{
+    int exitCode = -1;
+    QString error;
+};
+
+// Runs a save in a child process, after prepare() has set the child's limits or identity:
+// exit code 0 when it succeeded, 1 when it failed, with the error text it reported.
+ChildResult saveInChild(const std::function<void()> &prepare,
+                        const std::function<bool(QString *)> &save)
+{
+    ChildResult result;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return result;
+    const pid_t child = fork();
+    if (child < 0)
+        return result;
+    if (child == 0) {
+        close(pipeEnds[0]);
+        prepare();
+        QString error;
+        const bool saved = save(&error);
+        const QByteArray text = error.toUtf8();
+        if (write(pipeEnds[1], text.constData(), size_t(text.size())) != text.size())
+            _exit(3);
+        _exit(saved ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    QByteArray text;
+    char buffer[256];
+    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, count);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) == child && WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    result.error = QString::fromUtf8(text);
+    return result;
+}
 
 } // namespace
 
@@ -363,13 +406,23 @@ void tst_XmlMapping::saveErrors()
     QVERIFY2(error.endsWith(QStringLiteral(" (taken.xml)")) && error.size() > 13,
              qPrintable(error));
 
-    if (geteuid() == 0)
-        QSKIP("the superuser may write any file");
-    const QString readOnly = m_dir.filePath(QStringLiteral("readonly.xml"));
+    // A file the running user may not write: checked as an unprivileged user, since the
+    // superuser may write any file.
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                     | QFile::ExeOwner | QFile::ReadOther
+                                                     | QFile::WriteOther | QFile::ExeOther));
+    const QString readOnly = shared.filePath(QStringLiteral("readonly.xml"));
     QVERIFY(writeAll(readOnly, "old"));
-    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
-    QVERIFY(!document.saveToFile(readOnly, QString(), &error));
-    QCOMPARE(error, QStringLiteral("no write access on readonly.xml"));
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther));
+    const ChildResult denied = saveInChild(
+        []() {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(4);
+        },
+        [&](QString *text) { return document.saveToFile(readOnly, QString(), text); });
+    QCOMPARE(denied.exitCode, 1);
+    QCOMPARE(denied.error, QStringLiteral("no write access on readonly.xml"));
     QCOMPARE(readAll(readOnly), QByteArray("old"));
 }
 
@@ -383,35 +436,17 @@ void tst_XmlMapping::saveOntoFullDiskKeepsPreviousFile()
     const QByteArray previous = readAll(fileName);
 
     settings.title = QString(200000, QLatin1Char('z'));
-    int pipeEnds[2];
-    QCOMPARE(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        // The file-size limit stands in for a full disk: writes beyond it fail with EFBIG.
-        close(pipeEnds[0]);
-        const rlimit limit{16384, 16384};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_IGN);
-        QString error;
-        const bool saved = settings.saveToFile(fileName, QString(), &error);
-        const QByteArray text = error.toUtf8();
-        if (write(pipeEnds[1], text.constData(), size_t(text.size())) != text.size())
-            _exit(3);
-        _exit(saved ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    QByteArray childError;
-    char buffer[256];
-    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        childError.append(buffer, count);
-    close(pipeEnds[0]);
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 1);
-    QVERIFY2(childError.endsWith(" (settings.xml)") && childError.size() > 15,
-             childError.constData());
+    // The file-size limit stands in for a full disk: writes beyond it fail with EFBIG.
+    const ChildResult full = saveInChild(
+        []() {
+            const rlimit limit{16384, 16384};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_IGN);
+        },
+        [&](QString *text) { return settings.saveToFile(fileName, QString(), text); });
+    QCOMPARE(full.exitCode, 1);
+    QVERIFY2(full.error.endsWith(QStringLiteral(" (settings.xml)")) && full.error.size() > 15,
+             qPrintable(full.error));
     QCOMPARE(readAll(fileName), previous);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("settings.xml")});

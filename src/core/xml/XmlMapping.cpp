@@ -25,6 +25,10 @@ const QString valueLine = QStringLiteral("<%1 val=\"%2\"/>");
 const QString pointLine = QStringLiteral("<%1 x=\"%2\" y=\"%3\"/>");
 const QString rectLine = QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>");
 const QString valAttribute = QStringLiteral("val");
+const QString xAttribute = QStringLiteral("x");
+const QString yAttribute = QStringLiteral("y");
+const QString widthAttribute = QStringLiteral("width");
+const QString heightAttribute = QStringLiteral("height");
 
 QString realText(double value)
 {
@@ -43,31 +47,41 @@ bool parseDocument(const QByteArray &xml, QDomDocument &document, QString *messa
     return false;
 }
 
-// Reading side of the one-line mappers: the val attribute of the field's element.
-bool readValue(XmlMappingContext *context, const QString &name, const QDomElement &element,
-               QString *text)
+int intAttribute(const QDomElement &element, const QString &name)
 {
+    return element.attribute(name).toInt();
+}
+
+double realAttribute(const QDomElement &element, const QString &name)
+{
+    return element.attribute(name).toDouble();
+}
+
+// The one-line mappers: writes the line that line() makes, or sets the value from the field's
+// element through read(). A missing element leaves the value as it was and gives false.
+template<typename T, typename Line, typename Read>
+bool mapLine(XmlMappingContext *context, const QString &name, T &value, const QDomElement &element,
+             Line line, Read read)
+{
+    if (context->isWriting()) {
+        context->writeIndentedLine(line());
+        return true;
+    }
     const QDomElement found = XmlMapping::findElement(context, name, element);
     if (found.isNull())
         return false;
-    *text = found.attribute(valAttribute);
+    value = read(found);
     return true;
 }
 
-// Writes value as the field's one line, or reads its val attribute through convert.
-template<typename T, typename Convert>
+// A one-line mapper of the form <name val="text"/>; convert reads the val text.
+template<typename T, typename Text, typename Convert>
 bool mapValue(XmlMappingContext *context, const QString &name, T &value, const QDomElement &element,
-              const QString &written, Convert convert)
+              Text text, Convert convert)
 {
-    if (context->isWriting()) {
-        context->writeIndentedLine(valueLine.arg(name, written));
-        return true;
-    }
-    QString text;
-    if (!readValue(context, name, element, &text))
-        return false;
-    value = convert(text);
-    return true;
+    return mapLine(
+        context, name, value, element, [&]() { return valueLine.arg(name, text()); },
+        [&](const QDomElement &found) { return convert(found.attribute(valAttribute)); });
 }
 
 // Runs read on the found element made current, then restores the current element.
@@ -242,8 +256,9 @@ bool XmlMapping::isClass(const char *name) const
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QString &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element, escapeXml(value),
-                    [](const QString &text) { return text; });
+    return mapValue(
+        context, name, value, element, [&]() { return escapeXml(value); },
+        [](const QString &text) { return text; });
 }
 
 bool XmlMapping::xmlMapTrimmed(XmlMappingContext *context, const QString &name, QString &value,
@@ -257,210 +272,197 @@ bool XmlMapping::xmlMapTrimmed(XmlMappingContext *context, const QString &name, 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, bool &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element,
-                    value ? QStringLiteral("true") : QStringLiteral("false"),
-                    [](const QString &text) {
-                        return text == QLatin1String("1") || text == QLatin1String("true");
-                    });
+    return mapValue(
+        context, name, value, element,
+        [&]() { return value ? QStringLiteral("true") : QStringLiteral("false"); },
+        [](const QString &text) {
+            return text == QLatin1String("1") || text == QLatin1String("true");
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, int &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element, QString::number(value),
-                    [](const QString &text) { return text.toInt(); });
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(value); },
+        [](const QString &text) { return text.toInt(); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, ushort &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element, QString::number(value, 16),
-                    [](const QString &text) { return ushort(text.toULongLong(nullptr, 16)); });
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(value, 16); },
+        [](const QString &text) { return ushort(text.toULongLong(nullptr, 16)); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, qint64 &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element, QString::number(quint64(value), 16),
-                    [](const QString &text) { return qint64(text.toULongLong(nullptr, 16)); });
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(quint64(value), 16); },
+        [](const QString &text) { return qint64(text.toULongLong(nullptr, 16)); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, quint64 &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element, QString::number(value),
-                    [](const QString &text) { return text.toULongLong(); });
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(value); },
+        [](const QString &text) { return text.toULongLong(); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, double &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element, realText(value),
-                    [](const QString &text) { return text.toDouble(); });
+    return mapValue(
+        context, name, value, element, [&]() { return realText(value); },
+        [](const QString &text) { return text.toDouble(); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QByteArray &value,
                         QDomElement element)
 {
-    return mapValue(context, name, value, element, QString::fromLatin1(value.toBase64()),
-                    [](const QString &text) { return QByteArray::fromBase64(text.toLatin1()); });
+    return mapValue(
+        context, name, value, element, [&]() { return QString::fromLatin1(value.toBase64()); },
+        [](const QString &text) { return QByteArray::fromBase64(text.toLatin1()); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QDateTime &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        context->writeIndentedLine(valueLine.arg(name, value.toString(Qt::ISODate)));
-        return true;
-    }
-    QString text;
-    if (!readValue(context, name, element, &text))
-        return false;
-    if (!text.isEmpty())
-        value = QDateTime::fromString(text, Qt::ISODate);
-    return true;
+    // An empty text stands for an invalid date-time and leaves the field as it was.
+    return mapValue(
+        context, name, value, element, [&]() { return value.toString(Qt::ISODate); },
+        [&](const QString &text) {
+            return text.isEmpty() ? value : QDateTime::fromString(text, Qt::ISODate);
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        const QString hex = Util::colorToHex(value);
-        if (value.alpha() < 255) {
-            context->writeIndentedLine(
-                QStringLiteral("<%1 val=\"%2\" alpha=\"%3\" />").arg(name, hex).arg(value.alpha()));
-        } else {
-            context->writeIndentedLine(valueLine.arg(name, hex));
-        }
-        return true;
-    }
-    const QDomElement found = findElement(context, name, element);
-    if (found.isNull())
-        return false;
-    value = Util::colorFromHex(found.attribute(valAttribute));
     const QString alpha = QStringLiteral("alpha");
-    if (found.hasAttribute(alpha)) {
-        if (!value.isValid())
-            value = QColor(Qt::black);
-        value.setAlpha(found.attribute(alpha).toInt());
-    }
-    return true;
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            const QString hex = Util::colorToHex(value);
+            if (value.alpha() == 255)
+                return valueLine.arg(name, hex);
+            return QStringLiteral("<%1 val=\"%2\" alpha=\"%3\" />")
+                .arg(name, hex)
+                .arg(value.alpha());
+        },
+        [&](const QDomElement &found) {
+            QColor colour = Util::colorFromHex(found.attribute(valAttribute));
+            if (found.hasAttribute(alpha)) {
+                if (!colour.isValid())
+                    colour = QColor(Qt::black);
+                colour.setAlpha(intAttribute(found, alpha));
+            }
+            return colour;
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QSize &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        context->writeIndentedLine(QStringLiteral("<%1 width=\"%2\" height=\"%3\"/>")
-                                       .arg(name)
-                                       .arg(value.width())
-                                       .arg(value.height()));
-        return true;
-    }
-    const QDomElement found = findElement(context, name, element);
-    if (found.isNull())
-        return false;
-    value = QSize(found.attribute(QStringLiteral("width")).toInt(),
-                  found.attribute(QStringLiteral("height")).toInt());
-    return true;
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            return QStringLiteral("<%1 width=\"%2\" height=\"%3\"/>")
+                .arg(name)
+                .arg(value.width())
+                .arg(value.height());
+        },
+        [&](const QDomElement &found) {
+            return QSize(intAttribute(found, widthAttribute), intAttribute(found, heightAttribute));
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QPoint &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        context->writeIndentedLine(pointLine.arg(name).arg(value.x()).arg(value.y()));
-        return true;
-    }
-    const QDomElement found = findElement(context, name, element);
-    if (found.isNull())
-        return false;
-    value = QPoint(found.attribute(QStringLiteral("x")).toInt(),
-                   found.attribute(QStringLiteral("y")).toInt());
-    return true;
+    return mapLine(
+        context, name, value, element,
+        [&]() { return pointLine.arg(name).arg(value.x()).arg(value.y()); },
+        [&](const QDomElement &found) {
+            return QPoint(intAttribute(found, xAttribute), intAttribute(found, yAttribute));
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QPointF &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        context->writeIndentedLine(pointLine.arg(name, realText(value.x()), realText(value.y())));
-        return true;
-    }
-    const QDomElement found = findElement(context, name, element);
-    if (found.isNull())
-        return false;
-    value = QPointF(found.attribute(QStringLiteral("x")).toDouble(),
-                    found.attribute(QStringLiteral("y")).toDouble());
-    return true;
+    return mapLine(
+        context, name, value, element,
+        [&]() { return pointLine.arg(name, realText(value.x()), realText(value.y())); },
+        [&](const QDomElement &found) {
+            return QPointF(realAttribute(found, xAttribute), realAttribute(found, yAttribute));
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRect &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        context->writeIndentedLine(rectLine.arg(name)
-                                       .arg(value.left())
-                                       .arg(value.top())
-                                       .arg(value.width())
-                                       .arg(value.height()));
-        return true;
-    }
-    const QDomElement found = findElement(context, name, element);
-    if (found.isNull())
-        return false;
-    value = QRect(found.attribute(QStringLiteral("x")).toInt(),
-                  found.attribute(QStringLiteral("y")).toInt(),
-                  found.attribute(QStringLiteral("width")).toInt(),
-                  found.attribute(QStringLiteral("height")).toInt());
-    return true;
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            return rectLine.arg(name)
+                .arg(value.left())
+                .arg(value.top())
+                .arg(value.width())
+                .arg(value.height());
+        },
+        [&](const QDomElement &found) {
+            return QRect(intAttribute(found, xAttribute), intAttribute(found, yAttribute),
+                         intAttribute(found, widthAttribute), intAttribute(found, heightAttribute));
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRectF &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        context->writeIndentedLine(rectLine.arg(name, realText(value.x()), realText(value.y()),
-                                                realText(value.width()), realText(value.height())));
-        return true;
-    }
-    const QDomElement found = findElement(context, name, element);
-    if (found.isNull())
-        return false;
-    value = QRectF(found.attribute(QStringLiteral("x")).toDouble(),
-                   found.attribute(QStringLiteral("y")).toDouble(),
-                   found.attribute(QStringLiteral("width")).toDouble(),
-                   found.attribute(QStringLiteral("height")).toDouble());
-    return true;
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            return rectLine.arg(name, realText(value.x()), realText(value.y()),
+                                realText(value.width()), realText(value.height()));
+        },
+        [&](const QDomElement &found) {
+            return QRectF(realAttribute(found, xAttribute), realAttribute(found, yAttribute),
+                          realAttribute(found, widthAttribute),
+                          realAttribute(found, heightAttribute));
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QStringList &value,
                         QDomElement element)
 {
     return mapValue(
-        context, name, value, element, escapeXml(value.join(QLatin1Char(';'))),
+        context, name, value, element, [&]() { return escapeXml(value.join(QLatin1Char(';'))); },
         [](const QString &text) { return text.split(QLatin1Char(';'), Qt::SkipEmptyParts); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<int> &value,
                         QDomElement element)
 {
-    if (context->isWriting()) {
-        QStringList numbers;
-        numbers.reserve(value.size());
-        for (int number : std::as_const(value))
-            numbers.append(QString::number(number));
-        context->writeIndentedLine(valueLine.arg(name, escapeXml(numbers.join(QLatin1Char(';')))));
-        return true;
-    }
-    QString text;
-    if (!readValue(context, name, element, &text))
-        return false;
-    value.clear();
-    const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &part : parts)
-        value.append(part.toInt());
-    return true;
+    return mapValue(
+        context, name, value, element,
+        [&]() {
+            QStringList numbers;
+            numbers.reserve(value.size());
+            for (int number : std::as_const(value))
+                numbers.append(QString::number(number));
+            return escapeXml(numbers.join(QLatin1Char(';')));
+        },
+        [](const QString &text) {
+            QList<int> numbers;
+            const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (const QString &part : parts)
+                numbers.append(part.toInt());
+            return numbers;
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name,
