@@ -41,6 +41,20 @@ void clickCell(ColorGradientFrame *grid, int index)
     sendMouse(grid, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
+// Shows a window of one colour at (500, 400), away from the popup, for the eyedropper.
+bool showSwatchWindow(QWidget *window, const QColor &colour)
+{
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setGeometry(500, 400, 80, 60);
+    window->show();
+    const bool exposed = QTest::qWaitForWindowExposed(window);
+    QCoreApplication::processEvents();
+    return exposed;
+}
+
 // The application's theme editor as the popup sees it.
 class ThemeEditor : public QObject
 {
@@ -376,16 +390,8 @@ void tst_ColorCtrlFrame::themeButton()
 
 void tst_ColorCtrlFrame::eyedropper()
 {
-    // A window of a known colour somewhere on the screen, away from the popup.
     QWidget target;
-    target.setAutoFillBackground(true);
-    QPalette palette = target.palette();
-    palette.setColor(QPalette::Window, QColor(0x33, 0x66, 0xcc));
-    target.setPalette(palette);
-    target.setGeometry(500, 400, 80, 60);
-    target.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&target));
-    QCoreApplication::processEvents();
+    QVERIFY(showSwatchWindow(&target, QColor(0x33, 0x66, 0xcc)));
 
     ColorCtrlFrame *popup = open(Qt::red);
     QVERIFY(popup);
@@ -419,14 +425,7 @@ void tst_ColorCtrlFrame::eyedropper()
 void tst_ColorCtrlFrame::eyedropperIgnoresDrags()
 {
     QWidget target;
-    target.setAutoFillBackground(true);
-    QPalette palette = target.palette();
-    palette.setColor(QPalette::Window, QColor(0x99, 0x11, 0x22));
-    target.setPalette(palette);
-    target.setGeometry(500, 400, 80, 60);
-    target.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&target));
-    QCoreApplication::processEvents();
+    QVERIFY(showSwatchWindow(&target, QColor(0x99, 0x11, 0x22)));
 
     ColorCtrlFrame *popup = open(Qt::red);
     QVERIFY(popup);
