@@ -165,7 +165,12 @@ void TransparencySlider::onOpacityChanged(int value)
         return;
     m_spinBox->setPrefix(QString());
     m_spinBox->setSuffix(QString::fromLatin1(percentSuffix));
-    m_spinBox->setValue(value);
-    m_slider->setValue(value);
+    {
+        // The children follow without calling back, so each change is reported once.
+        const QSignalBlocker sliderBlocker(m_slider);
+        const QSignalBlocker spinBlocker(m_spinBox);
+        m_spinBox->setValue(value);
+        m_slider->setValue(value);
+    }
     emit valueChanged(value);
 }

@@ -60,9 +60,8 @@ void tst_TransparencySlider::mixedStateUntilUserMoves()
     QCOMPARE(slider.value(), 100);
 
     sliderOf(&slider)->triggerAction(QAbstractSlider::SliderPageStepSub);
-    QVERIFY(spy.count() >= 1);
-    for (const QList<QVariant> &args : spy)
-        QCOMPARE(args.at(0).toInt(), 90);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 90);
     QCOMPARE(spinOf(&slider)->text(), QStringLiteral("90%"));
 
     // -1 coming from a child is ignored
@@ -78,11 +77,12 @@ void tst_TransparencySlider::spinBoxAndSliderFollowEachOther()
     QSignalSpy spy(&slider, &TransparencySlider::valueChanged);
     spinOf(&slider)->setValue(35);
     QCOMPARE(sliderOf(&slider)->value(), 35);
-    QVERIFY(spy.count() >= 1);
+    QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.last().at(0).toInt(), 35);
 
     slider.setValue(70);
     QCOMPARE(spinOf(&slider)->value(), 70);
+    QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.last().at(0).toInt(), 70);
 }
 
@@ -156,10 +156,7 @@ void tst_TransparencySlider::boundWidgetWritesField()
     slider->setSliderDown(false);
 
     QCOMPARE(field, 0);
-    QVERIFY(seen.contains(30));
-    QVERIFY(seen.contains(20));
-    QVERIFY(seen.contains(10));
-    QCOMPARE(seen.last(), 0);
+    QCOMPARE(seen, QList<int>({30, 20, 10, 0}));
     QCOMPARE(changed.count(), seen.count());
 }
 

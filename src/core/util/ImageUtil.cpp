@@ -75,19 +75,9 @@ bool startJpegDecode(JpegDecoder &decoder, FILE *file, int targetWidth, int targ
     *sourceWidth = sw;
     *sourceHeight = sh;
 
-    // The smallest of 1, 2, 4 and 8 at which halving once more would bring both sides below
-    // the target. A target with an empty side asks for no scaling.
-    unsigned int scale = 1;
-    if (targetWidth > 0 && targetHeight > 0 && (targetWidth < sw || targetHeight < sh)) {
-        for (int step = 0; step < 3; ++step) {
-            const unsigned int next = scale * 2;
-            if (sw / int(next) < targetWidth && sh / int(next) < targetHeight)
-                break;
-            scale = next;
-        }
-    }
     info.scale_num = 1;
-    info.scale_denom = scale;
+    info.scale_denom = unsigned(
+        ImageUtil::jpegScaleDenominator(QSize(sw, sh), QSize(targetWidth, targetHeight)));
     jpeg_start_decompress(&info);
     return true;
 }
@@ -187,13 +177,15 @@ bool ImageUtil::processImage(QImage &image, const ImageProcessOptions &options)
 
     if (job.outputFile.isEmpty())
         return true;
+    const bool hasSource = !job.sourceFile.isEmpty();
     const QString sourceFormat
-        = QString::fromLatin1(QImageReader::imageFormat(job.sourceFile)).toLower();
+        = hasSource ? QString::fromLatin1(QImageReader::imageFormat(job.sourceFile)).toLower()
+                    : QString();
     const QString format = job.format.isEmpty() ? sourceFormat : job.format.toLower();
-    if (format == QLatin1String("gif") && job.copyGifUnchanged)
-        return FileSystemUtil::copyFile(job.sourceFile, job.outputFile);
-    if (!QImageWriter::supportedImageFormats().contains(format.toUtf8()))
-        return FileSystemUtil::copyFile(job.sourceFile, job.outputFile);
+    // Without a source file there is nothing to copy.
+    if ((format == QLatin1String("gif") && job.copyGifUnchanged)
+        || !QImageWriter::supportedImageFormats().contains(format.toUtf8()))
+        return hasSource && FileSystemUtil::copyFile(job.sourceFile, job.outputFile);
 
     const int quality = format == QLatin1String("jpeg") ? job.quality : -1;
     if (format != QLatin1String("ico") && sourceFormat == QLatin1String("png")
@@ -228,6 +220,22 @@ QString ImageUtil::jpegFormatName(const QString &format)
 {
     const QString name = format.toLower();
     return name == QLatin1String("jpg") ? QStringLiteral("jpeg") : name;
+}
+
+int ImageUtil::jpegScaleDenominator(const QSize &source, const QSize &target)
+{
+    const int tw = target.width();
+    const int th = target.height();
+    int scale = 1;
+    if (tw <= 0 || th <= 0 || (tw >= source.width() && th >= source.height()))
+        return scale;
+    for (int step = 0; step < 3; ++step) {
+        const int next = scale * 2;
+        if (source.width() / next < tw && source.height() / next < th)
+            break;
+        scale = next;
+    }
+    return scale;
 }
 
 bool ImageUtil::loadJpegScaled(const QString &fileName, QImage &image, const QSize &target,

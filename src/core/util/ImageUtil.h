@@ -32,6 +32,11 @@ QString jpegFormatName(const QString &format);
 bool loadJpegScaled(const QString &fileName, QImage &image, const QSize &target, QSize &sourceSize,
                     Qt::AspectRatioMode mode);
 
+// The DCT scale denominator (1, 2, 4 or 8) loadJpegScaled decodes at: the smallest at which
+// halving once more would bring both sides below the target. 1 when the target is at least the
+// source size or has an empty side.
+int jpegScaleDenominator(const QSize &source, const QSize &target);
+
 // Reads the file fitted into the wanted size. Null on failure, with a source size of 0 × 0.
 QPixmap loadPixmap(const QString &fileName, const QSize &wantedSize, QSize *sourceSize = nullptr);
 // The size stored in the file's header, or the size found by reading the whole file.
