@@ -33,8 +33,8 @@ void LanguageDependantDataPage::xmlSerialize(XmlMappingContext *ctx)
 
 void LanguageDependantDataPage::applyResourceOperation(ResourceReferenceOperation *)
 {
-    // Meta data holds no reference; the search indexation pass reads the site's settings
-    // through the page and calls addToSearchIndex.
+    // Meta data holds no reference or link. Its search indexation needs the site's search
+    // settings and goes through addToSearchIndex.
 }
 
 void LanguageDependantDataPage::setWebKeywords(const QString &keywords)

@@ -7,6 +7,18 @@
 #include <QSpinBox>
 #include <QtTest>
 
+// A property sheet told of every change through a slot given by name.
+class ChangeReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    int changes = 0;
+
+public slots:
+    void onFieldChanged() { ++changes; }
+};
+
 class tst_TransparencySlider : public QObject
 {
     Q_OBJECT
@@ -19,6 +31,7 @@ private slots:
     void orientationPropertyPlacesLabel_data();
     void orientationPropertyPlacesLabel();
     void boundWidgetWritesField();
+    void boundWidgetCallsReceiver();
     void minimumHeight();
 };
 
@@ -158,6 +171,22 @@ void tst_TransparencySlider::boundWidgetWritesField()
     QCOMPARE(field, 0);
     QCOMPARE(seen, QList<int>({30, 20, 10, 0}));
     QCOMPARE(changed.count(), seen.count());
+}
+
+void tst_TransparencySlider::boundWidgetCallsReceiver()
+{
+    int field = -1; // mixed
+    ChangeReceiver receiver;
+    PickerTransparencySliderWidget widget;
+    widget.attachValue(&field, &receiver, SLOT(onFieldChanged()));
+    QCOMPARE(spinOf(&widget)->text(), QStringLiteral("#100"));
+    QCOMPARE(receiver.changes, 0);
+    QCOMPARE(field, -1);
+
+    widget.attachValue(&field, &receiver, SLOT(onFieldChanged())); // binding again: no repeats
+    spinOf(&widget)->setValue(25);
+    QCOMPARE(field, 25);
+    QCOMPARE(receiver.changes, 1);
 }
 
 void tst_TransparencySlider::minimumHeight()
