@@ -1,0 +1,103 @@
+#include "core/xml/XmlAttributeEscaper.h"
+
+namespace {
+
+// Index just after the first occurrence of terminator at or after from, or the end.
+qsizetype skipPast(const QByteArray &xml, qsizetype from, const char *terminator)
+{
+    const qsizetype found = xml.indexOf(terminator, from);
+    return found < 0 ? xml.size() : found + qstrlen(terminator);
+}
+
+// End of a markup declaration such as a document type, whose internal subset may hold '>'.
+qsizetype skipDeclaration(const QByteArray &xml, qsizetype from)
+{
+    int brackets = 0;
+    char quote = 0;
+    for (qsizetype i = from; i < xml.size(); ++i) {
+        const char c = xml.at(i);
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            ++brackets;
+        } else if (c == ']') {
+            --brackets;
+        } else if (c == '>' && brackets <= 0) {
+            return i + 1;
+        }
+    }
+    return xml.size();
+}
+
+bool startsAt(const QByteArray &xml, qsizetype pos, const char *text)
+{
+    return QByteArrayView(xml).sliced(pos).startsWith(text);
+}
+
+} // namespace
+
+QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml)
+{
+    QByteArray result;
+    result.reserve(xml.size());
+    qsizetype i = 0;
+    while (i < xml.size()) {
+        const qsizetype tagStart = xml.indexOf('<', i);
+        if (tagStart < 0) {
+            result.append(xml.mid(i));
+            break;
+        }
+        result.append(xml.mid(i, tagStart - i));
+        qsizetype end;
+        if (startsAt(xml, tagStart, "<!--"))
+            end = skipPast(xml, tagStart + 4, "-->");
+        else if (startsAt(xml, tagStart, "<![CDATA["))
+            end = skipPast(xml, tagStart + 9, "]]>");
+        else if (startsAt(xml, tagStart, "<?"))
+            end = skipPast(xml, tagStart + 2, "?>");
+        else if (startsAt(xml, tagStart, "<!"))
+            end = skipDeclaration(xml, tagStart + 2);
+        else
+            end = -1;
+        if (end >= 0) {
+            result.append(xml.mid(tagStart, end - tagStart));
+            i = end;
+            continue;
+        }
+        // An element tag: rewrite the whitespace inside its quoted values up to its closing '>'.
+        char quote = 0;
+        i = tagStart;
+        for (; i < xml.size(); ++i) {
+            const char c = xml.at(i);
+            if (quote) {
+                switch (c) {
+                case '\t':
+                    result.append("&#9;");
+                    break;
+                case '\n':
+                    result.append("&#10;");
+                    break;
+                case '\r':
+                    result.append("&#13;");
+                    break;
+                default:
+                    if (c == quote)
+                        quote = 0;
+                    result.append(c);
+                }
+                continue;
+            }
+            result.append(c);
+            if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                ++i;
+                break;
+            }
+        }
+    }
+    return result;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// Stored documents hold raw tabs, line feeds and carriage returns inside attribute values, and
+// expect them back as written. An XML parser normalises such characters to blanks, so before
+// parsing they are rewritten as character references. Comments, CDATA sections, processing
+// instructions, declarations and text between elements are left untouched.
+class XmlAttributeEscaper
+{
+public:
+    static QByteArray escapeRawWhitespace(const QByteArray &xml);
+};

@@ -1,0 +1,604 @@
+#include "core/xml/XmlMapping.h"
+
+#include "core/util/FileSystemUtil.h"
+#include "core/util/HtmlUtil.h"
+#include "core/util/Util.h"
+#include "core/xml/XmlAttributeEscaper.h"
+#include "core/xml/XmlMappingContext.h"
+#include "core/xml/XmlMappingRegistration.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+namespace {
+
+const QString valueLine = QStringLiteral("<%1 val=\"%2\"/>");
+const QString pointLine = QStringLiteral("<%1 x=\"%2\" y=\"%3\"/>");
+const QString rectLine = QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>");
+const QString valAttribute = QStringLiteral("val");
+const QString xAttribute = QStringLiteral("x");
+const QString yAttribute = QStringLiteral("y");
+const QString widthAttribute = QStringLiteral("width");
+const QString heightAttribute = QStringLiteral("height");
+
+QString realText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// Parses stored text, keeping raw whitespace inside attribute values as written.
+bool parseDocument(const QByteArray &xml, QDomDocument &document, QString *message = nullptr,
+                   int *line = nullptr, int *column = nullptr)
+{
+    if (document.setContent(XmlAttributeEscaper::escapeRawWhitespace(xml), false))
+        return true;
+    // The rewritten text can differ in line and column: report the error as found in the
+    // original text, which fails the same way.
+    document.setContent(xml, false, message, line, column);
+    return false;
+}
+
+int intAttribute(const QDomElement &element, const QString &name)
+{
+    return element.attribute(name).toInt();
+}
+
+double realAttribute(const QDomElement &element, const QString &name)
+{
+    return element.attribute(name).toDouble();
+}
+
+// The one-line mappers: writes the line that line() makes, or sets the value from the field's
+// element through read(). A missing element leaves the value as it was and gives false.
+template<typename T, typename Line, typename Read>
+bool mapLine(XmlMappingContext *context, const QString &name, T &value, const QDomElement &element,
+             Line line, Read read)
+{
+    if (context->isWriting()) {
+        context->writeIndentedLine(line());
+        return true;
+    }
+    const QDomElement found = XmlMapping::findElement(context, name, element);
+    if (found.isNull())
+        return false;
+    value = read(found);
+    return true;
+}
+
+// A one-line mapper of the form <name val="text"/>; convert reads the val text.
+template<typename T, typename Text, typename Convert>
+bool mapValue(XmlMappingContext *context, const QString &name, T &value, const QDomElement &element,
+              Text text, Convert convert)
+{
+    return mapLine(
+        context, name, value, element, [&]() { return valueLine.arg(name, text()); },
+        [&](const QDomElement &found) { return convert(found.attribute(valAttribute)); });
+}
+
+// Runs read on the found element made current, then restores the current element.
+template<typename Read>
+void readInside(XmlMappingContext *context, const QDomElement &found, Read read)
+{
+    const QDomElement saved = context->element();
+    context->setElement(found);
+    read();
+    context->setElement(saved);
+}
+
+} // namespace
+
+XmlMapping::~XmlMapping() = default;
+
+bool XmlMapping::operator==(const XmlMapping &other) const
+{
+    return isEqual(other);
+}
+
+bool XmlMapping::operator!=(const XmlMapping &other) const
+{
+    return !(*this == other);
+}
+
+QString XmlMapping::xmlTagName() const
+{
+    return QStringLiteral("undefined");
+}
+
+QString XmlMapping::className() const
+{
+    return QStringLiteral("XmlMapping");
+}
+
+void XmlMapping::copyFrom(const XmlMapping &other)
+{
+    const QString dumpTag = QStringLiteral("dump");
+    fromXmlString(other.toXmlString(dumpTag, true), dumpTag);
+}
+
+void XmlMapping::xmlSerializeElement(XmlMappingContext *context, const QString &name, bool withType)
+{
+    if (context->isReading()) {
+        xmlSerialize(context);
+        return;
+    }
+    if (withType)
+        context->writeIndentedLine(QStringLiteral("<%1 type=\"%2\">").arg(name, className()));
+    else
+        context->writeIndentedLine(QStringLiteral("<%1>").arg(name));
+    context->indent();
+    xmlSerialize(context);
+    context->unindent();
+    context->writeIndentedLine(QStringLiteral("</%1>").arg(name));
+}
+
+bool XmlMapping::serialize(XmlMappingContext *context, const QString &name)
+{
+    xmlSerializeElement(context, name.isEmpty() ? xmlTagName() : name, false);
+    return true;
+}
+
+QString XmlMapping::toXmlString(const QString &name, bool withDeclaration) const
+{
+    QString result;
+    XmlMappingContext context;
+    context.openString(&result, withDeclaration);
+    // Writing goes through the one routine that also reads, so it is not const; a writing pass
+    // leaves the object's values as they are.
+    const_cast<XmlMapping *>(this)->xmlSerializeElement(&context, name, false);
+    return result;
+}
+
+bool XmlMapping::fromXmlString(const QString &xml, const QString &rootName)
+{
+    QDomDocument document;
+    parseDocument(xml.toUtf8(), document);
+    return fromDocument(document, rootName);
+}
+
+bool XmlMapping::fromDocument(const QDomDocument &document, const QString &rootName)
+{
+    const QString expected = rootName.isEmpty() ? xmlTagName() : rootName;
+    const QDomElement root = document.documentElement();
+    if (root.isNull() || root.tagName() != expected)
+        return false;
+    XmlMappingContext context(root);
+    xmlSerializeElement(&context, expected, false);
+    return true;
+}
+
+bool XmlMapping::saveToFile(const QString &fileName, const QString &rootName, QString *error) const
+{
+    if (fileName.isEmpty())
+        return false;
+    FileSystemUtil::makePath(fileName);
+    XmlMappingContext context;
+    if (!context.openFile(fileName, error))
+        return false;
+    const_cast<XmlMapping *>(this)->serialize(&context,
+                                              rootName.isEmpty() ? xmlTagName() : rootName);
+    return context.commitFile(error);
+}
+
+bool XmlMapping::loadFromFile(const QString &fileName, const QString &rootName, QString *error)
+{
+    const QString expected = rootName.isEmpty() ? xmlTagName() : rootName;
+    QFile file(fileName);
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("file %1 no exists !").arg(fileName);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!parseDocument(content, document, &message, &line, &column)) {
+        if (error) {
+            *error = QStringLiteral("error parsing:\"%1\"#%2#line %3#column %4")
+                         .arg(fileName, message)
+                         .arg(line)
+                         .arg(column);
+        }
+        return false;
+    }
+    if (!fromDocument(document, expected)) {
+        const QString text = QStringLiteral("error reading xml file:\"%1\"").arg(fileName);
+        qDebug().noquote() << text;
+        if (error)
+            *error = text;
+        return false;
+    }
+    return true;
+}
+
+bool XmlMapping::isEqual(const XmlMapping &other) const
+{
+    const QString dumpTag = QStringLiteral("dump");
+    return toXmlString(dumpTag, false) == other.toXmlString(dumpTag, false);
+}
+
+XmlMapping *XmlMapping::createInstance(const QString &name)
+{
+    const XmlMappingRegistration::Creator creator = XmlMappingRegistration::creator(name);
+    return creator ? creator() : nullptr;
+}
+
+XmlMapping *XmlMapping::clone() const
+{
+    XmlMapping *copy = createInstance(className());
+    if (copy)
+        copy->copyFrom(*this);
+    return copy;
+}
+
+bool XmlMapping::isClass(const char *name) const
+{
+    return name && className() == QLatin1String(name);
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QString &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return escapeXml(value); },
+        [](const QString &text) { return text; });
+}
+
+bool XmlMapping::xmlMapTrimmed(XmlMappingContext *context, const QString &name, QString &value,
+                               QDomElement element)
+{
+    if (context->isWriting())
+        value = value.trimmed();
+    return xmlMap(context, name, value, element);
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, bool &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element,
+        [&]() { return value ? QStringLiteral("true") : QStringLiteral("false"); },
+        [](const QString &text) {
+            return text == QLatin1String("1") || text == QLatin1String("true");
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, int &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(value); },
+        [](const QString &text) { return text.toInt(); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, ushort &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(value, 16); },
+        [](const QString &text) { return ushort(text.toULongLong(nullptr, 16)); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, qint64 &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(quint64(value), 16); },
+        [](const QString &text) { return qint64(text.toULongLong(nullptr, 16)); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, quint64 &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return QString::number(value); },
+        [](const QString &text) { return text.toULongLong(); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, double &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return realText(value); },
+        [](const QString &text) { return text.toDouble(); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QByteArray &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return QString::fromLatin1(value.toBase64()); },
+        [](const QString &text) { return QByteArray::fromBase64(text.toLatin1()); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QDateTime &value,
+                        QDomElement element)
+{
+    // An empty text stands for an invalid date-time and leaves the field as it was.
+    return mapValue(
+        context, name, value, element, [&]() { return value.toString(Qt::ISODate); },
+        [&](const QString &text) {
+            return text.isEmpty() ? value : QDateTime::fromString(text, Qt::ISODate);
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor &value,
+                        QDomElement element)
+{
+    const QString alpha = QStringLiteral("alpha");
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            const QString hex = Util::colorToHex(value);
+            if (value.alpha() == 255)
+                return valueLine.arg(name, hex);
+            return QStringLiteral("<%1 val=\"%2\" alpha=\"%3\" />")
+                .arg(name, hex)
+                .arg(value.alpha());
+        },
+        [&](const QDomElement &found) {
+            QColor colour = Util::colorFromHex(found.attribute(valAttribute));
+            if (found.hasAttribute(alpha)) {
+                if (!colour.isValid())
+                    colour = QColor(Qt::black);
+                colour.setAlpha(intAttribute(found, alpha));
+            }
+            return colour;
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QSize &value,
+                        QDomElement element)
+{
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            return QStringLiteral("<%1 width=\"%2\" height=\"%3\"/>")
+                .arg(name)
+                .arg(value.width())
+                .arg(value.height());
+        },
+        [&](const QDomElement &found) {
+            return QSize(intAttribute(found, widthAttribute), intAttribute(found, heightAttribute));
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QPoint &value,
+                        QDomElement element)
+{
+    return mapLine(
+        context, name, value, element,
+        [&]() { return pointLine.arg(name).arg(value.x()).arg(value.y()); },
+        [&](const QDomElement &found) {
+            return QPoint(intAttribute(found, xAttribute), intAttribute(found, yAttribute));
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QPointF &value,
+                        QDomElement element)
+{
+    return mapLine(
+        context, name, value, element,
+        [&]() { return pointLine.arg(name, realText(value.x()), realText(value.y())); },
+        [&](const QDomElement &found) {
+            return QPointF(realAttribute(found, xAttribute), realAttribute(found, yAttribute));
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRect &value,
+                        QDomElement element)
+{
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            return rectLine.arg(name)
+                .arg(value.left())
+                .arg(value.top())
+                .arg(value.width())
+                .arg(value.height());
+        },
+        [&](const QDomElement &found) {
+            return QRect(intAttribute(found, xAttribute), intAttribute(found, yAttribute),
+                         intAttribute(found, widthAttribute), intAttribute(found, heightAttribute));
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRectF &value,
+                        QDomElement element)
+{
+    return mapLine(
+        context, name, value, element,
+        [&]() {
+            return rectLine.arg(name, realText(value.x()), realText(value.y()),
+                                realText(value.width()), realText(value.height()));
+        },
+        [&](const QDomElement &found) {
+            return QRectF(realAttribute(found, xAttribute), realAttribute(found, yAttribute),
+                          realAttribute(found, widthAttribute),
+                          realAttribute(found, heightAttribute));
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QStringList &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element, [&]() { return escapeXml(value.join(QLatin1Char(';'))); },
+        [](const QString &text) { return text.split(QLatin1Char(';'), Qt::SkipEmptyParts); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<int> &value,
+                        QDomElement element)
+{
+    return mapValue(
+        context, name, value, element,
+        [&]() {
+            QStringList numbers;
+            numbers.reserve(value.size());
+            for (int number : std::as_const(value))
+                numbers.append(QString::number(number));
+            return escapeXml(numbers.join(QLatin1Char(';')));
+        },
+        [](const QString &text) {
+            QList<int> numbers;
+            const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (const QString &part : parts)
+                numbers.append(part.toInt());
+            return numbers;
+        });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name,
+                        QMap<QString, QString> &value, QDomElement element)
+{
+    if (context->isWriting()) {
+        if (value.isEmpty())
+            return true;
+        context->writeIndentedLine(QStringLiteral("<%1>").arg(name));
+        context->indent();
+        for (auto it = value.cbegin(); it != value.cend(); ++it) {
+            context->writeIndentedLine(QStringLiteral("<%1 key=\"%2\" val=\"%3\"/>")
+                                           .arg(name, escapeXml(it.key()), escapeXml(it.value())));
+        }
+        context->unindent();
+        context->writeIndentedLine(QStringLiteral("</%1>").arg(name));
+        return true;
+    }
+    value.clear();
+    const QDomElement found = findElement(context, name, element);
+    if (found.isNull())
+        return true;
+    readInside(context, found, [&]() {
+        for (QDomNode child = found.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            const QDomElement entry = child.toElement();
+            context->setElement(entry);
+            value.insert(entry.attribute(QStringLiteral("key")), entry.attribute(valAttribute));
+        }
+    });
+    return true;
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, XmlMapping &member,
+                        QDomElement element)
+{
+    if (context->isWriting()) {
+        member.xmlSerializeElement(context, name, false);
+        return true;
+    }
+    readInside(context, findElement(context, name, element),
+               [&]() { member.xmlSerialize(context); });
+    return true;
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<XmlMapping *> &list,
+                        QDomElement element)
+{
+    if (context->isWriting()) {
+        if (list.isEmpty())
+            return true;
+        if (!name.isEmpty()) {
+            context->writeIndentedLine(QStringLiteral("<%1>").arg(name));
+            context->indent();
+        }
+        for (XmlMapping *item : std::as_const(list))
+            item->xmlSerializeElement(context, listItemTag, true);
+        if (!name.isEmpty()) {
+            context->unindent();
+            context->writeIndentedLine(QStringLiteral("</%1>").arg(name));
+        }
+        return true;
+    }
+    qDeleteAll(list);
+    list.clear();
+    const QDomElement found = findElement(context, name, element);
+    if (found.isNull())
+        return true;
+    readInside(context, found, [&]() {
+        for (QDomNode child = found.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            const QDomElement itemElement = child.toElement();
+            context->setElement(itemElement);
+            QString type = itemElement.attribute(QStringLiteral("type"));
+            // The third form generation's language data was renamed; older pages name it so.
+            if (type == QLatin1String("TlvxLanguageDataFormV3"))
+                type = QStringLiteral("TlvxLanguageDataForm");
+            XmlMapping *item = createInstance(type);
+            if (!item) {
+                qWarning().noquote()
+                    << QStringLiteral("WARNING !! list: XmlMapping of class'%1' doesnt exists !")
+                           .arg(type);
+                continue;
+            }
+            item->xmlSerializeElement(context, listItemTag, true);
+            list.append(item);
+        }
+    });
+    return true;
+}
+
+QDomElement XmlMapping::findElement(XmlMappingContext *context, const QString &name,
+                                    const QDomElement &element)
+{
+    if (!element.isNull())
+        return element;
+    const QDomElement current = context->element();
+    if (current.isNull())
+        return QDomElement();
+    if (name.isEmpty())
+        return current;
+    for (QDomNode child = current.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.nodeName() == name)
+            return child.toElement();
+    }
+    return QDomElement();
+}
+
+bool XmlMapping::hasElement(XmlMappingContext *context, const QString &name)
+{
+    return context->isReading() && !findElement(context, name, QDomElement()).isNull();
+}
+
+bool XmlMapping::hasChildElement(XmlMappingContext *context, const QString &name)
+{
+    if (!context->isReading() || name.isEmpty())
+        return false;
+    const QDomElement current = context->element();
+    return !current.isNull() && !current.firstChildElement(name).isNull();
+}
+
+QString XmlMapping::escapeXml(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    escaped.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    escaped.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+    return escaped;
+}
+
+QString XmlMapping::escapeIfWriting(XmlMappingContext *context, const QString &text)
+{
+    return context->isWriting() ? escapeXml(text) : text;
+}
+
+QString XmlMapping::escapeJavaScript(const QString &text)
+{
+    return HtmlUtil::escapeJavaScript(text);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+
+class QSaveFile;
+class QTextStream;
+
+// The state of one write or read pass of an XmlMapping: which way the pass goes, the indentation
+// of the lines written, the element whose children are read, and where the text goes.
+class XmlMappingContext
+{
+public:
+    enum Mode { Idle = 0, Read = 1, WriteFile = 2, WriteString = 3 };
+
+    XmlMappingContext();
+    explicit XmlMappingContext(const QDomElement &element);
+    virtual ~XmlMappingContext();
+
+    XmlMappingContext(const XmlMappingContext &) = delete;
+    XmlMappingContext &operator=(const XmlMappingContext &) = delete;
+
+    // Appends to out (not cleared first); the declaration line comes first when asked.
+    bool openString(QString *out, bool withDeclaration);
+    // Starts writing a file whole: nothing replaces the file before commitFile() succeeds.
+    bool openFile(const QString &fileName, QString *error);
+    // Flushes the text and replaces the file by it. On failure the previous file is left as it
+    // was and error (when not null) receives the system's text and the file name.
+    bool commitFile(QString *error);
+
+    void write(const QString &text);
+    void writeLine(const QString &text);
+    void writeIndent();
+    void writeIndentedLine(const QString &text);
+    void writeIndented(const QString &text);
+    void indent() { ++m_depth; }
+    void unindent() { --m_depth; }
+
+    void setElement(const QDomElement &element) { m_element = element; }
+    QDomElement element() const { return m_element; }
+
+    Mode mode() const { return m_mode; }
+    int depth() const { return m_depth; }
+    bool isReading() const { return m_mode == Read; }
+    bool isWriting() const { return m_mode != Read; }
+
+    static QString xmlDeclaration();
+
+private:
+    QString fileErrorText(const QString &systemText) const;
+
+    Mode m_mode = Idle;
+    int m_depth = 0;
+    QDomElement m_element;
+    QSaveFile *m_file = nullptr;
+    QTextStream *m_stream = nullptr;
+    QString *m_output = nullptr;
+};

@@ -1,0 +1,341 @@
+#include "core/xml/XmlMapping.h"
+#include "core/xml/XmlMappingContext.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QTest>
+
+namespace {
+
+const QString fieldName = QStringLiteral("v");
+const QString rootName = QStringLiteral("r");
+
+// An object with one field of type T mapped as "v"; found tells whether the last read found it.
+template<typename T> class Field : public XmlMapping
+{
+public:
+    Field() = default;
+    explicit Field(const T &initial)
+        : value(initial)
+    {}
+    void xmlSerialize(XmlMappingContext *context) override
+    {
+        found = xmlMap(context, fieldName, value);
+    }
+
+    T value{};
+    bool found = false;
+};
+
+// The lines a value writes below the root, without the root's own lines.
+template<typename T> QString written(const T &value)
+{
+    Field<T> field(value);
+    const QString text = field.toXmlString(rootName, false);
+    return text.mid(4, text.size() - 4 - 5);
+}
+
+template<typename T> T readBack(const T &value, const T &initial = T())
+{
+    Field<T> field(initial);
+    field.fromXmlString(Field<T>(value).toXmlString(rootName, false), rootName);
+    return field.value;
+}
+
+// Reads the field from the body of a root element, starting from initial.
+template<typename T> Field<T> readFrom(const QString &body, const T &initial = T())
+{
+    Field<T> field(initial);
+    field.fromXmlString(QStringLiteral("<r>%1</r>").arg(body), rootName);
+    return field;
+}
+
+class Inner : public XmlMapping
+{
+public:
+    void xmlSerialize(XmlMappingContext *context) override
+    {
+        xmlMap(context, QStringLiteral("name"), name);
+        xmlMap(context, QStringLiteral("map"), map);
+    }
+
+    QString name;
+    QMap<QString, QString> map;
+};
+
+class Outer : public XmlMapping
+{
+public:
+    void xmlSerialize(XmlMappingContext *context) override
+    {
+        xmlMap(context, QStringLiteral("inner"), inner);
+    }
+
+    Inner inner;
+};
+
+} // namespace
+
+class tst_XmlValueMappers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenForms_data();
+    void writtenForms();
+    void roundTrips();
+    void boolReading_data();
+    void boolReading();
+    void missingElementAndMissingValue();
+    void lenientConversions();
+    void colourReading();
+    void dateTimeReading();
+    void trimmedText();
+    void listsAndMaps();
+    void memberObjectWithoutElement();
+    void lookups();
+};
+
+void tst_XmlValueMappers::writtenForms_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("five entities, ampersand once")
+        << written(QStringLiteral("&<>\"'&amp;"))
+        << QStringLiteral("  <v val=\"&amp;&lt;&gt;&quot;&apos;&amp;amp;\"/>\n");
+    QTest::newRow("line feed and tab stay raw")
+        << written(QStringLiteral("a\nb\tc")) << QStringLiteral("  <v val=\"a\nb\tc\"/>\n");
+    QTest::newRow("bool") << written(true) + written(false)
+                          << QStringLiteral("  <v val=\"true\"/>\n  <v val=\"false\"/>\n");
+    QTest::newRow("int") << written(-42) << QStringLiteral("  <v val=\"-42\"/>\n");
+    QTest::newRow("ushort") << written(ushort(0xbeef)) + written(ushort(0))
+                            << QStringLiteral("  <v val=\"beef\"/>\n  <v val=\"0\"/>\n");
+    QTest::newRow("qint64") << written(qint64(5000000000)) + written(qint64(-1))
+                            << QStringLiteral("  <v val=\"12a05f200\"/>\n"
+                                              "  <v val=\"ffffffffffffffff\"/>\n");
+    QTest::newRow("quint64") << written(quint64(18446744073709551615ULL))
+                             << QStringLiteral("  <v val=\"18446744073709551615\"/>\n");
+    QTest::newRow("double") << written(1234567.0) + written(0.1) + written(-0.0000001)
+                            << QStringLiteral("  <v val=\"1.23457e+06\"/>\n  <v val=\"0.1\"/>\n"
+                                              "  <v val=\"-1e-07\"/>\n");
+    QTest::newRow("bytes") << written(QByteArray("hello")) + written(QByteArray())
+                           << QStringLiteral("  <v val=\"aGVsbG8=\"/>\n  <v val=\"\"/>\n");
+    QTest::newRow("date-time") << written(QDateTime(QDate(2017, 7, 12), QTime(9, 5, 3, 42)))
+                                      + written(QDateTime())
+                               << QStringLiteral(
+                                      "  <v val=\"2017-07-12T09:05:03\"/>\n  <v val=\"\"/>\n");
+    QTest::newRow("colours") << written(QColor(255, 0, 0)) + written(QColor(255, 0, 0, 128))
+                                    + written(QColor())
+                             << QStringLiteral("  <v val=\"ff0000\"/>\n"
+                                               "  <v val=\"ff0000\" alpha=\"128\" />\n"
+                                               "  <v val=\"\"/>\n");
+    QTest::newRow("size") << written(QSize(3, -4))
+                          << QStringLiteral("  <v width=\"3\" height=\"-4\"/>\n");
+    QTest::newRow("point") << written(QPoint(-1, 2)) << QStringLiteral("  <v x=\"-1\" y=\"2\"/>\n");
+    QTest::newRow("pointf") << written(QPointF(0.5, 1234567.0))
+                            << QStringLiteral("  <v x=\"0.5\" y=\"1.23457e+06\"/>\n");
+    QTest::newRow("rect") << written(QRect(1, 2, 3, 4))
+                          << QStringLiteral("  <v x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>\n");
+    QTest::newRow("rectf") << written(QRectF(0.25, 2, 3.5, 1e7))
+                           << QStringLiteral(
+                                  "  <v x=\"0.25\" y=\"2\" width=\"3.5\" height=\"1e+07\"/>\n");
+    QTest::newRow("string list") << written(
+        QStringList{QStringLiteral("a&b"), QString(), QStringLiteral("c")})
+                                 << QStringLiteral("  <v val=\"a&amp;b;;c\"/>\n");
+    QTest::newRow("int list") << written(QList<int>{1, -2, 3})
+                              << QStringLiteral("  <v val=\"1;-2;3\"/>\n");
+    QTest::newRow("empty map writes nothing") << written(QMap<QString, QString>()) << QString();
+    QTest::newRow("map in key order, escaped")
+        << written(QMap<QString, QString>{{QStringLiteral("b"), QStringLiteral("<2>")},
+                                          {QStringLiteral("a\""), QStringLiteral("1")}})
+        << QStringLiteral("  <v>\n    <v key=\"a&quot;\" val=\"1\"/>\n"
+                          "    <v key=\"b\" val=\"&lt;2&gt;\"/>\n  </v>\n");
+}
+
+void tst_XmlValueMappers::writtenForms()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+    QCOMPARE(actual, expected);
+}
+
+void tst_XmlValueMappers::roundTrips()
+{
+    const QString text = QStringLiteral("&<>\"' \n\t\r\n end ") + QChar(0xe9) + QChar(0x20ac);
+    QCOMPARE(readBack(text), text);
+    QCOMPARE(readBack(-42), -42);
+    QCOMPARE(readBack(ushort(0xbeef)), ushort(0xbeef));
+    QCOMPARE(readBack(qint64(5000000000)), qint64(5000000000));
+    QCOMPARE(readBack(qint64(-5)), qint64(-5));
+    QCOMPARE(readBack(quint64(18446744073709551615ULL)), quint64(18446744073709551615ULL));
+    QCOMPARE(readBack(1234567.0), 1234570.0);
+    QCOMPARE(readBack(0.1), 0.1);
+    QCOMPARE(readBack(QByteArray("\0\1binary", 8)), QByteArray("\0\1binary", 8));
+    const QDateTime moment(QDate(2017, 7, 12), QTime(9, 5, 3));
+    QCOMPARE(readBack(moment), moment);
+    QCOMPARE(readBack(QColor(1, 2, 3, 128)), QColor(1, 2, 3, 128));
+    QCOMPARE(readBack(QColor()), QColor(Qt::white));
+    QCOMPARE(readBack(QSize(3, 4)), QSize(3, 4));
+    QCOMPARE(readBack(QPoint(-1, 2)), QPoint(-1, 2));
+    QCOMPARE(readBack(QPointF(0.5, -2.25)), QPointF(0.5, -2.25));
+    QCOMPARE(readBack(QRect(-1, 2, 30, 40)), QRect(-1, 2, 30, 40));
+    QCOMPARE(readBack(QRectF(0.5, 1, 2.5, 3)), QRectF(0.5, 1, 2.5, 3));
+    QCOMPARE(readBack(QStringList{QStringLiteral("a"), QString(), QStringLiteral("c;d")}),
+             (QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d")}));
+    QCOMPARE(readBack(QList<int>{1, -2, 3}, QList<int>{9}), (QList<int>{1, -2, 3}));
+    const QMap<QString, QString> map{{QStringLiteral("k&"), QStringLiteral("v\n\"")},
+                                     {QStringLiteral("a"), QString()}};
+    QCOMPARE(readBack(map), map);
+}
+
+void tst_XmlValueMappers::boolReading_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("true") << QStringLiteral("<v val=\"true\"/>") << true;
+    QTest::newRow("1") << QStringLiteral("<v val=\"1\"/>") << true;
+    QTest::newRow("TRUE") << QStringLiteral("<v val=\"TRUE\"/>") << false;
+    QTest::newRow("yes") << QStringLiteral("<v val=\"yes\"/>") << false;
+    QTest::newRow("2") << QStringLiteral("<v val=\"2\"/>") << false;
+    QTest::newRow("no val") << QStringLiteral("<v/>") << false;
+}
+
+void tst_XmlValueMappers::boolReading()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, expected);
+    const Field<bool> field = readFrom(body, !expected);
+    QVERIFY(field.found);
+    QCOMPARE(field.value, expected);
+}
+
+void tst_XmlValueMappers::missingElementAndMissingValue()
+{
+    const QString other = QStringLiteral("<w val=\"1\"/><V val=\"1\"/>");
+    QVERIFY(!readFrom(other, QStringLiteral("kept")).found);
+    QCOMPARE(readFrom(other, QStringLiteral("kept")).value, QStringLiteral("kept"));
+    QCOMPARE(readFrom(other, 7).value, 7);
+    QCOMPARE(readFrom(other, QColor(Qt::blue)).value, QColor(Qt::blue));
+    QCOMPARE(readFrom(other, QStringList{QStringLiteral("x")}).value,
+             QStringList{QStringLiteral("x")});
+
+    const QString bare = QStringLiteral("<v/>");
+    QVERIFY(readFrom(bare, QStringLiteral("kept")).found);
+    QCOMPARE(readFrom(bare, QStringLiteral("kept")).value, QString());
+    QCOMPARE(readFrom(bare, 7).value, 0);
+    QCOMPARE(readFrom(bare, 7.5).value, 0.0);
+    QCOMPARE(readFrom(bare, QSize(1, 1)).value, QSize(0, 0));
+}
+
+void tst_XmlValueMappers::lenientConversions()
+{
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"abc\"/>"), 7).value, 0);
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"abc\"/>"), 7.5).value, 0.0);
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"1e3\"/>"), 0.0).value, 1000.0);
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"12345\"/>"), ushort(0)).value, ushort(0x2345));
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"1;x;;3\"/>"), QList<int>{9}).value,
+             (QList<int>{1, 0, 3}));
+}
+
+void tst_XmlValueMappers::colourReading()
+{
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"#00ff00\"/>"), QColor()).value, QColor(Qt::green));
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"fff\"/>"), QColor()).value, QColor(Qt::white));
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"0000ff\" alpha=\"10\" />"), QColor()).value,
+             QColor(0, 0, 255, 10));
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"\" alpha=\"0\"/>"), QColor()).value,
+             QColor(255, 255, 255, 0));
+}
+
+void tst_XmlValueMappers::dateTimeReading()
+{
+    const QDateTime kept(QDate(2001, 2, 3), QTime(4, 5, 6));
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"\"/>"), kept).value, kept);
+    QCOMPARE(readFrom(QStringLiteral("<v/>"), kept).value, kept);
+    QVERIFY(!readFrom(QStringLiteral("<v val=\"never\"/>"), kept).value.isValid());
+}
+
+void tst_XmlValueMappers::trimmedText()
+{
+    struct Trimmed : XmlMapping
+    {
+        void xmlSerialize(XmlMappingContext *context) override
+        {
+            xmlMapTrimmed(context, fieldName, text);
+        }
+        QString text;
+    } object;
+    object.text = QStringLiteral(" \n padded\t ");
+    QCOMPARE(object.toXmlString(rootName, false),
+             QStringLiteral("<r>\n  <v val=\"padded\"/>\n</r>\n"));
+    QCOMPARE(object.text, QStringLiteral("padded"));
+    QVERIFY(object.fromXmlString(QStringLiteral("<r><v val=\" a \"/></r>"), rootName));
+    QCOMPARE(object.text, QStringLiteral(" a "));
+}
+
+void tst_XmlValueMappers::listsAndMaps()
+{
+    const QMap<QString, QString> old{{QStringLiteral("old"), QStringLiteral("1")}};
+    QVERIFY(readFrom(QStringLiteral("<w/>"), old).value.isEmpty());
+
+    const QMap<QString, QString> read
+        = readFrom(QStringLiteral("<v><v key=\"a\" val=\"1\"/><x key=\"b\"/>"
+                                  "<v key=\"a\" val=\"2\"/></v>"),
+                   old)
+              .value;
+    QCOMPARE(read, (QMap<QString, QString>{{QStringLiteral("a"), QStringLiteral("2")},
+                                           {QStringLiteral("b"), QString()}}));
+}
+
+void tst_XmlValueMappers::memberObjectWithoutElement()
+{
+    Outer outer;
+    outer.inner.name = QStringLiteral("kept");
+    outer.inner.map.insert(QStringLiteral("k"), QStringLiteral("v"));
+    QVERIFY(outer.fromXmlString(QStringLiteral("<r><other/></r>"), rootName));
+    QCOMPARE(outer.inner.name, QStringLiteral("kept"));
+    QVERIFY(outer.inner.map.isEmpty());
+}
+
+void tst_XmlValueMappers::lookups()
+{
+    QDomDocument document;
+    QVERIFY(document.setContent(QStringLiteral("<r><!--v--><a val=\"1\"/><b val=\"2\"/></r>")));
+    const QDomElement root = document.documentElement();
+    XmlMappingContext reading(root);
+    const QDomElement b = root.lastChildElement();
+
+    QCOMPARE(XmlMapping::findElement(&reading, QStringLiteral("a"), b), b);
+    QCOMPARE(XmlMapping::findElement(&reading, QString(), QDomElement()), root);
+    QCOMPARE(XmlMapping::findElement(&reading, QStringLiteral("b"), QDomElement()), b);
+    QVERIFY(XmlMapping::findElement(&reading, QStringLiteral("c"), QDomElement()).isNull());
+    QVERIFY(XmlMapping::hasElement(&reading, QStringLiteral("a")));
+    QVERIFY(XmlMapping::hasChildElement(&reading, QStringLiteral("b")));
+    QVERIFY(!XmlMapping::hasChildElement(&reading, QString()));
+
+    QString explicitRead;
+    QVERIFY(XmlMapping::xmlMap(&reading, QStringLiteral("a"), explicitRead, b));
+    QCOMPARE(explicitRead, QStringLiteral("2"));
+
+    XmlMappingContext writing;
+    writing.setElement(root);
+    QVERIFY(!XmlMapping::hasElement(&writing, QStringLiteral("a")));
+    QVERIFY(!XmlMapping::hasChildElement(&writing, QStringLiteral("a")));
+    QCOMPARE(XmlMapping::escapeIfWriting(&writing, QStringLiteral("<")), QStringLiteral("&lt;"));
+    QCOMPARE(XmlMapping::escapeIfWriting(&reading, QStringLiteral("<")), QStringLiteral("<"));
+
+    XmlMappingContext empty{QDomElement()};
+    QVERIFY(XmlMapping::findElement(&empty, QString(), QDomElement()).isNull());
+}
+
+QTEST_GUILESS_MAIN(tst_XmlValueMappers)
+#include "tst_XmlValueMappers.moc"
