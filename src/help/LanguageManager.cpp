@@ -1,6 +1,7 @@
 #include "help/LanguageManager.h"
 
 QString LanguageManager::s_currentLanguage;
+QStringList LanguageManager::s_availableLanguages;
 
 QString LanguageManager::currentLanguage()
 {
@@ -10,4 +11,14 @@ QString LanguageManager::currentLanguage()
 void LanguageManager::setCurrentLanguage(const QString &code)
 {
     s_currentLanguage = code;
+}
+
+QStringList LanguageManager::availableLanguages()
+{
+    return s_availableLanguages;
+}
+
+void LanguageManager::setAvailableLanguages(const QStringList &codes)
+{
+    s_availableLanguages = codes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The interface language service: which language the program's own texts are shown in.
 class LanguageManager
@@ -10,7 +11,11 @@ public:
     // current.
     static QString currentLanguage();
     static void setCurrentLanguage(const QString &code);
+    // Codes of the interface languages offered to the user, in display order.
+    static QStringList availableLanguages();
+    static void setAvailableLanguages(const QStringList &codes);
 
 private:
     static QString s_currentLanguage;
+    static QStringList s_availableLanguages;
 };

@@ -1,6 +1,7 @@
 #include "core/util/Util.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -349,6 +350,38 @@ QStringList subtractList(const QStringList &list, const QStringList &remove)
             result.append(text);
     }
     return result;
+}
+
+int roundHalfUp(double value)
+{
+    return int(std::floor(value + 0.5));
+}
+
+bool lineBoxIntersection(double slope, double intercept, double width, double height,
+                         QPointF *first, QPointF *second)
+{
+    constexpr double tolerance = 1e-9;
+    QList<QPointF> points;
+    const auto add = [&](double x, double y) {
+        if (x < -tolerance || x > width + tolerance || y < -tolerance || y > height + tolerance)
+            return;
+        for (const QPointF &p : std::as_const(points)) {
+            if (std::abs(p.x() - x) <= tolerance && std::abs(p.y() - y) <= tolerance)
+                return;
+        }
+        points.append(QPointF(x, y));
+    };
+    add(0, intercept);
+    add(width, slope * width + intercept);
+    if (slope != 0) {
+        add(-intercept / slope, 0);
+        add((height - intercept) / slope, height);
+    }
+    if (points.size() < 2)
+        return false;
+    *first = points.at(0);
+    *second = points.at(1);
+    return true;
 }
 
 } // namespace Util

@@ -68,4 +68,14 @@ bool appendUnique(QStringList &list, const QString &text);
 // The texts of list, in order, that remove does not hold.
 QStringList subtractList(const QStringList &list, const QStringList &remove);
 
+// Nearest integer with halves rounded upward (2.5 gives 3, -2.5 gives -2), the rounding that
+// stored and generated values rely on; qRound rounds halves away from zero instead.
+int roundHalfUp(double value);
+
+// The two distinct points at which the line y = slope * x + intercept meets the border of the
+// rectangle (0, 0)-(width, height). A line through a corner still gives two distinct points.
+// Returns false, leaving the points unchanged, when the line touches the border in fewer than two.
+bool lineBoxIntersection(double slope, double intercept, double width, double height,
+                         QPointF *first, QPointF *second);
+
 } // namespace Util

@@ -1,0 +1,93 @@
+#include "project/BackgroundProperties.h"
+
+#include "core/xml/XmlMappingContext.h"
+
+#include "project/ResourceReferenceOperation.h"
+
+#include <algorithm>
+
+BackgroundProperties::BackgroundProperties()
+{
+    m_borderColor.setColor(QColor(150, 150, 150));
+}
+
+void BackgroundProperties::xmlSerialize(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("bg_image"), m_bgImage);
+    xmlMap(ctx, QStringLiteral("opacity"), m_opacity);
+    xmlMap(ctx, QStringLiteral("corner_size"), m_cornerSize);
+    xmlMap(ctx, QStringLiteral("border_size"), m_borderSize);
+    xmlMap(ctx, QStringLiteral("border_color"), m_borderColor);
+    xmlMap(ctx, QStringLiteral("gradient"), m_gradient);
+    xmlMap(ctx, QStringLiteral("shadow"), m_shadow);
+    if (ctx->isReading()) {
+        // Older files kept only this switch of the shadow.
+        bool hasShadow = false;
+        xmlMap(ctx, QStringLiteral("has_shadow"), hasShadow);
+        if (hasShadow)
+            m_shadow.setEnabled(true);
+    }
+}
+
+void BackgroundProperties::setImage(const QString &key)
+{
+    m_bgImage = ImageResourceReference(key);
+    m_bgImage.setModified();
+    m_bgImage.updateSyncModification();
+}
+
+void BackgroundProperties::setCornerSize(int radius)
+{
+    setCornerSizes(radius, radius, radius, radius);
+}
+
+void BackgroundProperties::setCornerSizes(int topLeft, int topRight, int bottomRight,
+                                          int bottomLeft)
+{
+    m_cornerSize
+        = QStringLiteral("%1;%2;%3;%4").arg(topLeft).arg(topRight).arg(bottomRight).arg(bottomLeft);
+}
+
+void BackgroundProperties::setCornerSizes(const QList<int> &radii)
+{
+    if (radii.size() == 1)
+        setCornerSize(radii.at(0));
+    else if (radii.size() == 4)
+        setCornerSizes(radii.at(0), radii.at(1), radii.at(2), radii.at(3));
+}
+
+QList<int> BackgroundProperties::cornerSizes() const
+{
+    QList<int> values;
+    const QStringList parts = m_cornerSize.split(QLatin1Char(';'));
+    for (const QString &part : parts)
+        values.append(part.toInt());
+    if (values.size() < 4)
+        return QList<int>(4, values.first());
+    return values.mid(0, 4);
+}
+
+int BackgroundProperties::maxCornerSize() const
+{
+    const QList<int> radii = cornerSizes();
+    return std::max(0, *std::max_element(radii.cbegin(), radii.cend()));
+}
+
+bool BackgroundProperties::hasBackground() const
+{
+    return m_gradient.isValid() || !m_bgImage.key().isEmpty() || m_borderSize > 0;
+}
+
+void BackgroundProperties::repairColors()
+{
+    for (TlvxColor *color : {&m_gradient.col1(), &m_gradient.col2(), &m_borderColor}) {
+        if (!color->isValid())
+            color->setColor(QColor(0, 0, 0, 0));
+    }
+}
+
+void BackgroundProperties::applyResourceOperation(ResourceReferenceOperation *op)
+{
+    if (!m_bgImage.key().isEmpty())
+        op->processImageReference(&m_bgImage, op->currentPageName());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/xml/XmlMappingVector.h"
+
+#include <QStringList>
+
+// Whether the site is multi-language and its ordered language codes (the first is the main one).
+class MultilanguageSettings : public XmlMapping
+{
+public:
+    bool isMultilanguage() const { return m_supportMultilanguage; }
+    void setMultilanguage(bool on) { m_supportMultilanguage = on; }
+    QStringList languages() const;
+    QString firstLanguage() const;
+    // Stores the codes in order, without empty codes and without repeats.
+    void setLanguages(const QStringList &codes);
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+private:
+    bool m_supportMultilanguage = false;
+    XmlMappingVector<QString> m_languages;
+};

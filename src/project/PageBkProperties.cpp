@@ -1,0 +1,56 @@
+#include "project/PageBkProperties.h"
+
+#include "core/xml/XmlMappingContext.h"
+
+#include "project/ResourceReferenceOperation.h"
+
+PageBkProperties::PageBkProperties()
+{
+    m_color.setColor(QColor(Qt::white));
+}
+
+void PageBkProperties::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isReading() || !m_img.key().isEmpty())
+        xmlMap(ctx, QStringLiteral("img"), m_img);
+    xmlMap(ctx, QStringLiteral("color"), m_color);
+    if (ctx->isReading() && (!m_color.isValid() || m_color.alphaF() == 0))
+        m_color.setColor(QColor(Qt::white));
+    xmlMap(ctx, QStringLiteral("type_bg_img"), m_typeBgImg);
+    xmlMap(ctx, QStringLiteral("bg_img_static"), m_bgImgStatic);
+    xmlMap(ctx, QStringLiteral("bg_repeat_v"), m_bgRepeatV);
+    xmlMap(ctx, QStringLiteral("bg_repeat_h"), m_bgRepeatH);
+    xmlMap(ctx, QStringLiteral("template_name"), m_templateName);
+    xmlMap(ctx, QStringLiteral("workspace"), m_workspace);
+    xmlMap(ctx, QStringLiteral("page_footer"), m_pageFooter);
+    xmlMap(ctx, QStringLiteral("custom_page_name"), m_customPageName);
+    xmlMap(ctx, QStringLiteral("head_code"), m_headCode);
+    xmlMap(ctx, QStringLiteral("template_page_height"), m_templatePageHeight);
+}
+
+void PageBkProperties::setImage(const QString &key)
+{
+    m_img = ImageResourceReference(key);
+    m_img.setModified();
+    m_img.updateSyncModification();
+}
+
+void PageBkProperties::setWorkspace(const PageSize &size)
+{
+    m_workspace.setSize(size.size());
+    m_workspace.setCentered(size.isCentered());
+}
+
+void PageBkProperties::applyResourceOperation(ResourceReferenceOperation *op,
+                                              const QString &pageName)
+{
+    const bool removingPage = op->type() == ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES;
+    const QString before = m_templateName;
+    op->processUrl(&m_templateName, pageName);
+    if (removingPage && m_templateName != before)
+        op->setModified();
+    if (!m_templateName.isEmpty())
+        return;
+    op->processImageReference(&m_img, pageName);
+    op->processUrl(&m_pageFooter, pageName);
+}

@@ -1,0 +1,87 @@
+#include "project/ResourceReference.h"
+
+#include "core/xml/XmlMappingContext.h"
+
+#include "core/util/Util.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// A published name is relative to the generated site; one that is absolute or climbs out of it
+// (a page file or a pasted component from elsewhere) is dropped so the item is named again.
+bool isSafePublishedName(const QString &name)
+{
+    if (name.isEmpty())
+        return true;
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        || QDir::isAbsolutePath(name) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return !name.split(separators).contains(QStringLiteral(".."));
+}
+
+bool keptAsIs(char16_t c, bool keepSeparators)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'
+        || c == '_')
+        return true;
+    return keepSeparators && (c == '-' || c == '/');
+}
+
+} // namespace
+
+void ResourceReference::updateSyncModification()
+{
+    if (!m_modified)
+        return;
+    m_syncMod = newModificationId(quintptr(this));
+    m_syncPub.clear();
+    m_modified = false;
+}
+
+QString ResourceReference::publishedName(PageHTMLGenerationContext *) const
+{
+    if (key().isEmpty())
+        return QString();
+    return encodeName(syncPublication(), false);
+}
+
+QString ResourceReference::encodeName(const QString &name, bool keepSeparators)
+{
+    // Works on the UTF-8 bytes: an ASCII character is escaped with its code in hexadecimal
+    // without leading zeros, every byte of a character outside ASCII with two digits.
+    QString result;
+    const QByteArray bytes = name.toUtf8();
+    for (const char byte : bytes) {
+        const auto u = static_cast<unsigned char>(byte);
+        if (keptAsIs(u, keepSeparators))
+            result += QLatin1Char(byte);
+        else
+            result += QLatin1Char('%') + QString::number(u, 16);
+    }
+    return result;
+}
+
+QString ResourceReference::versionedUrl() const
+{
+    if (key().isEmpty())
+        return QString();
+    return encodeName(syncPublication(), true) + QStringLiteral("?v=") + m_syncMod;
+}
+
+QString ResourceReference::newModificationId(quintptr number)
+{
+    return QString::number(number, 36) + Util::uniqueId();
+}
+
+void ResourceReference::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isReading() || m_type != Undefined)
+        xmlMap(ctx, QStringLiteral("type"), m_type);
+    xmlMap(ctx, QStringLiteral("sync_mod"), m_syncMod);
+    xmlMap(ctx, QStringLiteral("sync_pub"), m_syncPub);
+    if (ctx->isReading() && !isSafePublishedName(m_syncPub))
+        m_syncPub.clear();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/xml/XmlMapping.h"
+
+#include <QString>
+
+class PageHTMLGenerationContext;
+
+// A reference from project data to an item of the site's resource library: the item's key, the
+// name under which it is published and the modification id that changes with every committed
+// edit (written into URLs as "?v=" and compared with the last publication).
+class ResourceReference : public XmlMapping
+{
+public:
+    enum Kind { Undefined = 0, Image = 1, File = 2, Multilang = 3, ImageRecord = 4 };
+
+    int type() const { return m_type; }
+    bool isImage() const { return m_type == Image || m_type == ImageRecord; }
+    bool isFile() const { return m_type == File; }
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified = true) { m_modified = modified; }
+    QString syncModification() const { return m_syncMod; }
+    void setSyncModification(const QString &id) { m_syncMod = id; }
+    void setSyncPublication(const QString &name) { m_syncPub = name; }
+    // Commits a pending edit: new modification id, published name emptied.
+    void updateSyncModification();
+
+    virtual QString key() const = 0;
+    virtual void clearRef() { setRef(QString()); }
+    virtual void setRef(const QString &key) = 0;
+    virtual bool isMultilang() const = 0;
+    virtual QString syncPublication() const { return m_syncPub; }
+    // The published name as it stands in generated HTML of a page; empty without a key.
+    virtual QString publishedName(PageHTMLGenerationContext *ctx) const;
+
+    // The published name with every character but letters, digits, "." and "_" escaped; with
+    // keepSeparators "-" and "/" are kept too.
+    static QString encodeName(const QString &name, bool keepSeparators);
+    // The published form of a URL in generated output: the name with its separators kept,
+    // followed by "?v=" and the modification id.
+    QString versionedUrl() const;
+    static QString newModificationId(quintptr number);
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+protected:
+    explicit ResourceReference(int type)
+        : m_type(type)
+    {}
+
+    int m_type;
+    QString m_syncMod;
+    QString m_syncPub;
+    bool m_modified = false;
+};

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class HyperLink;
+class ImageReferential;
+class ImageResourceReference;
+class ResourceReference;
+class SearchIndexBuilder;
+class SynchroModification;
+class WebFontGlyphIndex;
+class WebProject;
+
+// One pass over every resource reference, link and stamp of the site: holders hand each item
+// to the matching entry point, and all the rules of what a type does live here.
+class ResourceReferenceOperation
+{
+public:
+    enum Type {
+        UNDEFINED = 0,
+        RETRIEVE_ALL_IMAGE_REF = 1,
+        REPLACE_NAMES_RESOURCE_IMAGES = 2,
+        REFRESH_REF_IMAGE_IN_REFERENTIAL = 3,
+        GENERATE_ID_IMAGE_IN_REFERENTIAL = 4,
+        RETRIEVE_PAGES_REFERENCING_RESOURCE = 5,
+        RESET_ALL_ID_MODIFICATION = 6,
+        RESET_ALL_IMAGES_ID_MODIFICATION = 7,
+        RETRIEVE_ID_ARTICLE_BLOG = 8,
+        RETRIEVE_ALL_INTERNAL_PAGES = 9,
+        RETRIEVE_INTERNAL_FILES = 10,
+        REMOVE_ALL_INTERNAL_LINKS = 11,
+        REMOVE_LINK_INTERNAL_PAGES = 12,
+        REMOVE_REF_LINK_INTERNAL_FILES = 13,
+        REPLACE_RESOURCE_REFERENCE = 14,
+        REMOVE_RESOURCE_REFERENCE = 15,
+        TYPE_OP_COPY_LANG_DATAS = 16,
+        OP_INDEXATION_FONT_GLYPH = 17,
+        OP_LISTING_MARKETITEM = 18,
+        OP_INDEXATION_SEARCH_ENGINE = 19
+    };
+
+    // One place where a searched resource or link is used.
+    struct Usage
+    {
+        QString pageName;
+        QString className;
+        int width = -1;
+        int height = -1;
+        bool noComponent = true;
+    };
+
+    ResourceReferenceOperation();
+    explicit ResourceReferenceOperation(int type);
+    ResourceReferenceOperation(ImageReferential *referential, int type);
+    ResourceReferenceOperation(const QMap<QString, QString> *renameMap, int type);
+    ~ResourceReferenceOperation();
+    ResourceReferenceOperation(const ResourceReferenceOperation &) = delete;
+    ResourceReferenceOperation &operator=(const ResourceReferenceOperation &) = delete;
+
+    void initReplaceResourceReference(ResourceReference *oldReference,
+                                      ResourceReference *newReference);
+    void initRemoveResourceReference(ResourceReference *reference);
+    void initRemoveLinkInternalPages(const QString &pageName);
+    void initListingMarketItem(const QString &itemKey);
+    void initCopyLangDatas(const QString &sourceCode, const QString &targetCode);
+    void initIndexationFontGlyph();
+    void initIndexationSearchEngine();
+    void initRetrieveAllInternalPages();
+    void setTargetReference(ResourceReference *reference) { m_targetReference = reference; }
+    void setTargetLink(HyperLink *link) { m_targetLink = link; }
+    void setUsageDetailsWanted(bool wanted) { m_usageDetailsWanted = wanted; }
+
+    int type() const { return m_type; }
+    void stop() { m_stopped = true; }
+    bool isStopped() const { return m_stopped; }
+    void setModified(bool modified = true) { m_modified = modified; }
+    bool isModified() const { return m_modified; }
+    void setProject(WebProject *project) { m_project = project; }
+    WebProject *project() const { return m_project; }
+    ImageReferential *referential() const { return m_referential; }
+    QString currentPageName() const { return m_currentPageName; }
+    void setCurrentPageName(const QString &name) { m_currentPageName = name; }
+    QString passPageName() const { return m_passPageName; }
+    void setPassPageName(const QString &name) { m_passPageName = name; }
+    QString nameArgument() const { return m_nameArgument; }
+    QString secondNameArgument() const { return m_secondNameArgument; }
+    QString pageItemKey() const { return m_pageItemKey; }
+    QMap<QString, bool> &visitedPages() { return m_visitedPages; }
+    bool cachedPageResult(const QString &pageName, bool *modified) const;
+    void storePageResult(const QString &pageName, bool modified);
+
+    void processReference(ResourceReference *reference, const QString &pageName);
+    void processPageReference(ResourceReference *reference, const QString &pageName);
+    void processImageReference(ImageResourceReference *reference, const QString &pageName);
+    // True only when the link was replaced by an empty link.
+    bool processLink(HyperLink *link, const QString &pageName);
+    void processUrl(QString *url, const QString &pageName);
+    void processSynchroModification(SynchroModification *stamp);
+    void processBlogArticleId(const QString &id);
+
+    QStringList collectedNames() const { return m_collectedNames.keys(); }
+    void addCollectedName(const QString &name);
+    QStringList imageKeys() const { return m_imageKeys; }
+    const QList<Usage> &usages() const { return m_usages; }
+    WebFontGlyphIndex *fontGlyphIndex() const { return m_fontGlyphIndex.get(); }
+    SearchIndexBuilder *searchIndexBuilder() const { return m_searchIndexBuilder.get(); }
+
+    static QString typeName(int type);
+
+private:
+    void reset(int type);
+    void collect(const QString &name);
+    void renewKeepingPublication(ResourceReference *reference);
+
+    int m_type = UNDEFINED;
+    bool m_stopped = false;
+    bool m_modified = false;
+    WebProject *m_project = nullptr;
+    QString m_currentPageName;
+    QString m_passPageName;
+    QMap<QString, bool> m_visitedPages;
+    QMap<QString, bool> m_pageResults;
+    ResourceReference *m_targetReference = nullptr;
+    ResourceReference *m_newReference = nullptr;
+    HyperLink *m_targetLink = nullptr;
+    QString m_nameArgument;
+    QString m_secondNameArgument;
+    QString m_pageItemKey;
+    QMap<QString, bool> m_collectedNames;
+    QStringList m_imageKeys;
+    bool m_usageDetailsWanted = false;
+    QList<Usage> m_usages;
+    ImageReferential *m_referential = nullptr;
+    const QMap<QString, QString> *m_renameMap = nullptr;
+    std::unique_ptr<WebFontGlyphIndex> m_fontGlyphIndex;
+    std::unique_ptr<SearchIndexBuilder> m_searchIndexBuilder;
+};

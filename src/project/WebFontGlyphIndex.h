@@ -1,0 +1,26 @@
+#pragma once
+
+#include "project/WebFontUsage.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <set>
+
+// The characters a page shows in each font family and style, gathered while the page is saved.
+class WebFontGlyphIndex
+{
+public:
+    using GlyphSet = std::set<char16_t>;
+
+    // Records every character of the text but the line feed.
+    void addText(const QString &text, bool bold, bool italic, const QString &family,
+                 const QString &variant);
+    GlyphSet &glyphSet(bool bold, bool italic, const QString &family, const QString &variant);
+    // One usage per family and style, families and styles in ascending order.
+    QList<WebFontUsage> usages() const;
+
+private:
+    QMap<QString, QMap<QString, GlyphSet>> m_families;
+};

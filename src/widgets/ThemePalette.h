@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/xml/XmlMapping.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QPalette>
+#include <QString>
+
+// A named, ordered list of theme colours. A theme colour reference (palette index, colour role)
+// is resolved against the one process-wide current palette, so changing that palette recolours
+// everything that refers to it.
+class ThemePalette : public XmlMapping
+{
+public:
+    ThemePalette() = default;
+    ~ThemePalette() override = default;
+
+    QString name() const { return m_name; }
+    const QList<QColor> &colors() const { return m_colors; }
+    void setColors(const QList<QColor> &colors);
+    void setColor(int n, const QColor &color);
+    void setDefaultColors();
+
+    QColor baseColor(int n) const;
+    QColor color(int n, int role) const;
+    static QColor shadeOf(const QColor &color, int role);
+    // The four shades (roles 2, 3, 4 and 5) of colour n, in ascending role order.
+    QMap<int, QColor> shades(int n) const;
+    QMap<int, QColor> shadesOf(const QColor &color) const;
+    QList<QColor> allShades() const;
+
+    bool operator==(const ThemePalette &other) const;
+    bool operator!=(const ThemePalette &other) const { return !(*this == other); }
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // The current palette; filled with the default colours whenever it would be empty. Safe to
+    // call from worker threads (pages are read and generated there).
+    static ThemePalette &current();
+    // Installs a palette as the current one. Only while no worker thread resolves colours.
+    static void setCurrent(const ThemePalette &palette);
+
+private:
+    QString m_name;
+    QList<QColor> m_colors;
+    QList<QPalette> m_cache; // QPalette(m_colors[n]) at position n
+};
