@@ -1,0 +1,346 @@
+#include "core/util/ImageUtil.h"
+
+#include "core/util/AsyncImageRequest.h"
+#include "core/util/FileSystemUtil.h"
+#include "core/util/ImageProcessOptions.h"
+#include "core/util/Util.h"
+#include "widgets/GUI_PaintUtils.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTransform>
+
+#include <atomic>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+// Qt refuses images above 128 MB by default, which a large camera photo exceeds; the image code
+// accepts up to 1 GB of decoded pixels.
+[[maybe_unused]] const bool allocationLimitRaised = [] {
+    QImageReader::setAllocationLimit(1024);
+    return true;
+}();
+
+std::atomic<bool> threadedLoading{true};
+
+bool isLarger(const QSize &size, const QSize &than)
+{
+    return size.width() > than.width() || size.height() > than.height();
+}
+
+// The libjpeg decoding, kept in functions that hold no C++ objects, since an error leaves them
+// through longjmp.
+struct JpegErrorManager
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+struct JpegDecoder
+{
+    jpeg_decompress_struct info;
+    JpegErrorManager error;
+};
+
+[[noreturn]] void jpegFatalError(j_common_ptr info)
+{
+    auto *error = reinterpret_cast<JpegErrorManager *>(info->err);
+    (*info->err->output_message)(info);
+    std::longjmp(error->jump, 1);
+}
+
+// Reads the header, chooses the scale and starts decompression; the output size and number
+// of components are then in the decoder.
+bool startJpegDecode(JpegDecoder &decoder, FILE *file, int targetWidth, int targetHeight,
+                     int *sourceWidth, int *sourceHeight)
+{
+    jpeg_decompress_struct &info = decoder.info;
+    info.err = jpeg_std_error(&decoder.error.manager);
+    decoder.error.manager.error_exit = jpegFatalError;
+    if (setjmp(decoder.error.jump))
+        return false;
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    const int sw = int(info.image_width);
+    const int sh = int(info.image_height);
+    *sourceWidth = sw;
+    *sourceHeight = sh;
+
+    info.scale_num = 1;
+    info.scale_denom = unsigned(
+        ImageUtil::jpegScaleDenominator(QSize(sw, sh), QSize(targetWidth, targetHeight)));
+    jpeg_start_decompress(&info);
+    return true;
+}
+
+bool readJpegRows(JpegDecoder &decoder, JSAMPROW *rows)
+{
+    jpeg_decompress_struct &info = decoder.info;
+    if (setjmp(decoder.error.jump))
+        return false;
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows + info.output_scanline,
+                            info.output_height - info.output_scanline);
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+// Widens packed red, green, blue bytes into 32-bit pixels, last pixel first, in place.
+void widenRgbRow(uchar *row, int width)
+{
+    auto *pixels = reinterpret_cast<QRgb *>(row);
+    for (int x = width - 1; x >= 0; --x) {
+        const uchar *rgb = row + 3 * x;
+        pixels[x] = 0xFF000000u | uint(rgb[0]) << 16 | uint(rgb[1]) << 8 | uint(rgb[2]);
+    }
+}
+
+AsyncImageRequest fittedRequest(const QString &fileName, const QSize &wantedSize)
+{
+    AsyncImageRequest request(fileName);
+    request.setScaleMode(1);
+    request.setMakePixmap(true);
+    request.setTargetSize(wantedSize);
+    return request;
+}
+
+} // namespace
+
+bool ImageUtil::scaleCropRotate(const QSize &current, QSize target, QImage &image,
+                                const ImageProcessOptions &options)
+{
+    const QRectF &crop = options.crop;
+    const bool cropping = crop.width() > 0 && crop.height() > 0;
+    if (options.scaleMode == 1 && cropping) {
+        // The cropped part should come out at about the size asked for.
+        const double smaller = qMin(crop.width(), crop.height());
+        target = QSize(int(target.width() * 100 / smaller), int(target.height() * 100 / smaller));
+    }
+    if (target != current)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (options.rotation != 0)
+        image = image.transformed(QTransform().rotate(options.rotation), Qt::SmoothTransformation);
+    if (cropping) {
+        const double w = image.width();
+        const double h = image.height();
+        const double left = crop.x() * w / 100;
+        const double top = crop.y() * h / 100;
+        const double width = qMin(w - left, w * crop.width() / 100);
+        const double height = qMin(h - top, h * crop.height() / 100);
+        image = image.copy(qMax(0, int(left)), qMax(0, int(top)), int(width), int(height));
+    }
+    return true;
+}
+
+bool ImageUtil::processImage(QImage &image, const ImageProcessOptions &options)
+{
+    if (image.isNull())
+        return false;
+    ImageProcessOptions job = options;
+    const QSize size = image.size();
+
+    const QSize &maximum = job.maximumSize;
+    if (maximum.width() > 0 && maximum.height() > 0) {
+        const double s = std::sqrt(double(maximum.width()) * maximum.height()
+                                   / (double(size.width()) * size.height()));
+        QSize target = maximum;
+        if (job.scaleMode == 1)
+            target = QSize(int(size.width() * s), int(size.height() * s));
+        if (job.noEnlarge && isLarger(target, size))
+            target = size;
+        scaleCropRotate(size, target, image, job);
+    }
+
+    const QSize &wanted = job.targetSize;
+    if (wanted.width() > 0 && wanted.height() > 0) {
+        QSize target = wanted;
+        if (job.scaleMode == 1) {
+            target = size;
+            Util::fitSize(target, wanted);
+        } else if (job.scaleMode == 2) {
+            target = size.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+            job.crop = GUI_PaintUtils::centeredCropPercent(target, wanted);
+        }
+        if (job.noEnlarge && isLarger(target, size))
+            target = size;
+        scaleCropRotate(size, target, image, job);
+    }
+
+    if (job.outputFile.isEmpty())
+        return true;
+    const bool hasSource = !job.sourceFile.isEmpty();
+    const QString sourceFormat
+        = hasSource ? QString::fromLatin1(QImageReader::imageFormat(job.sourceFile)).toLower()
+                    : QString();
+    const QString format = job.format.isEmpty() ? sourceFormat : job.format.toLower();
+    // Without a source file there is nothing to copy.
+    if ((format == QLatin1String("gif") && job.copyGifUnchanged)
+        || !QImageWriter::supportedImageFormats().contains(format.toUtf8()))
+        return hasSource && FileSystemUtil::copyFile(job.sourceFile, job.outputFile);
+
+    const int quality = format == QLatin1String("jpeg") ? job.quality : -1;
+    if (format != QLatin1String("ico") && sourceFormat == QLatin1String("png")
+        && format != QLatin1String("png")) {
+        // Formats without transparency get a practically black background.
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(2u);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        image = flat;
+    }
+    return writeImageFile(image, job.outputFile, format.toLatin1(), quality);
+}
+
+QString ImageUtil::webFormat(const QString &format)
+{
+    const QString name = format.toLower();
+    if (name == QLatin1String("gif") || name == QLatin1String("jpeg")
+        || name == QLatin1String("png"))
+        return name;
+    return QStringLiteral("png");
+}
+
+QString ImageUtil::normalizedSuffix(const QString &format)
+{
+    const QString name = format.toLower();
+    return name == QLatin1String("jpeg") ? QStringLiteral("jpg") : name;
+}
+
+QString ImageUtil::jpegFormatName(const QString &format)
+{
+    const QString name = format.toLower();
+    return name == QLatin1String("jpg") ? QStringLiteral("jpeg") : name;
+}
+
+int ImageUtil::jpegScaleDenominator(const QSize &source, const QSize &target)
+{
+    const int tw = target.width();
+    const int th = target.height();
+    int scale = 1;
+    if (tw <= 0 || th <= 0 || (tw >= source.width() && th >= source.height()))
+        return scale;
+    for (int step = 0; step < 3; ++step) {
+        const int next = scale * 2;
+        if (source.width() / next < tw && source.height() / next < th)
+            break;
+        scale = next;
+    }
+    return scale;
+}
+
+bool ImageUtil::loadJpegScaled(const QString &fileName, QImage &image, const QSize &target,
+                               QSize &sourceSize, Qt::AspectRatioMode mode)
+{
+    FILE *file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
+    if (!file)
+        return false;
+    JpegDecoder decoder{};
+    int sw = 0;
+    int sh = 0;
+    const bool started = startJpegDecode(decoder, file, target.width(), target.height(), &sw, &sh);
+    if (sw > 0 && sh > 0)
+        sourceSize = QSize(sw, sh);
+    const int components = started ? decoder.info.output_components : 0;
+    // Four components are CMYK or YCCK, which only the platform reader turns into colours.
+    if (components != 1 && components != 3) {
+        jpeg_destroy_decompress(&decoder.info);
+        std::fclose(file);
+        return false;
+    }
+    const int width = int(decoder.info.output_width);
+    const int height = int(decoder.info.output_height);
+    QImage decoded(width, height, components == 1 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    if (decoded.isNull()) {
+        jpeg_destroy_decompress(&decoder.info);
+        std::fclose(file);
+        return false;
+    }
+    if (components == 1) {
+        QList<QRgb> grays(256);
+        for (int i = 0; i < 256; ++i)
+            grays[i] = qRgb(i, i, i);
+        decoded.setColorTable(grays);
+    }
+    std::vector<JSAMPROW> rows(height);
+    for (int y = 0; y < height; ++y)
+        rows[y] = decoded.scanLine(y);
+    const bool read = readJpegRows(decoder, rows.data());
+    jpeg_destroy_decompress(&decoder.info);
+    std::fclose(file);
+    if (!read)
+        return false;
+    if (components == 3) {
+        for (int y = 0; y < height; ++y)
+            widenRgbRow(rows[y], width);
+    }
+
+    const int tw = target.width();
+    const int th = target.height();
+    if (tw > 0 && th > 0 && (width != tw || height != th)) {
+        // Never enlarged beyond twice the source size.
+        if (qMin(double(th) / sh, double(tw) / sw) > 2)
+            decoded = decoded.scaled(2 * sw, 2 * sh, mode, Qt::SmoothTransformation);
+        else
+            decoded = decoded.scaled(tw, th, mode, Qt::SmoothTransformation);
+    }
+    image = decoded;
+    return true;
+}
+
+QPixmap ImageUtil::loadPixmap(const QString &fileName, const QSize &wantedSize, QSize *sourceSize)
+{
+    AsyncImageRequest request = fittedRequest(fileName, wantedSize);
+    QImage image;
+    QPixmap pixmap;
+    request.load(image, &pixmap);
+    if (sourceSize)
+        *sourceSize = request.sourceSize();
+    return pixmap;
+}
+
+QSize ImageUtil::imageSize(const QString &fileName)
+{
+    const QSize size = QImageReader(fileName).size();
+    if (size.width() >= 0 && size.height() >= 0)
+        return size;
+    // Worker threads ask too, so the fallback reads without making a pixmap.
+    AsyncImageRequest request = fittedRequest(fileName, QSize(1, 1));
+    QImage image;
+    request.load(image, nullptr);
+    return request.sourceSize();
+}
+
+bool ImageUtil::isThreadedLoading()
+{
+    return threadedLoading;
+}
+
+void ImageUtil::setThreadedLoading(bool threaded)
+{
+    threadedLoading = threaded;
+}
+
+bool ImageUtil::writeImageFile(const QImage &image, const QString &fileName,
+                               const QByteArray &format, int quality)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

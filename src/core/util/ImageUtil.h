@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class ImageProcessOptions;
+
+// Image reading, processing and writing helpers. They keep no state of their own besides the
+// threaded-loading switch, so any thread may call them; only loadPixmap needs the GUI thread.
+namespace ImageUtil {
+
+// Scales, crops and rotates the image as the options say and writes it to the options' output
+// file. False for a null image and when the output cannot be written or copied.
+bool processImage(QImage &image, const ImageProcessOptions &options);
+// The geometric step: scale from the current size to the size to reach, rotate, then crop.
+bool scaleCropRotate(const QSize &current, QSize target, QImage &image,
+                     const ImageProcessOptions &options);
+
+// "gif", "jpeg" or "png" (lower-cased); any other name gives "png".
+QString webFormat(const QString &format);
+// Lower-cased, "jpeg" as "jpg": the file suffix of a format.
+QString normalizedSuffix(const QString &format);
+// Lower-cased, "jpg" as "jpeg": the format name the image writer knows.
+QString jpegFormatName(const QString &format);
+
+// Decodes a JPEG down-scaled by the library (1/2, 1/4 or 1/8) near the target size, then
+// resizes it to the target, never beyond twice the source. False when the file is no JPEG of
+// one or three colour components or cannot be read; the caller then reads it the normal way.
+bool loadJpegScaled(const QString &fileName, QImage &image, const QSize &target, QSize &sourceSize,
+                    Qt::AspectRatioMode mode);
+
+// The DCT scale denominator (1, 2, 4 or 8) loadJpegScaled decodes at: the smallest at which
+// halving once more would bring both sides below the target. 1 when the target is at least the
+// source size or has an empty side.
+int jpegScaleDenominator(const QSize &source, const QSize &target);
+
+// Reads the file fitted into the wanted size. Null on failure, with a source size of 0 × 0.
+QPixmap loadPixmap(const QString &fileName, const QSize &wantedSize, QSize *sourceSize = nullptr);
+// The size stored in the file's header, or the size found by reading the whole file.
+QSize imageSize(const QString &fileName);
+
+bool isThreadedLoading();
+void setThreadedLoading(bool threaded);
+
+// Encodes the image into the file through a temporary file that replaces it only when the
+// whole image was written. False when the file cannot be written.
+bool writeImageFile(const QImage &image, const QString &fileName, const QByteArray &format,
+                    int quality);
+
+} // namespace ImageUtil
