@@ -29,8 +29,8 @@ bool FilesInfo::load(const WebProject *project)
         stored.insert(entry.key(), entry);
     m_items.items.clear();
 
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("[^$]*")}, QDir::Files | QDir::NoDotAndDotDot);
+    const QStringList names
+        = QDir(folder).entryList({QStringLiteral("[^$]*")}, QDir::Files | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         FilesInfoEntry entry = stored.value(name);
         entry.setKey(name);

@@ -44,8 +44,8 @@ void PageSearchIndex::xmlSerialize(XmlMappingContext *ctx)
     XmlMappingVector<SearchIndexWordList> items;
     if (ctx->isWriting()) {
         for (auto it = m_map.cbegin(); it != m_map.cend(); ++it)
-            items.items.append(SearchIndexWordList(
-                it.value(), it.key() == noLanguageKey ? QString() : it.key()));
+            items.items.append(
+                SearchIndexWordList(it.value(), it.key() == noLanguageKey ? QString() : it.key()));
         xmlMap(ctx, QStringLiteral("items"), items);
     } else {
         xmlMap(ctx, QStringLiteral("items"), items);

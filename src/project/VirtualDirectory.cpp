@@ -67,15 +67,13 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     const QDir folder(folderPath);
     if (!folder.exists())
         return;
-    QStringList names =
-        folder.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
-                         filters | QDir::NoDotAndDotDot);
+    QStringList names = folder.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
+                                         filters | QDir::NoDotAndDotDot);
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const QString &name) { return name.startsWith('$'); }),
                 names.end());
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.toLower() < b.toLower();
-    });
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
 
     // Sites made on Windows may store a file under another letter case than the folder holds:
     // a record pairs with its exact spelling first, else with a listed name equal ignoring case,
