@@ -21,7 +21,7 @@ public:
 
     explicit VirtualDirectory(const QString &name = QString(), const QString &key = QString(),
                               bool isFolder = true, ushort crc = 0);
-    ~VirtualDirectory();
+    virtual ~VirtualDirectory();
     VirtualDirectory(const VirtualDirectory &) = delete;
     VirtualDirectory &operator=(const VirtualDirectory &) = delete;
 
