@@ -3,6 +3,10 @@
 #include "core/xml/XmlMappingContext.h"
 
 #include "project/ResourceReferenceOperation.h"
+#include "widgets/GUI_PaintUtils.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -84,6 +88,30 @@ void BackgroundProperties::repairColors()
         if (!color->isValid())
             color->setColor(QColor(0, 0, 0, 0));
     }
+}
+
+void BackgroundProperties::paintBorder(QPainter *painter, const QRect &rect) const
+{
+    const QColor color = m_borderColor.toQColor();
+    if (m_borderSize <= 0 || !color.isValid())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    const QRect inner = rect.adjusted(m_borderSize, m_borderSize, -m_borderSize, -m_borderSize);
+    const int limit
+        = std::min((rect.right() - rect.left() + 1) / 2, (rect.bottom() - rect.top() + 1) / 2);
+    QList<int> radii = cornerSizes();
+    QList<int> innerRadii;
+    for (int &radius : radii) {
+        radius = std::min(radius, limit);
+        innerRadii.append(std::max(0, radius - m_borderSize));
+    }
+    // The path keeps the odd-even fill rule, so the inner outline cuts the ring out.
+    QPainterPath path = GUI_PaintUtils::roundedRectPath(rect, radii);
+    if (inner.left() <= inner.right() && inner.top() <= inner.bottom())
+        path.addPath(GUI_PaintUtils::roundedRectPath(inner, innerRadii));
+    painter->fillPath(path, QBrush(color));
+    painter->setBrush(QBrush());
 }
 
 void BackgroundProperties::applyResourceOperation(ResourceReferenceOperation *op)

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
 class ResourceReferenceOperation;
 
 // The background of a component: an image or a colour or gradient fill, an opacity, a border
@@ -45,6 +46,8 @@ public:
 
     bool hasBackground() const;
     void repairColors();
+    // Paints the border ring inside rect (right and bottom inclusive).
+    void paintBorder(QPainter *painter, const QRect &rect) const;
     void applyResourceOperation(ResourceReferenceOperation *op);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "project/LanguageDependantData.h"
 #include "project/ResourceReferenceOperation.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
 #include <QThread>
@@ -70,7 +71,10 @@ LanguageDependantData *LanguageDependantDataList::data(const QString &code, bool
         return nullptr;
     if (!className) {
         const QString text = QStringLiteral("technical problem (LanguageDependantDataList)");
-        if (!onGuiThread())
+        if (onGuiThread())
+            StylizedMessageBox::information(nullptr, QString(), text, QString(), QString(),
+                                            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        else
             qWarning("%s", qPrintable(text));
         return nullptr;
     }

@@ -19,6 +19,7 @@ void ProjectGeneralSettings::xmlSerialize(XmlMappingContext *ctx)
 {
     LanguageDependantDataHolder::xmlSerialize(ctx);
     xmlMap(ctx, QStringLiteral("access_password"), m_accessPassword);
+    m_accessPassword.setEncrypted();
     xmlMap(ctx, QStringLiteral("block_mouse_right_clic"), m_blockMouseRightClick);
     xmlMap(ctx, QStringLiteral("google_sitemap_enabled"), m_sitemapEnabled);
     xmlMap(ctx, QStringLiteral("global_head_code"), m_globalHeadCode);

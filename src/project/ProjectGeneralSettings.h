@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/xml/XmlEncryptedString.h"
 #include "project/FancyBoxSettings.h"
 #include "project/ImageResourceReference.h"
 #include "project/LanguageDependantDataHolder.h"
@@ -15,8 +16,8 @@ public:
     const char *itemClassName() const override { return "LanguageDependantDataProject"; }
     void xmlSerialize(XmlMappingContext *ctx) override;
 
-    QString accessPassword() const { return m_accessPassword; }
-    void setAccessPassword(const QString &password) { m_accessPassword = password; }
+    QString accessPassword() const { return m_accessPassword.value(); }
+    void setAccessPassword(const QString &password) { m_accessPassword.setValue(password); }
     bool blockMouseRightClick() const { return m_blockMouseRightClick; }
     void setBlockMouseRightClick(bool on) { m_blockMouseRightClick = on; }
     QString globalHeadCode() const { return m_globalHeadCode; }
@@ -61,7 +62,8 @@ public:
     QString webKeywords(const QString &code) const;
 
 private:
-    QString m_accessPassword;
+    // Stored encrypted; a value of an older file stored in clear still reads.
+    XmlEncryptedString m_accessPassword;
     bool m_blockMouseRightClick = false;
     QString m_globalHeadCode;
     QString m_defaultMessageLanguage;

@@ -217,6 +217,14 @@ void ResourceReferenceOperation::processImageReference(ImageResourceReference *r
     }
 }
 
+// A page target matches the searched link, or without one the searched file reference.
+bool ResourceReferenceOperation::isSearchedPageTarget(const QString &url) const
+{
+    if (m_targetLink)
+        return m_targetLink->getUrl() == url;
+    return m_targetReference && m_targetReference->isFile() && m_targetReference->key() == url;
+}
+
 bool ResourceReferenceOperation::processLink(HyperLink *link, const QString &pageName)
 {
     const QString url = link->getUrl();
@@ -239,13 +247,8 @@ bool ResourceReferenceOperation::processLink(HyperLink *link, const QString &pag
                 collect(url);
             break;
         case RETRIEVE_PAGES_REFERENCING_RESOURCE:
-            if (m_targetLink) {
-                if (m_targetLink->getUrl() == url)
-                    addCollectedName(pageName);
-            } else if (m_targetReference && m_targetReference->isFile()
-                       && m_targetReference->key() == url) {
+            if (isSearchedPageTarget(url))
                 addCollectedName(pageName);
-            }
             break;
         default:
             break;
@@ -297,13 +300,8 @@ void ResourceReferenceOperation::processUrl(QString *url, const QString &pageNam
             collect(*url);
         break;
     case RETRIEVE_PAGES_REFERENCING_RESOURCE:
-        if (m_targetLink) {
-            if (m_targetLink->getUrl() == *url)
-                addCollectedName(pageName);
-        } else if (m_targetReference && m_targetReference->isFile()
-                   && m_targetReference->key() == *url) {
+        if (isSearchedPageTarget(*url))
             addCollectedName(pageName);
-        }
         break;
     default:
         break;

@@ -117,6 +117,7 @@ public:
 private:
     void reset(int type);
     void collect(const QString &name);
+    bool isSearchedPageTarget(const QString &url) const;
     void renewKeepingPublication(ResourceReference *reference);
 
     int m_type = UNDEFINED;

@@ -1,0 +1,163 @@
+#include "core/xml/Base64.h"
+#include "core/xml/MD5.h"
+#include "core/xml/Uuencode.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// Output of a command-line tool given the bytes on its standard input.
+QByteArray runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(10000);
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+class tst_Digests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void md5KnownDigests_data();
+    void md5KnownDigests();
+    void md5MatchesMd5sum();
+    void md5OfTexts();
+    void base64LineBreaks_data();
+    void base64LineBreaks();
+    void base64MatchesTool();
+    void uuencodeLines();
+    void uuRoundTrip();
+    void uudecodeFramedText();
+};
+
+void tst_Digests::md5KnownDigests_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+    QTest::newRow("abc") << QByteArray("abc") << QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
+    QTest::newRow("digits") << QByteArray("1234567890123456789012345678901234567890123456789012345"
+                                          "6789012345678901234567890")
+                            << QStringLiteral("57edf4a22be3c955ac49da2e2107b67a");
+}
+
+void tst_Digests::md5KnownDigests()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, digest);
+    QCOMPARE(MD5::hexDigest(data), digest);
+    QCOMPARE(MD5::digest(data).size(), 16);
+}
+
+void tst_Digests::md5MatchesMd5sum()
+{
+    const QByteArray data = randomBytes(10000, 7);
+    const QByteArray expected = runTool(QStringLiteral("md5sum"), {}, data).left(32);
+    const QString digest = MD5::hexDigest(data);
+    QCOMPARE(digest.toLatin1(), expected);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(digest).hasMatch());
+}
+
+void tst_Digests::md5OfTexts()
+{
+    QCOMPARE(MD5::hashLatin1(QStringLiteral("é")), MD5::hexDigest(QByteArray("\xe9")));
+    QCOMPARE(MD5::hashUtf8(QStringLiteral("é")), MD5::hexDigest(QByteArray("\xc3\xa9")));
+    QVERIFY(MD5::hashLatin1(QStringLiteral("café")) != MD5::hashUtf8(QStringLiteral("café")));
+    QCOMPARE(MD5::hashLatin1(QStringLiteral("cafe")), MD5::hashUtf8(QStringLiteral("cafe")));
+}
+
+void tst_Digests::base64LineBreaks_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<int>>("lineLengths");
+    QTest::newRow("empty") << 0 << QList<int>{};
+    QTest::newRow("57 bytes") << 57 << QList<int>{76};
+    QTest::newRow("58 bytes") << 58 << QList<int>{76, 4};
+    QTest::newRow("114 bytes") << 114 << QList<int>{76, 76};
+    QTest::newRow("115 bytes") << 115 << QList<int>{76, 76, 4};
+}
+
+void tst_Digests::base64LineBreaks()
+{
+    QFETCH(int, size);
+    QFETCH(QList<int>, lineLengths);
+    const QByteArray data = randomBytes(size, quint32(size));
+    const QByteArray text = base64Encode(data, true);
+    QList<int> lengths;
+    if (!text.isEmpty()) {
+        for (const QByteArray &line : text.split('\n'))
+            lengths << int(line.size());
+    }
+    QCOMPARE(lengths, lineLengths);
+    QVERIFY(!text.contains('\r'));
+    QCOMPARE(QByteArray(text).replace('\n', QByteArray()), data.toBase64());
+    QCOMPARE(base64Encode(data, false), toBase64(data));
+    if (size == 58)
+        QVERIFY(text.endsWith("=="));
+}
+
+void tst_Digests::base64MatchesTool()
+{
+    const QByteArray data = randomBytes(1000, 11);
+    QCOMPARE(base64Encode(data, true) + '\n',
+             runTool(QStringLiteral("base64"), {QStringLiteral("-w"), QStringLiteral("76")}, data));
+    QCOMPARE(base64EncodeUtf8(QString(), true), QByteArray());
+    QCOMPARE(base64EncodeUtf8(QStringLiteral("user:pé"), false), QByteArray("dXNlcjpww6k="));
+}
+
+void tst_Digests::uuencodeLines()
+{
+    const QByteArray text = uuencode(randomBytes(46, 3));
+    const QList<QByteArray> lines = text.split('\n');
+    QCOMPARE(lines.size(), 3); // two lines, each ended by a line feed
+    QCOMPARE(lines[0].size(), 61);
+    QCOMPARE(lines[0].at(0), 'M');
+    QCOMPARE(lines[1].size(), 5);
+    QCOMPARE(lines[1].at(0), '!');
+    QVERIFY(lines[1].endsWith("``"));
+    QVERIFY(lines[2].isEmpty());
+
+    // A zero value is written as a backtick, never as a blank.
+    QCOMPARE(uuencode(QByteArray(3, '\0')), QByteArray("#````\n"));
+    QCOMPARE(uuencode(QByteArray("Cat")), QByteArray("#0V%T\n"));
+}
+
+void tst_Digests::uuRoundTrip()
+{
+    for (int size : {0, 1, 2, 3, 44, 45, 46, 90, 200}) {
+        const QByteArray data = randomBytes(size, quint32(size + 100));
+        QCOMPARE(uudecode(uuencode(data)), data);
+    }
+}
+
+void tst_Digests::uudecodeFramedText()
+{
+    const QByteArray data = randomBytes(100, 5);
+    const QByteArray framed = "\n  begin 644 file.bin\n" + uuencode(data) + "`\nend\n#0V%T\n";
+    QCOMPARE(uudecode(framed), data);
+    // Without a begin line every line is decoded, the one after "end" too.
+    QCOMPARE(uudecode(uuencode(data) + "#0V%T\r\n"), data + "Cat");
+    // A blank stands for zero just as a backtick does.
+    QCOMPARE(uudecode("#    \n"), QByteArray(3, '\0'));
+}
+
+QTEST_GUILESS_MAIN(tst_Digests)
+#include "tst_Digests.moc"
