@@ -98,13 +98,27 @@ void tst_ImageReferential::variantsAndNames_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "logo.png" << "" << "logo.png";
-    QTest::newRow("format gives the extension") << "photo.jpeg" << "JPEG" << "photo.jpg";
-    QTest::newRow("JPG_PNG with gif") << "anim.gif" << "JPG_PNG" << "anim.png";
-    QTest::newRow("PNG") << "shot.bmp" << "PNG" << "shot.png";
-    QTest::newRow("parent folder") << "../logo.png" << "" << "logo.png";
-    QTest::newRow("backslash folder") << "..\\..\\etc\\logo.png" << "" << "logo.png";
-    QTest::newRow("no dot") << "README" << "PNG" << "0";
+    QTest::newRow("plain") << "logo.png"
+                           << ""
+                           << "logo.png";
+    QTest::newRow("format gives the extension") << "photo.jpeg"
+                                                << "JPEG"
+                                                << "photo.jpg";
+    QTest::newRow("JPG_PNG with gif") << "anim.gif"
+                                      << "JPG_PNG"
+                                      << "anim.png";
+    QTest::newRow("PNG") << "shot.bmp"
+                         << "PNG"
+                         << "shot.png";
+    QTest::newRow("parent folder") << "../logo.png"
+                                   << ""
+                                   << "logo.png";
+    QTest::newRow("backslash folder") << "..\\..\\etc\\logo.png"
+                                      << ""
+                                      << "logo.png";
+    QTest::newRow("no dot") << "README"
+                            << "PNG"
+                            << "0";
 }
 
 void tst_ImageReferential::variantsAndNames()

@@ -33,6 +33,7 @@ private slots:
     void requiredFiles();
     void markModified();
     void resourcePass();
+    void currentPageOfOperation();
     void snapshotNames();
     void compositeSnapshot();
     void removeSnapshots();
@@ -297,6 +298,19 @@ void tst_WebPageData::resourcePass()
     QVERIFY(index->save());
     QCOMPARE(index->searchIndex().words("en"),
              QStringList({"base:15", "foot:15", "home:15", "page:30"}));
+}
+
+void tst_WebPageData::currentPageOfOperation()
+{
+    WebPageData page(m_project.get(), "shop.wpml");
+    ResourceReferenceOperation op;
+    op.initListingMarketItem("item-7");
+    op.setCurrentPage(&page);
+    QCOMPARE(op.currentPageName(), QStringLiteral("shop.wpml"));
+    QVERIFY(op.pageItemKey().isEmpty());
+    page.multilanguageSupport().setEnabled(true);
+    op.setCurrentPage(&page);
+    QCOMPARE(op.pageItemKey(), QStringLiteral("item-7"));
 }
 
 void tst_WebPageData::writeSnapshot(const QString &name, const QSize &size,
