@@ -67,6 +67,9 @@ void QvEventFilter::filterWheelEvents(QObject *object)
 
 bool QvEventFilter::isRegistered(QEvent::Type type, QObject *object, const QVariant &value) const
 {
+    // A record without a target must not make "no object" look registered.
+    if (!object)
+        return false;
     const QList<Registration> list = m_registrations.value(type);
     for (const Registration &registration : list) {
         if ((registration.object == object || registration.target == object)
@@ -78,8 +81,7 @@ bool QvEventFilter::isRegistered(QEvent::Type type, QObject *object, const QVari
 
 bool QvEventFilter::focusWidgetHandles(QEvent::Type type, const QVariant &value) const
 {
-    QWidget *focus = QApplication::focusWidget();
-    return focus && isRegistered(type, focus, value);
+    return isRegistered(type, QApplication::focusWidget(), value);
 }
 
 void QvEventFilter::registerUndo(QWidget *root)

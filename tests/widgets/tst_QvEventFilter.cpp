@@ -197,6 +197,7 @@ void tst_QvEventFilter::spinBoxRouting()
     QVERIFY(filter->isRegistered(QEvent::ShortcutOverride, inner, key(QKeySequence::Undo)));
     QVERIFY(filter->isRegistered(QEvent::ShortcutOverride, spin, key(QKeySequence::SelectAll)));
     QVERIFY(!filter->isRegistered(QEvent::ShortcutOverride, inner, key(QKeySequence::SelectAll)));
+    QVERIFY(!filter->isRegistered(QEvent::ShortcutOverride, nullptr, key(QKeySequence::SelectAll)));
 
     // The spin box's own select-all leaves the suffix out; the inner field's would not.
     inner->deselect();

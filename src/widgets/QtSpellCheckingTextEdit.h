@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTextEdit>
+
+class QAction;
+class QMimeData;
+
+// Pastes clipboard data into a rich-text editor: the program's own "velloria/html" format
+// first, then HTML cut out by a Windows clipboard header, else plain text.
+void insertClipboardHtml(QTextEdit *edit, const QMimeData *source);
+
+// The toolkit's rich-text field. It carries a spell language on its document and exchanges rich
+// text with the clipboard in the program's own HTML format beside the editor's own formats.
+class QtSpellCheckingTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    static inline const QString htmlMimeType = QStringLiteral("velloria/html");
+
+    explicit QtSpellCheckingTextEdit(QWidget *parent = nullptr);
+    explicit QtSpellCheckingTextEdit(const QString &text, QWidget *parent = nullptr);
+
+    QString spellLanguage() const;
+    void setSpellLanguage(const QString &language);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private slots:
+    void suggestedWordSelected(QAction *action);
+};
