@@ -368,9 +368,11 @@ void WebPageData::takeVerbatimComponents(const QString &path)
         }
         reader.skipCurrentElement();
         --depth;
-        const QString text = content.mid(tokenStart, reader.characterOffset() - tokenStart);
-        const int column = int(tokenStart - content.lastIndexOf(QLatin1Char('\n'), tokenStart) - 1);
-        verbatim.append(dedented(text, column));
+        // The reader may have looked one character ahead of each token it reports.
+        const qsizetype start = content.lastIndexOf(QLatin1Char('<'), tokenStart);
+        const qsizetype end = content.lastIndexOf(QLatin1Char('>'), reader.characterOffset()) + 1;
+        const int column = int(start - content.lastIndexOf(QLatin1Char('\n'), start) - 1);
+        verbatim.append(dedented(content.mid(start, end - start), column));
     }
     if (!reader.hasError() && verbatim.size() == m_unknownComponents.size())
         m_unknownComponents = verbatim;
