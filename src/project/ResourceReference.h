@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class HTMLElementTemplateContext;
 class PageHTMLGenerationContext;
+class WebProject;
 
 // A reference from project data to an item of the site's resource library: the item's key, the
 // name under which it is published and the modification id that changes with every committed
@@ -32,6 +34,15 @@ public:
     virtual QString syncPublication() const { return m_syncPub; }
     // The published name as it stands in generated HTML of a page; empty without a key.
     virtual QString publishedName(PageHTMLGenerationContext *ctx) const;
+    // The local file of an image in the project's images folder; empty for other kinds and for
+    // a key that names no file directly inside that folder.
+    QString filePath(const WebProject *project) const;
+    // The same for the context's project (the current project when it has none); empty without
+    // a context.
+    QString filePath(const HTMLElementTemplateContext *ctx) const;
+    // The form written into generated HTML: the key itself without a context, the local file
+    // when the context renders for the editor, else the versioned published name.
+    QString url(const HTMLElementTemplateContext *ctx) const;
 
     // The published name with every character but letters, digits, "." and "_" escaped; with
     // keepSeparators "-" and "/" are kept too.
