@@ -1,0 +1,107 @@
+#pragma once
+
+#include "editor/WysiwygComponentGeometricData.h"
+
+#include <QGraphicsRectItem>
+#include <QList>
+#include <QPolygonF>
+#include <QSize>
+#include <QTransform>
+
+class WysiwygDataGeneric;
+class WysiwygModuleGeneric;
+class WysiwygScene;
+
+// The item of one component on the page canvas. It holds the component's module (which owns the
+// data object), keeps a copy of the data's geometry, derives its shape from size and rotation,
+// paints the module with the editor's frames and tells whether the page's layers leave the
+// component within reach. Template elements show the page's template for reference only.
+class WysiwygComponent : public QGraphicsRectItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 1 };
+
+    explicit WysiwygComponent(QGraphicsScene *scene);
+    ~WysiwygComponent() override;
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    void attachModule(WysiwygModuleGeneric *module, bool pageElement, bool refresh);
+    WysiwygModuleGeneric *module() const { return m_module; }
+    WysiwygDataGeneric *getData() const;
+    WysiwygScene *getScene() const;
+
+    QString getComponentId() const;
+    void setComponentId(const QString &id);
+    int getLayerId() const { return m_geometry.layer(); }
+    bool isTemplateElement() const { return !m_pageElement; }
+    bool isActive() const;
+    bool checkLayerState() const;
+    bool isLayerVisible() const;
+    bool keepRatio() const { return m_geometry.keepRatio(); }
+    void setKeepRatio(bool keep) { m_geometry.setKeepRatio(keep); }
+
+    // The item's copy of the data's geometry.
+    const WysiwygComponentGeometricData &geometry() const { return m_geometry; }
+    WysiwygComponentGeometricData &geometry() { return m_geometry; }
+    // Applies a geometry to the item and to the data object.
+    void setGeometry(const WysiwygComponentGeometricData &geometry);
+    // Reads the data object back from an XML dump (root "dump").
+    void restoreFromDump(const QString &dump);
+
+    QSize minimumSize() const { return m_minimumSize; }
+    QSize maximumSize() const { return m_maximumSize; }
+    QPointF selectionOffset() const { return m_selectionOffset; }
+    void setSelectionOffset(const QPointF &offset) { m_selectionOffset = offset; }
+    bool isResizing() const { return m_resizing; }
+    void setResizing(bool on) { m_resizing = on; }
+    bool isRotating() const { return m_rotating; }
+    void setRotating(bool on) { m_rotating = on; }
+
+    bool isInPlaceEditing() const { return m_inPlaceEditing; }
+    void setInPlaceEditing(bool on);
+
+    void refresh();
+    void prepareGeometryChange() { QGraphicsRectItem::prepareGeometryChange(); }
+    void updateZValue();
+    void updateGrips();
+    void hideGrips();
+    void updateCursor();
+    bool isInMultiSelection() const;
+    bool isSelectedAlone() const;
+
+    QRectF shapeBoundingRect() const { return m_polygon.boundingRect(); }
+    QPolygonF polygon() const { return m_polygon; }
+    static QRectF rotatedBoundingRect(const QSizeF &size, int angle);
+    QRectF rotatedBoundingRect(int angle) const;
+    static QPolygonF rotatedPolygon(QTransform &transform, const QSizeF &size, int angle);
+
+    // Paints the component in item coordinates; withoutDecorations leaves out the hover and
+    // selection frames (page snapshots).
+    void paintComponent(QPainter *painter, bool withoutDecorations);
+
+    // The grips and item buttons: scene items of their own that the scene removes and deletes
+    // together with a removed component.
+    QList<QGraphicsItem *> gripsAndButtons() const { return m_grips + m_itemButtons; }
+
+private:
+    void updateShape();
+
+    QSize m_minimumSize;
+    QSize m_maximumSize;
+    WysiwygComponentGeometricData m_geometry;
+    WysiwygModuleGeneric *m_module = nullptr;
+    QPointF m_selectionOffset;
+    bool m_resizing = false;
+    bool m_rotating = false;
+    QTransform m_shapeTransform;
+    QPolygonF m_polygon;
+    QList<QGraphicsItem *> m_grips;
+    QList<QGraphicsItem *> m_itemButtons;
+    bool m_inPlaceEditing = false;
+    bool m_hovered = false;
+    bool m_pageElement = true;
+};
