@@ -361,7 +361,10 @@ void tst_GenerationContexts::pageInBrowser()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", m_dir.filePath("home"));
     browser.setProcessEnvironment(environment);
-    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu",
+    // No background connections: the test machine has no network beyond loopback.
+    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                             "--no-first-run", "--disable-background-networking",
+                             "--disable-component-update", "--disable-sync",
                              "--user-data-dir=" + m_dir.filePath("profile"), "--dump-dom",
                              QUrl::fromLocalFile(path).toString()});
     QVERIFY(browser.waitForFinished(120000));
