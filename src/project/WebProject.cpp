@@ -80,18 +80,6 @@ WebProject *WebProject::openedProject()
     return project && project->isOpened() ? project : nullptr;
 }
 
-QString WebProject::defaultLanguage() const
-{
-    QString language = m_multilanguage.firstLanguage();
-    const QString messageLanguage = m_generalSettings.defaultMessageLanguage();
-    if (!messageLanguage.isEmpty()
-        && m_multilanguage.languages().contains(messageLanguage, Qt::CaseInsensitive))
-        language = messageLanguage;
-    if (language.isEmpty())
-        language = messageLanguage;
-    return language.isEmpty() ? QStringLiteral("en") : language;
-}
-
 void WebProject::setGeneralSettings(const ProjectGeneralSettings &settings)
 {
     m_generalSettings = settings;
@@ -561,7 +549,7 @@ bool WebProject::savePage(const QString &name)
     }
     emit sig_page_saved(pageName);
     if (saved->isTemplate())
-        writePages(templateDependants(pageName), true);
+        writePages(templateDependants(pageName), true, false);
     refreshSiteFiles();
     m_infos.refresh(this);
     m_infos.save(this);
@@ -587,7 +575,7 @@ QStringList WebProject::templateDependants(const QString &templateName)
     return dependants;
 }
 
-bool WebProject::writePages(const QStringList &names, bool markModified)
+bool WebProject::writePages(const QStringList &names, bool markModified, bool notifyComponents)
 {
     bool allWritten = true;
     for (const QString &name : names) {
@@ -596,6 +584,8 @@ bool WebProject::writePages(const QStringList &names, bool markModified)
             continue;
         if (markModified)
             written->markModified();
+        if (notifyComponents)
+            written->notifyComponentsModified();
         QString error;
         if (!written->save(&error)) {
             allWritten = false;
@@ -666,6 +656,8 @@ QString WebProject::duplicatePage(const QString &name)
     copy->fromXmlString(source->toXmlString(dump, false), dump);
     // Two pages must not be published under one file name.
     copy->pageProperties().setCustomPageName(QString());
+    if (accept)
+        copy->renewComponentIdentities();
     return finishNewPage(copy, accept, previousCurrentPage);
 }
 
@@ -889,7 +881,7 @@ bool WebProject::markAllPagesModified(bool includeCurrent)
     QStringList names = pageNames(Pages);
     if (!includeCurrent)
         names.removeAll(m_currentPageName);
-    return writePages(names, true);
+    return writePages(names, true, true);
 }
 
 bool WebProject::refreshProtectedPages()
@@ -901,7 +893,7 @@ bool WebProject::refreshProtectedPages()
         if (name != m_currentPageName && candidate && candidate->isProtected())
             names.append(name);
     }
-    const bool written = writePages(names, false);
+    const bool written = writePages(names, false, true);
     if (names.contains(m_context.homePage()))
         m_context.markHomePageModified();
     return written;
