@@ -616,25 +616,28 @@ QString WebProject::newPageName(const QString &extension) const
     return FileSystemUtil::uniqueFileName(m_context.webPagesPath(), QString(), extension);
 }
 
-WebPageData *WebProject::createPage(const QString &extension)
+WebPageData *WebProject::beginNewPage(bool isTemplate, bool showWizard,
+                                      QString &previousCurrentPage, bool &accept)
 {
-    auto *created = new WebPageData(this, newPageName(extension));
+    previousCurrentPage = m_currentPageName;
+    bool ok = true;
+    closeCurrentPage(CloseAsking, &ok);
+    if (!ok)
+        return nullptr;
+    auto *created = new WebPageData(
+        this, newPageName(isTemplate ? QStringLiteral("wtml") : QStringLiteral("wpml")));
     cachePage(created);
+    accept = true;
+    emit sig_create_new_page(created, showWizard, accept);
     return created;
 }
 
 QString WebProject::newPage(bool isTemplate, bool showWizard)
 {
-    const QString extension = isTemplate ? QStringLiteral("wtml") : QStringLiteral("wpml");
-    const QString previousCurrentPage = m_currentPageName;
-    bool ok = true;
-    closeCurrentPage(CloseAsking, &ok);
-    if (!ok)
-        return QString();
-    WebPageData *created = createPage(extension);
+    QString previousCurrentPage;
     bool accept = true;
-    emit sig_create_new_page(created, showWizard, accept);
-    return finishNewPage(created, accept, previousCurrentPage);
+    WebPageData *created = beginNewPage(isTemplate, showWizard, previousCurrentPage, accept);
+    return created ? finishNewPage(created, accept, previousCurrentPage) : QString();
 }
 
 QString WebProject::duplicatePage(const QString &name)
@@ -642,16 +645,11 @@ QString WebProject::duplicatePage(const QString &name)
     WebPageData *source = page(name, true);
     if (!source)
         return QString();
-    const QString extension
-        = source->isTemplate() ? QStringLiteral("wtml") : QStringLiteral("wpml");
-    const QString previousCurrentPage = m_currentPageName;
-    bool ok = true;
-    closeCurrentPage(CloseAsking, &ok);
-    if (!ok)
-        return QString();
-    WebPageData *copy = createPage(extension);
+    QString previousCurrentPage;
     bool accept = true;
-    emit sig_create_new_page(copy, false, accept);
+    WebPageData *copy = beginNewPage(source->isTemplate(), false, previousCurrentPage, accept);
+    if (!copy)
+        return QString();
     const QString dump = QStringLiteral("dump");
     copy->fromXmlString(source->toXmlString(dump, false), dump);
     // Two pages must not be published under one file name.

@@ -227,7 +227,10 @@ private:
     // pages that could not be written are reported.
     bool writePages(const QStringList &names, bool markModified, bool notifyComponents);
     QStringList templateDependants(const QString &templateName);
-    WebPageData *createPage(const QString &extension);
+    // Closes the current page (asking), then creates, caches and announces a new page; null
+    // when the user kept the current page.
+    WebPageData *beginNewPage(bool isTemplate, bool showWizard, QString &previousCurrentPage,
+                              bool &accept);
     QString newPageName(const QString &extension) const;
     // Ends a new page or a duplicate: saved and announced when accepted, dropped otherwise.
     QString finishNewPage(WebPageData *page, bool accepted, const QString &previousCurrentPage);
