@@ -1,5 +1,7 @@
 #include "editor/HyperLink.h"
 
+#include "project/WebProject.h"
+
 #include "core/xml/XmlMappingContext.h"
 
 bool HyperLink::isDefined() const
@@ -65,4 +67,15 @@ void HyperLink::xmlSerialize(XmlMappingContext *ctx)
         repairWebUrl();
     }
     xmlMap(ctx, QStringLiteral("js_onclick"), m_jsOnClick);
+}
+
+QString HyperLink::effectiveTargetLanguage(const WebProject *project) const
+{
+    if (!project)
+        return m_targetLanguage;
+    const MultilanguageSettings &languages = project->multilanguageSettings();
+    if (!languages.isMultilanguage()
+        || !languages.languages().contains(m_targetLanguage, Qt::CaseInsensitive))
+        return QString();
+    return m_targetLanguage;
 }

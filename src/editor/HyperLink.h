@@ -6,6 +6,8 @@
 
 // The link value of components, menus, buttons and rich text: where a click leads and how the
 // target opens.
+class WebProject;
+
 class HyperLink : public XmlMapping
 {
 public:
@@ -42,6 +44,9 @@ public:
     void setFrameTarget(const QString &target) { m_frameTarget = target; }
     QString targetLanguage() const { return m_targetLanguage; }
     void setTargetLanguage(const QString &code) { m_targetLanguage = code; }
+    // The target language when the project lists it among its languages (case ignored); empty
+    // in a single-language project. Without a project the stored language.
+    QString effectiveTargetLanguage(const WebProject *project) const;
     QString jsOnClick() const { return m_jsOnClick; }
     void setJsOnClick(const QString &script) { m_jsOnClick = script; }
 

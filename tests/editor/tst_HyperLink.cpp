@@ -1,4 +1,5 @@
 #include "editor/HyperLink.h"
+#include "project/WebProject.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@ private slots:
     void webAddressRepair_data();
     void webAddressRepair();
     void linkType();
+    void effectiveTargetLanguage_data();
+    void effectiveTargetLanguage();
 };
 
 void tst_HyperLink::defaults()
@@ -109,6 +112,37 @@ void tst_HyperLink::linkType()
     QCOMPARE(link.type(), 0);
     QCOMPARE(link.anchor(), QStringLiteral("top"));
     QCOMPARE(HyperLink::anchorPrefix(), QStringLiteral("anchor-"));
+}
+
+void tst_HyperLink::effectiveTargetLanguage_data()
+{
+    QTest::addColumn<bool>("multilanguage");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("listed in capitals") << true << "EN"
+                                        << "EN";
+    QTest::newRow("listed") << true << "fr"
+                            << "fr";
+    QTest::newRow("not listed") << true << "de"
+                                << "";
+    QTest::newRow("single language") << false << "en"
+                                     << "";
+}
+
+void tst_HyperLink::effectiveTargetLanguage()
+{
+    QFETCH(bool, multilanguage);
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+    WebProject project;
+    MultilanguageSettings languages;
+    languages.setMultilanguage(multilanguage);
+    languages.setLanguages({"fr", "en"});
+    project.setMultilanguageSettings(languages);
+    HyperLink link;
+    link.setTargetLanguage(target);
+    QCOMPARE(link.effectiveTargetLanguage(&project), expected);
+    QCOMPARE(link.effectiveTargetLanguage(nullptr), target);
 }
 
 QTEST_MAIN(tst_HyperLink)
