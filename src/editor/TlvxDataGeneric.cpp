@@ -84,8 +84,10 @@ bool TlvxDataGeneric::adoptAfterPaste(const WysiwygClipboardItem &source,
         setOwnerPage(project->page(pageName, true));
     else if (!pageName.isEmpty())
         qWarning().noquote() << "paste: refused page name" << pageName;
-    if (!sameProject)
+    if (!sameProject) {
+        project->importForeignImages(this, source.pathResources());
         runOperation(this, ResourceReferenceOperation::REMOVE_ALL_INTERNAL_LINKS);
+    }
     runOperation(this, ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
     return result;
 }
