@@ -2,6 +2,47 @@
 
 #include "core/xml/XmlMappingContext.h"
 
+#include <QByteArray>
+
+namespace {
+
+const QLatin1String pagePrefix("tlvx://");
+const QLatin1String languageSwitchPrefix("chang_lang://");
+const QLatin1String filePrefix("tlvx_file://");
+const QLatin1String emailPrefix("email://");
+const QLatin1String scriptPrefix("script_fct://");
+const QLatin1String marketCardForm("market_card");
+const QLatin1String blogForm("blog");
+
+// UTF-8 percent-encoding with upper-case hexadecimal; letters, digits, "-", ".", "_", "~" and
+// the kept characters stay as they are. Written out because Qt always escapes "%" itself, which
+// would escape the escapes that web addresses already carry.
+QString percentEncoded(const QString &text, const char *kept)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray keptSet(kept);
+    QString result;
+    for (const char byte : text.toUtf8()) {
+        const uchar c = static_cast<uchar>(byte);
+        if ((c < 0x80 && QChar::isLetterOrNumber(c)) || c == '-' || c == '.' || c == '_' || c == '~'
+            || keptSet.contains(byte)) {
+            result += QLatin1Char(byte);
+        } else {
+            result += QLatin1Char('%');
+            result += QLatin1Char(hex[c >> 4]);
+            result += QLatin1Char(hex[c & 0xF]);
+        }
+    }
+    return result;
+}
+
+QString percentDecoded(const QString &text)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+}
+
+} // namespace
+
 bool HyperLink::isDefined() const
 {
     return m_type != NoLink || !m_jsOnClick.isEmpty();
@@ -36,6 +77,119 @@ QString HyperLink::targetWindow() const
     if (m_opening == 1 || (m_opening == -1 && m_type == WebLink))
         return QStringLiteral("_blank");
     return QString();
+}
+
+QString HyperLink::anchorPart() const
+{
+    return m_anchor.isEmpty() ? QString() : QLatin1Char('#') + anchorPrefix() + m_anchor;
+}
+
+QString HyperLink::toLinkString() const
+{
+    QString text;
+    switch (m_type) {
+    case InternalPageLink:
+        text = pagePrefix + m_url + anchorPart();
+        break;
+    case WebLink:
+        text = percentEncoded(m_url, "&=:/?!-@#~%+");
+        break;
+    case LanguageSwitchLink:
+        text = languageSwitchPrefix + m_url + anchorPart();
+        break;
+    case InternalFileLink:
+        text = filePrefix + m_url + anchorPart();
+        break;
+    case EmailLink:
+        text = emailPrefix + m_url + anchorPart();
+        break;
+    case MarketCardLink:
+        text = marketCardForm;
+        break;
+    case BlogLink:
+        text = blogForm;
+        break;
+    default:
+        break;
+    }
+    text += QLatin1Char('|');
+    if (m_opening == 1) {
+        const bool namedFrame = !m_frameTarget.isEmpty() && m_frameTarget != QLatin1String("0")
+                                && m_frameTarget != QLatin1String("1");
+        text += QLatin1String("win=") + (namedFrame ? m_frameTarget : QStringLiteral("new"))
+                + QLatin1Char('&');
+    }
+    if (!m_targetLanguage.isEmpty())
+        text += QLatin1String("lng=") + m_targetLanguage + QLatin1Char('&');
+    // "&" and "=" separate the options and "%" starts an escape, so the script escapes them too;
+    // the reader decodes every escape, so texts written without them read as before.
+    if (!m_jsOnClick.isEmpty())
+        text += QLatin1String("js=") + percentEncoded(m_jsOnClick, ":/?-@#~!") + QLatin1Char('&');
+    return text;
+}
+
+void HyperLink::fromLinkString(const QString &text)
+{
+    m_type = NoLink;
+    if (text.isEmpty())
+        return;
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    QString main = bar < 0 ? text : text.left(bar);
+    const QString options = bar < 0 ? QString() : text.mid(bar + 1);
+    const bool isWebAddress
+        = main.startsWith(QLatin1String("http://")) || main.startsWith(QLatin1String("https://"));
+    if (!isWebAddress) {
+        const qsizetype hash = main.indexOf(QLatin1Char('#'));
+        if (hash >= 0) {
+            m_anchor = main.mid(hash + 1);
+            if (m_anchor.startsWith(anchorPrefix()))
+                m_anchor.remove(0, anchorPrefix().size());
+            main.truncate(hash);
+        }
+    }
+    const qsizetype scheme = main.indexOf(QLatin1String("://"));
+    const QString rest = scheme < 0 ? QString() : main.mid(scheme + 3);
+
+    m_opening = 0;
+    m_targetLanguage.clear();
+    m_frameTarget.clear();
+    for (const QString &piece : options.split(QLatin1Char('&'))) {
+        const QStringList parts = piece.split(QLatin1Char('='));
+        const QString value = parts.size() == 2 ? parts.at(1) : QString();
+        if (piece.startsWith(QLatin1String("win="))) {
+            m_opening = 1;
+            if (value != QLatin1String("new"))
+                m_frameTarget = value;
+        } else if (piece.startsWith(QLatin1String("lng="))) {
+            m_targetLanguage = value;
+        } else if (piece.startsWith(QLatin1String("js="))) {
+            m_jsOnClick = percentDecoded(value);
+        }
+    }
+
+    if (main.startsWith(pagePrefix)) {
+        m_type = InternalPageLink;
+        m_url = rest;
+    } else if (isWebAddress) {
+        m_type = WebLink;
+        m_url = main;
+    } else if (main.startsWith(languageSwitchPrefix)) {
+        m_type = LanguageSwitchLink;
+        m_url = rest;
+    } else if (main.startsWith(filePrefix)) {
+        m_type = InternalFileLink;
+        m_url = rest;
+    } else if (main.startsWith(emailPrefix)) {
+        m_type = EmailLink;
+        m_url = rest;
+    } else if (main.startsWith(scriptPrefix)) {
+        m_type = MarketCardLink;
+        m_url = rest;
+    } else if (main == marketCardForm) {
+        m_type = MarketCardLink;
+    } else if (main == blogForm) {
+        m_type = BlogLink;
+    }
 }
 
 // Web addresses typed without a scheme, or with a short or malformed one, are read as http.

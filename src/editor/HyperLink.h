@@ -56,10 +56,18 @@ public:
     static QString anchorPrefix() { return QStringLiteral("anchor-"); }
     QString targetWindow() const;
 
+    // The link on one line: main part, "|", then the options "win=", "lng=" and "js=", each
+    // ended by "&". Rich text stores its links in this form.
+    QString toLinkString() const;
+    // Fills the link from its one-line form; fields the text does not mention keep their values.
+    void fromLinkString(const QString &text);
+
     void xmlSerialize(XmlMappingContext *ctx) override;
 
 private:
     void repairWebUrl();
+    // "#anchor-" and the anchor name, or nothing without an anchor.
+    QString anchorPart() const;
 
     int m_type = NoLink;
     QString m_url;
