@@ -1,7 +1,9 @@
 #include "project/LanguageDependantDataPage.h"
 
+#include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/SearchSettings.h"
+#include "project/WebProject.h"
 
 QString LanguageDependantDataPage::className() const
 {
@@ -31,10 +33,15 @@ void LanguageDependantDataPage::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("alternative_language"), m_alternativeLanguage);
 }
 
-void LanguageDependantDataPage::applyResourceOperation(ResourceReferenceOperation *)
+void LanguageDependantDataPage::applyResourceOperation(ResourceReferenceOperation *op)
 {
-    // Meta data holds no reference or link. Its search indexation needs the site's search
-    // settings and goes through addToSearchIndex.
+    // Meta data holds no reference; it only feeds the search indexation, as the site's search
+    // settings ask.
+    if (op->type() != ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE || !op->project()
+        || !op->searchIndexBuilder())
+        return;
+    addToSearchIndex(op->searchIndexBuilder(),
+                     op->project()->generalSettings().searchIndexationSettings());
 }
 
 void LanguageDependantDataPage::setWebKeywords(const QString &keywords)

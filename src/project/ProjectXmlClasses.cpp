@@ -3,6 +3,7 @@
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/LanguageDependantDataProject.h"
+#include "project/LayerItemData.h"
 
 void registerProjectXmlClasses()
 {
@@ -10,4 +11,5 @@ void registerProjectXmlClasses()
         QStringLiteral("LanguageDependantDataPage"));
     XmlMappingRegistration::add<LanguageDependantDataProject>(
         QStringLiteral("LanguageDependantDataProject"));
+    XmlMappingRegistration::add<LayerItemData>(QStringLiteral("LayerItemData"));
 }

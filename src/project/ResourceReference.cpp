@@ -3,6 +3,8 @@
 #include "core/xml/XmlMappingContext.h"
 
 #include "core/util/Util.h"
+#include "project/FlatFolder.h"
+#include "project/WebProject.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -84,4 +86,14 @@ void ResourceReference::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("sync_pub"), m_syncPub);
     if (ctx->isReading() && !isSafePublishedName(m_syncPub))
         m_syncPub.clear();
+}
+
+QString ResourceReference::filePath(const WebProject *project) const
+{
+    if (!project || !isImage() || key().isEmpty())
+        return QString();
+    // Keys come from page files and pasted components: only a file of the folder is named.
+    const QString folder = project->projectContext().imagesPath();
+    const QString name = FlatFolder::resolveKey(folder, key());
+    return name.isEmpty() ? QString() : folder + name;
 }

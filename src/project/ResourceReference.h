@@ -5,6 +5,7 @@
 #include <QString>
 
 class PageHTMLGenerationContext;
+class WebProject;
 
 // A reference from project data to an item of the site's resource library: the item's key, the
 // name under which it is published and the modification id that changes with every committed
@@ -32,6 +33,9 @@ public:
     virtual QString syncPublication() const { return m_syncPub; }
     // The published name as it stands in generated HTML of a page; empty without a key.
     virtual QString publishedName(PageHTMLGenerationContext *ctx) const;
+    // The local file of an image in the project's images folder; empty for other kinds and for
+    // a key that names no file directly inside that folder.
+    QString filePath(const WebProject *project) const;
 
     // The published name with every character but letters, digits, "." and "_" escaped; with
     // keepSeparators "-" and "/" are kept too.

@@ -1,11 +1,13 @@
 #include "project/ResourceReferenceOperation.h"
 
 #include "editor/HyperLink.h"
+#include "project/ImageReferential.h"
 #include "project/ImageResourceReference.h"
 #include "project/ResourceReference.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/SynchroModification.h"
 #include "project/WebFontGlyphIndex.h"
+#include "project/WebPageData.h"
 
 ResourceReferenceOperation::ResourceReferenceOperation()
 {
@@ -199,8 +201,12 @@ void ResourceReferenceOperation::processImageReference(ImageResourceReference *r
             reference->setRef(m_renameMap->value(reference->key()));
         break;
     case REFRESH_REF_IMAGE_IN_REFERENTIAL:
+        if (m_referential)
+            m_referential->refreshReference(pageName, reference);
+        break;
     case GENERATE_ID_IMAGE_IN_REFERENTIAL:
-        // The image referential records the reference; it handles these two types itself.
+        if (m_referential)
+            m_referential->registerReference(pageName, reference);
         break;
     case RESET_ALL_IMAGES_ID_MODIFICATION:
         renewKeepingPublication(reference);
@@ -342,4 +348,11 @@ QString ResourceReferenceOperation::typeName(int type)
         return QStringLiteral("Unknown");
     return QStringLiteral("%1: ResourceReferenceOperation::").arg(type)
            + QLatin1String(names[type]);
+}
+
+void ResourceReferenceOperation::setCurrentPage(const WebPageData *page)
+{
+    m_currentPageName = page->fileName();
+    if (m_type == OP_LISTING_MARKETITEM)
+        m_pageItemKey = page->multilanguageSupport().isEnabled() ? m_nameArgument : QString();
 }

@@ -14,6 +14,7 @@ class ResourceReference;
 class SearchIndexBuilder;
 class SynchroModification;
 class WebFontGlyphIndex;
+class WebPageData;
 class WebProject;
 
 // One pass over every resource reference, link and stamp of the site: holders hand each item
@@ -85,6 +86,7 @@ public:
     ImageReferential *referential() const { return m_referential; }
     QString currentPageName() const { return m_currentPageName; }
     void setCurrentPageName(const QString &name) { m_currentPageName = name; }
+    void setCurrentPage(const WebPageData *page);
     QString passPageName() const { return m_passPageName; }
     void setPassPageName(const QString &name) { m_passPageName = name; }
     QString nameArgument() const { return m_nameArgument; }

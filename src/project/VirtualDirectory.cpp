@@ -1,0 +1,278 @@
+#include "project/VirtualDirectory.h"
+
+#include "project/VirtualDirectoryRecords.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+VirtualDirectory::VirtualDirectory(const QString &name, const QString &key, bool isFolder,
+                                   ushort crc)
+    : m_isFolder(isFolder)
+    , m_name(name)
+    , m_key(key)
+    , m_crc(crc)
+{}
+
+VirtualDirectory::~VirtualDirectory()
+{
+    destroyChain(m_firstChild);
+    destroyChain(m_nextSibling);
+}
+
+// Siblings are destroyed one after another rather than each by the one before it, so a folder
+// of many files does not nest one destructor call per file.
+void VirtualDirectory::destroyChain(VirtualDirectory *first)
+{
+    while (first) {
+        VirtualDirectory *next = first->m_nextSibling;
+        first->m_nextSibling = nullptr;
+        delete first;
+        first = next;
+    }
+}
+
+QString VirtualDirectory::recordsPath() const
+{
+    return m_records ? m_records->path : QString();
+}
+
+void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
+                            const QString &nameFilter, QDir::Filters filters)
+{
+    if (m_parent)
+        return;
+    clearChildren();
+    m_name = treeKey;
+    m_key = treeKey;
+    m_isFolder = true;
+    m_records = std::make_unique<VirtualDirectoryRecords>();
+    m_records->path = folderPath + recordsFilePrefix + treeKey + QStringLiteral(".xml");
+    if (!m_records->loadFromFile(m_records->path, VirtualDirectoryRecords::rootName))
+        m_records->records.items.clear();
+    std::stable_sort(m_records->records.items.begin(), m_records->records.items.end(),
+                     [](const VirtualFileRecord &a, const VirtualFileRecord &b) {
+                         const bool aFolder = a.name().isEmpty();
+                         const bool bFolder = b.name().isEmpty();
+                         if (aFolder != bFolder)
+                             return bFolder;
+                         return a.name().toLower() < b.name().toLower();
+                     });
+    synchronize(folderPath, nameFilter, filters);
+}
+
+void VirtualDirectory::synchronize(const QString &folderPath, const QString &nameFilter,
+                                   QDir::Filters filters)
+{
+    const QDir folder(folderPath);
+    if (!folder.exists())
+        return;
+    QStringList names = folder.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
+                                         filters | QDir::NoDotAndDotDot);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString &name) { return name.startsWith('$'); }),
+                names.end());
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
+
+    // Sites made on Windows may store a file under another letter case than the folder holds:
+    // a record pairs with its exact spelling first, else with a listed name equal ignoring case,
+    // and then keeps its stored key, which references use.
+    const QVector<VirtualFileRecord> &stored = m_records->records.items;
+    QVector<bool> used(stored.size(), false);
+    QHash<QString, int> byName;
+    QMultiHash<QString, int> byLowerName;
+    for (int i = 0; i < stored.size(); ++i) {
+        if (stored.at(i).name().isEmpty())
+            continue;
+        byName.insert(stored.at(i).name(), i);
+        byLowerName.insert(stored.at(i).name().toLower(), i);
+    }
+    QVector<int> pairedRecord(names.size(), -1);
+    for (int j = 0; j < names.size(); ++j) {
+        const int i = byName.value(names.at(j), -1);
+        if (i >= 0) {
+            pairedRecord[j] = i;
+            used[i] = true;
+        }
+    }
+    for (int j = 0; j < names.size(); ++j) {
+        if (pairedRecord.at(j) >= 0)
+            continue;
+        const QList<int> candidates = byLowerName.values(names.at(j).toLower());
+        for (int i : candidates) {
+            if (!used.at(i)) {
+                pairedRecord[j] = i;
+                used[i] = true;
+                break;
+            }
+        }
+    }
+
+    QVector<VirtualFileRecord> merged;
+    merged.reserve(names.size());
+    for (int j = 0; j < names.size(); ++j) {
+        if (pairedRecord.at(j) >= 0)
+            merged.append(stored.at(pairedRecord.at(j)));
+        else
+            merged.append(VirtualFileRecord(names.at(j), names.at(j), QString(), 0));
+    }
+    for (const VirtualFileRecord &record : stored) {
+        if (record.isFolderRecord())
+            merged.append(record);
+    }
+    m_records->records.items = merged;
+
+    for (const VirtualFileRecord &record : std::as_const(merged)) {
+        VirtualDirectory *parentFolder = makePath(record.virtualPath());
+        if (!record.isFolderRecord())
+            parentFolder->appendChild(
+                new VirtualDirectory(record.virtualName(), record.name(), false, record.crc()));
+    }
+}
+
+bool VirtualDirectory::save()
+{
+    if (m_parent || !m_records)
+        return false;
+    m_records->records.items.clear();
+    collectRecords(m_records->records.items);
+    return m_records->saveToFile(m_records->path, VirtualDirectoryRecords::rootName);
+}
+
+void VirtualDirectory::collectRecords(QVector<VirtualFileRecord> &records) const
+{
+    for (const VirtualDirectory *child = m_firstChild; child; child = child->m_nextSibling) {
+        if (!child->m_isFolder)
+            records.append(VirtualFileRecord(child));
+        else if (child->m_firstChild)
+            child->collectRecords(records);
+        else
+            records.append(VirtualFileRecord(child));
+    }
+}
+
+VirtualDirectory *VirtualDirectory::findNode(const QString &key) const
+{
+    for (VirtualDirectory *child = m_firstChild; child; child = child->m_nextSibling) {
+        if (!child->m_isFolder && child->m_key == key)
+            return child;
+        if (VirtualDirectory *found = child->findNode(key))
+            return found;
+    }
+    return nullptr;
+}
+
+VirtualDirectory *VirtualDirectory::createNode(const QString &path, const QString &key,
+                                               bool isFolder, ushort crc)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    VirtualDirectory *folder = makePath(path.left(slash + 1));
+    return folder->appendChild(new VirtualDirectory(path.mid(slash + 1), key, isFolder, crc));
+}
+
+VirtualDirectory *VirtualDirectory::makePath(const QString &folderPath)
+{
+    VirtualDirectory *folder = this;
+    QStringList segments = folderPath.split(QLatin1Char('/'));
+    segments.removeLast(); // the part after the last "/" is no folder
+    for (const QString &segment : std::as_const(segments)) {
+        VirtualDirectory *next = nullptr;
+        for (VirtualDirectory *child = folder->m_firstChild; child; child = child->m_nextSibling) {
+            if (child->m_isFolder && child->m_name.compare(segment, Qt::CaseInsensitive) == 0) {
+                next = child;
+                break;
+            }
+        }
+        if (!next)
+            next = folder->appendChild(new VirtualDirectory(segment, QString(), true));
+        folder = next;
+    }
+    return folder;
+}
+
+bool VirtualDirectory::removeByKey(const QString &key)
+{
+    VirtualDirectory *node = findNode(key);
+    if (!node)
+        return false;
+    return node->m_parent->removeChild(node);
+}
+
+QStringList VirtualDirectory::fileKeys() const
+{
+    QStringList keys;
+    for (const VirtualDirectory *child = m_firstChild; child; child = child->m_nextSibling) {
+        if (child->m_isFolder)
+            keys += child->fileKeys();
+        else
+            keys.append(child->m_key);
+    }
+    return keys;
+}
+
+QList<VirtualDirectory *> VirtualDirectory::filesWithChecksum(ushort crc) const
+{
+    QList<VirtualDirectory *> found;
+    for (VirtualDirectory *child = m_firstChild; child; child = child->m_nextSibling) {
+        if (child->m_isFolder)
+            found += child->filesWithChecksum(crc);
+        else if (child->m_crc == crc)
+            found.append(child);
+    }
+    return found;
+}
+
+VirtualDirectory *VirtualDirectory::appendChild(VirtualDirectory *node)
+{
+    if (!node || node->m_parent)
+        return nullptr;
+    node->m_parent = this;
+    node->m_nextSibling = nullptr;
+    if (m_lastChild)
+        m_lastChild->m_nextSibling = node;
+    else
+        m_firstChild = node;
+    m_lastChild = node;
+    return node;
+}
+
+bool VirtualDirectory::detachChild(VirtualDirectory *node)
+{
+    if (!node || node->m_parent != this)
+        return false;
+    VirtualDirectory *previous = nullptr;
+    for (VirtualDirectory *child = m_firstChild; child != node; child = child->m_nextSibling)
+        previous = child;
+    if (previous)
+        previous->m_nextSibling = node->m_nextSibling;
+    else
+        m_firstChild = node->m_nextSibling;
+    if (m_lastChild == node)
+        m_lastChild = previous;
+    node->m_nextSibling = nullptr;
+    node->m_parent = nullptr;
+    return true;
+}
+
+bool VirtualDirectory::removeChild(VirtualDirectory *node)
+{
+    if (!detachChild(node))
+        return false;
+    delete node;
+    return true;
+}
+
+void VirtualDirectory::detach()
+{
+    clearChildren();
+    if (m_parent)
+        m_parent->detachChild(this);
+}
+
+void VirtualDirectory::clearChildren()
+{
+    destroyChain(m_firstChild);
+    m_firstChild = nullptr;
+    m_lastChild = nullptr;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class VirtualDirectoryRecords;
+class VirtualFileRecord;
+
+// One node of a virtual folder tree laid over a flat resource folder: a virtual folder, or a
+// real file known by its key (its file name) and shown under a display name. A node owns its
+// first child and its next sibling: destroying a node destroys its subtree and every sibling
+// after it, so a node is unlinked before it is destroyed alone.
+class VirtualDirectory
+{
+public:
+    static inline const QString recordsFilePrefix = QStringLiteral("$virtual_dir_");
+
+    explicit VirtualDirectory(const QString &name = QString(), const QString &key = QString(),
+                              bool isFolder = true, ushort crc = 0);
+    virtual ~VirtualDirectory();
+    VirtualDirectory(const VirtualDirectory &) = delete;
+    VirtualDirectory &operator=(const VirtualDirectory &) = delete;
+
+    // Root only: rebuilds the tree from its stored records and the folder's files (nameFilter:
+    // patterns joined with ";").
+    void load(const QString &treeKey, const QString &folderPath, const QString &nameFilter,
+              QDir::Filters filters);
+    // Root only: writes the tree's records; false when they cannot be written.
+    bool save();
+
+    VirtualDirectory *findNode(const QString &key) const;
+    VirtualDirectory *createNode(const QString &path, const QString &key, bool isFolder,
+                                 ushort crc);
+    VirtualDirectory *makePath(const QString &folderPath);
+    bool removeByKey(const QString &key);
+    QStringList fileKeys() const;
+    QList<VirtualDirectory *> filesWithChecksum(ushort crc) const;
+
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    QString key() const { return m_key; }
+    bool isFolder() const { return m_isFolder; }
+    ushort crc() const { return m_crc; }
+    VirtualDirectory *parent() const { return m_parent; }
+    VirtualDirectory *firstChild() const { return m_firstChild; }
+    VirtualDirectory *nextSibling() const { return m_nextSibling; }
+    QString recordsPath() const;
+
+    VirtualDirectory *appendChild(VirtualDirectory *node);
+    bool detachChild(VirtualDirectory *node);
+    bool removeChild(VirtualDirectory *node);
+    void detach();
+    void clearChildren();
+
+private:
+    void synchronize(const QString &folderPath, const QString &nameFilter, QDir::Filters filters);
+    void collectRecords(QVector<VirtualFileRecord> &records) const;
+    static void destroyChain(VirtualDirectory *first);
+
+    bool m_isFolder;
+    QString m_name;
+    QString m_key;
+    ushort m_crc;
+    VirtualDirectory *m_parent = nullptr;
+    VirtualDirectory *m_firstChild = nullptr;
+    VirtualDirectory *m_lastChild = nullptr;
+    VirtualDirectory *m_nextSibling = nullptr;
+    std::unique_ptr<VirtualDirectoryRecords> m_records;
+};

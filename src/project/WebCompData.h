@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/xml/XmlMapping.h"
+#include "project/BackgroundProperties.h"
+#include "project/ComponentIdeSettings.h"
+#include "project/LanguageDependantDataList.h"
+#include "project/ResourceOperationTarget.h"
+
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class LanguageDependantData;
+class WebPageData;
+
+// Common base of the components of the older page format. These objects live only while such a
+// page is read: the page converts each into a current component right after reading.
+class WebCompData : public XmlMapping, public ResourceOperationTarget
+{
+public:
+    WebCompData();
+    ~WebCompData() override;
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // The replacement of this object (a current component or another older one), or null.
+    virtual XmlMapping *migrateComponent(double formatVersion);
+    void applyResourceOperation(ResourceReferenceOperation *op) override;
+    // Registered class name of the per-language items; null without per-language data.
+    virtual const char *languageDataClassName() const { return nullptr; }
+
+    void setPage(WebPageData *page) { m_page = page; }
+    WebPageData *page() const { return m_page; }
+    QRect rect() const { return m_rect; }
+    void setRect(const QRect &rect) { m_rect = rect; }
+    QRect exclusiveRect() const { return m_rect.adjusted(0, 0, 1, 1); }
+    int zIndex() const { return m_zIndex; }
+    void setZIndex(int z) { m_zIndex = z; }
+    QString unid() const { return m_unid; }
+    void renewUnid();
+    void touch() { m_modifiedDateTime = QDateTime::currentDateTime(); }
+    QDateTime modifiedDateTime() const { return m_modifiedDateTime; }
+    QStringList hiddenLanguages() const { return m_hiddenLang; }
+    void setHiddenLanguages(const QStringList &codes) { m_hiddenLang = codes; }
+    BackgroundProperties *background() { return &m_bgProperties; }
+    void setBackground(const BackgroundProperties &bg) { m_bgProperties = bg; }
+    ComponentIdeSettings &ideSettings() { return m_ideSettings; }
+    const LanguageDependantDataList &languageDataList() const { return m_dataDependLang; }
+
+    QString pageFileName() const;
+    bool isOnTemplatePage() const;
+    bool isOnMultilanguagePage() const;
+    bool isShownInLanguage(const QString &lang) const;
+
+    LanguageDependantData *languageData(const QString &lang, bool create, const char *className);
+    // As languageData, with the empty code when the object is on no multi-language page.
+    LanguageDependantData *pageLanguageData(const QString &lang, bool create,
+                                            const char *className);
+    void copyLanguageData(const WebCompData &other);
+    void copyBaseData(const WebCompData &other);
+
+    // How far content stays inside the border and clear of the rounded corners.
+    int contentInset() const;
+    QRect contentRect() const;
+
+protected:
+    // The subclass's own keys, mapped after the common ones.
+    virtual void xmlSerializeFields(XmlMappingContext *ctx) = 0;
+    void xmlSerializeLanguageData(XmlMappingContext *ctx, const char *className);
+
+private:
+    QRect m_rect;
+    ComponentIdeSettings m_ideSettings;
+    int m_zIndex = 0;
+    QString m_unid;
+    WebPageData *m_page = nullptr;
+    QStringList m_hiddenLang;
+    BackgroundProperties m_bgProperties;
+    LanguageDependantDataList m_dataDependLang;
+    QDateTime m_modifiedDateTime;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/xml/XmlMappingVector.h"
+#include "project/SynchronizedContainer.h"
+#include "project/WebFontUsage.h"
+
+#include <QList>
+#include <QStringList>
+
+class WebFontGlyphIndex;
+
+// The web fonts a page shows, with the characters shown in each; rebuilt at every save of the
+// page. Never a file of the generated site, so it has no published name.
+class WebFontUsageList : public SynchronizedContainer
+{
+public:
+    WebFontUsageList() = default;
+    explicit WebFontUsageList(const QList<WebFontUsage> &usages);
+    explicit WebFontUsageList(const WebFontGlyphIndex &index);
+    WebFontUsageList(const WebFontUsageList &other) = default;
+    // Copies the usages only; the container state of this list stays.
+    WebFontUsageList &operator=(const WebFontUsageList &other);
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+    bool buildFile(GlobalHTMLGenerationContext *, const QString &) override { return false; }
+
+    QList<WebFontUsage> usages() const;
+    QStringList families() const;
+
+private:
+    XmlMappingVector<WebFontUsage> m_items;
+};

@@ -1,0 +1,513 @@
+#include "project/WebPageData.h"
+
+#include "core/xml/XmlMappingContext.h"
+#include "core/xml/XmlMappingRegistration.h"
+#include "project/LanguageDependantDataPage.h"
+#include "project/ResourceReferenceOperation.h"
+#include "project/SearchIndexBuilder.h"
+#include "project/VirtualDirectory.h"
+#include "project/VirtualFileRecord.h"
+#include "project/WebCompData.h"
+#include "project/WebFontGlyphIndex.h"
+#include "project/WebProject.h"
+#include "widgets/GUI_PaintUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString componentsKey = QStringLiteral("components");
+
+// Older component classes converted into current ones right after a page is read.
+const QStringList &olderComponentClasses()
+{
+    static const QStringList classes
+        = QStringLiteral(
+              "WebCompRichTextData,WebCompSoundData,WebCompVideoData,WebCompSlideshowData,"
+              "WebCompGalleryData,WebCompButtonData,WebCompSlideshowData,"
+              "WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,WebCompColorizedZoneData,"
+              "WebCompDynamicMenuData,WebCompFrameData,WebCompCounterData,WebCompHTMLData,"
+              "WebCompBlogData,WebCompFormData,WebCompAnchorData,WebCompFlashData,"
+              "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData")
+              .split(QLatin1Char(','));
+    return classes;
+}
+
+bool isKnownClass(const QString &type)
+{
+    return XmlMappingRegistration::creator(type) != nullptr;
+}
+
+// The element's lines with the indentation of its first line taken off the following ones.
+QString dedented(const QString &text, int column)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i) {
+        int blanks = 0;
+        while (blanks < column && blanks < lines.at(i).size() && lines.at(i).at(blanks) == ' ')
+            ++blanks;
+        lines[i].remove(0, blanks);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+WebPageData::WebPageData(WebProject *project, const QString &fileName)
+    : m_fileName(fileName)
+    , m_project(project)
+{}
+
+WebPageData::~WebPageData()
+{
+    qDeleteAll(m_components);
+}
+
+WebProject *WebPageData::project() const
+{
+    return m_project.data();
+}
+
+QString WebPageData::filePath() const
+{
+    return m_project ? m_project->projectContext().webPagesPath() + m_fileName : QString();
+}
+
+bool WebPageData::isTemplateName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".wtml"));
+}
+
+bool WebPageData::load(const QString &path, QString *errorText)
+{
+    const QString file = path.isEmpty() ? filePath() : path;
+    if (!loadFromFile(file, QString(), errorText))
+        return false;
+    if (!m_unknownComponents.isEmpty())
+        takeVerbatimComponents(file);
+    return true;
+}
+
+bool WebPageData::save(QString *errorText)
+{
+    if (!m_project) {
+        if (errorText)
+            *errorText = QStringLiteral("page %1 belongs to no site").arg(m_fileName);
+        return false;
+    }
+    m_project->imageReferential().updatePage(this);
+    updateFontGlyphs();
+    updateSearchIndex();
+    return saveToFile(filePath(), QString(), errorText);
+}
+
+bool WebPageData::removeFiles()
+{
+    removeSnapshots();
+    return QFile::remove(filePath());
+}
+
+VirtualFileRecord WebPageData::virtualFile() const
+{
+    if (!m_project)
+        return VirtualFileRecord();
+    const VirtualDirectory *tree
+        = isTemplate() ? m_project->templatesVirtualDir() : m_project->pagesVirtualDir();
+    return VirtualFileRecord(tree, m_fileName);
+}
+
+WebPageData *WebPageData::relatedPage(const QString &name) const
+{
+    if (name.isEmpty() || name == m_fileName || !m_project)
+        return nullptr;
+    return m_project->page(name, true);
+}
+
+WebPageData *WebPageData::templatePage() const
+{
+    return relatedPage(m_bkProperties.templateName());
+}
+
+WebPageData *WebPageData::footerPage() const
+{
+    return relatedPage(m_bkProperties.pageFooter());
+}
+
+void WebPageData::setMultilanguageSupport(const MultilanguageSupport &support)
+{
+    m_multilanguage.setEnabled(support.isEnabled());
+}
+
+bool WebPageData::isMultilanguage() const
+{
+    return m_project && m_project->multilanguageSettings().isMultilanguage()
+           && m_multilanguage.isEnabled();
+}
+
+bool WebPageData::isProtected() const
+{
+    return m_protectedPage && m_project && !m_project->generalSettings().accessPassword().isEmpty();
+}
+
+QString WebPageData::alternativeLanguage(const QString &language) const
+{
+    if (isMultilanguage()) {
+        const auto *item = dynamic_cast<const LanguageDependantDataPage *>(this->item(language));
+        if (item && !item->alternativeLanguage().isEmpty())
+            return item->alternativeLanguage();
+    }
+    return language;
+}
+
+bool WebPageData::hasComponentOfClass(const char *className) const
+{
+    for (const XmlMapping *component : m_components) {
+        if (component && component->isClass(className))
+            return true;
+    }
+    return false;
+}
+
+void WebPageData::replaceComponent(QList<XmlMapping *> &list, XmlMapping *oldObject,
+                                   XmlMapping *newObject)
+{
+    const qsizetype position = list.indexOf(oldObject);
+    if (position < 0)
+        return;
+    if (newObject)
+        list[position] = newObject;
+    list.removeAll(oldObject);
+    delete oldObject;
+}
+
+void WebPageData::xmlSerialize(XmlMappingContext *ctx)
+{
+    const bool reading = ctx->isReading();
+    if (!reading)
+        collectRequiredFiles();
+    LanguageDependantDataHolder::xmlSerialize(ctx);
+    xmlMap(ctx, QStringLiteral("synchro_dhtml_page"), m_synchroDhtmlPage);
+    xmlMap(ctx, QStringLiteral("bk_properties"), m_bkProperties);
+    xmlMap(ctx, QStringLiteral("multilanguage"), m_multilanguage);
+    xmlMap(ctx, QStringLiteral("protected_page"), m_protectedPage);
+    xmlMap(ctx, QStringLiteral("fonts_glyphs"), m_fontsGlyphs);
+    xmlMap(ctx, QStringLiteral("search_index"), m_searchIndex);
+    xmlMap(ctx, QStringLiteral("time_modification"), m_timeModification);
+    xmlMap(ctx, QStringLiteral("virtual_name"), m_virtualName);
+    xmlMap(ctx, QStringLiteral("layer_container"), m_layerContainer);
+    if (reading && !m_timeModification.isValid())
+        m_timeModification = QDateTime::currentDateTime();
+    xmlMap(ctx, QStringLiteral("under_construction"), m_underConstruction);
+    xmlMap(ctx, QStringLiteral("ignored_by_sitemap"), m_ignoredBySitemap);
+    if (reading) {
+        // The stored version has no effect: older pages are converted component by component.
+        double storedVersion = 1.0;
+        xmlMap(ctx, QStringLiteral("version"), storedVersion);
+        xmlMap(ctx, componentsKey, m_components);
+        readUnknownComponents(ctx);
+        migrateComponents();
+        m_version = currentVersion;
+        collectRequiredFiles();
+    } else {
+        m_version = currentVersion;
+        xmlMap(ctx, QStringLiteral("version"), m_version);
+        writeComponents(ctx);
+    }
+    xmlMap(ctx, QStringLiteral("layout_rule_settings"), m_layoutRuleSettings);
+}
+
+void WebPageData::writeComponents(XmlMappingContext *ctx)
+{
+    if (m_components.isEmpty() && m_unknownComponents.isEmpty())
+        return;
+    ctx->writeIndentedLine(QStringLiteral("<%1>").arg(componentsKey));
+    ctx->indent();
+    for (XmlMapping *component : std::as_const(m_components))
+        component->xmlSerializeElement(ctx, listItemTag, true);
+    // Components of classes this program does not know go back as they were read, so that
+    // saving a page made by another version loses none of them.
+    for (const QString &element : std::as_const(m_unknownComponents)) {
+        const QStringList lines = element.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            ctx->writeIndentedLine(line);
+    }
+    ctx->unindent();
+    ctx->writeIndentedLine(QStringLiteral("</%1>").arg(componentsKey));
+}
+
+void WebPageData::readUnknownComponents(XmlMappingContext *ctx)
+{
+    m_unknownComponents.clear();
+    const QDomElement list = findElement(ctx, componentsKey, QDomElement());
+    for (QDomElement item = list.firstChildElement(); !item.isNull();
+         item = item.nextSiblingElement()) {
+        if (isKnownClass(item.attribute(QStringLiteral("type"))))
+            continue;
+        QString text;
+        QTextStream stream(&text);
+        item.save(stream, 2);
+        m_unknownComponents.append(text.trimmed());
+    }
+}
+
+// The elements of unknown components as the file spells them, in place of their DOM copies,
+// so that they are written back byte for byte.
+void WebPageData::takeVerbatimComponents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString content = QString::fromUtf8(file.readAll());
+    QXmlStreamReader reader(content);
+    QStringList verbatim;
+    int depth = 0;
+    bool inComponents = false;
+    qint64 tokenStart = 0;
+    while (!reader.atEnd()) {
+        tokenStart = reader.characterOffset();
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            if (depth == 1)
+                inComponents = false;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (depth == 2 && reader.name() == componentsKey) {
+            inComponents = true;
+            continue;
+        }
+        if (!inComponents || depth != 3)
+            continue;
+        const QString type = reader.attributes().value(QStringLiteral("type")).toString();
+        if (isKnownClass(type)) {
+            reader.skipCurrentElement();
+            --depth;
+            continue;
+        }
+        reader.skipCurrentElement();
+        --depth;
+        // The reader may have looked one character ahead of each token it reports.
+        const qsizetype start = content.lastIndexOf(QLatin1Char('<'), tokenStart);
+        const qsizetype end = content.lastIndexOf(QLatin1Char('>'), reader.characterOffset()) + 1;
+        const int column = int(start - content.lastIndexOf(QLatin1Char('\n'), start) - 1);
+        verbatim.append(dedented(content.mid(start, end - start), column));
+    }
+    if (!reader.hasError() && verbatim.size() == m_unknownComponents.size())
+        m_unknownComponents = verbatim;
+}
+
+void WebPageData::migrateComponents()
+{
+    const QStringList &olderClasses = olderComponentClasses();
+    const QList<XmlMapping *> components = m_components;
+    for (XmlMapping *component : components) {
+        if (!component || !olderClasses.contains(component->className()))
+            continue;
+        auto *older = dynamic_cast<WebCompData *>(component);
+        if (!older)
+            continue;
+        older->setPage(this);
+        XmlMapping *replacement = older->migrateComponent(2.5);
+        older->setPage(nullptr);
+        replaceComponent(m_components, older, replacement);
+    }
+}
+
+void WebPageData::collectRequiredFiles(QStringList *files)
+{
+    QSet<QString> visited;
+    if (files) {
+        collectRequiredFiles(*files, visited);
+        return;
+    }
+    m_requiredFiles.clear();
+    collectRequiredFiles(m_requiredFiles, visited);
+}
+
+// Template and footer pages may refer to each other in a cycle: each page is visited once.
+void WebPageData::collectRequiredFiles(QStringList &files, QSet<QString> &visited)
+{
+    if (visited.contains(m_fileName))
+        return;
+    visited.insert(m_fileName);
+    if (WebPageData *footer = footerPage())
+        footer->collectRequiredFiles(files, visited);
+    if (WebPageData *pageTemplate = templatePage())
+        pageTemplate->collectRequiredFiles(files, visited);
+    for (const QString &name : {QStringLiteral("quorvel.css"), QStringLiteral("tlvx_resources.swf"),
+                                QStringLiteral("tlvx_tolvex.swf")}) {
+        if (!files.contains(name))
+            files.append(name);
+    }
+}
+
+void WebPageData::markModified()
+{
+    m_synchroDhtmlPage.setModified(true);
+    m_synchroDhtmlPage.updateSyncModification();
+    if (m_project && m_fileName == m_project->projectContext().homePage()) {
+        m_project->projectContext().markHomePageModified();
+        const ProjectGeneralSettings &settings = m_project->generalSettings();
+        if (settings.isScreenshotEnabled() && settings.isScreenshotAuto())
+            m_project->screenshotStamp().touch();
+    }
+    m_timeModification = QDateTime::currentDateTime();
+}
+
+void WebPageData::updateFontGlyphs()
+{
+    ResourceReferenceOperation op;
+    op.initIndexationFontGlyph();
+    applyResourceOperation(&op);
+    if (const WebFontGlyphIndex *index = op.fontGlyphIndex())
+        m_fontsGlyphs = WebFontUsageList(*index);
+}
+
+void WebPageData::updateSearchIndex()
+{
+    ResourceReferenceOperation op;
+    op.initIndexationSearchEngine();
+    applyResourceOperation(&op);
+    if (const SearchIndexBuilder *builder = op.searchIndexBuilder())
+        m_searchIndex = PageSearchIndex(*builder);
+}
+
+void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
+{
+    if (op->visitedPages().value(m_fileName))
+        return;
+    op->visitedPages().insert(m_fileName, true);
+    if (!op->project())
+        op->setProject(m_project);
+    bool cached = false;
+    if (op->cachedPageResult(m_fileName, &cached)) {
+        op->setModified(cached);
+        return;
+    }
+    if (op->isStopped())
+        return;
+
+    const QString passPageName = op->passPageName();
+    op->setPassPageName(m_fileName);
+    op->setModified(false);
+    op->setCurrentPage(this);
+    if (m_project && m_fileName == m_project->projectContext().homePage()) {
+        ImageResourceReference &favicon = m_project->generalSettings().favicon();
+        op->processImageReference(&favicon, m_fileName);
+        favicon.setSyncPublication(QStringLiteral("favicon.ico"));
+    }
+    list().applyResourceOperation(op);
+    op->processPageReference(&m_synchroDhtmlPage, m_fileName);
+    m_bkProperties.applyResourceOperation(op, op->currentPageName());
+    for (XmlMapping *component : std::as_const(m_components)) {
+        if (auto *target = dynamic_cast<ResourceOperationTarget *>(component))
+            target->applyResourceOperation(op);
+    }
+    op->storePageResult(m_fileName, op->isModified());
+    bool changed = op->isModified();
+
+    for (WebPageData *related : {templatePage(), footerPage()}) {
+        if (op->isStopped())
+            return;
+        if (!related)
+            continue;
+        related->applyResourceOperation(op);
+        changed = changed || op->isModified();
+        if (op->isStopped())
+            return;
+    }
+    op->setPassPageName(passPageName);
+    if (changed || op->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION)
+        save();
+}
+
+bool WebPageData::referencesResource(int kind, const QString &name)
+{
+    if (kind == 1 || kind == 4) {
+        ResourceReferenceOperation op(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+        applyResourceOperation(&op);
+        return op.imageKeys().contains(name);
+    }
+    if (kind == 2) {
+        ResourceReferenceOperation op;
+        op.initRetrieveAllInternalPages();
+        applyResourceOperation(&op);
+        return op.collectedNames().contains(name);
+    }
+    return false;
+}
+
+QString WebPageData::snapshotName(const QString &pageFileName)
+{
+    return QString(pageFileName).replace(QLatin1Char('.'), QLatin1Char('_'))
+           + QStringLiteral("_snap.png");
+}
+
+QString WebPageData::compositeSnapshotName(WebPageData *templatePage)
+{
+    return snapshotName(m_fileName) + QLatin1Char('_') + m_synchroDhtmlPage.syncModification()
+           + QLatin1Char('-') + templatePage->pageStamp().syncModification();
+}
+
+QString WebPageData::snapshotFileName()
+{
+    if (!m_project)
+        return QString();
+    const QString folder = m_project->projectContext().snapsPath();
+    if (!hasTemplate())
+        return folder + snapshotName(m_fileName);
+    WebPageData *pageTemplate = templatePage();
+    if (!pageTemplate)
+        return QString();
+    refreshCompositeSnapshot(false);
+    return folder + compositeSnapshotName(pageTemplate);
+}
+
+void WebPageData::refreshCompositeSnapshot(bool force)
+{
+    if (!hasTemplate() || !m_project)
+        return;
+    WebPageData *pageTemplate = templatePage();
+    if (!pageTemplate)
+        return;
+    const QString folder = m_project->projectContext().snapsPath();
+    const QString composite = compositeSnapshotName(pageTemplate);
+    if (!force && QFile::exists(folder + composite))
+        return;
+    const QString own = snapshotName(m_fileName);
+    const QString templateOwn = snapshotName(pageTemplate->fileName());
+    if (!QFile::exists(folder + own) || !QFile::exists(folder + templateOwn))
+        return;
+    removeSnapshotFiles(QStringLiteral(".*_.*"));
+    GUI_PaintUtils::overlayImageFiles(folder, templateOwn, own, QColor(), composite);
+}
+
+void WebPageData::removeSnapshots()
+{
+    removeSnapshotFiles(QStringLiteral(".*"));
+}
+
+// Snapshot names are matched exactly (letter case included) after the converted page name, so
+// index.wpml's never match those of index2.wpml or Index.wpml.
+void WebPageData::removeSnapshotFiles(const QString &pattern) const
+{
+    if (!m_project)
+        return;
+    const QString prefix = QString(m_fileName).replace(QLatin1Char('.'), QLatin1Char('_'))
+                           + QStringLiteral("_snap.");
+    const QRegularExpression name(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(prefix) + pattern));
+    QDir folder(m_project->projectContext().snapsPath());
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        if (name.match(file).hasMatch())
+            folder.remove(file);
+    }
+}

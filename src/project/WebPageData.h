@@ -1,0 +1,134 @@
+#pragma once
+
+#include "project/FileResourceReference.h"
+#include "project/LanguageDependantDataHolder.h"
+#include "project/LayerContainer.h"
+#include "project/LayoutRuleSettings.h"
+#include "project/MultilanguageSupport.h"
+#include "project/PageBkProperties.h"
+#include "project/PageSearchIndex.h"
+#include "project/ResourceOperationTarget.h"
+#include "project/WebFontUsageList.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class VirtualFileRecord;
+class WebProject;
+
+// One page or template of a site as held in memory and stored in its page file in
+// "web_pages/"; the file name (".wpml" page, ".wtml" template) identifies it everywhere. Owns its
+// component data objects; reaches the site through its project.
+class WebPageData : public LanguageDependantDataHolder, public ResourceOperationTarget
+{
+public:
+    static constexpr double currentVersion = 4.1;
+
+    WebPageData(WebProject *project, const QString &fileName);
+    ~WebPageData() override;
+    WebPageData(const WebPageData &) = delete;
+    WebPageData &operator=(const WebPageData &) = delete;
+
+    QString xmlTagName() const override { return QStringLiteral("web_page"); }
+    void xmlSerialize(XmlMappingContext *ctx) override;
+    const char *itemClassName() const override { return "LanguageDependantDataPage"; }
+    void applyResourceOperation(ResourceReferenceOperation *op) override;
+
+    QString fileName() const { return m_fileName; }
+    QString filePath() const;
+    // Reads the page file (an empty path: the page's own file).
+    bool load(const QString &path = QString(), QString *errorText = nullptr);
+    // Updates the image referential and the font and search indexes, then writes the file.
+    bool save(QString *errorText = nullptr);
+    // Removes the page's snapshots, then its file.
+    bool removeFiles();
+    static bool isTemplateName(const QString &fileName);
+    bool isTemplate() const { return isTemplateName(m_fileName); }
+    VirtualFileRecord virtualFile() const;
+
+    WebProject *project() const;
+    bool hasTemplate() const { return m_bkProperties.hasTemplate(); }
+    WebPageData *templatePage() const;
+    WebPageData *footerPage() const;
+
+    PageBkProperties &pageProperties() { return m_bkProperties; }
+    void setPageProperties(const PageBkProperties &properties) { m_bkProperties = properties; }
+    QString customPageName() const { return m_bkProperties.customPageName(); }
+    MultilanguageSupport &multilanguageSupport() { return m_multilanguage; }
+    const MultilanguageSupport &multilanguageSupport() const { return m_multilanguage; }
+    void setMultilanguageSupport(const MultilanguageSupport &support);
+    bool isMultilanguage() const;
+    bool isProtected() const;
+    bool protectedPageFlag() const { return m_protectedPage; }
+    void setProtected(bool on) { m_protectedPage = on; }
+    bool isUnderConstruction() const { return m_underConstruction; }
+    void setUnderConstruction(bool on) { m_underConstruction = on; }
+    bool isIgnoredBySitemap() const { return m_ignoredBySitemap; }
+    void setIgnoredBySitemap(bool on) { m_ignoredBySitemap = on; }
+    double version() const { return m_version; }
+    QString alternativeLanguage(const QString &language) const;
+    QDateTime timeModification() const { return m_timeModification; }
+    QString virtualName() const { return m_virtualName; }
+    void setVirtualName(const QString &name) { m_virtualName = name; }
+    FileResourceReference &pageStamp() { return m_synchroDhtmlPage; }
+    const WebFontUsageList &fontGlyphs() const { return m_fontsGlyphs; }
+    const PageSearchIndex &searchIndex() const { return m_searchIndex; }
+    LayerContainer &layerContainer() { return m_layerContainer; }
+    LayoutRuleSettings &layoutRuleSettings() { return m_layoutRuleSettings; }
+
+    QList<XmlMapping *> &components() { return m_components; }
+    bool hasComponentOfClass(const char *className) const;
+    // Puts newObject (may be null) in place of oldObject and deletes oldObject.
+    static void replaceComponent(QList<XmlMapping *> &list, XmlMapping *oldObject,
+                                 XmlMapping *newObject);
+    // Elements of component classes this program does not know, kept as read.
+    QStringList unknownComponents() const { return m_unknownComponents; }
+
+    void markModified();
+    void collectRequiredFiles(QStringList *files = nullptr);
+    bool requiresFile(const QString &name) const { return m_requiredFiles.contains(name); }
+    QStringList requiredFiles() const { return m_requiredFiles; }
+    void updateFontGlyphs();
+    void updateSearchIndex();
+    void migrateComponents();
+    bool referencesResource(int kind, const QString &name);
+
+    static QString snapshotName(const QString &pageFileName);
+    QString snapshotFileName();
+    void refreshCompositeSnapshot(bool force);
+    void removeSnapshots();
+
+private:
+    void collectRequiredFiles(QStringList &files, QSet<QString> &visited);
+    WebPageData *relatedPage(const QString &name) const;
+    QString compositeSnapshotName(WebPageData *templatePage);
+    void writeComponents(XmlMappingContext *ctx);
+    void readUnknownComponents(XmlMappingContext *ctx);
+    void takeVerbatimComponents(const QString &path);
+    // Removes the snapshot files whose names begin with prefix and end as pattern says.
+    void removeSnapshotFiles(const QString &pattern) const;
+
+    QString m_fileName;
+    QPointer<WebProject> m_project;
+    QStringList m_requiredFiles;
+
+    FileResourceReference m_synchroDhtmlPage;
+    PageBkProperties m_bkProperties;
+    MultilanguageSupport m_multilanguage;
+    bool m_protectedPage = false;
+    WebFontUsageList m_fontsGlyphs;
+    PageSearchIndex m_searchIndex;
+    QDateTime m_timeModification;
+    QString m_virtualName;
+    LayerContainer m_layerContainer;
+    bool m_underConstruction = false;
+    bool m_ignoredBySitemap = false;
+    double m_version = currentVersion;
+    QList<XmlMapping *> m_components;
+    QStringList m_unknownComponents;
+    LayoutRuleSettings m_layoutRuleSettings;
+};
