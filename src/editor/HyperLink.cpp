@@ -1,8 +1,11 @@
 #include "editor/HyperLink.h"
 
 #include "core/xml/XmlMappingContext.h"
+#include "project/VirtualFileRecord.h"
+#include "project/WebProject.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace {
 
@@ -77,6 +80,38 @@ QString HyperLink::targetWindow() const
     if (m_opening == 1 || (m_opening == -1 && m_type == WebLink))
         return QStringLiteral("_blank");
     return QString();
+}
+
+QString HyperLink::effectiveTargetLanguage(const WebProject *project) const
+{
+    if (!project)
+        return m_targetLanguage;
+    const MultilanguageSettings &settings = project->multilanguageSettings();
+    if (!settings.isMultilanguage()
+        || !settings.languages().contains(m_targetLanguage, Qt::CaseInsensitive))
+        return QString();
+    return m_targetLanguage;
+}
+
+QString HyperLink::description(const WebProject *project, bool shortPath) const
+{
+    if (m_type == NoLink && m_jsOnClick.isEmpty())
+        return QCoreApplication::translate("HyperLink", "No link defined");
+    if (m_type != InternalPageLink)
+        return getUrl();
+    const VirtualFileRecord record(project ? project->pagesVirtualDir() : nullptr, getUrl());
+    const QString folder = record.virtualPath();
+    QString path = folder + record.virtualName();
+    if (shortPath)
+        path = folder.isEmpty() ? record.virtualName()
+                                : QStringLiteral("../") + record.virtualName();
+    QString language;
+    if (project && project->multilanguageSettings().isMultilanguage()) {
+        const QString code = effectiveTargetLanguage(project);
+        if (!code.isEmpty())
+            language = QLatin1Char('(') + code + QLatin1Char(')');
+    }
+    return QStringLiteral("%1 %2").arg(path, language);
 }
 
 QString HyperLink::anchorPart() const

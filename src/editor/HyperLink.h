@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class WebProject;
+
 // The link value of components, menus, buttons and rich text: where a click leads and how the
 // target opens.
 class HyperLink : public XmlMapping
@@ -55,12 +57,18 @@ public:
 
     static QString anchorPrefix() { return QStringLiteral("anchor-"); }
     QString targetWindow() const;
+    // The stored target language when it applies in the project: empty when the site is not
+    // multi-language or does not list it (compared case-insensitively); stored value without one.
+    QString effectiveTargetLanguage(const WebProject *project) const;
 
     // The link on one line: main part, "|", then the options "win=", "lng=" and "js=", each
     // ended by "&". Rich text stores its links in this form.
     QString toLinkString() const;
     // Fills the link from its one-line form; fields the text does not mention keep their values.
     void fromLinkString(const QString &text);
+    // The short label under which editors show the link; with shortPath a page in a folder of
+    // the page tree is shown as "../" and its name.
+    QString description(const WebProject *project, bool shortPath) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

@@ -1,4 +1,5 @@
 #include "editor/HyperLink.h"
+#include "project/WebProject.h"
 
 #include <QtTest>
 
@@ -22,6 +23,9 @@ private slots:
     void linkStringRead_data();
     void linkStringRead();
     void linkStringWebAddress();
+    void effectiveTargetLanguage_data();
+    void effectiveTargetLanguage();
+    void description();
 };
 
 void tst_HyperLink::defaults()
@@ -241,6 +245,45 @@ void tst_HyperLink::linkStringWebAddress()
     QCOMPARE(read.getUrl(), QStringLiteral("http://example.org/my%20file.html#part%20two"));
     QVERIFY(read.anchor().isEmpty());
     QCOMPARE(read.toLinkString(), text);
+}
+
+void tst_HyperLink::effectiveTargetLanguage_data()
+{
+    QTest::addColumn<bool>("multilanguage");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("effective");
+    QTest::newRow("listed in other case") << true << "FR"
+                                          << "FR";
+    QTest::newRow("not listed") << true << "it"
+                                << "";
+    QTest::newRow("not multi-language") << false << "fr"
+                                        << "";
+}
+
+void tst_HyperLink::effectiveTargetLanguage()
+{
+    QFETCH(bool, multilanguage);
+    QFETCH(QString, stored);
+    QFETCH(QString, effective);
+    WebProject project;
+    MultilanguageSettings languages;
+    languages.setMultilanguage(multilanguage);
+    languages.setLanguages({"en", "fr"});
+    project.setMultilanguageSettings(languages);
+    const HyperLink link = makeLink(1, "p.wpml", -1, {}, stored);
+    QCOMPARE(link.effectiveTargetLanguage(&project), effective);
+    QCOMPARE(link.effectiveTargetLanguage(nullptr), stored);
+}
+
+void tst_HyperLink::description()
+{
+    QCOMPARE(HyperLink().description(nullptr, false), QStringLiteral("No link defined"));
+    QCOMPARE(makeLink(0, " x ", -1, {}, {}, {}, "go();").description(nullptr, false),
+             QStringLiteral("x"));
+    QCOMPARE(makeLink(2, " http://example.org ").description(nullptr, true),
+             QStringLiteral("http://example.org"));
+    // A page that the page tree does not show still has the blank between path and language.
+    QCOMPARE(makeLink(1, "p.wpml", -1, {}, "fr").description(nullptr, true), QStringLiteral(" "));
 }
 
 QTEST_MAIN(tst_HyperLink)
