@@ -3,6 +3,7 @@
 #include "core/xml/XmlMappingContext.h"
 
 #include "core/util/Util.h"
+#include "widgets/HarmonyWheel.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -162,4 +163,110 @@ void ThemePalette::setCurrent(const ThemePalette &palette)
     target.m_cache = palette.m_cache;
     if (target.m_colors.isEmpty())
         target.setDefaultColors();
+}
+
+namespace {
+
+QColor hsvColor(double hue, double saturation, double value)
+{
+    QColor color;
+    color.setHsvF(float(hue), float(saturation), float(value), 1.0f);
+    return color;
+}
+
+// The colour re-set with its own hue and the given saturation and value.
+QColor withSaturationValue(const QColor &color, double saturation, double value)
+{
+    return hsvColor(color.hueF(), saturation, value);
+}
+
+QList<QColor> harmonyColors(int rule, const QColor &base, double coef)
+{
+    const double s = base.saturationF();
+    const double v = base.valueF();
+    const double wheelAngle = 360.0 * HarmonyWheel::mapAngle(base.hueF(), true);
+    const auto wheel = [s](double angle) {
+        return HarmonyWheel::wheelColor(angle / 360.0, s);
+    };
+    const auto whole = [](double angle) {
+        return double(int(angle) % 360);
+    };
+
+    switch (rule) {
+    case 0:
+        return {base};
+    case 1: {
+        const double d = coef * 0.2 * 360.0;
+        const auto around = [&](double offset) {
+            double angle = wheelAngle + offset;
+            if (angle < 0)
+                angle += 360.0;
+            else if (angle >= 360.0)
+                angle -= 360.0;
+            return wheel(angle);
+        };
+        return {around(-2 * d), around(-d), base, around(d), around(2 * d)};
+    }
+    case 2: {
+        const double h = base.hueF();
+        return {hsvColor(h, 0.7 * s, 1.0), hsvColor(h, s, 0.5), base, hsvColor(h, 0.7 * s, 0.5),
+                hsvColor(h, s, 0.8)};
+    }
+    case 3: {
+        const QColor a = wheel(whole(wheelAngle - 120 + 720));
+        const QColor b = wheel(whole(wheelAngle + 120 + 720));
+        return {withSaturationValue(a, 0.95 * s, 0.7 * v), withSaturationValue(a, 0.9 * s, 0.8 * v),
+                base, withSaturationValue(base, 0.9 * s, 0.7 * v),
+                withSaturationValue(b, 0.9 * s, v)};
+    }
+    case 5: {
+        const QColor opposite = wheel(whole(wheelAngle + 180));
+        return {withSaturationValue(base, 0.9 * s, v), withSaturationValue(base, s, 0.7 * v), base,
+                withSaturationValue(opposite, s, 0.7 * v), opposite};
+    }
+    case 6: {
+        const QColor a = wheel(whole(wheelAngle + 170 + 720));
+        const QColor b = wheel(whole(wheelAngle + 150 + 720));
+        const QColor d = wheel(whole(wheelAngle + 30 + 720));
+        const double s1 = s - 0.25 < 0.1 ? s - 0.25 + 0.5 : s - 0.25;
+        const double s2 = (s >= 0.9 && s <= 1.0) ? (s - 0.9) + 0.8 : (s - 0.9) + 1.0;
+        const double s3 = s - 0.1 < 0.8 ? s - 0.1 + 0.2 : s - 0.1;
+        const double s4 = s - 0.4 < 0.1 ? s - 0.4 + 0.8 : s - 0.4;
+        return {withSaturationValue(a, s1, 0.8 * v), withSaturationValue(b, s2, v), base,
+                withSaturationValue(d, s3, 0.8 * v), withSaturationValue(d, s4, 0.6 * v)};
+    }
+    case 7:
+        return {withSaturationValue(base, s, 0.5), withSaturationValue(base, s, 0.75), base,
+                withSaturationValue(base, s, 0.25), withSaturationValue(base, s, 0.9)};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+ThemePalette ThemePalette::fromHarmony(int rule, const QColor &base, double coef)
+{
+    ThemePalette palette;
+    if (!base.isValid())
+        return palette;
+    QList<QColor> colors = harmonyColors(rule, base, coef);
+
+    // The wheel colours all have value 1, so the base colour's darkness is carried over as
+    // CMYK black. A colour that would go past full black keeps the colour it has.
+    const float black = base.blackF();
+    for (int i = 0; i < colors.size(); ++i) {
+        if (i == 2 && black != 0.0f)
+            continue;
+        float c = 0;
+        float m = 0;
+        float y = 0;
+        float k = 0;
+        colors[i].getCmykF(&c, &m, &y, &k);
+        const float darker = k + black;
+        if (darker <= 1.0f)
+            colors[i].setCmykF(c, m, y, darker, 1.0f);
+    }
+    palette.setColors(colors);
+    return palette;
 }

@@ -23,6 +23,11 @@ public:
     void setColor(int n, const QColor &color);
     void setDefaultColors();
 
+    // The palette that a harmony rule derives from a base colour: 0 the base alone,
+    // 1 analogous (coef spreads the colours), 2 monochromatic, 3 triad, 5 complementary,
+    // 6 compound, 7 shades. Any other rule, or an invalid base, gives no colours.
+    static ThemePalette fromHarmony(int rule, const QColor &base, double coef);
+
     QColor baseColor(int n) const;
     QColor color(int n, int role) const;
     static QColor shadeOf(const QColor &color, int role);

@@ -54,7 +54,7 @@ QByteArray run(const QString &program, const QStringList &arguments)
 bool convert(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("convert"), arguments);
+    process.start(QStringLiteral("/usr/bin/convert"), arguments);
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
            && process.exitCode() == 0;
 }

@@ -68,12 +68,14 @@ void AsyncImage::loadAsync(const AsyncImageRequest &request, QObject *receiver, 
 
 void AsyncImage::setRequest(const AsyncImageRequest &request, QObject *receiver, const char *slot)
 {
+    // The slot text may be the stored one, so it is copied before the stored one is replaced.
+    const QByteArray slotText = slot ? QByteArray(slot) : QByteArray();
     m_receiver = receiver;
-    m_receiverSlot = slot ? QByteArray(slot) : QByteArray();
+    m_receiverSlot = slotText;
     m_currentRequest = request;
     disconnect(this, SIGNAL(loaded()), nullptr, nullptr);
     if (receiver && slot)
-        connect(this, SIGNAL(loaded()), receiver, slot);
+        connect(this, SIGNAL(loaded()), receiver, slotText.constData());
 }
 
 void AsyncImage::setPending(const AsyncImageRequest &request, QObject *receiver, const char *slot)

@@ -141,6 +141,10 @@ void ImageMask::blur(int radius)
 
 void ImageMask::gaussianBlur(const ImageMask &source, ImageMask &destination, int radius)
 {
+    if (radius < 1) {
+        source.copyTo(destination);
+        return;
+    }
     ImageMask temporary;
     temporary.resize(source.width(), source.height());
     destination.resize(source.width(), source.height());
