@@ -132,6 +132,11 @@ QWidget *ColorControlPicker::popupOwner() const
     return m_popupOwner ? m_popupOwner.data() : window();
 }
 
+ColorCtrlFrame *ColorControlPicker::popup() const
+{
+    return m_popup;
+}
+
 void ColorControlPicker::onChooseColor()
 {
     const QPoint buttonTopLeft = mapToGlobal(QPoint(0, 0));

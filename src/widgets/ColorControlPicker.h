@@ -36,7 +36,7 @@ public:
     void setPopupOwner(QWidget *owner);
     QWidget *popupOwner() const;
     // The popup of the last opening while it exists.
-    ColorCtrlFrame *popup() const { return m_popup; }
+    ColorCtrlFrame *popup() const;
 
 signals:
     void colorChanged(const QColor &color);
