@@ -2,6 +2,7 @@
 
 #include "core/xml/XmlMappingContext.h"
 
+#include "project/CssText.h"
 #include "project/ResourceReferenceOperation.h"
 #include "widgets/GUI_PaintUtils.h"
 
@@ -80,6 +81,21 @@ int BackgroundProperties::maxCornerSize() const
 bool BackgroundProperties::hasBackground() const
 {
     return m_gradient.isValid() || !m_bgImage.key().isEmpty() || m_borderSize > 0;
+}
+
+QString BackgroundProperties::toCss(HTMLElementTemplateContext *ctx, const QSize &size) const
+{
+    if (!hasBackground())
+        return QString();
+    QString css = QStringLiteral("");
+    if (!m_bgImage.key().isEmpty())
+        css += QStringLiteral("background-image:url('") + m_bgImage.url(ctx)
+               + QStringLiteral("');");
+    else
+        css += m_gradient.toCssBackground(size);
+    if (m_opacity <= 99)
+        css += CssText::opacity(m_opacity);
+    return css;
 }
 
 void BackgroundProperties::repairColors()

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+class HTMLElementTemplateContext;
 class QPainter;
 class ResourceReferenceOperation;
 
@@ -42,9 +43,15 @@ public:
     void setCornerSizes(const QList<int> &radii);
     // Always four radii: top-left, top-right, bottom-right, bottom-left.
     QList<int> cornerSizes() const;
+    // How many radii corner_size holds as stored: 1 for one radius of all corners, 4 for one
+    // each.
+    int storedCornerCount() const { return int(m_cornerSize.split(QLatin1Char(';')).size()); }
     int maxCornerSize() const;
 
     bool hasBackground() const;
+    // The fill of a component of that size: its image, or else its colour or gradient, then its
+    // opacity; the null text without a background.
+    QString toCss(HTMLElementTemplateContext *ctx, const QSize &size) const;
     void repairColors();
     // Paints the border ring inside rect (right and bottom inclusive).
     void paintBorder(QPainter *painter, const QRect &rect) const;

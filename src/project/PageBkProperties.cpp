@@ -1,5 +1,7 @@
 #include "project/PageBkProperties.h"
 
+#include "editor/PageHTMLGenerationContext.h"
+
 #include "core/xml/XmlMappingContext.h"
 
 #include "project/ResourceReferenceOperation.h"
@@ -53,4 +55,27 @@ void PageBkProperties::applyResourceOperation(ResourceReferenceOperation *op,
         return;
     op->processImageReference(&m_img, pageName);
     op->processUrl(&m_pageFooter, pageName);
+}
+
+QString PageBkProperties::toCss(PageHTMLGenerationContext *ctx) const
+{
+    if (!ctx->isOutputEnabled())
+        return QString();
+    QString css = QStringLiteral("");
+    if (!m_img.ref().isEmpty()) {
+        css += QStringLiteral("background-image:url('") + m_img.publishedName(ctx)
+               + QStringLiteral("');");
+        if (m_bgRepeatV && !m_bgRepeatH)
+            css += QStringLiteral("background-repeat: repeat-y;");
+        else if (!m_bgRepeatV && m_bgRepeatH)
+            css += QStringLiteral("background-repeat: repeat-x;");
+        else if (!m_bgRepeatV && !m_bgRepeatH)
+            css += QStringLiteral("background-repeat: no-repeat;");
+    }
+    if (m_bgImgStatic)
+        css += QStringLiteral("background-attachment:fixed;");
+    const QColor color = m_color.toQColor();
+    if (color.isValid())
+        css += QStringLiteral("background-color:") + color.name() + QLatin1Char(';');
+    return css;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class PageHTMLGenerationContext;
 class ResourceReferenceOperation;
 
 // The background of a page with its master page, footer page, head code and working area.
@@ -42,6 +43,9 @@ public:
     void setTemplatePageHeight(int height) { m_templatePageHeight = height; }
     PageSize *workspace() { return &m_workspace; }
     void setWorkspace(const PageSize &size);
+
+    // The page's background declarations; the null text while the context writes no output.
+    QString toCss(PageHTMLGenerationContext *ctx) const;
 
     // A page that uses a master page leaves its own image and footer out of every operation.
     void applyResourceOperation(ResourceReferenceOperation *op, const QString &pageName);

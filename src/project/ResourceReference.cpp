@@ -3,6 +3,7 @@
 #include "core/xml/XmlMappingContext.h"
 
 #include "core/util/Util.h"
+#include "editor/HTMLElementTemplateContext.h"
 #include "project/FlatFolder.h"
 #include "project/WebProject.h"
 
@@ -96,4 +97,20 @@ QString ResourceReference::filePath(const WebProject *project) const
     const QString folder = project->projectContext().imagesPath();
     const QString name = FlatFolder::resolveKey(folder, key());
     return name.isEmpty() ? QString() : folder + name;
+}
+
+QString ResourceReference::filePath(const HTMLElementTemplateContext *ctx) const
+{
+    return ctx ? filePath(ctx->project()) : QString();
+}
+
+QString ResourceReference::url(const HTMLElementTemplateContext *ctx) const
+{
+    if (key().isEmpty())
+        return QString();
+    if (!ctx)
+        return key();
+    if (ctx->isEditorRendering())
+        return filePath(ctx);
+    return versionedUrl();
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class HTMLElementTemplateContext;
 class PageHTMLGenerationContext;
 class WebProject;
 
@@ -36,6 +37,12 @@ public:
     // The local file of an image in the project's images folder; empty for other kinds and for
     // a key that names no file directly inside that folder.
     QString filePath(const WebProject *project) const;
+    // The same for the context's project (the current project when it has none); empty without
+    // a context.
+    QString filePath(const HTMLElementTemplateContext *ctx) const;
+    // The form written into generated HTML: the key itself without a context, the local file
+    // when the context renders for the editor, else the versioned published name.
+    QString url(const HTMLElementTemplateContext *ctx) const;
 
     // The published name with every character but letters, digits, "." and "_" escaped; with
     // keepSeparators "-" and "/" are kept too.

@@ -1,6 +1,7 @@
 #include "project/ResourceReferenceOperation.h"
 
 #include "editor/HyperLink.h"
+#include "editor/TlvxDataGeneric.h"
 #include "project/ImageReferential.h"
 #include "project/ImageResourceReference.h"
 #include "project/ResourceReference.h"
@@ -48,6 +49,7 @@ void ResourceReferenceOperation::reset(int type)
     m_fontGlyphIndex.reset();
     m_searchIndexBuilder.reset();
     m_usageDetailsWanted = false;
+    setCurrentData(nullptr);
 }
 
 void ResourceReferenceOperation::initReplaceResourceReference(ResourceReference *oldReference,
@@ -90,9 +92,10 @@ void ResourceReferenceOperation::initIndexationFontGlyph()
     m_fontGlyphIndex = std::make_unique<WebFontGlyphIndex>();
 }
 
-void ResourceReferenceOperation::initIndexationSearchEngine()
+void ResourceReferenceOperation::initIndexationSearchEngine(const QString &languageCode)
 {
     reset(OP_INDEXATION_SEARCH_ENGINE);
+    m_nameArgument = languageCode;
     m_searchIndexBuilder = std::make_unique<SearchIndexBuilder>();
 }
 
@@ -128,6 +131,12 @@ void ResourceReferenceOperation::addCollectedName(const QString &name)
         return;
     Usage usage;
     usage.pageName = name;
+    if (m_hasCurrentData) {
+        usage.className = m_currentDataClass;
+        usage.width = m_currentDataSize.width();
+        usage.height = m_currentDataSize.height();
+        usage.noComponent = false;
+    }
     m_usages.append(usage);
 }
 
@@ -352,7 +361,15 @@ QString ResourceReferenceOperation::typeName(int type)
 
 void ResourceReferenceOperation::setCurrentPage(const WebPageData *page)
 {
+    setCurrentData(nullptr);
     m_currentPageName = page->fileName();
     if (m_type == OP_LISTING_MARKETITEM)
         m_pageItemKey = page->multilanguageSupport().isEnabled() ? m_nameArgument : QString();
+}
+
+void ResourceReferenceOperation::setCurrentData(const TlvxDataGeneric *data)
+{
+    m_hasCurrentData = data != nullptr;
+    m_currentDataClass = data ? data->className() : QString();
+    m_currentDataSize = data ? data->geometry().size() : QSize(-1, -1);
 }

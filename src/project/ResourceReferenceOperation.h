@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@ class ImageResourceReference;
 class ResourceReference;
 class SearchIndexBuilder;
 class SynchroModification;
+class TlvxDataGeneric;
 class WebFontGlyphIndex;
 class WebPageData;
 class WebProject;
@@ -70,7 +72,8 @@ public:
     void initListingMarketItem(const QString &itemKey);
     void initCopyLangDatas(const QString &sourceCode, const QString &targetCode);
     void initIndexationFontGlyph();
-    void initIndexationSearchEngine();
+    // Indexes the items of one language, or of every language for an empty code.
+    void initIndexationSearchEngine(const QString &languageCode = QString());
     void initRetrieveAllInternalPages();
     void setTargetReference(ResourceReference *reference) { m_targetReference = reference; }
     void setTargetLink(HyperLink *link) { m_targetLink = link; }
@@ -86,7 +89,11 @@ public:
     ImageReferential *referential() const { return m_referential; }
     QString currentPageName() const { return m_currentPageName; }
     void setCurrentPageName(const QString &name) { m_currentPageName = name; }
+    // Also forgets the component being visited: the page's own references come first.
     void setCurrentPage(const WebPageData *page);
+    // The component whose references follow (null for none); usage records name its class and
+    // size.
+    void setCurrentData(const TlvxDataGeneric *data);
     QString passPageName() const { return m_passPageName; }
     void setPassPageName(const QString &name) { m_passPageName = name; }
     QString nameArgument() const { return m_nameArgument; }
@@ -138,6 +145,11 @@ private:
     QStringList m_imageKeys;
     bool m_usageDetailsWanted = false;
     QList<Usage> m_usages;
+    // What usage records take from the component being visited (not the object, which the pass
+    // does not own).
+    bool m_hasCurrentData = false;
+    QString m_currentDataClass;
+    QSize m_currentDataSize;
     ImageReferential *m_referential = nullptr;
     const QMap<QString, QString> *m_renameMap = nullptr;
     std::unique_ptr<WebFontGlyphIndex> m_fontGlyphIndex;

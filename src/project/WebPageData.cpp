@@ -2,6 +2,7 @@
 
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
+#include "editor/TlvxDataGeneric.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
@@ -35,6 +36,38 @@ const QStringList &olderComponentClasses()
               "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData")
               .split(QLatin1Char(','));
     return classes;
+}
+
+// The component data objects of a list, in list order.
+QList<TlvxDataGeneric *> componentData(const QList<XmlMapping *> &components)
+{
+    QList<TlvxDataGeneric *> data;
+    for (XmlMapping *component : components) {
+        if (auto *current = dynamic_cast<TlvxDataGeneric *>(component))
+            data.append(current);
+    }
+    return data;
+}
+
+void setTemplateElements(const QList<XmlMapping *> &components, bool on)
+{
+    for (TlvxDataGeneric *data : componentData(components))
+        data->setTemplateElement(on);
+}
+
+// Passes that describe the published page leave hidden components out; every other pass
+// reaches them, so that renames, removals and usage queries miss none of them.
+bool skipsHiddenComponents(int type)
+{
+    switch (type) {
+    case ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES:
+    case ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH:
+    case ResourceReferenceOperation::OP_LISTING_MARKETITEM:
+    case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isKnownClass(const QString &type)
@@ -170,6 +203,48 @@ bool WebPageData::hasComponentOfClass(const char *className) const
             return true;
     }
     return false;
+}
+
+TlvxDataGeneric *WebPageData::componentByUnid(const QString &id) const
+{
+    for (TlvxDataGeneric *data : componentData(m_components)) {
+        if (data->unid() == id)
+            return data;
+    }
+    return nullptr;
+}
+
+void WebPageData::renewComponentIdentities()
+{
+    for (TlvxDataGeneric *data : componentData(m_components))
+        data->renewIdentity();
+}
+
+void WebPageData::notifyComponentsModified()
+{
+    for (TlvxDataGeneric *data : componentData(m_components))
+        data->refreshData();
+}
+
+bool WebPageData::isComponentVisible(const TlvxDataGeneric *data, WebPageData *page,
+                                     PageHTMLGenerationContext *, const QString &language)
+{
+    if (page->layerContainer().isLayerHidden(data->geometry().layer()))
+        return false;
+    return !page->isMultilanguage() || data->isVisibleInLanguage(page, language);
+}
+
+void WebPageData::markTemplateComponents()
+{
+    setTemplateElements(m_components, false);
+    WebPageData *pageTemplate = templatePage();
+    if (pageTemplate)
+        setTemplateElements(pageTemplate->components(), true);
+    const PageBkProperties &properties
+        = pageTemplate ? pageTemplate->pageProperties() : m_bkProperties;
+    WebPageData *footer = relatedPage(properties.pageFooter());
+    if (footer)
+        setTemplateElements(footer->components(), true);
 }
 
 void WebPageData::replaceComponent(QList<XmlMapping *> &list, XmlMapping *oldObject,
@@ -346,6 +421,8 @@ void WebPageData::collectRequiredFiles(QStringList &files, QSet<QString> &visite
         if (!files.contains(name))
             files.append(name);
     }
+    for (TlvxDataGeneric *data : componentData(m_components))
+        data->setOwnerPage(this);
 }
 
 void WebPageData::markModified()
@@ -406,7 +483,11 @@ void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
     list().applyResourceOperation(op);
     op->processPageReference(&m_synchroDhtmlPage, m_fileName);
     m_bkProperties.applyResourceOperation(op, op->currentPageName());
+    const bool skipHidden = skipsHiddenComponents(op->type());
     for (XmlMapping *component : std::as_const(m_components)) {
+        const auto *data = dynamic_cast<TlvxDataGeneric *>(component);
+        if (skipHidden && data && m_layerContainer.isLayerHidden(data->geometry().layer()))
+            continue;
         if (auto *target = dynamic_cast<ResourceOperationTarget *>(component))
             target->applyResourceOperation(op);
     }

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+class PageHTMLGenerationContext;
+class TlvxDataGeneric;
 class VirtualFileRecord;
 class WebProject;
 
@@ -82,6 +84,18 @@ public:
 
     QList<XmlMapping *> &components() { return m_components; }
     bool hasComponentOfClass(const char *className) const;
+    TlvxDataGeneric *componentByUnid(const QString &id) const;
+    // New ids and no layer for every component: the page is a copy of another.
+    void renewComponentIdentities();
+    // Lets every component react to a change of the site or page properties.
+    void notifyComponentsModified();
+    // Whether the component shows on the page in the language: not on a hidden layer, and not
+    // hidden in that language of a multi-language page.
+    static bool isComponentVisible(const TlvxDataGeneric *data, WebPageData *page,
+                                   PageHTMLGenerationContext *ctx, const QString &language);
+    // Marks the components of the template and footer pages that a generation of this page
+    // writes along with its own.
+    void markTemplateComponents();
     // Puts newObject (may be null) in place of oldObject and deletes oldObject.
     static void replaceComponent(QList<XmlMapping *> &list, XmlMapping *oldObject,
                                  XmlMapping *newObject);

@@ -43,6 +43,18 @@ WebProject *WebProject::openedProject()
     return project && project->isOpened() ? project : nullptr;
 }
 
+QString WebProject::defaultLanguage() const
+{
+    QString language = m_multilanguage.firstLanguage();
+    const QString messageLanguage = m_generalSettings.defaultMessageLanguage();
+    if (!messageLanguage.isEmpty()
+        && m_multilanguage.languages().contains(messageLanguage, Qt::CaseInsensitive))
+        language = messageLanguage;
+    if (language.isEmpty())
+        language = messageLanguage;
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
+
 void WebProject::setGeneralSettings(const ProjectGeneralSettings &settings)
 {
     m_generalSettings = settings;

@@ -52,6 +52,10 @@ public:
     ProjectGeneralSettings &generalSettings() { return m_generalSettings; }
     const ProjectGeneralSettings &generalSettings() const { return m_generalSettings; }
     QString currentPageName() const { return m_currentPageName; }
+    // The language of the texts written into the site: the default message language when the
+    // site lists it, else the main language of a multi-language site, else the default message
+    // language, else "en".
+    QString defaultLanguage() const;
     QString idModification() const { return m_idModification; }
     FilesInfo *filesInfo() const { return m_filesInfo; }
     ImageReferential &imageReferential() { return m_imageReferential; }

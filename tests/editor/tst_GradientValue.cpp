@@ -90,6 +90,11 @@ void tst_GradientValue::defaultsAndSample()
     QVERIFY(xml.contains(QStringLiteral("<pt1 x=\"30\" y=\"50\"/>")));
     QVERIFY(xml.contains(QStringLiteral("<pt2 x=\"70\" y=\"50\"/>")));
     QVERIFY(xml.contains(QStringLiteral("<has_gradient val=\"false\"/>")));
+    qsizetype previous = -1;
+    for (const char *key : {"<pt1 ", "<pt2 ", "<col1>", "<col2>", "<has_gradient "}) {
+        QVERIFY2(xml.indexOf(QLatin1String(key)) > previous, key);
+        previous = xml.indexOf(QLatin1String(key));
+    }
     QVERIFY(value.isValid());
     QCOMPARE(value.sampleColor(), QColor(0, 0, 0, 0));
 

@@ -196,7 +196,9 @@ void tst_ResourceTrees::treeKeyInOtherCase()
              m_project->projectContext().imagesPath() + "b.jpg");
     for (const char *key : {"../x.png", "sub/b.jpg", "..", ".", "..\\b.jpg", "missing.jpg"})
         QVERIFY2(ImageResourceReference(key).filePath(m_project.get()).isEmpty(), key);
-    QVERIFY(ImageResourceReference("b.jpg").filePath(nullptr).isEmpty());
+    QVERIFY(ImageResourceReference("b.jpg")
+                .filePath(static_cast<const WebProject *>(nullptr))
+                .isEmpty());
 
     // Files that differ only in case are separate nodes; the exact spelling pairs first.
     QFile lower(m_project->projectContext().imagesPath() + "a.jpg");

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class ProjectGeneration;
+class WebProject;
+
+// The state of one site generation pass: its project and generator, the union of the script
+// and PHP module ids that the pages written so far require, and whether some page asked for
+// the site search index.
+class GlobalHTMLGenerationContext
+{
+public:
+    GlobalHTMLGenerationContext(WebProject *project, ProjectGeneration *generator);
+
+    WebProject *project() const { return m_project; }
+    ProjectGeneration *generator() const { return m_generator; }
+    bool isPreview() const;
+
+    void addModule(const QString &id);
+    // Each id once, in ascending string order.
+    QStringList requiredModules() const { return m_modules.keys(); }
+
+    bool isSearchIndexRequested() const { return m_searchIndexRequested; }
+    void setSearchIndexRequested(bool requested) { m_searchIndexRequested = requested; }
+
+private:
+    bool m_searchIndexRequested = false;
+    ProjectGeneration *m_generator;
+    QMap<QString, bool> m_modules;
+    WebProject *m_project;
+};

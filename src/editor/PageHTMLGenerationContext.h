@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QMap>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class GlobalHTMLGenerationContext;
+class ProjectGeneration;
+class QSaveFile;
+class TlvxDataGeneric;
+class WebProject;
+
+// The state of writing one page in one language: the languages, whether output is produced,
+// the page text assembled so far and its output file, the module ids of the page, the CSS and
+// style sheets that components add to the page head, and the offset of component positions.
+// The page file is replaced only by a successful close; a context destroyed before it leaves
+// the earlier file as it was.
+class PageHTMLGenerationContext
+{
+public:
+    PageHTMLGenerationContext(GlobalHTMLGenerationContext *global, const QString &pageName);
+    ~PageHTMLGenerationContext();
+    PageHTMLGenerationContext(const PageHTMLGenerationContext &) = delete;
+    PageHTMLGenerationContext &operator=(const PageHTMLGenerationContext &) = delete;
+
+    GlobalHTMLGenerationContext *global() const { return m_global; }
+    ProjectGeneration *generator() const;
+    WebProject *project() const;
+    bool isPreview() const;
+    QString pageName() const { return m_pageName; }
+
+    void setLanguages(const QString &language, const QString &urlLanguage);
+    QString language() const { return m_language; }
+    QString urlLanguage() const { return m_urlLanguage; }
+    void setSiteLanguage(const QString &language) { m_siteLanguage = language; }
+    QString siteLanguage() const { return m_siteLanguage; }
+    void setOutputEnabled(bool enabled) { m_outputEnabled = enabled; }
+    bool isOutputEnabled() const { return m_outputEnabled; }
+    void setOffset(const QPoint &offset) { m_offset = offset; }
+    QPoint offset() const { return m_offset; }
+    void setProtected(bool on) { m_protectedPage = on; }
+    bool isProtected() const { return m_protectedPage; }
+
+    // Names the output file; with output enabled, makes its folders and prepares it. False when
+    // output is disabled or the file cannot be created.
+    bool open(const QString &path);
+    QString fileName() const { return m_fileName; }
+    void append(const QString &text);
+    void replaceInOutput(const QString &placeholder, const QString &replacement);
+    QString output() const { return m_output; }
+    // Writes the page text as UTF-8 and replaces the file with it. True when nothing was to be
+    // written (the file was never opened) or the file was written whole.
+    bool close();
+    QString errorString() const { return m_errorString; }
+
+    void addModule(const QString &id);
+    void addNonEmptyModule(const QString &id);
+    bool hasModule(const QString &id) const { return m_modules.contains(id); }
+    QStringList modules() const { return m_modules.keys(); }
+    void addComponentModules(TlvxDataGeneric *data);
+
+    QString css() const { return m_css; }
+    void addCss(const QString &css) { m_css += css; }
+    QStringList cssFiles() const { return m_cssFiles; }
+    void addCssFile(const QString &file) { m_cssFiles.append(file); }
+
+private:
+    QString m_pageName;
+    QString m_language;
+    QString m_urlLanguage;
+    QString m_siteLanguage;
+    bool m_outputEnabled = true;
+    QPoint m_offset{0, 0};
+    QString m_fileName;
+    std::unique_ptr<QSaveFile> m_file;
+    QString m_errorString;
+    GlobalHTMLGenerationContext *m_global;
+    QString m_output;
+    bool m_protectedPage = false;
+    QMap<QString, bool> m_modules;
+    QString m_css;
+    QStringList m_cssFiles;
+};
