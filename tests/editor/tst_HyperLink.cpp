@@ -1,9 +1,8 @@
+#include "HyperLinkTestData.h"
 #include "editor/HyperLink.h"
 #include "project/WebProject.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(HyperLink)
 
 class tst_HyperLink : public QObject
 {
@@ -123,25 +122,6 @@ void tst_HyperLink::linkType()
     QCOMPARE(link.anchor(), QStringLiteral("top"));
     QCOMPARE(HyperLink::anchorPrefix(), QStringLiteral("anchor-"));
 }
-
-namespace {
-
-HyperLink makeLink(int type, const QString &url, int opening = -1, const QString &anchor = {},
-                   const QString &language = {}, const QString &frame = {},
-                   const QString &script = {})
-{
-    HyperLink link;
-    link.setType(type);
-    link.setUrl(url);
-    link.setOpening(opening);
-    link.setAnchor(anchor);
-    link.setTargetLanguage(language);
-    link.setFrameTarget(frame);
-    link.setJsOnClick(script);
-    return link;
-}
-
-} // namespace
 
 void tst_HyperLink::linkStringWrite_data()
 {
