@@ -34,6 +34,7 @@ public:
     QString modificationId() const { return m_synchro.id(); }
     // Renews the stamp at once; every editor of the settings calls it after a change.
     void setModified() { m_synchro.touch(); }
+    SynchroModification &synchroModification() { return m_synchro; }
     // Brings the stored version to the current one; true (stamp renewed) when it differed.
     bool updateVersion();
     int version() const { return m_version; }

@@ -181,6 +181,11 @@ bool WebPageData::isMultilanguage() const
            && m_multilanguage.isEnabled();
 }
 
+QString WebPageData::htmlFileName(const QString &language, bool keepLanguageSuffix) const
+{
+    return m_project ? m_project->pageHtmlFileName(this, language, keepLanguageSuffix) : QString();
+}
+
 bool WebPageData::isProtected() const
 {
     return m_protectedPage && m_project && !m_project->generalSettings().accessPassword().isEmpty();

@@ -60,6 +60,8 @@ public:
     PageBkProperties &pageProperties() { return m_bkProperties; }
     void setPageProperties(const PageBkProperties &properties) { m_bkProperties = properties; }
     QString customPageName() const { return m_bkProperties.customPageName(); }
+    // The published HTML file name of the page for a language (WebProject::pageHtmlFileName).
+    QString htmlFileName(const QString &language, bool keepLanguageSuffix) const;
     MultilanguageSupport &multilanguageSupport() { return m_multilanguage; }
     const MultilanguageSupport &multilanguageSupport() const { return m_multilanguage; }
     void setMultilanguageSupport(const MultilanguageSupport &support);

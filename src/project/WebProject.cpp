@@ -1,13 +1,49 @@
 #include "project/WebProject.h"
 
+#include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlEncryptedString.h"
+#include "core/xml/XmlMappingContext.h"
+#include "editor/HyperLink.h"
+#include "project/ApplicationSettings.h"
+#include "project/FileResourceReference.h"
 #include "project/FilesInfo.h"
+#include "project/ResourceOperationTarget.h"
+#include "project/ResourceReferenceOperation.h"
+#include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QThread>
+
+namespace {
+
+const QString homePageFallbackLanguage = QStringLiteral("en");
+const QString languagePlaceholder = QStringLiteral("@lng@");
+const QString commonMessagesKey = QStringLiteral("vq_common_messages.js");
+const QString globalStyleKey = QStringLiteral("vq_global_style.css");
+const QString screenshotFile = QStringLiteral("screenshot/ascreen.jpg");
+constexpr int screenshotSize = 120;
+
+// A name that stays inside the folder it is joined to.
+bool isBareFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QString withSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
 
 QPointer<WebProject> WebProject::s_currentProject;
 
@@ -19,6 +55,7 @@ WebProject::WebProject(QObject *parent)
 WebProject::~WebProject()
 {
     clearPageCache();
+    deleteSiteFiles();
     delete m_imagesVirtualDir;
     delete m_pagesVirtualDir;
     delete m_templatesVirtualDir;
@@ -165,4 +202,976 @@ QStringList WebProject::pageNames(int kinds)
             names.append(file);
     }
     return names;
+}
+
+QString WebProject::applicationVersionText()
+{
+    return QStringLiteral(VELLORIA_VERSION_TEXT);
+}
+
+QString WebProject::prestaShopSecurityToken(const QString &key) const
+{
+    return m_prestashopSecurityTokens.value(key);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project file
+
+void WebProject::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isWriting())
+        ensureHomePage();
+    xmlMap(ctx, QStringLiteral("multilanguage"), m_multilanguage);
+    xmlMap(ctx, QStringLiteral("general_settings"), m_generalSettings);
+    xmlMap(ctx, QStringLiteral("project_context"), m_context);
+    // The static files, the search index and the sitemap records follow the context once their
+    // containers exist.
+    if (m_siteFiles) {
+        for (auto it = m_siteFiles->cbegin(); it != m_siteFiles->cend(); ++it) {
+            if (it.key() != siteGlobalSettingsKey)
+                xmlMap(ctx, it.key(), *it.value());
+        }
+        if (SynchronizedContainer *globalSettings = m_siteFiles->value(siteGlobalSettingsKey))
+            xmlMap(ctx, QStringLiteral("site_global_settings_container"), *globalSettings);
+    }
+    xmlMap(ctx, QStringLiteral("synchro_screenshot_ascreen"), m_screenshotStamp);
+    if (ctx->isWriting() && m_idModification.isEmpty())
+        renewIdModification();
+    xmlMap(ctx, QStringLiteral("id_modification"), m_idModification);
+    xmlMap(ctx, QStringLiteral("version_global_webpage"), m_versionGlobalWebpage);
+    xmlMap(ctx, QStringLiteral("version_application_used"), m_versionApplicationUsed);
+    xmlMap(ctx, QStringLiteral("version_web_engine"), m_versionWebEngine);
+    xmlMap(ctx, QStringLiteral("prestashop_current_install"), m_prestashopCurrentInstall);
+    serializeSecurityTokens(ctx);
+}
+
+// A saved site always names an existing home page when it has pages.
+void WebProject::ensureHomePage()
+{
+    QString home = m_context.homePage();
+    if (!home.isEmpty() && !page(home, true))
+        home.clear();
+    if (!home.isEmpty())
+        return;
+    const QStringList names = pageNames(Pages);
+    if (!names.isEmpty())
+        m_context.setHomePage(names.first());
+}
+
+// The shop access tokens, one "key=value" item each, are stored encrypted; an older file holding
+// them in clear still reads. A value keeps every "=" after the first.
+void WebProject::serializeSecurityTokens(XmlMappingContext *ctx)
+{
+    static const QString name = QStringLiteral("prestashop_security_tokens");
+    XmlEncryptedString stored;
+    if (ctx->isWriting()) {
+        QStringList items;
+        for (auto it = m_prestashopSecurityTokens.cbegin(); it != m_prestashopSecurityTokens.cend();
+             ++it)
+            items.append(QStringLiteral("%1=%2").arg(it.key(), it.value()));
+        stored.setValue(items.join(QLatin1Char(';')));
+        xmlMap(ctx, name, stored);
+        return;
+    }
+    if (!hasChildElement(ctx, name))
+        return;
+    xmlMap(ctx, name, stored);
+    stored.setEncrypted();
+    m_prestashopSecurityTokens.clear();
+    const QStringList items = stored.value().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &item : items) {
+        const qsizetype separator = item.indexOf(QLatin1Char('='));
+        if (separator < 0)
+            m_prestashopSecurityTokens.insert(item, QString());
+        else
+            m_prestashopSecurityTokens.insert(item.left(separator), item.mid(separator + 1));
+    }
+}
+
+bool WebProject::upgradeProject()
+{
+    // The reference-argument signals reach the editor on the GUI thread only; on the loader's
+    // thread no page is current, so nothing below emits.
+    Q_ASSERT(QThread::currentThread() == thread() || m_currentPageName.isEmpty());
+    bool result = false;
+    if (m_versionApplicationUsed.isEmpty()) {
+        resetGeneration();
+        result = true;
+    }
+    if (m_versionWebEngine < currentWebEngineVersion) {
+        m_versionWebEngine = currentWebEngineVersion;
+        syncCurrentPage();
+        resetGeneration();
+        result = true;
+    }
+    if (m_versionGlobalWebpage != currentGlobalWebpageVersion) {
+        // A page that could not be written keeps the old version, so the next save tries again.
+        if (markAllPagesModified(true))
+            m_versionGlobalWebpage = currentGlobalWebpageVersion;
+        setSiteFileModified(siteGlobalSettingsKey);
+        setSiteFileModified(commonMessagesKey);
+        setSiteFileModified(globalStyleKey);
+        result = true;
+    }
+    if (updateSiteFileVersions())
+        result = true;
+    const QString version = applicationVersionText();
+    if (m_versionApplicationUsed != version) {
+        m_versionApplicationUsed = version;
+        setSiteFileModified(commonMessagesKey);
+        result = true;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Open, close, save
+
+bool WebProject::open(const QString &path, bool force)
+{
+    bool ok = true;
+    close(CloseAsking, &ok);
+    if (!ok)
+        return false;
+
+    QFileInfo info(path);
+    info.setCaching(false);
+    QString folder;
+    if (info.isDir()) {
+        folder = info.absoluteFilePath();
+        m_projectFileName = defaultProjectFileName;
+    } else {
+        folder = info.absolutePath();
+        m_projectFileName = info.fileName();
+    }
+    folder = withSeparator(folder);
+    m_context.setProjectPath(folder);
+    const QString inner = folder.left(folder.size() - 1);
+    const qsizetype slash = inner.lastIndexOf(QLatin1Char('/'));
+    const QString siteName = slash < 0 ? QString() : inner.mid(slash + 1);
+
+    // A file lacking an element leaves the member as it is: what the last site left must not
+    // stand in for it.
+    setMultilanguageSettings(MultilanguageSettings());
+    setGeneralSettings(ProjectGeneralSettings());
+    m_versionApplicationUsed.clear();
+    m_versionGlobalWebpage = 0;
+    m_versionWebEngine = 0;
+    m_context.homePageReference() = FileResourceReference();
+    deleteSiteFiles();
+    createSiteFiles();
+
+    const bool read = loadFromFile(folder + m_projectFileName, xmlTagName());
+    if (!read && !force)
+        return false;
+    m_projectName = siteName;
+    m_infos = WebProjectInfos();
+    m_infos.load(this);
+    return true;
+}
+
+bool WebProject::close(int mode)
+{
+    bool ok = true;
+    return close(mode, &ok);
+}
+
+bool WebProject::close(int mode, bool *ok)
+{
+    *ok = true;
+    if (!isOpened())
+        return true;
+    bool pageOk = true;
+    closeCurrentPage(mode, &pageOk);
+    if (!pageOk) {
+        *ok = false;
+        return false;
+    }
+    // Saved before anything is dropped, so that a site that cannot be saved stays open whole.
+    if (mode != CloseWithoutSaving && !save()) {
+        *ok = false;
+        emit sig_sendWarning(tr("Closing the site"),
+                             tr("The site %1 could not be saved and stays open.<br>%2")
+                                 .arg(m_projectName, m_lastError));
+        return false;
+    }
+    m_history.clear();
+    m_imageReferential.rebuild(this, false);
+    saveVirtualDirs();
+    m_projectName.clear();
+    clearPageCache();
+    m_prestashopCurrentInstall = QString();
+    m_prestashopSecurityTokens.clear();
+    emit sig_project_closed();
+    return true;
+}
+
+bool WebProject::save()
+{
+    m_lastError.clear();
+    if (m_generalSettings.isScreenshotEnabled() && m_generalSettings.isScreenshotAuto())
+        writeScreenshot();
+    upgradeProject();
+    emit sig_project_saved();
+    if (m_projectFileName.isEmpty()) {
+        m_lastError = tr("No site is open.");
+        emit sig_error_occured(m_lastError);
+        return false;
+    }
+
+    QStringList failures;
+    const QString path = m_context.projectPath() + m_projectFileName;
+    QString error;
+    if (!saveToFile(path, xmlTagName(), &error))
+        failures.append(tr("The project file %1 could not be written: %2").arg(path, error));
+    if (!saveVirtualDirs(&error))
+        failures.append(error);
+    if (m_filesInfo && !m_filesInfo->path().isEmpty() && !m_filesInfo->save())
+        failures.append(tr("The resource list %1 could not be written.").arg(m_filesInfo->path()));
+    m_infos.refresh(this);
+    m_infos.save(this);
+    if (failures.isEmpty())
+        return true;
+    m_lastError = failures.join(QStringLiteral("<br>"));
+    emit sig_error_occured(m_lastError);
+    return false;
+}
+
+// The home page's snapshot, reduced to fit 120 x 120 pixels, shown for the site in lists.
+void WebProject::writeScreenshot()
+{
+    WebPageData *home = page(m_context.homePage(), true);
+    if (!home)
+        return;
+    const QString snapshot = home->snapshotFileName();
+    if (snapshot.isEmpty())
+        return;
+    const QString target = m_context.projectPath() + screenshotFile;
+    FileSystemUtil::makePath(target);
+    const QImage image = QImage(snapshot).scaled(screenshotSize, screenshotSize,
+                                                 Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull())
+        return;
+    QSaveFile file(target);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 100))
+        file.commit();
+}
+
+void WebProject::releaseResources()
+{
+    delete m_filesInfo;
+    m_filesInfo = nullptr;
+    disconnect();
+    clearPageCache();
+    for (VirtualDirectory **tree :
+         {&m_imagesVirtualDir, &m_pagesVirtualDir, &m_templatesVirtualDir, &m_filesVirtualDir}) {
+        delete *tree;
+        *tree = nullptr;
+    }
+    if (currentProject() == this)
+        setCurrentProject(nullptr);
+}
+
+void WebProject::emitProjectLoaded()
+{
+    emit sig_project_loaded();
+}
+
+void WebProject::connectSignals(QObject *mainWindow, QObject *view)
+{
+    connect(this, SIGNAL(sig_page_saved(QString)), mainWindow, SLOT(onPageSaved(QString)));
+    connect(this, SIGNAL(sig_project_closed()), view, SLOT(onWebProject_closed()));
+    connect(this, SIGNAL(sig_reading_page(WebPageData *)), view,
+            SLOT(onWebProject_reading_page(WebPageData *)));
+    connect(this, SIGNAL(sig_error_reading_page(QString)), view,
+            SLOT(onWebProject_error_reading_page(QString)));
+    connect(this, SIGNAL(sig_error_occured(QString)), view,
+            SLOT(onWebProject_error_occured(QString)));
+    connect(this, SIGNAL(sig_saving_page(WebPageData *, bool)), view,
+            SLOT(onWebProject_saving_page(WebPageData *, bool)));
+    connect(this, SIGNAL(sig_create_new_page(WebPageData *, bool, bool &)), view,
+            SLOT(onWebProject_create_new_page(WebPageData *, bool, bool &)));
+    connect(this, SIGNAL(sig_ConfirmationClosingCurrentPage(bool &, bool &)), view,
+            SLOT(onConfirmationClosingCurrentPage(bool &, bool &)));
+    connect(this, SIGNAL(sig_ConfirmationDeletePage(QString, bool &)), view,
+            SLOT(onConfirmationDeleteCurrentPage(QString, bool &)));
+    connect(this, SIGNAL(sig_sendWarning(QString, QString)), mainWindow,
+            SLOT(displayWarning(QString, QString)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page operations
+
+bool WebProject::openPage(const QString &name, bool addToHistory)
+{
+    if (name.isEmpty() || name == m_currentPageName)
+        return false;
+    bool ok = true;
+    closeCurrentPage(CloseAsking, &ok);
+    if (!ok)
+        return false;
+    QString error;
+    WebPageData *opened = page(name, true, &error);
+    m_currentPageName = name;
+    if (!opened) {
+        emit sig_error_reading_page(name);
+        emit sig_error_occured(tr("Error opening page %1<br>%2").arg(name, error));
+        return false;
+    }
+    if (addToHistory)
+        m_history.add(name);
+    emit sig_reading_page(opened);
+    emit sig_page_loaded(name);
+    return true;
+}
+
+void WebProject::closeCurrentPage(int mode, bool *ok)
+{
+    *ok = true;
+    if (!m_currentPageName.isEmpty()) {
+        if (mode == CloseSaving) {
+            savePage();
+        } else if (mode == CloseAsking) {
+            bool accept = true;
+            bool saveFirst = false;
+            emit sig_ConfirmationClosingCurrentPage(accept, saveFirst);
+            if (!accept) {
+                *ok = false;
+                emit sig_page_loaded(m_currentPageName);
+                return;
+            }
+            if (saveFirst)
+                savePage();
+        }
+    }
+    m_currentPageName.clear();
+}
+
+bool WebProject::savePage(const QString &name)
+{
+    const QString pageName = name.isEmpty() ? m_currentPageName : name;
+    WebPageData *saved = page(pageName, true);
+    if (!saved)
+        return false;
+    emit sig_saving_page(saved, true);
+    QString error;
+    if (!saved->save(&error)) {
+        emit sig_error_occured(error);
+        return false;
+    }
+    emit sig_page_saved(pageName);
+    if (saved->isTemplate())
+        writePages(templateDependants(pageName), true);
+    refreshSiteFiles();
+    m_infos.refresh(this);
+    m_infos.save(this);
+    return true;
+}
+
+// The pages using a template, and the pages using a template that uses it.
+QStringList WebProject::templateDependants(const QString &templateName)
+{
+    FileResourceReference reference(templateName);
+    QStringList dependants = pagesReferencingResource(&reference);
+    const QStringList direct = dependants;
+    for (const QString &name : direct) {
+        if (!WebPageData::isTemplateName(name))
+            continue;
+        FileResourceReference nested(name);
+        const QStringList users = pagesReferencingResource(&nested);
+        for (const QString &user : users) {
+            if (!dependants.contains(user))
+                dependants.append(user);
+        }
+    }
+    return dependants;
+}
+
+bool WebProject::writePages(const QStringList &names, bool markModified)
+{
+    bool allWritten = true;
+    for (const QString &name : names) {
+        WebPageData *written = page(name, true);
+        if (!written)
+            continue;
+        if (markModified)
+            written->markModified();
+        QString error;
+        if (!written->save(&error)) {
+            allWritten = false;
+            emit sig_error_occured(tr("Error saving page %1<br>%2").arg(name, error));
+        }
+    }
+    return allWritten;
+}
+
+WebPageData *WebProject::syncCurrentPage()
+{
+    WebPageData *current = page(m_currentPageName, true);
+    if (current)
+        emit sig_saving_page(current, true);
+    return current;
+}
+
+WebPageData *WebProject::currentPageCopy()
+{
+    WebPageData *copy = page(m_currentPageName, false);
+    if (copy)
+        emit sig_saving_page(copy, false);
+    return copy;
+}
+
+QString WebProject::newPageName(const QString &extension) const
+{
+    return FileSystemUtil::uniqueFileName(m_context.webPagesPath(), QString(), extension);
+}
+
+WebPageData *WebProject::createPage(const QString &extension)
+{
+    auto *created = new WebPageData(this, newPageName(extension));
+    cachePage(created);
+    return created;
+}
+
+QString WebProject::newPage(bool isTemplate, bool showWizard)
+{
+    const QString extension = isTemplate ? QStringLiteral("wtml") : QStringLiteral("wpml");
+    const QString previousCurrentPage = m_currentPageName;
+    bool ok = true;
+    closeCurrentPage(CloseAsking, &ok);
+    if (!ok)
+        return QString();
+    WebPageData *created = createPage(extension);
+    bool accept = true;
+    emit sig_create_new_page(created, showWizard, accept);
+    return finishNewPage(created, accept, previousCurrentPage);
+}
+
+QString WebProject::duplicatePage(const QString &name)
+{
+    WebPageData *source = page(name, true);
+    if (!source)
+        return QString();
+    const QString extension
+        = source->isTemplate() ? QStringLiteral("wtml") : QStringLiteral("wpml");
+    const QString previousCurrentPage = m_currentPageName;
+    bool ok = true;
+    closeCurrentPage(CloseAsking, &ok);
+    if (!ok)
+        return QString();
+    WebPageData *copy = createPage(extension);
+    bool accept = true;
+    emit sig_create_new_page(copy, false, accept);
+    const QString dump = QStringLiteral("dump");
+    copy->fromXmlString(source->toXmlString(dump, false), dump);
+    // Two pages must not be published under one file name.
+    copy->pageProperties().setCustomPageName(QString());
+    return finishNewPage(copy, accept, previousCurrentPage);
+}
+
+QString WebProject::finishNewPage(WebPageData *created, bool accepted,
+                                  const QString &previousCurrentPage)
+{
+    const QString name = created->fileName();
+    QString error;
+    if (accepted && !created->save(&error)) {
+        emit sig_error_occured(tr("Error saving page %1<br>%2").arg(name, error));
+        accepted = false;
+    }
+    if (!accepted) {
+        removeCachedPage(name);
+        m_currentPageName = previousCurrentPage;
+        return QString();
+    }
+    save();
+    refreshSiteFiles();
+    emit sig_new_page(name);
+    return name;
+}
+
+QString WebProject::deletePage(const QString &name, bool noConfirmation)
+{
+    if (name.isEmpty())
+        return QString();
+    if (name == m_currentPageName)
+        syncCurrentPage();
+    WebPageData *deleted = page(name, true);
+    if (!deleted)
+        return QString();
+    if (!deleted->isTemplate()) {
+        if (name == m_context.homePage() || pageNames(Pages).size() < 2)
+            return name;
+    }
+    if (isPageReferencedElsewhere(name)) {
+        emit sig_sendWarning(QString(), tr("page_referenced_in_site"));
+        return name;
+    }
+    return erasePage(deleted, noConfirmation);
+}
+
+QString WebProject::erasePage(WebPageData *erased, bool noConfirmation)
+{
+    if (!erased)
+        return QString();
+    const QString name = erased->fileName();
+    if (!noConfirmation) {
+        bool accept = true;
+        emit sig_ConfirmationDeletePage(name, accept);
+        if (!accept)
+            return name;
+    }
+    QString next = m_history.delete_page(name);
+    if (next.isEmpty()) {
+        const QStringList names = pageNames(Pages);
+        for (const QString &candidate : names) {
+            if (candidate != name) {
+                next = candidate;
+                break;
+            }
+        }
+    }
+    if (next == name) {
+        StylizedMessageBox::information(nullptr, QStringLiteral("dev error WebProject::erasePage"),
+                                        name, QString(), QString(), QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton);
+    }
+    save();
+    emit sig_delete_page(name, next);
+    m_imageReferential.removePage(name);
+    erased->removeFiles();
+    removeCachedPage(name);
+    refreshSiteFiles();
+    if (next == m_currentPageName || name == m_currentPageName)
+        m_currentPageName.clear();
+    return next;
+}
+
+QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &language,
+                                     bool keepLanguageSuffix) const
+{
+    QString suffix = nonDefaultLanguage(language);
+    if (page->fileName() == m_context.homePage()) {
+        if (!suffix.isEmpty() && suffix != languagePlaceholder)
+            suffix.prepend(QLatin1Char('_'));
+        if (m_generalSettings.multidomainFeatures() && !keepLanguageSuffix)
+            return QStringLiteral("index.html");
+        return QStringLiteral("index") + suffix + QStringLiteral(".html");
+    }
+    QString name = page->fileName();
+    QString custom = page->customPageName();
+    if (!custom.isEmpty()) {
+        if (custom.startsWith(ApplicationSettings::generatedFilePrefix(), Qt::CaseInsensitive))
+            custom.prepend(QLatin1Char('_'));
+        // A name that would lead out of the published folder is not used.
+        if (isBareFileName(custom))
+            name = custom;
+        else
+            custom.clear();
+    }
+    QString base = page->isTemplate() ? name : QFileInfo(name).baseName();
+    if (custom.isEmpty())
+        base.prepend(m_generalSettings.prefixePageFilename());
+    if (!suffix.isEmpty())
+        base += suffix == languagePlaceholder ? suffix : QLatin1Char('_') + suffix;
+    return base + QStringLiteral(".html");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resource operations and queries
+
+void WebProject::applyResourceOperation(ResourceReferenceOperation *op)
+{
+    op->setProject(this);
+    runResourceOperation(op, pageNames(AllPageKinds));
+}
+
+void WebProject::runResourceOperation(ResourceReferenceOperation *op, const QStringList &names)
+{
+    op->setProject(this);
+    op->processSynchroModification(&m_screenshotStamp);
+    if (m_siteFiles) {
+        for (SynchronizedContainer *container : std::as_const(*m_siteFiles)) {
+            if (container->isContentValid())
+                op->processSynchroModification(&container->synchroModification());
+        }
+    }
+    for (const QString &name : names) {
+        if (WebPageData *target = page(name, true)) {
+            target->applyResourceOperation(op);
+            if (op->isStopped())
+                break;
+        }
+    }
+}
+
+QStringList WebProject::collectReferencingPages(ResourceReferenceOperation *op)
+{
+    applyResourceOperation(op);
+    return op->collectedNames();
+}
+
+QStringList WebProject::pagesReferencingResource(ResourceReference *ref)
+{
+    ResourceReferenceOperation op(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    op.setTargetReference(ref);
+    return collectReferencingPages(&op);
+}
+
+QStringList WebProject::pagesReferencingLink(HyperLink *link)
+{
+    ResourceReferenceOperation op(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    op.setTargetLink(link);
+    return collectReferencingPages(&op);
+}
+
+bool WebProject::isResourceReferenced(ResourceReference *ref)
+{
+    return !pagesReferencingResource(ref).isEmpty();
+}
+
+bool WebProject::isLinkReferenced(HyperLink *link)
+{
+    return !pagesReferencingLink(link).isEmpty();
+}
+
+bool WebProject::isPageReferencedElsewhere(const QString &pageName)
+{
+    FileResourceReference reference(pageName);
+    QStringList names = pagesReferencingResource(&reference);
+    names.removeAll(pageName);
+    return !names.isEmpty();
+}
+
+QStringList WebProject::pagesLinkingTo(const QString &pageName)
+{
+    QStringList linking;
+    const QStringList names = pageNames(Pages);
+    for (const QString &name : names) {
+        if (name == pageName)
+            continue;
+        WebPageData *candidate = page(name, true);
+        if (candidate && candidate->referencesResource(2, pageName))
+            linking.append(name);
+    }
+    return linking;
+}
+
+bool WebProject::pagesRequiringFiles(const QStringList &names, QList<WebPageData *> &out)
+{
+    out.clear();
+    const QStringList pages = pageNames(Pages);
+    for (const QString &file : names) {
+        for (const QString &name : pages) {
+            WebPageData *candidate = page(name, true);
+            if (candidate && candidate->requiresFile(file) && !out.contains(candidate))
+                out.append(candidate);
+        }
+    }
+    return !out.isEmpty();
+}
+
+bool WebProject::hasMultilanguagePage()
+{
+    const QStringList names = pageNames(Pages);
+    for (const QString &name : names) {
+        WebPageData *candidate = page(name, true);
+        if (candidate && candidate->isMultilanguage())
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Site state
+
+bool WebProject::markAllPagesModified(bool includeCurrent)
+{
+    QStringList names = pageNames(Pages);
+    if (!includeCurrent)
+        names.removeAll(m_currentPageName);
+    return writePages(names, true);
+}
+
+bool WebProject::refreshProtectedPages()
+{
+    QStringList names;
+    const QStringList pages = pageNames(Pages);
+    for (const QString &name : pages) {
+        WebPageData *candidate = page(name, true);
+        if (name != m_currentPageName && candidate && candidate->isProtected())
+            names.append(name);
+    }
+    const bool written = writePages(names, false);
+    if (names.contains(m_context.homePage()))
+        m_context.markHomePageModified();
+    return written;
+}
+
+void WebProject::resetGeneration()
+{
+    for (const QString &folder :
+         {m_context.previewPath(), m_context.distantPath(), m_context.synchroPath()})
+        FileSystemUtil::removeFolder(folder, true);
+    renewIdModification();
+    ResourceReferenceOperation op(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    runResourceOperation(&op, pageNames(AllPageKinds));
+    refreshSiteFiles();
+}
+
+void WebProject::resetAllImagesIdModification()
+{
+    ResourceReferenceOperation op(ResourceReferenceOperation::RESET_ALL_IMAGES_ID_MODIFICATION);
+    applyResourceOperation(&op);
+}
+
+void WebProject::renewIdModification()
+{
+    m_idModification = ResourceReference::newModificationId(quintptr(this));
+}
+
+void WebProject::refreshSiteFiles()
+{
+    updateSiteFileVersions();
+}
+
+bool WebProject::updateSiteFileVersions()
+{
+    bool changed = false;
+    if (m_siteFiles) {
+        for (SynchronizedContainer *container : std::as_const(*m_siteFiles))
+            changed = container->updateVersion() || changed;
+    }
+    return changed;
+}
+
+quint16 WebProject::pageListChecksum()
+{
+    QStringList languages;
+    if (m_multilanguage.isMultilanguage())
+        languages = m_multilanguage.languages();
+    else
+        languages.append(QString());
+    languages.append(QStringLiteral("all"));
+    QMap<QString, QString> words;
+    const QStringList names = pageNames(Pages);
+    for (const QString &name : names) {
+        WebPageData *indexed = page(name, true);
+        if (!indexed)
+            continue;
+        for (const QString &language : std::as_const(languages))
+            words.insert(name + QLatin1Char('_') + language,
+                         indexed->searchIndex().words(language).join(QLatin1Char(' ')));
+    }
+    QString all;
+    for (const QString &text : std::as_const(words))
+        all += text;
+    return qChecksum(all.toUtf8());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Site-file registry
+
+void WebProject::createSiteFiles()
+{
+    deleteSiteFiles();
+    m_siteFiles = new QMap<QString, SynchronizedContainer *>;
+    m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
+    renewIdModification();
+}
+
+void WebProject::deleteSiteFiles()
+{
+    if (!m_siteFiles)
+        return;
+    qDeleteAll(*m_siteFiles);
+    delete m_siteFiles;
+    m_siteFiles = nullptr;
+}
+
+void WebProject::registerSiteFile(SynchronizedContainer *container)
+{
+    if (!m_siteFiles)
+        m_siteFiles = new QMap<QString, SynchronizedContainer *>;
+    SynchronizedContainer *&entry = (*m_siteFiles)[container->fileName()];
+    if (entry != container)
+        delete entry;
+    entry = container;
+}
+
+SynchronizedContainer *WebProject::siteFile(const QString &key) const
+{
+    if (!m_siteFiles)
+        return nullptr;
+    for (auto it = m_siteFiles->cbegin(); it != m_siteFiles->cend(); ++it) {
+        if (it.key().contains(key, Qt::CaseInsensitive))
+            return it.value();
+    }
+    return nullptr;
+}
+
+SynchronizedContainer *WebProject::siteGlobalSettings() const
+{
+    return siteFile(siteGlobalSettingsKey);
+}
+
+bool WebProject::setSiteFileModified(const QString &key)
+{
+    SynchronizedContainer *container = siteFile(key);
+    if (!container)
+        return false;
+    container->setModified();
+    return true;
+}
+
+QStringList WebProject::siteFileKeys() const
+{
+    return m_siteFiles ? m_siteFiles->keys() : QStringList();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Virtual folder trees
+
+void WebProject::loadVirtualDir(VirtualDirectory *&tree, const QString &key, const QString &folder,
+                                const QString &filter)
+{
+    if (!tree)
+        tree = new VirtualDirectory;
+    tree->load(key, folder, filter, QDir::Files | QDir::NoDotAndDotDot);
+}
+
+void WebProject::loadVirtualDirs(bool emitLoaded)
+{
+    loadVirtualDir(m_imagesVirtualDir, imagesTreeKey, m_context.imagesPath(),
+                   ApplicationSettings::imageFileFilter());
+    loadVirtualDir(m_pagesVirtualDir, pagesTreeKey, m_context.webPagesPath(),
+                   QStringLiteral("*.wpml"));
+    loadVirtualDir(m_templatesVirtualDir, templatesTreeKey, m_context.webPagesPath(),
+                   QStringLiteral("*.wtml"));
+    loadVirtualDir(m_filesVirtualDir, filesTreeKey, m_context.filesPath(), QStringLiteral("[^$]*"));
+    m_imageReferential.rebuild(this, true);
+    m_filesInfo->load(this);
+    if (emitLoaded)
+        emit sig_project_loaded();
+}
+
+bool WebProject::saveVirtualDirs(QString *errorText)
+{
+    QStringList failed;
+    for (VirtualDirectory *tree :
+         {m_imagesVirtualDir, m_pagesVirtualDir, m_templatesVirtualDir, m_filesVirtualDir}) {
+        if (tree && !tree->save())
+            failed.append(tree->recordsPath());
+    }
+    if (failed.isEmpty())
+        return true;
+    if (errorText)
+        *errorText
+            = tr("The folder tree %1 could not be written.").arg(failed.join(QStringLiteral(", ")));
+    return false;
+}
+
+VirtualDirectory *WebProject::virtualDir(const QString &key) const
+{
+    if (key == pagesTreeKey)
+        return m_pagesVirtualDir;
+    if (key == templatesTreeKey)
+        return m_templatesVirtualDir;
+    if (key == imagesTreeKey)
+        return m_imagesVirtualDir;
+    if (key == filesTreeKey)
+        return m_filesVirtualDir;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Languages
+
+QString WebProject::defaultLanguage() const
+{
+    QString language = m_multilanguage.firstLanguage();
+    const QString messages = m_generalSettings.defaultMessageLanguage();
+    if (m_multilanguage.languages().contains(messages, Qt::CaseSensitive))
+        language = messages;
+    if (language.isEmpty())
+        language = messages;
+    return language.isEmpty() ? homePageFallbackLanguage : language;
+}
+
+QString WebProject::nonDefaultLanguage(const QString &code) const
+{
+    const QStringList languages = m_multilanguage.languages();
+    if (code.isEmpty() || languages.isEmpty() || code == languages.first())
+        return QString();
+    return code;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bringing resources in
+
+bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QString &sourceFolder)
+{
+    const QString imagesFolder = m_context.imagesPath();
+    FileSystemUtil::makePath(imagesFolder);
+
+    ResourceReferenceOperation renew(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    renew.setProject(this);
+    holder->applyResourceOperation(&renew);
+    ResourceReferenceOperation retrieve(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    retrieve.setProject(this);
+    holder->applyResourceOperation(&retrieve);
+
+    // Image names come from pasted data: only files directly inside the source's images
+    // folder are taken.
+    const QString sourceImages = sourceFolder + QStringLiteral("images/");
+    const QString sourceRoot = QFileInfo(sourceImages).canonicalFilePath();
+    QMap<QString, QString> renames;
+    QStringList copied;
+    bool allCopied = true;
+    const QStringList keys = retrieve.imageKeys();
+    for (const QString &key : keys) {
+        const QFileInfo source(sourceImages + key);
+        if (!isBareFileName(key) || sourceRoot.isEmpty() || !source.isFile()
+            || QFileInfo(source.canonicalFilePath()).path() != sourceRoot)
+            continue;
+        if (source.suffix().isEmpty())
+            continue;
+        const QString target = FileSystemUtil::uniqueFileName(
+            imagesFolder, source.completeBaseName(), source.suffix(), copied);
+        // A reference is renamed only once its copy is there.
+        if (!FileSystemUtil::copyFile(source.filePath(), imagesFolder + target)) {
+            allCopied = false;
+            continue;
+        }
+        copied.append(target);
+        if (target != key)
+            renames.insert(key, target);
+    }
+
+    ResourceReferenceOperation rename(&renames,
+                                      ResourceReferenceOperation::REPLACE_NAMES_RESOURCE_IMAGES);
+    rename.setProject(this);
+    holder->applyResourceOperation(&rename);
+    ResourceReferenceOperation unlink(&renames,
+                                      ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
+    unlink.setProject(this);
+    holder->applyResourceOperation(&unlink);
+    return allCopied;
+}
+
+void WebProject::clearSiteFolder(const QString &siteFolder)
+{
+    const QString folder = withSeparator(siteFolder);
+    const QStringList subFolders
+        = {QStringLiteral("resources/") + ApplicationSettings::siteFilesFolderName()
+               + QLatin1Char('/'),
+           QStringLiteral("resources/tolvex_files/"),
+           QStringLiteral("resources/images/"),
+           QStringLiteral("web_pages/"),
+           QStringLiteral("web_pages/snaps/"),
+           QStringLiteral("$distant/"),
+           QStringLiteral("$preview/"),
+           QStringLiteral("$cache/")};
+    for (const QString &subFolder : subFolders)
+        FileSystemUtil::removeFolder(folder + subFolder, false);
+    FileSystemUtil::removeFiles(folder, QStringLiteral("market_settings.xml"), false);
 }

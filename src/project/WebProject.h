@@ -6,6 +6,9 @@
 #include "project/ProjectGeneralSettings.h"
 #include "project/SynchroModification.h"
 #include "project/WebPageHistory.h"
+#include "project/WebProjectInfos.h"
+
+#include "core/xml/XmlMapping.h"
 
 #include <QMap>
 #include <QObject>
@@ -14,13 +17,21 @@
 #include <QString>
 
 class FilesInfo;
+class HyperLink;
+class ResourceOperationTarget;
+class ResourceReference;
+class ResourceReferenceOperation;
+class SynchronizedContainer;
 class VirtualDirectory;
 class WebPageData;
 
 // The one open web site: its folder and home page, settings, the pages read from its files,
-// the page history, the resource trees and files list, and the image referential. Exists for
-// the whole run; a site is open while the project name is not empty.
-class WebProject : public QObject
+// the page history, the resource trees and files list, the image referential and the generated
+// site-wide files. Exists for the whole run; a site is open while the project name is not
+// empty. Stored as "web_project.xml"; tells the rest of the program about changes only through
+// its signals. The signals with reference arguments are emitted on the GUI thread only and are
+// answered by direct connections before the emit returns.
+class WebProject : public QObject, public XmlMapping
 {
     Q_OBJECT
 
@@ -32,6 +43,13 @@ public:
     static inline const QString templatesTreeKey = QStringLiteral("vdir_templates");
     static inline const QString filesTreeKey = QStringLiteral("vdir_my_files");
     static inline const QString corruptedPrefix = QStringLiteral("$corrupted_");
+    static inline const QString defaultProjectFileName = QStringLiteral("web_project.xml");
+    static inline const QString siteGlobalSettingsKey
+        = QStringLiteral("vq_site_global_settings.js");
+    static constexpr double currentGlobalWebpageVersion = 4.28;
+    static constexpr int currentWebEngineVersion = 40002;
+    // Closing modes of the site and of the current page.
+    enum CloseMode { CloseWithoutSaving = 0, CloseSaving = 1, CloseAsking = 2 };
 
     explicit WebProject(QObject *parent = nullptr);
     ~WebProject() override;
@@ -70,6 +88,102 @@ public:
     double versionGlobalWebpage() const { return m_versionGlobalWebpage; }
     int versionWebEngine() const { return m_versionWebEngine; }
 
+    WebProjectInfos &projectInfos() { return m_infos; }
+    QString lastError() const { return m_lastError; }
+    // The version text of this program, stored in the sites it saves.
+    static QString applicationVersionText();
+
+    QString xmlTagName() const override { return QStringLiteral("web_project"); }
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // Opens a site folder, or the project file given; false (no site open) when the project
+    // file cannot be read, unless force opens the site with defaults.
+    bool open(const QString &path, bool force = false);
+    // Closes the open site (mode: CloseMode). False when the user kept the current page or the
+    // site could not be saved: the site then stays open and *ok is false.
+    bool close(int mode, bool *ok);
+    bool close(int mode);
+    // Writes the project file, the screenshot, the trees, the resource list and the site
+    // information; false, reported through sig_error_occured, when one of the first three
+    // could not be written.
+    bool save();
+    void releaseResources();
+    void emitProjectLoaded();
+    // Connects the signals to the slots of the main window and of the editor view.
+    void connectSignals(QObject *mainWindow, QObject *view);
+    // Brings a site saved by an older version to the current format; true when it changed
+    // anything.
+    bool upgradeProject();
+
+    // Page operations.
+    bool openPage(const QString &name, bool addToHistory = true);
+    void closeCurrentPage(int mode, bool *ok);
+    bool savePage(const QString &name = QString());
+    WebPageData *syncCurrentPage();
+    WebPageData *currentPageCopy();
+    QString newPage(bool isTemplate, bool showWizard);
+    QString duplicatePage(const QString &name);
+    QString deletePage(const QString &name, bool noConfirmation = false);
+    QString erasePage(WebPageData *page, bool noConfirmation = false);
+    // The published HTML file name of a page for a language ("@lng@" is kept for the
+    // generation to replace).
+    QString pageHtmlFileName(const WebPageData *page, const QString &language,
+                             bool keepLanguageSuffix) const;
+
+    // Resource operations and queries over the whole site.
+    void applyResourceOperation(ResourceReferenceOperation *op);
+    void runResourceOperation(ResourceReferenceOperation *op, const QStringList &pageNames);
+    QStringList pagesReferencingResource(ResourceReference *ref);
+    QStringList pagesReferencingLink(HyperLink *link);
+    bool isResourceReferenced(ResourceReference *ref);
+    bool isLinkReferenced(HyperLink *link);
+    bool isPageReferencedElsewhere(const QString &pageName);
+    QStringList pagesLinkingTo(const QString &pageName);
+    bool pagesRequiringFiles(const QStringList &names, QList<WebPageData *> &out);
+    bool hasMultilanguagePage();
+
+    // Site state. The two page writers report the pages they could not write through
+    // sig_error_occured and answer false then.
+    bool markAllPagesModified(bool includeCurrent);
+    bool refreshProtectedPages();
+    void resetGeneration();
+    void resetAllImagesIdModification();
+    void renewIdModification();
+    void refreshSiteFiles();
+    // 16-bit CRC of the search words of every page in every language of the site.
+    quint16 pageListChecksum();
+
+    // The registry of generated site-wide files, keyed by published file name; owns them.
+    void createSiteFiles();
+    void deleteSiteFiles();
+    void registerSiteFile(SynchronizedContainer *container);
+    // The first container, in key order, whose key contains the text (case ignored).
+    SynchronizedContainer *siteFile(const QString &key) const;
+    SynchronizedContainer *siteGlobalSettings() const;
+    bool setSiteFileModified(const QString &key);
+    QStringList siteFileKeys() const;
+
+    // The four virtual folder trees, the image referential and the resource list.
+    void loadVirtualDirs(bool emitLoaded);
+    // False, with the records that failed in errorText, when a tree could not be written.
+    bool saveVirtualDirs(QString *errorText = nullptr);
+    VirtualDirectory *virtualDir(const QString &key) const;
+
+    QString defaultLanguage() const;
+    QString nonDefaultLanguage(const QString &code) const;
+
+    QString prestaShopCurrentInstall() const { return m_prestashopCurrentInstall; }
+    void setPrestaShopCurrentInstall(const QString &folder) { m_prestashopCurrentInstall = folder; }
+    bool hasPrestaShopInstall() const { return !m_prestashopCurrentInstall.trimmed().isEmpty(); }
+    QString prestaShopSecurityToken(const QString &key) const;
+
+    // Copies the images a component pasted from another site refers to from sourceFolder +
+    // "images/" into this site and renames the references to the copies; false when a copy
+    // failed (its references keep their names).
+    bool importForeignImages(ResourceOperationTarget *holder, const QString &sourceFolder);
+    // Empties the content and working folders of a site folder before a new site is made in it.
+    static void clearSiteFolder(const QString &siteFolder);
+
     void setGeneralSettings(const ProjectGeneralSettings &settings);
     void setMultilanguageSettings(const MultilanguageSettings &settings);
     // An empty value removes the key.
@@ -86,12 +200,45 @@ public:
     bool removeCachedPage(const QString &name);
     void clearPageCache();
 
+signals:
+    void sig_ConfirmationClosingCurrentPage(bool &accept, bool &save);
+    void sig_ConfirmationDeletePage(const QString &id, bool &accept);
+    void sig_sendWarning(const QString &title, const QString &mess);
+    void sig_saving_page(WebPageData *page, bool resetModifiedFlag);
+    void sig_reading_page(WebPageData *page);
+    void sig_error_reading_page(const QString &idPage);
+    void sig_error_occured(const QString &errorString);
+    void sig_create_new_page(WebPageData *page, bool showWizard, bool &accept);
+    void sig_project_saved();
+    void sig_page_saved(const QString &id);
+    void sig_project_closed();
+    void sig_project_loaded();
+    void sig_page_loaded(const QString &name);
+    void sig_new_page(const QString &name);
+    void sig_delete_page(const QString &deleted, const QString &next);
+
 private:
     void cachePage(WebPageData *page);
     static QString moveCorruptedPage(const QString &folder, const QString &fileName);
+    void ensureHomePage();
+    void serializeSecurityTokens(XmlMappingContext *ctx);
+    void writeScreenshot();
+    // Writes the pages; the names of those that could not be written are reported.
+    bool writePages(const QStringList &names, bool markModified);
+    QStringList templateDependants(const QString &templateName);
+    WebPageData *createPage(const QString &extension);
+    QString newPageName(const QString &extension) const;
+    // Ends a new page or a duplicate: saved and announced when accepted, dropped otherwise.
+    QString finishNewPage(WebPageData *page, bool accepted, const QString &previousCurrentPage);
+    QStringList collectReferencingPages(ResourceReferenceOperation *op);
+    // Brings every site file to the current version of its kind; true when one changed.
+    bool updateSiteFileVersions();
+    void loadVirtualDir(VirtualDirectory *&tree, const QString &key, const QString &folder,
+                        const QString &filter);
 
     static QPointer<WebProject> s_currentProject;
 
+    WebProjectInfos m_infos;
     QString m_projectName;
     QString m_projectFileName;
     ProjectContext m_context;
@@ -116,4 +263,6 @@ private:
     double m_versionGlobalWebpage = 0;
     int m_versionWebEngine = 0;
     ProjectGeneralSettings m_generalSettings;
+    QMap<QString, SynchronizedContainer *> *m_siteFiles = nullptr;
+    QString m_lastError;
 };

@@ -1,0 +1,59 @@
+#include "project/ApplicationSettings.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+
+QString ApplicationSettings::generatedFilePrefix()
+{
+    return QStringLiteral("vq_");
+}
+
+QString ApplicationSettings::siteFilesFolderName()
+{
+    return QStringLiteral("vq_files");
+}
+
+QString ApplicationSettings::generatedFilesPattern()
+{
+    QString pattern = QStringLiteral("quorvel*.js|quorvel*.xml|quorvel*.css|vq_*/*tolvex_files/*|")
+                      + siteFilesFolderName()
+                      + QStringLiteral("/*|vq-admin/*|tlvx_*|tlvx_*.php|tlvx_*.swf|tlvx_*.html|"
+                                       "sitemap*.xml|*.gif|*.jpg|*.png|vq_*.js|vq*.php|vq_*.png|"
+                                       "vq_*.css|velloria*.css|velloria_*.js|jquery.js|"
+                                       "_.ht*|.htVq*.php");
+    // Dots first, so that the dots of ".*" stay wildcards.
+    pattern.replace(QLatin1Char('.'), QStringLiteral("\\."));
+    pattern.replace(QLatin1Char('*'), QStringLiteral(".*"));
+    return pattern;
+}
+
+QStringList ApplicationSettings::writableImageFormats()
+{
+    const QList<QByteArray> supported = QImageWriter::supportedImageFormats();
+    QStringList formats;
+    for (const QString &format : {QStringLiteral("JPEG"), QStringLiteral("PNG")}) {
+        if (supported.contains(format.toLower().toUtf8()))
+            formats.append(format);
+    }
+    return formats;
+}
+
+QStringList ApplicationSettings::supportedImageExtensions()
+{
+    QStringList extensions;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats)
+        extensions.append(QString::fromLatin1(format).toLower());
+    if (extensions.contains(QStringLiteral("jpeg"))) {
+        for (const QString &alias : {QStringLiteral("jpe"), QStringLiteral("jpg")}) {
+            if (!extensions.contains(alias))
+                extensions.append(alias);
+        }
+    }
+    return extensions;
+}
+
+QString ApplicationSettings::imageFileFilter()
+{
+    return QStringLiteral("*.") + supportedImageExtensions().join(QStringLiteral(";*."));
+}

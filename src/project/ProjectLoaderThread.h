@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+#include <QThread>
+
+class WebProject;
+
+// Reads every page of the opened site into its page cache, then builds the folder trees, the
+// image referential and the resource list and brings the site to the current format (or, for
+// a site just imported or restored, renews it for a complete regeneration). Runs while the GUI
+// thread waits in the loader dialog; nothing else uses the project meanwhile.
+class ProjectLoaderThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ProjectLoaderThread(WebProject *project, bool refresh, const QString &defaultMessageLanguage);
+
+    // Web fonts used by the site's pages that this computer lacks; read after the run.
+    QStringList missingFonts() const { return m_missingFonts; }
+
+signals:
+    void loadingProgress(int n, int total);
+    void messageProgress(const QString &mess);
+
+protected:
+    void run() override;
+
+private:
+    QStringList m_missingFonts;
+    WebProject *m_project;
+    QString m_defaultMessageLanguage;
+    bool m_refresh;
+};

@@ -1,0 +1,38 @@
+#include "project/WebProjectInfos.h"
+
+#include "core/util/FileSystemUtil.h"
+#include "project/WebProject.h"
+
+#include <QFileInfo>
+
+WebProjectInfos::WebProjectInfos(const QString &folderPath)
+{
+    loadFromFile(folderPath + QLatin1Char('/') + fileName, rootName);
+}
+
+void WebProjectInfos::xmlSerialize(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("last_modified"), m_lastModified);
+    xmlMap(ctx, QStringLiteral("size"), m_size);
+}
+
+QString WebProjectInfos::filePath(const WebProject *project)
+{
+    return project->projectContext().projectPath() + QStringLiteral("../../") + fileName;
+}
+
+void WebProjectInfos::load(const WebProject *project)
+{
+    loadFromFile(filePath(project), rootName);
+}
+
+void WebProjectInfos::refresh(const WebProject *project)
+{
+    m_lastModified = QDateTime::currentDateTime();
+    m_size = FileSystemUtil::folderSize(QFileInfo(filePath(project)).absolutePath());
+}
+
+void WebProjectInfos::save(const WebProject *project) const
+{
+    saveToFile(filePath(project), rootName);
+}

@@ -1,0 +1,218 @@
+#include "SiteTestClasses.h"
+
+#include "project/ProjectContext.h"
+#include "project/ProjectLoaderDialog.h"
+#include "project/ProjectLoaderThread.h"
+#include "project/WebPageData.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSemaphore>
+#include <QSignalSpy>
+
+class tst_ProjectLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void progress();
+    void progressWithRefresh();
+    void emptySite();
+    void siteNeedingNoUpgradeIsNotSaved();
+    void olderSiteIsUpgraded();
+    void dialog();
+    void escapeWhileLoading();
+    void openEditSaveReopen();
+
+private:
+    struct Run
+    {
+        QStringList messages;
+        QList<QPair<int, int>> progress;
+    };
+    static Run runThread(WebProject &project, bool refresh);
+};
+
+void tst_ProjectLoader::initTestCase()
+{
+    registerSiteTestClasses();
+}
+
+tst_ProjectLoader::Run tst_ProjectLoader::runThread(WebProject &project, bool refresh)
+{
+    Run run;
+    ProjectLoaderThread thread(&project, refresh, "de");
+    connect(
+        &thread, &ProjectLoaderThread::messageProgress, &thread,
+        [&](const QString &text) { run.messages << text; }, Qt::DirectConnection);
+    connect(
+        &thread, &ProjectLoaderThread::loadingProgress, &thread,
+        [&](int n, int total) { run.progress << qMakePair(n, total); }, Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return run;
+}
+
+void tst_ProjectLoader::progress()
+{
+    FixtureSites sites;
+    // Two pages and a template.
+    QVERIFY(QFile::remove(sites.site() + "web_pages/3.wpml"));
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    const Run run = runThread(project, false);
+    QCOMPARE(run.messages, QStringList({"Load page 1 of 3", "Load page 2 of 3", "Load page 3 of 3",
+                                        "Update references of project"}));
+    const QList<QPair<int, int>> expected{{0, 4}, {1, 4}, {2, 4}, {3, 4}};
+    QCOMPARE(run.progress, expected);
+    QCOMPARE(project.pageCache().size(), 3);
+    QVERIFY(project.pagesVirtualDir());
+}
+
+void tst_ProjectLoader::progressWithRefresh()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    QVERIFY(QDir().mkpath(sites.site() + "$synchro"));
+    const QString id = project.idModification();
+    const Run run = runThread(project, true);
+    QCOMPARE(run.messages.mid(4), QStringList({"Refresh project", "Update references of project"}));
+    QCOMPARE(run.progress.last(), qMakePair(4, 6));
+    QVERIFY(project.idModification() != id);
+    QCOMPARE(project.generalSettings().defaultMessageLanguage(), QStringLiteral("de"));
+    QVERIFY(!QFileInfo::exists(sites.site() + "$synchro"));
+}
+
+void tst_ProjectLoader::emptySite()
+{
+    FixtureSites sites;
+    const QString folder = sites.root() + "u/web_sites/empty/";
+    QVERIFY(QDir().mkpath(folder));
+    WebProject project;
+    QVERIFY(project.open(folder, true));
+    Run run = runThread(project, false);
+    QCOMPARE(run.messages, QStringList({"Update references of project"}));
+    using Progress = QList<QPair<int, int>>;
+    QCOMPARE(run.progress, Progress({{0, 1}}));
+    run = runThread(project, true);
+    QCOMPARE(run.progress, Progress({{0, 2}}));
+}
+
+void tst_ProjectLoader::siteNeedingNoUpgradeIsNotSaved()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    QSignalSpy saved(&project, &WebProject::sig_project_saved);
+    const QByteArray before = fileContent(sites.site() + "web_project.xml");
+    runThread(project, false);
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(fileContent(sites.site() + "web_project.xml"), before);
+    QVERIFY(!QFile::exists(sites.root() + "u/lastModified.info"));
+}
+
+void tst_ProjectLoader::olderSiteIsUpgraded()
+{
+    FixtureSites sites;
+    const QString old = sites.oldSite();
+    const QByteArray page = fileContent(old + "web_pages/0.wpml");
+    WebProject project;
+    QVERIFY(project.open(old));
+    ProjectLoaderDialog dialog(nullptr, &project, false, QString());
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(dialog.missingFonts().isEmpty());
+    const QByteArray content = fileContent(old + "web_project.xml");
+    QVERIFY(content.contains("<version_global_webpage val=\"4.28\"/>"));
+    QVERIFY(content.contains("<version_web_engine val=\"40002\"/>"));
+    QVERIFY(content.contains(QStringLiteral("<version_application_used val=\"%1\"/>")
+                                 .arg(WebProject::applicationVersionText())
+                                 .toUtf8()));
+    QVERIFY(!QFileInfo::exists(old + "$preview"));
+    QVERIFY(!QFileInfo::exists(old + "$synchro"));
+    QVERIFY(fileContent(old + "web_pages/0.wpml") != page);
+}
+
+void tst_ProjectLoader::dialog()
+{
+    FixtureSites sites;
+    QVERIFY(QFile::remove(sites.site() + "web_pages/3.wpml"));
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    ProjectLoaderDialog dialog(nullptr, &project, false, QString());
+    QCOMPARE(dialog.objectName(), QStringLiteral("ProjectLoaderDialog"));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog.findChild<QLabel *>("label_2")->text(),
+             QStringLiteral("Loading in progress..."));
+    QVERIFY(dialog.findChild<QLabel *>("label_movie")->movie());
+    QCOMPARE(dialog.size(), QSize(442, 112));
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 3);
+    QCOMPARE(bar->value(), 3);
+    QCOMPARE(dialog.findChild<QLabel *>("label")->text(),
+             QStringLiteral("Update references of project"));
+}
+
+void tst_ProjectLoader::escapeWhileLoading()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.oldSite()));
+    // The older site is saved by the loader: hold the loader there.
+    QSemaphore entered;
+    QSemaphore release;
+    connect(
+        &project, &WebProject::sig_project_saved, &project,
+        [&] {
+            entered.release();
+            release.acquire();
+        },
+        Qt::DirectConnection);
+    ProjectLoaderDialog dialog(nullptr, &project, false, QString());
+    dialog.show();
+    QVERIFY(entered.tryAcquire(1, 30000));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.reject();
+    QVERIFY(dialog.isVisible());
+    release.release();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_ProjectLoader::openEditSaveReopen()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    {
+        ProjectLoaderDialog dialog(nullptr, &project, false, QString());
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+    project.emitProjectLoaded();
+    QVERIFY(project.openPage(project.projectContext().homePage()));
+    QCOMPARE(project.newPage(false, false), QStringLiteral("2.wpml"));
+    ProjectGeneralSettings settings = project.generalSettings();
+    settings.setGoogleAnalyticsCode("UA-1");
+    project.setGeneralSettings(settings);
+    QVERIFY(project.save());
+    QVERIFY(project.close(WebProject::CloseSaving));
+
+    QVERIFY(QFile::exists(sites.site() + "web_pages/2.wpml"));
+    QVERIFY(QFile::exists(sites.root() + "u/lastModified.info"));
+    QCOMPARE(rootChildren(sites.site() + "web_project.xml"),
+             QStringList({"multilanguage", "general_settings", "project_context",
+                          "synchro_screenshot_ascreen", "id_modification", "version_global_webpage",
+                          "version_application_used", "version_web_engine",
+                          "prestashop_current_install", "prestashop_security_tokens"}));
+    QVERIFY(project.open(sites.site()));
+    QCOMPARE(project.generalSettings().googleAnalyticsCode(), QStringLiteral("UA-1"));
+    QCOMPARE(project.pageNames(WebProject::Pages),
+             QStringList({"0.wpml", "1.wpml", "2.wpml", "3.wpml"}));
+}
+
+QTEST_MAIN(tst_ProjectLoader)
+#include "tst_ProjectLoader.moc"

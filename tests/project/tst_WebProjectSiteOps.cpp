@@ -1,0 +1,357 @@
+#include "SiteTestClasses.h"
+
+#include "project/FilesInfo.h"
+#include "project/ProjectContext.h"
+#include "project/VirtualDirectory.h"
+#include "project/WebPageData.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+class tst_WebProjectSiteOps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void siteFiles();
+    void nonDefaultLanguage_data();
+    void nonDefaultLanguage();
+    void defaultLanguage_data();
+    void defaultLanguage();
+    void references();
+    void virtualDirs();
+    void resetGeneration();
+    void markAllPagesModified();
+    void refreshProtectedPages();
+    void pageListChecksum();
+    void importForeignImages();
+    void importRejectsOutsideNames_data();
+    void importRejectsOutsideNames();
+    void clearSiteFolder();
+};
+
+void tst_WebProjectSiteOps::initTestCase()
+{
+    registerSiteTestClasses();
+}
+
+void tst_WebProjectSiteOps::siteFiles()
+{
+    WebProject project;
+    QVERIFY(project.siteFileKeys().isEmpty());
+    QVERIFY(!project.siteFile("robots"));
+    registerSiteFiles(project);
+    QCOMPARE(project.siteFileKeys(), siteFileNames());
+    QCOMPARE(project.siteFile("robots")->fileName(), QStringLiteral("robots.txt"));
+    QCOMPARE(project.siteFile("ROBOTS")->fileName(), QStringLiteral("robots.txt"));
+    QCOMPARE(project.siteFile("js")->fileName(), QStringLiteral("vq-ps-style-customization.js"));
+    QCOMPARE(project.siteGlobalSettings()->fileName(),
+             QStringLiteral("vq_site_global_settings.js"));
+    QVERIFY(!project.setSiteFileModified("nothing"));
+    const QString stamp = project.siteFile("robots")->modificationId();
+    QVERIFY(project.setSiteFileModified("robots"));
+    QVERIFY(project.siteFile("robots")->modificationId() != stamp);
+
+    // A container registered again under its name replaces the earlier one.
+    auto *replacement = new TestSiteFile("robots.txt", 5);
+    project.registerSiteFile(replacement);
+    QCOMPARE(project.siteFile("robots"), replacement);
+    QCOMPARE(project.siteFileKeys().size(), siteFileNames().size());
+
+    // Opening a site starts with a new registry.
+    FixtureSites sites;
+    QVERIFY(project.open(sites.site()));
+    QVERIFY(project.siteFileKeys().isEmpty());
+    QCOMPARE(project.screenshotStamp().fileName(), QStringLiteral("ascreen.jpg"));
+}
+
+void tst_WebProjectSiteOps::nonDefaultLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("main") << QStringList{"fr", "en"} << "fr"
+                          << "";
+    QTest::newRow("second") << QStringList{"fr", "en"} << "en"
+                            << "en";
+    QTest::newRow("empty code") << QStringList{"fr", "en"} << ""
+                                << "";
+    QTest::newRow("no languages") << QStringList() << "en"
+                                  << "";
+}
+
+void tst_WebProjectSiteOps::nonDefaultLanguage()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    WebProject project;
+    MultilanguageSettings settings;
+    settings.setMultilanguage(true);
+    settings.setLanguages(languages);
+    project.setMultilanguageSettings(settings);
+    QCOMPARE(project.nonDefaultLanguage(code), expected);
+}
+
+void tst_WebProjectSiteOps::defaultLanguage_data()
+{
+    QTest::addColumn<bool>("multilanguage");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("listed message language") << true << "en"
+                                             << "en";
+    QTest::newRow("unlisted message language") << true << "de"
+                                               << "fr";
+    QTest::newRow("single language") << false << "de"
+                                     << "de";
+    QTest::newRow("nothing set") << false << ""
+                                 << "en";
+}
+
+void tst_WebProjectSiteOps::defaultLanguage()
+{
+    QFETCH(bool, multilanguage);
+    QFETCH(QString, messages);
+    QFETCH(QString, expected);
+    WebProject project;
+    MultilanguageSettings settings;
+    settings.setMultilanguage(multilanguage);
+    if (multilanguage)
+        settings.setLanguages({"fr", "en"});
+    project.setMultilanguageSettings(settings);
+    project.generalSettings().setDefaultMessageLanguage(messages);
+    QCOMPARE(project.defaultLanguage(), expected);
+}
+
+void tst_WebProjectSiteOps::references()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    FileResourceReference frame("0.wtml");
+    QCOMPARE(project.pagesReferencingResource(&frame), QStringList({"1.wpml", "3.wpml"}));
+    QVERIFY(project.isResourceReferenced(&frame));
+    HyperLink link;
+    link.setType(HyperLink::InternalPageLink);
+    link.setUrl("0.wpml");
+    QCOMPARE(project.pagesReferencingLink(&link), QStringList({"1.wpml"}));
+    QVERIFY(project.isLinkReferenced(&link));
+    link.setUrl("9.wpml");
+    QVERIFY(!project.isLinkReferenced(&link));
+
+    // 3.wpml links only to itself.
+    QVERIFY(!project.isPageReferencedElsewhere("3.wpml"));
+    QVERIFY(project.isPageReferencedElsewhere("1.wpml"));
+    QCOMPARE(project.pagesLinkingTo("0.wpml"), QStringList({"1.wpml"}));
+    QVERIFY(project.pagesLinkingTo("3.wpml").isEmpty());
+    QVERIFY(!project.hasMultilanguagePage());
+
+    QList<WebPageData *> requiring;
+    QVERIFY(!project.pagesRequiringFiles({"nothing.js"}, requiring));
+    QVERIFY(requiring.isEmpty());
+}
+
+void tst_WebProjectSiteOps::virtualDirs()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    QSignalSpy loaded(&project, &WebProject::sig_project_loaded);
+    project.loadVirtualDirs(false);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(project.virtualDir("vdir_my_images"), project.imagesVirtualDir());
+    QCOMPARE(project.virtualDir("vdir_pages"), project.pagesVirtualDir());
+    QCOMPARE(project.virtualDir("vdir_templates"), project.templatesVirtualDir());
+    QCOMPARE(project.virtualDir("vdir_my_files"), project.filesVirtualDir());
+    QVERIFY(!project.virtualDir("vdir_other"));
+    QCOMPARE(project.imagesVirtualDir()->fileKeys(), QStringList({"logo.png"}));
+    QCOMPARE(project.pagesVirtualDir()->fileKeys(), QStringList({"0.wpml", "1.wpml", "3.wpml"}));
+    QCOMPARE(project.templatesVirtualDir()->fileKeys(), QStringList({"0.wtml"}));
+    QCOMPARE(project.filesVirtualDir()->fileKeys(), QStringList({"doc.pdf"}));
+    QCOMPARE(project.imageReferential().imageKeys("0.wpml"), QStringList({"logo.png"}));
+    QCOMPARE(project.filesInfo()->path(), sites.site() + "resources/tolvex_files/$files_info.xml");
+    VirtualDirectory *images = project.imagesVirtualDir();
+    project.loadVirtualDirs(true);
+    QCOMPARE(project.imagesVirtualDir(), images);
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(project.saveVirtualDirs());
+}
+
+void tst_WebProjectSiteOps::resetGeneration()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    registerSiteFiles(project);
+    QVERIFY(QDir().mkpath(sites.site() + "$preview/sub"));
+    QVERIFY(QDir().mkpath(sites.site() + "$distant"));
+    const QString id = project.idModification();
+    const QString shot = project.screenshotStamp().id();
+    const QString robots = project.siteFile("robots")->modificationId();
+    const QString page = project.page("1.wpml")->pageStamp().syncModification();
+    project.resetGeneration();
+    QVERIFY(!QFileInfo::exists(sites.site() + "$preview"));
+    QVERIFY(!QFileInfo::exists(sites.site() + "$distant"));
+    QVERIFY(project.idModification() != id);
+    QVERIFY(project.screenshotStamp().id() != shot);
+    QVERIFY(project.siteFile("robots")->modificationId() != robots);
+    QVERIFY(project.page("1.wpml")->pageStamp().syncModification() != page);
+}
+
+void tst_WebProjectSiteOps::markAllPagesModified()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    QVERIFY(project.openPage("3.wpml"));
+    const QString pages = sites.site() + "web_pages/";
+    const QByteArray current = fileContent(pages + "3.wpml");
+    const QByteArray home = fileContent(pages + "0.wpml");
+    const QByteArray frame = fileContent(pages + "0.wtml");
+    QVERIFY(project.markAllPagesModified(false));
+    QCOMPARE(fileContent(pages + "3.wpml"), current);
+    QVERIFY(fileContent(pages + "0.wpml") != home);
+    QCOMPARE(fileContent(pages + "0.wtml"), frame);
+    QVERIFY(project.markAllPagesModified(true));
+    QVERIFY(fileContent(pages + "3.wpml") != current);
+}
+
+void tst_WebProjectSiteOps::refreshProtectedPages()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    const QString pages = sites.site() + "web_pages/";
+    project.page("0.wpml")->setProtected(true);
+    project.page("1.wpml")->setProtected(true);
+    QVERIFY(project.openPage("1.wpml"));
+    const QByteArray one = fileContent(pages + "1.wpml");
+    const QByteArray three = fileContent(pages + "3.wpml");
+    // Without a site password no page is protected.
+    QVERIFY(project.refreshProtectedPages());
+    QVERIFY(!fileContent(pages + "0.wpml").contains("<protected_page val=\"true\"/>"));
+    project.generalSettings().setAccessPassword("secret");
+    const QString home = project.projectContext().homePageReference().syncModification();
+    QVERIFY(project.refreshProtectedPages());
+    QVERIFY(fileContent(pages + "0.wpml").contains("<protected_page val=\"true\"/>"));
+    QCOMPARE(fileContent(pages + "1.wpml"), one);
+    QCOMPARE(fileContent(pages + "3.wpml"), three);
+    QVERIFY(project.projectContext().homePageReference().syncModification() != home);
+}
+
+void tst_WebProjectSiteOps::pageListChecksum()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    const quint16 empty = project.pageListChecksum();
+    QCOMPARE(project.pageListChecksum(), empty);
+    PageSearchIndex index;
+    index.setWords(QString(), {"alpha", "beta"});
+    const_cast<PageSearchIndex &>(project.page("1.wpml")->searchIndex()) = index;
+    const quint16 changed = project.pageListChecksum();
+    QVERIFY(changed != empty);
+    QCOMPARE(changed, qChecksum(QByteArray("alpha beta")));
+}
+
+void tst_WebProjectSiteOps::importForeignImages()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    TestImageHolder holder;
+    holder.image.setRef("logo.png");
+    holder.image.setSyncModification("old");
+    TestImageHolder leaf;
+    leaf.image.setRef("leaf.png");
+    QVERIFY(project.importForeignImages(&holder, sites.donor()));
+    QVERIFY(project.importForeignImages(&leaf, sites.donor()));
+    const QString images = sites.site() + "resources/images/";
+    QCOMPARE(holder.image.key(), QStringLiteral("logo0.png"));
+    QVERIFY(holder.image.syncModification() != QStringLiteral("old"));
+    QVERIFY(FileSystemUtil::equalFiles(images + "logo0.png", sites.donor() + "images/logo.png"));
+    QVERIFY(!FileSystemUtil::equalFiles(images + "logo.png", sites.donor() + "images/logo.png"));
+    QCOMPARE(leaf.image.key(), QStringLiteral("leaf.png"));
+    QVERIFY(QFile::exists(images + "leaf.png"));
+
+    // A holder without images copies nothing.
+    TestLinkHolder none;
+    QVERIFY(project.importForeignImages(&none, sites.donor()));
+
+    // A failed copy keeps the reference as it was.
+    QVERIFY(QDir().mkpath(images + "logo1.png"));
+    TestImageHolder again;
+    again.image.setRef("logo.png");
+    QVERIFY(!project.importForeignImages(&again, sites.donor()));
+    QCOMPARE(again.image.key(), QStringLiteral("logo.png"));
+}
+
+void tst_WebProjectSiteOps::importRejectsOutsideNames_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("parent") << "../../x.png";
+    QTest::newRow("absolute") << "/x.png";
+    QTest::newRow("sub folder") << "sub/x.png";
+    QTest::newRow("link out") << "out.png";
+    QTest::newRow("no suffix") << "noext";
+}
+
+void tst_WebProjectSiteOps::importRejectsOutsideNames()
+{
+    QFETCH(QString, key);
+    FixtureSites sites;
+    const QString source = sites.donor() + "images/";
+    QVERIFY(QFile::copy(source + "logo.png", sites.root() + "x.png"));
+    QVERIFY(QFile::copy(source + "logo.png", sites.donor() + "x.png"));
+    QVERIFY(QDir().mkpath(source + "sub"));
+    QVERIFY(QFile::copy(source + "logo.png", source + "sub/x.png"));
+    QVERIFY(QFile::copy(source + "logo.png", source + "noext"));
+    QVERIFY(QFile::link(sites.root() + "x.png", source + "out.png"));
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    const QStringList before = QDir(sites.site() + "resources/images").entryList(QDir::Files);
+    TestImageHolder holder;
+    holder.image.setRef(key);
+    QVERIFY(project.importForeignImages(&holder, sites.donor()));
+    QCOMPARE(holder.image.key(), key);
+    QCOMPARE(QDir(sites.site() + "resources/images").entryList(QDir::Files), before);
+}
+
+void tst_WebProjectSiteOps::clearSiteFolder()
+{
+    FixtureSites sites;
+    const QString site = sites.site();
+    for (const QString &folder : QStringList{"resources/vq_files/", "$distant/", "$preview/",
+                                             "$cache/", "resources/images/keep/"})
+        QVERIFY(QDir().mkpath(site + folder));
+    for (const QString &file : QStringList{"resources/vq_files/a.js", "$cache/c.json",
+                                           "market_settings.xml", "other.xml"}) {
+        QFile created(site + file);
+        QVERIFY(created.open(QIODevice::WriteOnly));
+    }
+    WebProject::clearSiteFolder(site);
+    for (const QString &gone :
+         QStringList{"resources/vq_files", "resources/tolvex_files", "web_pages/snaps", "$distant",
+                     "$preview", "$cache", "market_settings.xml", "web_pages/0.wpml",
+                     "resources/images/logo.png"})
+        QVERIFY2(!QFileInfo::exists(site + gone), qPrintable(gone));
+    // web_pages/ still held snaps/ when its turn came; sub-folders of the images stay.
+    QVERIFY(QFileInfo(site + "web_pages").isDir());
+    QVERIFY(QFileInfo(site + "resources/images/keep").isDir());
+    QVERIFY(QFile::exists(site + "other.xml"));
+    QVERIFY(QFile::exists(site + "web_project.xml"));
+
+    // A folder without these sub-folders loses only the shop settings.
+    const QString bare = sites.root() + "bare/";
+    QVERIFY(QDir().mkpath(bare));
+    QFile settings(bare + "market_settings.xml");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.close();
+    WebProject::clearSiteFolder(bare);
+    QVERIFY(!QFile::exists(bare + "market_settings.xml"));
+    QVERIFY(QFileInfo(bare).isDir());
+}
+
+QTEST_MAIN(tst_WebProjectSiteOps)
+#include "tst_WebProjectSiteOps.moc"
