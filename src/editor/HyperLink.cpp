@@ -1,11 +1,19 @@
 #include "editor/HyperLink.h"
 
+#include "core/util/HtmlUtil.h"
 #include "core/xml/XmlMappingContext.h"
+#include "editor/GlobalHTMLGenerationContext.h"
+#include "editor/HTMLElementTemplateContext.h"
+#include "editor/PageHTMLGenerationContext.h"
+#include "project/ApplicationSettings.h"
 #include "project/VirtualFileRecord.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -37,6 +45,19 @@ QString percentEncoded(const QString &text, const char *kept)
         }
     }
     return result;
+}
+
+// Paths of pages and files and anchor names, published in addresses; "@" keeps the language
+// placeholder that site scripts replace.
+QString encodedPath(const QString &path)
+{
+    return percentEncoded(path, "/@");
+}
+
+// The body of an apostrophe-quoted JavaScript string inside an HTML attribute.
+QString javaScriptString(const QString &text)
+{
+    return HtmlUtil::escapeJavaScript(text).replace(QLatin1String("</"), QLatin1String("<\\/"));
 }
 
 QString percentDecoded(const QString &text)
@@ -93,6 +114,29 @@ QString HyperLink::effectiveTargetLanguage(const WebProject *project) const
     return m_targetLanguage;
 }
 
+QString HyperLink::targetLanguage(const HTMLElementTemplateContext *c) const
+{
+    const WebProject *project = c ? c->project() : nullptr;
+    return project ? effectiveTargetLanguage(project) : m_targetLanguage;
+}
+
+QString HyperLink::jsOnClickFor(const WebProject *project) const
+{
+    if (project && project->generalSettings().debugDisableHtml())
+        return QString();
+    return m_jsOnClick;
+}
+
+QString HyperLink::getJsOnClick(const GlobalHTMLGenerationContext *c) const
+{
+    return jsOnClickFor(c ? c->project() : nullptr);
+}
+
+QString HyperLink::getJsOnClick(const HTMLElementTemplateContext *c) const
+{
+    return jsOnClickFor(c ? c->project() : nullptr);
+}
+
 QString HyperLink::description(const WebProject *project, bool shortPath) const
 {
     if (m_type == NoLink && m_jsOnClick.isEmpty())
@@ -119,7 +163,7 @@ QString HyperLink::anchorPart() const
     return m_anchor.isEmpty() ? QString() : QLatin1Char('#') + anchorPrefix() + m_anchor;
 }
 
-QString HyperLink::toLinkString() const
+QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
 {
     QString text;
     switch (m_type) {
@@ -154,8 +198,9 @@ QString HyperLink::toLinkString() const
         text += QLatin1String("win=") + (namedFrame ? m_frameTarget : QStringLiteral("new"))
                 + QLatin1Char('&');
     }
-    if (!m_targetLanguage.isEmpty())
-        text += QLatin1String("lng=") + m_targetLanguage + QLatin1Char('&');
+    const QString language = effectiveTargetLanguage(c ? c->project() : nullptr);
+    if (!language.isEmpty())
+        text += QLatin1String("lng=") + language + QLatin1Char('&');
     // "&" and "=" separate the options and "%" starts an escape, so the script escapes them too;
     // the reader decodes every escape, so texts written without them read as before.
     if (!m_jsOnClick.isEmpty())
@@ -225,6 +270,186 @@ void HyperLink::fromLinkString(const QString &text)
     } else if (main == blogForm) {
         m_type = BlogLink;
     }
+}
+
+QString HyperLink::publishedAnchorPart() const
+{
+    return m_anchor.isEmpty() ? QString()
+                              : QLatin1Char('#') + anchorPrefix() + encodedPath(m_anchor);
+}
+
+QString HyperLink::webUrl(bool preview, WebProject *project, const QString &currentPageName,
+                          const QString &urlLanguage) const
+{
+    if (!isDefined())
+        return QString();
+    switch (m_type) {
+    case InternalPageLink: {
+        if (!project)
+            return QString();
+        QString language = effectiveTargetLanguage(project);
+        if (language.isEmpty())
+            language = urlLanguage;
+        if (!project->multilanguageSettings().isMultilanguage())
+            language.clear();
+        const WebPageData *page = project->page(getUrl(), true);
+        if (!page)
+            return QString();
+        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+    }
+    case WebLink:
+        return percentEncoded(getUrl(), "&=:/?-@#~!,%$+");
+    case LanguageSwitchLink: {
+        const QString language
+            = m_targetLanguage.isEmpty() ? urlLanguage : effectiveTargetLanguage(project);
+        const WebPageData *page = project ? project->page(currentPageName, true) : nullptr;
+        if (!page)
+            return QString();
+        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+    }
+    case InternalFileLink:
+        return (preview ? QStringLiteral("../resources/tolvex_files/")
+                        : ApplicationSettings::siteFilesFolderName() + QLatin1Char('/'))
+               + encodedPath(getUrl());
+    case EmailLink:
+        return QStringLiteral("mailto:") + percentEncoded(getUrl(), "&=:/?-@#~!%$");
+    case MarketCardLink:
+        return QStringLiteral("MARKET_CARD");
+    case BlogLink:
+        return QStringLiteral("BLOG");
+    default:
+        return QString();
+    }
+}
+
+QString HyperLink::genericWebUrl(const HTMLElementTemplateContext *c) const
+{
+    if (!c) {
+        qWarning("#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
+        return QString();
+    }
+    QString url = webUrl(c->isPreview(), c->project(), c->pageName(), c->urlLanguage());
+    c->expandVariables(url);
+    return url;
+}
+
+QString HyperLink::attributeUrl(const HTMLElementTemplateContext *c) const
+{
+    if (m_type == MarketCardLink || m_type == BlogLink)
+        return QString();
+    return genericWebUrl(c);
+}
+
+QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
+{
+    QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
+    if (url.isEmpty())
+        url = QStringLiteral("javascript:void(0)");
+    return QStringLiteral("href=\"%1\" ").arg(url) + htmlOnClick(c);
+}
+
+// The handler's arguments are JavaScript string text inside an attribute: they are escaped for
+// the script first and for the attribute after, so no quote or entity in an address or script
+// can end either early.
+QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c) const
+{
+    if (!isDefined())
+        return QString();
+    const QString url = attributeUrl(c).trimmed();
+    QString options;
+    const QString target = targetWindow();
+    if (!url.isEmpty() && !target.isEmpty())
+        options = QStringLiteral("'targ':'") + javaScriptString(target) + QLatin1Char('\'');
+    const QString script = getJsOnClick(c);
+    if (!script.isEmpty()) {
+        if (!options.isEmpty())
+            options += QLatin1Char(',');
+        options += QStringLiteral("'js':function(){") + script + QLatin1Char('}');
+    }
+    options.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    options.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return QStringLiteral("onclick=\"return vqOnClick('%1',{%2})\" ")
+        .arg(HtmlUtil::toHtmlEntities(javaScriptString(url)), options);
+}
+
+QString HyperLink::htmlHrefVoidClick(const HTMLElementTemplateContext *c) const
+{
+    if (!isDefined())
+        return QString();
+    return QStringLiteral("href=\"%1\" onclick=\"void(0)\" ")
+        .arg(HtmlUtil::toHtmlEntities(attributeUrl(c)));
+}
+
+QVariantMap HyperLink::variant(const QString &url, const QString &script) const
+{
+    return {{QStringLiteral("type"), m_type},
+            {QStringLiteral("open"), m_opening},
+            {QStringLiteral("js"), script},
+            {QStringLiteral("url"), url}};
+}
+
+QVariant HyperLink::toVariant(const GlobalHTMLGenerationContext *c) const
+{
+    if (!c) {
+        qWarning("Error: %s", "QVariant HyperLink::toVariant(GlobalHTMLGenerationContext*) const");
+        return variant(QString(), QString());
+    }
+    const QString url = m_type == MarketCardLink ? m_url
+                                                 : webUrl(c->isPreview(), c->project(), QString(),
+                                                          QStringLiteral("@lng@"));
+    return variant(url, getJsOnClick(c));
+}
+
+QVariant HyperLink::toVariant(const HTMLElementTemplateContext *c) const
+{
+    if (!c) {
+        qWarning("Error: %s", "QVariant HyperLink::toVariant(HTMLElementTemplateContext*) const");
+        return variant(QString(), QString());
+    }
+    return variant(m_type == MarketCardLink ? m_url : genericWebUrl(c), getJsOnClick(c));
+}
+
+namespace {
+
+QString jsonText(const QVariant &value)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QString HyperLink::toJson(const GlobalHTMLGenerationContext *c) const
+{
+    return jsonText(toVariant(c));
+}
+
+QString HyperLink::toJson(const HTMLElementTemplateContext *c) const
+{
+    return jsonText(toVariant(c));
+}
+
+bool HyperLink::isCurrentPage(const QString &pageName, const QString &dataLanguage,
+                              const QString &targetLanguage) const
+{
+    if (m_type == InternalPageLink) {
+        if (getUrl() != pageName)
+            return false;
+        return dataLanguage.isEmpty() || targetLanguage.isEmpty() || dataLanguage == targetLanguage;
+    }
+    if (m_type == LanguageSwitchLink)
+        return !targetLanguage.isEmpty() && dataLanguage == targetLanguage;
+    return false;
+}
+
+bool HyperLink::isCurrentPage(const HTMLElementTemplateContext *c) const
+{
+    return c && isCurrentPage(c->pageName(), c->language(), targetLanguage(c));
+}
+
+bool HyperLink::isCurrentPage(const PageHTMLGenerationContext *c) const
+{
+    return c && isCurrentPage(c->pageName(), c->language(), effectiveTargetLanguage(c->project()));
 }
 
 // Web addresses typed without a scheme, or with a short or malformed one, are read as http.
