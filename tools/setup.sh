@@ -12,7 +12,7 @@ packages=(
     libquazip1-qt6-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev libjpeg62-turbo-dev
     libcivetweb-dev
     # test peers and fonts used by the tests
-    libxml2-utils python3 socat openssl imagemagick libjpeg-turbo-progs
+    libxml2-utils python3 socat openssl imagemagick libjpeg-turbo-progs chromium
     fonts-dejavu-core fonts-liberation
 )
 
