@@ -80,18 +80,6 @@ WebProject *WebProject::openedProject()
     return project && project->isOpened() ? project : nullptr;
 }
 
-QString WebProject::defaultLanguage() const
-{
-    QString language = m_multilanguage.firstLanguage();
-    const QString messageLanguage = m_generalSettings.defaultMessageLanguage();
-    if (!messageLanguage.isEmpty()
-        && m_multilanguage.languages().contains(messageLanguage, Qt::CaseInsensitive))
-        language = messageLanguage;
-    if (language.isEmpty())
-        language = messageLanguage;
-    return language.isEmpty() ? QStringLiteral("en") : language;
-}
-
 void WebProject::setGeneralSettings(const ProjectGeneralSettings &settings)
 {
     m_generalSettings = settings;
@@ -561,7 +549,7 @@ bool WebProject::savePage(const QString &name)
     }
     emit sig_page_saved(pageName);
     if (saved->isTemplate())
-        writePages(templateDependants(pageName), true);
+        writePages(templateDependants(pageName), true, false);
     refreshSiteFiles();
     m_infos.refresh(this);
     m_infos.save(this);
@@ -587,7 +575,7 @@ QStringList WebProject::templateDependants(const QString &templateName)
     return dependants;
 }
 
-bool WebProject::writePages(const QStringList &names, bool markModified)
+bool WebProject::writePages(const QStringList &names, bool markModified, bool notifyComponents)
 {
     bool allWritten = true;
     for (const QString &name : names) {
@@ -596,6 +584,8 @@ bool WebProject::writePages(const QStringList &names, bool markModified)
             continue;
         if (markModified)
             written->markModified();
+        if (notifyComponents)
+            written->notifyComponentsModified();
         QString error;
         if (!written->save(&error)) {
             allWritten = false;
@@ -626,25 +616,28 @@ QString WebProject::newPageName(const QString &extension) const
     return FileSystemUtil::uniqueFileName(m_context.webPagesPath(), QString(), extension);
 }
 
-WebPageData *WebProject::createPage(const QString &extension)
+WebPageData *WebProject::beginNewPage(bool isTemplate, bool showWizard,
+                                      QString &previousCurrentPage, bool &accept)
 {
-    auto *created = new WebPageData(this, newPageName(extension));
+    previousCurrentPage = m_currentPageName;
+    bool ok = true;
+    closeCurrentPage(CloseAsking, &ok);
+    if (!ok)
+        return nullptr;
+    auto *created = new WebPageData(
+        this, newPageName(isTemplate ? QStringLiteral("wtml") : QStringLiteral("wpml")));
     cachePage(created);
+    accept = true;
+    emit sig_create_new_page(created, showWizard, accept);
     return created;
 }
 
 QString WebProject::newPage(bool isTemplate, bool showWizard)
 {
-    const QString extension = isTemplate ? QStringLiteral("wtml") : QStringLiteral("wpml");
-    const QString previousCurrentPage = m_currentPageName;
-    bool ok = true;
-    closeCurrentPage(CloseAsking, &ok);
-    if (!ok)
-        return QString();
-    WebPageData *created = createPage(extension);
+    QString previousCurrentPage;
     bool accept = true;
-    emit sig_create_new_page(created, showWizard, accept);
-    return finishNewPage(created, accept, previousCurrentPage);
+    WebPageData *created = beginNewPage(isTemplate, showWizard, previousCurrentPage, accept);
+    return created ? finishNewPage(created, accept, previousCurrentPage) : QString();
 }
 
 QString WebProject::duplicatePage(const QString &name)
@@ -652,20 +645,17 @@ QString WebProject::duplicatePage(const QString &name)
     WebPageData *source = page(name, true);
     if (!source)
         return QString();
-    const QString extension
-        = source->isTemplate() ? QStringLiteral("wtml") : QStringLiteral("wpml");
-    const QString previousCurrentPage = m_currentPageName;
-    bool ok = true;
-    closeCurrentPage(CloseAsking, &ok);
-    if (!ok)
-        return QString();
-    WebPageData *copy = createPage(extension);
+    QString previousCurrentPage;
     bool accept = true;
-    emit sig_create_new_page(copy, false, accept);
+    WebPageData *copy = beginNewPage(source->isTemplate(), false, previousCurrentPage, accept);
+    if (!copy)
+        return QString();
     const QString dump = QStringLiteral("dump");
     copy->fromXmlString(source->toXmlString(dump, false), dump);
     // Two pages must not be published under one file name.
     copy->pageProperties().setCustomPageName(QString());
+    if (accept)
+        copy->renewComponentIdentities();
     return finishNewPage(copy, accept, previousCurrentPage);
 }
 
@@ -889,7 +879,7 @@ bool WebProject::markAllPagesModified(bool includeCurrent)
     QStringList names = pageNames(Pages);
     if (!includeCurrent)
         names.removeAll(m_currentPageName);
-    return writePages(names, true);
+    return writePages(names, true, true);
 }
 
 bool WebProject::refreshProtectedPages()
@@ -901,7 +891,7 @@ bool WebProject::refreshProtectedPages()
         if (name != m_currentPageName && candidate && candidate->isProtected())
             names.append(name);
     }
-    const bool written = writePages(names, false);
+    const bool written = writePages(names, false, true);
     if (names.contains(m_context.homePage()))
         m_context.markHomePageModified();
     return written;

@@ -71,8 +71,8 @@ public:
     const ProjectGeneralSettings &generalSettings() const { return m_generalSettings; }
     QString currentPageName() const { return m_currentPageName; }
     // The language of the texts written into the site: the default message language when the
-    // site lists it, else the main language of a multi-language site, else the default message
-    // language, else "en".
+    // site lists it (same case), else the main language of a multi-language site, else the
+    // default message language, else "en".
     QString defaultLanguage() const;
     QString idModification() const { return m_idModification; }
     FilesInfo *filesInfo() const { return m_filesInfo; }
@@ -169,7 +169,7 @@ public:
     bool saveVirtualDirs(QString *errorText = nullptr);
     VirtualDirectory *virtualDir(const QString &key) const;
 
-    QString defaultLanguage() const;
+    // The code when it is not the site's main language, else empty.
     QString nonDefaultLanguage(const QString &code) const;
 
     QString prestaShopCurrentInstall() const { return m_prestashopCurrentInstall; }
@@ -223,10 +223,14 @@ private:
     void ensureHomePage();
     void serializeSecurityTokens(XmlMappingContext *ctx);
     void writeScreenshot();
-    // Writes the pages; the names of those that could not be written are reported.
-    bool writePages(const QStringList &names, bool markModified);
+    // Writes the pages, first marked modified and their components told when asked; the
+    // pages that could not be written are reported.
+    bool writePages(const QStringList &names, bool markModified, bool notifyComponents);
     QStringList templateDependants(const QString &templateName);
-    WebPageData *createPage(const QString &extension);
+    // Closes the current page (asking), then creates, caches and announces a new page; null
+    // when the user kept the current page.
+    WebPageData *beginNewPage(bool isTemplate, bool showWizard, QString &previousCurrentPage,
+                              bool &accept);
     QString newPageName(const QString &extension) const;
     // Ends a new page or a duplicate: saved and announced when accepted, dropped otherwise.
     QString finishNewPage(WebPageData *page, bool accepted, const QString &previousCurrentPage);

@@ -1,5 +1,7 @@
 #include "SiteTestClasses.h"
 
+#include "../editor/EditorTestClasses.h"
+
 #include "project/ProjectContext.h"
 #include "project/WebPageData.h"
 
@@ -40,6 +42,7 @@ private:
 void tst_WebProjectPages::initTestCase()
 {
     registerSiteTestClasses();
+    registerEditorTestClasses();
     qRegisterMetaType<WebPageData *>();
 }
 
@@ -254,6 +257,9 @@ void tst_WebProjectPages::duplicatePage()
     WebPageData *source = project.page("1.wpml");
     QVERIFY(source);
     source->pageProperties().setCustomPageName("Offers");
+    auto *box = new TestBoxData;
+    box->renewIdentity();
+    source->components().append(box);
     bool wizard = true;
     connect(&project, &WebProject::sig_create_new_page,
             [&](WebPageData *, bool showWizard, bool &) { wizard = showWizard; });
@@ -263,6 +269,11 @@ void tst_WebProjectPages::duplicatePage()
     WebPageData *copy = project.page("2.wpml");
     QVERIFY(copy);
     QCOMPARE(labelOf(copy), QStringLiteral("One"));
+    // The copied component has an identity of its own.
+    auto *copiedBox = dynamic_cast<TestBoxData *>(copy->components().last());
+    QVERIFY(copiedBox);
+    QVERIFY(!copiedBox->unid().isEmpty());
+    QVERIFY(copiedBox->unid() != box->unid());
     QVERIFY(copy->customPageName().isEmpty());
     QCOMPARE(copy->pageProperties().templateName(), QStringLiteral("0.wtml"));
     QCOMPARE(project.duplicatePage("0.wtml"), QStringLiteral("1.wtml"));
