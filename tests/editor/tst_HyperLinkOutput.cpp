@@ -100,6 +100,9 @@ void tst_HyperLinkOutput::undefinedLink()
     QCOMPARE(map.value("open").toInt(), -1);
     QVERIFY(map.value("js").toString().isEmpty());
     QVERIFY(map.value("url").toString().isEmpty());
+    // The menu writer's form of a defined link: its address and a click that does nothing.
+    QCOMPARE(makeLink(2, "http://example.org/a b").htmlHrefVoidClick(&editor),
+             QStringLiteral("href=\"http://example.org/a%20b\" onclick=\"void(0)\" "));
 }
 
 void tst_HyperLinkOutput::attributes_data()
