@@ -3,11 +3,15 @@
 #include "core/xml/XmlMapping.h"
 
 #include <QString>
+#include <QVariant>
+
+class GlobalHTMLGenerationContext;
+class HTMLElementTemplateContext;
+class PageHTMLGenerationContext;
+class WebProject;
 
 // The link value of components, menus, buttons and rich text: where a click leads and how the
 // target opens.
-class WebProject;
-
 class HyperLink : public XmlMapping
 {
 public:
@@ -42,11 +46,9 @@ public:
     void setAnchor(const QString &anchor) { m_anchor = anchor; }
     QString frameTarget() const { return m_frameTarget; }
     void setFrameTarget(const QString &target) { m_frameTarget = target; }
-    QString targetLanguage() const { return m_targetLanguage; }
+    // The target language that applies for the context's project; the stored one without it.
+    QString targetLanguage(const HTMLElementTemplateContext *c = nullptr) const;
     void setTargetLanguage(const QString &code) { m_targetLanguage = code; }
-    // The target language when the project lists it among its languages (case ignored); empty
-    // in a single-language project. Without a project the stored language.
-    QString effectiveTargetLanguage(const WebProject *project) const;
     QString jsOnClick() const { return m_jsOnClick; }
     void setJsOnClick(const QString &script) { m_jsOnClick = script; }
 
@@ -60,11 +62,56 @@ public:
 
     static QString anchorPrefix() { return QStringLiteral("anchor-"); }
     QString targetWindow() const;
+    // The stored target language when it applies in the project: empty when the site is not
+    // multi-language or does not list it (compared case-insensitively); stored value without one.
+    QString effectiveTargetLanguage(const WebProject *project) const;
+    // The script to write into a generated page: none while the project disables it.
+    QString getJsOnClick(const GlobalHTMLGenerationContext *c) const;
+    // Takes the context's project, else the current one; without a project the script is kept.
+    QString getJsOnClick(const HTMLElementTemplateContext *c) const;
+
+    // The link on one line: main part, "|", then the options "win=", "lng=" and "js=", each
+    // ended by "&". Rich text stores its links in this form. With a context only a target
+    // language that applies in the context's project is written.
+    QString toLinkString(const PageHTMLGenerationContext *c = nullptr) const;
+    // Fills the link from its one-line form; fields the text does not mention keep their values.
+    void fromLinkString(const QString &text);
+    // The short label under which editors show the link; with shortPath a page in a folder of
+    // the page tree is shown as "../" and its name.
+    QString description(const WebProject *project, bool shortPath) const;
+
+    // The address under which a generated page reaches the target; empty when there is none.
+    // Paths of pages and files and the anchor are percent-encoded.
+    QString webUrl(bool preview, WebProject *project, const QString &currentPageName,
+                   const QString &urlLanguage) const;
+    // The address for a component context, its template variables expanded.
+    QString genericWebUrl(const HTMLElementTemplateContext *c) const;
+    // The attribute texts of a generated anchor element; each ends with a blank.
+    QString htmlHref(const HTMLElementTemplateContext *c) const;
+    QString htmlOnClick(const HTMLElementTemplateContext *c) const;
+    QString htmlHrefVoidClick(const HTMLElementTemplateContext *c) const;
+    // The members "type", "open", "js" and "url" that site scripts read.
+    QVariant toVariant(const GlobalHTMLGenerationContext *c) const;
+    QVariant toVariant(const HTMLElementTemplateContext *c) const;
+    QString toJson(const GlobalHTMLGenerationContext *c) const;
+    QString toJson(const HTMLElementTemplateContext *c) const;
+    // Whether the link designates the page and language being written.
+    bool isCurrentPage(const HTMLElementTemplateContext *c) const;
+    bool isCurrentPage(const PageHTMLGenerationContext *c) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
 private:
     void repairWebUrl();
+    // "#anchor-" and the anchor name, or nothing without an anchor.
+    QString anchorPart() const;
+    QString publishedAnchorPart() const;
+    QString jsOnClickFor(const WebProject *project) const;
+    // The context's address, or none for the links that the site scripts open themselves.
+    QString attributeUrl(const HTMLElementTemplateContext *c) const;
+    QVariantMap variant(const QString &url, const QString &script) const;
+    bool isCurrentPage(const QString &pageName, const QString &dataLanguage,
+                       const QString &targetLanguage) const;
 
     int m_type = NoLink;
     QString m_url;
