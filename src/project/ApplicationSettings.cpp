@@ -13,6 +13,16 @@ QString ApplicationSettings::siteFilesFolderName()
     return QStringLiteral("vq_files");
 }
 
+QString ApplicationSettings::resourcesProjectFolder()
+{
+    return QStringLiteral("datas/resources_project/");
+}
+
+QString ApplicationSettings::skinImagesFolder()
+{
+    return QStringLiteral("datas/skins/default/images/");
+}
+
 QString ApplicationSettings::generatedFilesPattern()
 {
     QString pattern = QStringLiteral("quorvel*.js|quorvel*.xml|quorvel*.css|vq_*/*tolvex_files/*|")

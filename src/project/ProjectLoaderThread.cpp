@@ -1,5 +1,6 @@
 #include "project/ProjectLoaderThread.h"
 
+#include "project/ProjectFileResources.h"
 #include "project/WebProject.h"
 
 ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refresh,
@@ -22,6 +23,8 @@ void ProjectLoaderThread::run()
     if (!m_refresh) {
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
+        if (ProjectFileResources *staticFiles = m_project->staticFiles())
+            staticFiles->reload();
         if (m_project->upgradeProject())
             m_project->save();
     }

@@ -7,6 +7,7 @@
 #include "project/ApplicationSettings.h"
 #include "project/FileResourceReference.h"
 #include "project/FilesInfo.h"
+#include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SynchronizedContainer.h"
@@ -56,6 +57,7 @@ WebProject::~WebProject()
 {
     clearPageCache();
     deleteSiteFiles();
+    delete m_staticFiles;
     delete m_imagesVirtualDir;
     delete m_pagesVirtualDir;
     delete m_templatesVirtualDir;
@@ -212,6 +214,8 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("multilanguage"), m_multilanguage);
     xmlMap(ctx, QStringLiteral("general_settings"), m_generalSettings);
     xmlMap(ctx, QStringLiteral("project_context"), m_context);
+    if (m_staticFiles)
+        xmlMap(ctx, QStringLiteral("static_files"), *m_staticFiles);
     // The static files, the search index and the sitemap records follow the context once their
     // containers exist.
     if (m_siteFiles) {
@@ -348,6 +352,8 @@ bool WebProject::open(const QString &path, bool force)
     m_context.homePageReference() = FileResourceReference();
     deleteSiteFiles();
     createSiteFiles();
+    delete m_staticFiles;
+    m_staticFiles = new ProjectFileResources(this);
 
     const bool read = loadFromFile(folder + m_projectFileName, xmlTagName());
     if (!read && !force)

@@ -17,6 +17,7 @@
 #include <QString>
 
 class FilesInfo;
+class ProjectFileResources;
 class HyperLink;
 class ResourceOperationTarget;
 class ResourceReference;
@@ -76,6 +77,9 @@ public:
     QString defaultLanguage() const;
     QString idModification() const { return m_idModification; }
     FilesInfo *filesInfo() const { return m_filesInfo; }
+    // The catalogue of the application's web files for the open site; null before the first
+    // open.
+    ProjectFileResources *staticFiles() const { return m_staticFiles; }
     ImageReferential &imageReferential() { return m_imageReferential; }
     const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
@@ -268,5 +272,6 @@ private:
     int m_versionWebEngine = 0;
     ProjectGeneralSettings m_generalSettings;
     QMap<QString, SynchronizedContainer *> *m_siteFiles = nullptr;
+    ProjectFileResources *m_staticFiles = nullptr;
     QString m_lastError;
 };
