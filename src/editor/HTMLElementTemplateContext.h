@@ -35,6 +35,11 @@ public:
     QString css() const { return m_css; }
     PageHTMLGenerationContext *pageContext() const { return m_pageContext; }
 
+    // What the editor's rendering context renders for.
+    void setPageName(const QString &name) { m_pageName = name; }
+    void setLanguage(const QString &code) { m_language = code; }
+    void setSiteLanguage(const QString &code) { m_siteLanguage = code; }
+
     // Adds CSS rules to the page head (when there is a page) and to this context's own text.
     void addCss(const QString &css);
     // Replaces "$tlvx.FTP_LOGIN", "$tlvx.LANG" and "$vq_var.LANG" (letter case as written).

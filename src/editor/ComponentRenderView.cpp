@@ -1,0 +1,163 @@
+#include "editor/ComponentRenderView.h"
+
+#include "editor/ComponentRenderPage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// A page is pictured this long after its load when it paints no frame.
+constexpr int fallbackDelay = 1000;
+// A load that never ends frees its view after this time.
+constexpr int stallDelay = 15000;
+
+} // namespace
+
+ComponentRenderView::ComponentRenderView(QWebEngineProfile *profile)
+{
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setAttribute(Qt::WA_TranslucentBackground);
+    usePage(profile);
+    m_renderTimer.setSingleShot(true);
+    m_renderTimer.setInterval(0);
+    m_fallbackTimer.setSingleShot(true);
+    m_fallbackTimer.setInterval(fallbackDelay);
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(stallDelay);
+    connect(&m_renderTimer, &QTimer::timeout, this, &ComponentRenderView::takePicture);
+    connect(&m_fallbackTimer, &QTimer::timeout, this, &ComponentRenderView::takePicture);
+    connect(&m_stallTimer, &QTimer::timeout, this, [this] {
+        triggerPageAction(QWebEnginePage::Stop);
+        m_loaded = true;
+        takePicture();
+    });
+}
+
+ComponentRenderView::~ComponentRenderView()
+{
+    removeWorkingFile();
+    // The page goes first, while the view still holds its painting widget.
+    delete m_page;
+}
+
+void ComponentRenderView::usePage(QWebEngineProfile *profile)
+{
+    ComponentRenderPage *previous = m_page;
+    m_page = new ComponentRenderPage(profile, this);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &ComponentRenderView::onLoadFinished);
+    setPage(m_page);
+    delete previous;
+}
+
+void ComponentRenderView::start(const ComponentRenderJob &job)
+{
+    m_job = job;
+    m_busy = true;
+    m_loaded = false;
+    m_failed = false;
+    if (m_page->profile() != job.profile)
+        usePage(job.profile);
+    resize(job.size);
+    if (!isVisible())
+        show();
+    watchPainting();
+    m_stallTimer.start();
+    const QByteArray utf8 = job.html.toUtf8();
+    if (utf8.size() * 3 > inMemoryPageLimit
+        && utf8.toPercentEncoding().size() > inMemoryPageLimit) {
+        if (!loadThroughFile()) {
+            m_failed = true;
+            m_loaded = true;
+            m_renderTimer.start();
+        }
+        return;
+    }
+    m_page->allowNextNavigation();
+    m_page->setHtml(job.html, job.baseUrl);
+}
+
+bool ComponentRenderView::loadThroughFile()
+{
+    static int counter = 0;
+    const QString folder = m_job.baseUrl.isLocalFile() ? m_job.baseUrl.toLocalFile() : QString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return false;
+    const QString path = QDir(folder).filePath(QStringLiteral("$component_preview_%1_%2.html")
+                                                   .arg(QCoreApplication::applicationPid())
+                                                   .arg(++counter));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_job.html.toUtf8()) < 0 || !file.commit())
+        return false;
+    m_workingFile = path;
+    m_page->allowNextNavigation();
+    m_page->load(QUrl::fromLocalFile(path));
+    return true;
+}
+
+void ComponentRenderView::removeWorkingFile()
+{
+    if (m_workingFile.isEmpty())
+        return;
+    QFile::remove(m_workingFile);
+    m_workingFile.clear();
+}
+
+// Frames of the page are painted by the view's focus proxy, which exists once the view has been
+// shown and has loaded; every paint it receives after the load starts the render timer.
+void ComponentRenderView::watchPainting()
+{
+    QWidget *proxy = focusProxy();
+    if (!proxy || proxy == m_paintedWidget)
+        return;
+    if (m_paintedWidget)
+        m_paintedWidget->removeEventFilter(this);
+    m_paintedWidget = proxy;
+    proxy->installEventFilter(this);
+}
+
+bool ComponentRenderView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_paintedWidget && event->type() == QEvent::Paint && m_busy && m_loaded
+        && !m_grabbing)
+        m_renderTimer.start();
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void ComponentRenderView::onLoadFinished()
+{
+    if (!m_busy || m_loaded)
+        return;
+    m_loaded = true;
+    removeWorkingFile();
+    watchPainting();
+    m_fallbackTimer.start();
+}
+
+void ComponentRenderView::takePicture()
+{
+    if (!m_busy || !m_loaded || m_grabbing)
+        return;
+    m_renderTimer.stop();
+    m_fallbackTimer.stop();
+    m_stallTimer.stop();
+    // Grabbing paints the view, which would start the render timer again.
+    m_grabbing = true;
+    const QPixmap picture = m_failed ? QPixmap() : grab();
+    m_grabbing = false;
+    removeWorkingFile();
+    emit finished(this, picture);
+}
+
+ComponentRenderJob ComponentRenderView::takeJob()
+{
+    ComponentRenderJob job = std::move(m_job);
+    m_job = ComponentRenderJob();
+    m_busy = false;
+    m_loaded = false;
+    m_failed = false;
+    return job;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "editor/ComponentRenderJob.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWebEngineView>
+
+class ComponentRenderPage;
+
+// One hidden web view of the renderer's pool. It runs one job at a time: loads the job's page at
+// the job's size and takes the first picture painted after the load (or, when no frame comes,
+// the picture one second after it), then reports the job finished; a page that cannot be loaded
+// finishes with a null picture.
+class ComponentRenderView : public QWebEngineView
+{
+    Q_OBJECT
+
+public:
+    // Pages above this many bytes, percent-encoded, go through a working file: an in-memory page
+    // is capped at 2 MB.
+    static constexpr qsizetype inMemoryPageLimit = 1900 * 1024;
+
+    explicit ComponentRenderView(QWebEngineProfile *profile);
+    ~ComponentRenderView() override;
+
+    bool isBusy() const { return m_busy; }
+    const ComponentRenderJob &job() const { return m_job; }
+    void start(const ComponentRenderJob &job);
+    // The running job's picture goes nowhere.
+    void dropOwner() { m_job.owner = nullptr; }
+    // Hands the finished job over and makes the view free again.
+    ComponentRenderJob takeJob();
+
+signals:
+    void finished(ComponentRenderView *view, const QPixmap &picture);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void usePage(QWebEngineProfile *profile);
+    void onLoadFinished();
+    void watchPainting();
+    void takePicture();
+    void removeWorkingFile();
+    // The page text is written into the base folder under a "$" name and loaded from there;
+    // false when it could not be written.
+    bool loadThroughFile();
+
+    ComponentRenderPage *m_page = nullptr;
+    ComponentRenderJob m_job;
+    QPointer<QWidget> m_paintedWidget;
+    QTimer m_renderTimer;
+    QTimer m_fallbackTimer;
+    QTimer m_stallTimer;
+    QString m_workingFile;
+    bool m_busy = false;
+    bool m_loaded = false;
+    // The page could not be loaded: the job ends without a picture.
+    bool m_failed = false;
+    bool m_grabbing = false;
+};
