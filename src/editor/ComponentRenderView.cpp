@@ -10,6 +10,9 @@
 
 namespace {
 
+// The picture is taken once the view has painted nothing for this long after the load: the
+// first paints after a load may still show an empty frame.
+constexpr int settleDelay = 50;
 // A page is pictured this long after its load when it paints no frame.
 constexpr int fallbackDelay = 1000;
 // A load that never ends frees its view after this time.
@@ -23,7 +26,7 @@ ComponentRenderView::ComponentRenderView(QWebEngineProfile *profile)
     setAttribute(Qt::WA_TranslucentBackground);
     usePage(profile);
     m_renderTimer.setSingleShot(true);
-    m_renderTimer.setInterval(0);
+    m_renderTimer.setInterval(settleDelay);
     m_fallbackTimer.setSingleShot(true);
     m_fallbackTimer.setInterval(fallbackDelay);
     m_stallTimer.setSingleShot(true);

@@ -9,9 +9,9 @@
 class ComponentRenderPage;
 
 // One hidden web view of the renderer's pool. It runs one job at a time: loads the job's page at
-// the job's size and takes the first picture painted after the load (or, when no frame comes,
-// the picture one second after it), then reports the job finished; a page that cannot be loaded
-// finishes with a null picture.
+// the job's size and takes its picture once the frames painted after the load have settled (or,
+// when no frame comes, one second after the load), then reports the job finished; a page that
+// cannot be loaded finishes with a null picture.
 class ComponentRenderView : public QWebEngineView
 {
     Q_OBJECT

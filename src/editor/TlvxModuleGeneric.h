@@ -7,6 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+// Offscreen rendering
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+class ComponentRenderService;
 class TlvxDataGeneric;
 
 // The base of every concrete component module: answers the module protocol for components
@@ -42,4 +49,59 @@ public:
 
 signals:
     void webkitContentLoaded();
+
+    // --- Offscreen rendering --------------------------------------------------------------
+    // The component is shown as a picture of its own HTML, rendered by the program's
+    // ComponentRenderService in a one-component page with a free margin around it.
+public:
+    // Takes the renderer (when createPage is set) and prepares the first reload.
+    void initializingWebKitRenderer();
+    // Paints the last picture with the component's corner on the item's origin.
+    void paintWebKitRenderer(QPainter *painter);
+    // False: the job is cancelled and nothing is painted until the next reload.
+    void setRendererEnabled(bool enabled);
+    void onPropertyChanged(const QString &property) override;
+    // The preview page of the component as it stands now; keeps the component's HTML before
+    // its markers were resolved as lastComponentHtml.
+    QString previewPageText();
+    QString lastComponentHtml() const { return m_lastComponentHtml; }
+    QPixmap renderCache() const { return m_cache; }
+    QSize rendererViewportSize() const { return m_viewportSize; }
+    bool isRendererLoading() const { return m_loading; }
+
+public slots:
+    void reloadWebKitRenderer();
+    void delayed_reloadWebKitRenderer();
+    void updateGeometryWekitRenderer();
+    void renderWebkitCaching();
+    void onTimerWekkitRendererTimeout();
+    void onWekkitRendererLoaded(bool ok);
+    void onWekkitRendererChanged(const QRect &rect);
+
+protected:
+    // The preview's base URL when a component sets one, else the project's images folder.
+    QString m_baseUrl;
+    // initializingWebKitRenderer takes the renderer.
+    bool m_createPage = true;
+    // For the image component.
+    bool m_imageFlag = false;
+
+private:
+    QSize rendererSize() const;
+    QUrl previewBaseUrl() const;
+    void receivePicture(const QPixmap &picture);
+
+    bool m_rendererEnabled = true;
+    QPointer<ComponentRenderService> m_renderer;
+    int m_margin = 30;
+    QString m_lastComponentHtml;
+    QSize m_viewportSize{-1, -1};
+    // A render job is pending.
+    bool m_loading = false;
+    QTimer m_reloadTimer;
+    QPixmap m_cache;
+    // The last picture received, whatever its size: shown scaled while a grip resizes.
+    QPixmap m_picture;
+    QTimer m_renderTimer;
+    // --- End of offscreen rendering -------------------------------------------------------
 };

@@ -1,0 +1,452 @@
+#include "editor/ComponentRenderPage.h"
+#include "editor/ComponentRenderService.h"
+#include "editor/HTMLElementTemplateContext.h"
+#include "editor/TlvxDataGeneric.h"
+#include "editor/TlvxModuleGeneric.h"
+
+#include "core/xml/XmlMappingRegistration.h"
+#include "project/ProjectFileResources.h"
+#include "project/WebProject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A box of its background colour, with the position markers a page writer resolves.
+class RenderBoxData : public TlvxDataGeneric
+{
+public:
+    QString className() const override { return QStringLiteral("RenderBoxData"); }
+    WysiwygModuleGeneric *createModule() override;
+    QString componentHtml(HTMLElementTemplateContext *) override
+    {
+        const QSize size = geometry().size();
+        return QStringLiteral("<div style=\"position:absolute;left:#_VQ_POSITIONX_(%1)#px;"
+                              "top:#_VQ_POSITIONY_(%2)#px;width:%3px;height:%4px;"
+                              "z-index:#_VQ_ZINDEX_(%5)#;background:%6;\">%7</div>")
+            .arg(geometry().pos().x())
+            .arg(geometry().pos().y())
+            .arg(size.width())
+            .arg(size.height())
+            .arg(geometry().z())
+            .arg(color, extra);
+    }
+
+    QString color = QStringLiteral("#3366cc");
+    // Further content inside the box.
+    QString extra;
+};
+
+// Green only when its script sees the preview flag and the editor's script object.
+class RenderGreenData : public RenderBoxData
+{
+public:
+    RenderGreenData()
+    {
+        color = QStringLiteral("#ff0000");
+        extra = QStringLiteral(
+            "<script type=\"text/javascript\">if (document.internalPreview === true && "
+            "typeof Translator === 'object' && Translator.m_lang_for_filename === '') "
+            "document.currentScript.parentNode.style.background = '#00ff00';</script>");
+    }
+    QString className() const override { return QStringLiteral("RenderGreenData"); }
+};
+
+// A module that renders its data as the concrete components do.
+class RenderTestModule : public TlvxModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    void refreshContent(bool) override { initializingWebKitRenderer(); }
+    void paint(QPainter *painter) override { paintWebKitRenderer(painter); }
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return QStringLiteral("Render test"); }
+};
+
+WysiwygModuleGeneric *RenderBoxData::createModule()
+{
+    return new RenderTestModule;
+}
+
+std::unique_ptr<RenderTestModule> makeModule(RenderBoxData *data, const QSize &size,
+                                             const QPoint &pos = QPoint(10, 10), int z = 1)
+{
+    data->geometry().setSize(size);
+    data->geometry().setPos(pos);
+    data->geometry().setZ(z);
+    std::unique_ptr<RenderTestModule> module(static_cast<RenderTestModule *>(data->createModule()));
+    module->setData(data);
+    module->refreshContent(true);
+    return module;
+}
+
+QColor pixel(const QPixmap &picture, int x, int y)
+{
+    return picture.toImage().pixelColor(x, y);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2
+           && qAbs(a.blue() - b.blue()) <= 2 && qAbs(a.alpha() - b.alpha()) <= 2;
+}
+
+// The WebEngine processes started for this program: every process below it.
+int descendantProcessCount()
+{
+    QMultiMap<qint64, qint64> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The parent id follows the command name, which stands in parentheses.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.insert(fields.at(1).toLongLong(), pid);
+    }
+    int count = 0;
+    QList<qint64> pending{QCoreApplication::applicationPid()};
+    while (!pending.isEmpty()) {
+        const QList<qint64> below = children.values(pending.takeFirst());
+        count += int(below.size());
+        pending += below;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_ComponentRendering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void previewPageText();
+    void viewportAndPainting();
+    void picturesFollowSize();
+    void greenOnlyInPreview();
+    void sandbox();
+    void longPageThroughWorkingFile();
+    void debounce();
+    void reloadWhileLoadingIsPostponed();
+    void disabledRendererPaintsNothing();
+    void goneOwnerIsDropped();
+    void manyComponentsSharePool();
+
+private:
+    // Waits for the module's next picture.
+    static bool waitForPicture(RenderTestModule &module, int timeout = 20000);
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    WebProject *m_project = nullptr;
+};
+
+void tst_ComponentRendering::initTestCase()
+{
+    XmlMappingRegistration::add<RenderBoxData>(QStringLiteral("RenderBoxData"));
+    XmlMappingRegistration::add<RenderGreenData>(QStringLiteral("RenderGreenData"));
+    // The application data is found from the program's working folder.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(VELLORIA_SOURCE_DIR));
+    QVERIFY(QFileInfo::exists(ProjectFileResources::folder() + "velloria_internal.js"));
+    QVERIFY(m_dir.isValid());
+    m_project = new WebProject(this);
+    QVERIFY(m_project->open(m_dir.path() + "/site", true));
+    QVERIFY(QDir().mkpath(m_project->projectContext().imagesPath()));
+    m_project->staticFiles()->reload();
+    WebProject::setCurrentProject(m_project);
+}
+
+void tst_ComponentRendering::cleanupTestCase()
+{
+    // Views go before their profile: Qt then reports no page left behind.
+    QStringList messages;
+    static QStringList *captured = nullptr;
+    captured = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { *captured << text; });
+    ComponentRenderService::shutdown();
+    qInstallMessageHandler(previous);
+    QVERIFY2(messages.filter("Release of profile").isEmpty(), qPrintable(messages.join('\n')));
+    WebProject::setCurrentProject(nullptr);
+    QDir::setCurrent(m_previousFolder);
+}
+
+bool tst_ComponentRendering::waitForPicture(RenderTestModule &module, int timeout)
+{
+    QSignalSpy loaded(&module, &TlvxModuleGeneric::webkitContentLoaded);
+    return loaded.wait(timeout);
+}
+
+void tst_ComponentRendering::previewPageText()
+{
+    auto *data = new RenderBoxData;
+    data->extra = QStringLiteral("<img src=\"#_VQ_IMG_ROOT_#a.png\"/>");
+    data->geometry().setRot(45);
+    auto module = makeModule(data, QSize(100, 50), QPoint(250, 45), 12);
+    const QString internal
+        = QDir(ProjectFileResources::folder()).absolutePath() + "/velloria_internal.js";
+    const QString expected
+        = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
+          "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+          "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
+          "<head>\n"
+          "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"
+          "<script type=\"text/javascript\"  src=\""
+          + internal
+          + "\"></script>\n"
+            "<script type='text/javascript'>\n"
+            "document.internalPreview = true\n"
+            "Translator.m_lang_for_filename = \"\"</script>\n"
+            "</head>\n"
+            "<body style=\"margin:0px;\">\n"
+            "<div style=\"position:absolute;left:30px;top:30px;width:100px;height:50px;"
+            "z-index:0;background:#3366cc;\"><img src=\"a.png\"/></div>"
+            "</body>\n"
+            "</html>\n";
+    QCOMPARE(module->previewPageText(), expected);
+    QVERIFY(module->lastComponentHtml().contains("#_VQ_POSITIONX_(250)#"));
+    QVERIFY(module->lastComponentHtml().contains("#_VQ_IMG_ROOT_#"));
+}
+
+void tst_ComponentRendering::viewportAndPainting()
+{
+    auto module = makeModule(new RenderBoxData, QSize(100, 50));
+    QCOMPARE(module->rendererViewportSize(), QSize(160, 110));
+    module->reloadWebKitRenderer();
+    QVERIFY(module->isRendererLoading());
+    QVERIFY(waitForPicture(*module));
+    QVERIFY(!module->isRendererLoading());
+    const QPixmap cache = module->renderCache();
+    QCOMPARE(cache.size(), QSize(160, 110));
+    QVERIFY(near(pixel(cache, 80, 55), QColor("#3366cc")));
+    QCOMPARE(pixel(cache, 5, 5).alpha(), 0);
+    QCOMPARE(pixel(cache, 30, 30).alpha(), 255);
+    QCOMPARE(pixel(cache, 29, 29).alpha(), 0);
+
+    // Painted with the component's corner on the item's origin.
+    QImage canvas(200, 150, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.translate(40, 40);
+    module->paint(&painter);
+    painter.end();
+    QVERIFY(near(canvas.pixelColor(40, 40), QColor("#3366cc")));
+    QVERIFY(near(canvas.pixelColor(139, 89), QColor("#3366cc")));
+    QCOMPARE(canvas.pixelColor(39, 39), QColor(Qt::white));
+    QCOMPARE(canvas.pixelColor(140, 90), QColor(Qt::white));
+}
+
+void tst_ComponentRendering::picturesFollowSize()
+{
+    auto *data = new RenderBoxData;
+    auto module = makeModule(data, QSize(100, 50));
+    module->reloadWebKitRenderer();
+    QVERIFY(waitForPicture(*module));
+    QCOMPARE(module->renderCache().size(), QSize(160, 110));
+
+    // A new size drops the picture at once; the next one has the new size.
+    data->geometry().setSize(QSize(120, 40));
+    module->onPropertyChanged(QString());
+    QVERIFY(module->renderCache().isNull());
+    QCOMPARE(module->rendererViewportSize(), QSize(180, 100));
+    QVERIFY(waitForPicture(*module));
+    const QPixmap cache = module->renderCache();
+    QCOMPARE(cache.size(), QSize(180, 100));
+    QVERIFY(near(pixel(cache, 149, 69), QColor("#3366cc")));
+    QCOMPARE(pixel(cache, 150, 70).alpha(), 0);
+
+    // An unchanged size keeps the picture.
+    module->onPropertyChanged(QString());
+    QVERIFY(!module->renderCache().isNull());
+    QVERIFY(waitForPicture(*module));
+}
+
+void tst_ComponentRendering::greenOnlyInPreview()
+{
+    auto module = makeModule(new RenderGreenData, QSize(100, 50));
+    module->reloadWebKitRenderer();
+    QVERIFY(waitForPicture(*module));
+    QVERIFY2(near(pixel(module->renderCache(), 80, 55), QColor("#00ff00")),
+             qPrintable(pixel(module->renderCache(), 80, 55).name()));
+}
+
+// Scripts of a preview run but cannot take the page elsewhere or open windows, and their dialogs
+// show nothing.
+void tst_ComponentRendering::sandbox()
+{
+    const QString elsewhere = m_dir.path() + "/elsewhere.html";
+    QFile file(elsewhere);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><body>elsewhere</body></html>");
+    file.close();
+    const QString target = QUrl::fromLocalFile(elsewhere).toString();
+    ComponentRenderPage page(ComponentRenderService::instance()->profile(), nullptr);
+    QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
+    page.allowNextNavigation();
+    page.setHtml(QStringLiteral("<html><body><script>"
+                                "alert('a'); confirm('b'); prompt('c');"
+                                "window.opened = window.open('%1') ? 'opened' : 'none';"
+                                "setTimeout(function() { location.href = '%1'; }, 0);"
+                                "</script></body></html>")
+                     .arg(target),
+                 QUrl::fromLocalFile(m_dir.path() + "/"));
+    QVERIFY(finished.wait(10000));
+    QTest::qWait(500);
+    QVERIFY(page.url() != QUrl(target));
+    QVariant opened;
+    page.runJavaScript(QStringLiteral("window.opened"), [&](const QVariant &v) { opened = v; });
+    QTRY_COMPARE(opened, QVariant(QStringLiteral("none")));
+}
+
+void tst_ComponentRendering::longPageThroughWorkingFile()
+{
+    auto *data = new RenderBoxData;
+    // Beyond what an in-memory page may hold.
+    data->extra = QStringLiteral("<!--%1-->").arg(QString(2 * 1024 * 1024, QLatin1Char('x')));
+    auto module = makeModule(data, QSize(100, 50));
+    module->reloadWebKitRenderer();
+    QVERIFY(waitForPicture(*module));
+    QVERIFY(near(pixel(module->renderCache(), 80, 55), QColor("#3366cc")));
+    const QStringList left = QDir(m_project->projectContext().imagesPath()).entryList(QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
+}
+
+void tst_ComponentRendering::debounce()
+{
+    auto module = makeModule(new RenderBoxData, QSize(100, 50));
+    QSignalSpy started(ComponentRenderService::instance(), &ComponentRenderService::jobStarted);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastEdit = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            QTest::qWait(40);
+        module->onPropertyChanged(QStringLiteral("<dump/>"));
+        lastEdit = clock.elapsed();
+    }
+    QVERIFY(started.wait(2000));
+    const qint64 startedAt = clock.elapsed();
+    // Coarse timers may fire 5 % early.
+    QVERIFY2(startedAt - lastEdit >= 190 && startedAt - lastEdit < 600,
+             qPrintable(QString::number(startedAt - lastEdit)));
+    QVERIFY(waitForPicture(*module));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().first().value<QObject *>(), module.get());
+}
+
+void tst_ComponentRendering::reloadWhileLoadingIsPostponed()
+{
+    auto module = makeModule(new RenderBoxData, QSize(100, 50));
+    QSignalSpy started(ComponentRenderService::instance(), &ComponentRenderService::jobStarted);
+    module->reloadWebKitRenderer();
+    QCOMPARE(started.count(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    module->reloadWebKitRenderer();
+    QCOMPARE(started.count(), 1);
+    QVERIFY(started.wait(3000));
+    // Coarse timers may fire 5 % early.
+    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(waitForPicture(*module));
+}
+
+void tst_ComponentRendering::disabledRendererPaintsNothing()
+{
+    auto module = makeModule(new RenderBoxData, QSize(100, 50));
+    module->reloadWebKitRenderer();
+    QVERIFY(waitForPicture(*module));
+    module->reloadWebKitRenderer();
+    module->setRendererEnabled(false);
+    QVERIFY(!module->isRendererLoading());
+    QVERIFY(!ComponentRenderService::instance()->hasJob(module.get()));
+
+    QImage canvas(200, 150, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.translate(40, 40);
+    module->paint(&painter);
+    QCOMPARE(canvas.pixelColor(80, 60), QColor(Qt::white));
+
+    module->reloadWebKitRenderer();
+    QVERIFY(waitForPicture(*module));
+    module->paint(&painter);
+    painter.end();
+    QVERIFY2(near(canvas.pixelColor(80, 60), QColor("#3366cc")),
+             qPrintable(canvas.pixelColor(80, 60).name(QColor::HexArgb) + " cache "
+                        + pixel(module->renderCache(), 70, 50).name(QColor::HexArgb)));
+}
+
+void tst_ComponentRendering::goneOwnerIsDropped()
+{
+    ComponentRenderService *service = ComponentRenderService::instance();
+    auto survivor = makeModule(new RenderBoxData, QSize(60, 60));
+    QList<RenderTestModule *> gone;
+    for (int i = 0; i < ComponentRenderService::poolSize + 2; ++i) {
+        RenderTestModule *module = makeModule(new RenderBoxData, QSize(50, 50)).release();
+        module->reloadWebKitRenderer();
+        gone.append(module);
+    }
+    survivor->reloadWebKitRenderer();
+    QVERIFY(service->queuedJobCount() > 0);
+    qDeleteAll(gone);
+    for (RenderTestModule *module : std::as_const(gone))
+        QVERIFY(!service->hasJob(module));
+    QVERIFY(waitForPicture(*survivor));
+    QTRY_COMPARE(service->busyViewCount(), 0);
+    QCOMPARE(service->queuedJobCount(), 0);
+}
+
+void tst_ComponentRendering::manyComponentsSharePool()
+{
+    ComponentRenderService *service = ComponentRenderService::instance();
+    std::vector<std::unique_ptr<RenderTestModule>> modules;
+    int pictures = 0;
+    int maxProcesses = 0;
+    int maxViews = 0;
+    auto sample = [&] {
+        maxProcesses = qMax(maxProcesses, descendantProcessCount());
+        maxViews = qMax(maxViews, service->viewCount());
+    };
+    connect(service, &ComponentRenderService::jobStarted, this, sample);
+    for (int i = 0; i < 40; ++i) {
+        auto *data = new RenderBoxData;
+        data->color = QColor::fromHsv(i * 9, 200, 200).name();
+        modules.push_back(makeModule(data, QSize(40 + i, 30), QPoint(i * 10, i * 5), i));
+        connect(modules.back().get(), &TlvxModuleGeneric::webkitContentLoaded, this,
+                [&] { ++pictures; });
+        modules.back()->onPropertyChanged(QString());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pictures, 40, 60000);
+    sample();
+    disconnect(service, &ComponentRenderService::jobStarted, this, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        const QPixmap cache = modules[size_t(i)]->renderCache();
+        QCOMPARE(cache.size(), QSize(100 + i, 90));
+        QVERIFY(near(pixel(cache, 30, 30), QColor::fromHsv(i * 9, 200, 200)));
+    }
+    QVERIFY(maxViews <= ComponentRenderService::poolSize);
+    QVERIFY2(maxProcesses <= ComponentRenderService::poolSize + 2,
+             qPrintable(QString::number(maxProcesses)));
+}
+
+QTEST_MAIN(tst_ComponentRendering)
+#include "tst_ComponentRendering.moc"
