@@ -57,3 +57,8 @@ QString ApplicationSettings::imageFileFilter()
 {
     return QStringLiteral("*.") + supportedImageExtensions().join(QStringLiteral(";*."));
 }
+
+QString ApplicationSettings::skinImagesFolder()
+{
+    return QStringLiteral("datas/skins/default/images/");
+}

@@ -25,4 +25,7 @@ public:
     static QStringList supportedImageExtensions();
     // "*.bmp;*.gif;..." of every readable image extension.
     static QString imageFileFilter();
+    // "datas/skins/default/images/": the editor's own pictures, relative to the program's
+    // folder (the current folder).
+    static QString skinImagesFolder();
 };
