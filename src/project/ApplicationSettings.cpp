@@ -18,11 +18,6 @@ QString ApplicationSettings::resourcesProjectFolder()
     return QStringLiteral("datas/resources_project/");
 }
 
-QString ApplicationSettings::skinImagesFolder()
-{
-    return QStringLiteral("datas/skins/default/images/");
-}
-
 QString ApplicationSettings::generatedFilesPattern()
 {
     QString pattern = QStringLiteral("quorvel*.js|quorvel*.xml|quorvel*.css|vq_*/*tolvex_files/*|")
@@ -66,4 +61,9 @@ QStringList ApplicationSettings::supportedImageExtensions()
 QString ApplicationSettings::imageFileFilter()
 {
     return QStringLiteral("*.") + supportedImageExtensions().join(QStringLiteral(";*."));
+}
+
+QString ApplicationSettings::skinImagesFolder()
+{
+    return QStringLiteral("datas/skins/default/images/");
 }

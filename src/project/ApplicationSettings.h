@@ -26,10 +26,11 @@ public:
     // "*.bmp;*.gif;..." of every readable image extension.
     static QString imageFileFilter();
 
-    // Application data folders, relative to the program's working folder; each ends with "/".
+    // Application data folders, relative to the program's working folder (the program's own
+    // folder); each ends with "/".
     // "datas/resources_project/": files copied into generated sites and check-up templates.
     static QString resourcesProjectFolder();
-    // "datas/skins/default/images/": images of the editor's own look.
+    // "datas/skins/default/images/": the editor's own pictures.
     static QString skinImagesFolder();
 
     // Shows every component's stored and effective z-order on the canvas; off at start.

@@ -1,12 +1,14 @@
 #include "CanvasTestClasses.h"
 
 #include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
 #include "editor/WysiwygScene.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -28,6 +30,7 @@ private slots:
     void effectiveZValue();
     void removeFromOwnSlot();
     void showInspectorAsksTheScene();
+    void inspectorAlreadyVisibleToolTip();
     void cachedPixmap();
 };
 
@@ -98,6 +101,29 @@ void tst_WysiwygModuleGeneric::showInspectorAsksTheScene()
     QSignalSpy required(&scene, &WysiwygScene::inspector_required);
     item->module()->action_show_inspector();
     QCOMPARE(required.count(), 1);
+}
+
+void tst_WysiwygModuleGeneric::inspectorAlreadyVisibleToolTip()
+{
+    WysiwygScene scene;
+    TestEditorView view;
+    QVERIFY(showEditor(view, scene, QSizeF(1000, 800)));
+    view.initializeWysiwygView();
+    WysiwygComponent *item = addBox(scene, 0, true);
+    WysiwygInspector *inspector = view.inspector();
+    QCOMPARE(inspector->windowOpacity(), 0.0);
+
+    QToolTip::hideText();
+    item->module()->action_show_inspector();
+    QVERIFY(QToolTip::text().isEmpty());
+
+    scene.selectComponents({item});
+    QTRY_COMPARE(inspector->windowOpacity(), 1.0);
+    QSignalSpy required(&scene, &WysiwygScene::inspector_required);
+    item->module()->action_show_inspector();
+    QCOMPARE(QToolTip::text(), QStringLiteral("Properties Inspector is already visible !"));
+    QCOMPARE(required.count(), 1);
+    QToolTip::hideText();
 }
 
 void tst_WysiwygModuleGeneric::cachedPixmap()
