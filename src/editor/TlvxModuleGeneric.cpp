@@ -293,12 +293,14 @@ void TlvxModuleGeneric::delayed_reloadWebKitRenderer()
 
 void TlvxModuleGeneric::reloadWebKitRenderer()
 {
+    reloadRendering(false);
+}
+
+void TlvxModuleGeneric::reloadRendering(bool newestWins)
+{
     if (!m_renderer || !WebProject::currentProject())
         return;
-    // While a grip resizes the item the newest picture wins; otherwise a reload waits for the
-    // pending one.
-    const bool resizing = component() && component()->isResizing();
-    if (m_loading && !resizing) {
+    if (m_loading && !newestWins) {
         m_reloadTimer.start();
         return;
     }
@@ -394,7 +396,8 @@ void TlvxModuleGeneric::onTimerWekkitRendererTimeout()
 
 void TlvxModuleGeneric::onWekkitRendererLoaded(bool)
 {
-    m_loading = false;
+    // Loading while a job is pending: a resize may have asked for a newer picture.
+    m_loading = m_renderer && m_renderer->hasJob(this);
     renderWebkitCaching();
     emit webkitContentLoaded();
 }
@@ -449,8 +452,9 @@ void TlvxModuleGeneric::setRendererEnabled(bool enabled)
 
 void TlvxModuleGeneric::onPropertyChanged(const QString &property)
 {
+    // During a grip resize the newest picture wins over the one being made.
     if (property == QLatin1String("resizing")) {
-        reloadWebKitRenderer();
+        reloadRendering(true);
         return;
     }
     if (!m_renderer)

@@ -104,6 +104,8 @@ protected:
 private:
     QSize rendererSize() const;
     QUrl previewBaseUrl() const;
+    // Asks the renderer for a picture; unless newestWins, a pending one defers it by 200 ms.
+    void reloadRendering(bool newestWins);
     void receivePicture(const QPixmap &picture);
 
     bool m_rendererEnabled = true;

@@ -146,6 +146,7 @@ private slots:
     void longPageThroughWorkingFile();
     void debounce();
     void reloadWhileLoadingIsPostponed();
+    void resizingAsksAtOnce();
     void disabledRendererPaintsNothing();
     void goneOwnerIsDropped();
     void manyComponentsSharePool();
@@ -367,6 +368,22 @@ void tst_ComponentRendering::reloadWhileLoadingIsPostponed()
     // Coarse timers may fire 5 % early.
     QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(waitForPicture(*module));
+}
+
+// While a grip resizes, the newest size is asked for at once, even while a picture is made.
+void tst_ComponentRendering::resizingAsksAtOnce()
+{
+    ComponentRenderService *service = ComponentRenderService::instance();
+    auto *data = new RenderBoxData;
+    auto module = makeModule(data, QSize(100, 50));
+    QSignalSpy started(service, &ComponentRenderService::jobStarted);
+    module->reloadWebKitRenderer();
+    data->geometry().setSize(QSize(120, 60));
+    module->onPropertyChanged(QStringLiteral("resizing"));
+    QCOMPARE(started.count() + service->queuedJobCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(module->renderCache().size(), QSize(180, 120), 20000);
+    QTRY_VERIFY(!module->isRendererLoading());
+    QVERIFY(near(pixel(module->renderCache(), 149, 89), QColor("#3366cc")));
 }
 
 void tst_ComponentRendering::disabledRendererPaintsNothing()
