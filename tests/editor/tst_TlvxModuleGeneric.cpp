@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -108,6 +109,21 @@ QRect boundsOf(const QImage &image, const std::function<bool(const QColor &)> &m
 bool isMagenta(const QColor &c)
 {
     return c.red() > 200 && c.green() < 60 && c.blue() > 200 && c.alpha() > 200;
+}
+
+bool isWhite(const QColor &c)
+{
+    return c.red() > 200 && c.green() > 200 && c.blue() > 200 && c.alpha() > 200;
+}
+
+QImage paintButton(WysiwygComponentButton *button, QStyle::State state)
+{
+    QImage image = blankImage(QSize(23, 23));
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    option.state = state;
+    button->paint(&painter, &option, nullptr);
+    return image;
 }
 
 bool isLabelText(const QColor &c)
@@ -211,6 +227,13 @@ void tst_TlvxModuleGeneric::itemButtons()
         QCOMPARE(button->rect(), QRectF(0, 0, 23, 23));
         QVERIFY(!button->isVisible());
         QVERIFY(!button->backgroundPixmap().isNull());
+        // The white pictograms: 19 x 19 at rest, 21 x 21 under the mouse, centred.
+        const QRect normal = boundsOf(paintButton(button, QStyle::State_None), isWhite);
+        const QRect hover = boundsOf(paintButton(button, QStyle::State_MouseOver), isWhite);
+        QVERIFY(!normal.isEmpty());
+        QVERIFY(QRect(2, 2, 19, 19).contains(normal));
+        QVERIFY(QRect(1, 1, 21, 21).contains(hover));
+        QVERIFY(hover.width() > normal.width());
     }
     // Template elements get no buttons.
     QVERIFY(buttonsOf(addItem(scene, false)).isEmpty());

@@ -18,6 +18,19 @@ WysiwygComponent *addBox(WysiwygScene &scene, int z, bool pageElement)
     return addTestBox(scene, QPoint(100, 100), QSize(40, 40), z, QString(), 0, pageElement);
 }
 
+WysiwygComponent *addLayeredBox(WysiwygScene &scene, int z, int layer, bool pageElement)
+{
+    CanvasBoxData data;
+    data.geometry().setPos(QPoint(100, 100));
+    data.geometry().setSize(QSize(40, 40));
+    data.geometry().setZ(z);
+    data.geometry().setLayer(layer);
+    const QString id = scene.createComponentFromDump(data.className(),
+                                                     data.toXmlString(QStringLiteral("dump"), true),
+                                                     pageElement, QString(), false);
+    return scene.componentById(id);
+}
+
 } // namespace
 
 class tst_WysiwygModuleGeneric : public QObject
@@ -28,6 +41,8 @@ private slots:
     void initTestCase();
     void dataAndSnapshot();
     void effectiveZValue();
+    void effectiveZValueTable_data();
+    void effectiveZValueTable();
     void removeFromOwnSlot();
     void showInspectorAsksTheScene();
     void inspectorAlreadyVisibleToolTip();
@@ -75,6 +90,43 @@ void tst_WysiwygModuleGeneric::effectiveZValue()
     QCOMPARE(other->zValue(), 9.0 + 1000000);
     scene.clearSelection();
     QCOMPARE(item->zValue(), 5.0);
+}
+
+void tst_WysiwygModuleGeneric::effectiveZValueTable_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<bool>("pageElement");
+    QTest::addColumn<int>("selectedWith");
+    QTest::addColumn<int>("expected");
+
+    // selectedWith: -1 not selected, 0 selected alone, n selected with n other components.
+    QTest::newRow("not selected") << -1 << true << -1 << 5;
+    QTest::newRow("selected alone, active") << -1 << true << 0 << 5 + 1000000;
+    QTest::newRow("in a layer, selected alone") << 3 << true << 0 << 5 + 1000000;
+    QTest::newRow("in a layer, multiple selection") << 3 << true << 1 << 5 + 1000000;
+    QTest::newRow("no layer, multiple selection") << -1 << true << 2 << 5 + 1000000;
+    QTest::newRow("template element") << -1 << false << -1 << 5 - 1000000;
+    QTest::newRow("template element in a layer") << 3 << false << -1 << 5 - 1000000;
+}
+
+void tst_WysiwygModuleGeneric::effectiveZValueTable()
+{
+    QFETCH(int, layer);
+    QFETCH(bool, pageElement);
+    QFETCH(int, selectedWith);
+    QFETCH(int, expected);
+
+    WysiwygScene scene;
+    scene.setSceneRect(0, 0, 1000, 800);
+    WysiwygComponent *item = addLayeredBox(scene, 5, layer, pageElement);
+    if (selectedWith >= 0) {
+        QList<WysiwygComponent *> selection{item};
+        for (int i = 0; i < selectedWith; ++i)
+            selection.append(addBox(scene, 20 + i, true));
+        scene.selectComponents(selection);
+    }
+    QCOMPARE(item->module()->effectiveZValue(), expected);
+    QCOMPARE(item->zValue(), double(expected));
 }
 
 void tst_WysiwygModuleGeneric::removeFromOwnSlot()
