@@ -70,6 +70,7 @@ public:
     void paint(QPainter *painter) override { paintWebKitRenderer(painter); }
     QStringList inspectorSheetNames() const override { return {}; }
     QString inspectorTitle() const override { return QStringLiteral("Render test"); }
+    void setBaseUrl(const QString &url) { m_baseUrl = url; }
 };
 
 WysiwygModuleGeneric *RenderBoxData::createModule()
@@ -144,6 +145,7 @@ private slots:
     void greenOnlyInPreview();
     void sandbox();
     void longPageThroughWorkingFile();
+    void longPageWithoutBaseFolder();
     void debounce();
     void reloadWhileLoadingIsPostponed();
     void resizingAsksAtOnce();
@@ -329,6 +331,20 @@ void tst_ComponentRendering::longPageThroughWorkingFile()
     QVERIFY(near(pixel(module->renderCache(), 80, 55), QColor("#3366cc")));
     const QStringList left = QDir(m_project->projectContext().imagesPath()).entryList(QDir::Files);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
+}
+
+// Without a folder for the working file the job ends without a picture instead of waiting.
+void tst_ComponentRendering::longPageWithoutBaseFolder()
+{
+    auto *data = new RenderBoxData;
+    data->extra = QStringLiteral("<!--%1-->").arg(QString(2 * 1024 * 1024, QLatin1Char('x')));
+    auto module = makeModule(data, QSize(100, 50));
+    module->setBaseUrl(QUrl::fromLocalFile(m_dir.path() + "/missing/").toString());
+    module->reloadWebKitRenderer();
+    QVERIFY(waitForPicture(*module, 5000));
+    QVERIFY(!module->isRendererLoading());
+    QCOMPARE(module->renderCache().size(), QSize(160, 110));
+    QCOMPARE(pixel(module->renderCache(), 80, 55).alpha(), 0);
 }
 
 void tst_ComponentRendering::debounce()
