@@ -57,3 +57,19 @@ QString ApplicationSettings::imageFileFilter()
 {
     return QStringLiteral("*.") + supportedImageExtensions().join(QStringLiteral(";*."));
 }
+
+namespace {
+
+bool debugZIndexOn = false;
+
+} // namespace
+
+bool ApplicationSettings::debugZIndex()
+{
+    return debugZIndexOn;
+}
+
+void ApplicationSettings::setDebugZIndex(bool on)
+{
+    debugZIndexOn = on;
+}
