@@ -38,16 +38,6 @@ public:
     WysiwygModuleGeneric *createModule() override { return new DropBoxModule; }
 };
 
-// Records the drops that no component took.
-class DropScene : public WysiwygScene
-{
-public:
-    int sceneDrops = 0;
-
-protected:
-    void dropMimeData(QGraphicsSceneDragDropEvent *) override { ++sceneDrops; }
-};
-
 // A shown view on a page, with the mouse driven on its viewport at scene points.
 struct Canvas
 {
@@ -366,14 +356,14 @@ void tst_WysiwygComponent::dropsGoToModules()
     };
     drop(&text);
     QCOMPARE(DropBoxModule::droppedTexts, QStringList{QStringLiteral("dropped")});
-    QCOMPARE(canvas.scene.sceneDrops, 0);
+    QCOMPARE(canvas.scene.drops, 0);
     drop(&image);
-    QCOMPARE(canvas.scene.sceneDrops, 1);
+    QCOMPARE(canvas.scene.drops, 1);
     // A component outside the isolated layer takes no drop.
     canvas.scene.setIsolatedLayerId(3);
     drop(&text);
     QCOMPARE(DropBoxModule::droppedTexts.size(), 1);
-    QCOMPARE(canvas.scene.sceneDrops, 2);
+    QCOMPARE(canvas.scene.drops, 2);
 }
 
 void tst_WysiwygComponent::dragThreshold_data()
