@@ -58,6 +58,11 @@ QString ApplicationSettings::imageFileFilter()
     return QStringLiteral("*.") + supportedImageExtensions().join(QStringLiteral(";*."));
 }
 
+QString ApplicationSettings::skinImagesFolder()
+{
+    return QStringLiteral("datas/skins/default/images/");
+}
+
 namespace {
 
 bool debugZIndexOn = false;

@@ -25,6 +25,9 @@ public:
     static QStringList supportedImageExtensions();
     // "*.bmp;*.gif;..." of every readable image extension.
     static QString imageFileFilter();
+    // "datas/skins/default/images/": the editor's own pictures, relative to the program's
+    // folder (the current folder).
+    static QString skinImagesFolder();
 
     // Whether the canvas writes each component's stored and effective stacking values on it.
     static bool debugZIndex();
