@@ -5,15 +5,38 @@
 #include "editor/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
+#include "help/LanguageManager.h"
+#include "project/ApplicationSettings.h"
 #include "widgets/GUI_PaintUtils.h"
 
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor frameColor(255, 85, 0, 255);
+
+// A drag moves nothing until the pointer has gone this far (whole pixels) from the press.
+const int dragThresholdPixels = 8;
+
+// Half-way values go up.
+double nearest(double value)
+{
+    return std::floor(value + 0.5);
+}
+
+WysiwygComponent *asComponent(QGraphicsItem *item)
+{
+    return item && item->type() == WysiwygComponent::Type ? static_cast<WysiwygComponent *>(item)
+                                                          : nullptr;
+}
 
 } // namespace
 
@@ -56,6 +79,7 @@ void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool pageEleme
     m_minimumSize = QSize(1, 1);
     m_maximumSize = QSize(-1, -1);
     m_pageElement = pageElement;
+    m_dragThreshold = true;
     m_resizing = false;
     m_rotating = false;
     if (pageElement) {
@@ -134,9 +158,11 @@ void WysiwygComponent::setGeometry(const WysiwygComponentGeometricData &geometry
     if (data)
         data->geometry() = geometry;
 
+    m_applyingGeometry = true;
     setPos(geometry.pos());
     updateShape();
     updateZValue();
+    m_applyingGeometry = false;
 
     WysiwygComponentGeometricData movedOld = old;
     movedOld.setPos(geometry.pos());
@@ -164,9 +190,11 @@ void WysiwygComponent::restoreFromDump(const QString &dump)
     data->fromXmlString(dump, QStringLiteral("dump"));
 
     m_geometry = data->geometry();
+    m_applyingGeometry = true;
     setPos(m_geometry.pos());
     updateShape();
     updateZValue();
+    m_applyingGeometry = false;
     updateGrips();
 
     m_module->onPropertyChanged(previous);
@@ -254,6 +282,323 @@ bool WysiwygComponent::isSelectedAlone() const
     return isSelected() && !isInMultiSelection();
 }
 
+bool WysiwygComponent::acceptsMimeData(const QMimeData *mime) const
+{
+    return mime && m_module && m_module->acceptsDrop(mime);
+}
+
+void WysiwygComponent::prepareMove()
+{
+    if (!isActive())
+        return;
+    // The toolkit moves the pressed component only; the rest of the selection follows it from
+    // the positions it had at the press.
+    const QList<QGraphicsItem *> all = scene()->items();
+    for (QGraphicsItem *item : all) {
+        if (WysiwygComponent *component = asComponent(item)) {
+            component->m_pressPosition = component->pos();
+            component->setFlag(ItemIsMovable, component == this);
+        }
+    }
+    setInPlaceEditing(false);
+    updateZValue();
+}
+
+QPointF WysiwygComponent::snapPosition(QPointF proposed)
+{
+    WysiwygScene *s = getScene();
+    if (!s)
+        return proposed;
+    if (m_dragThreshold) {
+        if (int(QLineF(proposed, pos()).length()) < dragThresholdPixels)
+            return pos();
+        m_dragThreshold = false;
+    }
+
+    QPointF correction;
+    int matched = -1;
+    if (s->isAttractionInterComponents()) {
+        const QList<WysiwygComponent *> candidates = attractionCandidates(proposed);
+        matched = attractToComponents(candidates, proposed, correction, {0, 1, 2, 3});
+        if (matched >= 0) {
+            // The other axis may stick to another neighbour.
+            const QList<int> otherAxis
+                = matched == 0 || matched == 2 ? QList<int>{1, 3} : QList<int>{0, 2};
+            attractToComponents(candidates, proposed, correction, otherAxis);
+        }
+    }
+    QPointF p = proposed + correction;
+
+    if (s->isGridEnabled() && matched == -1) {
+        const int step = s->gridStep();
+        const int sensibility = s->gridSensibility();
+        const double gx = nearest(p.x() / step) * step;
+        const double gy = nearest(p.y() / step) * step;
+        if (sensibility > int(std::fabs(gx - p.x())))
+            p.setX(gx);
+        if (sensibility > int(std::fabs(gy - p.y())))
+            p.setY(gy);
+    }
+
+    // The whole selection stays inside the work area; the lower bound wins when the selection
+    // is wider or higher than the area.
+    const QRectF area = s->visibleWorkArea();
+    const QRectF selection = s->selectionRect();
+    const QPointF offset = m_selectionOffset;
+    double x = std::min(p.x(), area.x() + area.width() - selection.width() + offset.x());
+    x = std::max(x, area.x() + offset.x());
+    double y = std::min(p.y(), area.y() + area.height() - selection.height() + offset.y());
+    y = std::max(y, area.y() + offset.y());
+
+    const QPointF shift = QPointF(x, y) - m_pressPosition;
+    const QList<WysiwygComponent *> selected = s->selectedComponents();
+    for (WysiwygComponent *component : selected) {
+        if (component != this)
+            component->setPos(component->m_pressPosition + shift);
+    }
+    return QPointF(x, y);
+}
+
+QList<WysiwygComponent *> WysiwygComponent::attractionCandidates(const QPointF &proposed) const
+{
+    QList<WysiwygComponent *> candidates;
+    const WysiwygScene *s = getScene();
+    if (!s)
+        return candidates;
+    const int e = s->gridSensibility();
+    const QRectF reach = shapeBoundingRect().translated(proposed).adjusted(-e, -e, e, e);
+    const QList<QGraphicsItem *> items
+        = s->items(reach, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    for (QGraphicsItem *item : items) {
+        // Selected components move along with this one. Components on no layer attract each
+        // other like any others.
+        WysiwygComponent *component = asComponent(item);
+        if (component && component != this && !component->isSelected() && component->isVisible())
+            candidates.append(component);
+    }
+    return candidates;
+}
+
+int WysiwygComponent::edgeDistance(const WysiwygComponent *other, const QPointF &proposed,
+                                   int kind) const
+{
+    // Corners 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left; for each kind this
+    // component's edge g-h and the other's facing corner e.
+    static const int g[4] = {0, 1, 2, 3};
+    static const int h[4] = {1, 2, 3, 0};
+    static const int e[4] = {2, 3, 0, 1};
+    const QPolygonF mine(shapeBoundingRect().translated(proposed));
+    const QPolygonF theirs(other->shapeBoundingRect().translated(other->pos()));
+    const QPointF from = mine.at(g[kind]);
+    const QPointF to = mine.at(h[kind]);
+    const QPointF corner = theirs.at(e[kind]);
+    // The distance of the corner from the line through the edge, positive on the outer side.
+    const double cross = (from.y() - to.y()) * (from.x() - corner.x())
+                         - (from.x() - to.x()) * (from.y() - corner.y());
+    const double length = QLineF(from, to).length();
+    if (length <= 0)
+        return 0;
+    return int(nearest(cross / length));
+}
+
+int WysiwygComponent::attractToComponents(const QList<WysiwygComponent *> &candidates,
+                                          const QPointF &proposed, QPointF &correction,
+                                          const QList<int> &kinds) const
+{
+    const WysiwygScene *s = getScene();
+    if (!s)
+        return -1;
+    const int sensibility = s->gridSensibility();
+    // The first match wins, not the nearest: the topmost candidate, then the kinds in order.
+    for (const WysiwygComponent *candidate : candidates) {
+        for (int kind : kinds) {
+            const int d = edgeDistance(candidate, proposed, kind);
+            if (std::abs(d) > sensibility)
+                continue;
+            switch (kind) {
+            case 0:
+                correction.ry() -= d;
+                break;
+            case 1:
+                correction.rx() += d;
+                break;
+            case 2:
+                correction.ry() += d;
+                break;
+            default:
+                correction.rx() -= d;
+                break;
+            }
+            return kind;
+        }
+    }
+    return -1;
+}
+
+WysiwygComponent *WysiwygComponent::nextStackedComponent(const QPointF &scenePos) const
+{
+    QList<WysiwygComponent *> stacked;
+    const QList<QGraphicsItem *> items = scene()->items(scenePos);
+    for (QGraphicsItem *item : items) {
+        WysiwygComponent *component = asComponent(item);
+        if (component && component->isActive())
+            stacked.append(component);
+    }
+    if (stacked.size() < 2)
+        return nullptr;
+    std::stable_sort(stacked.begin(), stacked.end(), WysiwygScene::lessByZ);
+    const int index = stacked.indexOf(const_cast<WysiwygComponent *>(this));
+    return index > 0 ? stacked.at(index - 1) : stacked.last();
+}
+
+void WysiwygComponent::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (isActive() && acceptsMimeData(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void WysiwygComponent::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (!isActive() || !acceptsMimeData(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    m_module->dropFiles(event);
+    event->acceptProposedAction();
+}
+
+void WysiwygComponent::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+{
+    if (!isActive() || isSelected() || m_hovered)
+        return;
+    m_hovered = true;
+    refresh();
+}
+
+void WysiwygComponent::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
+{
+    if (!isActive() || !m_hovered)
+        return;
+    m_hovered = false;
+    refresh();
+}
+
+void WysiwygComponent::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!isActive()) {
+        QGraphicsRectItem::mousePressEvent(event);
+        return;
+    }
+    m_cycling = false;
+    WysiwygScene *s = getScene();
+    if (isSelected() && (event->modifiers() & Qt::ShiftModifier)) {
+        if (WysiwygComponent *next = nextStackedComponent(event->scenePos())) {
+            m_cycling = true;
+            QGraphicsRectItem::mousePressEvent(event);
+            setSelected(false);
+            next->setSelected(true);
+            next->updateZValue();
+            next->prepareMove();
+            s->selectionChange(false);
+            setFlag(ItemIsMovable, false);
+            next->m_dragThreshold = true;
+            return;
+        }
+    }
+    // The right button brings the scene's context menu.
+    if (event->buttons() & Qt::RightButton)
+        return;
+    QGraphicsRectItem::mousePressEvent(event);
+    prepareMove();
+    s->selectionChange(false);
+}
+
+void WysiwygComponent::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!isActive())
+        return;
+    QGraphicsRectItem::mouseMoveEvent(event);
+    const QList<WysiwygComponent *> selected = getScene()->selectedComponents();
+    for (WysiwygComponent *component : selected)
+        component->hideGrips();
+}
+
+void WysiwygComponent::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!isActive()) {
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
+    if (!isSelected()) {
+        if (!m_cycling)
+            QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    WysiwygScene *s = getScene();
+    s->selectionChange(false);
+    const QList<WysiwygComponent *> selected = s->selectedComponents();
+    for (WysiwygComponent *component : selected) {
+        component->setFlag(ItemIsMovable, false);
+        component->m_dragThreshold = true;
+        component->updateGrips();
+    }
+}
+
+void WysiwygComponent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!isActive()) {
+        QGraphicsRectItem::mouseDoubleClickEvent(event);
+        return;
+    }
+    m_module->action_show_inspector();
+    if (m_module->hasInPlaceEditing() && !m_inPlaceEditing)
+        setInPlaceEditing(true);
+}
+
+QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    WysiwygScene *s = getScene();
+    if (isTemplateElement() || m_applyingGeometry || !s)
+        return QGraphicsRectItem::itemChange(change, value);
+
+    switch (change) {
+    case ItemSelectedChange:
+        // Arrives before the selected state changes: a component being selected is still
+        // unselected here, so its grips and buttons come with the scene's selection update.
+        if (value.toBool()) {
+            updateGrips();
+        } else {
+            setInPlaceEditing(false);
+            hideGrips();
+        }
+        return value;
+    case ItemPositionChange: {
+        if (s->grabbedComponent() != this)
+            return value;
+        const QPointF snapped = snapPosition(value.toPointF());
+        s->showToolTip(LanguageManager::translate("WysiwygComponent", "x : %1 px  y : %2 px")
+                           .arg(int(nearest(snapped.x())))
+                           .arg(int(nearest(snapped.y()))));
+        return snapped;
+    }
+    case ItemPositionHasChanged: {
+        QGraphicsItem *grabbed = s->grabbedComponent();
+        if (asComponent(grabbed)) {
+            const QPointF p = value.toPointF();
+            m_geometry.setPos(QPoint(int(nearest(p.x())), int(nearest(p.y()))));
+            if (grabbed == this)
+                s->emitSingleSelectionGeometry(this);
+        }
+        return value;
+    }
+    default:
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+}
+
 QRectF WysiwygComponent::rotatedBoundingRect(const QSizeF &size, int angle)
 {
     return QTransform().rotate(angle).map(QPolygonF(QRectF(QPointF(0, 0), size))).boundingRect();
@@ -278,28 +623,12 @@ void WysiwygComponent::updateShape()
     m_polygon = rotatedPolygon(m_shapeTransform, QSizeF(m_geometry.size()), m_geometry.rot());
 }
 
-void WysiwygComponent::paintComponent(QPainter *painter, bool withoutDecorations)
+void WysiwygComponent::paintModule(QPainter *painter, bool withoutDecorations)
 {
-    painter->save();
-    painter->setWorldTransform(m_shapeTransform * painter->worldTransform());
     const QRectF local(0, 0, m_geometry.size().width(), m_geometry.size().height());
     const WysiwygScene *s = getScene();
     const int highlighted = s ? s->thumbnailLayerId() : -1;
     const int isolated = s ? s->isolatedLayerId() : -1;
-
-    if (!getData()) {
-        painter->fillRect(local, QColor(255, 255, 255, 200));
-        painter->setPen(Qt::black);
-        painter->drawText(local,
-                          QStringLiteral("data no defined\nz=%1\nreal z=%2\n%3\n")
-                              .arg(m_geometry.z())
-                              .arg(zValue(), 0, 'g')
-                              .arg(getComponentId()),
-                          QTextOption());
-        painter->drawRect(local);
-        painter->restore();
-        return;
-    }
 
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (highlighted == -1 || highlighted == m_geometry.layer()) {
@@ -332,6 +661,37 @@ void WysiwygComponent::paintComponent(QPainter *painter, bool withoutDecorations
         }
     }
     painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void WysiwygComponent::paintComponent(QPainter *painter, bool withoutDecorations)
+{
+    painter->save();
+    painter->setWorldTransform(m_shapeTransform * painter->worldTransform());
+    const QRectF local(0, 0, m_geometry.size().width(), m_geometry.size().height());
+    if (!getData()) {
+        painter->fillRect(local, QColor(255, 255, 255, 200));
+        painter->setPen(Qt::black);
+        painter->drawText(local,
+                          QStringLiteral("data no defined\nz=%1\nreal z=%2\n%3\n")
+                              .arg(m_geometry.z())
+                              .arg(zValue(), 0, 'g')
+                              .arg(getComponentId()),
+                          QTextOption());
+        painter->drawRect(local);
+    } else {
+        paintModule(painter, withoutDecorations);
+    }
+
+    if (ApplicationSettings::debugZIndex()) {
+        painter->setPen(Qt::black);
+        painter->setBrush(QColor(255, 255, 255, 200));
+        QFont font = painter->font();
+        font.setPixelSize(10);
+        painter->setFont(font);
+        const QRectF label(3, 3, 80, 18);
+        painter->drawRect(label);
+        painter->drawText(label, QStringLiteral("%1 %2").arg(m_geometry.z()).arg(zValue(), 0, 'g'));
+    }
     painter->restore();
     painter->setPen(Qt::black);
 }

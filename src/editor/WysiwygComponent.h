@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QTransform>
 
+class QMimeData;
 class WysiwygDataGeneric;
 class WysiwygModuleGeneric;
 class WysiwygScene;
@@ -16,6 +17,9 @@ class WysiwygScene;
 // data object), keeps a copy of the data's geometry, derives its shape from size and rotation,
 // paints the module with the editor's frames and tells whether the page's layers leave the
 // component within reach. Template elements show the page's template for reference only.
+//
+// Only the pressed component is movable: its proposed positions snap (drag threshold,
+// neighbours' edges, magnetic grid, work area) and the rest of the selection follows it.
 class WysiwygComponent : public QGraphicsRectItem
 {
 public:
@@ -72,6 +76,22 @@ public:
     void updateCursor();
     bool isInMultiSelection() const;
     bool isSelectedAlone() const;
+    bool acceptsMimeData(const QMimeData *mime) const;
+
+    // Moving: prepareMove on a press; snapPosition answers each proposed position of the
+    // grabbed component.
+    void prepareMove();
+    QPointF snapPosition(QPointF proposed);
+    // Unselected visible components whose bounds come within the sensibility of this
+    // component placed at proposed, topmost first.
+    QList<WysiwygComponent *> attractionCandidates(const QPointF &proposed) const;
+    // The signed gap between this component's edge of the given kind (0 top, 1 right,
+    // 2 bottom, 3 left), placed at proposed, and the facing edge of other.
+    int edgeDistance(const WysiwygComponent *other, const QPointF &proposed, int kind) const;
+    // Adds to correction the shift that makes the first matching pair of edges meet; returns
+    // the kind that matched, or -1.
+    int attractToComponents(const QList<WysiwygComponent *> &candidates, const QPointF &proposed,
+                            QPointF &correction, const QList<int> &kinds) const;
 
     QRectF shapeBoundingRect() const { return m_polygon.boundingRect(); }
     QPolygonF polygon() const { return m_polygon; }
@@ -108,14 +128,25 @@ public:
 
 private:
     void updateShape();
+    // The module's picture with the frames, in the component's local rectangle.
+    void paintModule(QPainter *painter, bool withoutDecorations);
+    // The component that a Shift-click at scenePos selects in place of this one: the next
+    // lower active component there by stored z, or the topmost below the lowest; null when
+    // fewer than two are stacked there.
+    WysiwygComponent *nextStackedComponent(const QPointF &scenePos) const;
 
     QSize m_minimumSize;
     QSize m_maximumSize;
     WysiwygComponentGeometricData m_geometry;
     WysiwygModuleGeneric *m_module = nullptr;
+    QPointF m_pressPosition;
     QPointF m_selectionOffset;
     bool m_resizing = false;
     bool m_rotating = false;
+    // The press handed the selection to a stacked component: the release leaves it be.
+    bool m_cycling = false;
+    // Armed: the component stays still until the pointer has gone 8 pixels.
+    bool m_dragThreshold = true;
     QTransform m_shapeTransform;
     QPolygonF m_polygon;
     QList<QGraphicsItem *> m_grips;
@@ -123,4 +154,17 @@ private:
     bool m_inPlaceEditing = false;
     bool m_hovered = false;
     bool m_pageElement = true;
+    // Set while a geometry is applied: every change passes unchanged.
+    bool m_applyingGeometry = false;
+
+protected:
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 };

@@ -106,6 +106,8 @@ public:
     bool isLayerChangeInProgress() const { return m_layerChangeInProgress; }
     void setLayerChangeInProgress(bool on) { m_layerChangeInProgress = on; }
     int isolatedLayerId() const { return m_isolatedLayerId; }
+    // The bare field; the page scene refreshes the items around it when it isolates a layer.
+    void setIsolatedLayerId(int id) { m_isolatedLayerId = id; }
     int thumbnailLayerId() const { return m_thumbnailLayerId; }
     void setThumbnailLayerId(int id) { m_thumbnailLayerId = id; }
     QCursor moveCursor() const { return m_moveCursor; }

@@ -57,3 +57,24 @@ QString ApplicationSettings::imageFileFilter()
 {
     return QStringLiteral("*.") + supportedImageExtensions().join(QStringLiteral(";*."));
 }
+
+QString ApplicationSettings::skinImagesFolder()
+{
+    return QStringLiteral("datas/skins/default/images/");
+}
+
+namespace {
+
+bool debugZIndexOn = false;
+
+} // namespace
+
+bool ApplicationSettings::debugZIndex()
+{
+    return debugZIndexOn;
+}
+
+void ApplicationSettings::setDebugZIndex(bool on)
+{
+    debugZIndexOn = on;
+}

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // Program-wide answers about file names: what marks generated files and folders, and which
-// image files the program reads and writes. Constants, or computed from the loaded image
-// plug-ins; none depends on a stored setting.
+// image files the program reads and writes (constants, or computed from the loaded image
+// plug-ins), and the program's developer flags.
 class ApplicationSettings
 {
 public:
@@ -25,4 +25,11 @@ public:
     static QStringList supportedImageExtensions();
     // "*.bmp;*.gif;..." of every readable image extension.
     static QString imageFileFilter();
+    // "datas/skins/default/images/": the editor's own pictures, relative to the program's
+    // folder (the current folder).
+    static QString skinImagesFolder();
+
+    // Whether the canvas writes each component's stored and effective stacking values on it.
+    static bool debugZIndex();
+    static void setDebugZIndex(bool on);
 };

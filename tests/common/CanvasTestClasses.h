@@ -2,6 +2,7 @@
 
 #include "editor/TlvxDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
+#include "editor/WysiwygScene.h"
 #include "editor/WysiwygView.h"
 
 #include <QColor>
@@ -67,10 +68,19 @@ protected:
     void createInspectorSheets() override {}
 };
 
+// Records the drops that no component took.
+class DropScene : public WysiwygScene
+{
+public:
+    int drops = 0;
+
+protected:
+    void dropMimeData(QGraphicsSceneDragDropEvent *) override { ++drops; }
+};
+
 void registerCanvasTestClasses();
 
 class WysiwygComponent;
-class WysiwygScene;
 
 // Shows the view on the scene over a page of the given size, active and scrolled to the top
 // left corner; false when the window could not be shown.

@@ -17,16 +17,6 @@
 
 namespace {
 
-// Records the drops that no component took.
-class DropScene : public WysiwygScene
-{
-public:
-    int drops = 0;
-
-protected:
-    void dropMimeData(QGraphicsSceneDragDropEvent *) override { ++drops; }
-};
-
 struct Editor
 {
     explicit Editor(const QSizeF &page = QSizeF(1000, 800))
