@@ -332,12 +332,7 @@ QPointF WysiwygComponent::snapPosition(QPointF proposed)
     if (s->isGridEnabled() && matched == -1) {
         const int step = s->gridStep();
         const int sensibility = s->gridSensibility();
-        const double gx = nearest(p.x() / step) * step;
-        const double gy = nearest(p.y() / step) * step;
-        if (sensibility > int(std::fabs(gx - p.x())))
-            p.setX(gx);
-        if (sensibility > int(std::fabs(gy - p.y())))
-            p.setY(gy);
+        p = QPointF(snapToGrid(p.x(), step, sensibility), snapToGrid(p.y(), step, sensibility));
     }
 
     // The whole selection stays inside the work area; the lower bound wins when the selection
@@ -568,6 +563,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
     case ItemSelectedChange:
         // Arrives before the selected state changes: a component being selected is still
         // unselected here, so its grips and buttons come with the scene's selection update.
+        setGripRotationMode(false);
         if (value.toBool()) {
             updateGrips();
         } else {
@@ -774,8 +770,8 @@ QSize WysiwygComponent::projectOnEdge(const QPointF &anchor, const QPointF &edge
 
 double WysiwygComponent::snapToGrid(double value, int step, int sensibility)
 {
-    const double nearest = std::floor(value / step + 0.5) * step;
-    return sensibility > int(std::abs(nearest - value)) ? nearest : value;
+    const double multiple = nearest(value / step) * step;
+    return sensibility > int(std::fabs(multiple - value)) ? multiple : value;
 }
 
 WysiwygComponentGeometricData WysiwygComponent::keepRatioGeometry(int index) const

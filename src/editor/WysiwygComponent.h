@@ -105,7 +105,7 @@ public:
 
     // The grips and item buttons: scene items of their own that the scene removes and deletes
     // together with a removed component.
-    QList<QGraphicsItem *> gripsAndButtons() const { return m_grips + m_itemButtons; }
+    QList<QGraphicsItem *> gripsAndButtons() const { return m_itemButtons + m_grips; }
 
     // Resize and rotation grips
     // Switches the grips to rotation mode while the scene's rotation modifier is held, for

@@ -4,9 +4,9 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
+#include "help/LanguageManager.h"
 #include "widgets/GUI_PaintUtils.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
@@ -223,7 +223,7 @@ void WysiwygComponentGrip::applyRotation(const QPointF &position)
     geometry.rotated(turned);
     WysiwygScene *s = getScene();
     s->pushGeometryChange({m_component}, QStringLiteral("rotation"), {geometry}, false);
-    s->showToolTip(QCoreApplication::translate("WysiwygComponentGrip", "%1 °").arg(rotation));
+    s->showToolTip(LanguageManager::translate("WysiwygComponentGrip", "%1 °").arg(rotation));
 }
 
 void WysiwygComponentGrip::applyResize(const QPointF &position)
@@ -274,5 +274,7 @@ void WysiwygComponentGrip::applyResize(const QPointF &position)
     geometry.setPos(QPoint(Util::roundHalfUp(topLeft.x()), Util::roundHalfUp(topLeft.y())));
     geometry.setSize(size);
     s->pushResize(m_component, geometry, false);
-    s->showToolTip(WysiwygScene::tr("w : %1 px  h : %2 px").arg(size.width()).arg(size.height()));
+    s->showToolTip(LanguageManager::translate("WysiwygScene", "w : %1 px  h : %2 px")
+                       .arg(size.width())
+                       .arg(size.height()));
 }
