@@ -493,13 +493,14 @@ void tst_WysiwygComponentGrip::quarterTurn()
 
     canvas.pressControl();
     // Pressed on the top-left corner of grip 2, which then follows the mouse exactly, and
-    // carried a quarter turn clockwise around the centre.
+    // carried a quarter turn clockwise around the centre, one degree per move: the centre
+    // must not creep with the rounding of every step.
     const QPointF press = gripOf(box, 2)->pos();
     const QLineF radius(centre, press);
     QList<QPointF> path;
-    for (int i = 1; i <= 18; ++i) {
+    for (int i = 1; i <= 90; ++i) {
         QLineF turned = radius;
-        turned.setAngle(radius.angle() - 5 * i);
+        turned.setAngle(radius.angle() - i);
         path.append(turned.p2());
     }
     canvas.drag(press, path);
