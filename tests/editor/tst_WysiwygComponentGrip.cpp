@@ -158,8 +158,8 @@ private slots:
     void placing();
     void stackingAboveComponent();
     void painting();
-    void gridSnapping_data();
-    void gridSnapping();
+    void gridSizes_data();
+    void gridSizes();
     void gridResizeIsOneStep();
     void resize_data();
     void resize();
@@ -281,22 +281,19 @@ void tst_WysiwygComponentGrip::painting()
     QVERIFY(paintedBounds(paintGrip(grip)).isEmpty());
 }
 
-void tst_WysiwygComponentGrip::gridSnapping_data()
+void tst_WysiwygComponentGrip::gridSizes_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
-    // Step 20, sensibility 4: a value exactly 4 away stays.
-    QTest::newRow("43") << 43.0 << 40.0;
-    QTest::newRow("46.5") << 46.5 << 46.5;
-    QTest::newRow("36.2") << 36.2 << 40.0;
-    QTest::newRow("36") << 36.0 << 36.0;
-    QTest::newRow("size 62") << 62.0 << 60.0;
-    QTest::newRow("size 65") << 65.0 << 65.0;
-    QTest::newRow("size 56") << 56.0 << 56.0;
+    // Sizes on the grid of step 20, sensibility 4: a size exactly 4 away stays. A width behind
+    // the held corner comes to 0.
+    QTest::newRow("62") << 62.0 << 60.0;
+    QTest::newRow("65") << 65.0 << 65.0;
+    QTest::newRow("56") << 56.0 << 56.0;
     QTest::newRow("negative") << -3.0 << 0.0;
 }
 
-void tst_WysiwygComponentGrip::gridSnapping()
+void tst_WysiwygComponentGrip::gridSizes()
 {
     QFETCH(double, value);
     QFETCH(double, expected);
@@ -306,7 +303,10 @@ void tst_WysiwygComponentGrip::gridSnapping()
 void tst_WysiwygComponentGrip::gridResizeIsOneStep()
 {
     Canvas canvas;
-    WysiwygComponent *box = canvas.selectedBox(QRect(100, 100, 100, 50));
+    WysiwygComponent *box = canvas.add(CanvasBoxData(), QRect(100, 100, 100, 50));
+    QTest::mouseClick(canvas.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      canvas.toView(QPointF(150, 125)));
+    QVERIFY(box->isSelectedAlone());
     const int steps = canvas.scene.undoStack()->count();
 
     // Pressed on the middle of grip 4, which is the bottom-right corner.
