@@ -1,6 +1,7 @@
 #include "CanvasTestClasses.h"
 
 #include "core/xml/XmlMappingRegistration.h"
+#include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygScene.h"
 #include "project/ApplicationSettings.h"
@@ -37,6 +38,37 @@ public:
     QString className() const override { return QStringLiteral("TlvxDataDropBox"); }
     WysiwygModuleGeneric *createModule() override { return new DropBoxModule; }
 };
+
+// A box with the item buttons of every concrete module: remove and inspector.
+class ButtonBoxModule : public TlvxModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    void paint(QPainter *painter) override
+    {
+        painter->fillRect(QRect(QPoint(0, 0), getData()->geometry().size()), Qt::blue);
+    }
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return QStringLiteral("Button box"); }
+};
+
+class ButtonBoxData : public CanvasBoxData
+{
+public:
+    QString className() const override { return QStringLiteral("TlvxDataButtonBox"); }
+    WysiwygModuleGeneric *createModule() override { return new ButtonBoxModule; }
+};
+
+// Builds a component of data's class at pos in the scene (no undo step).
+WysiwygComponent *addComponent(WysiwygScene &scene, CanvasBoxData &data, const QPoint &pos)
+{
+    data.geometry().setPos(pos);
+    data.geometry().setSize(QSize(40, 40));
+    const QString id = scene.createComponentFromDump(
+        data.className(), data.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
+    return scene.componentById(id);
+}
 
 // A shown view on a page, with the mouse driven on its viewport at scene points.
 struct Canvas
@@ -107,6 +139,7 @@ private slots:
     void hoverFrame();
     void snapshotHasNoFrames();
     void itemButtonColumn();
+    void redButtonRemoves();
     void shiftClickCycles();
     void doubleClickEditsInPlace();
     void dropsGoToModules();
@@ -127,6 +160,7 @@ void tst_WysiwygComponent::initTestCase()
 {
     registerCanvasTestClasses();
     XmlMappingRegistration::add<DropBoxData>(QStringLiteral("TlvxDataDropBox"));
+    XmlMappingRegistration::add<ButtonBoxData>(QStringLiteral("TlvxDataButtonBox"));
 }
 
 void tst_WysiwygComponent::cleanup()
@@ -269,6 +303,33 @@ void tst_WysiwygComponent::itemButtonColumn()
     QCOMPARE(other->gripsAndButtons().first()->pos(), QPointF(350, 105));
 }
 
+void tst_WysiwygComponent::redButtonRemoves()
+{
+    Canvas canvas;
+    ButtonBoxData data;
+    WysiwygComponent *item = addComponent(canvas.scene, data, QPoint(100, 100));
+    QVERIFY(item);
+    const QString id = item->getComponentId();
+    canvas.click(QPointF(120, 120));
+    const QList<QGraphicsItem *> buttons = item->gripsAndButtons();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons.at(0)->pos(), QPointF(150, 105));
+    QCOMPARE(buttons.at(1)->pos(), QPointF(150, 131));
+    QVERIFY(buttons.at(0)->isVisible());
+
+    canvas.click(QPointF(161, 116));
+    QCOMPARE(canvas.scene.componentById(id), nullptr);
+    QCOMPARE(canvas.scene.undoStack()->count(), 1);
+    // The removed item and its buttons go from the event loop.
+    QTest::qWait(10);
+    canvas.scene.undo();
+    WysiwygComponent *back = canvas.scene.componentById(id);
+    QVERIFY(back);
+    QCOMPARE(back->pos(), QPointF(100, 100));
+    QCOMPARE(back->getData()->geometry().size(), QSize(40, 40));
+    QCOMPARE(back->getData()->className(), QStringLiteral("TlvxDataButtonBox"));
+}
+
 void tst_WysiwygComponent::shiftClickCycles()
 {
     Canvas canvas;
@@ -326,11 +387,7 @@ void tst_WysiwygComponent::dropsGoToModules()
 {
     Canvas canvas;
     DropBoxData data;
-    data.geometry().setPos(QPoint(100, 100));
-    data.geometry().setSize(QSize(40, 40));
-    const QString id = canvas.scene.createComponentFromDump(
-        data.className(), data.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
-    WysiwygComponent *item = canvas.scene.componentById(id);
+    WysiwygComponent *item = addComponent(canvas.scene, data, QPoint(100, 100));
     QVERIFY(item);
     QMimeData text;
     text.setText(QStringLiteral("dropped"));
