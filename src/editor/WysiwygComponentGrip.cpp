@@ -132,19 +132,13 @@ void WysiwygComponentGrip::mousePressEvent(QGraphicsSceneMouseEvent *event)
         = (m_pressPolygon.value(0) + m_pressPolygon.value(2)) / 2 + QPointF(m_pressGeometry.pos());
 
     const WysiwygScene *s = getScene();
-    if (s && s->isControlHeld() && m_component->module()->canRotate())
-        m_rotationDrag = true;
+    m_rotationDrag = s && s->isControlHeld() && m_component->module()->canRotate();
 
     const QList<QGraphicsItem *> others = m_component->gripsAndButtons();
     for (QGraphicsItem *item : others) {
         if (item != this)
             item->hide();
     }
-}
-
-void WysiwygComponentGrip::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
-{
-    QGraphicsRectItem::mouseMoveEvent(event);
 }
 
 void WysiwygComponentGrip::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
