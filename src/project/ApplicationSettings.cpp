@@ -13,6 +13,11 @@ QString ApplicationSettings::siteFilesFolderName()
     return QStringLiteral("vq_files");
 }
 
+QString ApplicationSettings::resourcesProjectFolder()
+{
+    return QStringLiteral("datas/resources_project/");
+}
+
 QString ApplicationSettings::generatedFilesPattern()
 {
     QString pattern = QStringLiteral("quorvel*.js|quorvel*.xml|quorvel*.css|vq_*/*tolvex_files/*|")
@@ -61,20 +66,4 @@ QString ApplicationSettings::imageFileFilter()
 QString ApplicationSettings::skinImagesFolder()
 {
     return QStringLiteral("datas/skins/default/images/");
-}
-
-namespace {
-
-bool debugZIndexOn = false;
-
-} // namespace
-
-bool ApplicationSettings::debugZIndex()
-{
-    return debugZIndexOn;
-}
-
-void ApplicationSettings::setDebugZIndex(bool on)
-{
-    debugZIndexOn = on;
 }

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Program-wide answers about file names: what marks generated files and folders, and which
-// image files the program reads and writes (constants, or computed from the loaded image
-// plug-ins), and the program's developer flags.
+// Program-wide answers about file names: what marks generated files and folders, which image
+// files the program reads and writes, and where the application data lies. Constants, or
+// computed from the loaded image plug-ins; the z-order debug flag is the one stored setting.
 class ApplicationSettings
 {
 public:
@@ -25,11 +25,18 @@ public:
     static QStringList supportedImageExtensions();
     // "*.bmp;*.gif;..." of every readable image extension.
     static QString imageFileFilter();
-    // "datas/skins/default/images/": the editor's own pictures, relative to the program's
-    // folder (the current folder).
+
+    // Application data folders, relative to the program's working folder (the program's own
+    // folder); each ends with "/".
+    // "datas/resources_project/": files copied into generated sites and check-up templates.
+    static QString resourcesProjectFolder();
+    // "datas/skins/default/images/": the editor's own pictures.
     static QString skinImagesFolder();
 
-    // Whether the canvas writes each component's stored and effective stacking values on it.
-    static bool debugZIndex();
-    static void setDebugZIndex(bool on);
+    // Shows every component's stored and effective z-order on the canvas; off at start.
+    static bool debugZIndex() { return s_debugZIndex; }
+    static void setDebugZIndex(bool on) { s_debugZIndex = on; }
+
+private:
+    static inline bool s_debugZIndex = false;
 };
