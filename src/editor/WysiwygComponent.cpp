@@ -1,5 +1,7 @@
 #include "editor/WysiwygComponent.h"
 
+#include "core/util/Util.h"
+#include "editor/WysiwygComponentGrip.h"
 #include "editor/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
@@ -246,6 +248,9 @@ void WysiwygComponent::updateGrips()
         button->show();
         y = int(y + button->boundingRect().height() + 3);
     }
+    if (m_inPlaceEditing)
+        return;
+    placeGrips();
 }
 
 void WysiwygComponent::hideGrips()
@@ -327,12 +332,7 @@ QPointF WysiwygComponent::snapPosition(QPointF proposed)
     if (s->isGridEnabled() && matched == -1) {
         const int step = s->gridStep();
         const int sensibility = s->gridSensibility();
-        const double gx = nearest(p.x() / step) * step;
-        const double gy = nearest(p.y() / step) * step;
-        if (sensibility > int(std::fabs(gx - p.x())))
-            p.setX(gx);
-        if (sensibility > int(std::fabs(gy - p.y())))
-            p.setY(gy);
+        p = QPointF(snapToGrid(p.x(), step, sensibility), snapToGrid(p.y(), step, sensibility));
     }
 
     // The whole selection stays inside the work area; the lower bound wins when the selection
@@ -563,6 +563,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
     case ItemSelectedChange:
         // Arrives before the selected state changes: a component being selected is still
         // unselected here, so its grips and buttons come with the scene's selection update.
+        setGripRotationMode(false);
         if (value.toBool()) {
             updateGrips();
         } else {
@@ -689,4 +690,118 @@ void WysiwygComponent::paintComponent(QPainter *painter, bool withoutDecorations
     }
     painter->restore();
     painter->setPen(Qt::black);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resize and rotation grips
+
+namespace {
+
+WysiwygComponentGrip *asGrip(QGraphicsItem *item)
+{
+    return static_cast<WysiwygComponentGrip *>(item);
+}
+
+} // namespace
+
+void WysiwygComponent::placeGrips()
+{
+    if (m_grips.isEmpty()) {
+        for (int k = 0; k < 8; ++k)
+            m_grips.append(new WysiwygComponentGrip(scene(), this, k));
+    }
+    // The grip lies outside its handle point, or centred on it when the component is large
+    // enough; the offsets follow the scene's axes, not the rotation.
+    static const QPointF outside[8]
+        = {{-1, -1}, {-0.5, -1}, {0, -1}, {0, -0.5}, {0, 0}, {-0.5, 0}, {-1, 0}, {-1, -0.5}};
+    static const QPointF centring[8]
+        = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+    const QPolygonF corners = mapToScene(m_polygon);
+    const bool centred = m_geometry.size().width() > 7 && m_geometry.size().height() > 7;
+    for (int k = 0; k < 8; ++k) {
+        const QPointF first = corners.value(k / 2);
+        const QPointF handle = k % 2 == 0 ? first : (first + corners.value((k / 2 + 1) % 4)) / 2;
+        QPointF position = handle + 8 * outside[k];
+        if (centred)
+            position += 4 * centring[k];
+        asGrip(m_grips.at(k))->place(position, zValue() + (k % 2 == 0 ? 3 : 1));
+    }
+}
+
+void WysiwygComponent::updateGripRotationMode()
+{
+    const WysiwygScene *s = getScene();
+    if (s && m_module && m_module->canRotate())
+        setGripRotationMode(s->isControlHeld());
+}
+
+void WysiwygComponent::setGripRotationMode(bool on)
+{
+    for (QGraphicsItem *item : std::as_const(m_grips)) {
+        WysiwygComponentGrip *grip = asGrip(item);
+        if (grip->isRotationMode() == on)
+            continue;
+        grip->setRotationMode(on);
+        grip->updateCursor();
+        grip->update();
+    }
+}
+
+int WysiwygComponent::pressedGripIndex() const
+{
+    for (QGraphicsItem *item : m_grips) {
+        if (asGrip(item)->isPressed())
+            return asGrip(item)->index();
+    }
+    return -1;
+}
+
+QSize WysiwygComponent::projectOnEdge(const QPointF &anchor, const QPointF &edge, const QPointF &l)
+{
+    const QPointF along = edge - anchor;
+    const QPointF handle = l - anchor;
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0)
+        return QSize(0, 0);
+    const double dot = handle.x() * along.x() + handle.y() * along.y();
+    const double cross = handle.x() * along.y() - handle.y() * along.x();
+    return QSize(int(dot / length), int(std::abs(cross) / length));
+}
+
+double WysiwygComponent::snapToGrid(double value, int step, int sensibility)
+{
+    const double multiple = nearest(value / step) * step;
+    return sensibility > int(std::fabs(multiple - value)) ? multiple : value;
+}
+
+WysiwygComponentGeometricData WysiwygComponent::keepRatioGeometry(int index) const
+{
+    const WysiwygDataGeneric *data = getData();
+    if (!data || !m_module || !keepRatio())
+        return WysiwygComponentGeometricData();
+    if (index == -1)
+        index = pressedGripIndex();
+    // The corner held by the correction, for each grip; the top-left one without a grip.
+    static const int anchors[8] = {2, 3, 3, 0, 0, 0, 1, 1};
+    const int anchor = index >= 0 && index < 8 ? anchors[index] : 0;
+
+    WysiwygComponentGeometricData g = data->geometry();
+    const int border = Util::roundHalfUp(2 * m_module->borderWidth(data));
+    QSize size = m_module->ratioSize(data);
+    size.scale(g.size() - QSize(border, border), Qt::KeepAspectRatio);
+    size = (size + QSize(border, border)).expandedTo(m_minimumSize);
+
+    QTransform transform;
+    const QPolygonF polygon = rotatedPolygon(transform, QSizeF(size), g.rot());
+    const QPointF shift = polygon.value(anchor) - m_polygon.value(anchor);
+    g.setPos(g.pos() - QPoint(Util::roundHalfUp(shift.x()), Util::roundHalfUp(shift.y())));
+    g.setSize(size);
+    return g;
+}
+
+void WysiwygComponent::applyKeepRatio(int index)
+{
+    WysiwygScene *s = getScene();
+    if (s && keepRatio())
+        s->pushResize(this, keepRatioGeometry(index), false);
 }

@@ -105,7 +105,26 @@ public:
 
     // The grips and item buttons: scene items of their own that the scene removes and deletes
     // together with a removed component.
-    QList<QGraphicsItem *> gripsAndButtons() const { return m_grips + m_itemButtons; }
+    QList<QGraphicsItem *> gripsAndButtons() const { return m_itemButtons + m_grips; }
+
+    // Resize and rotation grips
+    // Switches the grips to rotation mode while the scene's rotation modifier is held, for
+    // components that may rotate.
+    void updateGripRotationMode();
+    void setGripRotationMode(bool on);
+    // The index of the grip being dragged, else -1.
+    int pressedGripIndex() const;
+    // The handle l projected on the edge from anchor to edge: the distance along the edge
+    // (negative behind the anchor) and the distance from it, each truncated to whole pixels.
+    static QSize projectOnEdge(const QPointF &anchor, const QPointF &edge, const QPointF &l);
+    // The nearest multiple of step when it is closer than sensibility whole pixels, else value.
+    static double snapToGrid(double value, int step, int sensibility);
+    // The geometry with the size brought to the kept aspect ratio, the corner opposite the grip
+    // of the given index held (-1: the pressed grip).
+    WysiwygComponentGeometricData keepRatioGeometry(int index = -1) const;
+    void applyKeepRatio(int index);
+    // Makes the eight grips the first time, then places and shows them around the component.
+    void placeGrips();
 
 private:
     void updateShape();

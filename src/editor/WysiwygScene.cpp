@@ -46,6 +46,12 @@ int roundHalfUp(double value)
     return int(std::floor(value + 0.5));
 }
 
+void syncGripRotationModes(const QList<WysiwygComponent *> &components)
+{
+    for (WysiwygComponent *component : components)
+        component->updateGripRotationMode();
+}
+
 QPoint roundedPoint(const QPointF &point)
 {
     return QPoint(roundHalfUp(point.x()), roundHalfUp(point.y()));
@@ -1423,12 +1429,18 @@ void WysiwygScene::keyPressEvent(QKeyEvent *event)
         m_controlHeld = false;
     else if (event->modifiers() == Qt::ControlModifier)
         m_controlHeld = true;
+    else
+        return;
+    syncGripRotationModes(selectedComponents());
 }
 
 void WysiwygScene::keyReleaseEvent(QKeyEvent *event)
 {
     QGraphicsScene::keyReleaseEvent(event);
+    if (!m_controlHeld)
+        return;
     m_controlHeld = false;
+    syncGripRotationModes(selectedComponents());
 }
 
 void WysiwygScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)

@@ -311,8 +311,9 @@ void tst_WysiwygComponent::redButtonRemoves()
     QVERIFY(item);
     const QString id = item->getComponentId();
     canvas.click(QPointF(120, 120));
-    const QList<QGraphicsItem *> buttons = item->gripsAndButtons();
-    QCOMPARE(buttons.size(), 2);
+    // The two buttons, then the eight grips.
+    QCOMPARE(item->gripsAndButtons().size(), 2 + 8);
+    const QList<QGraphicsItem *> buttons = item->gripsAndButtons().mid(0, 2);
     QCOMPARE(buttons.at(0)->pos(), QPointF(150, 105));
     QCOMPARE(buttons.at(1)->pos(), QPointF(150, 131));
     QVERIFY(buttons.at(0)->isVisible());
