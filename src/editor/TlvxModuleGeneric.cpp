@@ -266,6 +266,9 @@ void TlvxModuleGeneric::initializingWebKitRenderer()
     m_renderTimer.setSingleShot(true);
     connect(&m_renderTimer, &QTimer::timeout, this,
             &TlvxModuleGeneric::onTimerWekkitRendererTimeout, Qt::UniqueConnection);
+    // A component joining the canvas (a new one, a paste, an undone removal) has no picture
+    // yet: ask for its first one as for an edit, so that one pass of attachments renders once.
+    m_reloadTimer.start();
 }
 
 QSize TlvxModuleGeneric::rendererSize() const
@@ -317,6 +320,8 @@ void TlvxModuleGeneric::reloadRendering(bool newestWins)
         receivePicture(picture);
     };
     m_loading = true;
+    // The job takes the data as it stands: a reload still waiting is answered by it.
+    m_reloadTimer.stop();
     m_renderer->render(job);
 }
 

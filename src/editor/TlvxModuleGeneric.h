@@ -69,7 +69,7 @@ private:
     // The component is shown as a picture of its own HTML, rendered by the program's
     // ComponentRenderService in a one-component page with a free margin around it.
 public:
-    // Takes the renderer (when createPage is set) and prepares the first reload.
+    // Takes the renderer (when createPage is set) and asks for the first picture 200 ms later.
     void initializingWebKitRenderer();
     // Paints the last picture with the component's corner on the item's origin.
     void paintWebKitRenderer(QPainter *painter);

@@ -3,6 +3,11 @@
 #include "editor/HTMLElementTemplateContext.h"
 #include "editor/TlvxDataGeneric.h"
 #include "editor/TlvxModuleGeneric.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygComponentButton.h"
+#include "editor/WysiwygScene.h"
+
+#include "CanvasTestClasses.h"
 
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/ProjectFileResources.h"
@@ -152,6 +157,7 @@ private slots:
     void disabledRendererPaintsNothing();
     void goneOwnerIsDropped();
     void manyComponentsSharePool();
+    void canvasRemoveUndoAndResize();
 
 private:
     // Waits for the module's next picture.
@@ -479,6 +485,81 @@ void tst_ComponentRendering::manyComponentsSharePool()
     QVERIFY(maxViews <= ComponentRenderService::poolSize);
     QVERIFY2(maxProcesses <= ComponentRenderService::poolSize + 2,
              qPrintable(QString::number(maxProcesses)));
+}
+
+// On a shown canvas: a component added from its data gets its picture; its red button removes
+// it in one undo step; undo brings it back with a picture; a resize made through the scene's
+// undo stack gives a picture of the new size after the reload delay.
+void tst_ComponentRendering::canvasRemoveUndoAndResize()
+{
+    WysiwygScene scene;
+    TestEditorView view;
+    QVERIFY(showEditor(view, scene, QSizeF(1000, 800)));
+    const QColor colour("#3366cc");
+    auto snapshotAt = [&scene](const QPoint &point) {
+        return scene.renderSnapshot(QSize(800, 800), false).toImage().pixelColor(point);
+    };
+    const QPoint inside(150, 125);
+
+    RenderBoxData data;
+    data.geometry().setPos(QPoint(100, 100));
+    data.geometry().setSize(QSize(100, 50));
+    const QString id = scene.createComponentFromDump(
+        data.className(), data.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
+    WysiwygComponent *item = scene.componentById(id);
+    QVERIFY(item);
+    QTRY_VERIFY_WITH_TIMEOUT(near(snapshotAt(inside), colour), 20000);
+
+    // Selected alone, the component shows its red button; a click on it removes it.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.mapFromScene(QPointF(inside)));
+    QVERIFY(item->isSelectedAlone());
+    WysiwygComponentButton *remove = nullptr;
+    const QList<QGraphicsItem *> extras = item->gripsAndButtons();
+    for (QGraphicsItem *extra : extras) {
+        auto *button = qgraphicsitem_cast<WysiwygComponentButton *>(extra);
+        if (button && button->theme() == 0)
+            remove = button;
+    }
+    QVERIFY(remove);
+    QVERIFY(remove->isVisible());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.mapFromScene(remove->sceneBoundingRect().center()));
+    QCOMPARE(scene.componentById(id), nullptr);
+    QCOMPARE(scene.undoStack()->count(), 1);
+    // The removed item and its module go from the event loop.
+    QTest::qWait(10);
+    QCOMPARE(snapshotAt(inside).alpha(), 0);
+
+    scene.undo();
+    item = scene.componentById(id);
+    QVERIFY(item);
+    QCOMPARE(item->geometry().size(), QSize(100, 50));
+    auto *module = qobject_cast<RenderTestModule *>(item->module());
+    QVERIFY(module);
+    QVERIFY(module->renderCache().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(near(snapshotAt(inside), colour), 20000);
+    QCOMPARE(module->renderCache().size(), QSize(160, 110));
+
+    // A resize through the undo stack drops the picture; the next one, about 200 ms later,
+    // has the new size.
+    QSignalSpy started(ComponentRenderService::instance(), &ComponentRenderService::jobStarted);
+    WysiwygComponentGeometricData bigger = item->geometry();
+    bigger.setSize(QSize(140, 70));
+    const int steps = scene.undoStack()->index();
+    QElapsedTimer clock;
+    clock.start();
+    scene.pushResize(item, bigger, true);
+    QCOMPARE(scene.undoStack()->index(), steps + 1);
+    QVERIFY(module->renderCache().isNull());
+    QCOMPARE(module->rendererViewportSize(), QSize(200, 130));
+    QVERIFY(started.wait(2000));
+    // Coarse timers may fire 5 % early.
+    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(waitForPicture(*module));
+    QCOMPARE(module->renderCache().size(), QSize(200, 130));
+    QVERIFY(near(snapshotAt(QPoint(230, 160)), colour));
+    QCOMPARE(snapshotAt(QPoint(245, 175)).alpha(), 0);
 }
 
 QTEST_MAIN(tst_ComponentRendering)
