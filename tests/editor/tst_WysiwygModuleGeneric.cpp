@@ -97,16 +97,22 @@ void tst_WysiwygModuleGeneric::effectiveZValueTable_data()
     QTest::addColumn<int>("layer");
     QTest::addColumn<bool>("pageElement");
     QTest::addColumn<int>("selectedWith");
+    QTest::addColumn<int>("isolated");
     QTest::addColumn<int>("expected");
 
     // selectedWith: -1 not selected, 0 selected alone, n selected with n other components.
-    QTest::newRow("not selected") << -1 << true << -1 << 5;
-    QTest::newRow("selected alone, active") << -1 << true << 0 << 5 + 1000000;
-    QTest::newRow("in a layer, selected alone") << 3 << true << 0 << 5 + 1000000;
-    QTest::newRow("in a layer, multiple selection") << 3 << true << 1 << 5 + 1000000;
-    QTest::newRow("no layer, multiple selection") << -1 << true << 2 << 5 + 1000000;
-    QTest::newRow("template element") << -1 << false << -1 << 5 - 1000000;
-    QTest::newRow("template element in a layer") << 3 << false << -1 << 5 - 1000000;
+    // isolated: the layer the scene isolates, -1 for none.
+    QTest::newRow("not selected") << -1 << true << -1 << -1 << 5;
+    QTest::newRow("selected alone, active") << -1 << true << 0 << -1 << 5 + 1000000;
+    QTest::newRow("in a layer, selected alone") << 3 << true << 0 << -1 << 5 + 1000000;
+    QTest::newRow("in a layer, multiple selection") << 3 << true << 1 << -1 << 5 + 1000000;
+    QTest::newRow("no layer, multiple selection") << -1 << true << 2 << -1 << 5 + 1000000;
+    QTest::newRow("template element") << -1 << false << -1 << -1 << 5 - 1000000;
+    QTest::newRow("template element in a layer") << 3 << false << -1 << -1 << 5 - 1000000;
+    QTest::newRow("isolated layer, not selected") << 3 << true << -1 << 3 << 5 + 1000000;
+    QTest::newRow("isolated layer, selected alone") << 3 << true << 0 << 3 << 5 + 2000000;
+    QTest::newRow("isolated layer, multiple selection") << 3 << true << 1 << 3 << 5 + 1000000;
+    QTest::newRow("other layer isolated") << 2 << true << -1 << 3 << 5;
 }
 
 void tst_WysiwygModuleGeneric::effectiveZValueTable()
@@ -114,15 +120,17 @@ void tst_WysiwygModuleGeneric::effectiveZValueTable()
     QFETCH(int, layer);
     QFETCH(bool, pageElement);
     QFETCH(int, selectedWith);
+    QFETCH(int, isolated);
     QFETCH(int, expected);
 
     WysiwygScene scene;
     scene.setSceneRect(0, 0, 1000, 800);
+    scene.setIsolatedLayerId(isolated);
     WysiwygComponent *item = addLayeredBox(scene, 5, layer, pageElement);
     if (selectedWith >= 0) {
         QList<WysiwygComponent *> selection{item};
         for (int i = 0; i < selectedWith; ++i)
-            selection.append(addBox(scene, 20 + i, true));
+            selection.append(addLayeredBox(scene, 20 + i, layer, true));
         scene.selectComponents(selection);
     }
     QCOMPARE(item->module()->effectiveZValue(), expected);
