@@ -1,5 +1,5 @@
-# One static library per area of src/. Sources are collected from the area's folder so that
-# adding a class is adding its files.
+# One library per area of src/. Sources are collected from the area's folder so that adding a
+# class is adding its files.
 set(VELLORIA_SOURCE_ROOT "${CMAKE_SOURCE_DIR}/src")
 set(VELLORIA_PCH_HEADERS
     <QtCore/QString>
@@ -17,6 +17,12 @@ set(VELLORIA_PCH_HEADERS
     <QtGui/QImage>
     <QtXml/QDomDocument>)
 
+if(VELLORIA_SHARED)
+    set(VELLORIA_LIBRARY_TYPE SHARED)
+else()
+    set(VELLORIA_LIBRARY_TYPE STATIC)
+endif()
+
 # Automatic moc does not notice on its own that a header joined a target after the first build:
 # when the globbed list of the target's sources changes, its stamp is dropped so that it runs again.
 function(velloria_autogen_follows_sources target sources)
@@ -32,26 +38,53 @@ function(velloria_autogen_follows_sources target sources)
     endif()
 endfunction()
 
-# velloria_add_area(<target> <folder below src> [EXTRA <files below src>...] [LINKS <libs>...])
+# velloria_add_area(<target> <folder below src> [EXCLUDE <sub-folders>...] [LINKS <libs>...])
+# Builds the area's library when its folder holds sources; sub-folders named by EXCLUDE are
+# areas of their own. A velloria_ library of LINKS that does not exist (its area has no code
+# yet) is left out.
 function(velloria_add_area target folder)
-    cmake_parse_arguments(AREA "" "" "LINKS;EXTRA" ${ARGN})
+    cmake_parse_arguments(AREA "" "" "LINKS;EXCLUDE" ${ARGN})
+    set(area_root "${VELLORIA_SOURCE_ROOT}/${folder}")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-        "${VELLORIA_SOURCE_ROOT}/${folder}/*.cpp"
-        "${VELLORIA_SOURCE_ROOT}/${folder}/*.h"
-        "${VELLORIA_SOURCE_ROOT}/${folder}/*.ui"
-        "${VELLORIA_SOURCE_ROOT}/${folder}/*.qrc")
-    foreach(extra IN LISTS AREA_EXTRA)
-        list(APPEND sources "${VELLORIA_SOURCE_ROOT}/${extra}")
+        "${area_root}/*.cpp" "${area_root}/*.h" "${area_root}/*.ui" "${area_root}/*.qrc")
+    foreach(excluded IN LISTS AREA_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${area_root}/${excluded}/")
     endforeach()
-    add_library(${target} STATIC ${sources})
+    if(NOT sources)
+        return()
+    endif()
+    set(links)
+    foreach(link IN LISTS AREA_LINKS)
+        if(TARGET ${link} OR NOT link MATCHES "^velloria_")
+            list(APPEND links ${link})
+        endif()
+    endforeach()
+    add_library(${target} ${VELLORIA_LIBRARY_TYPE} ${sources})
     velloria_autogen_follows_sources(${target} "${sources}")
     target_include_directories(${target} PUBLIC "${VELLORIA_SOURCE_ROOT}")
-    target_link_libraries(${target} PUBLIC ${AREA_LINKS})
-    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${VELLORIA_SOURCE_ROOT}/${folder}")
+    target_link_libraries(${target} PUBLIC ${links})
+    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${area_root}")
     if(VELLORIA_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
     if(VELLORIA_PCH)
         target_precompile_headers(${target} PRIVATE ${VELLORIA_PCH_HEADERS})
     endif()
+    target_link_libraries(velloria_all INTERFACE ${target})
+endfunction()
+
+# Each folder src/components/<kind> is a component family in two libraries: velloria_<kind>
+# (data classes and the HTML/PHP/JSON writers, without the editor or WebEngine) and, from its
+# sub-folder editor/, velloria_<kind>_editor (modules, inspector sheets and dialogs).
+function(velloria_add_components)
+    file(GLOB kinds LIST_DIRECTORIES true RELATIVE "${VELLORIA_SOURCE_ROOT}/components"
+         "${VELLORIA_SOURCE_ROOT}/components/*")
+    foreach(kind IN LISTS kinds)
+        if(IS_DIRECTORY "${VELLORIA_SOURCE_ROOT}/components/${kind}")
+            velloria_add_area(velloria_${kind} components/${kind} EXCLUDE editor
+                LINKS velloria_generation velloria_project)
+            velloria_add_area(velloria_${kind}_editor components/${kind}/editor
+                LINKS velloria_${kind} velloria_editor)
+        endif()
+    endforeach()
 endfunction()

@@ -1,6 +1,6 @@
 #include "editor/EditLinkJavascriptDialog.h"
 
-#include "editor/HyperLink.h"
+#include "project/HyperLink.h"
 #include "ui_EditLinkJavascriptDialog.h"
 
 #include <QJSValue>

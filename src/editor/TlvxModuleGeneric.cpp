@@ -1,6 +1,6 @@
 #include "editor/TlvxModuleGeneric.h"
 
-#include "editor/TlvxDataGeneric.h"
+#include "project/TlvxDataGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "project/ApplicationSettings.h"
@@ -9,7 +9,7 @@
 
 // Offscreen rendering
 #include "editor/ComponentRenderService.h"
-#include "editor/HTMLElementTemplateContext.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/ProjectFileResources.h"
 #include "project/WebPageData.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/util/Util.h"
 #include "editor/WysiwygComponentGrip.h"
-#include "editor/WysiwygDataGeneric.h"
+#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
-#include "help/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 #include "project/ApplicationSettings.h"
 #include "widgets/GUI_PaintUtils.h"
 

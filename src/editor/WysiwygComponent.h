@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/WysiwygComponentGeometricData.h"
+#include "project/WysiwygComponentGeometricData.h"
 
 #include <QGraphicsRectItem>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
-#include "help/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 #include "widgets/GUI_PaintUtils.h"
 
 #include <QCursor>

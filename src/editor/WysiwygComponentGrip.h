@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QPolygonF>
 
-#include "editor/WysiwygComponentGeometricData.h"
+#include "project/WysiwygComponentGeometricData.h"
 
 class WysiwygComponent;
 class WysiwygScene;

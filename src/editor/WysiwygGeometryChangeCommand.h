@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/WysiwygComponentGeometricData.h"
+#include "project/WysiwygComponentGeometricData.h"
 #include "editor/WysiwygSceneCommand.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 
 #include "editor/WysiwygComponent.h"
-#include "editor/WysiwygDataGeneric.h"
+#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygScene.h"
 #include "editor/WysiwygView.h"

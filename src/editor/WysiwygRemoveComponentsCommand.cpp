@@ -1,7 +1,7 @@
 #include "editor/WysiwygRemoveComponentsCommand.h"
 
 #include "editor/WysiwygComponent.h"
-#include "editor/WysiwygDataGeneric.h"
+#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
 

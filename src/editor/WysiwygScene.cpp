@@ -2,7 +2,7 @@
 
 #include "editor/WysiwygAddComponentsCommand.h"
 #include "editor/WysiwygComponent.h"
-#include "editor/WysiwygDataGeneric.h"
+#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygGeometryChangeCommand.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
@@ -10,7 +10,7 @@
 #include "editor/WysiwygPropertyChangeCommand.h"
 #include "editor/WysiwygRemoveComponentsCommand.h"
 #include "editor/WysiwygView.h"
-#include "help/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 #include "widgets/QvEventFilter.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/WysiwygComponent.h"
-#include "editor/WysiwygComponentGeometricData.h"
+#include "project/WysiwygComponentGeometricData.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/DropShadow.h"
-#include "editor/GradientValue.h"
+#include "project/DropShadow.h"
+#include "project/GradientValue.h"
 #include "project/ImageResourceReference.h"
 #include "widgets/TlvxColor.h"
 

@@ -1,6 +1,6 @@
 #include "project/PageBkProperties.h"
 
-#include "editor/PageHTMLGenerationContext.h"
+#include "project/PageHTMLGenerationContext.h"
 
 #include "core/xml/XmlMappingContext.h"
 

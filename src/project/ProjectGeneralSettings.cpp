@@ -2,7 +2,7 @@
 
 #include "core/xml/XmlMappingContext.h"
 
-#include "help/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 #include "project/LanguageDependantDataProject.h"
 
 namespace {

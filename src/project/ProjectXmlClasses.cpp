@@ -4,6 +4,7 @@
 #include "project/LanguageDependantDataPage.h"
 #include "project/LanguageDependantDataProject.h"
 #include "project/LayerItemData.h"
+#include "project/WysiwygClipboardItem.h"
 
 void registerProjectXmlClasses()
 {
@@ -12,4 +13,5 @@ void registerProjectXmlClasses()
     XmlMappingRegistration::add<LanguageDependantDataProject>(
         QStringLiteral("LanguageDependantDataProject"));
     XmlMappingRegistration::add<LayerItemData>(QStringLiteral("LayerItemData"));
+    XmlMappingRegistration::add<WysiwygClipboardItem>(QStringLiteral("WysiwygClipboardItem"));
 }

@@ -3,7 +3,7 @@
 #include "core/xml/XmlMappingContext.h"
 
 #include "core/util/Util.h"
-#include "editor/HTMLElementTemplateContext.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/FlatFolder.h"
 #include "project/WebProject.h"
 

@@ -1,7 +1,7 @@
 #include "project/ResourceReferenceOperation.h"
 
-#include "editor/HyperLink.h"
-#include "editor/TlvxDataGeneric.h"
+#include "project/HyperLink.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/ImageReferential.h"
 #include "project/ImageResourceReference.h"
 #include "project/ResourceReference.h"

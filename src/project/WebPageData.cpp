@@ -2,7 +2,7 @@
 
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
-#include "editor/TlvxDataGeneric.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"

@@ -3,7 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlEncryptedString.h"
 #include "core/xml/XmlMappingContext.h"
-#include "editor/HyperLink.h"
+#include "project/HyperLink.h"
 #include "project/ApplicationSettings.h"
 #include "project/FileResourceReference.h"
 #include "project/FilesInfo.h"

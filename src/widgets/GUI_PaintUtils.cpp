@@ -419,14 +419,3 @@ QSize GUI_PaintUtils::scaledToHeight(const QSize &size, int height)
 {
     return size.scaled(10000000, height, Qt::KeepAspectRatio);
 }
-
-QRectF GUI_PaintUtils::centeredCropPercent(const QSize &outer, const QSize &inner)
-{
-    if (outer.isEmpty())
-        return QRectF();
-    const QSize cut = QRect(QPoint(0, 0), outer).intersected(QRect(QPoint(0, 0), inner)).size();
-    const double w = outer.width();
-    const double h = outer.height();
-    return QRectF((w * 0.5 - cut.width() * 0.5) / w * 100, (h * 0.5 - cut.height() * 0.5) / h * 100,
-                  cut.width() / w * 100, cut.height() / h * 100);
-}

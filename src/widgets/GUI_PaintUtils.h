@@ -77,6 +77,4 @@ public:
 
     static QSize scaledToWidth(const QSize &size, int width);
     static QSize scaledToHeight(const QSize &size, int height);
-    // The inner size centred in the outer one and clipped, in percent of the outer size.
-    static QRectF centeredCropPercent(const QSize &outer, const QSize &inner);
 };

@@ -1,5 +1,5 @@
 #include "core/util/FileSystemUtil.h"
-#include "help/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 
 #include <QDateTime>
 #include <QDirIterator>

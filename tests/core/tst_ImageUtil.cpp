@@ -90,6 +90,8 @@ private slots:
     void processGeometry();
     void scaleCropRotateCrop();
     void processNullImage();
+    void centeredCropPercent_data();
+    void centeredCropPercent();
     void writeFormats_data();
     void writeFormats();
     void writeCopies();
@@ -548,6 +550,25 @@ void tst_ImageUtil::pixmapAndSize()
 
     QCOMPARE(ImageUtil::imageSize(path("p.png")), QSize(300, 200));
     QCOMPARE(ImageUtil::imageSize(path("none.png")), QSize(0, 0));
+}
+
+void tst_ImageUtil::centeredCropPercent_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("inner");
+    QTest::addColumn<QRectF>("crop");
+    QTest::newRow("square in wide") << QSize(200, 100) << QSize(100, 100) << QRectF(25, 0, 50, 100);
+    QTest::newRow("larger inner clipped")
+        << QSize(100, 100) << QSize(300, 50) << QRectF(0, 25, 100, 50);
+    QTest::newRow("empty outer") << QSize(0, 100) << QSize(10, 10) << QRectF();
+}
+
+void tst_ImageUtil::centeredCropPercent()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QSize, inner);
+    QFETCH(QRectF, crop);
+    QCOMPARE(ImageUtil::centeredCropPercent(outer, inner), crop);
 }
 
 QTEST_MAIN(tst_ImageUtil)

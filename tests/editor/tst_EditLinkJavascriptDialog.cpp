@@ -1,5 +1,5 @@
 #include "editor/EditLinkJavascriptDialog.h"
-#include "editor/HyperLink.h"
+#include "project/HyperLink.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>

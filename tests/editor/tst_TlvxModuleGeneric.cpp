@@ -1,5 +1,5 @@
 #include "core/xml/XmlMappingRegistration.h"
-#include "editor/TlvxDataGeneric.h"
+#include "project/TlvxDataGeneric.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"

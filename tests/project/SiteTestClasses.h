@@ -6,7 +6,7 @@
 
 #include "TestEnvironment.h"
 #include "core/util/FileSystemUtil.h"
-#include "editor/HyperLink.h"
+#include "project/HyperLink.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebProject.h"
 

@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "help/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 #include "project/LanguageDependantDataProject.h"
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectGeneralSettings.h"

@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "editor/HyperLink.h"
+#include "project/HyperLink.h"
 #include "project/FileResourceReference.h"
 #include "project/ImageResourceReference.h"
 #include "project/ResourceReferenceOperation.h"

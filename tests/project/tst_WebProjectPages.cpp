@@ -1,6 +1,6 @@
 #include "SiteTestClasses.h"
 
-#include "../editor/EditorTestClasses.h"
+#include "ComponentTestClasses.h"
 
 #include "project/ProjectContext.h"
 #include "project/WebPageData.h"
@@ -42,7 +42,7 @@ private:
 void tst_WebProjectPages::initTestCase()
 {
     registerSiteTestClasses();
-    registerEditorTestClasses();
+    registerComponentTestClasses();
     qRegisterMetaType<WebPageData *>();
 }
 

@@ -88,8 +88,6 @@ private slots:
     void dropShadowImage();
     void shadowGeometry();
     void sizeHelpers();
-    void centeredCropPercent_data();
-    void centeredCropPercent();
 };
 
 void tst_GUI_PaintUtils::grayImage32Bit()
@@ -485,25 +483,6 @@ void tst_GUI_PaintUtils::sizeHelpers()
     QCOMPARE(GUI_PaintUtils::scaledToWidth(QSize(400, 300), 200), QSize(200, 150));
     QCOMPARE(GUI_PaintUtils::scaledToWidth(QSize(40, 30), 400), QSize(400, 300));
     QCOMPARE(GUI_PaintUtils::scaledToHeight(QSize(400, 300), 30), QSize(40, 30));
-}
-
-void tst_GUI_PaintUtils::centeredCropPercent_data()
-{
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QSize>("inner");
-    QTest::addColumn<QRectF>("crop");
-    QTest::newRow("square in wide") << QSize(200, 100) << QSize(100, 100) << QRectF(25, 0, 50, 100);
-    QTest::newRow("larger inner clipped")
-        << QSize(100, 100) << QSize(300, 50) << QRectF(0, 25, 100, 50);
-    QTest::newRow("empty outer") << QSize(0, 100) << QSize(10, 10) << QRectF();
-}
-
-void tst_GUI_PaintUtils::centeredCropPercent()
-{
-    QFETCH(QSize, outer);
-    QFETCH(QSize, inner);
-    QFETCH(QRectF, crop);
-    QCOMPARE(GUI_PaintUtils::centeredCropPercent(outer, inner), crop);
 }
 
 QTEST_MAIN(tst_GUI_PaintUtils)

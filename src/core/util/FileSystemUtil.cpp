@@ -1,7 +1,7 @@
 #include "core/util/FileSystemUtil.h"
 
 #include "core/util/Util.h"
-#include "help/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>

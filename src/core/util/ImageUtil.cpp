@@ -4,7 +4,6 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/Util.h"
-#include "widgets/GUI_PaintUtils.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -141,6 +140,17 @@ bool ImageUtil::scaleCropRotate(const QSize &current, QSize target, QImage &imag
     return true;
 }
 
+QRectF ImageUtil::centeredCropPercent(const QSize &outer, const QSize &inner)
+{
+    if (outer.isEmpty())
+        return QRectF();
+    const QSize cut = QRect(QPoint(0, 0), outer).intersected(QRect(QPoint(0, 0), inner)).size();
+    const double w = outer.width();
+    const double h = outer.height();
+    return QRectF((w * 0.5 - cut.width() * 0.5) / w * 100, (h * 0.5 - cut.height() * 0.5) / h * 100,
+                  cut.width() / w * 100, cut.height() / h * 100);
+}
+
 bool ImageUtil::processImage(QImage &image, const ImageProcessOptions &options)
 {
     if (image.isNull())
@@ -168,7 +178,7 @@ bool ImageUtil::processImage(QImage &image, const ImageProcessOptions &options)
             Util::fitSize(target, wanted);
         } else if (job.scaleMode == 2) {
             target = size.scaled(wanted, Qt::KeepAspectRatioByExpanding);
-            job.crop = GUI_PaintUtils::centeredCropPercent(target, wanted);
+            job.crop = centeredCropPercent(target, wanted);
         }
         if (job.noEnlarge && isLarger(target, size))
             target = size;

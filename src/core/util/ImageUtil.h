@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -18,6 +19,8 @@ bool processImage(QImage &image, const ImageProcessOptions &options);
 // The geometric step: scale from the current size to the size to reach, rotate, then crop.
 bool scaleCropRotate(const QSize &current, QSize target, QImage &image,
                      const ImageProcessOptions &options);
+// The inner size centred in the outer one and clipped, in percent of the outer size.
+QRectF centeredCropPercent(const QSize &outer, const QSize &inner);
 
 // "gif", "jpeg" or "png" (lower-cased); any other name gives "png".
 QString webFormat(const QString &format);

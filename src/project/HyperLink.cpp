@@ -1,0 +1,482 @@
+#include "project/HyperLink.h"
+
+#include "core/util/HtmlUtil.h"
+#include "core/xml/XmlMappingContext.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/PageHTMLGenerationContext.h"
+#include "project/ApplicationSettings.h"
+#include "project/VirtualFileRecord.h"
+#include "project/WebPageData.h"
+#include "project/WebProject.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QLatin1String pagePrefix("tlvx://");
+const QLatin1String languageSwitchPrefix("chang_lang://");
+const QLatin1String filePrefix("tlvx_file://");
+const QLatin1String emailPrefix("email://");
+const QLatin1String scriptPrefix("script_fct://");
+const QLatin1String marketCardForm("market_card");
+const QLatin1String blogForm("blog");
+
+// UTF-8 percent-encoding with upper-case hexadecimal; letters, digits, "-", ".", "_", "~" and
+// the kept characters stay as they are. Written out because Qt always escapes "%" itself, which
+// would escape the escapes that web addresses already carry.
+QString percentEncoded(const QString &text, const char *kept)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray keptSet(kept);
+    QString result;
+    for (const char byte : text.toUtf8()) {
+        const uchar c = static_cast<uchar>(byte);
+        if ((c < 0x80 && QChar::isLetterOrNumber(c)) || c == '-' || c == '.' || c == '_' || c == '~'
+            || keptSet.contains(byte)) {
+            result += QLatin1Char(byte);
+        } else {
+            result += QLatin1Char('%');
+            result += QLatin1Char(hex[c >> 4]);
+            result += QLatin1Char(hex[c & 0xF]);
+        }
+    }
+    return result;
+}
+
+// Paths of pages and files and anchor names, published in addresses; "@" keeps the language
+// placeholder that site scripts replace.
+QString encodedPath(const QString &path)
+{
+    return percentEncoded(path, "/@");
+}
+
+// The body of an apostrophe-quoted JavaScript string inside an HTML attribute.
+QString javaScriptString(const QString &text)
+{
+    return HtmlUtil::escapeJavaScript(text).replace(QLatin1String("</"), QLatin1String("<\\/"));
+}
+
+QString percentDecoded(const QString &text)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+}
+
+} // namespace
+
+bool HyperLink::isDefined() const
+{
+    return m_type != NoLink || !m_jsOnClick.isEmpty();
+}
+
+void HyperLink::setWebUrl(const QString &url)
+{
+    m_url = url;
+    m_type = WebLink;
+    m_opening = 0;
+}
+
+void HyperLink::clear()
+{
+    m_url = QString();
+    m_type = NoLink;
+}
+
+void HyperLink::setLinkType(int type)
+{
+    m_type = type;
+    if (type == MarketCardLink)
+        m_url = QString();
+}
+
+QString HyperLink::targetWindow() const
+{
+    if (m_type == MarketCardLink || m_type == BlogLink)
+        return QString();
+    if (!m_frameTarget.isEmpty())
+        return m_frameTarget;
+    if (m_opening == 1 || (m_opening == -1 && m_type == WebLink))
+        return QStringLiteral("_blank");
+    return QString();
+}
+
+QString HyperLink::effectiveTargetLanguage(const WebProject *project) const
+{
+    if (!project)
+        return m_targetLanguage;
+    const MultilanguageSettings &settings = project->multilanguageSettings();
+    if (!settings.isMultilanguage()
+        || !settings.languages().contains(m_targetLanguage, Qt::CaseInsensitive))
+        return QString();
+    return m_targetLanguage;
+}
+
+QString HyperLink::targetLanguage(const HTMLElementTemplateContext *c) const
+{
+    const WebProject *project = c ? c->project() : nullptr;
+    return project ? effectiveTargetLanguage(project) : m_targetLanguage;
+}
+
+QString HyperLink::jsOnClickFor(const WebProject *project) const
+{
+    if (project && project->generalSettings().debugDisableHtml())
+        return QString();
+    return m_jsOnClick;
+}
+
+QString HyperLink::getJsOnClick(const GlobalHTMLGenerationContext *c) const
+{
+    return jsOnClickFor(c ? c->project() : nullptr);
+}
+
+QString HyperLink::getJsOnClick(const HTMLElementTemplateContext *c) const
+{
+    return jsOnClickFor(c ? c->project() : nullptr);
+}
+
+QString HyperLink::description(const WebProject *project, bool shortPath) const
+{
+    if (m_type == NoLink && m_jsOnClick.isEmpty())
+        return QCoreApplication::translate("HyperLink", "No link defined");
+    if (m_type != InternalPageLink)
+        return getUrl();
+    const VirtualFileRecord record(project ? project->pagesVirtualDir() : nullptr, getUrl());
+    const QString folder = record.virtualPath();
+    QString path = folder + record.virtualName();
+    if (shortPath)
+        path = folder.isEmpty() ? record.virtualName()
+                                : QStringLiteral("../") + record.virtualName();
+    QString language;
+    if (project && project->multilanguageSettings().isMultilanguage()) {
+        const QString code = effectiveTargetLanguage(project);
+        if (!code.isEmpty())
+            language = QLatin1Char('(') + code + QLatin1Char(')');
+    }
+    return QStringLiteral("%1 %2").arg(path, language);
+}
+
+QString HyperLink::anchorPart() const
+{
+    return m_anchor.isEmpty() ? QString() : QLatin1Char('#') + anchorPrefix() + m_anchor;
+}
+
+QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
+{
+    QString text;
+    switch (m_type) {
+    case InternalPageLink:
+        text = pagePrefix + m_url + anchorPart();
+        break;
+    case WebLink:
+        text = percentEncoded(m_url, "&=:/?!-@#~%+");
+        break;
+    case LanguageSwitchLink:
+        text = languageSwitchPrefix + m_url + anchorPart();
+        break;
+    case InternalFileLink:
+        text = filePrefix + m_url + anchorPart();
+        break;
+    case EmailLink:
+        text = emailPrefix + m_url + anchorPart();
+        break;
+    case MarketCardLink:
+        text = marketCardForm;
+        break;
+    case BlogLink:
+        text = blogForm;
+        break;
+    default:
+        break;
+    }
+    text += QLatin1Char('|');
+    if (m_opening == 1) {
+        const bool namedFrame = !m_frameTarget.isEmpty() && m_frameTarget != QLatin1String("0")
+                                && m_frameTarget != QLatin1String("1");
+        text += QLatin1String("win=") + (namedFrame ? m_frameTarget : QStringLiteral("new"))
+                + QLatin1Char('&');
+    }
+    const QString language = effectiveTargetLanguage(c ? c->project() : nullptr);
+    if (!language.isEmpty())
+        text += QLatin1String("lng=") + language + QLatin1Char('&');
+    // "&" and "=" separate the options and "%" starts an escape, so the script escapes them too;
+    // the reader decodes every escape, so texts written without them read as before.
+    if (!m_jsOnClick.isEmpty())
+        text += QLatin1String("js=") + percentEncoded(m_jsOnClick, ":/?-@#~!") + QLatin1Char('&');
+    return text;
+}
+
+void HyperLink::fromLinkString(const QString &text)
+{
+    m_type = NoLink;
+    if (text.isEmpty())
+        return;
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    QString main = bar < 0 ? text : text.left(bar);
+    const QString options = bar < 0 ? QString() : text.mid(bar + 1);
+    const bool isWebAddress
+        = main.startsWith(QLatin1String("http://")) || main.startsWith(QLatin1String("https://"));
+    if (!isWebAddress) {
+        const qsizetype hash = main.indexOf(QLatin1Char('#'));
+        if (hash >= 0) {
+            m_anchor = main.mid(hash + 1);
+            if (m_anchor.startsWith(anchorPrefix()))
+                m_anchor.remove(0, anchorPrefix().size());
+            main.truncate(hash);
+        }
+    }
+    const qsizetype scheme = main.indexOf(QLatin1String("://"));
+    const QString rest = scheme < 0 ? QString() : main.mid(scheme + 3);
+
+    m_opening = 0;
+    m_targetLanguage.clear();
+    m_frameTarget.clear();
+    for (const QString &piece : options.split(QLatin1Char('&'))) {
+        const QStringList parts = piece.split(QLatin1Char('='));
+        const QString value = parts.size() == 2 ? parts.at(1) : QString();
+        if (piece.startsWith(QLatin1String("win="))) {
+            m_opening = 1;
+            if (value != QLatin1String("new"))
+                m_frameTarget = value;
+        } else if (piece.startsWith(QLatin1String("lng="))) {
+            m_targetLanguage = value;
+        } else if (piece.startsWith(QLatin1String("js="))) {
+            m_jsOnClick = percentDecoded(value);
+        }
+    }
+
+    if (main.startsWith(pagePrefix)) {
+        m_type = InternalPageLink;
+        m_url = rest;
+    } else if (isWebAddress) {
+        m_type = WebLink;
+        m_url = main;
+    } else if (main.startsWith(languageSwitchPrefix)) {
+        m_type = LanguageSwitchLink;
+        m_url = rest;
+    } else if (main.startsWith(filePrefix)) {
+        m_type = InternalFileLink;
+        m_url = rest;
+    } else if (main.startsWith(emailPrefix)) {
+        m_type = EmailLink;
+        m_url = rest;
+    } else if (main.startsWith(scriptPrefix)) {
+        m_type = MarketCardLink;
+        m_url = rest;
+    } else if (main == marketCardForm) {
+        m_type = MarketCardLink;
+    } else if (main == blogForm) {
+        m_type = BlogLink;
+    }
+}
+
+QString HyperLink::publishedAnchorPart() const
+{
+    return m_anchor.isEmpty() ? QString()
+                              : QLatin1Char('#') + anchorPrefix() + encodedPath(m_anchor);
+}
+
+QString HyperLink::webUrl(bool preview, WebProject *project, const QString &currentPageName,
+                          const QString &urlLanguage) const
+{
+    if (!isDefined())
+        return QString();
+    switch (m_type) {
+    case InternalPageLink: {
+        if (!project)
+            return QString();
+        QString language = effectiveTargetLanguage(project);
+        if (language.isEmpty())
+            language = urlLanguage;
+        if (!project->multilanguageSettings().isMultilanguage())
+            language.clear();
+        const WebPageData *page = project->page(getUrl(), true);
+        if (!page)
+            return QString();
+        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+    }
+    case WebLink:
+        return percentEncoded(getUrl(), "&=:/?-@#~!,%$+");
+    case LanguageSwitchLink: {
+        const QString language
+            = m_targetLanguage.isEmpty() ? urlLanguage : effectiveTargetLanguage(project);
+        const WebPageData *page = project ? project->page(currentPageName, true) : nullptr;
+        if (!page)
+            return QString();
+        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+    }
+    case InternalFileLink:
+        return (preview ? QStringLiteral("../resources/tolvex_files/")
+                        : ApplicationSettings::siteFilesFolderName() + QLatin1Char('/'))
+               + encodedPath(getUrl());
+    case EmailLink:
+        return QStringLiteral("mailto:") + percentEncoded(getUrl(), "&=:/?-@#~!%$");
+    case MarketCardLink:
+        return QStringLiteral("MARKET_CARD");
+    case BlogLink:
+        return QStringLiteral("BLOG");
+    default:
+        return QString();
+    }
+}
+
+QString HyperLink::genericWebUrl(const HTMLElementTemplateContext *c) const
+{
+    if (!c) {
+        qWarning("#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
+        return QString();
+    }
+    QString url = webUrl(c->isPreview(), c->project(), c->pageName(), c->urlLanguage());
+    c->expandVariables(url);
+    return url;
+}
+
+QString HyperLink::attributeUrl(const HTMLElementTemplateContext *c) const
+{
+    if (m_type == MarketCardLink || m_type == BlogLink)
+        return QString();
+    return genericWebUrl(c);
+}
+
+QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
+{
+    QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
+    if (url.isEmpty())
+        url = QStringLiteral("javascript:void(0)");
+    return QStringLiteral("href=\"%1\" ").arg(url) + htmlOnClick(c);
+}
+
+// The handler's arguments are JavaScript string text inside an attribute: they are escaped for
+// the script first and for the attribute after, so no quote or entity in an address or script
+// can end either early.
+QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c) const
+{
+    if (!isDefined())
+        return QString();
+    const QString url = attributeUrl(c).trimmed();
+    QString options;
+    const QString target = targetWindow();
+    if (!url.isEmpty() && !target.isEmpty())
+        options = QStringLiteral("'targ':'") + javaScriptString(target) + QLatin1Char('\'');
+    const QString script = getJsOnClick(c);
+    if (!script.isEmpty()) {
+        if (!options.isEmpty())
+            options += QLatin1Char(',');
+        options += QStringLiteral("'js':function(){") + script + QLatin1Char('}');
+    }
+    options.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    options.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return QStringLiteral("onclick=\"return vqOnClick('%1',{%2})\" ")
+        .arg(HtmlUtil::toHtmlEntities(javaScriptString(url)), options);
+}
+
+QString HyperLink::htmlHrefVoidClick(const HTMLElementTemplateContext *c) const
+{
+    if (!isDefined())
+        return QString();
+    return QStringLiteral("href=\"%1\" onclick=\"void(0)\" ")
+        .arg(HtmlUtil::toHtmlEntities(attributeUrl(c)));
+}
+
+QVariantMap HyperLink::variant(const QString &url, const QString &script) const
+{
+    return {{QStringLiteral("type"), m_type},
+            {QStringLiteral("open"), m_opening},
+            {QStringLiteral("js"), script},
+            {QStringLiteral("url"), url}};
+}
+
+QVariant HyperLink::toVariant(const GlobalHTMLGenerationContext *c) const
+{
+    if (!c) {
+        qWarning("Error: %s", "QVariant HyperLink::toVariant(GlobalHTMLGenerationContext*) const");
+        return variant(QString(), QString());
+    }
+    const QString url = m_type == MarketCardLink ? m_url
+                                                 : webUrl(c->isPreview(), c->project(), QString(),
+                                                          QStringLiteral("@lng@"));
+    return variant(url, getJsOnClick(c));
+}
+
+QVariant HyperLink::toVariant(const HTMLElementTemplateContext *c) const
+{
+    if (!c) {
+        qWarning("Error: %s", "QVariant HyperLink::toVariant(HTMLElementTemplateContext*) const");
+        return variant(QString(), QString());
+    }
+    return variant(m_type == MarketCardLink ? m_url : genericWebUrl(c), getJsOnClick(c));
+}
+
+namespace {
+
+QString jsonText(const QVariant &value)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QString HyperLink::toJson(const GlobalHTMLGenerationContext *c) const
+{
+    return jsonText(toVariant(c));
+}
+
+QString HyperLink::toJson(const HTMLElementTemplateContext *c) const
+{
+    return jsonText(toVariant(c));
+}
+
+bool HyperLink::isCurrentPage(const QString &pageName, const QString &dataLanguage,
+                              const QString &targetLanguage) const
+{
+    if (m_type == InternalPageLink) {
+        if (getUrl() != pageName)
+            return false;
+        return dataLanguage.isEmpty() || targetLanguage.isEmpty() || dataLanguage == targetLanguage;
+    }
+    if (m_type == LanguageSwitchLink)
+        return !targetLanguage.isEmpty() && dataLanguage == targetLanguage;
+    return false;
+}
+
+bool HyperLink::isCurrentPage(const HTMLElementTemplateContext *c) const
+{
+    return c && isCurrentPage(c->pageName(), c->language(), targetLanguage(c));
+}
+
+bool HyperLink::isCurrentPage(const PageHTMLGenerationContext *c) const
+{
+    return c && isCurrentPage(c->pageName(), c->language(), effectiveTargetLanguage(c->project()));
+}
+
+// Web addresses typed without a scheme, or with a short or malformed one, are read as http.
+void HyperLink::repairWebUrl()
+{
+    const int colon = m_url.indexOf(QLatin1Char(':'));
+    if (colon >= 0 && colon <= 5)
+        m_url = QStringLiteral("http:") + m_url.mid(colon + 1);
+    else
+        m_url = QStringLiteral("http:") + m_url;
+    if (m_url.startsWith(QLatin1String("http:")) && !m_url.startsWith(QLatin1String("http:/")))
+        m_url.replace(QLatin1String("http:"), QLatin1String("http://"));
+    if (m_url.startsWith(QLatin1String("http:/")) && !m_url.startsWith(QLatin1String("http://")))
+        m_url.replace(QLatin1String("http:/"), QLatin1String("http://"));
+}
+
+void HyperLink::xmlSerialize(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("url"), m_url);
+    xmlMap(ctx, QStringLiteral("type"), m_type);
+    xmlMap(ctx, QStringLiteral("opening"), m_opening);
+    xmlMap(ctx, QStringLiteral("anchor"), m_anchor);
+    xmlMap(ctx, QStringLiteral("target_language"), m_targetLanguage);
+    xmlMap(ctx, QStringLiteral("frm_target"), m_frameTarget);
+    if (ctx->isReading() && m_type == WebLink && !m_url.isEmpty()
+        && !m_url.contains(QLatin1String("://"))) {
+        repairWebUrl();
+    }
+    xmlMap(ctx, QStringLiteral("js_onclick"), m_jsOnClick);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "project/WysiwygDataGeneric.h"
+#include "project/BackgroundProperties.h"
+#include "project/ResourceOperationTarget.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class HTMLElementTemplateContext;
+class PageHTMLGenerationContext;
+class WebPageData;
+
+// The base of every concrete component data class: the component's unique id (also its HTML
+// id), the languages it is hidden in, its background box, the page that holds it, the CSS of
+// its position, size and background, and the default steps of its page output. Every new
+// object, and every object read without an id, gets a new id.
+class TlvxDataGeneric : public WysiwygDataGeneric, public ResourceOperationTarget
+{
+public:
+    TlvxDataGeneric();
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+    void copy(const WysiwygDataGeneric &other) override;
+    // A new id; the component leaves its layer.
+    void renewIdentity() override;
+    bool adoptAfterPaste(const WysiwygClipboardItem &source,
+                         const WysiwygClipboardItem &target) override;
+    void xmlSerializeData(XmlMappingContext *ctx) override;
+
+    // Hands the operation to the background image (components that draw it) and the language
+    // items; classes add their own references and links after calling this.
+    void applyResourceOperation(ResourceReferenceOperation *op) override;
+    // Called on every component of a page after the site or page properties changed.
+    virtual void refreshData();
+    virtual bool blocksRotation() const;
+    virtual bool hasContent() const;
+    virtual bool hasBackground() const;
+    // The component's HTML with its position markers; empty in the base.
+    virtual QString componentHtml(HTMLElementTemplateContext *ctx);
+    virtual void writeIntoPage(PageHTMLGenerationContext *ctx, int z);
+
+    QString unid() const { return m_unid; }
+    void newUnid();
+    QString htmlElementId() const { return QStringLiteral("vq-id-") + m_unid; }
+    QStringList hiddenLanguages() const { return m_hiddenLangs; }
+    void setHiddenLanguages(const QStringList &codes) { m_hiddenLangs = codes; }
+    bool textVector() const { return m_textVector; }
+    void setTextVector(bool on) { m_textVector = on; }
+    bool isTemplateElement() const { return m_templateElement; }
+    void setTemplateElement(bool on) { m_templateElement = on; }
+    BackgroundProperties &background() { return m_background; }
+    const BackgroundProperties &background() const { return m_background; }
+
+    QString positionStyle(HTMLElementTemplateContext *ctx, int z) const;
+    QString positionSizeStyle(HTMLElementTemplateContext *ctx, int z) const;
+    QString backgroundStyle(HTMLElementTemplateContext *ctx) const;
+    // Inside the border and the rounded corners, in the component's own coordinates (right and
+    // bottom inclusive).
+    QRect innerRect() const;
+    QRect geometryRect() const;
+    QRect rotatedBoundingRect() const;
+
+    bool isVisibleInLanguage(const WebPageData *page, const QString &code) const;
+    void setOwnerPage(const WebPageData *page);
+    QString getOwnerPageName() const { return m_ownerPageName; }
+    bool fontGlyphIndexationEnabled() const { return true; }
+
+private:
+    BackgroundProperties m_background;
+    QStringList m_hiddenLangs;
+    QString m_unid;
+    bool m_textVector = false;
+    bool m_templateElement = false;
+    QString m_ownerPageName;
+};

@@ -1,0 +1,213 @@
+#include "ComponentTestClasses.h"
+#include "project/ComponentLanguageDataList.h"
+#include "project/MultilanguageSettings.h"
+#include "project/WebProject.h"
+
+#include <QtTest>
+
+class tst_ComponentLanguageData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void findAndCreate();
+    void conversionOnTheWay();
+    void resourceOperations_data();
+    void resourceOperations();
+    void assignmentAndStoredForm();
+    void itemLanguage();
+};
+
+namespace {
+
+const QString boxItem = QStringLiteral("TestBoxLanguageData");
+
+// "class:code" of every item, in list order.
+QStringList describe(const ComponentLanguageDataList &list)
+{
+    QStringList items;
+    for (const ComponentLanguageData *item : list.items())
+        items.append(item->className() + QLatin1Char(':') + item->lang());
+    return items;
+}
+
+// An "en" item of the older class and a "fr" item of the current one, as a page file holds them.
+void readMixed(ComponentLanguageDataList &list)
+{
+    const QString xml = QStringLiteral(
+        "<lang_datas>"
+        "<OBJECT type=\"TestOldBoxLanguageData\"><lang val=\"en\"/><caption val=\"A &amp; B\"/>"
+        "<legacy val=\"kept nowhere\"/></OBJECT>"
+        "<OBJECT type=\"TestBoxLanguageData\"><lang val=\"fr\"/></OBJECT>"
+        "</lang_datas>");
+    QVERIFY(list.fromXmlString(xml, QStringLiteral("lang_datas")));
+}
+
+TestBoxLanguageData *boxOf(ComponentLanguageDataList &list, const QString &code)
+{
+    return dynamic_cast<TestBoxLanguageData *>(list.find(code, false, QString()));
+}
+
+} // namespace
+
+void tst_ComponentLanguageData::initTestCase()
+{
+    registerComponentTestClasses();
+}
+
+void tst_ComponentLanguageData::findAndCreate()
+{
+    ComponentLanguageDataList list;
+    ComponentLanguageData *fr = list.find("fr", true, boxItem);
+    QVERIFY(fr);
+    QCOMPARE(fr->lang(), QStringLiteral("fr"));
+    QCOMPARE(list.find("fr", true, boxItem), fr);
+    QCOMPARE(list.items().size(), 1);
+
+    // Without a class name nothing is made; an empty code finds the item of no language, null
+    // and empty alike.
+    QVERIFY(!list.find("de", true, QString()));
+    QVERIFY(!list.find(QString(), false, QString()));
+    ComponentLanguageData *none = list.find(QString(), true, boxItem);
+    QCOMPARE(list.find(QStringLiteral(""), false, QString()), none);
+    QCOMPARE(list.languages(), QStringList({"fr", QString()}));
+
+    // A class that is not registered creates nothing and converts nothing.
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "probleme INCOMPATIBILITE \"TestBoxLanguageData\" \"NoSuchItem\"");
+    }
+    QVERIFY(!list.find("it", true, QStringLiteral("NoSuchItem")));
+    QCOMPARE(list.languages(), QStringList({"fr", QString()}));
+    QVERIFY(list.items().first()->isClass("TestBoxLanguageData"));
+}
+
+void tst_ComponentLanguageData::conversionOnTheWay()
+{
+    ComponentLanguageDataList list;
+    readMixed(list);
+    QCOMPARE(describe(list), QStringList({"TestOldBoxLanguageData:en", "TestBoxLanguageData:fr"}));
+
+    // The "en" item is met first and converted before its language is tested; the "fr" item is
+    // already of the class.
+    QTest::ignoreMessage(QtWarningMsg, "probleme INCOMPATIBILITE \"TestOldBoxLanguageData\" "
+                                       "\"TestBoxLanguageData\"");
+    ComponentLanguageData *fr = list.find("fr", true, boxItem);
+    QCOMPARE(fr->lang(), QStringLiteral("fr"));
+    QCOMPARE(describe(list), QStringList({"TestBoxLanguageData:en", "TestBoxLanguageData:fr"}));
+    QCOMPARE(boxOf(list, "en")->caption, QStringLiteral("A & B"));
+
+    // Once converted, nothing more is said.
+    list.find("en", true, boxItem);
+}
+
+void tst_ComponentLanguageData::resourceOperations_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("received");
+
+    const int copy = ResourceReferenceOperation::TYPE_OP_COPY_LANG_DATAS;
+    const int index = ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE;
+    const int other = ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF;
+    // Start: "en" (caption en) and "de" (caption de).
+    QTest::newRow("copy onto an existing target")
+        << copy << "en"
+        << "de" << QStringList({"en=en", "de=en"}) << QList<int>({0, 0});
+    QTest::newRow("copy onto a new language")
+        << copy << "en"
+        << "fr" << QStringList({"en=en", "de=de", "fr=en"}) << QList<int>({0, 0, 0});
+    QTest::newRow("copy from a missing language removes the target")
+        << copy << "it"
+        << "de" << QStringList({"en=en"}) << QList<int>({0});
+    QTest::newRow("copy onto itself")
+        << copy << "en"
+        << "en" << QStringList({"de=de", "en=en"}) << QList<int>({0, 0});
+    QTest::newRow("index one language")
+        << index << "de" << QString() << QStringList({"en=en", "de=de"}) << QList<int>({0, 1});
+    QTest::newRow("index every language")
+        << index << QString() << QString() << QStringList({"en=en", "de=de"}) << QList<int>({1, 1});
+    QTest::newRow("other types reach every item")
+        << other << QString() << QString() << QStringList({"en=en", "de=de"}) << QList<int>({1, 1});
+}
+
+void tst_ComponentLanguageData::resourceOperations()
+{
+    QFETCH(int, type);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, received);
+
+    ComponentLanguageDataList list;
+    for (const QString code : {"en", "de"})
+        static_cast<TestBoxLanguageData *>(list.find(code, true, boxItem))->caption = code;
+
+    ResourceReferenceOperation op(type);
+    if (type == ResourceReferenceOperation::TYPE_OP_COPY_LANG_DATAS)
+        op.initCopyLangDatas(source, target);
+    else if (type == ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE)
+        op.initIndexationSearchEngine(source);
+    list.applyResourceOperation(&op);
+
+    QStringList found;
+    QList<int> counts;
+    for (ComponentLanguageData *item : list.items()) {
+        auto *box = static_cast<TestBoxLanguageData *>(item);
+        found.append(box->lang() + QLatin1Char('=') + box->caption);
+        counts.append(box->received);
+    }
+    QCOMPARE(found, items);
+    QCOMPARE(counts, received);
+}
+
+void tst_ComponentLanguageData::assignmentAndStoredForm()
+{
+    ComponentLanguageDataList list;
+    readMixed(list);
+    ComponentLanguageDataList &self = list;
+    list = self;
+    QCOMPARE(describe(list), QStringList({"TestOldBoxLanguageData:en", "TestBoxLanguageData:fr"}));
+
+    ComponentLanguageDataList copy(list);
+    QVERIFY(copy.items().first() != list.items().first());
+    QCOMPARE(describe(copy), describe(list));
+    QCOMPARE(static_cast<TestOldBoxLanguageData *>(copy.items().first())->legacy,
+             QStringLiteral("kept nowhere"));
+
+    // The items stand directly in the holding element; an unknown class is skipped on reading.
+    const QString xml = list.toXmlString(QStringLiteral("lang_datas"), false);
+    QVERIFY(xml.startsWith(
+        QStringLiteral("<lang_datas>\n  <OBJECT type=\"TestOldBoxLanguageData\">\n")));
+    QVERIFY(xml.contains(QStringLiteral("<caption val=\"A &amp; B\"/>")));
+    ComponentLanguageDataList back;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "WARNING !! list: XmlMapping of class'Gone' doesnt exists !");
+    QVERIFY(back.fromXmlString(QString(xml).replace("TestOldBoxLanguageData", "Gone"),
+                               QStringLiteral("lang_datas")));
+    QCOMPARE(describe(back), QStringList({"TestBoxLanguageData:fr"}));
+}
+
+void tst_ComponentLanguageData::itemLanguage()
+{
+    TestBoxLanguageData item;
+    WebProject::setCurrentProject(nullptr);
+    QVERIFY(item.getLanguage().isEmpty());
+
+    WebProject project;
+    MultilanguageSettings languages;
+    languages.setMultilanguage(true);
+    languages.setLanguages({"fr", "en"});
+    project.setMultilanguageSettings(languages);
+    WebProject::setCurrentProject(&project);
+    QCOMPARE(item.getLanguage(), QStringLiteral("fr"));
+    item.setLang("en");
+    QCOMPARE(item.getLanguage(), QStringLiteral("en"));
+    WebProject::setCurrentProject(nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_ComponentLanguageData)
+#include "tst_ComponentLanguageData.moc"

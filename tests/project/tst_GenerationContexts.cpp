@@ -1,0 +1,383 @@
+#include "ComponentTestClasses.h"
+#include "project/ComponentPlacement.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/WebProject.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class tst_GenerationContexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void moduleSets();
+    void pageText();
+    void outputDisabled();
+    void pageFile();
+    void closeFailureKeepsEarlierPage();
+    void openFailure();
+    void contextsWithoutPass();
+    void elementContext();
+    void expandVariables_data();
+    void expandVariables();
+    void resolveMacro_data();
+    void resolveMacro();
+    void placement();
+    void pageInBrowser();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+void tst_GenerationContexts::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    registerComponentTestClasses();
+}
+
+void tst_GenerationContexts::moduleSets()
+{
+    GlobalHTMLGenerationContext global(nullptr, nullptr);
+    PageHTMLGenerationContext first(&global, "a.wpml");
+    PageHTMLGenerationContext second(&global, "b.wpml");
+    first.addModule("FORM");
+    first.addModule("DIALOG");
+    second.addModule("FANCYBOX");
+    second.addModule("DIALOG");
+    second.addNonEmptyModule(QString());
+    second.addNonEmptyModule("TestBoxData");
+    QCOMPARE(first.modules(), QStringList({"DIALOG", "FORM"}));
+    QVERIFY(second.hasModule("TestBoxData"));
+    QVERIFY(!second.hasModule("FORM"));
+    QCOMPARE(global.requiredModules(), QStringList({"DIALOG", "FANCYBOX", "FORM", "TestBoxData"}));
+    QVERIFY(!global.isSearchIndexRequested());
+    global.setSearchIndexRequested(true);
+    QVERIFY(global.isSearchIndexRequested());
+}
+
+void tst_GenerationContexts::pageText()
+{
+    PageHTMLGenerationContext page(nullptr, "index.wpml");
+    page.append("<head>$CSS$</head><body>$CSS$ $css$</body>");
+    page.replaceInOutput("$CSS$", "<style/>");
+    QCOMPARE(page.output(), QStringLiteral("<head><style/></head><body><style/> $css$</body>"));
+    page.addCss("a{}");
+    page.addCssFile("form.css");
+    QCOMPARE(page.css(), QStringLiteral("a{}"));
+    QCOMPARE(page.cssFiles(), QStringList({"form.css"}));
+}
+
+void tst_GenerationContexts::outputDisabled()
+{
+    // An unchanged page writes nothing, yet its modules count for the site.
+    const QString path = m_dir.filePath("disabled/page.html");
+    GlobalHTMLGenerationContext global(nullptr, nullptr);
+    PageHTMLGenerationContext page(&global, "index.wpml");
+    page.setOutputEnabled(false);
+    page.addModule("TestBoxData");
+    QCOMPARE(global.requiredModules(), QStringList({"TestBoxData"}));
+    QVERIFY(!page.open(path));
+    QCOMPARE(page.fileName(), path);
+    page.append("text");
+    page.replaceInOutput("text", "other");
+    QVERIFY(page.output().isEmpty());
+    QVERIFY(page.close());
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void tst_GenerationContexts::pageFile()
+{
+    const QString path = m_dir.filePath("new/folder/page.html");
+    {
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        page.append("stale");
+        QVERIFY(page.open(path));
+        page.append(QStringLiteral("<p>\u00e9t\u00e9</p>"));
+        QVERIFY(page.close());
+        QVERIFY(page.close());
+    }
+    QCOMPARE(readAll(path), QByteArray("<p>\xc3\xa9t\xc3\xa9</p>"));
+
+    // A pass that stops before closing leaves the earlier page.
+    {
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        QVERIFY(page.open(path));
+        page.append("half a page");
+    }
+    QCOMPARE(readAll(path), QByteArray("<p>\xc3\xa9t\xc3\xa9</p>"));
+}
+
+void tst_GenerationContexts::closeFailureKeepsEarlierPage()
+{
+    const QString path = m_dir.filePath("limited/page.html");
+    QDir().mkpath(m_dir.filePath("limited"));
+    const QByteArray earlier = "<html>earlier page</html>";
+    writeFile(path, earlier);
+
+    // The child may write no file larger than 4 KiB, and is told so by a failed write rather
+    // than killed.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        if (!page.open(path))
+            _exit(2);
+        page.append(QString(20000, QLatin1Char('x')));
+        const bool closed = page.close();
+        _exit(closed ? 0 : (page.errorString().isEmpty() ? 3 : 1));
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(QDir(m_dir.filePath("limited")).entryList(QDir::Files), QStringList({"page.html"}));
+}
+
+void tst_GenerationContexts::openFailure()
+{
+    const QString blocker = m_dir.filePath("blocker");
+    writeFile(blocker, "a file, not a folder");
+    PageHTMLGenerationContext page(nullptr, "index.wpml");
+    QVERIFY(!page.open(blocker + "/page.html"));
+    QVERIFY(!page.errorString().isEmpty());
+    page.append("kept in memory");
+    QCOMPARE(page.output(), QStringLiteral("kept in memory"));
+    QVERIFY(page.close());
+    QCOMPARE(readAll(blocker), QByteArray("a file, not a folder"));
+}
+
+void tst_GenerationContexts::contextsWithoutPass()
+{
+    WebProject project;
+    GlobalHTMLGenerationContext global(&project, nullptr);
+    QCOMPARE(global.project(), &project);
+    QVERIFY(!global.generator());
+    QVERIFY(!global.isPreview());
+
+    PageHTMLGenerationContext page(&global, "index.wpml");
+    QCOMPARE(page.global(), &global);
+    QCOMPARE(page.project(), &project);
+    QVERIFY(!page.isPreview());
+
+    PageHTMLGenerationContext alone(nullptr, "links");
+    QVERIFY(!alone.generator());
+    QVERIFY(!alone.project());
+    QVERIFY(!alone.isPreview());
+    QCOMPARE(alone.offset(), QPoint(0, 0));
+    QVERIFY(alone.isOutputEnabled());
+    QVERIFY(!alone.isProtected());
+}
+
+void tst_GenerationContexts::elementContext()
+{
+    WebProject current;
+    WebProject::setCurrentProject(&current);
+    HTMLElementTemplateContext editor;
+    QVERIFY(editor.isEditorRendering());
+    QVERIFY(!editor.isPreview());
+    QVERIFY(editor.pageName().isEmpty());
+    QCOMPARE(editor.project(), &current);
+    QVERIFY(!editor.pageContext());
+    editor.addCss("p{}");
+    QCOMPARE(editor.css(), QStringLiteral("p{}"));
+
+    WebProject project;
+    GlobalHTMLGenerationContext global(&project, nullptr);
+    PageHTMLGenerationContext page(&global, "index.wpml");
+    page.setLanguages("fr", "fr-url");
+    page.setSiteLanguage("fr-site");
+    page.setOffset(QPoint(3, 4));
+    HTMLElementTemplateContext element(&page);
+    QVERIFY(!element.isEditorRendering());
+    QCOMPARE(element.language(), QStringLiteral("fr"));
+    QCOMPARE(element.urlLanguage(), QStringLiteral("fr-url"));
+    QCOMPARE(element.siteLanguage(), QStringLiteral("fr-site"));
+    QCOMPARE(element.pageName(), QStringLiteral("index.wpml"));
+    QCOMPARE(element.offset(), QPoint(3, 4));
+    QCOMPARE(element.project(), &project);
+    QCOMPARE(element.pageContext(), &page);
+    QVERIFY(element.ftpLogin().isEmpty());
+    element.addCss("a{}");
+    element.addCss("b{}");
+    QCOMPARE(page.css(), QStringLiteral("a{}b{}"));
+    QCOMPARE(element.css(), QStringLiteral("a{}b{}"));
+    WebProject::setCurrentProject(nullptr);
+}
+
+void tst_GenerationContexts::expandVariables_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expanded");
+    QTest::newRow("both language forms") << "/$tlvx.LANG/x?l=$vq_var.LANG"
+                                         << "/de/x?l=de";
+    QTest::newRow("login") << "ftp://$tlvx.FTP_LOGIN@host"
+                           << "ftp://@host";
+    QTest::newRow("other case stays") << "$TLVX.LANG $Vq_var.lang"
+                                      << "$TLVX.LANG $Vq_var.lang";
+    QTest::newRow("nothing to do") << "plain"
+                                   << "plain";
+}
+
+void tst_GenerationContexts::expandVariables()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expanded);
+    PageHTMLGenerationContext page(nullptr, "index.wpml");
+    page.setLanguages("de", "de");
+    HTMLElementTemplateContext element(&page);
+    element.expandVariables(text);
+    QCOMPARE(text, expanded);
+}
+
+void tst_GenerationContexts::resolveMacro_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("byValue");
+    QTest::addColumn<QString>("resolved");
+    QTest::newRow("x") << "VQ_POSITIONX"
+                       << "left:#_VQ_POSITIONX_(12)#px;top:#_VQ_POSITIONY_(-3)#px" << 0 << false
+                       << "left:12px;top:#_VQ_POSITIONY_(-3)#px";
+    QTest::newRow("y negative") << "VQ_POSITIONY"
+                                << "left:12px;top:#_VQ_POSITIONY_(-3)#px" << 0 << false
+                                << "left:12px;top:-3px";
+    QTest::newRow("z by value") << "VQ_ZINDEX"
+                                << "z-index:#_VQ_ZINDEX_(4)#;" << 10004 << true << "z-index:10004;";
+    QTest::newRow("sum") << "VQ_POSITIONX"
+                         << "#_VQ_POSITIONX_(-5)#" << 10 << false << "5";
+    QTest::newRow("leading zeros") << "VQ_POSITIONX"
+                                   << "#_VQ_POSITIONX_(007)#" << 0 << false << "7";
+    QTest::newRow("seven digits") << "VQ_POSITIONX"
+                                  << "#_VQ_POSITIONX_(1234567)#" << 0 << false << "1.23457e+06";
+    QTest::newRow("plus and decimal stay")
+        << "VQ_POSITIONX"
+        << "#_VQ_POSITIONX_(+12)# #_VQ_POSITIONX_(1.5)#" << 0 << false
+        << "#_VQ_POSITIONX_(+12)# #_VQ_POSITIONX_(1.5)#";
+    QTest::newRow("repeated") << "VQ_ROTATION"
+                              << "a#_VQ_ROTATION_(90)#b#_VQ_ROTATION_(90)#c" << 0 << false
+                              << "a90b90c";
+    QTest::newRow("two numbers") << "VQ_ZINDEX"
+                                 << "#_VQ_ZINDEX_(1)#,#_VQ_ZINDEX_(2)#" << 7 << true << "7,7";
+    QTest::newRow("case of the name") << "VQ_ZINDEX"
+                                      << "#_vq_zindex_(1)#" << 7 << true << "#_vq_zindex_(1)#";
+}
+
+void tst_GenerationContexts::resolveMacro()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, html);
+    QFETCH(int, value);
+    QFETCH(bool, byValue);
+    QFETCH(QString, resolved);
+    HTMLElementTemplateContext::resolveMacro(name, html, value, byValue);
+    QCOMPARE(html, resolved);
+}
+
+void tst_GenerationContexts::placement()
+{
+    ComponentPlacement none;
+    QVERIFY(!none.isValid());
+    QVERIFY(!none.data());
+    QVERIFY(none.rect().isNull());
+    QCOMPARE(none.rect().right(), -1);
+
+    TestBoxData box;
+    ComponentPlacement placed(&box, QRect(1, 2, 3, 4), 10005);
+    QVERIFY(placed.isValid());
+    QCOMPARE(placed.data(), &box);
+    QCOMPARE(placed.z(), 10005);
+    placed.invalidate();
+    QVERIFY(!placed.isValid());
+}
+
+// A page assembled as the page writer does, opened by a real browser, which reports where the
+// rotated component landed.
+void tst_GenerationContexts::pageInBrowser()
+{
+    const QString chromium = QStandardPaths::findExecutable("chromium");
+    QVERIFY2(!chromium.isEmpty(), "headless Chromium (Debian package chromium) is not installed");
+
+    TestBoxData box;
+    box.geometry().setPos(QPoint(10, 20));
+    box.setSize(QSize(100, 50));
+    box.geometry().setRot(90);
+    box.geometry().setZ(3);
+    box.background().setBackgroundColor(QColor(200, 30, 30));
+
+    const QString path = m_dir.filePath("site/index.html");
+    GlobalHTMLGenerationContext global(nullptr, nullptr);
+    PageHTMLGenerationContext page(&global, "index.wpml");
+    QVERIFY(page.open(path));
+    page.append("<!DOCTYPE html>\n<html><head>$CSS_DECLARATION$$CSS_RESOURCES_DECLARATION$"
+                "$HEAD_DECLARATION$</head>\n<body>");
+    box.writeIntoPage(&page, 10003);
+    const QString id = box.htmlElementId();
+    page.append(
+        QStringLiteral("<script>var r = document.getElementById('%1').getBoundingClientRect();"
+                       "var out = document.createElement('pre'); out.id = 'rect';"
+                       "out.textContent = [r.left, r.top, r.width, r.height].join(' ');"
+                       "document.body.appendChild(out);</script></body></html>\n")
+            .arg(id));
+    page.replaceInOutput("$CSS_DECLARATION$", "<style>body{margin:0}" + page.css() + "</style>");
+    page.replaceInOutput("$CSS_RESOURCES_DECLARATION$", QString());
+    page.replaceInOutput("$HEAD_DECLARATION$", "<meta charset=\"utf-8\">");
+    QVERIFY(!page.output().contains("#_VQ_"));
+    QVERIFY(page.output().contains("z-index:10003;"));
+    QVERIFY(page.close());
+
+    QProcess browser;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_dir.filePath("home"));
+    browser.setProcessEnvironment(environment);
+    // No background connections: the test machine has no network beyond loopback.
+    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                             "--no-first-run", "--disable-background-networking",
+                             "--disable-component-update", "--disable-sync",
+                             "--user-data-dir=" + m_dir.filePath("profile"), "--dump-dom",
+                             QUrl::fromLocalFile(path).toString()});
+    QVERIFY(browser.waitForFinished(120000));
+    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const QRegularExpression rect(QStringLiteral("<pre id=\"rect\">([-\\d.e]+) ([-\\d.e]+) "
+                                                 "([-\\d.e]+) ([-\\d.e]+)</pre>"));
+    const QRegularExpressionMatch match = rect.match(dom);
+    QVERIFY2(match.hasMatch(), qPrintable(dom + browser.readAllStandardError()));
+    const QList<double> expected{10, 20, 50, 100};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(qAbs(match.captured(i + 1).toDouble() - expected.at(i)) <= 1,
+                 qPrintable(match.captured(0)));
+}
+
+QTEST_GUILESS_MAIN(tst_GenerationContexts)
+#include "tst_GenerationContexts.moc"

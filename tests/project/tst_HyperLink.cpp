@@ -1,0 +1,270 @@
+#include "HyperLinkTestData.h"
+#include "project/HyperLink.h"
+#include "project/WebProject.h"
+
+#include <QtTest>
+
+class tst_HyperLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void targetWindow_data();
+    void targetWindow();
+    void webAddressRepair_data();
+    void webAddressRepair();
+    void linkType();
+    void linkStringWrite_data();
+    void linkStringWrite();
+    void linkStringRoundTrip_data();
+    void linkStringRoundTrip();
+    void linkStringRead_data();
+    void linkStringRead();
+    void linkStringWebAddress();
+    void effectiveTargetLanguage_data();
+    void effectiveTargetLanguage();
+    void description();
+};
+
+void tst_HyperLink::defaults()
+{
+    HyperLink link;
+    QVERIFY(!link.isDefined());
+    QVERIFY(link.targetWindow().isEmpty());
+    link.setJsOnClick(QStringLiteral("go()"));
+    QVERIFY(link.isDefined());
+    const QString xml = HyperLink().toXmlString(QStringLiteral("link"), false);
+    QCOMPARE(xml, QStringLiteral("<link>\n  <url val=\"\"/>\n  <type val=\"0\"/>\n"
+                                 "  <opening val=\"-1\"/>\n  <anchor val=\"\"/>\n"
+                                 "  <target_language val=\"\"/>\n  <frm_target val=\"\"/>\n"
+                                 "  <js_onclick val=\"\"/>\n</link>\n"));
+}
+
+void tst_HyperLink::targetWindow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("opening");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("web automatic") << 2 << -1 << ""
+                                   << "_blank";
+    QTest::newRow("web same") << 2 << 0 << ""
+                              << "";
+    QTest::newRow("page automatic") << 1 << -1 << ""
+                                    << "";
+    QTest::newRow("frame") << 1 << 0 << "main"
+                           << "main";
+    QTest::newRow("market card") << 6 << 1 << "main"
+                                 << "";
+    QTest::newRow("blog") << 7 << 1 << ""
+                          << "";
+}
+
+void tst_HyperLink::targetWindow()
+{
+    QFETCH(int, type);
+    QFETCH(int, opening);
+    QFETCH(QString, frame);
+    QFETCH(QString, target);
+    HyperLink link;
+    link.setType(type);
+    link.setOpening(opening);
+    link.setFrameTarget(frame);
+    QCOMPARE(link.targetWindow(), target);
+}
+
+void tst_HyperLink::webAddressRepair_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("bare host") << 2 << "www.example.org"
+                               << "http://www.example.org";
+    QTest::newRow("short scheme") << 2 << "https:www.example.org"
+                                  << "http://www.example.org";
+    QTest::newRow("one slash") << 2 << "http:/www.example.org"
+                               << "http://www.example.org";
+    QTest::newRow("long word") << 2 << "mailto:me"
+                               << "http://mailto:me";
+    QTest::newRow("complete") << 2 << "ftp://host"
+                              << "ftp://host";
+    QTest::newRow("page link") << 1 << "www.example.org"
+                               << "www.example.org";
+}
+
+void tst_HyperLink::webAddressRepair()
+{
+    QFETCH(int, type);
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    HyperLink link;
+    QVERIFY(link.fromXmlString(
+        QStringLiteral("<l><url val=\"%1\"/><type val=\"%2\"/></l>").arg(stored).arg(type),
+        QStringLiteral("l")));
+    QCOMPARE(link.getUrl(), read);
+}
+
+void tst_HyperLink::linkType()
+{
+    HyperLink link;
+    link.setUrl(QStringLiteral("  a.wpml "));
+    QCOMPARE(link.getUrl(), QStringLiteral("a.wpml"));
+    link.setType(6);
+    QVERIFY(!link.getUrl().isEmpty());
+    link.setLinkType(6);
+    QVERIFY(link.getUrl().isEmpty());
+    link.setWebUrl(QStringLiteral("http://x"));
+    QVERIFY(link.isWebLink() && link.opensInSameWindow());
+    link.setAnchor(QStringLiteral("top"));
+    link.clear();
+    QCOMPARE(link.type(), 0);
+    QCOMPARE(link.anchor(), QStringLiteral("top"));
+    QCOMPARE(HyperLink::anchorPrefix(), QStringLiteral("anchor-"));
+}
+
+void tst_HyperLink::linkStringWrite_data()
+{
+    QTest::addColumn<HyperLink>("link");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no link") << HyperLink() << "|";
+    QTest::newRow("page, anchor, new window, language")
+        << makeLink(1, "p.wpml", 1, "top", "fr") << "tlvx://p.wpml#anchor-top|win=new&lng=fr&";
+    QTest::newRow("frame name 1") << makeLink(1, "p.wpml", 1, {}, {}, "1")
+                                  << "tlvx://p.wpml|win=new&";
+    QTest::newRow("frame name 0") << makeLink(1, "p.wpml", 1, {}, {}, "0")
+                                  << "tlvx://p.wpml|win=new&";
+    QTest::newRow("named frame") << makeLink(1, "p.wpml", 1, {}, {}, "main")
+                                 << "tlvx://p.wpml|win=main&";
+    QTest::newRow("frame without new window")
+        << makeLink(1, "p.wpml", 0, {}, {}, "main") << "tlvx://p.wpml|";
+    QTest::newRow("language switch") << makeLink(3, {}, -1, {}, "de") << "chang_lang://|lng=de&";
+    QTest::newRow("file") << makeLink(4, "my doc.pdf") << "tlvx_file://my doc.pdf|";
+    QTest::newRow("e-mail") << makeLink(5, "me@example.org?subject=Hi")
+                            << "email://me@example.org?subject=Hi|";
+    QTest::newRow("market card") << makeLink(6, {}) << "market_card|";
+    QTest::newRow("blog without its identifier") << makeLink(7, "b1") << "blog|";
+    QTest::newRow("web kept set") << makeLink(2, "http://h/a b&=:/?!-@#~%+,$;'\"\u00e9")
+                                  << "http://h/a%20b&=:/?!-@#~%+%2C%24%3B%27%22%C3%A9|";
+    QTest::newRow("script kept set")
+        << makeLink(0, {}, -1, {}, {}, {}, "a&=:/?-@#~!%b c") << "|js=a%26%3D:/?-@#~!%25b%20c&";
+}
+
+void tst_HyperLink::linkStringWrite()
+{
+    QFETCH(HyperLink, link);
+    QFETCH(QString, text);
+    QCOMPARE(link.toLinkString(), text);
+}
+
+void tst_HyperLink::linkStringRoundTrip_data()
+{
+    QTest::addColumn<HyperLink>("link");
+    QTest::newRow("page with anchor and language") << makeLink(1, "p.wpml", 1, "top", "fr");
+    QTest::newRow("page same window") << makeLink(1, "p.wpml", 0);
+    QTest::newRow("named frame") << makeLink(1, "p.wpml", 1, {}, {}, "main");
+    QTest::newRow("language switch") << makeLink(3, {}, 0, {}, "de");
+    QTest::newRow("file with anchor") << makeLink(4, "doc.pdf", 0, "p2");
+    QTest::newRow("e-mail") << makeLink(5, "me@example.org?subject=Hi", 0);
+    QTest::newRow("market card") << makeLink(6, {}, 0);
+    QTest::newRow("blog") << makeLink(7, {}, 0);
+    QTest::newRow("script with & and =")
+        << makeLink(0, {}, 0, {}, {}, {}, "if (a && b) { x = \"1\"; f('a=b&c'); }");
+    QTest::newRow("script of words and punctuation")
+        << makeLink(2, "http://example.org/", 0, {}, {}, {}, "window.open('x.html'); go(\"y\");");
+    QTest::newRow("script with escapes")
+        << makeLink(1, "p.wpml", 0, {}, {}, {}, "s.replace(/%20/g, ' ') + \"\u00e9\"");
+}
+
+// What the one-line form carries comes back unchanged when read into a fresh link.
+void tst_HyperLink::linkStringRoundTrip()
+{
+    QFETCH(HyperLink, link);
+    HyperLink read;
+    read.fromLinkString(link.toLinkString());
+    QCOMPARE(read.toXmlString(QStringLiteral("l"), false),
+             link.toXmlString(QStringLiteral("l"), false));
+}
+
+void tst_HyperLink::linkStringRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<HyperLink>("link");
+    QTest::newRow("bar alone keeps the url") << "|" << makeLink(0, "kept", 0);
+    QTest::newRow("empty text changes only the type") << "" << makeLink(0, "kept", 1);
+    QTest::newRow("without bar") << "tlvx://p.wpml#top" << makeLink(1, "p.wpml", 0, "top");
+    QTest::newRow("opening 1 with new") << "tlvx://p.wpml|win=new&" << makeLink(1, "p.wpml", 1);
+    QTest::newRow("script function") << "script_fct://x|" << makeLink(6, "x", 0);
+    QTest::newRow("unknown main part") << "other://x|lng=it&" << makeLink(0, "kept", 0, {}, "it");
+    QTest::newRow("script of an older writer")
+        << "|js=go(1)%3B&" << makeLink(0, "kept", 0, {}, {}, {}, "go(1);");
+    QTest::newRow("script with a raw = of an older writer") << "|js=a=1&" << makeLink(0, "kept", 0);
+}
+
+void tst_HyperLink::linkStringRead()
+{
+    QFETCH(QString, text);
+    QFETCH(HyperLink, link);
+    HyperLink read;
+    read.setUrl(QStringLiteral("kept"));
+    read.setOpening(1);
+    read.fromLinkString(text);
+    QCOMPARE(read.toXmlString(QStringLiteral("l"), false),
+             link.toXmlString(QStringLiteral("l"), false));
+}
+
+// A web address is carried escaped: reading keeps the escapes, and a second pass adds none.
+void tst_HyperLink::linkStringWebAddress()
+{
+    HyperLink link = makeLink(2, "http://example.org/my file.html#part two", 0, "ignored");
+    const QString text = link.toLinkString();
+    QCOMPARE(text, QStringLiteral("http://example.org/my%20file.html#part%20two|"));
+    HyperLink read;
+    read.fromLinkString(text);
+    QVERIFY(read.isWebLink());
+    QCOMPARE(read.getUrl(), QStringLiteral("http://example.org/my%20file.html#part%20two"));
+    QVERIFY(read.anchor().isEmpty());
+    QCOMPARE(read.toLinkString(), text);
+}
+
+void tst_HyperLink::effectiveTargetLanguage_data()
+{
+    QTest::addColumn<bool>("multilanguage");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("effective");
+    QTest::newRow("listed in other case") << true << "FR"
+                                          << "FR";
+    QTest::newRow("not listed") << true << "it"
+                                << "";
+    QTest::newRow("not multi-language") << false << "fr"
+                                        << "";
+}
+
+void tst_HyperLink::effectiveTargetLanguage()
+{
+    QFETCH(bool, multilanguage);
+    QFETCH(QString, stored);
+    QFETCH(QString, effective);
+    WebProject project;
+    MultilanguageSettings languages;
+    languages.setMultilanguage(multilanguage);
+    languages.setLanguages({"en", "fr"});
+    project.setMultilanguageSettings(languages);
+    const HyperLink link = makeLink(1, "p.wpml", -1, {}, stored);
+    QCOMPARE(link.effectiveTargetLanguage(&project), effective);
+    QCOMPARE(link.effectiveTargetLanguage(nullptr), stored);
+}
+
+void tst_HyperLink::description()
+{
+    QCOMPARE(HyperLink().description(nullptr, false), QStringLiteral("No link defined"));
+    QCOMPARE(makeLink(0, " x ", -1, {}, {}, {}, "go();").description(nullptr, false),
+             QStringLiteral("x"));
+    QCOMPARE(makeLink(2, " http://example.org ").description(nullptr, true),
+             QStringLiteral("http://example.org"));
+    // A page that the page tree does not show still has the blank between path and language.
+    QCOMPARE(makeLink(1, "p.wpml", -1, {}, "fr").description(nullptr, true), QStringLiteral(" "));
+}
+
+QTEST_MAIN(tst_HyperLink)
+#include "tst_HyperLink.moc"
