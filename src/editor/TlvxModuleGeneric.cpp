@@ -1,9 +1,9 @@
 #include "editor/TlvxModuleGeneric.h"
 
-#include "project/TlvxDataGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "project/ApplicationSettings.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
 #include "widgets/GUI_PaintUtils.h"
 
@@ -13,21 +13,17 @@
 #include "project/ProjectFileResources.h"
 #include "project/WebPageData.h"
 
+#include "core/util/Util.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
+
 #include <QtMath>
 
 namespace {
-
-// Nearest integer, halves towards positive infinity.
-int roundHalfUp(double value)
-{
-    return qFloor(value + 0.5);
-}
 
 QIcon buttonIcon(const QString &normal, const QString &hover)
 {
@@ -84,15 +80,15 @@ bool TlvxModuleGeneric::onInspectorValueChanged(QWidget *widget, WysiwygDataGene
         || widget->objectName() != QLatin1String("cb_border_size") || !before || !after)
         return false;
 
-    const int dOld = roundHalfUp(borderWidth(before) * 2.0);
-    const int dNew = roundHalfUp(borderWidth(after) * 2.0);
+    const int dOld = Util::roundHalfUp(borderWidth(before) * 2.0);
+    const int dNew = Util::roundHalfUp(borderWidth(after) * 2.0);
     WysiwygComponentGeometricData &geometry = after->geometry();
     const QSize size = geometry.size();
     const QSize grown(size.width() + dNew - dOld, size.height() + dNew - dOld);
     const QPointF shift
         = rotatedCentre(grown, geometry.rot()) - rotatedCentre(size, geometry.rot());
-    int x = geometry.pos().x() - roundHalfUp(shift.x());
-    int y = geometry.pos().y() - roundHalfUp(shift.y());
+    int x = geometry.pos().x() - Util::roundHalfUp(shift.x());
+    int y = geometry.pos().y() - Util::roundHalfUp(shift.y());
     if (x < 1)
         x = 0;
     if (y < 1)

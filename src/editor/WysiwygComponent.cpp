@@ -1,12 +1,12 @@
 #include "editor/WysiwygComponent.h"
 
+#include "core/language/LanguageManager.h"
 #include "core/util/Util.h"
 #include "editor/WysiwygComponentGrip.h"
-#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
-#include "core/language/LanguageManager.h"
 #include "project/ApplicationSettings.h"
+#include "project/WysiwygDataGeneric.h"
 #include "widgets/GUI_PaintUtils.h"
 
 #include <QGraphicsSceneDragDropEvent>
@@ -30,12 +30,6 @@ const int dragThresholdPixels = 8;
 double nearest(double value)
 {
     return std::floor(value + 0.5);
-}
-
-WysiwygComponent *asComponent(QGraphicsItem *item)
-{
-    return item && item->type() == WysiwygComponent::Type ? static_cast<WysiwygComponent *>(item)
-                                                          : nullptr;
 }
 
 } // namespace
@@ -295,7 +289,7 @@ void WysiwygComponent::prepareMove()
     // the positions it had at the press.
     const QList<QGraphicsItem *> all = scene()->items();
     for (QGraphicsItem *item : all) {
-        if (WysiwygComponent *component = asComponent(item)) {
+        if (WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item)) {
             component->m_pressPosition = component->pos();
             component->setFlag(ItemIsMovable, component == this);
         }
@@ -367,7 +361,7 @@ QList<WysiwygComponent *> WysiwygComponent::attractionCandidates(const QPointF &
     for (QGraphicsItem *item : items) {
         // Selected components move along with this one. Components on no layer attract each
         // other like any others.
-        WysiwygComponent *component = asComponent(item);
+        WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
         if (component && component != this && !component->isSelected() && component->isVisible())
             candidates.append(component);
     }
@@ -435,7 +429,7 @@ WysiwygComponent *WysiwygComponent::nextStackedComponent(const QPointF &scenePos
     QList<WysiwygComponent *> stacked;
     const QList<QGraphicsItem *> items = scene()->items(scenePos);
     for (QGraphicsItem *item : items) {
-        WysiwygComponent *component = asComponent(item);
+        WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
         if (component && component->isActive())
             stacked.append(component);
     }
@@ -582,7 +576,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
     }
     case ItemPositionHasChanged: {
         QGraphicsItem *grabbed = s->grabbedComponent();
-        if (asComponent(grabbed)) {
+        if (qgraphicsitem_cast<WysiwygComponent *>(grabbed)) {
             const QPointF p = value.toPointF();
             m_geometry.setPos(QPoint(int(nearest(p.x())), int(nearest(p.y()))));
             if (grabbed == this)

@@ -1,10 +1,10 @@
 #include "editor/WysiwygComponentGrip.h"
 
+#include "core/language/LanguageManager.h"
 #include "core/util/Util.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
-#include "core/language/LanguageManager.h"
 #include "widgets/GUI_PaintUtils.h"
 
 #include <QCursor>

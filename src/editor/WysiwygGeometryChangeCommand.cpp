@@ -1,9 +1,9 @@
 #include "editor/WysiwygGeometryChangeCommand.h"
 
 #include "editor/WysiwygComponent.h"
-#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
+#include "project/WysiwygDataGeneric.h"
 
 namespace {
 

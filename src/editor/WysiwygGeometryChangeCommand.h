@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/WysiwygComponentGeometricData.h"
 #include "editor/WysiwygSceneCommand.h"
+#include "project/WysiwygComponentGeometricData.h"
 
 #include <QList>
 

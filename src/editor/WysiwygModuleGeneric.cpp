@@ -1,10 +1,10 @@
 #include "editor/WysiwygModuleGeneric.h"
 
 #include "editor/WysiwygComponent.h"
-#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygScene.h"
 #include "editor/WysiwygView.h"
+#include "project/WysiwygDataGeneric.h"
 
 #include <QCoreApplication>
 #include <QCursor>

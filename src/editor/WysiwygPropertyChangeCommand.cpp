@@ -1,9 +1,9 @@
 #include "editor/WysiwygPropertyChangeCommand.h"
 
 #include "editor/WysiwygComponent.h"
-#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
+#include "project/WysiwygDataGeneric.h"
 
 WysiwygPropertyChangeCommand::WysiwygPropertyChangeCommand(WysiwygScene *scene,
                                                            const QStringList &ids,

@@ -1,9 +1,9 @@
 #include "editor/WysiwygRemoveComponentsCommand.h"
 
 #include "editor/WysiwygComponent.h"
-#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
+#include "project/WysiwygDataGeneric.h"
 
 WysiwygRemoveComponentsCommand::WysiwygRemoveComponentsCommand(WysiwygScene *scene,
                                                                const QStringList &ids,

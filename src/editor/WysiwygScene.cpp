@@ -1,8 +1,9 @@
 #include "editor/WysiwygScene.h"
 
+#include "core/language/LanguageManager.h"
+#include "core/util/Util.h"
 #include "editor/WysiwygAddComponentsCommand.h"
 #include "editor/WysiwygComponent.h"
-#include "project/WysiwygDataGeneric.h"
 #include "editor/WysiwygGeometryChangeCommand.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
@@ -10,7 +11,7 @@
 #include "editor/WysiwygPropertyChangeCommand.h"
 #include "editor/WysiwygRemoveComponentsCommand.h"
 #include "editor/WysiwygView.h"
-#include "core/language/LanguageManager.h"
+#include "project/WysiwygDataGeneric.h"
 #include "widgets/QvEventFilter.h"
 
 #include <QAction>
@@ -34,18 +35,6 @@ namespace {
 
 const QString dumpRoot = QStringLiteral("dump");
 
-WysiwygComponent *asComponent(QGraphicsItem *item)
-{
-    return item && item->type() == WysiwygComponent::Type ? static_cast<WysiwygComponent *>(item)
-                                                          : nullptr;
-}
-
-// Whole pixels from scene positions, halves rounded up.
-int roundHalfUp(double value)
-{
-    return int(std::floor(value + 0.5));
-}
-
 void syncGripRotationModes(const QList<WysiwygComponent *> &components)
 {
     for (WysiwygComponent *component : components)
@@ -54,7 +43,7 @@ void syncGripRotationModes(const QList<WysiwygComponent *> &components)
 
 QPoint roundedPoint(const QPointF &point)
 {
-    return QPoint(roundHalfUp(point.x()), roundHalfUp(point.y()));
+    return QPoint(Util::roundHalfUp(point.x()), Util::roundHalfUp(point.y()));
 }
 
 QString cutAtSign(const QString &text)
@@ -486,7 +475,7 @@ QList<WysiwygComponent *> WysiwygScene::allComponents() const
     QList<WysiwygComponent *> components;
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
-        if (WysiwygComponent *component = asComponent(item))
+        if (WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item))
             components.append(component);
     }
     return components;
@@ -527,7 +516,7 @@ int WysiwygScene::highestUnselectedZ(const QList<QGraphicsItem *> &items)
 {
     int highest = -1;
     for (QGraphicsItem *item : items) {
-        WysiwygComponent *component = asComponent(item);
+        WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
         if (component && component->isActive() && !component->isSelected())
             highest = qMax(highest, component->geometry().z());
     }
@@ -538,7 +527,7 @@ int WysiwygScene::lowestUnselectedZ(const QList<QGraphicsItem *> &items)
 {
     int lowest = 999999999;
     for (QGraphicsItem *item : items) {
-        WysiwygComponent *component = asComponent(item);
+        WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
         if (component && component->isActive() && !component->isSelected())
             lowest = qMin(lowest, component->geometry().z());
     }
@@ -687,7 +676,7 @@ void WysiwygScene::showInspector()
 
 void WysiwygScene::ensureCurrentItemVisible()
 {
-    WysiwygComponent *component = asComponent(grabbedComponent());
+    WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(grabbedComponent());
     if (!component || !component->isActive())
         return;
     component->ensureVisible(QRectF(roundedPoint(m_lastMousePosition), QSizeF(10, 10)), 3, 3);
@@ -746,7 +735,7 @@ QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
     QList<WysiwygComponent *> result;
     const QList<QGraphicsItem *> selected = selectedItems();
     for (QGraphicsItem *item : selected) {
-        WysiwygComponent *component = asComponent(item);
+        WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
         if (component && component->isActive())
             result.append(component);
     }
@@ -1183,7 +1172,7 @@ void WysiwygScene::action_toBackZindex()
 
     QList<WysiwygComponent *> standing;
     for (QGraphicsItem *item : all) {
-        WysiwygComponent *component = asComponent(item);
+        WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
         if (component && component->isActive() && !component->isSelected())
             standing.append(component);
     }
@@ -1371,7 +1360,7 @@ WysiwygComponent *WysiwygScene::componentAt(const QPointF &scenePos, const QWidg
         if (view->viewport() == viewport)
             transform = view->transform();
     }
-    return asComponent(itemAt(scenePos, transform));
+    return qgraphicsitem_cast<WysiwygComponent *>(itemAt(scenePos, transform));
 }
 
 void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -1387,7 +1376,7 @@ void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void WysiwygScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (asComponent(grabbedComponent()))
+    if (qgraphicsitem_cast<WysiwygComponent *>(grabbedComponent()))
         resetInsertPosition();
     QGraphicsScene::mouseMoveEvent(event);
     m_lastMousePosition = event->pos();
@@ -1399,7 +1388,8 @@ void WysiwygScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     m_selectionSuspended = false;
-    const bool draggedComponent = asComponent(grabbedComponent()) != nullptr;
+    const bool draggedComponent
+        = qgraphicsitem_cast<WysiwygComponent *>(grabbedComponent()) != nullptr;
     QGraphicsScene::mouseReleaseEvent(event);
     if (draggedComponent) {
         const QList<WysiwygComponent *> selection = selectedComponents();

@@ -1,7 +1,7 @@
 #include "project/ComponentLanguageDataList.h"
 
-#include "project/TlvxLanguageDataGeneric.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/TlvxLanguageDataGeneric.h"
 
 #include <QDebug>
 

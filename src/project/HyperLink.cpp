@@ -2,10 +2,10 @@
 
 #include "core/util/HtmlUtil.h"
 #include "core/xml/XmlMappingContext.h"
+#include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/PageHTMLGenerationContext.h"
-#include "project/ApplicationSettings.h"
 #include "project/VirtualFileRecord.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"

@@ -3,8 +3,8 @@
 #include "core/xml/XmlMappingContext.h"
 
 #include "core/util/Util.h"
-#include "project/HTMLElementTemplateContext.h"
 #include "project/FlatFolder.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/WebProject.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "project/ResourceReferenceOperation.h"
 
 #include "project/HyperLink.h"
-#include "project/TlvxDataGeneric.h"
 #include "project/ImageReferential.h"
 #include "project/ImageResourceReference.h"
 #include "project/ResourceReference.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/SynchroModification.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WebFontGlyphIndex.h"
 #include "project/WebPageData.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
-#include "project/HTMLElementTemplateContext.h"
-#include "project/WysiwygClipboardItem.h"
 #include "project/FlatFolder.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "project/WysiwygClipboardItem.h"
 
 #include <QDebug>
 

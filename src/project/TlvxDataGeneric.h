@@ -1,8 +1,8 @@
 #pragma once
 
-#include "project/WysiwygDataGeneric.h"
 #include "project/BackgroundProperties.h"
 #include "project/ResourceOperationTarget.h"
+#include "project/WysiwygDataGeneric.h"
 
 #include <QRect>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
-#include "project/TlvxDataGeneric.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/VirtualDirectory.h"
 #include "project/VirtualFileRecord.h"
 #include "project/WebCompData.h"

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int baseRole = QPalette::NoRole;
-constexpr int shadeRoles[] = {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid};
-
 QColor inverseColor(const QColor &color)
 {
     return QColor::fromRgbF(1.0f - color.redF(), 1.0f - color.greenF(), 1.0f - color.blueF(), 1.0f);
@@ -56,8 +53,8 @@ void ThemeColorWidget::layoutCells()
 
     for (int i = 0; i < count; ++i) {
         const double x0 = double(i) / count * w;
-        m_cells.append(
-            {QRect(int(x0), 0, columnWidth, topHeight), palette.colors().at(i), i, baseRole});
+        m_cells.append({QRect(int(x0), 0, columnWidth, topHeight), palette.colors().at(i), i,
+                        ThemePalette::baseRole});
     }
     for (int i = 0; i < count; ++i) {
         const double x0 = double(i) / count * w;
@@ -65,7 +62,8 @@ void ThemeColorWidget::layoutCells()
             const int left = int(k * 0.25 * columnWidth + x0);
             const QRect rect(QPoint(left, topHeight),
                              QPoint(left + int(columnWidth * 0.25) - 1, h - 1));
-            m_cells.append({rect, palette.color(i, shadeRoles[k]), i, shadeRoles[k]});
+            m_cells.append({rect, palette.color(i, ThemePalette::shadeRoles[k]), i,
+                            ThemePalette::shadeRoles[k]});
         }
     }
 }
@@ -83,7 +81,7 @@ void ThemeColorWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     for (const Cell &cell : std::as_const(m_cells)) {
-        painter.setPen(cell.role == baseRole ? QColor(Qt::black) : cell.color);
+        painter.setPen(cell.role == ThemePalette::baseRole ? QColor(Qt::black) : cell.color);
         painter.setBrush(cell.color);
         painter.drawRect(outline(cell.rect, 0));
         if (cell.index == m_currentIndex && cell.role == m_currentRole) {

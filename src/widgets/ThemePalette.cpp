@@ -18,14 +18,11 @@ static_assert(QPalette::Mid == 5);
 
 namespace {
 
-constexpr int baseRole = QPalette::NoRole;
-constexpr int shadeRoles[] = {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid};
-
 // Roles whose brush a derived QPalette holds; stored text may carry any number, and an index
 // outside the brush table must never reach QPalette.
 bool isBrushRole(int role)
 {
-    return (role >= 0 && role < baseRole) || role == QPalette::ToolTipBase
+    return (role >= 0 && role < ThemePalette::baseRole) || role == QPalette::ToolTipBase
            || role == QPalette::ToolTipText;
 }
 
@@ -87,7 +84,7 @@ QColor ThemePalette::color(int n, int role) const
 {
     if (n < 0 || n >= m_colors.size())
         return QColor(Qt::black);
-    if (role == baseRole)
+    if (role == ThemePalette::baseRole)
         return m_colors.at(n);
     return roleColor(m_cache.at(n), role);
 }
@@ -102,7 +99,7 @@ QMap<int, QColor> ThemePalette::shades(int n) const
     QMap<int, QColor> result;
     if (n < 0 || n >= m_colors.size())
         return result;
-    for (int role : shadeRoles)
+    for (int role : ThemePalette::shadeRoles)
         result.insert(role, roleColor(m_cache.at(n), role));
     return result;
 }

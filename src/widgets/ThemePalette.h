@@ -14,6 +14,12 @@
 class ThemePalette : public XmlMapping
 {
 public:
+    // The role of a theme's base colour, after the roles a QPalette holds.
+    static constexpr int baseRole = QPalette::NoRole;
+    // The roles of the four shades of each theme colour, from the lightest.
+    static constexpr int shadeRoles[]
+        = {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid};
+
     ThemePalette() = default;
     ~ThemePalette() override = default;
 

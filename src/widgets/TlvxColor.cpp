@@ -7,12 +7,6 @@
 
 #include <QDomElement>
 
-namespace {
-
-constexpr int baseRole = 17;
-
-} // namespace
-
 TlvxColor::TlvxColor(const QColor &color)
 {
     setColor(color);
@@ -69,7 +63,7 @@ QString TlvxColor::toString() const
     if (!isDynamic())
         return Util::colorToHex(m_fixedColor, true);
     QString text = QLatin1Char('@') + QString::number(m_themeIndex);
-    if (m_colorRole != baseRole)
+    if (m_colorRole != ThemePalette::baseRole)
         text += QLatin1Char('-') + QString::number(m_colorRole);
     if (m_opacity < 100)
         text += QLatin1Char(':') + QString::number(m_opacity);
@@ -99,7 +93,7 @@ bool TlvxColor::fromString(const QString &text)
         m_colorRole = rest.mid(dash + 1).toInt();
     } else {
         m_themeIndex = rest.toInt();
-        m_colorRole = baseRole;
+        m_colorRole = ThemePalette::baseRole;
     }
     return true;
 }

@@ -16,7 +16,9 @@ public:
 class Square : public Shape
 {
 public:
-    explicit Square(int side = 1) : m_side(side) {}
+    explicit Square(int side = 1)
+        : m_side(side)
+    {}
     QString name() const override { return QStringLiteral("square %1").arg(m_side); }
 
 private:

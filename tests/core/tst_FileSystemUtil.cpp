@@ -1,5 +1,5 @@
-#include "core/util/FileSystemUtil.h"
 #include "core/language/LanguageManager.h"
+#include "core/util/FileSystemUtil.h"
 
 #include <QDateTime>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "project/TlvxDataGeneric.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
 #include "editor/WysiwygView.h"
+#include "project/TlvxDataGeneric.h"
 
 #include <QColor>
 #include <QKeySequence>

@@ -1,10 +1,10 @@
 #include "core/xml/XmlMappingRegistration.h"
-#include "project/TlvxDataGeneric.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "editor/WysiwygScene.h"
 #include "project/MultilanguageSettings.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
 
 #include <QComboBox>

@@ -8,10 +8,10 @@
 #include "project/HTMLElementTemplateContext.h"
 #include "project/HyperLink.h"
 #include "project/PageHTMLGenerationContext.h"
-#include "project/TlvxDataGeneric.h"
-#include "project/TlvxLanguageDataGeneric.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/TlvxDataGeneric.h"
+#include "project/TlvxLanguageDataGeneric.h"
 
 // The item of a box: a caption, and the number of operations it received.
 class TestBoxLanguageData : public TlvxLanguageDataGeneric

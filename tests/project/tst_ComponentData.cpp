@@ -1,10 +1,10 @@
 #include "ComponentTestClasses.h"
 #include "core/util/HtmlUtil.h"
 #include "project/GlobalHTMLGenerationContext.h"
-#include "project/WysiwygClipboardItem.h"
 #include "project/PageBkProperties.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "project/WysiwygClipboardItem.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>

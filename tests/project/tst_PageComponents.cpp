@@ -1,9 +1,9 @@
 #include "ComponentTestClasses.h"
 #include "TestEnvironment.h"
-#include "project/WysiwygClipboardItem.h"
 #include "project/MultilanguageSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "project/WysiwygClipboardItem.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
-#include "project/HyperLink.h"
 #include "project/FileResourceReference.h"
+#include "project/HyperLink.h"
 #include "project/ImageResourceReference.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SynchroModification.h"

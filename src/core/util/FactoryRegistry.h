@@ -14,14 +14,16 @@
 // The table of each registry must exist once in the program: the area that declares a registry
 // instantiates it explicitly in one of its sources ("template class FactoryRegistry<Base>;") and
 // its header says "extern template class FactoryRegistry<Base>;".
-template<class Base, class... Args>
-class FactoryRegistry
+template<class Base, class... Args> class FactoryRegistry
 {
 public:
     using Factory = std::function<Base *(Args...)>;
 
     // Stores factory under name, replacing a factory stored under that name before.
-    static void add(const QString &name, Factory factory) { table().insert(name, std::move(factory)); }
+    static void add(const QString &name, Factory factory)
+    {
+        table().insert(name, std::move(factory));
+    }
     template<class T> static void add(const QString &name)
     {
         add(name, [](Args... args) -> Base * { return new T(args...); });

@@ -1,7 +1,7 @@
 #include "core/util/FileSystemUtil.h"
 
-#include "core/util/Util.h"
 #include "core/language/LanguageManager.h"
+#include "core/util/Util.h"
 
 #include <QCoreApplication>
 #include <QDebug>

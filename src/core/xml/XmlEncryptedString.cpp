@@ -10,7 +10,6 @@
 namespace {
 
 const QString encryptedAttribute = QStringLiteral("encrypted");
-const QString valAttribute = QStringLiteral("val");
 const QString trueText = QStringLiteral("true");
 
 QMutex &defaultKeyMutex()

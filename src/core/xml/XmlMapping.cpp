@@ -24,7 +24,6 @@ namespace {
 const QString valueLine = QStringLiteral("<%1 val=\"%2\"/>");
 const QString pointLine = QStringLiteral("<%1 x=\"%2\" y=\"%3\"/>");
 const QString rectLine = QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>");
-const QString valAttribute = QStringLiteral("val");
 const QString xAttribute = QStringLiteral("x");
 const QString yAttribute = QStringLiteral("y");
 const QString widthAttribute = QStringLiteral("width");
@@ -81,7 +80,9 @@ bool mapValue(XmlMappingContext *context, const QString &name, T &value, const Q
 {
     return mapLine(
         context, name, value, element, [&]() { return valueLine.arg(name, text()); },
-        [&](const QDomElement &found) { return convert(found.attribute(valAttribute)); });
+        [&](const QDomElement &found) {
+            return convert(found.attribute(XmlMapping::valAttribute));
+        });
 }
 
 // Runs read on the found element made current, then restores the current element.
@@ -354,7 +355,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor 
                 .arg(value.alpha());
         },
         [&](const QDomElement &found) {
-            QColor colour = Util::colorFromHex(found.attribute(valAttribute));
+            QColor colour = Util::colorFromHex(found.attribute(XmlMapping::valAttribute));
             if (found.hasAttribute(alpha)) {
                 if (!colour.isValid())
                     colour = QColor(Qt::black);
@@ -489,7 +490,8 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name,
         for (QDomNode child = found.firstChild(); !child.isNull(); child = child.nextSibling()) {
             const QDomElement entry = child.toElement();
             context->setElement(entry);
-            value.insert(entry.attribute(QStringLiteral("key")), entry.attribute(valAttribute));
+            value.insert(entry.attribute(QStringLiteral("key")),
+                         entry.attribute(XmlMapping::valAttribute));
         }
     });
     return true;

@@ -25,6 +25,8 @@ class XmlMapping
 public:
     // Element name of the items of polymorphic lists and of vectors of mapped values.
     static inline const QString listItemTag = QStringLiteral("OBJECT");
+    // Attribute holding the value of a scalar field.
+    static inline const QString valAttribute = QStringLiteral("val");
 
     XmlMapping() = default;
     XmlMapping(const XmlMapping &) = default;
