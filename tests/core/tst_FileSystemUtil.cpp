@@ -474,11 +474,21 @@ void tst_FileSystemUtil::removeFolderLeavesLinkedFolder()
     QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
     QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("precious"));
 
-    // A link given as the folder is removed itself.
+    // A link given as the folder is removed itself, however its path is spelt.
+    for (const QString &suffix : {QString(), QStringLiteral("/"), QStringLiteral("//"),
+                                  QStringLiteral("/."), QStringLiteral("/./")}) {
+        QVERIFY(QFile::link(path("outside"), path("top-link")));
+        for (bool recursive : {true, false})
+            FileSystemUtil::removeFolder(path("top-link") + suffix, recursive);
+        QVERIFY2(!QFileInfo(path("top-link")).isSymLink(), qPrintable(suffix));
+        QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
+    }
+
+    // Nor is an empty folder behind a link removed as an empty folder of the tree.
+    QVERIFY(QDir().mkpath(path("outside/empty")));
     QVERIFY(QFile::link(path("outside"), path("top-link")));
-    QVERIFY(FileSystemUtil::removeFolder(path("top-link"), true));
-    QVERIFY(!QFileInfo(path("top-link")).isSymLink());
-    QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
+    QCOMPARE(FileSystemUtil::removeEmptyFolders(path("top-link") + QLatin1Char('/'), true), 0);
+    QVERIFY(QFileInfo(path("outside/empty")).isDir());
 }
 
 void tst_FileSystemUtil::removeFolderReportsFailures()

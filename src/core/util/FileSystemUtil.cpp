@@ -220,9 +220,12 @@ int FileSystemUtil::findFiles(const QString &folder, QStringList &files, bool re
 
 int FileSystemUtil::removeEmptyFolders(const QString &folder, bool recursive)
 {
+    const QString path = QDir::cleanPath(folder);
+    // A link is no folder of the tree, whatever it points to.
+    if (QFileInfo(path).isSymLink())
+        return 0;
     int count = 0;
     if (recursive) {
-        const QString path = QDir::cleanPath(folder);
         const QFileInfoList entries = QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
                                                                QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &entry : entries) {
@@ -327,11 +330,13 @@ QStringList FileSystemUtil::imageNameFilters()
     return cache;
 }
 
-bool FileSystemUtil::removeFolder(const QString &folder, bool recursive, QStringList *errors)
+bool FileSystemUtil::removeFolder(const QString &path, bool recursive, QStringList *errors)
 {
     static const QString fileFailure = QStringLiteral("Failed to remove file: %1 (%2)");
     static const QString folderFailure = QStringLiteral("Failed to remove directory: %1 (%2)");
 
+    // "link/" names the folder a link points to: the link is looked at without the final "/".
+    const QString folder = QDir::cleanPath(path);
     const QFileInfo info(folder);
     if (info.isSymLink()) {
         QFile link(folder);
@@ -351,14 +356,14 @@ bool FileSystemUtil::removeFolder(const QString &folder, bool recursive, QString
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDir::DirsFirst | QDir::Name);
     for (const QFileInfo &entry : entries) {
-        const QString path = entry.absoluteFilePath();
+        const QString entryPath = entry.absoluteFilePath();
         if (entry.isDir() && !entry.isSymLink()) {
-            if (recursive && !removeFolder(path, true, errors))
+            if (recursive && !removeFolder(entryPath, true, errors))
                 result = false;
         } else if (entry.isFile() || entry.isSymLink()) {
-            QFile file(path);
+            QFile file(entryPath);
             if (!file.remove()) {
-                addError(errors, fileFailure, path, file.errorString());
+                addError(errors, fileFailure, entryPath, file.errorString());
                 result = false;
             }
         } else {

@@ -51,8 +51,8 @@ public:
                          const QRegularExpression &folderFilter = QRegularExpression(),
                          const QString &prefix = QString());
 
-    // Removes folder and, with recursion, its sub-folders when they hold nothing. Returns the
-    // number of folders removed.
+    // Removes folder and, with recursion, its sub-folders when they hold nothing; a symbolic link
+    // is left alone. Returns the number of folders removed.
     static int removeEmptyFolders(const QString &folder, bool recursive);
 
     // Number of files the running user may not write; with makeWritable, gives their owner write
@@ -75,9 +75,10 @@ public:
     // "*.png", "*.jpg"... for every image format that can be read, sorted.
     static QStringList imageNameFilters();
 
-    // Removes a folder tree (a symbolic link is removed itself, never followed). Failures are
-    // described in errors when given. True when everything was removed.
-    static bool removeFolder(const QString &folder, bool recursive, QStringList *errors = nullptr);
+    // Removes a folder tree (a symbolic link is removed itself, never followed, also when its path
+    // ends with "/"). Failures are described in errors when given. True when everything was
+    // removed.
+    static bool removeFolder(const QString &path, bool recursive, QStringList *errors = nullptr);
 
     // Deletes the writable files whose names match the wildcard filter; with recursion, enters
     // the sub-folders whose names match it too. Returns the number of files deleted.
