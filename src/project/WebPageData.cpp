@@ -19,6 +19,8 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <limits>
+
 namespace {
 
 const QString componentsKey = QStringLiteral("components");
@@ -306,15 +308,24 @@ void WebPageData::writeComponents(XmlMappingContext *ctx)
         return;
     ctx->writeIndentedLine(QStringLiteral("<%1>").arg(componentsKey));
     ctx->indent();
-    for (XmlMapping *component : std::as_const(m_components))
-        component->xmlSerializeElement(ctx, listItemTag, true);
-    // Components of classes this program does not know go back as they were read, so that
-    // saving a page made by another version loses none of them.
-    for (const QString &element : std::as_const(m_unknownComponents)) {
-        const QStringList lines = element.split(QLatin1Char('\n'));
-        for (const QString &line : lines)
-            ctx->writeIndentedLine(line);
+    // Components of classes this program does not know go back as they were read and where they
+    // were, so that saving a page made by a newer version neither loses nor reorders them.
+    qsizetype nextUnknown = 0;
+    const auto writeUnknownUpTo = [&](qsizetype position) {
+        for (; nextUnknown < m_unknownComponents.size()
+               && m_unknownComponents.at(nextUnknown).position <= position;
+             ++nextUnknown) {
+            const QStringList lines
+                = m_unknownComponents.at(nextUnknown).element.split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                ctx->writeIndentedLine(line);
+        }
+    };
+    for (qsizetype i = 0; i < m_components.size(); ++i) {
+        writeUnknownUpTo(i);
+        m_components.at(i)->xmlSerializeElement(ctx, listItemTag, true);
     }
+    writeUnknownUpTo(std::numeric_limits<qsizetype>::max());
     ctx->unindent();
     ctx->writeIndentedLine(QStringLiteral("</%1>").arg(componentsKey));
 }
@@ -323,14 +334,17 @@ void WebPageData::readUnknownComponents(XmlMappingContext *ctx)
 {
     m_unknownComponents.clear();
     const QDomElement list = findElement(ctx, componentsKey, QDomElement());
+    qsizetype known = 0;
     for (QDomElement item = list.firstChildElement(); !item.isNull();
          item = item.nextSiblingElement()) {
-        if (isKnownClass(item.attribute(QStringLiteral("type"))))
+        if (isKnownClass(item.attribute(QStringLiteral("type")))) {
+            ++known;
             continue;
+        }
         QString text;
         QTextStream stream(&text);
         item.save(stream, 2);
-        m_unknownComponents.append(text.trimmed());
+        m_unknownComponents.append({known, text.trimmed()});
     }
 }
 
@@ -379,8 +393,18 @@ void WebPageData::takeVerbatimComponents(const QString &path)
         const int column = int(start - content.lastIndexOf(QLatin1Char('\n'), start) - 1);
         verbatim.append(dedented(content.mid(start, end - start), column));
     }
-    if (!reader.hasError() && verbatim.size() == m_unknownComponents.size())
-        m_unknownComponents = verbatim;
+    if (reader.hasError() || verbatim.size() != m_unknownComponents.size())
+        return;
+    for (qsizetype i = 0; i < verbatim.size(); ++i)
+        m_unknownComponents[i].element = verbatim.at(i);
+}
+
+QStringList WebPageData::unknownComponents() const
+{
+    QStringList elements;
+    for (const UnknownComponent &unknown : m_unknownComponents)
+        elements.append(unknown.element);
+    return elements;
 }
 
 void WebPageData::migrateComponents()

@@ -181,15 +181,18 @@ void tst_WebPageData::unknownComponentKept()
     QCOMPARE(page->unknownComponents().size(), 1);
     QVERIFY(page->save());
     const QByteArray saved = readFile(pagesPath() + "unknown.wpml");
-    // Written back byte for byte, after the known components.
-    QVERIFY(saved.contains(element + "\n  </components>"));
-    QVERIFY(saved.indexOf("second") < saved.indexOf("TlvxDataFutureWidget"));
+    // Written back byte for byte, in its place between the known components.
+    QVERIFY(saved.contains(element + "\n    <OBJECT type=\"TestImageHolder\">"));
+    QVERIFY(saved.indexOf("first") < saved.indexOf("TlvxDataFutureWidget"));
+    QVERIFY(saved.indexOf("TlvxDataFutureWidget") < saved.indexOf("second"));
 
     // A copy through an XML dump keeps it too.
     WebPageData copy(m_project.get(), "copy.wpml");
     QVERIFY(copy.fromXmlString(page->toXmlString("dump", false), "dump"));
     QCOMPARE(copy.unknownComponents().size(), 1);
-    QVERIFY(copy.toXmlString("dump", false).contains("TlvxDataFutureWidget"));
+    const QString dump = copy.toXmlString("dump", false);
+    QVERIFY(dump.indexOf("first") < dump.indexOf("TlvxDataFutureWidget"));
+    QVERIFY(dump.indexOf("TlvxDataFutureWidget") < dump.indexOf("second"));
     QVERIFY(copy.toXmlString("dump", false).contains("&quot;more&quot;"));
 }
 
