@@ -1,10 +1,10 @@
 #include "editor/TlvxDataGeneric.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
 #include "editor/HTMLElementTemplateContext.h"
 #include "editor/WysiwygClipboardItem.h"
-#include "project/FlatFolder.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -80,7 +80,7 @@ bool TlvxDataGeneric::adoptAfterPaste(const WysiwygClipboardItem &source,
     // The clipboard can be written by any program: only a page of the site's pages folder is
     // looked up.
     const QString pageName = target.keyPage();
-    if (FlatFolder::isBareFileName(pageName))
+    if (FileSystemUtil::isBareName(pageName))
         setOwnerPage(project->page(pageName, true));
     else if (!pageName.isEmpty())
         qWarning().noquote() << "paste: refused page name" << pageName;

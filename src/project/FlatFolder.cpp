@@ -1,19 +1,15 @@
 #include "project/FlatFolder.h"
 
+#include "core/util/FileSystemUtil.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace FlatFolder {
 
-bool isBareFileName(const QString &key)
-{
-    return !key.isEmpty() && key != QLatin1String(".") && key != QLatin1String("..")
-           && !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
-}
-
 QString resolveKey(const QString &folder, const QString &key)
 {
-    if (!isBareFileName(key))
+    if (!FileSystemUtil::isBareName(key))
         return QString();
     const QDir dir(folder);
     if (QFileInfo(dir.filePath(key)).isFile())

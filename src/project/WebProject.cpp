@@ -32,13 +32,6 @@ const QString globalStyleKey = QStringLiteral("vq_global_style.css");
 const QString screenshotFile = QStringLiteral("screenshot/ascreen.jpg");
 constexpr int screenshotSize = 120;
 
-// A name that stays inside the folder it is joined to.
-bool isBareFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 QString withSeparator(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -110,6 +103,13 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
 {
     if (name.isEmpty())
         return nullptr;
+    // Page names come from files (templates, footers, links): only a name of the pages folder
+    // is one, never a path that leads elsewhere.
+    if (!FileSystemUtil::isBareName(name)) {
+        if (errorText)
+            *errorText = QStringLiteral("%1 is not a page name").arg(name);
+        return nullptr;
+    }
     if (useCache) {
         if (WebPageData *cached = m_pageCache.value(name))
             return cached;
@@ -759,7 +759,7 @@ QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &lan
         if (custom.startsWith(ApplicationSettings::generatedFilePrefix(), Qt::CaseInsensitive))
             custom.prepend(QLatin1Char('_'));
         // A name that would lead out of the published folder is not used.
-        if (isBareFileName(custom))
+        if (FileSystemUtil::isBareName(custom))
             name = custom;
         else
             custom.clear();
@@ -1126,7 +1126,7 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
     const QStringList keys = retrieve.imageKeys();
     for (const QString &key : keys) {
         const QFileInfo source(sourceImages + key);
-        if (!isBareFileName(key) || sourceRoot.isEmpty() || !source.isFile()
+        if (!FileSystemUtil::isBareName(key) || sourceRoot.isEmpty() || !source.isFile()
             || QFileInfo(source.canonicalFilePath()).path() != sourceRoot)
             continue;
         if (source.suffix().isEmpty())

@@ -110,6 +110,8 @@ private slots:
     void copyFileKeepsDestinationOnFailure();
     void copyFileOntoItself();
     void uniqueFileName();
+    void isBareName_data();
+    void isBareName();
     void copyFolder();
     void isFolderEmptyAndSize();
     void findFiles();
@@ -263,6 +265,31 @@ void tst_FileSystemUtil::uniqueFileName()
              QStringLiteral("photo.png"));
     QCOMPARE(FileSystemUtil::uniqueFileName(path("missing"), "photo", "jpg"),
              QStringLiteral("photo.jpg"));
+}
+
+void tst_FileSystemUtil::isBareName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("name") << "index.wpml" << true;
+    QTest::newRow("dots and blanks") << "a b..c" << true;
+    QTest::newRow("hidden") << ".hidden" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("parent") << "../a" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("sub-folder") << "a/b" << false;
+    QTest::newRow("backslash") << "..\\a" << false;
+    QTest::newRow("drive") << "C:a" << false;
+    QTest::newRow("nul") << QStringLiteral("a%1b").arg(QChar(0)) << false;
+}
+
+void tst_FileSystemUtil::isBareName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QCOMPARE(FileSystemUtil::isBareName(name), bare);
 }
 
 void tst_FileSystemUtil::copyFolder()

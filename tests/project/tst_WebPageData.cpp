@@ -30,6 +30,8 @@ private slots:
     void unknownComponentKept();
     void olderPage();
     void relatedPages();
+    void relatedPagesAreBareNames_data();
+    void relatedPagesAreBareNames();
     void requiredFiles();
     void markModified();
     void resourcePass();
@@ -245,6 +247,62 @@ void tst_WebPageData::relatedPages()
     orphan.pageProperties().setTemplateName("base.wtml");
     QVERIFY(!orphan.templatePage());
     QVERIFY(!orphan.save());
+}
+
+void tst_WebPageData::relatedPagesAreBareNames_data()
+{
+    QTest::addColumn<QString>("name");
+    // Where the name leads from the pages folder, relative to the temporary folder; empty when
+    // it leads nowhere on this system.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("out of the site") << "../../elsewhere.wtml"
+                                     << "elsewhere.wtml";
+    QTest::newRow("site folder") << "../inside.wtml"
+                                 << "site/inside.wtml";
+    QTest::newRow("back into the pages") << "../web_pages/base.wtml"
+                                         << "site/web_pages/base.wtml";
+    QTest::newRow("absolute") << "@absolute@"
+                              << "absolute.wtml";
+    QTest::newRow("sub-folder") << "sub/inner.wtml"
+                                << "site/web_pages/sub/inner.wtml";
+    QTest::newRow("backslashes") << "..\\..\\elsewhere.wtml"
+                                 << "";
+    QTest::newRow("drive") << "C:elsewhere.wtml"
+                           << "";
+    QTest::newRow("parent") << ".."
+                            << "";
+}
+
+void tst_WebPageData::relatedPagesAreBareNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    const QString root = m_dir->path() + QLatin1Char('/');
+    if (name == QLatin1String("@absolute@"))
+        name = root + target;
+    if (!target.isEmpty() && !QFileInfo::exists(root + target)) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + target).absolutePath()));
+        QVERIFY(QFile::copy(pagesPath() + "base.wtml", root + target));
+    }
+    const QByteArray before = target.isEmpty() ? QByteArray() : readFile(root + target);
+
+    WebPageData *index = m_project->page("index.wpml");
+    QVERIFY(index);
+    index->pageProperties().setTemplateName(name);
+    index->pageProperties().setPageFooter(name);
+    QVERIFY(!index->templatePage());
+    QVERIFY(!index->footerPage());
+    QString error;
+    QVERIFY(!m_project->page(name, true, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!m_project->savePage(name));
+    QVERIFY(index->save());
+
+    // The file the name leads to is neither read, rewritten nor set aside as corrupted.
+    QVERIFY(!m_project->pageCache().contains(name));
+    if (!target.isEmpty())
+        QCOMPARE(readFile(root + target), before);
+    QCOMPARE(QDir(root).entryList({"$corrupted_*"}, QDir::Files), QStringList());
 }
 
 void tst_WebPageData::requiredFiles()

@@ -121,6 +121,13 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
     return true;
 }
 
+bool FileSystemUtil::isBareName(const QString &name)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\:\\x{0}]"));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(separators);
+}
+
 QString FileSystemUtil::uniqueFileName(const QString &folder, const QString &base,
                                        const QString &extension, const QStringList &furtherNames)
 {

@@ -28,6 +28,11 @@ public:
     // an existing destination intact.
     static bool copyFile(const QString &source, const QString &destination);
 
+    // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
+    // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before
+    // it is joined to a folder, so that it cannot lead outside that folder.
+    static bool isBareName(const QString &name);
+
     // A file name (without folder) for base + "." + extension not used in folder.
     static QString uniqueFileName(const QString &folder, const QString &base,
                                   const QString &extension,
