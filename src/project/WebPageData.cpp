@@ -1,5 +1,6 @@
 #include "project/WebPageData.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/TlvxDataGeneric.h"
@@ -132,6 +133,12 @@ bool WebPageData::save(QString *errorText)
     if (!m_project) {
         if (errorText)
             *errorText = QStringLiteral("page %1 belongs to no site").arg(m_fileName);
+        return false;
+    }
+    // A page file that a symbolic link puts outside the site is not written through the link.
+    if (!FileSystemUtil::isInside(filePath(), m_project->projectContext().projectPath())) {
+        if (errorText)
+            *errorText = QStringLiteral("page %1 lies outside the site").arg(m_fileName);
         return false;
     }
     m_project->imageReferential().updatePage(this);
@@ -562,8 +569,11 @@ QString WebPageData::snapshotName(const QString &pageFileName)
 
 QString WebPageData::compositeSnapshotName(WebPageData *templatePage)
 {
-    return snapshotName(m_fileName) + QLatin1Char('_') + m_synchroDhtmlPage.syncModification()
-           + QLatin1Char('-') + templatePage->pageStamp().syncModification();
+    const QString name = snapshotName(m_fileName) + QLatin1Char('_')
+                         + m_synchroDhtmlPage.syncModification() + QLatin1Char('-')
+                         + templatePage->pageStamp().syncModification();
+    // The stamps are read from the page files: a name they would turn into a path is none.
+    return FileSystemUtil::isBareName(name) ? name : QString();
 }
 
 QString WebPageData::snapshotFileName()
@@ -576,8 +586,11 @@ QString WebPageData::snapshotFileName()
     WebPageData *pageTemplate = templatePage();
     if (!pageTemplate)
         return QString();
+    const QString composite = compositeSnapshotName(pageTemplate);
+    if (composite.isEmpty())
+        return QString();
     refreshCompositeSnapshot(false);
-    return folder + compositeSnapshotName(pageTemplate);
+    return folder + composite;
 }
 
 void WebPageData::refreshCompositeSnapshot(bool force)
@@ -589,6 +602,9 @@ void WebPageData::refreshCompositeSnapshot(bool force)
         return;
     const QString folder = m_project->projectContext().snapsPath();
     const QString composite = compositeSnapshotName(pageTemplate);
+    if (composite.isEmpty()
+        || !FileSystemUtil::isInside(folder, m_project->projectContext().projectPath()))
+        return;
     if (!force && QFile::exists(folder + composite))
         return;
     const QString own = snapshotName(m_fileName);
@@ -608,7 +624,9 @@ void WebPageData::removeSnapshots()
 // index.wpml's never match those of index2.wpml or Index.wpml.
 void WebPageData::removeSnapshotFiles(const QString &pattern) const
 {
-    if (!m_project)
+    if (!m_project
+        || !FileSystemUtil::isInside(m_project->projectContext().snapsPath(),
+                                     m_project->projectContext().projectPath()))
         return;
     const QString prefix = QString(m_fileName).replace(QLatin1Char('.'), QLatin1Char('_'))
                            + QStringLiteral("_snap.");

@@ -110,6 +110,12 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 is not a page name").arg(name);
         return nullptr;
     }
+    // Nor is a page file that a symbolic link puts outside the site read (or later written).
+    if (!FileSystemUtil::isInside(m_context.webPagesPath() + name, m_context.projectPath())) {
+        if (errorText)
+            *errorText = QStringLiteral("%1 lies outside the site").arg(name);
+        return nullptr;
+    }
     if (useCache) {
         if (WebPageData *cached = m_pageCache.value(name))
             return cached;
@@ -765,8 +771,11 @@ QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &lan
             custom.clear();
     }
     QString base = page->isTemplate() ? name : QFileInfo(name).baseName();
-    if (custom.isEmpty())
-        base.prepend(m_generalSettings.prefixePageFilename());
+    // The prefix is read from the project file: one that would lead out of the published folder
+    // is not used either.
+    const QString prefix = m_generalSettings.prefixePageFilename();
+    if (custom.isEmpty() && (prefix.isEmpty() || FileSystemUtil::isBareName(prefix)))
+        base.prepend(prefix);
     if (!suffix.isEmpty())
         base += suffix == languagePlaceholder ? suffix : QLatin1Char('_') + suffix;
     return base + QStringLiteral(".html");

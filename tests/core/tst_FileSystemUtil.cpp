@@ -112,6 +112,8 @@ private slots:
     void uniqueFileName();
     void isBareName_data();
     void isBareName();
+    void isInside_data();
+    void isInside();
     void copyFolder();
     void isFolderEmptyAndSize();
     void findFiles();
@@ -290,6 +292,36 @@ void tst_FileSystemUtil::isBareName()
     QFETCH(QString, name);
     QFETCH(bool, bare);
     QCOMPARE(FileSystemUtil::isBareName(name), bare);
+}
+
+void tst_FileSystemUtil::isInside_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("the folder") << "site" << true;
+    QTest::newRow("file") << "site/a/file.txt" << true;
+    QTest::newRow("not yet there") << "site/new/deeper/x.txt" << true;
+    QTest::newRow("sibling") << "site2/x.txt" << false;
+    QTest::newRow("dot dot") << "site/a/../../outside/x.txt" << false;
+    QTest::newRow("link out") << "site/out/x.txt" << false;
+    QTest::newRow("file link out") << "site/a/link.txt" << false;
+    QTest::newRow("dangling link") << "site/a/dangling.txt" << false;
+    QTest::newRow("link in") << "site/a/back/file.txt" << true;
+}
+
+void tst_FileSystemUtil::isInside()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, inside);
+    QVERIFY(writeFile(path("site/a/file.txt")));
+    QVERIFY(writeFile(path("outside/x.txt")));
+    QVERIFY(QDir().mkpath(path("site2")));
+    QVERIFY(QFile::link(path("outside"), path("site/out")));
+    QVERIFY(QFile::link(path("outside/x.txt"), path("site/a/link.txt")));
+    QVERIFY(QFile::link(path("nowhere.txt"), path("site/a/dangling.txt")));
+    QVERIFY(QFile::link(path("site/a"), path("site/a/back")));
+    QCOMPARE(FileSystemUtil::isInside(path(relative), path("site")), inside);
+    QCOMPARE(FileSystemUtil::isInside(path(relative), path("site") + QLatin1Char('/')), inside);
 }
 
 void tst_FileSystemUtil::copyFolder()

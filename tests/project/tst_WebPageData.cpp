@@ -32,6 +32,8 @@ private slots:
     void relatedPages();
     void relatedPagesAreBareNames_data();
     void relatedPagesAreBareNames();
+    void pageFileLinkedOutside();
+    void compositeSnapshotStaysInside();
     void requiredFiles();
     void markModified();
     void resourcePass();
@@ -303,6 +305,64 @@ void tst_WebPageData::relatedPagesAreBareNames()
     if (!target.isEmpty())
         QCOMPARE(readFile(root + target), before);
     QCOMPARE(QDir(root).entryList({"$corrupted_*"}, QDir::Files), QStringList());
+}
+
+void tst_WebPageData::pageFileLinkedOutside()
+{
+    // A site from elsewhere may hold a page file that is a link to a file outside the site.
+    const QString outside = m_dir->path() + "/outside.wtml";
+    QVERIFY(QFile::copy(pagesPath() + "base.wtml", outside));
+    const QByteArray before = readFile(outside);
+    QVERIFY(QFile::link(outside, pagesPath() + "linked.wtml"));
+    QVERIFY(QFile::link(m_dir->path() + "/missing.wtml", pagesPath() + "dangling.wtml"));
+
+    for (const char *name : {"linked.wtml", "dangling.wtml"}) {
+        QString error;
+        QVERIFY(!m_project->page(name, true, &error));
+        QVERIFY(error.contains(name));
+        WebPageData *index = m_project->page("index.wpml");
+        index->pageProperties().setTemplateName(name);
+        QVERIFY(!index->templatePage());
+        WebPageData written(m_project.get(), name);
+        QVERIFY(!written.save(&error));
+        QVERIFY(error.contains(name));
+    }
+    QCOMPARE(readFile(outside), before);
+    QVERIFY(!QFileInfo::exists(m_dir->path() + "/missing.wtml"));
+    QVERIFY(QFileInfo(pagesPath() + "linked.wtml").isSymLink());
+
+    // A pages folder that is itself a link out of the site holds no page of it.
+    const QString otherSite = m_dir->path() + "/other/";
+    QVERIFY(QDir().mkpath(otherSite));
+    QVERIFY(QFile::link(pagesPath(), otherSite + "web_pages"));
+    WebProject other;
+    other.projectContext().setProjectPath(otherSite);
+    QVERIFY(!other.page("index.wpml"));
+    QVERIFY(m_project->page("index.wpml"));
+}
+
+void tst_WebPageData::compositeSnapshotStaysInside()
+{
+    // The stamps that name a composite snapshot are read from the page files.
+    writeSnapshot("index_wpml_snap.png", QSize(10, 10), Qt::red);
+    writeSnapshot("base_wtml_snap.png", QSize(20, 20), Qt::blue);
+    WebPageData *index = m_project->page("index.wpml");
+    index->pageStamp().setSyncModification("x/../../../../escaped");
+    QVERIFY(index->snapshotFileName().isEmpty());
+    index->refreshCompositeSnapshot(true);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(m_project->projectContext().snapsPath()).entryList(QDir::Files),
+             QStringList({"base_wtml_snap.png", "index_wpml_snap.png"}));
+
+    // Nor is a snapshots folder linked out of the site written or emptied.
+    index->pageStamp().setSyncModification("idx2");
+    const QString outside = m_dir->path() + "/snaps";
+    QVERIFY(QDir().rename(QDir::cleanPath(m_project->projectContext().snapsPath()), outside));
+    QVERIFY(QFile::link(outside, pagesPath() + "snaps"));
+    index->refreshCompositeSnapshot(true);
+    index->removeSnapshots();
+    QCOMPARE(QDir(outside).entryList(QDir::Files),
+             QStringList({"base_wtml_snap.png", "index_wpml_snap.png"}));
 }
 
 void tst_WebPageData::requiredFiles()

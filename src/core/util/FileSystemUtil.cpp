@@ -46,6 +46,25 @@ bool readWhole(const QString &path, QByteArray &contents)
     return true;
 }
 
+// The path with every symbolic link followed: the canonical path of the nearest entry on it
+// that exists, followed by the part that does not exist yet; empty for a dangling link.
+QString resolvedPath(const QString &path)
+{
+    QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
+    QString rest;
+    while (!info.exists() && !info.isSymLink()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return QString();
+        rest = separator + info.fileName() + rest;
+        info.setFile(parent);
+    }
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    return canonical == separator && !rest.isEmpty() ? rest : canonical + rest;
+}
+
 } // namespace
 
 QString FileSystemUtil::sizeText(qint64 size)
@@ -126,6 +145,14 @@ bool FileSystemUtil::isBareName(const QString &name)
     static const QRegularExpression separators(QStringLiteral("[/\\\\:\\x{0}]"));
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
            && !name.contains(separators);
+}
+
+bool FileSystemUtil::isInside(const QString &path, const QString &folder)
+{
+    const QString root = resolvedPath(folder);
+    const QString resolved = resolvedPath(path);
+    return !root.isEmpty() && !resolved.isEmpty()
+           && (resolved == root || resolved.startsWith(withSeparator(root)));
 }
 
 QString FileSystemUtil::uniqueFileName(const QString &folder, const QString &base,

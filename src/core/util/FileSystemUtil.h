@@ -33,6 +33,11 @@ public:
     // it is joined to a folder, so that it cannot lead outside that folder.
     static bool isBareName(const QString &name);
 
+    // True when path, once every symbolic link on it is followed, lies inside folder (or is
+    // folder itself). A path that does not exist yet counts by the nearest folder above it that
+    // does; a dangling link leads nowhere known and is never inside.
+    static bool isInside(const QString &path, const QString &folder);
+
     // A file name (without folder) for base + "." + extension not used in folder.
     static QString uniqueFileName(const QString &folder, const QString &base,
                                   const QString &extension,
