@@ -603,7 +603,7 @@ void WebPageData::refreshCompositeSnapshot(bool force)
     const QString folder = m_project->projectContext().snapsPath();
     const QString composite = compositeSnapshotName(pageTemplate);
     if (composite.isEmpty()
-        || !FileSystemUtil::isInside(folder, m_project->projectContext().projectPath()))
+        || !FileSystemUtil::isInside(folder + composite, m_project->projectContext().projectPath()))
         return;
     if (!force && QFile::exists(folder + composite))
         return;

@@ -111,7 +111,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         return nullptr;
     }
     // Nor is a page file that a symbolic link puts outside the site read (or later written).
-    if (!FileSystemUtil::isInside(m_context.webPagesPath() + name, m_context.projectPath())) {
+    if (!isInsideSite(m_context.webPagesPath() + name)) {
         if (errorText)
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
@@ -146,6 +146,13 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     if (useCache)
         cachePage(page);
     return page;
+}
+
+// A site received from elsewhere may hold links to files outside it, under the names of the
+// site's own files: the program writes through no such link.
+bool WebProject::isInsideSite(const QString &path) const
+{
+    return FileSystemUtil::isInside(path, m_context.projectPath());
 }
 
 QString WebProject::moveCorruptedPage(const QString &folder, const QString &fileName)
@@ -422,11 +429,14 @@ bool WebProject::save()
     QStringList failures;
     const QString path = m_context.projectPath() + m_projectFileName;
     QString error;
-    if (!saveToFile(path, xmlTagName(), &error))
+    if (!isInsideSite(path))
+        failures.append(tr("The project file %1 lies outside the site.").arg(path));
+    else if (!saveToFile(path, xmlTagName(), &error))
         failures.append(tr("The project file %1 could not be written: %2").arg(path, error));
     if (!saveVirtualDirs(&error))
         failures.append(error);
-    if (m_filesInfo && !m_filesInfo->path().isEmpty() && !m_filesInfo->save())
+    if (m_filesInfo && !m_filesInfo->path().isEmpty()
+        && (!isInsideSite(m_filesInfo->path()) || !m_filesInfo->save()))
         failures.append(tr("The resource list %1 could not be written.").arg(m_filesInfo->path()));
     m_infos.refresh(this);
     m_infos.save(this);
@@ -444,9 +454,9 @@ void WebProject::writeScreenshot()
     if (!home)
         return;
     const QString snapshot = home->snapshotFileName();
-    if (snapshot.isEmpty())
-        return;
     const QString target = m_context.projectPath() + screenshotFile;
+    if (snapshot.isEmpty() || !isInsideSite(snapshot) || !isInsideSite(target))
+        return;
     FileSystemUtil::makePath(target);
     const QImage image = QImage(snapshot).scaled(screenshotSize, screenshotSize,
                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -1064,7 +1074,7 @@ bool WebProject::saveVirtualDirs(QString *errorText)
     QStringList failed;
     for (VirtualDirectory *tree :
          {m_imagesVirtualDir, m_pagesVirtualDir, m_templatesVirtualDir, m_filesVirtualDir}) {
-        if (tree && !tree->save())
+        if (tree && (!isInsideSite(tree->recordsPath()) || !tree->save()))
             failed.append(tree->recordsPath());
     }
     if (failed.isEmpty())
