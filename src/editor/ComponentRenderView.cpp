@@ -33,11 +33,7 @@ ComponentRenderView::ComponentRenderView(QWebEngineProfile *profile)
     m_stallTimer.setInterval(stallDelay);
     connect(&m_renderTimer, &QTimer::timeout, this, &ComponentRenderView::takePicture);
     connect(&m_fallbackTimer, &QTimer::timeout, this, &ComponentRenderView::takePicture);
-    connect(&m_stallTimer, &QTimer::timeout, this, [this] {
-        triggerPageAction(QWebEnginePage::Stop);
-        m_loaded = true;
-        takePicture();
-    });
+    connect(&m_stallTimer, &QTimer::timeout, this, &ComponentRenderView::onStalled);
 }
 
 ComponentRenderView::~ComponentRenderView()
@@ -138,6 +134,18 @@ void ComponentRenderView::onLoadFinished()
     removeWorkingFile();
     watchPainting();
     m_fallbackTimer.start();
+}
+
+// A page that is still loading after the limit is most likely held by a script that never ends;
+// such a script keeps the page's renderer process busy for good, and every later job of this
+// view would stall behind it. The page is replaced by a fresh one, in a renderer process of its
+// own, and the stalled job ends without a picture.
+void ComponentRenderView::onStalled()
+{
+    usePage(m_page->profile());
+    m_failed = true;
+    m_loaded = true;
+    takePicture();
 }
 
 void ComponentRenderView::takePicture()

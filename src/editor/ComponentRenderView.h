@@ -11,7 +11,7 @@ class ComponentRenderPage;
 // One hidden web view of the renderer's pool. It runs one job at a time: loads the job's page at
 // the job's size and takes its picture once the frames painted after the load have settled (or,
 // when no frame comes, one second after the load), then reports the job finished; a page that
-// cannot be loaded finishes with a null picture.
+// cannot be loaded, or does not finish loading in time, finishes with a null picture.
 class ComponentRenderView : public QWebEngineView
 {
     Q_OBJECT
@@ -41,6 +41,7 @@ protected:
 private:
     void usePage(QWebEngineProfile *profile);
     void onLoadFinished();
+    void onStalled();
     void watchPainting();
     void takePicture();
     void removeWorkingFile();

@@ -1,8 +1,8 @@
 #include "project/TlvxDataGeneric.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
-#include "project/FlatFolder.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
@@ -10,6 +10,7 @@
 #include "project/WysiwygClipboardItem.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 
 #include <atomic>
 
@@ -35,6 +36,13 @@ TlvxDataGeneric::TlvxDataGeneric()
     newUnid();
 }
 
+bool TlvxDataGeneric::isValidUnid(const QString &unid)
+{
+    // A counter and a time stamp in base 36 take at most 23 digits.
+    static const QRegularExpression form(QStringLiteral("^[0-9a-z]{1,32}$"));
+    return form.match(unid).hasMatch();
+}
+
 void TlvxDataGeneric::newUnid()
 {
     m_unid = QString::number(++unidCounter, 36) + Util::uniqueId();
@@ -44,7 +52,9 @@ void TlvxDataGeneric::xmlSerialize(XmlMappingContext *ctx)
 {
     WysiwygDataGeneric::xmlSerialize(ctx);
     const bool found = xmlMap(ctx, QStringLiteral("unid"), m_unid);
-    if (ctx->isReading() && (!found || m_unid.isEmpty()))
+    // The id becomes an HTML id, CSS class names and file names: one that this program would
+    // not have made is replaced rather than trusted.
+    if (ctx->isReading() && (!found || !isValidUnid(m_unid)))
         newUnid();
     xmlMap(ctx, QStringLiteral("hidden_langs"), m_hiddenLangs);
     xmlMap(ctx, QStringLiteral("text_vector"), m_textVector);
@@ -80,7 +90,7 @@ bool TlvxDataGeneric::adoptAfterPaste(const WysiwygClipboardItem &source,
     // The clipboard can be written by any program: only a page of the site's pages folder is
     // looked up.
     const QString pageName = target.keyPage();
-    if (FlatFolder::isBareFileName(pageName))
+    if (FileSystemUtil::isBareName(pageName))
         setOwnerPage(project->page(pageName, true));
     else if (!pageName.isEmpty())
         qWarning().noquote() << "paste: refused page name" << pageName;

@@ -42,6 +42,8 @@ public:
     virtual void writeIntoPage(PageHTMLGenerationContext *ctx, int z);
 
     QString unid() const { return m_unid; }
+    // True for an id of the form this program makes: digits and lower-case letters.
+    static bool isValidUnid(const QString &unid);
     void newUnid();
     QString htmlElementId() const { return QStringLiteral("vq-id-") + m_unid; }
     QStringList hiddenLanguages() const { return m_hiddenLangs; }

@@ -1,5 +1,6 @@
 #include "project/WebPageData.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/LanguageDependantDataPage.h"
@@ -18,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QXmlStreamReader>
+
+#include <limits>
 
 namespace {
 
@@ -130,6 +133,12 @@ bool WebPageData::save(QString *errorText)
     if (!m_project) {
         if (errorText)
             *errorText = QStringLiteral("page %1 belongs to no site").arg(m_fileName);
+        return false;
+    }
+    // A page file that a symbolic link puts outside the site is not written through the link.
+    if (!FileSystemUtil::isInside(filePath(), m_project->projectContext().projectPath())) {
+        if (errorText)
+            *errorText = QStringLiteral("page %1 lies outside the site").arg(m_fileName);
         return false;
     }
     m_project->imageReferential().updatePage(this);
@@ -306,15 +315,24 @@ void WebPageData::writeComponents(XmlMappingContext *ctx)
         return;
     ctx->writeIndentedLine(QStringLiteral("<%1>").arg(componentsKey));
     ctx->indent();
-    for (XmlMapping *component : std::as_const(m_components))
-        component->xmlSerializeElement(ctx, listItemTag, true);
-    // Components of classes this program does not know go back as they were read, so that
-    // saving a page made by another version loses none of them.
-    for (const QString &element : std::as_const(m_unknownComponents)) {
-        const QStringList lines = element.split(QLatin1Char('\n'));
-        for (const QString &line : lines)
-            ctx->writeIndentedLine(line);
+    // Components of classes this program does not know go back as they were read and where they
+    // were, so that saving a page made by a newer version neither loses nor reorders them.
+    qsizetype nextUnknown = 0;
+    const auto writeUnknownUpTo = [&](qsizetype position) {
+        for (; nextUnknown < m_unknownComponents.size()
+               && m_unknownComponents.at(nextUnknown).position <= position;
+             ++nextUnknown) {
+            const QStringList lines
+                = m_unknownComponents.at(nextUnknown).element.split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                ctx->writeIndentedLine(line);
+        }
+    };
+    for (qsizetype i = 0; i < m_components.size(); ++i) {
+        writeUnknownUpTo(i);
+        m_components.at(i)->xmlSerializeElement(ctx, listItemTag, true);
     }
+    writeUnknownUpTo(std::numeric_limits<qsizetype>::max());
     ctx->unindent();
     ctx->writeIndentedLine(QStringLiteral("</%1>").arg(componentsKey));
 }
@@ -323,14 +341,17 @@ void WebPageData::readUnknownComponents(XmlMappingContext *ctx)
 {
     m_unknownComponents.clear();
     const QDomElement list = findElement(ctx, componentsKey, QDomElement());
+    qsizetype known = 0;
     for (QDomElement item = list.firstChildElement(); !item.isNull();
          item = item.nextSiblingElement()) {
-        if (isKnownClass(item.attribute(QStringLiteral("type"))))
+        if (isKnownClass(item.attribute(QStringLiteral("type")))) {
+            ++known;
             continue;
+        }
         QString text;
         QTextStream stream(&text);
         item.save(stream, 2);
-        m_unknownComponents.append(text.trimmed());
+        m_unknownComponents.append({known, text.trimmed()});
     }
 }
 
@@ -379,8 +400,18 @@ void WebPageData::takeVerbatimComponents(const QString &path)
         const int column = int(start - content.lastIndexOf(QLatin1Char('\n'), start) - 1);
         verbatim.append(dedented(content.mid(start, end - start), column));
     }
-    if (!reader.hasError() && verbatim.size() == m_unknownComponents.size())
-        m_unknownComponents = verbatim;
+    if (reader.hasError() || verbatim.size() != m_unknownComponents.size())
+        return;
+    for (qsizetype i = 0; i < verbatim.size(); ++i)
+        m_unknownComponents[i].element = verbatim.at(i);
+}
+
+QStringList WebPageData::unknownComponents() const
+{
+    QStringList elements;
+    for (const UnknownComponent &unknown : m_unknownComponents)
+        elements.append(unknown.element);
+    return elements;
 }
 
 void WebPageData::migrateComponents()
@@ -538,8 +569,11 @@ QString WebPageData::snapshotName(const QString &pageFileName)
 
 QString WebPageData::compositeSnapshotName(WebPageData *templatePage)
 {
-    return snapshotName(m_fileName) + QLatin1Char('_') + m_synchroDhtmlPage.syncModification()
-           + QLatin1Char('-') + templatePage->pageStamp().syncModification();
+    const QString name = snapshotName(m_fileName) + QLatin1Char('_')
+                         + m_synchroDhtmlPage.syncModification() + QLatin1Char('-')
+                         + templatePage->pageStamp().syncModification();
+    // The stamps are read from the page files: a name they would turn into a path is none.
+    return FileSystemUtil::isBareName(name) ? name : QString();
 }
 
 QString WebPageData::snapshotFileName()
@@ -552,8 +586,11 @@ QString WebPageData::snapshotFileName()
     WebPageData *pageTemplate = templatePage();
     if (!pageTemplate)
         return QString();
+    const QString composite = compositeSnapshotName(pageTemplate);
+    if (composite.isEmpty())
+        return QString();
     refreshCompositeSnapshot(false);
-    return folder + compositeSnapshotName(pageTemplate);
+    return folder + composite;
 }
 
 void WebPageData::refreshCompositeSnapshot(bool force)
@@ -565,6 +602,9 @@ void WebPageData::refreshCompositeSnapshot(bool force)
         return;
     const QString folder = m_project->projectContext().snapsPath();
     const QString composite = compositeSnapshotName(pageTemplate);
+    if (composite.isEmpty()
+        || !FileSystemUtil::isInside(folder + composite, m_project->projectContext().projectPath()))
+        return;
     if (!force && QFile::exists(folder + composite))
         return;
     const QString own = snapshotName(m_fileName);
@@ -584,7 +624,9 @@ void WebPageData::removeSnapshots()
 // index.wpml's never match those of index2.wpml or Index.wpml.
 void WebPageData::removeSnapshotFiles(const QString &pattern) const
 {
-    if (!m_project)
+    if (!m_project
+        || !FileSystemUtil::isInside(m_project->projectContext().snapsPath(),
+                                     m_project->projectContext().projectPath()))
         return;
     const QString prefix = QString(m_fileName).replace(QLatin1Char('.'), QLatin1Char('_'))
                            + QStringLiteral("_snap.");

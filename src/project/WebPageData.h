@@ -102,7 +102,7 @@ public:
     static void replaceComponent(QList<XmlMapping *> &list, XmlMapping *oldObject,
                                  XmlMapping *newObject);
     // Elements of component classes this program does not know, kept as read.
-    QStringList unknownComponents() const { return m_unknownComponents; }
+    QStringList unknownComponents() const;
 
     void markModified();
     void collectRequiredFiles(QStringList *files = nullptr);
@@ -119,6 +119,14 @@ public:
     void removeSnapshots();
 
 private:
+    // A component element of a class this program does not know, and the number of known
+    // components that came before it in the file: it is written back in the same place.
+    struct UnknownComponent
+    {
+        qsizetype position = 0;
+        QString element;
+    };
+
     void collectRequiredFiles(QStringList &files, QSet<QString> &visited);
     WebPageData *relatedPage(const QString &name) const;
     QString compositeSnapshotName(WebPageData *templatePage);
@@ -145,6 +153,6 @@ private:
     bool m_ignoredBySitemap = false;
     double m_version = currentVersion;
     QList<XmlMapping *> m_components;
-    QStringList m_unknownComponents;
+    QList<UnknownComponent> m_unknownComponents;
     LayoutRuleSettings m_layoutRuleSettings;
 };

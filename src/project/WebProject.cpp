@@ -32,13 +32,6 @@ const QString globalStyleKey = QStringLiteral("vq_global_style.css");
 const QString screenshotFile = QStringLiteral("screenshot/ascreen.jpg");
 constexpr int screenshotSize = 120;
 
-// A name that stays inside the folder it is joined to.
-bool isBareFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 QString withSeparator(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -110,6 +103,19 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
 {
     if (name.isEmpty())
         return nullptr;
+    // Page names come from files (templates, footers, links): only a name of the pages folder
+    // is one, never a path that leads elsewhere.
+    if (!FileSystemUtil::isBareName(name)) {
+        if (errorText)
+            *errorText = QStringLiteral("%1 is not a page name").arg(name);
+        return nullptr;
+    }
+    // Nor is a page file that a symbolic link puts outside the site read (or later written).
+    if (!isInsideSite(m_context.webPagesPath() + name)) {
+        if (errorText)
+            *errorText = QStringLiteral("%1 lies outside the site").arg(name);
+        return nullptr;
+    }
     if (useCache) {
         if (WebPageData *cached = m_pageCache.value(name))
             return cached;
@@ -140,6 +146,13 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     if (useCache)
         cachePage(page);
     return page;
+}
+
+// A site received from elsewhere may hold links to files outside it, under the names of the
+// site's own files: the program writes through no such link.
+bool WebProject::isInsideSite(const QString &path) const
+{
+    return FileSystemUtil::isInside(path, m_context.projectPath());
 }
 
 QString WebProject::moveCorruptedPage(const QString &folder, const QString &fileName)
@@ -416,11 +429,14 @@ bool WebProject::save()
     QStringList failures;
     const QString path = m_context.projectPath() + m_projectFileName;
     QString error;
-    if (!saveToFile(path, xmlTagName(), &error))
+    if (!isInsideSite(path))
+        failures.append(tr("The project file %1 lies outside the site.").arg(path));
+    else if (!saveToFile(path, xmlTagName(), &error))
         failures.append(tr("The project file %1 could not be written: %2").arg(path, error));
     if (!saveVirtualDirs(&error))
         failures.append(error);
-    if (m_filesInfo && !m_filesInfo->path().isEmpty() && !m_filesInfo->save())
+    if (m_filesInfo && !m_filesInfo->path().isEmpty()
+        && (!isInsideSite(m_filesInfo->path()) || !m_filesInfo->save()))
         failures.append(tr("The resource list %1 could not be written.").arg(m_filesInfo->path()));
     m_infos.refresh(this);
     m_infos.save(this);
@@ -438,9 +454,9 @@ void WebProject::writeScreenshot()
     if (!home)
         return;
     const QString snapshot = home->snapshotFileName();
-    if (snapshot.isEmpty())
-        return;
     const QString target = m_context.projectPath() + screenshotFile;
+    if (snapshot.isEmpty() || !isInsideSite(snapshot) || !isInsideSite(target))
+        return;
     FileSystemUtil::makePath(target);
     const QImage image = QImage(snapshot).scaled(screenshotSize, screenshotSize,
                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -759,14 +775,17 @@ QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &lan
         if (custom.startsWith(ApplicationSettings::generatedFilePrefix(), Qt::CaseInsensitive))
             custom.prepend(QLatin1Char('_'));
         // A name that would lead out of the published folder is not used.
-        if (isBareFileName(custom))
+        if (FileSystemUtil::isBareName(custom))
             name = custom;
         else
             custom.clear();
     }
     QString base = page->isTemplate() ? name : QFileInfo(name).baseName();
-    if (custom.isEmpty())
-        base.prepend(m_generalSettings.prefixePageFilename());
+    // The prefix is read from the project file: one that would lead out of the published folder
+    // is not used either.
+    const QString prefix = m_generalSettings.prefixePageFilename();
+    if (custom.isEmpty() && (prefix.isEmpty() || FileSystemUtil::isBareName(prefix)))
+        base.prepend(prefix);
     if (!suffix.isEmpty())
         base += suffix == languagePlaceholder ? suffix : QLatin1Char('_') + suffix;
     return base + QStringLiteral(".html");
@@ -1055,7 +1074,7 @@ bool WebProject::saveVirtualDirs(QString *errorText)
     QStringList failed;
     for (VirtualDirectory *tree :
          {m_imagesVirtualDir, m_pagesVirtualDir, m_templatesVirtualDir, m_filesVirtualDir}) {
-        if (tree && !tree->save())
+        if (tree && (!isInsideSite(tree->recordsPath()) || !tree->save()))
             failed.append(tree->recordsPath());
     }
     if (failed.isEmpty())
@@ -1126,7 +1145,7 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
     const QStringList keys = retrieve.imageKeys();
     for (const QString &key : keys) {
         const QFileInfo source(sourceImages + key);
-        if (!isBareFileName(key) || sourceRoot.isEmpty() || !source.isFile()
+        if (!FileSystemUtil::isBareName(key) || sourceRoot.isEmpty() || !source.isFile()
             || QFileInfo(source.canonicalFilePath()).path() != sourceRoot)
             continue;
         if (source.suffix().isEmpty())

@@ -222,6 +222,7 @@ signals:
     void sig_delete_page(const QString &deleted, const QString &next);
 
 private:
+    bool isInsideSite(const QString &path) const;
     void cachePage(WebPageData *page);
     static QString moveCorruptedPage(const QString &folder, const QString &fileName);
     void ensureHomePage();

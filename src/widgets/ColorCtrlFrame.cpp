@@ -113,7 +113,7 @@ ColorCtrlFrame::ColorCtrlFrame(QWidget *picker, const QColor &colour, bool showT
     }
     connect(m_ui->edit_rgb, &QLineEdit::editingFinished, this,
             qOverload<>(&ColorCtrlFrame::validateEditRgb));
-    connect(m_ui->edit_rgb, &QLineEdit::returnPressed, this, &QWidget::close);
+    connect(m_ui->edit_rgb, &QLineEdit::returnPressed, this, &ColorCtrlFrame::commitEditRgb);
     connect(m_ui->bt_close, &QPushButton::clicked, this, &QWidget::close);
     m_ui->bt_close->setFixedHeight(27);
 
@@ -211,7 +211,6 @@ void ColorCtrlFrame::validateEditRgb()
 void ColorCtrlFrame::colorClicked(const QColor &c)
 {
     colorHighlighted(c, true);
-    m_picked = true;
     emit colorChanged(c);
 
     QObject *from = sender();
@@ -223,6 +222,12 @@ void ColorCtrlFrame::colorClicked(const QColor &c)
         if (m_picker)
             m_picker->applyThemeColor(index, role, ColorControlPicker::alphaToPercent(c.alpha()));
     }
+    close();
+}
+
+void ColorCtrlFrame::commitEditRgb()
+{
+    validateEditRgb(true);
     close();
 }
 
@@ -360,7 +365,5 @@ void ColorCtrlFrame::closeEvent(QCloseEvent *event)
         unsetCursor();
         m_grabbing = false;
     }
-    if (!m_picked && m_ui->edit_rgb->hasFocus())
-        validateEditRgb(true);
     QFrame::closeEvent(event);
 }

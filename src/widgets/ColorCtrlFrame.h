@@ -67,6 +67,9 @@ protected:
 
 private:
     void buildThemeGrids();
+    // Enter in the hex field: its colour is the pick. Only Enter commits the field; a popup that
+    // is dismissed (Escape, a click outside) changes nothing.
+    void commitEditRgb();
     void sampleScreen(const QPoint &globalPos);
 
     QColor m_colour;
@@ -77,8 +80,6 @@ private:
     bool m_showOpacitySlider;
     bool m_grabbing = false;
     QColor m_grabbedColour;
-    // Set once a pick was reported, so that closing does not report the hex field again.
-    bool m_picked = false;
     QRegularExpressionValidator *m_validator;
     QFont m_editFont;
 };

@@ -170,6 +170,11 @@ void tst_CssBuilders::versionedIncludeTag_data()
                                  << QStringLiteral(
                                         "<link type=\"text/css\" rel=\"stylesheet\" "
                                         "href=\"http://host/a b\\.css\\?v=0\\d{3}\"/>\\n");
+    QTest::newRow("markup in the path")
+        << QStringLiteral("x\"><script>alert(1)</script><a b=\"&.js")
+        << QStringLiteral("<script type=\"text/javascript\" "
+                          "src=\"x&#34;&#62;&#60;script&#62;alert\\(1\\)&#60;/script&#62;&#60;a "
+                          "b=&#34;&#38;\\.js\\?v=0\\d{3}\"></script>\\n");
     QTest::newRow("upper-case JS") << QStringLiteral("a.JS") << QString();
     QTest::newRow("upper-case CSS") << QStringLiteral("a.CSS") << QString();
     QTest::newRow("no extension") << QStringLiteral("script") << QString();

@@ -110,6 +110,10 @@ private slots:
     void copyFileKeepsDestinationOnFailure();
     void copyFileOntoItself();
     void uniqueFileName();
+    void isBareName_data();
+    void isBareName();
+    void isInside_data();
+    void isInside();
     void copyFolder();
     void isFolderEmptyAndSize();
     void findFiles();
@@ -263,6 +267,61 @@ void tst_FileSystemUtil::uniqueFileName()
              QStringLiteral("photo.png"));
     QCOMPARE(FileSystemUtil::uniqueFileName(path("missing"), "photo", "jpg"),
              QStringLiteral("photo.jpg"));
+}
+
+void tst_FileSystemUtil::isBareName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("name") << "index.wpml" << true;
+    QTest::newRow("dots and blanks") << "a b..c" << true;
+    QTest::newRow("hidden") << ".hidden" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("parent") << "../a" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("sub-folder") << "a/b" << false;
+    QTest::newRow("backslash") << "..\\a" << false;
+    QTest::newRow("drive") << "C:a" << false;
+    QTest::newRow("nul") << QStringLiteral("a%1b").arg(QChar(0)) << false;
+}
+
+void tst_FileSystemUtil::isBareName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QCOMPARE(FileSystemUtil::isBareName(name), bare);
+}
+
+void tst_FileSystemUtil::isInside_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("the folder") << "site" << true;
+    QTest::newRow("file") << "site/a/file.txt" << true;
+    QTest::newRow("not yet there") << "site/new/deeper/x.txt" << true;
+    QTest::newRow("sibling") << "site2/x.txt" << false;
+    QTest::newRow("dot dot") << "site/a/../../outside/x.txt" << false;
+    QTest::newRow("link out") << "site/out/x.txt" << false;
+    QTest::newRow("file link out") << "site/a/link.txt" << false;
+    QTest::newRow("dangling link") << "site/a/dangling.txt" << false;
+    QTest::newRow("link in") << "site/a/back/file.txt" << true;
+}
+
+void tst_FileSystemUtil::isInside()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, inside);
+    QVERIFY(writeFile(path("site/a/file.txt")));
+    QVERIFY(writeFile(path("outside/x.txt")));
+    QVERIFY(QDir().mkpath(path("site2")));
+    QVERIFY(QFile::link(path("outside"), path("site/out")));
+    QVERIFY(QFile::link(path("outside/x.txt"), path("site/a/link.txt")));
+    QVERIFY(QFile::link(path("nowhere.txt"), path("site/a/dangling.txt")));
+    QVERIFY(QFile::link(path("site/a"), path("site/a/back")));
+    QCOMPARE(FileSystemUtil::isInside(path(relative), path("site")), inside);
+    QCOMPARE(FileSystemUtil::isInside(path(relative), path("site") + QLatin1Char('/')), inside);
 }
 
 void tst_FileSystemUtil::copyFolder()
@@ -474,11 +533,21 @@ void tst_FileSystemUtil::removeFolderLeavesLinkedFolder()
     QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
     QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("precious"));
 
-    // A link given as the folder is removed itself.
+    // A link given as the folder is removed itself, however its path is spelt.
+    for (const QString &suffix : {QString(), QStringLiteral("/"), QStringLiteral("//"),
+                                  QStringLiteral("/."), QStringLiteral("/./")}) {
+        QVERIFY(QFile::link(path("outside"), path("top-link")));
+        for (bool recursive : {true, false})
+            FileSystemUtil::removeFolder(path("top-link") + suffix, recursive);
+        QVERIFY2(!QFileInfo(path("top-link")).isSymLink(), qPrintable(suffix));
+        QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
+    }
+
+    // Nor is an empty folder behind a link removed as an empty folder of the tree.
+    QVERIFY(QDir().mkpath(path("outside/empty")));
     QVERIFY(QFile::link(path("outside"), path("top-link")));
-    QVERIFY(FileSystemUtil::removeFolder(path("top-link"), true));
-    QVERIFY(!QFileInfo(path("top-link")).isSymLink());
-    QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
+    QCOMPARE(FileSystemUtil::removeEmptyFolders(path("top-link") + QLatin1Char('/'), true), 0);
+    QVERIFY(QFileInfo(path("outside/empty")).isDir());
 }
 
 void tst_FileSystemUtil::removeFolderReportsFailures()

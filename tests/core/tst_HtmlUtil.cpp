@@ -60,10 +60,12 @@ void tst_HtmlUtil::escapeJavaScript_data()
     QTest::newRow("apostrophe") << QStringLiteral("It's") << QStringLiteral("It\\u0027s");
     QTest::newRow("double quote") << QStringLiteral("a\"b") << QStringLiteral("a\\u0022b");
     QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("a\\u005cb");
-    QTest::newRow("crlf keeps the line feed")
-        << QStringLiteral("a\r\nb") << QStringLiteral("a\\nb");
-    QTest::newRow("tab and other controls dropped")
-        << (QStringLiteral("a\tb") + QChar(0x7f) + QChar(0x85) + QChar(1)) << QStringLiteral("ab");
+    QTest::newRow("crlf both kept") << QStringLiteral("a\r\nb") << QStringLiteral("a\\u000d\\nb");
+    QTest::newRow("tab and other controls escaped")
+        << (QStringLiteral("a\tb") + QChar(0x7f) + QChar(0x85) + QChar(1) + QChar(0))
+        << QStringLiteral("a\\u0009b\\u007f\\u0085\\u0001\\u0000");
+    QTest::newRow("script end tag")
+        << QStringLiteral("</script><!--") << QStringLiteral("\\u003c/script>\\u003c!--");
     QTest::newRow("accent and euro")
         << (QString(QChar(0xe9)) + QChar(0x20ac)) << QStringLiteral("\\u00e9\\u20ac");
     QTest::newRow("non-breaking space") << QString(QChar(0xa0)) << QStringLiteral("\\u00a0");

@@ -35,12 +35,21 @@ private slots:
 
 void tst_Util::uniqueId()
 {
-    // The digits 17 7 12 9 5 3 42 in a row, read as one number, written in base 36.
+    // The padded digits 17 07 12 09 05 03 042 in a row, read as one number, written in base 36.
     QCOMPARE(Util::uniqueId(QDateTime(QDate(2017, 7, 12), QTime(9, 5, 3, 42))),
-             QStringLiteral("tal08e"));
-    // Month 1 day 11 and month 11 day 1 give the same digits.
-    QCOMPARE(Util::uniqueId(QDateTime(QDate(2020, 1, 11), QTime(0, 0, 0))),
-             Util::uniqueId(QDateTime(QDate(2020, 11, 1), QTime(0, 0, 0))));
+             QStringLiteral("1oig1v12te"));
+    // Different moments never share an id, also where unpadded fields would give equal digits.
+    const QList<QPair<QDateTime, QDateTime>> moments = {
+        {QDateTime(QDate(2024, 1, 11), QTime(10, 0, 0)),
+         QDateTime(QDate(2024, 11, 1), QTime(10, 0, 0))},
+        {QDateTime(QDate(2024, 3, 3), QTime(1, 11, 0)),
+         QDateTime(QDate(2024, 3, 3), QTime(11, 1, 0))},
+        {QDateTime(QDate(2024, 3, 3), QTime(0, 0, 1, 10)),
+         QDateTime(QDate(2024, 3, 3), QTime(0, 0, 11, 0))},
+    };
+    for (const auto &[first, second] : moments)
+        QVERIFY2(Util::uniqueId(first) != Util::uniqueId(second),
+                 qPrintable(first.toString(Qt::ISODateWithMs)));
     const QString now = Util::uniqueId();
     QVERIFY(!now.isEmpty());
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-z]+$")).match(now).hasMatch());

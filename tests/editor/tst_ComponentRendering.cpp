@@ -1,3 +1,4 @@
+#include "editor/ComponentRenderJob.h"
 #include "editor/ComponentRenderPage.h"
 #include "editor/ComponentRenderService.h"
 #include "editor/TlvxModuleGeneric.h"
@@ -157,6 +158,7 @@ private slots:
     void disabledRendererPaintsNothing();
     void goneOwnerIsDropped();
     void manyComponentsSharePool();
+    void endlessScriptFreesItsView();
     void canvasRemoveUndoAndResize();
 
 private:
@@ -485,6 +487,46 @@ void tst_ComponentRendering::manyComponentsSharePool()
     QVERIFY(maxViews <= ComponentRenderService::poolSize);
     QVERIFY2(maxProcesses <= ComponentRenderService::poolSize + 2,
              qPrintable(QString::number(maxProcesses)));
+}
+
+void tst_ComponentRendering::endlessScriptFreesItsView()
+{
+    ComponentRenderService *service = ComponentRenderService::instance();
+    QTRY_COMPARE(service->busyViewCount(), 0);
+    QObject owner;
+    bool delivered = false;
+    QPixmap picture;
+    const auto render = [&](const QString &body) {
+        delivered = false;
+        ComponentRenderJob job;
+        job.html = QStringLiteral("<html><body style=\"margin:0;background:#3366cc\">%1</body>"
+                                  "</html>")
+                       .arg(body);
+        job.size = QSize(40, 30);
+        job.owner = &owner;
+        job.deliver = [&](const QPixmap &result) {
+            picture = result;
+            delivered = true;
+        };
+        service->render(job);
+    };
+
+    // The stalled job ends without a picture, so that its component shows its placeholder.
+    QElapsedTimer clock;
+    clock.start();
+    render(QStringLiteral("<script>while (true) {}</script>"));
+    QTRY_VERIFY_WITH_TIMEOUT(delivered, 30000);
+    QVERIFY(picture.isNull());
+    QVERIFY(clock.elapsed() >= 14000);
+
+    // The same view (the first free one) renders the next job at once, in a fresh renderer.
+    QCOMPARE(service->busyViewCount(), 0);
+    clock.restart();
+    render(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(delivered, 10000);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(!picture.isNull());
+    QVERIFY(near(pixel(picture, 20, 15), QColor(0x33, 0x66, 0xcc)));
 }
 
 // On a shown canvas: a component added from its data gets its picture; its red button removes

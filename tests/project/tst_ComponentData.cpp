@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void defaults();
     void readingUnid();
+    void readingForeignUnid_data();
+    void readingForeignUnid();
     void storedOrder();
     void copyAndLanguages();
     void positionStyle_data();
@@ -104,9 +106,38 @@ void tst_ComponentData::readingUnid()
     QVERIFY(!data.unid().isEmpty());
     QVERIFY(data.unid() != renewed);
 
-    // A stored id is kept exactly, whatever it looks like.
-    QVERIFY(data.fromXmlString("<dump><unid val=\"Kept-AS_written 1\"/></dump>", "dump"));
-    QCOMPARE(data.unid(), QStringLiteral("Kept-AS_written 1"));
+    // A stored id of the program's form is kept exactly.
+    QVERIFY(data.fromXmlString("<dump><unid val=\"k3x9q2m1ab\"/></dump>", "dump"));
+    QCOMPARE(data.unid(), QStringLiteral("k3x9q2m1ab"));
+}
+
+void tst_ComponentData::readingForeignUnid_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("markup") << "x\"><script>alert(1)</script>";
+    QTest::newRow("path") << "../../web_pages/index";
+    QTest::newRow("blank") << "a b";
+    QTest::newRow("upper case and signs") << "Kept-AS_written";
+    QTest::newRow("CSS selector") << "a.b,#c";
+    QTest::newRow("too long") << QString(33, QLatin1Char('a'));
+}
+
+void tst_ComponentData::readingForeignUnid()
+{
+    // An id this program would not have made reaches HTML ids, CSS and file names: it gets a new
+    // one when read.
+    QFETCH(QString, stored);
+    TestBoxData data;
+    QDomDocument document;
+    QDomElement root = document.createElement("dump");
+    QDomElement unid = document.createElement("unid");
+    unid.setAttribute("val", stored);
+    root.appendChild(unid);
+    document.appendChild(root);
+    QVERIFY(data.fromDocument(document, "dump"));
+    QVERIFY(data.unid() != stored);
+    QVERIFY(unidForm.match(data.unid()).hasMatch());
+    QCOMPARE(data.htmlElementId(), "vq-id-" + data.unid());
 }
 
 void tst_ComponentData::storedOrder()

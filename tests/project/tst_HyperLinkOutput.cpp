@@ -186,6 +186,10 @@ void tst_HyperLinkOutput::pageLinks()
     QCOMPARE(makeLink(1, "sub.wpml", -1, {}, "FR").webUrl(true, m_project.get(), "home.wpml", "en"),
              sub->htmlFileName("FR", true));
     QVERIFY(toSub.webUrl(false, nullptr, "home.wpml", "en").isEmpty());
+    // Only a name of the pages folder is a page, not a path leading to one.
+    QVERIFY(makeLink(1, "../web_pages/sub.wpml")
+                .webUrl(false, m_project.get(), "home.wpml", "en")
+                .isEmpty());
 
     const HyperLink toFrench = makeLink(3, {}, -1, {}, "fr");
     QCOMPARE(toFrench.webUrl(false, m_project.get(), "home.wpml", "en"),

@@ -199,6 +199,18 @@ void tst_ResourceTrees::treeKeyInOtherCase()
     QVERIFY(ImageResourceReference("b.jpg")
                 .filePath(static_cast<const WebProject *>(nullptr))
                 .isEmpty());
+    // A site from elsewhere may hold links to any file of the user's: none is a resource.
+    const QString images = m_project->projectContext().imagesPath();
+    QVERIFY(QFile::link(m_dir->path() + "/private.jpg", images + "linked.jpg"));
+    QFile outside(m_dir->path() + "/private.jpg");
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    QVERIFY(QFile::link(images + "b.jpg", images + "inner.jpg"));
+    QVERIFY(ImageResourceReference("linked.jpg").filePath(m_project.get()).isEmpty());
+    QVERIFY(ImageResourceReference("LINKED.JPG").filePath(m_project.get()).isEmpty());
+    QCOMPARE(ImageResourceReference("inner.jpg").filePath(m_project.get()), images + "inner.jpg");
+    QVERIFY(QFile::remove(images + "linked.jpg"));
+    QVERIFY(QFile::remove(images + "inner.jpg"));
 
     // Files that differ only in case are separate nodes; the exact spelling pairs first.
     QFile lower(m_project->projectContext().imagesPath() + "a.jpg");

@@ -30,6 +30,10 @@ private slots:
     void unknownComponentKept();
     void olderPage();
     void relatedPages();
+    void relatedPagesAreBareNames_data();
+    void relatedPagesAreBareNames();
+    void pageFileLinkedOutside();
+    void compositeSnapshotStaysInside();
     void requiredFiles();
     void markModified();
     void resourcePass();
@@ -181,15 +185,18 @@ void tst_WebPageData::unknownComponentKept()
     QCOMPARE(page->unknownComponents().size(), 1);
     QVERIFY(page->save());
     const QByteArray saved = readFile(pagesPath() + "unknown.wpml");
-    // Written back byte for byte, after the known components.
-    QVERIFY(saved.contains(element + "\n  </components>"));
-    QVERIFY(saved.indexOf("second") < saved.indexOf("TlvxDataFutureWidget"));
+    // Written back byte for byte, in its place between the known components.
+    QVERIFY(saved.contains(element + "\n    <OBJECT type=\"TestImageHolder\">"));
+    QVERIFY(saved.indexOf("first") < saved.indexOf("TlvxDataFutureWidget"));
+    QVERIFY(saved.indexOf("TlvxDataFutureWidget") < saved.indexOf("second"));
 
     // A copy through an XML dump keeps it too.
     WebPageData copy(m_project.get(), "copy.wpml");
     QVERIFY(copy.fromXmlString(page->toXmlString("dump", false), "dump"));
     QCOMPARE(copy.unknownComponents().size(), 1);
-    QVERIFY(copy.toXmlString("dump", false).contains("TlvxDataFutureWidget"));
+    const QString dump = copy.toXmlString("dump", false);
+    QVERIFY(dump.indexOf("first") < dump.indexOf("TlvxDataFutureWidget"));
+    QVERIFY(dump.indexOf("TlvxDataFutureWidget") < dump.indexOf("second"));
     QVERIFY(copy.toXmlString("dump", false).contains("&quot;more&quot;"));
 }
 
@@ -242,6 +249,120 @@ void tst_WebPageData::relatedPages()
     orphan.pageProperties().setTemplateName("base.wtml");
     QVERIFY(!orphan.templatePage());
     QVERIFY(!orphan.save());
+}
+
+void tst_WebPageData::relatedPagesAreBareNames_data()
+{
+    QTest::addColumn<QString>("name");
+    // Where the name leads from the pages folder, relative to the temporary folder; empty when
+    // it leads nowhere on this system.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("out of the site") << "../../elsewhere.wtml"
+                                     << "elsewhere.wtml";
+    QTest::newRow("site folder") << "../inside.wtml"
+                                 << "site/inside.wtml";
+    QTest::newRow("back into the pages") << "../web_pages/base.wtml"
+                                         << "site/web_pages/base.wtml";
+    QTest::newRow("absolute") << "@absolute@"
+                              << "absolute.wtml";
+    QTest::newRow("sub-folder") << "sub/inner.wtml"
+                                << "site/web_pages/sub/inner.wtml";
+    QTest::newRow("backslashes") << "..\\..\\elsewhere.wtml"
+                                 << "";
+    QTest::newRow("drive") << "C:elsewhere.wtml"
+                           << "";
+    QTest::newRow("parent") << ".."
+                            << "";
+}
+
+void tst_WebPageData::relatedPagesAreBareNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    const QString root = m_dir->path() + QLatin1Char('/');
+    if (name == QLatin1String("@absolute@"))
+        name = root + target;
+    if (!target.isEmpty() && !QFileInfo::exists(root + target)) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + target).absolutePath()));
+        QVERIFY(QFile::copy(pagesPath() + "base.wtml", root + target));
+    }
+    const QByteArray before = target.isEmpty() ? QByteArray() : readFile(root + target);
+
+    WebPageData *index = m_project->page("index.wpml");
+    QVERIFY(index);
+    index->pageProperties().setTemplateName(name);
+    index->pageProperties().setPageFooter(name);
+    QVERIFY(!index->templatePage());
+    QVERIFY(!index->footerPage());
+    QString error;
+    QVERIFY(!m_project->page(name, true, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!m_project->savePage(name));
+    QVERIFY(index->save());
+
+    // The file the name leads to is neither read, rewritten nor set aside as corrupted.
+    QVERIFY(!m_project->pageCache().contains(name));
+    if (!target.isEmpty())
+        QCOMPARE(readFile(root + target), before);
+    QCOMPARE(QDir(root).entryList({"$corrupted_*"}, QDir::Files), QStringList());
+}
+
+void tst_WebPageData::pageFileLinkedOutside()
+{
+    // A site from elsewhere may hold a page file that is a link to a file outside the site.
+    const QString outside = m_dir->path() + "/outside.wtml";
+    QVERIFY(QFile::copy(pagesPath() + "base.wtml", outside));
+    const QByteArray before = readFile(outside);
+    QVERIFY(QFile::link(outside, pagesPath() + "linked.wtml"));
+    QVERIFY(QFile::link(m_dir->path() + "/missing.wtml", pagesPath() + "dangling.wtml"));
+
+    for (const char *name : {"linked.wtml", "dangling.wtml"}) {
+        QString error;
+        QVERIFY(!m_project->page(name, true, &error));
+        QVERIFY(error.contains(name));
+        WebPageData *index = m_project->page("index.wpml");
+        index->pageProperties().setTemplateName(name);
+        QVERIFY(!index->templatePage());
+        WebPageData written(m_project.get(), name);
+        QVERIFY(!written.save(&error));
+        QVERIFY(error.contains(name));
+    }
+    QCOMPARE(readFile(outside), before);
+    QVERIFY(!QFileInfo::exists(m_dir->path() + "/missing.wtml"));
+    QVERIFY(QFileInfo(pagesPath() + "linked.wtml").isSymLink());
+
+    // A pages folder that is itself a link out of the site holds no page of it.
+    const QString otherSite = m_dir->path() + "/other/";
+    QVERIFY(QDir().mkpath(otherSite));
+    QVERIFY(QFile::link(pagesPath(), otherSite + "web_pages"));
+    WebProject other;
+    other.projectContext().setProjectPath(otherSite);
+    QVERIFY(!other.page("index.wpml"));
+    QVERIFY(m_project->page("index.wpml"));
+}
+
+void tst_WebPageData::compositeSnapshotStaysInside()
+{
+    // The stamps that name a composite snapshot are read from the page files.
+    writeSnapshot("index_wpml_snap.png", QSize(10, 10), Qt::red);
+    writeSnapshot("base_wtml_snap.png", QSize(20, 20), Qt::blue);
+    WebPageData *index = m_project->page("index.wpml");
+    index->pageStamp().setSyncModification("x/../../../../escaped");
+    QVERIFY(index->snapshotFileName().isEmpty());
+    index->refreshCompositeSnapshot(true);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(m_project->projectContext().snapsPath()).entryList(QDir::Files),
+             QStringList({"base_wtml_snap.png", "index_wpml_snap.png"}));
+
+    // Nor is a snapshots folder linked out of the site written or emptied.
+    index->pageStamp().setSyncModification("idx2");
+    const QString outside = m_dir->path() + "/snaps";
+    QVERIFY(QDir().rename(QDir::cleanPath(m_project->projectContext().snapsPath()), outside));
+    QVERIFY(QFile::link(outside, pagesPath() + "snaps"));
+    index->refreshCompositeSnapshot(true);
+    index->removeSnapshots();
+    QCOMPARE(QDir(outside).entryList(QDir::Files),
+             QStringList({"base_wtml_snap.png", "index_wpml_snap.png"}));
 }
 
 void tst_WebPageData::requiredFiles()

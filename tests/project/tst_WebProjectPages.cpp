@@ -19,6 +19,7 @@ private slots:
     void initTestCase();
     void htmlFileName_data();
     void htmlFileName();
+    void htmlFileNamePrefixStaysInside();
     void openPage();
     void openUnreadablePage();
     void closeConfirmation();
@@ -126,6 +127,20 @@ void tst_WebProjectPages::htmlFileName()
     data.pageProperties().setCustomPageName(custom);
     QCOMPARE(project.pageHtmlFileName(&data, language, keepSuffix), expected);
     QCOMPARE(data.htmlFileName(language, keepSuffix), expected);
+}
+
+void tst_WebProjectPages::htmlFileNamePrefixStaysInside()
+{
+    // The prefix is read from the project file; one that would lead out of the published folder
+    // is left out.
+    WebProject project;
+    WebPageData data(&project, "contact.wpml");
+    for (const char *prefix : {"../", "/tmp/", "a\\", "C:"}) {
+        project.generalSettings().setPrefixePageFilename(prefix);
+        QCOMPARE(project.pageHtmlFileName(&data, "fr", false), QStringLiteral("contact.html"));
+    }
+    project.generalSettings().setPrefixePageFilename("p_");
+    QCOMPARE(project.pageHtmlFileName(&data, "fr", false), QStringLiteral("p_contact.html"));
 }
 
 void tst_WebProjectPages::openPage()

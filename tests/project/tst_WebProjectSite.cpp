@@ -30,6 +30,7 @@ private slots:
     void upgradeKeepsOtherSiteVersionsOut();
     void upgradeSiteFileVersions();
     void failedSaveKeepsSiteOpen();
+    void companionFilesLinkedOutside();
     void screenshot();
     void siteInformation();
     void connectSignals();
@@ -353,6 +354,43 @@ void tst_WebProjectSite::failedSaveKeepsSiteOpen()
 
     QVERIFY(project.close(WebProject::CloseWithoutSaving));
     QVERIFY(!project.isOpened());
+}
+
+void tst_WebProjectSite::companionFilesLinkedOutside()
+{
+    // A site from elsewhere may hold links, under the names of its own files, to files of the
+    // user's: saving the site writes through none of them.
+    FixtureSites sites;
+    const QString victims = sites.root() + "victims/";
+    QVERIFY(QDir().mkpath(victims));
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    project.loadVirtualDirs(false);
+    const QStringList companions
+        = {project.projectContext().projectPath() + "web_project.xml",
+           project.projectContext().imagesPath() + "$virtual_dir_vdir_my_images.xml",
+           project.projectContext().webPagesPath() + "$virtual_dir_vdir_pages.xml",
+           project.projectContext().filesPath() + "$files_info.xml"};
+    for (int i = 0; i < companions.size(); ++i) {
+        const QString victim = victims + QString::number(i);
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+        file.close();
+        QFile::remove(companions.at(i));
+        QVERIFY(QDir().mkpath(QFileInfo(companions.at(i)).absolutePath()));
+        QVERIFY(QFile::link(victim, companions.at(i)));
+    }
+
+    QSignalSpy errors(&project, &WebProject::sig_error_occured);
+    QVERIFY(!project.save());
+    QCOMPARE(errors.count(), 1);
+    for (const QString &error : {"web_project.xml", "vdir_my_images", "vdir_pages", "files_info"})
+        QVERIFY2(project.lastError().contains(error), qPrintable(project.lastError()));
+    for (int i = 0; i < companions.size(); ++i) {
+        QCOMPARE(fileContent(victims + QString::number(i)), QByteArray("precious"));
+        QVERIFY(QFileInfo(companions.at(i)).isSymLink());
+    }
 }
 
 void tst_WebProjectSite::screenshot()

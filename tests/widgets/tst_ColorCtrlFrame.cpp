@@ -88,6 +88,8 @@ private slots:
     void opensWithItsColour();
     void typedColourAndEnter();
     void typedColourWithoutEnter();
+    void dismissChangesNothing_data();
+    void dismissChangesNothing();
     void invalidTextRestoresColour();
     void typedColourTakesSliderAlpha();
     void themeCellGivesReference_data();
@@ -207,6 +209,48 @@ void tst_ColorCtrlFrame::typedColourWithoutEnter()
     QCOMPARE(popupSpy.count(), 0);
     QCOMPARE(fixedSpy.count(), 0);
     QCOMPARE(m_picker->color(), QColor(Qt::red));
+}
+
+void tst_ColorCtrlFrame::dismissChangesNothing_data()
+{
+    QTest::addColumn<bool>("themeColour");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("theme colour, Escape") << true << true;
+    QTest::newRow("theme colour, click outside") << true << false;
+    QTest::newRow("no colour, Escape") << false << true;
+    QTest::newRow("no colour, click outside") << false << false;
+}
+
+void tst_ColorCtrlFrame::dismissChangesNothing()
+{
+    QFETCH(bool, themeColour);
+    QFETCH(bool, escape);
+
+    m_picker->enableDynamicColorManagement(true);
+    if (themeColour)
+        m_picker->setDynamicColor(2, 17, 100);
+    else
+        m_picker->setColor(QColor());
+    m_picker->click();
+    ColorCtrlFrame *popup = m_picker->popup();
+    QVERIFY(popup && popup->isVisible());
+    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy themeSpy(m_picker, themeColorChanged);
+    QLineEdit *edit = child<QLineEdit>("edit_rgb");
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+
+    // A popup closes itself on a click outside it.
+    if (escape)
+        QTest::keyClick(edit, Qt::Key_Escape);
+    else
+        popup->close();
+
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(fixedSpy.count(), 0);
+    QCOMPARE(themeSpy.count(), 0);
+    QCOMPARE(m_picker->isDynamicColor(), themeColour);
+    QCOMPARE(m_picker->isNoColor(), !themeColour);
 }
 
 void tst_ColorCtrlFrame::invalidTextRestoresColour()

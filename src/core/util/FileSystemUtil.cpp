@@ -46,6 +46,25 @@ bool readWhole(const QString &path, QByteArray &contents)
     return true;
 }
 
+// The path with every symbolic link followed: the canonical path of the nearest entry on it
+// that exists, followed by the part that does not exist yet; empty for a dangling link.
+QString resolvedPath(const QString &path)
+{
+    QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
+    QString rest;
+    while (!info.exists() && !info.isSymLink()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return QString();
+        rest = separator + info.fileName() + rest;
+        info.setFile(parent);
+    }
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    return canonical == separator && !rest.isEmpty() ? rest : canonical + rest;
+}
+
 } // namespace
 
 QString FileSystemUtil::sizeText(qint64 size)
@@ -119,6 +138,21 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
         return false;
     out.setAutoRemove(false);
     return true;
+}
+
+bool FileSystemUtil::isBareName(const QString &name)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\:\\x{0}]"));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(separators);
+}
+
+bool FileSystemUtil::isInside(const QString &path, const QString &folder)
+{
+    const QString root = resolvedPath(folder);
+    const QString resolved = resolvedPath(path);
+    return !root.isEmpty() && !resolved.isEmpty()
+           && (resolved == root || resolved.startsWith(withSeparator(root)));
 }
 
 QString FileSystemUtil::uniqueFileName(const QString &folder, const QString &base,
@@ -220,9 +254,12 @@ int FileSystemUtil::findFiles(const QString &folder, QStringList &files, bool re
 
 int FileSystemUtil::removeEmptyFolders(const QString &folder, bool recursive)
 {
+    const QString path = QDir::cleanPath(folder);
+    // A link is no folder of the tree, whatever it points to.
+    if (QFileInfo(path).isSymLink())
+        return 0;
     int count = 0;
     if (recursive) {
-        const QString path = QDir::cleanPath(folder);
         const QFileInfoList entries = QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
                                                                QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &entry : entries) {
@@ -327,11 +364,13 @@ QStringList FileSystemUtil::imageNameFilters()
     return cache;
 }
 
-bool FileSystemUtil::removeFolder(const QString &folder, bool recursive, QStringList *errors)
+bool FileSystemUtil::removeFolder(const QString &path, bool recursive, QStringList *errors)
 {
     static const QString fileFailure = QStringLiteral("Failed to remove file: %1 (%2)");
     static const QString folderFailure = QStringLiteral("Failed to remove directory: %1 (%2)");
 
+    // "link/" names the folder a link points to: the link is looked at without the final "/".
+    const QString folder = QDir::cleanPath(path);
     const QFileInfo info(folder);
     if (info.isSymLink()) {
         QFile link(folder);
@@ -351,14 +390,14 @@ bool FileSystemUtil::removeFolder(const QString &folder, bool recursive, QString
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDir::DirsFirst | QDir::Name);
     for (const QFileInfo &entry : entries) {
-        const QString path = entry.absoluteFilePath();
+        const QString entryPath = entry.absoluteFilePath();
         if (entry.isDir() && !entry.isSymLink()) {
-            if (recursive && !removeFolder(path, true, errors))
+            if (recursive && !removeFolder(entryPath, true, errors))
                 result = false;
         } else if (entry.isFile() || entry.isSymLink()) {
-            QFile file(path);
+            QFile file(entryPath);
             if (!file.remove()) {
-                addError(errors, fileFailure, path, file.errorString());
+                addError(errors, fileFailure, entryPath, file.errorString());
                 result = false;
             }
         } else {

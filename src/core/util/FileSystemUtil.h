@@ -28,6 +28,16 @@ public:
     // an existing destination intact.
     static bool copyFile(const QString &source, const QString &destination);
 
+    // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
+    // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before
+    // it is joined to a folder, so that it cannot lead outside that folder.
+    static bool isBareName(const QString &name);
+
+    // True when path, once every symbolic link on it is followed, lies inside folder (or is
+    // folder itself). A path that does not exist yet counts by the nearest folder above it that
+    // does; a dangling link leads nowhere known and is never inside.
+    static bool isInside(const QString &path, const QString &folder);
+
     // A file name (without folder) for base + "." + extension not used in folder.
     static QString uniqueFileName(const QString &folder, const QString &base,
                                   const QString &extension,
@@ -51,8 +61,8 @@ public:
                          const QRegularExpression &folderFilter = QRegularExpression(),
                          const QString &prefix = QString());
 
-    // Removes folder and, with recursion, its sub-folders when they hold nothing. Returns the
-    // number of folders removed.
+    // Removes folder and, with recursion, its sub-folders when they hold nothing; a symbolic link
+    // is left alone. Returns the number of folders removed.
     static int removeEmptyFolders(const QString &folder, bool recursive);
 
     // Number of files the running user may not write; with makeWritable, gives their owner write
@@ -75,9 +85,10 @@ public:
     // "*.png", "*.jpg"... for every image format that can be read, sorted.
     static QStringList imageNameFilters();
 
-    // Removes a folder tree (a symbolic link is removed itself, never followed). Failures are
-    // described in errors when given. True when everything was removed.
-    static bool removeFolder(const QString &folder, bool recursive, QStringList *errors = nullptr);
+    // Removes a folder tree (a symbolic link is removed itself, never followed, also when its path
+    // ends with "/"). Failures are described in errors when given. True when everything was
+    // removed.
+    static bool removeFolder(const QString &path, bool recursive, QStringList *errors = nullptr);
 
     // Deletes the writable files whose names match the wildcard filter; with recursion, enters
     // the sub-folders whose names match it too. Returns the number of files deleted.

@@ -78,11 +78,14 @@ QString escapeJavaScript(const QString &text)
         const ushort code = unit.unicode();
         if (code == '\n') {
             result += QLatin1String("\\n");
-        } else if (!isPrintable(unit)) {
+        } else if (unit.category() == QChar::Other_NotAssigned) {
             continue;
-        } else if (code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\') {
+        } else if (code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
+                   && code != '<') {
             result += unit;
         } else {
+            // Control characters come back as themselves in the script, and an escaped "<" keeps
+            // a "</script>" or "<!--" in the text from ending an inline script.
             result += QLatin1String("\\u") + QString::number(code, 16).rightJustified(4, u'0');
         }
     }
@@ -299,7 +302,7 @@ QString versionedIncludeTag(const QString &path)
         tag = QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"%1?v=%2\"/>\n");
     else
         return QString();
-    return tag.arg(path, version);
+    return tag.arg(toHtmlEntities(path), version);
 }
 
 } // namespace HtmlUtil

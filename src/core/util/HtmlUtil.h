@@ -17,7 +17,9 @@ namespace HtmlUtil {
 // "#rrggbb" for an opaque colour, "rgba(r,g,b,a)" otherwise, empty for an invalid colour.
 QString cssColor(const QColor &color);
 
-// The body of a quoted JavaScript (or JSON) string, valid between either quote character.
+// The body of a quoted JavaScript (or JSON) string, valid between either quote character and
+// inside an inline script: quotes, backslash, "<", control characters (line feed as "\n") and
+// everything above "~" as "\u" escapes; unassigned code points are left out.
 QString escapeJavaScript(const QString &text);
 
 // HTML-sensitive characters and everything from "~" up as numeric entities, line feeds as

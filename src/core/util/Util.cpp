@@ -77,13 +77,15 @@ QString uniqueId()
 
 QString uniqueId(const QDateTime &at)
 {
-    // Each field without leading zeros, the year on two digits, read as one decimal number.
+    // Each field padded to its full width (two digits, three for the milliseconds) and read as
+    // one decimal number: without padding, 11 January and 1 November would give the same digits.
     const QDate date = at.date();
     const QTime time = at.time();
     QString digits;
-    for (int field : {date.year() % 100, date.month(), date.day(), time.hour(), time.minute(),
-                      time.second(), time.msec()})
-        digits += QString::number(field);
+    for (int field :
+         {date.year() % 100, date.month(), date.day(), time.hour(), time.minute(), time.second()})
+        digits += QString::number(field).rightJustified(2, u'0');
+    digits += QString::number(time.msec()).rightJustified(3, u'0');
     return QString::number(digits.toULongLong(), 36);
 }
 
