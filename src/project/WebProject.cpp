@@ -1121,8 +1121,8 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
     const QString sourceImages = sourceFolder + QStringLiteral("images/");
     const QString sourceRoot = QFileInfo(sourceImages).canonicalFilePath();
     QMap<QString, QString> renames;
-    QStringList copied;
-    bool allCopied = true;
+    QStringList taken;
+    QStringList failed;
     const QStringList keys = retrieve.imageKeys();
     for (const QString &key : keys) {
         const QFileInfo source(sourceImages + key);
@@ -1132,13 +1132,12 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
         if (source.suffix().isEmpty())
             continue;
         const QString target = FileSystemUtil::uniqueFileName(
-            imagesFolder, source.completeBaseName(), source.suffix(), copied);
-        // A reference is renamed only once its copy is there.
-        if (!FileSystemUtil::copyFile(source.filePath(), imagesFolder + target)) {
-            allCopied = false;
-            continue;
-        }
-        copied.append(target);
+            imagesFolder, source.completeBaseName(), source.suffix(), taken);
+        // The name is kept for this image even when its copy fails: under its old name the
+        // reference would show another picture of this site.
+        taken.append(target);
+        if (!FileSystemUtil::copyFile(source.filePath(), imagesFolder + target))
+            failed.append(key);
         if (target != key)
             renames.insert(key, target);
     }
@@ -1151,7 +1150,12 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
                                       ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
     unlink.setProject(this);
     holder->applyResourceOperation(&unlink);
-    return allCopied;
+    if (failed.isEmpty())
+        return true;
+    m_lastError = tr("These images could not be copied into the site: %1")
+                      .arg(failed.join(QStringLiteral(", ")));
+    emit sig_error_occured(m_lastError);
+    return false;
 }
 
 void WebProject::clearSiteFolder(const QString &siteFolder)

@@ -279,12 +279,18 @@ void tst_WebProjectSiteOps::importForeignImages()
     TestLinkHolder none;
     QVERIFY(project.importForeignImages(&none, sites.donor()));
 
-    // A failed copy keeps the reference as it was.
+    // A failed copy is reported, and its reference never names the site's own logo.png: it
+    // names the copy that is missing.
     QVERIFY(QDir().mkpath(images + "logo1.png"));
     TestImageHolder again;
     again.image.setRef("logo.png");
+    QSignalSpy errors(&project, &WebProject::sig_error_occured);
     QVERIFY(!project.importForeignImages(&again, sites.donor()));
-    QCOMPARE(again.image.key(), QStringLiteral("logo.png"));
+    QCOMPARE(again.image.key(), QStringLiteral("logo1.png"));
+    QVERIFY(!QFileInfo(images + "logo1.png").isFile());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(project.lastError().contains(QLatin1String("logo.png")),
+             qPrintable(project.lastError()));
 }
 
 void tst_WebProjectSiteOps::importRejectsOutsideNames_data()
