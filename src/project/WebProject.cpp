@@ -13,6 +13,7 @@
 #include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
+#include "widgets/PastedHtmlCleaner.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDebug>
@@ -43,6 +44,18 @@ QString withSeparator(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+// Pasted rich text may show the pictures and files of the open site, and no other file.
+[[maybe_unused]] const bool pastedImageFoldersRegistered = [] {
+    PastedHtmlCleaner::setAllowedFolders([] {
+        const WebProject *project = WebProject::currentProject();
+        if (!project || project->projectContext().projectPath().isEmpty())
+            return QStringList();
+        const ProjectContext &context = project->projectContext();
+        return QStringList{context.imagesPath(), context.filesPath()};
+    });
+    return true;
+}();
 
 } // namespace
 

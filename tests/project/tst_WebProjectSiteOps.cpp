@@ -4,6 +4,7 @@
 #include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
+#include "widgets/PastedHtmlCleaner.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void importForeignImages();
     void importRejectsOutsideNames_data();
     void importRejectsOutsideNames();
+    void pastedImagesOfTheOpenSite();
     void clearSiteFolder();
 };
 
@@ -322,6 +324,20 @@ void tst_WebProjectSiteOps::importRejectsOutsideNames()
     QVERIFY(project.importForeignImages(&holder, sites.donor()));
     QCOMPARE(holder.image.key(), key);
     QCOMPARE(QDir(sites.site() + "resources/images").entryList(QDir::Files), before);
+}
+
+void tst_WebProjectSiteOps::pastedImagesOfTheOpenSite()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    WebProject::setCurrentProject(&project);
+    const QString logo = sites.site() + "resources/images/logo.png";
+    QVERIFY(PastedHtmlCleaner::isAllowedImage(logo, PastedHtmlCleaner::allowedFolders()));
+    QVERIFY(!PastedHtmlCleaner::isAllowedImage(sites.donor() + "images/logo.png",
+                                               PastedHtmlCleaner::allowedFolders()));
+    WebProject::setCurrentProject(nullptr);
+    QVERIFY(PastedHtmlCleaner::allowedFolders().isEmpty());
 }
 
 void tst_WebProjectSiteOps::clearSiteFolder()
