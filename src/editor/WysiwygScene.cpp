@@ -2,6 +2,7 @@
 
 #include "editor/WysiwygAddComponentsCommand.h"
 #include "editor/WysiwygComponent.h"
+#include "editor/WysiwygComponentGrip.h"
 #include "editor/WysiwygDataGeneric.h"
 #include "editor/WysiwygGeometryChangeCommand.h"
 #include "editor/WysiwygInspector.h"
@@ -598,6 +599,9 @@ void WysiwygScene::clearAll()
 QGraphicsItem *WysiwygScene::grabbedComponent() const
 {
     QGraphicsItem *grabber = mouseGrabberItem();
+    // Grips are items of the scene of their own, beside their component.
+    if (auto *grip = qgraphicsitem_cast<WysiwygComponentGrip *>(grabber))
+        return grip->component();
     if (grabber && grabber->parentItem())
         return grabber->parentItem();
     return grabber;
