@@ -67,42 +67,39 @@ bool cleanFormat(QTextFormat &format, const QStringList &folders)
     return changed;
 }
 
-bool cleanFrames(QTextFrame *frame, const QStringList &folders)
+void cleanFrames(QTextFrame *frame, const QStringList &folders)
 {
-    bool changed = false;
+    auto *table = qobject_cast<QTextTable *>(frame);
     QTextFormat format = frame->frameFormat();
     if (cleanFormat(format, folders)) {
-        frame->setFrameFormat(format.toFrameFormat());
-        changed = true;
+        if (table)
+            table->setFormat(format.toTableFormat());
+        else
+            frame->setFrameFormat(format.toFrameFormat());
     }
-    if (auto *table = qobject_cast<QTextTable *>(frame)) {
+    if (table) {
         for (int row = 0; row < table->rows(); ++row) {
             for (int column = 0; column < table->columns(); ++column) {
                 QTextTableCell cell = table->cellAt(row, column);
                 QTextFormat cellFormat = cell.format();
-                if (cleanFormat(cellFormat, folders)) {
+                if (cleanFormat(cellFormat, folders))
                     cell.setFormat(cellFormat.toCharFormat());
-                    changed = true;
-                }
             }
         }
     }
     const QList<QTextFrame *> children = frame->childFrames();
     for (QTextFrame *child : children)
-        changed = cleanFrames(child, folders) || changed;
-    return changed;
+        cleanFrames(child, folders);
 }
 
-bool cleanBlocks(QTextDocument &document, const QStringList &folders)
+void cleanBlocks(QTextDocument &document, const QStringList &folders)
 {
-    bool changed = false;
     QTextCursor cursor(&document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextFormat blockFormat = block.blockFormat();
         if (cleanFormat(blockFormat, folders)) {
             cursor.setPosition(block.position());
             cursor.setBlockFormat(blockFormat.toBlockFormat());
-            changed = true;
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -112,10 +109,8 @@ bool cleanBlocks(QTextDocument &document, const QStringList &folders)
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             cursor.setCharFormat(format.toCharFormat());
-            changed = true;
         }
     }
-    return changed;
 }
 
 } // namespace
@@ -139,9 +134,11 @@ QString PastedHtmlCleaner::clean(const QString &html, const QTextDocument *targe
     }
     document.setHtml(html);
     const QStringList folders = allowedFolders();
-    const bool framesChanged = cleanFrames(document.rootFrame(), folders);
-    const bool blocksChanged = cleanBlocks(document, folders);
-    return framesChanged || blocksChanged ? document.toHtml() : html;
+    cleanFrames(document.rootFrame(), folders);
+    cleanBlocks(document, folders);
+    // Written out again even when nothing changed: style sheets the text links to or imports
+    // were read (as nothing) by the document above and must not be read by the target.
+    return document.toHtml();
 }
 
 bool PastedHtmlCleaner::isAllowedImage(const QString &name, const QStringList &folders)

@@ -21,8 +21,7 @@ public:
     static void setAllowedFolders(const FolderProvider &provider);
     static QStringList allowedFolders();
 
-    // The HTML unchanged when it names no other image, else the cleaned document as HTML,
-    // written with the target's default font and style sheet.
+    // The cleaned text as HTML, written with the target's default font and style sheet.
     static QString clean(const QString &html, const QTextDocument *target);
     static bool isAllowedImage(const QString &name, const QStringList &folders);
     // A small grey picture as a data: URL, which every reader shows without a file.

@@ -180,6 +180,10 @@ void tst_QtSpellCheckingTextEdit::pastedImages_data()
             << QStringLiteral("<table background=\"@fifo\"><tr><td background=\"@fifo\">x</td></tr>"
                               "</table><p style=\"background-image:url(@fifo)\">y</p>")
             << false << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("fifo as style sheet")))
+            << QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"@fifo\"></head>"
+                              "<body><style>@import url(@fifo);</style><p>y</p></body></html>")
+            << false << headed;
     }
 }
 
