@@ -341,13 +341,13 @@ void tst_AsyncImage::asyncImageSynchronousWhileDecoding()
     QCOMPARE(loaded.count, 1);
     QCOMPARE(image.pixmap().size(), QSize(5, 3));
 
+    // Another image starts decoding at once (the slow file keeps it running meanwhile).
     AsyncImage other;
     LoadCounter otherLoaded;
-    other.loadImage(AsyncImageRequest(makeImage("other.png", QSize(2, 7), 0)), &otherLoaded,
-                    LoadCounter::slot, true);
+    other.loadImage(AsyncImageRequest(first), &otherLoaded, LoadCounter::slot, true);
     QVERIFY(other.isRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(otherLoaded.count, 1, 5000);
-    QCOMPARE(other.pixmap().size(), QSize(2, 7));
+    QTRY_COMPARE_WITH_TIMEOUT(otherLoaded.count, 1, 20000);
+    QCOMPARE(other.pixmap().size(), QSize(2000, 2000));
 }
 
 QTEST_MAIN(tst_AsyncImage)
