@@ -2,6 +2,9 @@
 
 #include "widgets/PastedHtmlCleaner.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
