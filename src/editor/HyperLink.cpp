@@ -79,17 +79,21 @@ const std::array<std::pair<QChar, QLatin1String>, 5> nameEscapes{{{u'%', QLatin1
                                                                   {u'&', QLatin1String("%26")},
                                                                   {u'=', QLatin1String("%3D")}}};
 
-// A name (page, file, address, anchor or frame) as the one-line form carries it: only the
-// separators and "%" are escaped, so texts of older writers, which escaped nothing, read the
-// same unless they hold one of these five escapes.
-QString escapedName(const QString &name)
+// What separates the main part (the anchor and the options), and what separates the options.
+const QLatin1String mainPartSeparators("%#|");
+const QLatin1String optionSeparators("%#|&=");
+
+// A name as the one-line form carries it: only the separators of its part and "%" are
+// escaped, so texts of older writers, which escaped nothing, read the same unless they hold
+// one of the five escapes.
+QString escapedName(const QString &name, QLatin1String separators)
 {
     QString text;
     text.reserve(name.size());
     for (const QChar c : name) {
         const auto escape = std::find_if(nameEscapes.begin(), nameEscapes.end(),
                                          [c](const auto &entry) { return entry.first == c; });
-        if (escape != nameEscapes.end())
+        if (escape != nameEscapes.end() && separators.contains(c))
             text += escape->second;
         else
             text += c;
@@ -219,8 +223,9 @@ QString HyperLink::description(const WebProject *project, bool shortPath) const
 
 QString HyperLink::anchorPart() const
 {
-    return m_anchor.isEmpty() ? QString()
-                              : QLatin1Char('#') + anchorPrefix() + escapedName(m_anchor);
+    return m_anchor.isEmpty()
+               ? QString()
+               : QLatin1Char('#') + anchorPrefix() + escapedName(m_anchor, mainPartSeparators);
 }
 
 QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
@@ -228,25 +233,26 @@ QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
     QString text;
     switch (m_type) {
     case InternalPageLink:
-        text = pagePrefix + escapedName(m_url) + anchorPart();
+        text = pagePrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case WebLink:
         text = percentEncoded(m_url.trimmed(), "&=:/?!-@#~%+");
         break;
     case LanguageSwitchLink:
-        text = languageSwitchPrefix + escapedName(m_url) + anchorPart();
+        text = languageSwitchPrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case InternalFileLink:
-        text = filePrefix + escapedName(m_url) + anchorPart();
+        text = filePrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case EmailLink:
-        text = emailPrefix + escapedName(m_url) + anchorPart();
+        text = emailPrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case MarketCardLink:
         text = marketCardForm;
         break;
     case BlogLink:
-        text = m_url.isEmpty() ? QString(blogForm) : blogPrefix + escapedName(m_url);
+        text = m_url.isEmpty() ? QString(blogForm)
+                               : blogPrefix + escapedName(m_url, mainPartSeparators);
         break;
     default:
         break;
@@ -255,9 +261,10 @@ QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
     if (m_opening == 1) {
         const bool namedFrame = !m_frameTarget.isEmpty() && m_frameTarget != QLatin1String("0")
                                 && m_frameTarget != QLatin1String("1");
-        text += QLatin1String("win=")
-                + (namedFrame ? escapedName(m_frameTarget) : QStringLiteral("new"))
-                + QLatin1Char('&');
+        text
+            += QLatin1String("win=")
+               + (namedFrame ? escapedName(m_frameTarget, optionSeparators) : QStringLiteral("new"))
+               + QLatin1Char('&');
     }
     const QString language = effectiveTargetLanguage(c ? c->project() : nullptr);
     if (!language.isEmpty())

@@ -145,9 +145,8 @@ void tst_HyperLink::linkStringWrite_data()
     QTest::newRow("market card") << makeLink(6, {}) << "market_card|";
     QTest::newRow("blog") << makeLink(7, {}) << "blog|";
     QTest::newRow("blog with its identifier") << makeLink(7, "b1") << "blog://b1|";
-    QTest::newRow("names escaped")
-        << makeLink(4, "C# 50%=a|b&c.pdf", 1, "x#y", {}, "f&g")
-        << "tlvx_file://C%23 50%25%3Da%7Cb%26c.pdf#anchor-x%23y|win=f%26g&";
+    QTest::newRow("names escaped") << makeLink(4, "C# 50%=a|b&c.pdf", 1, "x#y", {}, "f&g")
+                                   << "tlvx_file://C%23 50%25=a%7Cb&c.pdf#anchor-x%23y|win=f%26g&";
     QTest::newRow("web trimmed") << makeLink(2, " http://h/a ") << "http://h/a|";
     QTest::newRow("web kept set") << makeLink(2, "http://h/a b&=:/?!-@#~%+,$;'\"\u00e9")
                                   << "http://h/a%20b&=:/?!-@#~%+%2C%24%3B%27%22%C3%A9|";
