@@ -38,6 +38,14 @@ WysiwygComponent *asComponent(QGraphicsItem *item)
                                                           : nullptr;
 }
 
+// The item the mouse drags itself: a component or a child of one, never a grip, whose drag
+// resizes or turns its component instead of moving it.
+QGraphicsItem *movedItem(const QGraphicsScene *scene)
+{
+    QGraphicsItem *grabber = scene->mouseGrabberItem();
+    return grabber && grabber->parentItem() ? grabber->parentItem() : grabber;
+}
+
 } // namespace
 
 WysiwygComponent::WysiwygComponent(QGraphicsScene *scene)
@@ -572,7 +580,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
         }
         return value;
     case ItemPositionChange: {
-        if (s->grabbedComponent() != this)
+        if (movedItem(s) != this)
             return value;
         const QPointF snapped = snapPosition(value.toPointF());
         s->showToolTip(LanguageManager::translate("WysiwygComponent", "x : %1 px  y : %2 px")
@@ -581,7 +589,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
         return snapped;
     }
     case ItemPositionHasChanged: {
-        QGraphicsItem *grabbed = s->grabbedComponent();
+        QGraphicsItem *grabbed = movedItem(s);
         if (asComponent(grabbed)) {
             const QPointF p = value.toPointF();
             m_geometry.setPos(QPoint(int(nearest(p.x())), int(nearest(p.y()))));

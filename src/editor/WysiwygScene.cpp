@@ -694,7 +694,9 @@ void WysiwygScene::ensureCurrentItemVisible()
     WysiwygComponent *component = asComponent(grabbedComponent());
     if (!component || !component->isActive())
         return;
-    component->ensureVisible(QRectF(roundedPoint(m_lastMousePosition), QSizeF(10, 10)), 3, 3);
+    // The last mouse position is relative to the grabbed item, which may be a grip.
+    const QPointF position = component->mapFromItem(mouseGrabberItem(), m_lastMousePosition);
+    component->ensureVisible(QRectF(roundedPoint(position), QSizeF(10, 10)), 3, 3);
     update();
 }
 
