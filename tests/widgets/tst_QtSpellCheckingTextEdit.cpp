@@ -227,10 +227,10 @@ void tst_QtSpellCheckingTextEdit::pastedImages()
 
     QMimeData source;
     if (headed)
-        source.setHtml(validWindowsHtml(html));
+        source.setHtml(validWindowsHtml("<HTML><BODY>" + html + "</BODY></HTML>"));
     else
         source.setData(QtSpellCheckingTextEdit::htmlMimeType, html.toUtf8());
-    QtSpellCheckingTextEdit edit;
+    TestEdit edit;
     edit.resize(300, 200);
     edit.insertFromMimeData(&source);
     // Laying out and painting the document reads its images.
