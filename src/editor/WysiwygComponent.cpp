@@ -32,6 +32,14 @@ double nearest(double value)
     return std::floor(value + 0.5);
 }
 
+// The item the mouse drags itself: a component or a child of one, never a grip, whose drag
+// resizes or turns its component instead of moving it.
+QGraphicsItem *movedItem(const QGraphicsScene *scene)
+{
+    QGraphicsItem *grabber = scene->mouseGrabberItem();
+    return grabber && grabber->parentItem() ? grabber->parentItem() : grabber;
+}
+
 } // namespace
 
 WysiwygComponent::WysiwygComponent(QGraphicsScene *scene)
@@ -566,7 +574,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
         }
         return value;
     case ItemPositionChange: {
-        if (s->grabbedComponent() != this)
+        if (movedItem(s) != this)
             return value;
         const QPointF snapped = snapPosition(value.toPointF());
         s->showToolTip(LanguageManager::translate("WysiwygComponent", "x : %1 px  y : %2 px")
@@ -575,7 +583,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
         return snapped;
     }
     case ItemPositionHasChanged: {
-        QGraphicsItem *grabbed = s->grabbedComponent();
+        QGraphicsItem *grabbed = movedItem(s);
         if (qgraphicsitem_cast<WysiwygComponent *>(grabbed)) {
             const QPointF p = value.toPointF();
             m_geometry.setPos(QPoint(int(nearest(p.x())), int(nearest(p.y()))));

@@ -166,7 +166,7 @@ void WysiwygComponentGrip::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 bool WysiwygComponentGrip::isDragged() const
 {
     const WysiwygScene *s = getScene();
-    return m_pressed && !m_placing && s && s->grabbedComponent() == this;
+    return m_pressed && !m_placing && s && s->mouseGrabberItem() == this;
 }
 
 QVariant WysiwygComponentGrip::itemChange(GraphicsItemChange change, const QVariant &value)

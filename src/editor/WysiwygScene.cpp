@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 #include "editor/WysiwygAddComponentsCommand.h"
 #include "editor/WysiwygComponent.h"
+#include "editor/WysiwygComponentGrip.h"
 #include "editor/WysiwygGeometryChangeCommand.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
@@ -587,6 +588,9 @@ void WysiwygScene::clearAll()
 QGraphicsItem *WysiwygScene::grabbedComponent() const
 {
     QGraphicsItem *grabber = mouseGrabberItem();
+    // Grips are items of the scene of their own, beside their component.
+    if (auto *grip = qgraphicsitem_cast<WysiwygComponentGrip *>(grabber))
+        return grip->component();
     if (grabber && grabber->parentItem())
         return grabber->parentItem();
     return grabber;
@@ -679,7 +683,9 @@ void WysiwygScene::ensureCurrentItemVisible()
     WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(grabbedComponent());
     if (!component || !component->isActive())
         return;
-    component->ensureVisible(QRectF(roundedPoint(m_lastMousePosition), QSizeF(10, 10)), 3, 3);
+    // The last mouse position is relative to the grabbed item, which may be a grip.
+    const QPointF position = component->mapFromItem(mouseGrabberItem(), m_lastMousePosition);
+    component->ensureVisible(QRectF(roundedPoint(position), QSizeF(10, 10)), 3, 3);
     update();
 }
 

@@ -7,6 +7,15 @@
 #include <QItemSelectionModel>
 #include <QUndoStack>
 
+namespace {
+
+WysiwygSceneCommand *sceneCommand(const QUndoStack *stack, int index)
+{
+    return dynamic_cast<WysiwygSceneCommand *>(const_cast<QUndoCommand *>(stack->command(index)));
+}
+
+} // namespace
+
 WysiwygUndoHistoryDialog::WysiwygUndoHistoryDialog(QWidget *parent, WysiwygScene *scene)
     : QDialog(parent, Qt::Tool)
     , ui(std::make_unique<Ui::WysiwygUndoHistoryDialogClass>())
@@ -43,16 +52,21 @@ void WysiwygUndoHistoryDialog::beforeUndoRedoSelectionChanged(const QModelIndex 
     const int p = previous.row();
     // The model selects the stack's row again after every change of the stack, with an invalid
     // previous row: that is no jump.
-    if (p >= 0 && c != stack->index() && c != p) {
-        const int first = qMin(c, p);
-        const int last = qMax(c, p) - 1;
-        const int appliedLast = c < p ? c : c - 1;
-        for (int i = first; i <= last; ++i) {
-            auto *command = dynamic_cast<WysiwygSceneCommand *>(
-                const_cast<QUndoCommand *>(stack->command(i)));
-            if (command)
-                command->setSelectOnApply(i == appliedLast);
-        }
+    if (p < 0 || c == stack->index() || c == p) {
+        stack->setIndex(c);
+        return;
+    }
+    const int first = qMin(c, p);
+    const int last = qMax(c, p) - 1;
+    const int appliedLast = c < p ? c : c - 1;
+    for (int i = first; i <= last; ++i) {
+        if (WysiwygSceneCommand *command = sceneCommand(stack, i))
+            command->setSelectOnApply(i == appliedLast);
     }
     stack->setIndex(c);
+    // Only the jump selects once: a later undo or redo of these steps selects again.
+    for (int i = first; i <= last; ++i) {
+        if (WysiwygSceneCommand *command = sceneCommand(stack, i))
+            command->setSelectOnApply(true);
+    }
 }

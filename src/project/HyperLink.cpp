@@ -14,6 +14,11 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -24,6 +29,7 @@ const QLatin1String emailPrefix("email://");
 const QLatin1String scriptPrefix("script_fct://");
 const QLatin1String marketCardForm("market_card");
 const QLatin1String blogForm("blog");
+const QLatin1String blogPrefix("blog://");
 
 // UTF-8 percent-encoding with upper-case hexadecimal; letters, digits, "-", ".", "_", "~" and
 // the kept characters stay as they are. Written out because Qt always escapes "%" itself, which
@@ -63,6 +69,63 @@ QString javaScriptString(const QString &text)
 QString percentDecoded(const QString &text)
 {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+}
+
+// The characters that separate the parts of the one-line form, with the escape character
+// itself, and their escapes.
+const std::array<std::pair<QChar, QLatin1String>, 5> nameEscapes{{{u'%', QLatin1String("%25")},
+                                                                  {u'#', QLatin1String("%23")},
+                                                                  {u'|', QLatin1String("%7C")},
+                                                                  {u'&', QLatin1String("%26")},
+                                                                  {u'=', QLatin1String("%3D")}}};
+
+// What separates the main part (the anchor and the options), and what separates the options.
+const QLatin1String mainPartSeparators("%#|");
+const QLatin1String optionSeparators("%#|&=");
+
+// A name as the one-line form carries it: only the separators of its part and "%" are
+// escaped, so texts of older writers, which escaped nothing, read the same unless they hold
+// one of the five escapes.
+QString escapedName(const QString &name, QLatin1String separators)
+{
+    QString text;
+    text.reserve(name.size());
+    for (const QChar c : name) {
+        const auto escape = std::find_if(nameEscapes.begin(), nameEscapes.end(),
+                                         [c](const auto &entry) { return entry.first == c; });
+        if (escape != nameEscapes.end() && separators.contains(c))
+            text += escape->second;
+        else
+            text += c;
+    }
+    return text;
+}
+
+QString unescapedName(const QString &text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto escape
+            = std::find_if(nameEscapes.begin(), nameEscapes.end(), [&](const auto &entry) {
+                  return QStringView(text).mid(i).startsWith(entry.second, Qt::CaseInsensitive);
+              });
+        if (escape != nameEscapes.end()) {
+            name += escape->first;
+            i += escape->second.size() - 1;
+        } else {
+            name += text.at(i);
+        }
+    }
+    return name;
+}
+
+// "scheme://" at the start of the text, the scheme being a letter followed by letters, digits,
+// "+", "-" or ".".
+bool startsWithScheme(const QString &text)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return scheme.match(text).hasMatch();
 }
 
 } // namespace
@@ -160,7 +223,9 @@ QString HyperLink::description(const WebProject *project, bool shortPath) const
 
 QString HyperLink::anchorPart() const
 {
-    return m_anchor.isEmpty() ? QString() : QLatin1Char('#') + anchorPrefix() + m_anchor;
+    return m_anchor.isEmpty()
+               ? QString()
+               : QLatin1Char('#') + anchorPrefix() + escapedName(m_anchor, mainPartSeparators);
 }
 
 QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
@@ -168,25 +233,26 @@ QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
     QString text;
     switch (m_type) {
     case InternalPageLink:
-        text = pagePrefix + m_url + anchorPart();
+        text = pagePrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case WebLink:
-        text = percentEncoded(m_url, "&=:/?!-@#~%+");
+        text = percentEncoded(m_url.trimmed(), "&=:/?!-@#~%+");
         break;
     case LanguageSwitchLink:
-        text = languageSwitchPrefix + m_url + anchorPart();
+        text = languageSwitchPrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case InternalFileLink:
-        text = filePrefix + m_url + anchorPart();
+        text = filePrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case EmailLink:
-        text = emailPrefix + m_url + anchorPart();
+        text = emailPrefix + escapedName(m_url, mainPartSeparators) + anchorPart();
         break;
     case MarketCardLink:
         text = marketCardForm;
         break;
     case BlogLink:
-        text = blogForm;
+        text = m_url.isEmpty() ? QString(blogForm)
+                               : blogPrefix + escapedName(m_url, mainPartSeparators);
         break;
     default:
         break;
@@ -195,8 +261,10 @@ QString HyperLink::toLinkString(const PageHTMLGenerationContext *c) const
     if (m_opening == 1) {
         const bool namedFrame = !m_frameTarget.isEmpty() && m_frameTarget != QLatin1String("0")
                                 && m_frameTarget != QLatin1String("1");
-        text += QLatin1String("win=") + (namedFrame ? m_frameTarget : QStringLiteral("new"))
-                + QLatin1Char('&');
+        text
+            += QLatin1String("win=")
+               + (namedFrame ? escapedName(m_frameTarget, optionSeparators) : QStringLiteral("new"))
+               + QLatin1Char('&');
     }
     const QString language = effectiveTargetLanguage(c ? c->project() : nullptr);
     if (!language.isEmpty())
@@ -216,19 +284,24 @@ void HyperLink::fromLinkString(const QString &text)
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
     QString main = bar < 0 ? text : text.left(bar);
     const QString options = bar < 0 ? QString() : text.mid(bar + 1);
+    // Any other "scheme://" than the program's own forms is a web address, whatever its case.
     const bool isWebAddress
-        = main.startsWith(QLatin1String("http://")) || main.startsWith(QLatin1String("https://"));
+        = startsWithScheme(main)
+          && !(main.startsWith(pagePrefix) || main.startsWith(languageSwitchPrefix)
+               || main.startsWith(filePrefix) || main.startsWith(emailPrefix)
+               || main.startsWith(scriptPrefix) || main.startsWith(blogPrefix));
     if (!isWebAddress) {
         const qsizetype hash = main.indexOf(QLatin1Char('#'));
         if (hash >= 0) {
             m_anchor = main.mid(hash + 1);
             if (m_anchor.startsWith(anchorPrefix()))
                 m_anchor.remove(0, anchorPrefix().size());
+            m_anchor = unescapedName(m_anchor);
             main.truncate(hash);
         }
     }
     const qsizetype scheme = main.indexOf(QLatin1String("://"));
-    const QString rest = scheme < 0 ? QString() : main.mid(scheme + 3);
+    const QString rest = scheme < 0 ? QString() : unescapedName(main.mid(scheme + 3));
 
     m_opening = 0;
     m_targetLanguage.clear();
@@ -239,7 +312,7 @@ void HyperLink::fromLinkString(const QString &text)
         if (piece.startsWith(QLatin1String("win="))) {
             m_opening = 1;
             if (value != QLatin1String("new"))
-                m_frameTarget = value;
+                m_frameTarget = unescapedName(value);
         } else if (piece.startsWith(QLatin1String("lng="))) {
             m_targetLanguage = value;
         } else if (piece.startsWith(QLatin1String("js="))) {
@@ -264,6 +337,9 @@ void HyperLink::fromLinkString(const QString &text)
         m_url = rest;
     } else if (main.startsWith(scriptPrefix)) {
         m_type = MarketCardLink;
+        m_url = rest;
+    } else if (main.startsWith(blogPrefix)) {
+        m_type = BlogLink;
         m_url = rest;
     } else if (main == marketCardForm) {
         m_type = MarketCardLink;

@@ -103,7 +103,7 @@ public:
 
 private:
     void repairWebUrl();
-    // "#anchor-" and the anchor name, or nothing without an anchor.
+    // "#anchor-" and the anchor name escaped for the one-line form, or nothing without an anchor.
     QString anchorPart() const;
     QString publishedAnchorPart() const;
     QString jsOnClickFor(const WebProject *project) const;

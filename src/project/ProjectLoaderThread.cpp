@@ -23,8 +23,7 @@ void ProjectLoaderThread::run()
     if (!m_refresh) {
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
-        if (ProjectFileResources *staticFiles = m_project->staticFiles())
-            staticFiles->reload();
+        reloadStaticFiles();
         if (m_project->upgradeProject())
             m_project->save();
     }
@@ -38,5 +37,12 @@ void ProjectLoaderThread::run()
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
         m_project->resetGeneration();
+        reloadStaticFiles();
     }
+}
+
+void ProjectLoaderThread::reloadStaticFiles()
+{
+    if (ProjectFileResources *staticFiles = m_project->staticFiles())
+        staticFiles->reload();
 }

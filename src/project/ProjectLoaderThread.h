@@ -27,6 +27,9 @@ protected:
     void run() override;
 
 private:
+    // Rescans the catalogue of the program's web files, with their version ids.
+    void reloadStaticFiles();
+
     QStringList m_missingFonts;
     WebProject *m_project;
     QString m_defaultMessageLanguage;

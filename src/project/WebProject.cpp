@@ -13,6 +13,7 @@
 #include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
+#include "widgets/PastedHtmlCleaner.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDebug>
@@ -36,6 +37,18 @@ QString withSeparator(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+// Pasted rich text may show the pictures and files of the open site, and no other file.
+[[maybe_unused]] const bool pastedImageFoldersRegistered = [] {
+    PastedHtmlCleaner::setAllowedFolders([] {
+        const WebProject *project = WebProject::currentProject();
+        if (!project || project->projectContext().projectPath().isEmpty())
+            return QStringList();
+        const ProjectContext &context = project->projectContext();
+        return QStringList{context.imagesPath(), context.filesPath()};
+    });
+    return true;
+}();
 
 } // namespace
 
@@ -1140,8 +1153,8 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
     const QString sourceImages = sourceFolder + QStringLiteral("images/");
     const QString sourceRoot = QFileInfo(sourceImages).canonicalFilePath();
     QMap<QString, QString> renames;
-    QStringList copied;
-    bool allCopied = true;
+    QStringList taken;
+    QStringList failed;
     const QStringList keys = retrieve.imageKeys();
     for (const QString &key : keys) {
         const QFileInfo source(sourceImages + key);
@@ -1151,13 +1164,12 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
         if (source.suffix().isEmpty())
             continue;
         const QString target = FileSystemUtil::uniqueFileName(
-            imagesFolder, source.completeBaseName(), source.suffix(), copied);
-        // A reference is renamed only once its copy is there.
-        if (!FileSystemUtil::copyFile(source.filePath(), imagesFolder + target)) {
-            allCopied = false;
-            continue;
-        }
-        copied.append(target);
+            imagesFolder, source.completeBaseName(), source.suffix(), taken);
+        // The name is kept for this image even when its copy fails: under its old name the
+        // reference would show another picture of this site.
+        taken.append(target);
+        if (!FileSystemUtil::copyFile(source.filePath(), imagesFolder + target))
+            failed.append(key);
         if (target != key)
             renames.insert(key, target);
     }
@@ -1170,7 +1182,12 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
                                       ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
     unlink.setProject(this);
     holder->applyResourceOperation(&unlink);
-    return allCopied;
+    if (failed.isEmpty())
+        return true;
+    m_lastError = tr("These images could not be copied into the site: %1")
+                      .arg(failed.join(QStringLiteral(", ")));
+    emit sig_error_occured(m_lastError);
+    return false;
 }
 
 void WebProject::clearSiteFolder(const QString &siteFolder)

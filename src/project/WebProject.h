@@ -182,8 +182,9 @@ public:
     QString prestaShopSecurityToken(const QString &key) const;
 
     // Copies the images a component pasted from another site refers to from sourceFolder +
-    // "images/" into this site and renames the references to the copies; false when a copy
-    // failed (its references keep their names).
+    // "images/" into this site and renames the references to the copies; false, with the
+    // images that failed in lastError(), when a copy failed. A reference whose copy failed
+    // names the missing copy, never another image of this site.
     bool importForeignImages(ResourceOperationTarget *holder, const QString &sourceFolder);
     // Empties the content and working folders of a site folder before a new site is made in it.
     static void clearSiteFolder(const QString &siteFolder);

@@ -1,5 +1,7 @@
 #include "widgets/QtSpellCheckingTextEdit.h"
 
+#include "widgets/PastedHtmlCleaner.h"
+
 #include <QContextMenuEvent>
 #include <QMap>
 #include <QMenu>
@@ -47,13 +49,13 @@ void insertClipboardHtml(QTextEdit *edit, const QMimeData *source)
         const int zero = bytes.indexOf('\0');
         if (zero >= 0)
             bytes.truncate(zero);
-        edit->insertHtml(QString::fromUtf8(bytes));
+        edit->insertHtml(PastedHtmlCleaner::clean(QString::fromUtf8(bytes), edit->document()));
         return;
     }
 
     QString fragment;
     if (htmlFromWindowsClipboard(source->html(), &fragment)) {
-        edit->insertHtml(fragment);
+        edit->insertHtml(PastedHtmlCleaner::clean(fragment, edit->document()));
         return;
     }
     edit->insertPlainText(source->text());

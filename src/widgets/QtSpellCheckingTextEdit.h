@@ -6,7 +6,8 @@ class QAction;
 class QMimeData;
 
 // Pastes clipboard data into a rich-text editor: the program's own "velloria/html" format
-// first, then HTML cut out by a Windows clipboard header, else plain text.
+// first, then HTML cut out by a Windows clipboard header, else plain text. Pasted HTML is
+// cleaned of images the editor must not read (PastedHtmlCleaner).
 void insertClipboardHtml(QTextEdit *edit, const QMimeData *source);
 
 // The toolkit's rich-text field. It carries a spell language on its document and exchanges rich

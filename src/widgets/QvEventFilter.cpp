@@ -206,7 +206,11 @@ bool QvEventFilter::eventFilter(QObject *watched, QEvent *event)
 
     const QList<Registration> list = m_registrations.value(type);
     bool handled = false;
+    // An action may destroy the watched object: nothing is done with it afterwards.
+    const QPointer<QObject> watchedAlive(watched);
     for (const Registration &registration : list) {
+        if (!watchedAlive)
+            break;
         if (registration.object != watched)
             continue;
         QObject *target = registration.target ? registration.target : watched;
@@ -219,14 +223,19 @@ bool QvEventFilter::eventFilter(QObject *watched, QEvent *event)
                 const QKeySequence pressed(keyEvent->keyCombination());
                 if (pressed.matches(registration.value.value<QKeySequence>())
                     != QKeySequence::NoMatch) {
+                    const QKeyCombination combination = keyEvent->keyCombination();
                     performAction(target, registration.action);
-                    m_consumedKeyObject = watched;
-                    m_consumedKey = keyEvent->keyCombination();
+                    if (watchedAlive) {
+                        m_consumedKeyObject = watched;
+                        m_consumedKey = combination;
+                    }
                 }
             }
         }
         handled = true;
     }
+    if (!watchedAlive)
+        return true;
     return handled || QObject::eventFilter(watched, event);
 }
 

@@ -86,6 +86,7 @@ private slots:
     void asyncImagesOneAtATime();
     void asyncImageDestroyedWhileDecoding();
     void asyncImageSynchronous();
+    void asyncImageSynchronousWhileDecoding();
 
 private:
     QString makeImage(const QString &name, const QSize &size, QRgb color);
@@ -319,6 +320,34 @@ void tst_AsyncImage::asyncImageSynchronous()
                     false);
     QCOMPARE(loaded.count, 2);
     QVERIFY(image.pixmap().isNull());
+}
+
+// A synchronous load replaces a decode in progress: one loaded(), its own picture, and the
+// program-wide decode slot free again for every other image.
+void tst_AsyncImage::asyncImageSynchronousWhileDecoding()
+{
+    const QString first = slowFile();
+    QVERIFY(!first.isEmpty());
+    AsyncImage image;
+    LoadCounter loaded;
+    image.loadImage(AsyncImageRequest(first), &loaded, LoadCounter::slot, true);
+    QVERIFY(image.isRunning());
+    image.loadImage(AsyncImageRequest(makeImage("sync.png", QSize(5, 3), 0)), &loaded,
+                    LoadCounter::slot, false);
+    QCOMPARE(loaded.count, 1);
+    QCOMPARE(image.pixmap().size(), QSize(5, 3));
+    // The replaced decode's end is delivered now and changes nothing.
+    QCoreApplication::processEvents();
+    QCOMPARE(loaded.count, 1);
+    QCOMPARE(image.pixmap().size(), QSize(5, 3));
+
+    // Another image starts decoding at once (the slow file keeps it running meanwhile).
+    AsyncImage other;
+    LoadCounter otherLoaded;
+    other.loadImage(AsyncImageRequest(first), &otherLoaded, LoadCounter::slot, true);
+    QVERIFY(other.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(otherLoaded.count, 1, 20000);
+    QCOMPARE(other.pixmap().size(), QSize(2000, 2000));
 }
 
 QTEST_MAIN(tst_AsyncImage)

@@ -91,6 +91,8 @@ Result fetch(AsyncUrlDownload &download, const QUrl &url)
     return result;
 }
 
+enum ReceiverAction { DeleteDownload, DeleteOwner, NextDownload, NextWebDownload };
+
 class TestDownload : public AsyncUrlDownload
 {
 public:
@@ -116,6 +118,8 @@ private slots:
     void localFiles();
     void autoDeleteAfterLocalRead();
     void secondCompletionEmitsNothing();
+    void receiverInFinishedSlot_data();
+    void receiverInFinishedSlot();
     void cancelEmitsNothing();
     void folderKeys_data();
     void folderKeys();
@@ -153,12 +157,16 @@ void tst_AsyncUrlDownload::notFound()
     LoopbackPeer server;
     QVERIFY2(server.startHttpServer(folder.path()), qPrintable(server.output()));
     AsyncUrlDownload download(nullptr, nullptr, false);
-    const Result result
-        = fetch(download, QUrl(QStringLiteral("http://127.0.0.1:%1/missing").arg(server.port())));
+    const Result result = fetch(
+        download,
+        QUrl(QStringLiteral("http://anna:S3cretPw@127.0.0.1:%1/missing").arg(server.port())));
     QVERIFY(result.finished);
     QVERIFY(!result.success);
     QCOMPARE(download.errorCode(), 3);
     QVERIFY(!download.errorString().isEmpty());
+    // Error texts are shown and logged: they never carry the password.
+    QVERIFY2(!download.errorString().contains(QLatin1String("S3cretPw")),
+             qPrintable(download.errorString()));
     QVERIFY(result.data.contains("404")); // the body the server sent
 }
 
@@ -332,6 +340,63 @@ void tst_AsyncUrlDownload::secondCompletionEmitsNothing()
     download.completeDownload(false);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(download.errorCode(), 3);
+}
+
+// What a receiver may do in its downloadFinished slot: delete the download or its owner, or
+// start the next download with the same object, which then ends with its own signal.
+void tst_AsyncUrlDownload::receiverInFinishedSlot_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<int>("action");
+    QTest::newRow("web, download deleted") << false << int(DeleteDownload);
+    QTest::newRow("web, owner deleted") << false << int(DeleteOwner);
+    QTest::newRow("web, next download") << false << int(NextDownload);
+    QTest::newRow("file, download deleted") << true << int(DeleteDownload);
+    QTest::newRow("file, next download") << true << int(NextDownload);
+    QTest::newRow("file, then web download") << true << int(NextWebDownload);
+}
+
+void tst_AsyncUrlDownload::receiverInFinishedSlot()
+{
+    QFETCH(bool, local);
+    QFETCH(int, action);
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("first.txt")), "first");
+    writeFile(folder.filePath(QStringLiteral("second.txt")), "second");
+    LoopbackPeer server;
+    QVERIFY2(server.startHttpServer(folder.path()), qPrintable(server.output()));
+    const auto address = [&](const QString &name, bool file) {
+        return file ? QUrl::fromLocalFile(folder.filePath(name))
+                    : QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(name));
+    };
+
+    auto *owner = new QObject;
+    QPointer<QObject> ownerAlive(owner);
+    QPointer<AsyncUrlDownload> download = new AsyncUrlDownload(owner, nullptr, false);
+    QList<QByteArray> received;
+    connect(download.data(), &AsyncUrlDownload::downloadFinished, owner,
+            [&](bool success, const QByteArray &data) {
+                received << (success ? data : QByteArray("failed"));
+                if (action == DeleteDownload)
+                    delete download.data();
+                else if (action == DeleteOwner)
+                    delete owner;
+                else if (received.size() == 1)
+                    download->download(
+                        address(QStringLiteral("second.txt"), local && action == NextDownload));
+            });
+    download->download(address(QStringLiteral("first.txt"), local));
+
+    if (action == DeleteDownload || action == DeleteOwner) {
+        QTRY_VERIFY_WITH_TIMEOUT(!download, 15000);
+        QCOMPARE(received, QList<QByteArray>{"first"});
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 15000);
+        QCOMPARE(received, (QList<QByteArray>{"first", "second"}));
+        QVERIFY(!download->isDownloading());
+        QTRY_VERIFY(!download->isRunning());
+    }
+    delete ownerAlive.data();
 }
 
 void tst_AsyncUrlDownload::cancelEmitsNothing()

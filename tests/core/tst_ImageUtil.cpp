@@ -3,7 +3,9 @@
 #include "core/util/ImageUtil.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -104,6 +106,8 @@ private slots:
     void largeJpegFromConvert();
     void grayJpeg();
     void cmykJpegFallsBack();
+    void jpegHeaderBeyondAllocationLimit_data();
+    void jpegHeaderBeyondAllocationLimit();
     void nonAsciiJpegName();
     void requestFailures();
     void checksum();
@@ -482,6 +486,43 @@ void tst_ImageUtil::cmykJpegFallsBack()
     const QRgb centre = image.pixel(32, 32);
     QVERIFY2(qRed(centre) >= 247 && qGreen(centre) <= 8 && qBlue(centre) <= 8,
              qPrintable(QColor(centre).name()));
+}
+
+// A few hundred bytes whose header claims 30000 x 30000 pixels: the fast path never allocates
+// beyond the reader's allocation limit, and a target without size takes no fast path.
+void tst_ImageUtil::jpegHeaderBeyondAllocationLimit_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QSize>("scaled");
+    QTest::newRow("no target size") << QSize(0, 0) << QSize();
+    QTest::newRow("one empty side") << QSize(0, 200) << QSize();
+    QTest::newRow("full size wanted") << QSize(40000, 40000) << QSize();
+    QTest::newRow("thumbnail within the limit") << QSize(100, 100) << QSize(100, 100);
+}
+
+void tst_ImageUtil::jpegHeaderBeyondAllocationLimit()
+{
+    QFETCH(QSize, target);
+    QFETCH(QSize, scaled);
+    const QString file = QStringLiteral(VELLORIA_FIXTURES_DIR "/images/huge_header.jpg");
+    QCOMPARE(QImageReader(file).size(), QSize(30000, 30000));
+    QVERIFY(30000.0 * 30000 * 4 > QImageReader::allocationLimit() * 1024.0 * 1024);
+
+    QElapsedTimer timer;
+    timer.start();
+    QImage image;
+    QSize source;
+    QCOMPARE(ImageUtil::loadJpegScaled(file, image, target, source, Qt::KeepAspectRatio),
+             scaled.isValid());
+    if (scaled.isValid()) {
+        QCOMPARE(image.size(), scaled);
+        return;
+    }
+    // Through a request the platform reader takes over, and refuses the file at once.
+    AsyncImageRequest request(file);
+    request.setTargetSize(target);
+    QVERIFY(!request.load(image, nullptr));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void tst_ImageUtil::nonAsciiJpegName()

@@ -166,6 +166,7 @@ private slots:
     void keepRatioGeometry_data();
     void keepRatioGeometry();
     void keepRatioOnRelease();
+    void gripDragResetsInsertPosition();
     void rotationMode();
     void quarterTurn();
     void inactiveComponentIgnoresGrips();
@@ -438,6 +439,27 @@ void tst_WysiwygComponentGrip::keepRatioOnRelease()
     QCOMPARE(canvas.scene.undoStack()->count(), steps + 1);
     canvas.scene.undoStack()->undo();
     QCOMPARE(placement(box), QRect(100, 100, 100, 100));
+}
+
+// Dragging a grip, like dragging its component, ends the cascade of new components.
+void tst_WysiwygComponentGrip::gripDragResetsInsertPosition()
+{
+    Canvas canvas;
+    WysiwygComponent *box = canvas.add(CanvasBoxData(), QRect(300, 300, 100, 100));
+    QVERIFY(canvas.scene.addNewElement(QStringLiteral("TlvxDataCanvasBox"), QString()));
+    QVERIFY(canvas.scene.insertPosition() != QPointF(-1, -1));
+    canvas.scene.selectComponents({box});
+    const int steps = canvas.scene.undoStack()->count();
+
+    QTest::mousePress(canvas.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      canvas.toView(QPointF(400, 400)));
+    QCOMPARE(canvas.scene.mouseGrabberItem(), gripOf(box, 4));
+    QTest::mouseMove(canvas.view.viewport(), canvas.toView(QPointF(430, 420)));
+    QCOMPARE(canvas.scene.insertPosition(), QPointF(-1, -1));
+    QTest::mouseRelease(canvas.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                        canvas.toView(QPointF(430, 420)));
+    QVERIFY(placement(box).width() > 100);
+    QCOMPARE(canvas.scene.undoStack()->count(), steps + 1);
 }
 
 void tst_WysiwygComponentGrip::rotationMode()

@@ -285,6 +285,18 @@ void tst_WysiwygView::undoHistoryJumpSelectsLastStep()
     editor.scene.undo();
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(editor.scene.selectedComponents(), QList<WysiwygComponent *>{c});
+
+    // After a jump back, every later redo selects its own step again.
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QCOMPARE(editor.scene.selectedComponents(), QList<WysiwygComponent *>{a});
+    editor.scene.redo();
+    QCOMPARE(editor.scene.selectedComponents(), QList<WysiwygComponent *>{a});
+    editor.scene.redo();
+    QCOMPARE(editor.scene.selectedComponents(), QList<WysiwygComponent *>{b});
+    editor.scene.undo();
+    QCOMPARE(editor.scene.selectedComponents(), QList<WysiwygComponent *>{b});
+    editor.scene.undo();
+    QCOMPARE(editor.scene.selectedComponents(), QList<WysiwygComponent *>{a});
 }
 
 void tst_WysiwygView::inspectorWindow()

@@ -143,7 +143,11 @@ void tst_HyperLink::linkStringWrite_data()
     QTest::newRow("e-mail") << makeLink(5, "me@example.org?subject=Hi")
                             << "email://me@example.org?subject=Hi|";
     QTest::newRow("market card") << makeLink(6, {}) << "market_card|";
-    QTest::newRow("blog without its identifier") << makeLink(7, "b1") << "blog|";
+    QTest::newRow("blog") << makeLink(7, {}) << "blog|";
+    QTest::newRow("blog with its identifier") << makeLink(7, "b1") << "blog://b1|";
+    QTest::newRow("names escaped") << makeLink(4, "C# 50%=a|b&c.pdf", 1, "x#y", {}, "f&g")
+                                   << "tlvx_file://C%23 50%25=a%7Cb&c.pdf#anchor-x%23y|win=f%26g&";
+    QTest::newRow("web trimmed") << makeLink(2, " http://h/a ") << "http://h/a|";
     QTest::newRow("web kept set") << makeLink(2, "http://h/a b&=:/?!-@#~%+,$;'\"\u00e9")
                                   << "http://h/a%20b&=:/?!-@#~%+%2C%24%3B%27%22%C3%A9|";
     QTest::newRow("script kept set")
@@ -174,6 +178,19 @@ void tst_HyperLink::linkStringRoundTrip_data()
         << makeLink(2, "http://example.org/", 0, {}, {}, {}, "window.open('x.html'); go(\"y\");");
     QTest::newRow("script with escapes")
         << makeLink(1, "p.wpml", 0, {}, {}, {}, "s.replace(/%20/g, ' ') + \"\u00e9\"");
+    // Names holding the characters that separate the parts of the one-line form.
+    QTest::newRow("file with #") << makeLink(4, "C# notes.pdf", 0);
+    QTest::newRow("file with # and anchor") << makeLink(4, "C# notes.pdf", 0, "p2");
+    QTest::newRow("page with #") << makeLink(1, "faq#1.wpml", 1, "top", "fr");
+    QTest::newRow("e-mail with #") << makeLink(5, "a#b@example.org", 0);
+    QTest::newRow("file with |") << makeLink(4, "a|b.pdf", 0);
+    QTest::newRow("file with & = %") << makeLink(4, "x&y=100%25.pdf", 0);
+    QTest::newRow("frame name with &") << makeLink(1, "p.wpml", 1, {}, {}, "a&b");
+    QTest::newRow("frame name with = and %") << makeLink(1, "p.wpml", 1, {}, {}, "a=b%");
+    QTest::newRow("ftp address") << makeLink(2, "ftp://example.org/f.zip", 0);
+    QTest::newRow("scheme in capitals") << makeLink(2, "HTTPS://example.org/", 0);
+    QTest::newRow("web address with trailing blank") << makeLink(2, "http://example.org/a ", 0);
+    QTest::newRow("blog with its identifier") << makeLink(7, "b1", 0);
 }
 
 // What the one-line form carries comes back unchanged when read into a fresh link.
@@ -182,8 +199,12 @@ void tst_HyperLink::linkStringRoundTrip()
     QFETCH(HyperLink, link);
     HyperLink read;
     read.fromLinkString(link.toLinkString());
+    // Blanks around an address are not part of it.
+    HyperLink expected = link;
+    if (link.isWebLink())
+        expected.setUrl(link.getUrl());
     QCOMPARE(read.toXmlString(QStringLiteral("l"), false),
-             link.toXmlString(QStringLiteral("l"), false));
+             expected.toXmlString(QStringLiteral("l"), false));
 }
 
 void tst_HyperLink::linkStringRead_data()
@@ -195,10 +216,14 @@ void tst_HyperLink::linkStringRead_data()
     QTest::newRow("without bar") << "tlvx://p.wpml#top" << makeLink(1, "p.wpml", 0, "top");
     QTest::newRow("opening 1 with new") << "tlvx://p.wpml|win=new&" << makeLink(1, "p.wpml", 1);
     QTest::newRow("script function") << "script_fct://x|" << makeLink(6, "x", 0);
-    QTest::newRow("unknown main part") << "other://x|lng=it&" << makeLink(0, "kept", 0, {}, "it");
+    QTest::newRow("unknown main part") << "other:x|lng=it&" << makeLink(0, "kept", 0, {}, "it");
     QTest::newRow("script of an older writer")
         << "|js=go(1)%3B&" << makeLink(0, "kept", 0, {}, {}, {}, "go(1);");
     QTest::newRow("script with a raw = of an older writer") << "|js=a=1&" << makeLink(0, "kept", 0);
+    QTest::newRow("names of an older writer") << "tlvx_file://my%20doc.pdf#anchor-a%2|win=x%&"
+                                              << makeLink(4, "my%20doc.pdf", 1, "a%2", {}, "x%");
+    QTest::newRow("other scheme") << "sftp://h/x#y|" << makeLink(2, "sftp://h/x#y", 0);
+    QTest::newRow("blog without identifier") << "blog|" << makeLink(7, "kept", 0);
 }
 
 void tst_HyperLink::linkStringRead()

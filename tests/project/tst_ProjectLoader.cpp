@@ -1,6 +1,7 @@
 #include "SiteTestClasses.h"
 
 #include "project/ProjectContext.h"
+#include "project/ProjectFileResources.h"
 #include "project/ProjectLoaderDialog.h"
 #include "project/ProjectLoaderThread.h"
 #include "project/WebPageData.h"
@@ -8,8 +9,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 class tst_ProjectLoader : public QObject
 {
@@ -78,12 +81,28 @@ void tst_ProjectLoader::progressWithRefresh()
     QVERIFY(project.open(sites.site()));
     QVERIFY(QDir().mkpath(sites.site() + "$synchro"));
     const QString id = project.idModification();
+
+    // The program's web files lie below the working folder; a file added since the site's
+    // catalogue was stored must be listed after a refresh.
+    QTemporaryDir program;
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(program.path()));
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    QVERIFY(QDir().mkpath(ProjectFileResources::folder()));
+    QFile fresh(ProjectFileResources::folder() + "fresh.js");
+    QVERIFY(fresh.open(QIODevice::WriteOnly));
+    fresh.write("var fresh;");
+    fresh.close();
+    QVERIFY(project.staticFiles()->url("fresh.js", false).isEmpty());
+
     const Run run = runThread(project, true);
     QCOMPARE(run.messages.mid(4), QStringList({"Refresh project", "Update references of project"}));
     QCOMPARE(run.progress.last(), qMakePair(4, 6));
     QVERIFY(project.idModification() != id);
     QCOMPARE(project.generalSettings().defaultMessageLanguage(), QStringLiteral("de"));
     QVERIFY(!QFileInfo::exists(sites.site() + "$synchro"));
+    QCOMPARE(project.staticFiles()->url("fresh.js", false),
+             "fresh.js?v=" + ProjectFileResources::versionId("var fresh;"));
 }
 
 void tst_ProjectLoader::emptySite()

@@ -4,6 +4,7 @@
 #include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
+#include "widgets/PastedHtmlCleaner.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void importForeignImages();
     void importRejectsOutsideNames_data();
     void importRejectsOutsideNames();
+    void pastedImagesOfTheOpenSite();
     void clearSiteFolder();
 };
 
@@ -279,12 +281,18 @@ void tst_WebProjectSiteOps::importForeignImages()
     TestLinkHolder none;
     QVERIFY(project.importForeignImages(&none, sites.donor()));
 
-    // A failed copy keeps the reference as it was.
+    // A failed copy is reported, and its reference never names the site's own logo.png: it
+    // names the copy that is missing.
     QVERIFY(QDir().mkpath(images + "logo1.png"));
     TestImageHolder again;
     again.image.setRef("logo.png");
+    QSignalSpy errors(&project, &WebProject::sig_error_occured);
     QVERIFY(!project.importForeignImages(&again, sites.donor()));
-    QCOMPARE(again.image.key(), QStringLiteral("logo.png"));
+    QCOMPARE(again.image.key(), QStringLiteral("logo1.png"));
+    QVERIFY(!QFileInfo(images + "logo1.png").isFile());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(project.lastError().contains(QLatin1String("logo.png")),
+             qPrintable(project.lastError()));
 }
 
 void tst_WebProjectSiteOps::importRejectsOutsideNames_data()
@@ -316,6 +324,20 @@ void tst_WebProjectSiteOps::importRejectsOutsideNames()
     QVERIFY(project.importForeignImages(&holder, sites.donor()));
     QCOMPARE(holder.image.key(), key);
     QCOMPARE(QDir(sites.site() + "resources/images").entryList(QDir::Files), before);
+}
+
+void tst_WebProjectSiteOps::pastedImagesOfTheOpenSite()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    WebProject::setCurrentProject(&project);
+    const QString logo = sites.site() + "resources/images/logo.png";
+    QVERIFY(PastedHtmlCleaner::isAllowedImage(logo, PastedHtmlCleaner::allowedFolders()));
+    QVERIFY(!PastedHtmlCleaner::isAllowedImage(sites.donor() + "images/logo.png",
+                                               PastedHtmlCleaner::allowedFolders()));
+    WebProject::setCurrentProject(nullptr);
+    QVERIFY(PastedHtmlCleaner::allowedFolders().isEmpty());
 }
 
 void tst_WebProjectSiteOps::clearSiteFolder()

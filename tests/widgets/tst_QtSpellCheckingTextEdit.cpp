@@ -1,8 +1,22 @@
 #include "widgets/QtSpellCheckingTextEdit.h"
 
+#include "widgets/PastedHtmlCleaner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using MimeFormats = QMap<QString, QByteArray>;
 Q_DECLARE_METATYPE(MimeFormats)
@@ -40,6 +54,8 @@ private slots:
     void paste_data();
     void paste();
     void pasteKeepsTheFormatting();
+    void pastedImages_data();
+    void pastedImages();
     void copyAddsTheOwnFormat();
     void copyWithoutSelectionAddsNothing();
     void spellLanguageBelongsToTheDocument();
@@ -135,6 +151,115 @@ void tst_QtSpellCheckingTextEdit::pasteKeepsTheFormatting()
     QVERIFY(edit.document()->isModified());
     edit.undo();
     QCOMPARE(edit.toPlainText(), QStringLiteral("ab"));
+}
+
+// Pasted images are shown only from data: URLs and the open site's folders: no other file is
+// ever opened, a FIFO above all, which would block the program.
+void tst_QtSpellCheckingTextEdit::pastedImages_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("headed");
+    const QString image = QStringLiteral("<p>a<img src=\"%1\" width=\"10\" height=\"8\">b</p>");
+    const QString dataUrl = QStringLiteral(
+        "data:image/"
+        "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/"
+        "pLvAAAAAElFTkSuQmCC");
+    for (const bool headed : {false, true}) {
+        const char *way = headed ? "clipboard header, " : "own format, ";
+        QTest::newRow(qPrintable(way + QStringLiteral("fifo")))
+            << image.arg("@fifo") << false << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("fifo by file address")))
+            << image.arg("file://@fifo") << false << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("private file")))
+            << image.arg("@private") << false << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("site picture")))
+            << image.arg("@site") << true << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("data address")))
+            << image.arg(dataUrl) << true << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("relative name")))
+            << image.arg("site.png") << false << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("fifo as background")))
+            << QStringLiteral("<table background=\"@fifo\"><tr><td background=\"@fifo\">x</td></tr>"
+                              "</table><p style=\"background-image:url(@fifo)\">y</p>")
+            << false << headed;
+        QTest::newRow(qPrintable(way + QStringLiteral("fifo as style sheet")))
+            << QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"@fifo\"></head>"
+                              "<body><style>@import url(@fifo);</style><p>y</p></body></html>")
+            << false << headed;
+    }
+}
+
+void tst_QtSpellCheckingTextEdit::pastedImages()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, kept);
+    QFETCH(bool, headed);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath("site")));
+    const QString fifo = folder.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(folder.filePath("private.png")));
+    QVERIFY(picture.save(folder.filePath("site/site.png")));
+    const QString siteFolder = folder.filePath("site");
+    PastedHtmlCleaner::setAllowedFolders([siteFolder] { return QStringList{siteFolder}; });
+    html.replace("@fifo", fifo)
+        .replace("@private", folder.filePath("private.png"))
+        .replace("@site", folder.filePath("site/site.png"));
+
+    // Opening the FIFO for reading waits for a writer: one comes along, and tells.
+    std::atomic<bool> done{false};
+    std::atomic<bool> fifoOpened{false};
+    std::thread writer([&] {
+        const QByteArray path = QFile::encodeName(fifo);
+        while (!done) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                fifoOpened = true;
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    QMimeData source;
+    if (headed)
+        source.setHtml(validWindowsHtml("<HTML><BODY>" + html + "</BODY></HTML>"));
+    else
+        source.setData(QtSpellCheckingTextEdit::htmlMimeType, html.toUtf8());
+    TestEdit edit;
+    edit.resize(300, 200);
+    edit.insertFromMimeData(&source);
+    // Laying out and painting the document reads its images.
+    edit.show();
+    edit.viewport()->grab();
+    done = true;
+    writer.join();
+    QVERIFY(!fifoOpened);
+
+    QStringList names;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                names << format.toImageFormat().name();
+        }
+    }
+    const QString written = edit.toHtml();
+    QVERIFY2(!written.contains(fifo), qPrintable(written));
+    QVERIFY(!written.contains("private.png"));
+    if (html.contains("<img")) {
+        QCOMPARE(names.size(), 1);
+        if (kept)
+            QVERIFY2(html.contains(names.first()), qPrintable(names.first()));
+        else
+            QCOMPARE(names.first(), PastedHtmlCleaner::placeholder());
+    }
+    QVERIFY(edit.toPlainText().contains(html.contains("<img") ? "b" : "y"));
+    PastedHtmlCleaner::setAllowedFolders({});
 }
 
 void tst_QtSpellCheckingTextEdit::copyAddsTheOwnFormat()

@@ -43,6 +43,17 @@ protected:
     }
 };
 
+// A field whose edit action closes it, as a popup editor may.
+class ClosingEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    Q_INVOKABLE void closeField() { delete this; }
+};
+
 } // namespace
 
 class tst_QvEventFilter : public QObject
@@ -59,6 +70,7 @@ private slots:
     void spinBoxRouting();
     void destroyedInnerEditDropsItsRecords();
     void registeringTwiceActsOnce();
+    void actionDestroysTheField();
     void comboBoxes();
     void wheelEvents();
 };
@@ -244,6 +256,24 @@ void tst_QvEventFilter::registeringTwiceActsOnce()
     QGuiApplication::clipboard()->setText(QStringLiteral("X"));
     sendShortcutOverride(edit, QKeySequence::Paste);
     QCOMPARE(edit->text(), QStringLiteral("X"));
+}
+
+void tst_QvEventFilter::actionDestroysTheField()
+{
+    QWidget root;
+    QPointer<QLineEdit> edit = new ClosingEdit(&root);
+    QvEventFilter *filter = QvEventFilter::instance();
+    filter->registerObject(QEvent::ShortcutOverride, edit, QStringLiteral("closeField"),
+                           key(QKeySequence::Undo), nullptr);
+    filter->registerObject(QEvent::ShortcutOverride, edit, QStringLiteral("selectAll"),
+                           key(QKeySequence::Undo), nullptr);
+    sendShortcutOverride(edit, QKeySequence::Undo);
+    QVERIFY(!edit);
+
+    // Another field still gets its key press after the field that went away.
+    auto *other = new QLineEdit(&root);
+    QTest::keyClick(other, Qt::Key_A);
+    QCOMPARE(other->text(), QStringLiteral("a"));
 }
 
 void tst_QvEventFilter::comboBoxes()

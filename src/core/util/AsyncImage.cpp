@@ -28,7 +28,7 @@ AsyncImage::~AsyncImage()
     // Destroyed before its finish handler ran: give the decode count back, or every other
     // image would wait for this one forever.
     if (m_counted)
-        --decodesInProgress;
+        releaseDecodeCount();
 }
 
 void AsyncImage::loadImage(const AsyncImageRequest &request, QObject *receiver, const char *slot,
@@ -38,12 +38,30 @@ void AsyncImage::loadImage(const AsyncImageRequest &request, QObject *receiver, 
         loadAsync(request, receiver, slot);
         return;
     }
+    // A decode of this object still running or not yet finished is replaced by this load: its
+    // result is dropped, no loaded() follows it, and its count of the decodes is given back.
+    if (m_counted) {
+        wait();
+        releaseDecodeCount();
+    }
+    m_pending = false;
     m_stop = false;
     setRequest(request, receiver, slot);
-    ++decodesInProgress;
-    m_counted = true;
+    takeDecodeCount();
     run();
     traitementFinished();
+}
+
+void AsyncImage::takeDecodeCount()
+{
+    ++decodesInProgress;
+    m_counted = true;
+}
+
+void AsyncImage::releaseDecodeCount()
+{
+    --decodesInProgress;
+    m_counted = false;
 }
 
 void AsyncImage::loadAsync(const AsyncImageRequest &request, QObject *receiver, const char *slot)
@@ -57,8 +75,7 @@ void AsyncImage::loadAsync(const AsyncImageRequest &request, QObject *receiver, 
     if (decodesInProgress <= 0) {
         m_stop = false;
         setRequest(request, receiver, slot);
-        ++decodesInProgress;
-        m_counted = true;
+        takeDecodeCount();
         start(QThread::InheritPriority);
         return;
     }
@@ -72,7 +89,10 @@ void AsyncImage::setRequest(const AsyncImageRequest &request, QObject *receiver,
     const QByteArray slotText = slot ? QByteArray(slot) : QByteArray();
     m_receiver = receiver;
     m_receiverSlot = slotText;
-    m_currentRequest = request;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_currentRequest = request;
+    }
     disconnect(this, SIGNAL(loaded()), nullptr, nullptr);
     if (receiver && slot)
         connect(this, SIGNAL(loaded()), receiver, slotText.constData());
@@ -144,12 +164,17 @@ void AsyncImage::run()
 
 void AsyncImage::traitementFinished()
 {
-    m_pixmap = QPixmap::fromImage(m_image);
-    m_image = QImage();
-    if (m_counted) {
-        --decodesInProgress;
-        m_counted = false;
+    // The finish of a decode that a synchronous load replaced was handled there.
+    if (!m_counted)
+        return;
+    // The thread announces its end just before it stops running.
+    wait();
+    {
+        QMutexLocker locker(&m_mutex);
+        m_pixmap = QPixmap::fromImage(m_image);
+        m_image = QImage();
     }
+    releaseDecodeCount();
     if (m_pending && !m_stop) {
         reload();
         return;

@@ -49,6 +49,8 @@ protected:
 
 private:
     void setPending(const AsyncImageRequest &request, QObject *receiver, const char *slot);
+    void takeDecodeCount();
+    void releaseDecodeCount();
 
     AsyncImageRequest m_currentRequest;
     QMutex m_mutex;

@@ -57,6 +57,9 @@ void AsyncUrlDownload::download(const QUrl &url)
         QNetworkRequest request(url);
         if (!url.password().isEmpty()) {
             const QString userInfo = url.userName() + QLatin1Char(':') + url.password();
+            // The header carries the credentials; an address without them keeps the password
+            // out of the reply's error texts.
+            request.setUrl(url.adjusted(QUrl::RemoveUserInfo));
             request.setRawHeader("AUTHORIZATION", "Basic " + base64EncodeUtf8(userInfo, false));
             // The credentials must never follow a redirection to another host.
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -202,10 +205,13 @@ void AsyncUrlDownload::completeDownload(bool success, const QByteArray *content)
         m_downloading = false;
         autoDelete = m_autoDelete;
     }
-    emit downloadFinished(success, data);
+    // Everything of this download ends before the signal: its receiver may delete this object
+    // or start the next download, which must keep its own reply and worker.
+    releaseNetwork(false);
+    quit();
     if (autoDelete)
         deleteLater();
-    releaseNetwork(false);
+    emit downloadFinished(success, data);
 }
 
 void AsyncUrlDownload::nam_authenticationRequired(QNetworkReply *, QAuthenticator *)
@@ -258,7 +264,6 @@ void AsyncUrlDownload::nr_finished()
     const bool success = !cancelled && reply && reply->error() == QNetworkReply::NoError
                          && !authenticationRequested;
     completeDownload(success);
-    quit();
 }
 
 QString AsyncUrlDownload::url() const

@@ -58,7 +58,8 @@ protected slots:
 protected:
     void run() override;
     // Ends the current download once: a completion after the first does nothing. content
-    // stands in for the reply's bytes when given.
+    // stands in for the reply's bytes when given. downloadFinished comes last, once this
+    // download's reply, manager and worker loop are released, and nothing is touched after it.
     void completeDownload(bool success, const QByteArray *content = nullptr);
 
 private:

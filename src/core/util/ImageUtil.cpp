@@ -77,6 +77,12 @@ bool startJpegDecode(JpegDecoder &decoder, FILE *file, int targetWidth, int targ
     info.scale_num = 1;
     info.scale_denom = unsigned(
         ImageUtil::jpegScaleDenominator(QSize(sw, sh), QSize(targetWidth, targetHeight)));
+    // A tiny file may claim any size: a decoded image beyond the platform reader's allocation
+    // limit is left to that reader, which refuses it.
+    jpeg_calc_output_dimensions(&info);
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(info.output_width) * info.output_height * 4 > limit)
+        return false;
     jpeg_start_decompress(&info);
     return true;
 }
@@ -251,6 +257,9 @@ int ImageUtil::jpegScaleDenominator(const QSize &source, const QSize &target)
 bool ImageUtil::loadJpegScaled(const QString &fileName, QImage &image, const QSize &target,
                                QSize &sourceSize, Qt::AspectRatioMode mode)
 {
+    // Without a target size there is nothing to scale down to.
+    if (target.width() <= 0 || target.height() <= 0)
+        return false;
     FILE *file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
     if (!file)
         return false;

@@ -30,8 +30,10 @@ QString normalizedSuffix(const QString &format);
 QString jpegFormatName(const QString &format);
 
 // Decodes a JPEG down-scaled by the library (1/2, 1/4 or 1/8) near the target size, then
-// resizes it to the target, never beyond twice the source. False when the file is no JPEG of
-// one or three colour components or cannot be read; the caller then reads it the normal way.
+// resizes it to the target, never beyond twice the source. False when the target has an empty
+// side, when the file is no JPEG of one or three colour components or cannot be read, or when
+// the decoded image would exceed the image reader's allocation limit; the caller then reads it
+// the normal way.
 bool loadJpegScaled(const QString &fileName, QImage &image, const QSize &target, QSize &sourceSize,
                     Qt::AspectRatioMode mode);
 
