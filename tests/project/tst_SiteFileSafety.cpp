@@ -1,5 +1,6 @@
 #include "SiteTestClasses.h"
 
+#include "core/xml/XmlDocumentParser.h"
 #include "project/FilesInfo.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectGeneralSettings.h"
@@ -7,6 +8,7 @@
 #include "project/WebPageData.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QRegularExpression>
 
 namespace {
@@ -52,6 +54,8 @@ private slots:
     void olderPageWithCharacterReference();
     void leftoversNeverListed();
     void deepTreeKeptAtLimit();
+    void fuzzFindings_data();
+    void fuzzFindings();
 };
 
 void tst_SiteFileSafety::initTestCase()
@@ -176,6 +180,34 @@ void tst_SiteFileSafety::deepTreeKeptAtLimit()
     QCOMPARE(depth, VirtualDirectory::maximumDepth);
     QCOMPARE(node->firstChild()->key(), QStringLiteral("logo.png"));
     QVERIFY(tree.save());
+}
+
+// Pages that fuzzing found read but written back in a form that did not read again: each is
+// either refused or written back readable.
+void tst_SiteFileSafety::fuzzFindings_data()
+{
+    QTest::addColumn<QString>("fixture");
+    const QDir folder(TestEnvironment::fixture(QStringLiteral("fuzz")));
+    for (const QString &name : folder.entryList({QStringLiteral("*.wpml")}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+void tst_SiteFileSafety::fuzzFindings()
+{
+    QFETCH(QString, fixture);
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    QVERIFY(QFile::copy(fixture, sites.site() + QStringLiteral("web_pages/found.wpml")));
+    WebPageData page(&project, QStringLiteral("found.wpml"));
+    QString error;
+    if (!page.load(QString(), &error)) {
+        QVERIFY2(error.startsWith(QStringLiteral("error parsing:")), qPrintable(error));
+        return;
+    }
+    QDomDocument document;
+    QVERIFY(XmlDocumentParser::parse(page.toXmlString(page.xmlTagName(), true).toUtf8(), document,
+                                     QString()));
 }
 
 QTEST_MAIN(tst_SiteFileSafety)

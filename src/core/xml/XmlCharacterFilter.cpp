@@ -112,26 +112,34 @@ QString XmlCharacterFilter::allowedText(const QString &text, qsizetype *removed)
 
 QByteArray XmlCharacterFilter::allowedDocument(const QByteArray &xml, qsizetype *removed)
 {
+    // A document in UTF-16 or UTF-32 holds NUL bytes in every character: it is left as it is.
+    if (xml.startsWith("\xff\xfe") || xml.startsWith("\xfe\xff")
+        || xml.startsWith(QByteArray(2, '\0'))
+        || (xml.size() > 1 && xml.at(0) == '<' && xml.at(1) == '\0'))
+        return xml;
     QByteArray result;
-    result.reserve(xml.size());
     qsizetype left = 0;
-    qsizetype i = 0;
-    while (i < xml.size()) {
-        if (isRawControl(uchar(xml.at(i)))) {
-            ++left;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < xml.size();) {
+        qsizetype skipped = isRawControl(uchar(xml.at(i))) ? 1 : 0;
+        if (skipped == 0 && (xml.at(i) == '&' || uchar(xml.at(i)) >= 0xed))
+            skipped = qMax(forbiddenSequence(xml, i), forbiddenReference(xml, i));
+        if (skipped == 0) {
             ++i;
             continue;
         }
-        const qsizetype skipped = qMax(forbiddenSequence(xml, i), forbiddenReference(xml, i));
-        if (skipped > 0) {
-            ++left;
-            i += skipped;
-            continue;
-        }
-        result.append(xml.at(i));
-        ++i;
+        // Most documents hold nothing to leave out: they are returned without a copy.
+        if (result.isNull())
+            result.reserve(xml.size());
+        result.append(xml.constData() + copied, i - copied);
+        ++left;
+        i += skipped;
+        copied = i;
     }
     if (removed)
         *removed += left;
+    if (left == 0)
+        return xml;
+    result.append(xml.constData() + copied, xml.size() - copied);
     return result;
 }

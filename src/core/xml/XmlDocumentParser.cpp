@@ -23,8 +23,8 @@ bool setContent(const QByteArray &xml, QDomDocument &document, XmlDocumentParser
     }
     if (document.setContent(escaped, false))
         return true;
-    // The rewritten text can differ in line and column: report the error as found in the
-    // original text, which fails the same way.
+    // The rewritten text can differ in line and column: report the error as found in the text
+    // before the rewriting, which fails the same way.
     if (failure)
         document.setContent(xml, false, &failure->message, &failure->line, &failure->column);
     return false;
@@ -41,18 +41,20 @@ bool XmlDocumentParser::parse(const QByteArray &xml, QDomDocument &document, con
             *failure = {sizeLimitText(xml.size()), 0, 0};
         return false;
     }
-    if (setContent(xml, document, failure))
-        return true;
-    // Documents written before such characters were left out may hold them: the document is
-    // read without them rather than refused.
+    // What the writer leaves out is left out before parsing too: the parser accepts some of
+    // those characters (a NUL inside a name), and a document read with them would be written
+    // back in a form that no longer reads. Documents written before such characters were left
+    // out are read without them, with a warning, rather than refused.
     qsizetype removed = 0;
     const QByteArray allowed = XmlCharacterFilter::allowedDocument(xml, &removed);
-    if (removed == 0 || !setContent(allowed, document, nullptr))
+    if (!setContent(allowed, document, failure))
         return false;
-    qWarning().noquote() << QStringLiteral("XmlMapping: %1 characters that XML cannot hold were "
-                                           "left out of %2")
-                                .arg(removed)
-                                .arg(source);
+    if (removed > 0) {
+        qWarning().noquote() << QStringLiteral("XmlMapping: %1 characters that XML cannot hold "
+                                               "were left out of %2")
+                                    .arg(removed)
+                                    .arg(source);
+    }
     return true;
 }
 
