@@ -36,6 +36,9 @@ seeds() {
 }
 
 export QT_QPA_PLATFORM=offscreen
+# A small quarantine and no filling of new blocks: the readers allocate many short-lived buffers,
+# and the defaults make every run several times slower for no more findings.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}"
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus" "$build/artifacts"

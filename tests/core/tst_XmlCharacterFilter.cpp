@@ -3,6 +3,7 @@
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlMappingContext.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -169,10 +170,13 @@ void tst_XmlCharacterFilter::oversizedFileRefused()
     QVERIFY(!label.loadFromFile(path, QStringLiteral("label"), &error));
     QVERIFY2(error.contains(QStringLiteral("document too large: 104857600 bytes")),
              qPrintable(error));
-    QVERIFY(!label.fromXmlString(QStringLiteral("<label>")
-                                     + QString(XmlDocumentParser::maximumSize, QLatin1Char(' '))
-                                     + QStringLiteral("</label>"),
-                                 QStringLiteral("label")));
+    // Texts (the clipboard, undo steps) meet the same limit.
+    QDomDocument document;
+    XmlDocumentParser::Failure failure;
+    QVERIFY(!XmlDocumentParser::parse(QByteArray(XmlDocumentParser::maximumSize + 1, ' '), document,
+                                      QString(), &failure));
+    QVERIFY2(failure.message.startsWith(QStringLiteral("document too large")),
+             qPrintable(failure.message));
 }
 
 void tst_XmlCharacterFilter::deepNestingRefused()

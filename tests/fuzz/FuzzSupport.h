@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Fuzz {
@@ -60,8 +61,10 @@ inline void checkWrittenBack(const XmlMapping &object, const QString &rootName)
     QDomDocument document;
     const QByteArray written = object.toXmlString(rootName, true).toUtf8();
     if (!XmlDocumentParser::parse(written, document, QString())
-        || document.documentElement().tagName() != rootName)
+        || document.documentElement().tagName() != rootName) {
+        std::fprintf(stderr, "written back unreadable:\n%s\n", written.constData());
         std::abort();
+    }
 }
 
 } // namespace Fuzz

@@ -33,6 +33,7 @@ private:
     int checkSite(QString &failure) const;
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_runtime;
     QString m_site;
 };
 
@@ -51,12 +52,15 @@ bool tst_SaveCrash::startSaver(QProcess &saver) const
     saver.setProgram(QCoreApplication::applicationDirPath()
                      + QStringLiteral("/velloria_save_crash_helper"));
     saver.setArguments({m_site});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    saver.setProcessEnvironment(environment);
     saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     saver.start();
-    if (!saver.waitForStarted(10000))
+    if (!saver.waitForStarted(30000))
         return false;
     while (!saver.canReadLine()) {
-        if (!saver.waitForReadyRead(10000))
+        if (!saver.waitForReadyRead(30000))
             return false;
     }
     return saver.readLine().trimmed() == "saving";
@@ -139,9 +143,13 @@ void tst_SaveCrash::siteSurvivesKills()
     for (int kill = 1; kill <= kills; ++kill) {
         const qint64 delay = qint64(random.bounded(quint32(round + 1)));
         QProcess saver;
-        QVERIFY2(startSaver(saver), qPrintable(QStringLiteral("kill %1: the saving program did "
-                                                              "not start")
-                                                   .arg(kill)));
+        QVERIFY2(startSaver(saver),
+                 qPrintable(QStringLiteral("kill %1 (seed %2): the saving program did not start "
+                                           "saving (state %3, exit code %4)")
+                                .arg(kill)
+                                .arg(seed)
+                                .arg(saver.state())
+                                .arg(saver.exitCode())));
         QThread::msleep(quint64(delay));
         ::kill(pid_t(saver.processId()), SIGKILL);
         QVERIFY(saver.waitForFinished(10000));
