@@ -1,5 +1,6 @@
 #include "project/FilesInfo.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "project/ResourceReference.h"
 #include "project/WebProject.h"
 
@@ -32,6 +33,8 @@ bool FilesInfo::load(const WebProject *project)
     const QStringList names
         = QDir(folder).entryList({QStringLiteral("[^$]*")}, QDir::Files | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
+        if (FileSystemUtil::isInterruptedWriteName(name))
+            continue;
         FilesInfoEntry entry = stored.value(name);
         entry.setKey(name);
         setEntry(entry);

@@ -1,5 +1,6 @@
 #include "project/ProjectFileResources.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "project/ApplicationSettings.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ void ProjectFileResources::scanFolder(const QString &root, const QString &relati
             scanFolder(root, path);
             continue;
         }
-        if (!entry.isFile())
+        if (!entry.isFile() || FileSystemUtil::isInterruptedWriteName(entry.fileName()))
             continue;
         QFile file(entry.filePath());
         if (!file.open(QIODevice::ReadOnly))

@@ -1,7 +1,9 @@
 #include "project/VirtualDirectory.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "project/VirtualDirectoryRecords.h"
 
+#include <QDebug>
 #include <QHash>
 
 #include <algorithm>
@@ -70,7 +72,10 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     QStringList names = folder.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
                                          filters | QDir::NoDotAndDotDot);
     names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString &name) { return name.startsWith('$'); }),
+                               [](const QString &name) {
+                                   return name.startsWith('$')
+                                          || FileSystemUtil::isInterruptedWriteName(name);
+                               }),
                 names.end());
     std::stable_sort(names.begin(), names.end(),
                      [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
@@ -123,11 +128,21 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     }
     m_records->records.items = merged;
 
+    int tooDeep = 0;
     for (const VirtualFileRecord &record : std::as_const(merged)) {
+        if (record.virtualPath().count(QLatin1Char('/')) > maximumDepth)
+            ++tooDeep;
         VirtualDirectory *parentFolder = makePath(record.virtualPath());
         if (!record.isFolderRecord())
             parentFolder->appendChild(
                 new VirtualDirectory(record.virtualName(), record.name(), false, record.crc()));
+    }
+    if (tooDeep > 0) {
+        qWarning().noquote() << QStringLiteral("%1: %2 entries lie more than %3 folders deep and "
+                                               "were placed at that depth")
+                                    .arg(m_records->path)
+                                    .arg(tooDeep)
+                                    .arg(maximumDepth);
     }
 }
 
@@ -176,6 +191,8 @@ VirtualDirectory *VirtualDirectory::makePath(const QString &folderPath)
     VirtualDirectory *folder = this;
     QStringList segments = folderPath.split(QLatin1Char('/'));
     segments.removeLast(); // the part after the last "/" is no folder
+    if (segments.size() > maximumDepth)
+        segments.resize(maximumDepth);
     for (const QString &segment : std::as_const(segments)) {
         VirtualDirectory *next = nullptr;
         for (VirtualDirectory *child = folder->m_firstChild; child; child = child->m_nextSibling) {

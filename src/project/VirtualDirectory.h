@@ -18,6 +18,10 @@ class VirtualDirectory
 {
 public:
     static inline const QString recordsFilePrefix = QStringLiteral("$virtual_dir_");
+    // The deepest folder kept: a stored path nests any number of folders in a few bytes, and
+    // the walks of a tree go down one call per level. Deeper entries stay in the folder at this
+    // depth.
+    static constexpr int maximumDepth = 100;
 
     explicit VirtualDirectory(const QString &name = QString(), const QString &key = QString(),
                               bool isFolder = true, ushort crc = 0);

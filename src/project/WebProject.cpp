@@ -364,6 +364,8 @@ bool WebProject::open(const QString &path, bool force)
     }
     folder = withSeparator(folder);
     m_context.setProjectPath(folder);
+    // What a crash in the middle of a save left behind goes before anything is read.
+    FileSystemUtil::removeInterruptedWrites(folder);
     const QString inner = folder.left(folder.size() - 1);
     const qsizetype slash = inner.lastIndexOf(QLatin1Char('/'));
     const QString siteName = slash < 0 ? QString() : inner.mid(slash + 1);

@@ -123,9 +123,10 @@ void tst_XmlValueMappers::writtenForms_data()
                                               "  <v val=\"ffffffffffffffff\"/>\n");
     QTest::newRow("quint64") << written(quint64(18446744073709551615ULL))
                              << QStringLiteral("  <v val=\"18446744073709551615\"/>\n");
-    QTest::newRow("double") << written(1234567.0) + written(0.1) + written(-0.0000001)
-                            << QStringLiteral("  <v val=\"1.23457e+06\"/>\n  <v val=\"0.1\"/>\n"
-                                              "  <v val=\"-1e-07\"/>\n");
+    QTest::newRow("double, shortest text that reads back")
+        << written(1234567.0) + written(0.1) + written(-0.0000001) + written(1.0 / 3)
+        << QStringLiteral("  <v val=\"1234567\"/>\n  <v val=\"0.1\"/>\n"
+                          "  <v val=\"-1e-07\"/>\n  <v val=\"0.3333333333333333\"/>\n");
     QTest::newRow("bytes") << written(QByteArray("hello")) + written(QByteArray())
                            << QStringLiteral("  <v val=\"aGVsbG8=\"/>\n  <v val=\"\"/>\n");
     QTest::newRow("date-time") << written(QDateTime(QDate(2017, 7, 12), QTime(9, 5, 3, 42)))
@@ -141,7 +142,7 @@ void tst_XmlValueMappers::writtenForms_data()
                           << QStringLiteral("  <v width=\"3\" height=\"-4\"/>\n");
     QTest::newRow("point") << written(QPoint(-1, 2)) << QStringLiteral("  <v x=\"-1\" y=\"2\"/>\n");
     QTest::newRow("pointf") << written(QPointF(0.5, 1234567.0))
-                            << QStringLiteral("  <v x=\"0.5\" y=\"1.23457e+06\"/>\n");
+                            << QStringLiteral("  <v x=\"0.5\" y=\"1234567\"/>\n");
     QTest::newRow("rect") << written(QRect(1, 2, 3, 4))
                           << QStringLiteral("  <v x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>\n");
     QTest::newRow("rectf") << written(QRectF(0.25, 2, 3.5, 1e7))
@@ -176,8 +177,18 @@ void tst_XmlValueMappers::roundTrips()
     QCOMPARE(readBack(qint64(5000000000)), qint64(5000000000));
     QCOMPARE(readBack(qint64(-5)), qint64(-5));
     QCOMPARE(readBack(quint64(18446744073709551615ULL)), quint64(18446744073709551615ULL));
-    QCOMPARE(readBack(1234567.0), 1234570.0);
-    QCOMPARE(readBack(0.1), 0.1);
+    // Every double comes back exactly as it was (QCOMPARE would forgive a small difference); a
+    // file written with six significant digits reads as it did.
+    for (const double value : {1234567.0, 0.1, 0.1 + 0.2, 1.0 / 3, -2.5e-300,
+                               1.7976931348623157e308, 4.9406564584124654e-324})
+        QVERIFY2(readBack(value) == value, qPrintable(QString::number(value, 'g', 17)));
+    QVERIFY(readFrom<double>(QStringLiteral("<v val=\"1.23457e+06\"/>")).value == 1234570.0);
+    const QRectF rect(1.0 / 3, 2.0 / 3, 1e-9 / 7, 123456.789);
+    const QRectF rectRead = readBack(rect);
+    QVERIFY(rectRead.x() == rect.x() && rectRead.y() == rect.y() && rectRead.width() == rect.width()
+            && rectRead.height() == rect.height());
+    const QPointF pointRead = readBack(QPointF(1.0 / 3, 0.1 + 0.2));
+    QVERIFY(pointRead.x() == 1.0 / 3 && pointRead.y() == 0.1 + 0.2);
     QCOMPARE(readBack(QByteArray("\0\1binary", 8)), QByteArray("\0\1binary", 8));
     const QDateTime moment(QDate(2017, 7, 12), QTime(9, 5, 3));
     QCOMPARE(readBack(moment), moment);

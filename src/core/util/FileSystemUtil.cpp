@@ -65,6 +65,17 @@ QString resolvedPath(const QString &path)
     return canonical == separator && !rest.isEmpty() ? rest : canonical + rest;
 }
 
+// A leftover of an interrupted write that can go: a copy's temporary file, or a temporary file
+// whose target stands beside it. A user's file that only looks like one ("data.backup.sqlite")
+// has no such target and is kept.
+bool isStaleWrite(const QString &folder, const QString &name)
+{
+    if (!FileSystemUtil::isInterruptedWriteName(name))
+        return false;
+    return name.startsWith(QLatin1String(".copy-"))
+           || QFileInfo::exists(folder + name.left(name.size() - 7));
+}
+
 } // namespace
 
 QString FileSystemUtil::sizeText(qint64 size)
@@ -195,7 +206,7 @@ bool FileSystemUtil::copyFolder(const QString &source, const QString &destinatio
                 QDir().mkdir(subFolder);
             if (!copyFolder(from + separator + name, subFolder, folderPattern))
                 result = false;
-        } else if (entry.isFile()) {
+        } else if (entry.isFile() && !isInterruptedWriteName(name)) {
             if (!copyFile(from + separator + name, to + separator + name))
                 result = false;
         }
@@ -242,6 +253,8 @@ int FileSystemUtil::findFiles(const QString &folder, QStringList &files, bool re
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (entry.isFile()) {
+            if (isInterruptedWriteName(name))
+                continue;
             files.append(prefix + name);
             ++count;
         } else if (isRealFolder(entry) && recursive
@@ -311,7 +324,8 @@ QFileInfoList FileSystemUtil::collectFileInfos(QDir::Filters filters, QDir::Sort
     const QFileInfoList entries = folder.entryInfoList(filters, sort);
     for (const QFileInfo &entry : entries) {
         if (entry.isFile()) {
-            if (nameFilters.isEmpty() || QDir::match(nameFilters, entry.fileName()))
+            if (!isInterruptedWriteName(entry.fileName())
+                && (nameFilters.isEmpty() || QDir::match(nameFilters, entry.fileName())))
                 result.append(entry);
         } else if (isRealFolder(entry) && recursive) {
             result += collectFileInfos(filters, sort, QDir(entry.absoluteFilePath()), nameFilters,
@@ -427,6 +441,32 @@ int FileSystemUtil::removeFiles(const QString &folder, const QString &filter, bo
         } else if (isRealFolder(entry) && recursive) {
             count += removeFiles(entryPath, filter, true);
         }
+    }
+    return count;
+}
+
+bool FileSystemUtil::isInterruptedWriteName(const QString &fileName)
+{
+    // The written file's own name has an extension holding a letter ("wpml", "xml", "jpg"),
+    // which keeps names such as "holiday.2019.albums" out.
+    static const QRegularExpression name(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.copy-[A-Za-z0-9]{6}|.+\\.[A-Za-z0-9]{0,4}[A-Za-z][A-Za-z0-9]{0,4}"
+                       "\\.[A-Za-z0-9]{6}")));
+    return name.match(fileName).hasMatch();
+}
+
+int FileSystemUtil::removeInterruptedWrites(const QString &folder)
+{
+    const QString path = withSeparator(folder);
+    int count = 0;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (isRealFolder(entry))
+            count += removeInterruptedWrites(path + entry.fileName());
+        else if (entry.isFile() && !entry.isSymLink() && isStaleWrite(path, entry.fileName())
+                 && QFile::remove(path + entry.fileName()))
+            ++count;
     }
     return count;
 }

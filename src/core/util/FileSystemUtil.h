@@ -94,6 +94,16 @@ public:
     // the sub-folders whose names match it too. Returns the number of files deleted.
     static int removeFiles(const QString &folder, const QString &filter, bool recursive);
 
+    // Files are written whole through a temporary file beside the target: QSaveFile's is the
+    // target's name followed by "." and six letters or digits ("0.wpml.aBcDeF"), copyFile()'s is
+    // ".copy-" followed by six. A crash or a kill in the middle of a write leaves it behind. Such
+    // names are never pages, resources or files to copy or publish: every walk and listing of
+    // the program skips them.
+    static bool isInterruptedWriteName(const QString &fileName);
+    // Removes the files that interrupted writes left below folder (never through a link) when
+    // the file they were to replace stands beside them. Returns the number of files removed.
+    static int removeInterruptedWrites(const QString &folder);
+
     // CRC-16 (ISO 3309) of the file's bytes; false, checksum unchanged, when it cannot be read.
     static bool fileChecksum(const QString &path, quint16 &checksum);
 

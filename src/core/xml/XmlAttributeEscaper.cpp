@@ -39,8 +39,10 @@ bool startsAt(const QByteArray &xml, qsizetype pos, const char *text)
 
 } // namespace
 
-QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml)
+QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *maximumDepth)
 {
+    int depth = 0;
+    int deepest = 0;
     QByteArray result;
     result.reserve(xml.size());
     qsizetype i = 0;
@@ -68,6 +70,8 @@ QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml)
             continue;
         }
         // An element tag: rewrite the whitespace inside its quoted values up to its closing '>'.
+        const bool closing = startsAt(xml, tagStart, "</");
+        bool empty = false;
         char quote = 0;
         i = tagStart;
         for (; i < xml.size(); ++i) {
@@ -94,10 +98,19 @@ QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml)
             if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '>') {
+                empty = i > tagStart && xml.at(i - 1) == '/';
                 ++i;
                 break;
             }
         }
+        if (closing) {
+            --depth;
+        } else if (!empty) {
+            ++depth;
+            deepest = qMax(deepest, depth);
+        }
     }
+    if (maximumDepth)
+        *maximumDepth = deepest;
     return result;
 }

@@ -5,9 +5,11 @@
 // Stored documents hold raw tabs, line feeds and carriage returns inside attribute values, and
 // expect them back as written. An XML parser normalises such characters to blanks, so before
 // parsing they are rewritten as character references. Comments, CDATA sections, processing
-// instructions, declarations and text between elements are left untouched.
+// instructions, declarations and text between elements are left untouched. The same pass over
+// the tags measures how deeply the elements are nested, so that a document too deep to be read
+// safely is refused before any parsing.
 class XmlAttributeEscaper
 {
 public:
-    static QByteArray escapeRawWhitespace(const QByteArray &xml);
+    static QByteArray escapeRawWhitespace(const QByteArray &xml, int *maximumDepth = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
-#include "core/xml/XmlAttributeEscaper.h"
+#include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
 
@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
+#include <QLocale>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -29,21 +30,10 @@ const QString yAttribute = QStringLiteral("y");
 const QString widthAttribute = QStringLiteral("width");
 const QString heightAttribute = QStringLiteral("height");
 
+// The shortest text that reads back as the same double.
 QString realText(double value)
 {
-    return QString::number(value, 'g', 6);
-}
-
-// Parses stored text, keeping raw whitespace inside attribute values as written.
-bool parseDocument(const QByteArray &xml, QDomDocument &document, QString *message = nullptr,
-                   int *line = nullptr, int *column = nullptr)
-{
-    if (document.setContent(XmlAttributeEscaper::escapeRawWhitespace(xml), false))
-        return true;
-    // The rewritten text can differ in line and column: report the error as found in the
-    // original text, which fails the same way.
-    document.setContent(xml, false, message, line, column);
-    return false;
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 int intAttribute(const QDomElement &element, const QString &name)
@@ -161,7 +151,7 @@ QString XmlMapping::toXmlString(const QString &name, bool withDeclaration) const
 bool XmlMapping::fromXmlString(const QString &xml, const QString &rootName)
 {
     QDomDocument document;
-    parseDocument(xml.toUtf8(), document);
+    XmlDocumentParser::parse(xml.toUtf8(), document, QStringLiteral("a text"));
     return fromDocument(document, rootName);
 }
 
@@ -203,19 +193,24 @@ bool XmlMapping::loadFromFile(const QString &fileName, const QString &rootName, 
             *error = file.errorString();
         return false;
     }
+    // Checked before reading, so that a huge file never fills the memory.
+    if (file.size() > XmlDocumentParser::maximumSize) {
+        if (error)
+            *error = QStringLiteral("error reading \"%1\": %2")
+                         .arg(fileName, XmlDocumentParser::sizeLimitText(file.size()));
+        return false;
+    }
     const QByteArray content = file.readAll();
     file.close();
 
     QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!parseDocument(content, document, &message, &line, &column)) {
+    XmlDocumentParser::Failure failure;
+    if (!XmlDocumentParser::parse(content, document, fileName, &failure)) {
         if (error) {
             *error = QStringLiteral("error parsing:\"%1\"#%2#line %3#column %4")
-                         .arg(fileName, message)
-                         .arg(line)
-                         .arg(column);
+                         .arg(fileName, failure.message)
+                         .arg(failure.line)
+                         .arg(failure.column);
         }
         return false;
     }

@@ -1,5 +1,8 @@
 #include "core/xml/XmlMappingContext.h"
 
+#include "core/xml/XmlCharacterFilter.h"
+
+#include <QDebug>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
@@ -27,6 +30,7 @@ QString XmlMappingContext::xmlDeclaration()
 bool XmlMappingContext::openString(QString *out, bool withDeclaration)
 {
     m_depth = 0;
+    m_removedCharacters = 0;
     m_mode = WriteString;
     m_output = out;
     if (withDeclaration)
@@ -37,6 +41,7 @@ bool XmlMappingContext::openString(QString *out, bool withDeclaration)
 bool XmlMappingContext::openFile(const QString &fileName, QString *error)
 {
     m_depth = 0;
+    m_removedCharacters = 0;
     m_mode = WriteFile;
     m_output = nullptr;
     delete m_stream;
@@ -74,6 +79,12 @@ bool XmlMappingContext::commitFile(QString *error)
     bool written = m_stream->status() == QTextStream::Ok;
     if (written)
         written = m_file->commit();
+    if (written && m_removedCharacters > 0) {
+        qDebug().noquote() << QStringLiteral("XmlMapping: %1 characters that XML cannot hold were "
+                                             "left out of %2")
+                                  .arg(m_removedCharacters)
+                                  .arg(m_file->fileName());
+    }
     if (!written && error)
         *error = fileErrorText(m_file->errorString());
     return written;
@@ -87,10 +98,13 @@ QString XmlMappingContext::fileErrorText(const QString &systemText) const
 
 void XmlMappingContext::write(const QString &text)
 {
+    // Every line of a document passes here: what XML cannot hold never reaches a file that
+    // the mapping could not read back.
+    const QString allowed = XmlCharacterFilter::allowedText(text, &m_removedCharacters);
     if (m_stream)
-        *m_stream << text;
+        *m_stream << allowed;
     if (m_output)
-        m_output->append(text);
+        m_output->append(allowed);
 }
 
 void XmlMappingContext::writeLine(const QString &text)

@@ -40,6 +40,8 @@ public:
     QDomElement element() const { return m_element; }
 
     Mode mode() const { return m_mode; }
+    // Characters left out of what was written because XML 1.0 cannot hold them.
+    qsizetype removedCharacters() const { return m_removedCharacters; }
     int depth() const { return m_depth; }
     bool isReading() const { return m_mode == Read; }
     bool isWriting() const { return m_mode != Read; }
@@ -55,4 +57,5 @@ private:
     QSaveFile *m_file = nullptr;
     QTextStream *m_stream = nullptr;
     QString *m_output = nullptr;
+    qsizetype m_removedCharacters = 0;
 };

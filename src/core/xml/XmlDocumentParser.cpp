@@ -1,0 +1,66 @@
+#include "core/xml/XmlDocumentParser.h"
+
+#include "core/xml/XmlAttributeEscaper.h"
+#include "core/xml/XmlCharacterFilter.h"
+
+#include <QDebug>
+#include <QDomDocument>
+
+namespace {
+
+bool setContent(const QByteArray &xml, QDomDocument &document, XmlDocumentParser::Failure *failure)
+{
+    int depth = 0;
+    const QByteArray escaped = XmlAttributeEscaper::escapeRawWhitespace(xml, &depth);
+    if (depth > XmlDocumentParser::maximumDepth) {
+        if (failure) {
+            failure->message = QStringLiteral("elements nested more than %1 levels deep")
+                                   .arg(XmlDocumentParser::maximumDepth);
+            failure->line = 0;
+            failure->column = 0;
+        }
+        return false;
+    }
+    if (document.setContent(escaped, false))
+        return true;
+    // The rewritten text can differ in line and column: report the error as found in the text
+    // before the rewriting, which fails the same way.
+    if (failure)
+        document.setContent(xml, false, &failure->message, &failure->line, &failure->column);
+    return false;
+}
+
+} // namespace
+
+bool XmlDocumentParser::parse(const QByteArray &xml, QDomDocument &document, const QString &source,
+                              Failure *failure)
+{
+    if (xml.size() > maximumSize) {
+        document.clear();
+        if (failure)
+            *failure = {sizeLimitText(xml.size()), 0, 0};
+        return false;
+    }
+    // What the writer leaves out is left out before parsing too: the parser accepts some of
+    // those characters (a NUL inside a name), and a document read with them would be written
+    // back in a form that no longer reads. Documents written before such characters were left
+    // out are read without them, with a warning, rather than refused.
+    qsizetype removed = 0;
+    const QByteArray allowed = XmlCharacterFilter::allowedDocument(xml, &removed);
+    if (!setContent(allowed, document, failure))
+        return false;
+    if (removed > 0) {
+        qWarning().noquote() << QStringLiteral("XmlMapping: %1 characters that XML cannot hold "
+                                               "were left out of %2")
+                                    .arg(removed)
+                                    .arg(source);
+    }
+    return true;
+}
+
+QString XmlDocumentParser::sizeLimitText(qsizetype size)
+{
+    return QStringLiteral("document too large: %1 bytes, more than the %2 bytes that can be read")
+        .arg(size)
+        .arg(maximumSize);
+}

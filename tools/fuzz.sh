@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the stored-file readers (clang, libFuzzer, address and undefined
+# behaviour sanitizers) into build-fuzz/ and runs each for the given number of seconds on the
+# seeds from tests/fixtures. A crash, a leak or an input taking more than a second stops the run;
+# the input is kept in build-fuzz/artifacts/.
+#
+#     tools/fuzz.sh [seconds per target, default 60] [target...]
+#
+# Targets: PageFile ProjectFile FolderTree ResourceList (all when none is named). VELLORIA_JOBS
+# sets the build's parallel jobs.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+    targets=(PageFile ProjectFile FolderTree ResourceList)
+fi
+
+"$root/tools/setup.sh"
+build="$root/build-fuzz"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELLORIA_FUZZ=ON -DVELLORIA_TESTS=OFF -DVELLORIA_UNITY=ON
+cmake --build "$build" -j "${VELLORIA_JOBS:-$(nproc)}" \
+    --target "${targets[@]/#/fuzz_}"
+
+# The fixtures each target starts from.
+seeds() {
+    local fixtures="$root/tests/fixtures"
+    case "$1" in
+    PageFile) find "$fixtures" -name '*.wpml' -o -name '*.wtml' ;;
+    ProjectFile) find "$fixtures" -name 'web_project.xml' ;;
+    FolderTree) find "$fixtures" -name '$virtual_dir_*.xml' ;;
+    ResourceList) find "$fixtures" -name '$files_info.xml' ;;
+    esac
+}
+
+export QT_QPA_PLATFORM=offscreen
+# A small quarantine and no filling of new blocks: the readers allocate many short-lived buffers,
+# and the defaults make every run several times slower for no more findings.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}"
+for target in "${targets[@]}"; do
+    corpus="$build/corpus/$target"
+    mkdir -p "$corpus" "$build/artifacts"
+    while IFS= read -r seed; do
+        cp "$seed" "$corpus/seed-$(basename "$(dirname "$seed")")-$(basename "$seed")"
+    done < <(seeds "$target")
+    echo "== fuzz_$target for ${seconds} s"
+    "$build/tests/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=1 \
+        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target-"
+done
