@@ -6,7 +6,7 @@
 
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlMapping.h"
-#include "editor/ComponentTestClasses.h"
+#include "project/ComponentTestClasses.h"
 #include "project/WebProject.h"
 
 #include <QDir>
