@@ -457,11 +457,12 @@ void tst_XmlMapping::equalityThroughXmlForm()
     Document a;
     Document b;
     a.options.ratio = 1.234561;
-    b.options.ratio = 1.234564;
+    b.options.ratio = 1.234561;
     QVERIFY(a.isEqual(b));
     QVERIFY(a == b);
     QVERIFY(!(a != b));
-    b.options.ratio = 1.23466;
+    // Doubles are stored exactly, so values that six digits would confuse stay apart.
+    b.options.ratio = 1.234564;
     QVERIFY(a != b);
     EmptyObject empty;
     QVERIFY(!(a == empty));

@@ -385,7 +385,7 @@ void tst_WebProjectSite::companionFilesLinkedOutside()
     QSignalSpy errors(&project, &WebProject::sig_error_occured);
     QVERIFY(!project.save());
     QCOMPARE(errors.count(), 1);
-    for (const QString &error : {"web_project.xml", "vdir_my_images", "vdir_pages", "files_info"})
+    for (const char *error : {"web_project.xml", "vdir_my_images", "vdir_pages", "files_info"})
         QVERIFY2(project.lastError().contains(error), qPrintable(project.lastError()));
     for (int i = 0; i < companions.size(); ++i) {
         QCOMPARE(fileContent(victims + QString::number(i)), QByteArray("precious"));
