@@ -209,7 +209,7 @@ void tst_QtSpellCheckingTextEdit::pastedImages()
         .replace("@private", folder.filePath("private.png"))
         .replace("@site", folder.filePath("site/site.png"));
 
-    // Opening the FIFO for reading waits for a writer: one comes along, and tells.
+    // Opening the FIFO for reading waits for a writer: one comes along each time, and tells.
     std::atomic<bool> done{false};
     std::atomic<bool> fifoOpened{false};
     std::thread writer([&] {
@@ -219,7 +219,6 @@ void tst_QtSpellCheckingTextEdit::pastedImages()
             if (fd >= 0) {
                 fifoOpened = true;
                 ::close(fd);
-                return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
