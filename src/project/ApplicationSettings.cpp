@@ -67,3 +67,18 @@ QString ApplicationSettings::skinImagesFolder()
 {
     return QStringLiteral("datas/skins/default/images/");
 }
+
+QString ApplicationSettings::productsFolder()
+{
+    return QStringLiteral("datas/products/");
+}
+
+QString ApplicationSettings::languagesFolder()
+{
+    return QStringLiteral("datas/languages/");
+}
+
+QString ApplicationSettings::librarySitesFolder()
+{
+    return QStringLiteral("datas/library_project/biblio_sites/projects/");
+}

@@ -32,6 +32,12 @@ public:
     static QString resourcesProjectFolder();
     // "datas/skins/default/images/": the editor's own pictures.
     static QString skinImagesFolder();
+    // "datas/products/": the version lists and change notes installed with the program.
+    static QString productsFolder();
+    // "datas/languages/": the installed interface and site-text translations.
+    static QString languagesFolder();
+    // "datas/library_project/biblio_sites/projects/": the site models, "empty" the blank one.
+    static QString librarySitesFolder();
 
     // Shows every component's stored and effective z-order on the canvas; off at start.
     static bool debugZIndex() { return s_debugZIndex; }

@@ -3,10 +3,10 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlEncryptedString.h"
 #include "core/xml/XmlMappingContext.h"
-#include "project/HyperLink.h"
 #include "project/ApplicationSettings.h"
 #include "project/FileResourceReference.h"
 #include "project/FilesInfo.h"
+#include "project/HyperLink.h"
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
 #include "project/ResourceReferenceOperation.h"
@@ -47,6 +47,7 @@ QString withSeparator(const QString &folder)
 } // namespace
 
 QPointer<WebProject> WebProject::s_currentProject;
+QString WebProject::s_applicationVersionText;
 
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
@@ -196,7 +197,13 @@ QStringList WebProject::pageNames(int kinds)
 
 QString WebProject::applicationVersionText()
 {
-    return QStringLiteral(VELLORIA_VERSION_TEXT);
+    return s_applicationVersionText.isEmpty() ? QStringLiteral(VELLORIA_VERSION_TEXT)
+                                              : s_applicationVersionText;
+}
+
+void WebProject::setApplicationVersionText(const QString &version)
+{
+    s_applicationVersionText = version;
 }
 
 QString WebProject::prestaShopSecurityToken(const QString &key) const
@@ -355,9 +362,12 @@ bool WebProject::open(const QString &path, bool force)
     delete m_staticFiles;
     m_staticFiles = new ProjectFileResources(this);
 
-    const bool read = loadFromFile(folder + m_projectFileName, xmlTagName());
-    if (!read && !force)
+    QString readError;
+    const bool read = loadFromFile(folder + m_projectFileName, xmlTagName(), &readError);
+    if (!read && !force) {
+        m_lastError = readError;
         return false;
+    }
     m_projectName = siteName;
     m_infos = WebProjectInfos();
     m_infos.load(this);
