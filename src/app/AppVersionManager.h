@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/AppVersion.h"
+#include "app/UIUpdate.h"
 
 #include <QObject>
 #include <QPointer>
 
 class QWidget;
-class UIUpdate;
 
 // One check for a newer program version: downloads the published version list, compares its
 // first valid entry with the installed one and tells the user through the update notice. A

@@ -93,8 +93,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_ui->menuPages_Masters->addSeparator();
     m_ui->menuPages_Masters->addAction(m_ui->actionSave_page);
 
+    // A check the user asks for shows its progress and its outcome.
     connect(m_ui->actionApplication_update, &QAction::triggered, this,
-            qOverload<>(&MainWindow::launchCheckingApplicationUpdate));
+            [this] { launchCheckingApplicationUpdate(true); });
 
     m_actionRegistry.registerAction(QStringLiteral("page_properties"), m_ui->actionPage_properties);
     m_ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
@@ -102,6 +103,9 @@ MainWindow::MainWindow(QWidget *parent)
     updateWindowTitle();
 
     if (QWidget *addButton = m_ui->mainToolBar->widgetForAction(m_ui->actionAddComponent)) {
+        // The style sheet selects the button by its name.
+        if (addButton->objectName().isEmpty())
+            addButton->setObjectName(m_ui->actionAddComponent->objectName());
         addButton->setStyleSheet(QStringLiteral("%1#%2 { margin-top: 8px; }")
                                      .arg(QString::fromLatin1(addButton->metaObject()->className()),
                                           addButton->objectName()));

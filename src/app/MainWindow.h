@@ -2,6 +2,7 @@
 
 #include "app/ActionRegistry.h"
 
+#include <QGraphicsView>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -10,7 +11,6 @@
 
 class AppVersionManager;
 class QComboBox;
-class QGraphicsView;
 class QvBrowserLauncher;
 class WebProject;
 

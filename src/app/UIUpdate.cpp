@@ -81,9 +81,9 @@ void UIUpdate::loadChanges(bool useLocalCopy)
     download->download(QUrl(address));
 }
 
-QString UIUpdate::changesHtml() const
+QString UIUpdate::changesText() const
 {
-    return m_ui->teDetails->toHtml();
+    return m_ui->teDetails->toPlainText();
 }
 
 void UIUpdate::downloadChangesFinished(bool succeeded, const QByteArray &data)

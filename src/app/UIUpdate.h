@@ -32,7 +32,8 @@ public:
     // The change log from the installed copy when allowed and present, else from the network.
     void loadChanges(bool useLocalCopy);
     QString changesFilePath() const { return m_changesFilePath; }
-    QString changesHtml() const;
+    // The change log as shown, without markup.
+    QString changesText() const;
 
 public slots:
     void downloadChangesFinished(bool succeeded, const QByteArray &data);

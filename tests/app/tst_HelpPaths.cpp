@@ -37,6 +37,7 @@ void tst_HelpPaths::writeFile(const QString &path, const QByteArray &content, co
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+    QVERIFY(file.flush());
     if (time.isValid())
         QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
 }

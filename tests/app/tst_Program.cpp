@@ -54,7 +54,8 @@ QMap<QString, QByteArray> pageChecksums(const QString &site)
 {
     QMap<QString, QByteArray> sums;
     const QDir pages(site + QStringLiteral("/web_pages"));
-    for (const QString &name : pages.entryList(QDir::Files)) {
+    for (const QString &name :
+         pages.entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files)) {
         QFile file(pages.filePath(name));
         if (file.open(QIODevice::ReadOnly))
             sums.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));

@@ -119,10 +119,9 @@ NoticeSeen tst_UpdateCheck::runCheck(const std::function<void()> &start, bool ac
         if (notice->message() == QLatin1String("Searching available updates."))
             return;
         // The change log is loaded once the message is final.
-        if (notice->changesHtml().contains(QLatin1String("marker"), Qt::CaseInsensitive)
-            || notice->changesHtml().contains(QLatin1String("Can't get"))) {
+        if (!notice->changesText().isEmpty()) {
             seen.downloadEnabled = notice->isDownloadEnabled();
-            seen.changes = notice->changesHtml();
+            seen.changes = notice->changesText();
             QPushButton *downloadButton
                 = notice->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
             if (accept && downloadButton->isEnabled())
@@ -168,7 +167,7 @@ void tst_UpdateCheck::changeNotes()
     UIUpdate notice;
     notice.setAttribute(Qt::WA_DeleteOnClose, false);
     notice.downloadChangesFinished(succeeded, data);
-    QCOMPARE(notice.changesHtml().contains(QLatin1String("Can't get the changes file.")), !shown);
+    QCOMPARE(notice.changesText().contains(QLatin1String("Can't get the changes file.")), !shown);
 }
 
 void tst_UpdateCheck::menuCheck_data()
@@ -216,7 +215,10 @@ void tst_UpdateCheck::menuCheck()
     window.show();
     auto *update = window.findChild<QAction *>(QStringLiteral("actionApplication_update"));
     const NoticeSeen seen = runCheck([update] { update->trigger(); }, true);
-    QCOMPARE(seen.messages, messages);
+    // The searching message may be replaced before it is seen, never after.
+    QVERIFY(!seen.messages.isEmpty());
+    QCOMPARE(seen.messages.last(), messages.last());
+    QVERIFY(seen.messages.size() == 1 || seen.messages == messages);
     QCOMPARE(seen.downloadEnabled, download);
     QVERIFY2(seen.changes.contains(changes), qPrintable(seen.changes));
     QCOMPARE(catcher.urls.size(), opened.isEmpty() ? 0 : 1);
