@@ -1,5 +1,7 @@
 #include "project/ApplicationSettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -66,4 +68,19 @@ QString ApplicationSettings::imageFileFilter()
 QString ApplicationSettings::skinImagesFolder()
 {
     return QStringLiteral("datas/skins/default/images/");
+}
+
+bool ApplicationSettings::runsFromSourceTree()
+{
+    const QString marker = QStringLiteral("bin/windows");
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.contains(marker, Qt::CaseSensitive))
+        return false;
+    folder.remove(marker, Qt::CaseSensitive);
+    return QDir(folder + QStringLiteral("data/all")).exists();
+}
+
+QString ApplicationSettings::applicationName()
+{
+    return QCoreApplication::applicationName();
 }
