@@ -1,5 +1,7 @@
 #include "project/ApplicationSettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -81,4 +83,19 @@ QString ApplicationSettings::languagesFolder()
 QString ApplicationSettings::librarySitesFolder()
 {
     return QStringLiteral("datas/library_project/biblio_sites/projects/");
+}
+
+bool ApplicationSettings::runsFromSourceTree()
+{
+    const QString marker = QStringLiteral("bin/windows");
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.contains(marker, Qt::CaseSensitive))
+        return false;
+    folder.remove(marker, Qt::CaseSensitive);
+    return QDir(folder + QStringLiteral("data/all")).exists();
+}
+
+QString ApplicationSettings::applicationName()
+{
+    return QCoreApplication::applicationName();
 }

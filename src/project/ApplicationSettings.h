@@ -39,6 +39,12 @@ public:
     // "datas/library_project/biblio_sites/projects/": the site models, "empty" the blank one.
     static QString librarySitesFolder();
 
+    // True when the program runs from its development folder layout: its folder path holds
+    // "bin/windows" and, with every "bin/windows" removed, "data/all" exists there.
+    static bool runsFromSourceTree();
+    // The application name the shell sets at start; the title of many message boxes.
+    static QString applicationName();
+
     // Shows every component's stored and effective z-order on the canvas; off at start.
     static bool debugZIndex() { return s_debugZIndex; }
     static void setDebugZIndex(bool on) { s_debugZIndex = on; }

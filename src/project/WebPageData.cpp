@@ -2,10 +2,10 @@
 
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
-#include "project/TlvxDataGeneric.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/VirtualDirectory.h"
 #include "project/VirtualFileRecord.h"
 #include "project/WebCompData.h"
@@ -385,8 +385,13 @@ void WebPageData::takeVerbatimComponents(const QString &path)
 
 void WebPageData::migrateComponents()
 {
+    migrateComponents(m_components);
+}
+
+void WebPageData::migrateComponents(QList<XmlMapping *> &list)
+{
     const QStringList &olderClasses = olderComponentClasses();
-    const QList<XmlMapping *> components = m_components;
+    const QList<XmlMapping *> components = list;
     for (XmlMapping *component : components) {
         if (!component || !olderClasses.contains(component->className()))
             continue;
@@ -396,7 +401,7 @@ void WebPageData::migrateComponents()
         older->setPage(this);
         XmlMapping *replacement = older->migrateComponent(2.5);
         older->setPage(nullptr);
-        replaceComponent(m_components, older, replacement);
+        replaceComponent(list, older, replacement);
     }
 }
 

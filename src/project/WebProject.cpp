@@ -1127,9 +1127,11 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
     holder->applyResourceOperation(&retrieve);
 
     // Image names come from pasted data: only files directly inside the source's images
-    // folder are taken.
+    // folder are taken, and none without a source folder given by its full path.
     const QString sourceImages = sourceFolder + QStringLiteral("images/");
-    const QString sourceRoot = QFileInfo(sourceImages).canonicalFilePath();
+    const QString sourceRoot = QDir::isAbsolutePath(sourceFolder)
+                                   ? QFileInfo(sourceImages).canonicalFilePath()
+                                   : QString();
     QMap<QString, QString> renames;
     QStringList copied;
     bool allCopied = true;
