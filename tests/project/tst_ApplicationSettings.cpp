@@ -123,6 +123,7 @@ private:
     QProcessEnvironment probeEnvironment(const QString &home, const QByteArray &question) const;
 
     std::unique_ptr<QTemporaryDir> m_data;
+    QTemporaryDir m_tree;
 };
 
 void tst_ApplicationSettings::initTestCase()
@@ -365,7 +366,8 @@ void tst_ApplicationSettings::portableFolder_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("root");
-    const QString base = m_data->path();
+    // The table outlives the data folder of each row.
+    const QString base = m_tree.path();
     QVERIFY(QDir().mkpath(base + "/apps/portable_da4/bin"));
     QVERIFY(QDir().mkpath(base + "/other/portable_da4x/bin"));
     QTest::newRow("bin folder") << base + "/apps/portable_da4/bin" << base + "/apps/portable_da4/";

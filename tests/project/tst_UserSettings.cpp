@@ -140,7 +140,9 @@ void tst_UserSettings::defaultsAndLenientReading()
     QCOMPARE(sparse->recentWebsiteIndex(), -1);
     QVERIFY(sparse->useLayoutRules());
     QCOMPARE(sparse->lastFileFolder(), QStringLiteral("/files"));
-    QCOMPARE(sparse->customConnexionSettings().emailVariables().size(), 3);
+    // Its lists are emptied like those of any record read from a missing element.
+    QVERIFY(sparse->customConnexionSettings().emailVariables().isEmpty());
+    QCOMPARE(sparse->customConnexionSettings().extendedSitePath(), QStringLiteral("velloria"));
 }
 
 void tst_UserSettings::hostCodeStoredTwice()
