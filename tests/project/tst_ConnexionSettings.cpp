@@ -274,6 +274,8 @@ void tst_ConnexionSettings::modificationId()
     QVERIFY(settings.dynamicPageIdModification().isEmpty());
     settings.renewDynamicPageIdModification();
     const QString first = settings.dynamicPageIdModification();
+    // The id carries the time to the millisecond.
+    QTest::qSleep(2);
     settings.renewDynamicPageIdModification();
     QVERIFY(!first.isEmpty());
     QVERIFY(settings.dynamicPageIdModification() != first);
