@@ -145,9 +145,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
 
 QString WebProject::moveCorruptedPage(const QString &folder, const QString &fileName)
 {
-    QString target = corruptedPrefix + fileName;
-    for (int counter = 1; QFileInfo::exists(folder + target); ++counter)
-        target = corruptedPrefix + QString::number(counter) + QLatin1Char('_') + fileName;
+    const QString target = FileSystemUtil::corruptedFileName(folder, fileName);
     if (!QDir(folder).rename(fileName, target)) {
         qWarning().noquote() << "dev error: WebProject::page cannot move aside" << fileName;
         return QString();

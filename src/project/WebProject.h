@@ -43,7 +43,6 @@ public:
     static inline const QString pagesTreeKey = QStringLiteral("vdir_pages");
     static inline const QString templatesTreeKey = QStringLiteral("vdir_templates");
     static inline const QString filesTreeKey = QStringLiteral("vdir_my_files");
-    static inline const QString corruptedPrefix = QStringLiteral("$corrupted_");
     static inline const QString defaultProjectFileName = QStringLiteral("web_project.xml");
     static inline const QString siteGlobalSettingsKey
         = QStringLiteral("vq_site_global_settings.js");

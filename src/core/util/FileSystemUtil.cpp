@@ -1,7 +1,7 @@
 #include "core/util/FileSystemUtil.h"
 
-#include "core/util/Util.h"
 #include "core/language/LanguageManager.h"
+#include "core/util/Util.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -62,6 +62,15 @@ QString FileSystemUtil::sizeText(qint64 size)
     if (size <= kilo * kilo * kilo)
         return QString::number(size / double(kilo * kilo), 'f', 2) + QLatin1String(units[2]);
     return QString::number(size / double(kilo * kilo * kilo), 'f', 2) + QLatin1String(units[3]);
+}
+
+QString FileSystemUtil::corruptedFileName(const QString &folder, const QString &fileName)
+{
+    const QString prefix = QStringLiteral("$corrupted_");
+    QString name = prefix + fileName;
+    for (int counter = 1; QFileInfo::exists(folder + name); ++counter)
+        name = prefix + QString::number(counter) + QLatin1Char('_') + fileName;
+    return name;
 }
 
 bool FileSystemUtil::makePath(const QString &path)

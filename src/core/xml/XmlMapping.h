@@ -26,6 +26,10 @@ public:
     // Element name of the items of polymorphic lists and of vectors of mapped values.
     static inline const QString listItemTag = QStringLiteral("OBJECT");
 
+    // Who may read a file that saveToFile() writes: as the folder and the user's mask decide, or
+    // its owner alone (files holding passwords or keys). An existing file takes the new mode.
+    enum class FileAccess { Default, OwnerOnly };
+
     XmlMapping() = default;
     XmlMapping(const XmlMapping &) = default;
     XmlMapping &operator=(const XmlMapping &) = default;
@@ -47,7 +51,7 @@ public:
     bool fromXmlString(const QString &xml, const QString &rootName);
     bool fromDocument(const QDomDocument &document, const QString &rootName);
     bool saveToFile(const QString &fileName, const QString &rootName = QString(),
-                    QString *error = nullptr) const;
+                    QString *error = nullptr, FileAccess access = FileAccess::Default) const;
     bool loadFromFile(const QString &fileName, const QString &rootName = QString(),
                       QString *error = nullptr);
     bool isEqual(const XmlMapping &other) const;
