@@ -2,6 +2,8 @@
 
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
+#include "editor/WysiwygScene.h"
+#include "editor/WysiwygTolvexView.h"
 #include "project/ApplicationSettings.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
@@ -14,10 +16,13 @@
 #include "project/WebPageData.h"
 
 #include "core/util/Util.h"
+
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 #include <QTransform>
 
@@ -119,10 +124,92 @@ TlvxDataGeneric *TlvxModuleGeneric::getData() const
     return static_cast<TlvxDataGeneric *>(WysiwygModuleGeneric::getData());
 }
 
+QString TlvxModuleGeneric::getCurrentLangCode() const
+{
+    WysiwygComponent *item = component();
+    WysiwygScene *scene = item ? item->getScene() : nullptr;
+    const auto *view = scene ? qobject_cast<const WysiwygTolvexView *>(scene->getView()) : nullptr;
+    if (!view) {
+        qWarning("dev error:TlvxModuleGeneric::getCurrentLangCode");
+        return QString();
+    }
+    return item->isActive() ? view->getCurrentLangCode() : view->getSecondaryLangCode();
+}
+
 QString TlvxModuleGeneric::getCurrentLangCodeOrDefault() const
 {
+    const QString code = getCurrentLangCode();
     const WebProject *project = WebProject::currentProject();
-    return project ? project->defaultLanguage() : QString();
+    return code.isEmpty() && project ? project->defaultLanguage() : code;
+}
+
+QStringList TlvxModuleGeneric::getLanguageList() const
+{
+    const WebProject *project = WebProject::currentProject();
+    if (project && !getCurrentLangCode().isEmpty())
+        return project->multilanguageSettings().languages();
+    return {QString()};
+}
+
+void TlvxModuleGeneric::contextMenu(QMenu *menu)
+{
+    const WebProject *project = WebProject::currentProject();
+    const TlvxDataGeneric *data = getData();
+    if (!project || !data || !project->multilanguageSettings().isMultilanguage()
+        || getCurrentLangCode().isEmpty())
+        return;
+    const QStringList languages = project->multilanguageSettings().languages();
+    const QStringList hidden = data->hiddenLanguages();
+    qsizetype visible = 0;
+    for (const QString &code : languages) {
+        if (!hidden.contains(code))
+            ++visible;
+    }
+    for (const QString &code : languages) {
+        // The language's name and flag come with the interface-language service; until then
+        // the code names it.
+        auto *action = new QAction(menu);
+        const bool masked = hidden.contains(code);
+        action->setCheckable(true);
+        action->setData(code);
+        action->setChecked(masked);
+        // A component keeps at least one language it shows in.
+        if (!masked && visible < 2)
+            action->setEnabled(false);
+        action->setText(
+            (masked ? tr("Show component in '%1'") : tr("Mask component in '%1'")).arg(code));
+        connect(action, &QAction::triggered, this,
+                &TlvxModuleGeneric::action_masking_component_in_lang);
+        menu->addAction(action);
+    }
+    menu->addSeparator();
+}
+
+void TlvxModuleGeneric::action_masking_component_in_lang()
+{
+    const auto *action = qobject_cast<const QAction *>(sender());
+    TlvxDataGeneric *data = getData();
+    if (!action || !data)
+        return;
+    const QString code = action->data().toString();
+    const QStringList before = data->hiddenLanguages();
+    QStringList after = before;
+    if (action->isChecked()) {
+        if (!after.contains(code))
+            after.append(code);
+    } else {
+        after.removeAll(code);
+    }
+    WysiwygComponent *item = component();
+    WysiwygScene *scene = item ? item->getScene() : nullptr;
+    if (after != before && scene) {
+        data->setHiddenLanguages(after);
+        const QString dump = data->toXmlString(QStringLiteral("dump"), true);
+        data->setHiddenLanguages(before);
+        scene->pushPropertyChange({item}, {dump});
+    }
+    if (auto *view = scene ? qobject_cast<WysiwygTolvexView *>(scene->getView()) : nullptr)
+        view->applyLanguage();
 }
 
 bool TlvxModuleGeneric::isItemActive() const
@@ -339,10 +426,11 @@ QString TlvxModuleGeneric::previewPageText()
     context.setPageName(project->currentPageName());
     const WebPageData *page = project->page(project->currentPageName());
     const QString owner = data->getOwnerPageName();
-    // A component of the page's template is shown in the language being edited.
-    if ((page && page->isMultilanguage())
-        || (!owner.isEmpty() && owner != project->currentPageName() && project->page(owner)))
+    if (page && page->isMultilanguage())
         context.setLanguage(getCurrentLangCodeOrDefault());
+    // A component of the page's template is shown in the template's language.
+    if (!owner.isEmpty() && owner != project->currentPageName() && project->page(owner))
+        context.setLanguage(getCurrentLangCode());
     context.setSiteLanguage(getCurrentLangCodeOrDefault());
 
     QString html = data->componentHtml(&context);

@@ -43,9 +43,17 @@ public:
     virtual QString previewHeadHtml() const;
     TlvxDataGeneric *getData() const;
 
-    // The language the component is edited in; until the page editor tells it, the open
-    // project's default language (empty without a project).
+    // The language the page editor shows the component in: its current language for a
+    // component of the page, its secondary language for the others (template elements above
+    // all); empty outside a page editor.
+    QString getCurrentLangCode() const;
+    // The same, or the open project's default language when that is empty.
     QString getCurrentLangCodeOrDefault() const;
+    // The site's languages when the component is shown in one, else one empty code.
+    QStringList getLanguageList() const;
+    // On a site with several languages, one entry per language that masks the component in
+    // it or shows it again.
+    void contextMenu(QMenu *menu) override;
 
     // A translucent rounded box: blue while the component has no content, green once it has,
     // grey when the item is not active.
@@ -57,6 +65,11 @@ public:
     void paintComponentIconInside(QPainter *painter, const QString &label);
     // A small link picture in the top-right corner of rect when notices holds "link".
     void paintLinkNotice(QPainter *painter, const QRect &rect, const QStringList &notices);
+
+public slots:
+    // The slot of the per-language entries: masks or shows the component in the entry's
+    // language as one undo step.
+    void action_masking_component_in_lang();
 
 signals:
     void webkitContentLoaded();

@@ -12,12 +12,14 @@
 #include "editor/WysiwygPropertyChangeCommand.h"
 #include "editor/WysiwygRemoveComponentsCommand.h"
 #include "editor/WysiwygView.h"
+#include "project/WysiwygClipboardData.h"
 #include "project/WysiwygDataGeneric.h"
 #include "widgets/QvEventFilter.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -272,16 +274,64 @@ void WysiwygScene::insertComponents(const QString &text, const QList<WysiwygData
     qDeleteAll(datas);
 }
 
-// The component clipboard is read and written by the page scene; this canvas only offers the
-// actions and their keys.
+void WysiwygScene::insertComponents(const QString &text, const QMimeData *mime, const QString &key,
+                                    const QString &pathResources, const QString &keyPage)
+{
+    insertComponents(text, readClipboard(mime, key, pathResources, keyPage));
+}
+
+bool WysiwygScene::copyToClipboard(const QList<WysiwygComponent *> &components, const QString &key,
+                                   const QString &pathResources, const QString &keyPage)
+{
+    WysiwygClipboardData::resetPasteOffset();
+    if (components.isEmpty())
+        return false;
+    WysiwygClipboardData dump;
+    dump.context().set(key, pathResources, keyPage);
+    for (WysiwygComponent *component : components) {
+        if (const WysiwygDataGeneric *data = component->getData())
+            dump.components().append(data->clone());
+    }
+    QGuiApplication::clipboard()->setMimeData(dump.toMimeData(), QClipboard::Clipboard);
+    return true;
+}
+
+QList<WysiwygDataGeneric *> WysiwygScene::readClipboard(const QMimeData *mime, const QString &key,
+                                                        const QString &pathResources,
+                                                        const QString &keyPage)
+{
+    if (!mime)
+        return {};
+    WysiwygClipboardData dump;
+    dump.read(mime);
+    return dump.takeForPaste(WysiwygClipboardItem(key, pathResources, keyPage));
+}
+
+QString WysiwygScene::senderActionText() const
+{
+    const auto *action = qobject_cast<const QAction *>(sender());
+    return action ? action->text() : QString();
+}
+
+// The canvas outside a site tags its copies with an empty place, so that any paste counts as
+// one into another site.
 void WysiwygScene::action_copySelection()
-{}
+{
+    copyToClipboard(selectedComponents(), QString(), QString(), QString());
+}
 
 void WysiwygScene::action_pasteSelection()
-{}
+{
+    insertComponents(senderActionText(), QGuiApplication::clipboard()->mimeData(), QString(),
+                     QString(), QString());
+}
 
 void WysiwygScene::action_duplicate()
-{}
+{
+    action_copySelection();
+    insertComponents(senderActionText(), QGuiApplication::clipboard()->mimeData(), QString(),
+                     QString(), QString());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Removing
@@ -901,6 +951,21 @@ void WysiwygScene::createEditActions()
     createEditAction(QStringLiteral("duplicate"), tr("Duplicate"), {Keys(QStringLiteral("CTRL+D"))},
                      &WysiwygScene::action_duplicate, this);
     refreshUndoActionMenu();
+}
+
+QActionGroup *WysiwygScene::rotationGroup() const
+{
+    return m_rotationGroup;
+}
+
+QActionGroup *WysiwygScene::stackingGroup() const
+{
+    return m_stackingGroup;
+}
+
+QActionGroup *WysiwygScene::alignmentGroup() const
+{
+    return m_alignmentGroup;
 }
 
 QAction *WysiwygScene::createArrangementAction(QActionGroup *group, const QString &text,

@@ -18,6 +18,7 @@
 class LayerCompFactory;
 class QActionGroup;
 class QMenu;
+class QMimeData;
 class QUndoCommand;
 class WysiwygDataGeneric;
 class WysiwygView;
@@ -52,6 +53,21 @@ public:
     virtual WysiwygComponent *addNewElement(const QString &className, const QString &text);
     // Pastes data objects (read from the clipboard) as one undo step; deletes them.
     void insertComponents(const QString &text, const QList<WysiwygDataGeneric *> &datas);
+    // Pastes the components of mime data, made ready for the site and page the three strings
+    // name, as one undo step labelled text + "(count)".
+    void insertComponents(const QString &text, const QMimeData *mime, const QString &key,
+                          const QString &pathResources, const QString &keyPage);
+
+    // The component clipboard. Copying puts the components' data on the system clipboard,
+    // tagged with the site and page they come from (three strings); false, leaving the
+    // clipboard as it was, when there is nothing to copy. Every copy restarts the cascade of
+    // pastes into the same page.
+    bool copyToClipboard(const QList<WysiwygComponent *> &components, const QString &key,
+                         const QString &pathResources, const QString &keyPage);
+    // New data objects, owned by the caller, of the components in mime data, made ready for
+    // the site and page the three strings name; empty for mime data without components.
+    QList<WysiwygDataGeneric *> readClipboard(const QMimeData *mime, const QString &key,
+                                              const QString &pathResources, const QString &keyPage);
 
     // Removing
     void removeComponents(const QStringList &ids);
@@ -195,6 +211,12 @@ signals:
     void inspector_required();
 
 protected:
+    QActionGroup *rotationGroup() const;
+    QActionGroup *stackingGroup() const;
+    QActionGroup *alignmentGroup() const;
+    // The text of the action that sent the running slot; empty for another sender.
+    QString senderActionText() const;
+
     virtual void prepareNewData(WysiwygDataGeneric *data);
     virtual void dropMimeData(QGraphicsSceneDragDropEvent *event);
     virtual void drawPageBackground(QPainter *painter, const QRectF &rect, bool onScreen);

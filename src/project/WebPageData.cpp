@@ -416,8 +416,13 @@ QStringList WebPageData::unknownComponents() const
 
 void WebPageData::migrateComponents()
 {
+    migrateComponents(m_components);
+}
+
+void WebPageData::migrateComponents(QList<XmlMapping *> &list)
+{
     const QStringList &olderClasses = olderComponentClasses();
-    const QList<XmlMapping *> components = m_components;
+    const QList<XmlMapping *> components = list;
     for (XmlMapping *component : components) {
         if (!component || !olderClasses.contains(component->className()))
             continue;
@@ -427,7 +432,7 @@ void WebPageData::migrateComponents()
         older->setPage(this);
         XmlMapping *replacement = older->migrateComponent(2.5);
         older->setPage(nullptr);
-        replaceComponent(m_components, older, replacement);
+        replaceComponent(list, older, replacement);
     }
 }
 

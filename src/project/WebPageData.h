@@ -110,7 +110,11 @@ public:
     QStringList requiredFiles() const { return m_requiredFiles; }
     void updateFontGlyphs();
     void updateSearchIndex();
+    // Replaces the objects of older component classes in the page's list, or in a given list of
+    // objects about to join the page, by objects of the current classes; older objects without a
+    // conversion leave the list.
     void migrateComponents();
+    void migrateComponents(QList<XmlMapping *> &components);
     bool referencesResource(int kind, const QString &name);
 
     static QString snapshotName(const QString &pageFileName);

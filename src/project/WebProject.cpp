@@ -53,6 +53,7 @@ QString withSeparator(const QString &folder)
 } // namespace
 
 QPointer<WebProject> WebProject::s_currentProject;
+QString WebProject::s_applicationVersionText;
 
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
@@ -170,9 +171,7 @@ bool WebProject::isInsideSite(const QString &path) const
 
 QString WebProject::moveCorruptedPage(const QString &folder, const QString &fileName)
 {
-    QString target = corruptedPrefix + fileName;
-    for (int counter = 1; QFileInfo::exists(folder + target); ++counter)
-        target = corruptedPrefix + QString::number(counter) + QLatin1Char('_') + fileName;
+    const QString target = FileSystemUtil::corruptedFileName(folder, fileName);
     if (!QDir(folder).rename(fileName, target)) {
         qWarning().noquote() << "dev error: WebProject::page cannot move aside" << fileName;
         return QString();
@@ -222,7 +221,13 @@ QStringList WebProject::pageNames(int kinds)
 
 QString WebProject::applicationVersionText()
 {
-    return QStringLiteral(VELLORIA_VERSION_TEXT);
+    return s_applicationVersionText.isEmpty() ? QStringLiteral(VELLORIA_VERSION_TEXT)
+                                              : s_applicationVersionText;
+}
+
+void WebProject::setApplicationVersionText(const QString &version)
+{
+    s_applicationVersionText = version;
 }
 
 QString WebProject::prestaShopSecurityToken(const QString &key) const
@@ -383,9 +388,12 @@ bool WebProject::open(const QString &path, bool force)
     delete m_staticFiles;
     m_staticFiles = new ProjectFileResources(this);
 
-    const bool read = loadFromFile(folder + m_projectFileName, xmlTagName());
-    if (!read && !force)
+    QString readError;
+    const bool read = loadFromFile(folder + m_projectFileName, xmlTagName(), &readError);
+    if (!read && !force) {
+        m_lastError = readError;
         return false;
+    }
     m_projectName = siteName;
     m_infos = WebProjectInfos();
     m_infos.load(this);
@@ -1151,9 +1159,11 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
     holder->applyResourceOperation(&retrieve);
 
     // Image names come from pasted data: only files directly inside the source's images
-    // folder are taken.
+    // folder are taken, and none without a source folder given by its full path.
     const QString sourceImages = sourceFolder + QStringLiteral("images/");
-    const QString sourceRoot = QFileInfo(sourceImages).canonicalFilePath();
+    const QString sourceRoot = QDir::isAbsolutePath(sourceFolder)
+                                   ? QFileInfo(sourceImages).canonicalFilePath()
+                                   : QString();
     QMap<QString, QString> renames;
     QStringList taken;
     QStringList failed;

@@ -43,7 +43,6 @@ public:
     static inline const QString pagesTreeKey = QStringLiteral("vdir_pages");
     static inline const QString templatesTreeKey = QStringLiteral("vdir_templates");
     static inline const QString filesTreeKey = QStringLiteral("vdir_my_files");
-    static inline const QString corruptedPrefix = QStringLiteral("$corrupted_");
     static inline const QString defaultProjectFileName = QStringLiteral("web_project.xml");
     static inline const QString siteGlobalSettingsKey
         = QStringLiteral("vq_site_global_settings.js");
@@ -94,14 +93,18 @@ public:
 
     WebProjectInfos &projectInfos() { return m_infos; }
     QString lastError() const { return m_lastError; }
-    // The version text of this program, stored in the sites it saves.
+    // The version text of this program, stored in the sites it saves: the installed version
+    // handed over at start-up, else the version the model was built with.
     static QString applicationVersionText();
+    // An empty text brings back the built-in version.
+    static void setApplicationVersionText(const QString &version);
 
     QString xmlTagName() const override { return QStringLiteral("web_project"); }
     void xmlSerialize(XmlMappingContext *ctx) override;
 
-    // Opens a site folder, or the project file given; false (no site open) when the project
-    // file cannot be read, unless force opens the site with defaults.
+    // Opens a site folder, or the project file given; false (no site open, the reason in
+    // lastError) when the project file cannot be read, unless force opens the site with
+    // defaults.
     bool open(const QString &path, bool force = false);
     // Closes the open site (mode: CloseMode). False when the user kept the current page or the
     // site could not be saved: the site then stays open and *ok is false.
@@ -247,6 +250,7 @@ private:
                         const QString &filter);
 
     static QPointer<WebProject> s_currentProject;
+    static QString s_applicationVersionText;
 
     WebProjectInfos m_infos;
     QString m_projectName;

@@ -1,4 +1,5 @@
 #include "core/util/AsyncImage.h"
+#include "core/util/AsyncImageFactory.h"
 #include "core/util/AsyncImageRequest.h"
 #include "core/util/AsynchronousImage.h"
 
@@ -80,6 +81,7 @@ private slots:
     void initTestCase();
     void holdersThroughFactory();
     void holderLoadedTwice();
+    void factoryDeletedLaterIsMadeAnew();
     void holderReadsLargePhotoAtFullSize();
     void holderWithoutThreadOrFile();
     void asyncImageSecondFileWhileDecoding();
@@ -211,6 +213,21 @@ void tst_AsyncImage::holderLoadedTwice()
         QCOMPARE(holder.image().size(), QSize(30, 20));
         QCOMPARE(holder.request().fileName(), second);
     }
+}
+
+void tst_AsyncImage::factoryDeletedLaterIsMadeAnew()
+{
+    const QString file = makeImage("renewed.png", QSize(40, 30), qRgb(0, 0, 255));
+    QPointer<AsyncImageFactory> previous = AsyncImageFactory::instance();
+    AsyncImageFactory::deleteInstanceLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(previous.isNull());
+
+    AsynchronousImage holder;
+    SignalLog log;
+    log.load(&holder, AsyncImageRequest(file));
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("loaded"), 20000);
+    QCOMPARE(holder.image().size(), QSize(40, 30));
 }
 
 void tst_AsyncImage::holderReadsLargePhotoAtFullSize()

@@ -57,6 +57,7 @@ private slots:
     void hexForm();
     void textKeys();
     void deviceEncryption();
+    void deviceEncryptionMatchesOpenssl_data();
     void deviceEncryptionMatchesOpenssl();
     void files();
     void failures();
@@ -197,14 +198,25 @@ void tst_Rijndael::deviceEncryption()
     QVERIFY(ok);
 }
 
+void tst_Rijndael::deviceEncryptionMatchesOpenssl_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("cipher");
+    QTest::newRow("16 bytes") << QByteArray("Tq4Lz8Nw2Hs6Kv9M") << QStringLiteral("-aes-128-ecb");
+    QTest::newRow("24 bytes") << QByteArray("Tq4Lz8Nw2Hs6Kv9M24bytes!")
+                              << QStringLiteral("-aes-192-ecb");
+    QTest::newRow("32 bytes") << QByteArray("Tq4Lz8Nw2Hs6Kv9M-thirty-two-byte")
+                              << QStringLiteral("-aes-256-ecb");
+}
+
 void tst_Rijndael::deviceEncryptionMatchesOpenssl()
 {
-    const QByteArray key("Tq4Lz8Nw2Hs6Kv9M");
+    QFETCH(QByteArray, key);
+    QFETCH(QString, cipher);
     const QByteArray plain("Secret pw with some more words");
-    const QByteArray expected
-        = openssl({QStringLiteral("enc"), QStringLiteral("-aes-128-ecb"), QStringLiteral("-nopad"),
-                   QStringLiteral("-K"), QString::fromLatin1(key.toHex())},
-                  plain + QByteArray(2, ' '));
+    const QByteArray expected = openssl({QStringLiteral("enc"), cipher, QStringLiteral("-nopad"),
+                                         QStringLiteral("-K"), QString::fromLatin1(key.toHex())},
+                                        plain + QByteArray(2, ' '));
     QCOMPARE(encryptDevice(Rijndael(key), plain).toHex(), expected.toHex());
 }
 

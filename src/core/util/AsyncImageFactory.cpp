@@ -24,6 +24,14 @@ AsyncImageFactory *AsyncImageFactory::instance()
     return factoryInstance;
 }
 
+void AsyncImageFactory::deleteInstanceLater()
+{
+    if (!factoryInstance)
+        return;
+    factoryInstance->deleteLater();
+    factoryInstance = nullptr;
+}
+
 void AsyncImageFactory::releaseInstance()
 {
     // Deleted at once: no event loop runs any more to carry out a deferred deletion, and the

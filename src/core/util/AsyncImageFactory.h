@@ -19,6 +19,9 @@ class AsyncImageFactory : public QThread
 public:
     // The factory, created on first use and deleted when the application ends.
     static AsyncImageFactory *instance();
+    // Schedules the deletion of the factory on the event loop, as the program does when it
+    // closes; the next request makes a new one.
+    static void deleteInstanceLater();
 
     // Queues the holder's current request; a holder already waiting keeps its place with the
     // new request, one being read is queued again.

@@ -94,6 +94,15 @@ QString FileSystemUtil::sizeText(qint64 size)
     return QString::number(size / double(kilo * kilo * kilo), 'f', 2) + QLatin1String(units[3]);
 }
 
+QString FileSystemUtil::corruptedFileName(const QString &folder, const QString &fileName)
+{
+    const QString prefix = QStringLiteral("$corrupted_");
+    QString name = prefix + fileName;
+    for (int counter = 1; QFileInfo::exists(folder + name); ++counter)
+        name = prefix + QString::number(counter) + QLatin1Char('_') + fileName;
+    return name;
+}
+
 bool FileSystemUtil::makePath(const QString &path)
 {
     const QString folderPart = path.left(path.lastIndexOf(separator) + 1);

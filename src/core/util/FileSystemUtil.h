@@ -85,6 +85,11 @@ public:
     // "*.png", "*.jpg"... for every image format that can be read, sorted.
     static QStringList imageNameFilters();
 
+    // Where a damaged file of folder (ending with "/") is kept aside: "$corrupted_" + fileName,
+    // or "$corrupted_<n>_" + fileName with the first counter from 1 that names nothing there, so
+    // an older copy is never replaced.
+    static QString corruptedFileName(const QString &folder, const QString &fileName);
+
     // Removes a folder tree (a symbolic link is removed itself, never followed, also when its path
     // ends with "/"). Failures are described in errors when given. True when everything was
     // removed.

@@ -133,10 +133,17 @@ Rijndael::Rijndael() = default;
 Rijndael::Rijndael(const QByteArray &key)
 {
     QByteArray normalised = key;
-    if (normalised.size() < textKeyLength)
-        normalised += keyFiller;
-    normalised.truncate(textKeyLength);
-    setupKey(normalised.constData(), reinterpret_cast<const char *>(textKeyChain), textKeyLength,
+    int keyLength = textKeyLength;
+    // A key of the longer AES lengths is used whole (AES-192, AES-256); any other is filled up or
+    // cut to the 16 bytes of the stored format.
+    if (key.size() == 24 || key.size() == 32) {
+        keyLength = int(key.size());
+    } else {
+        if (normalised.size() < textKeyLength)
+            normalised += keyFiller;
+        normalised.truncate(textKeyLength);
+    }
+    setupKey(normalised.constData(), reinterpret_cast<const char *>(textKeyChain), keyLength,
              textKeyLength);
 }
 

@@ -15,7 +15,8 @@ public:
     static constexpr int MaxRounds = 14;
 
     Rijndael();
-    // Sets up a 16-byte key and block from the bytes, filled up or cut to 16 bytes.
+    // Sets up a key and a 16-byte block from the bytes: a key of 24 or 32 bytes whole, any other
+    // filled up or cut to 16 bytes.
     explicit Rijndael(const QByteArray &key);
 
     // Checks the lengths and expands the key; a failure is reported on the debug output and

@@ -166,13 +166,16 @@ bool XmlMapping::fromDocument(const QDomDocument &document, const QString &rootN
     return true;
 }
 
-bool XmlMapping::saveToFile(const QString &fileName, const QString &rootName, QString *error) const
+bool XmlMapping::saveToFile(const QString &fileName, const QString &rootName, QString *error,
+                            FileAccess access) const
 {
     if (fileName.isEmpty())
         return false;
     FileSystemUtil::makePath(fileName);
     XmlMappingContext context;
     if (!context.openFile(fileName, error))
+        return false;
+    if (access == FileAccess::OwnerOnly && !context.restrictToOwner(error))
         return false;
     const_cast<XmlMapping *>(this)->serialize(&context,
                                               rootName.isEmpty() ? xmlTagName() : rootName);

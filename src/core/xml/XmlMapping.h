@@ -28,6 +28,10 @@ public:
     // Attribute holding the value of a scalar field.
     static inline const QString valAttribute = QStringLiteral("val");
 
+    // Who may read a file that saveToFile() writes: as the folder and the user's mask decide, or
+    // its owner alone (files holding passwords or keys). An existing file takes the new mode.
+    enum class FileAccess { Default, OwnerOnly };
+
     XmlMapping() = default;
     XmlMapping(const XmlMapping &) = default;
     XmlMapping &operator=(const XmlMapping &) = default;
@@ -49,7 +53,7 @@ public:
     bool fromXmlString(const QString &xml, const QString &rootName);
     bool fromDocument(const QDomDocument &document, const QString &rootName);
     bool saveToFile(const QString &fileName, const QString &rootName = QString(),
-                    QString *error = nullptr) const;
+                    QString *error = nullptr, FileAccess access = FileAccess::Default) const;
     bool loadFromFile(const QString &fileName, const QString &rootName = QString(),
                       QString *error = nullptr);
     bool isEqual(const XmlMapping &other) const;

@@ -90,6 +90,17 @@ bool XmlMappingContext::commitFile(QString *error)
     return written;
 }
 
+bool XmlMappingContext::restrictToOwner(QString *error)
+{
+    if (!m_file)
+        return false;
+    if (m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return true;
+    if (error)
+        *error = fileErrorText(m_file->errorString());
+    return false;
+}
+
 QString XmlMappingContext::fileErrorText(const QString &systemText) const
 {
     return systemText + QStringLiteral(" (") + QFileInfo(m_file->fileName()).fileName()

@@ -27,6 +27,9 @@ public:
     // Flushes the text and replaces the file by it. On failure the previous file is left as it
     // was and error (when not null) receives the system's text and the file name.
     bool commitFile(QString *error);
+    // Makes the file being written readable and writable by its owner only, before anything is
+    // written into it.
+    bool restrictToOwner(QString *error);
 
     void write(const QString &text);
     void writeLine(const QString &text);

@@ -1,0 +1,30 @@
+#include "app/VersionList.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+
+void VersionList::xmlSerialize(XmlMappingContext *context)
+{
+    xmlMap(context, QStringLiteral("version_list"), versions);
+}
+
+bool VersionList::read(const QByteArray &data)
+{
+    const qsizetype end = data.indexOf('\0');
+    QDomDocument document;
+    if (!document.setContent(end < 0 ? data : data.left(end)))
+        return false;
+    return fromDocument(document, rootName);
+}
+
+bool VersionList::firstValidVersion(AppVersion *out) const
+{
+    for (const AppVersion &version : versions.items) {
+        if (version.isValid()) {
+            if (out)
+                *out = version;
+            return true;
+        }
+    }
+    return false;
+}

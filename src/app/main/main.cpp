@@ -1,0 +1,94 @@
+#include "app/AppVersionManager.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "app/StartupPreparation.h"
+#include "app/TerminationSignalWatcher.h"
+
+#include "project/ProjectXmlClasses.h"
+#include "project/WebProject.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr int messageTimeout = 5000;
+
+// Site folders are handed on as absolute paths, taken before the program's folder becomes
+// the current one.
+QStringList absoluteArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath());
+    return arguments;
+}
+
+void showAlreadyStarted()
+{
+    StylizedMessageBox::information(
+        nullptr, QString(),
+        QCoreApplication::translate("MainWindow", "application already started"), QString(),
+        QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvel.net"));
+    // A later start that gave up must not end the running instance when it answers.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const QStringList arguments = absoluteArguments(argc, argv);
+    QString siteFolder;
+    for (const QString &argument : arguments) {
+        siteFolder = Application::siteFolderOf(argument);
+        if (!siteFolder.isEmpty())
+            break;
+        std::fprintf(stderr, "not a site folder: %s\n", qUtf8Printable(argument));
+    }
+
+    Application app(QStringLiteral("/application.") + QCoreApplication::applicationName()
+                        + QStringLiteral("v4"),
+                    argc, argv);
+    prepareWorkingFolder();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/velloria_app.png")));
+
+    switch (app.sendMessage(siteFolder.isEmpty() ? QStringList() : QStringList{siteFolder},
+                            messageTimeout)) {
+    case SingleInstance::Delivered:
+        if (siteFolder.isEmpty())
+            showAlreadyStarted();
+        return 0;
+    case SingleInstance::NoAnswer:
+        std::fprintf(stderr, "the running instance did not answer\n");
+        if (siteFolder.isEmpty())
+            showAlreadyStarted();
+        return 1;
+    case SingleInstance::NoInstance:
+        break;
+    }
+    app.initialize();
+    initializeApplication();
+
+    registerProjectXmlClasses();
+    WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
+
+    TerminationSignalWatcher signalWatcher;
+    MainWindow window;
+    QObject::connect(&app, &Application::siteFolderRequested, &window, &MainWindow::openSiteFolder);
+    QObject::connect(&signalWatcher, &TerminationSignalWatcher::terminationRequested, &window,
+                     &MainWindow::closeOnSignal);
+    window.setStartSiteFolder(siteFolder);
+    window.show();
+    return app.exec();
+}

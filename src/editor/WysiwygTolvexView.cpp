@@ -1,0 +1,577 @@
+#include "editor/WysiwygTolvexView.h"
+
+#include "core/util/AsyncImage.h"
+#include "core/util/FileSystemUtil.h"
+#include "editor/TlvxModuleGeneric.h"
+#include "editor/UnderConstructionItem.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygTlvxScene.h"
+#include "project/ApplicationSettings.h"
+#include "project/ResourceReferenceOperation.h"
+#include "project/TlvxDataGeneric.h"
+#include "project/WebPageData.h"
+#include "project/WebProject.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QScrollBar>
+
+namespace {
+
+// The wait cursor for the length of a scope, whichever way the scope is left.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+WysiwygComponent *asComponent(QGraphicsItem *item)
+{
+    return item && item->type() == WysiwygComponent::Type ? static_cast<WysiwygComponent *>(item)
+                                                          : nullptr;
+}
+
+TlvxDataGeneric *tlvxData(const WysiwygComponent *component)
+{
+    return dynamic_cast<TlvxDataGeneric *>(component->getData());
+}
+
+// Whether the component shows in the language on the page; components of other data classes
+// know no languages.
+bool shownIn(const WysiwygComponent *component, const WebPageData *page, const QString &code)
+{
+    const TlvxDataGeneric *data = tlvxData(component);
+    return !data || data->isVisibleInLanguage(page, code);
+}
+
+} // namespace
+
+WysiwygTolvexView::WysiwygTolvexView(QWidget *parent)
+    : WysiwygView(parent)
+{
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setCursorPath(ApplicationSettings::skinImagesFolder() + QStringLiteral("wysiwyg/"));
+    m_snapshotTimer.setSingleShot(true);
+    m_snapshotTimer.setInterval(500);
+    connect(&m_snapshotTimer, &QTimer::timeout, this, &WysiwygTolvexView::onTimeoutSnapshot);
+    m_renderingTimer.setSingleShot(true);
+    m_renderingTimer.setInterval(50);
+    connect(&m_renderingTimer, &QTimer::timeout, this, &WysiwygTolvexView::onTimerWebkitComponents);
+    connect(this, &WysiwygView::modified, this, &WysiwygTolvexView::onPageModified);
+}
+
+WysiwygTolvexView::~WysiwygTolvexView() = default;
+
+void WysiwygTolvexView::initialize(QWidget *inspectorParent)
+{
+    setInspectorParent(inspectorParent);
+    // The scene lives as long as the view's owner; a view without one owns it.
+    auto *scene = new WysiwygTlvxScene(parent() ? parent() : this);
+    attachScene(scene);
+    connect(scene, &WysiwygScene::sceneModified, this, [this] { setModified(); });
+    // Undoing or redoing the masking of a component in a language shows or hides it.
+    connect(scene->undoStack(), &QUndoStack::indexChanged, this,
+            &WysiwygTolvexView::refreshVisibility);
+    setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
+    reinitialize();
+}
+
+WysiwygTlvxScene *WysiwygTolvexView::pageScene() const
+{
+    return qobject_cast<WysiwygTlvxScene *>(scene());
+}
+
+// No inspector sheet class exists yet; each one joins here, in the inspector's order.
+void WysiwygTolvexView::createInspectorSheets()
+{}
+
+void WysiwygTolvexView::reloadCurrentPage()
+{
+    onWebProject_reading_page(m_currentPage);
+}
+
+WysiwygDataGeneric *WysiwygTolvexView::addNewComponent(const QString &className,
+                                                       const QString &text)
+{
+    WysiwygScene *s = getScene();
+    WysiwygComponent *item = s ? s->addNewElement(className, text) : nullptr;
+    return item ? item->getData() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and saving a page
+
+void WysiwygTolvexView::onWebProject_reading_page(WebPageData *page)
+{
+    WysiwygTlvxScene *s = pageScene();
+    if (!s)
+        return;
+    m_loadStart = QDateTime::currentDateTime();
+    WaitCursor waitCursor;
+    m_currentPage = page;
+    m_pageLoading = true;
+    m_pendingSave.clear();
+    updateLanguageCodes();
+    emit pagePropertiesChanged();
+
+    s->clearAll();
+    m_bannerItem = nullptr;
+    s->setIsolatedLayerId(-1);
+    if (!page)
+        return;
+    m_bannerItem = new UnderConstructionItem;
+    m_bannerItem->hide();
+    s->addItem(m_bannerItem);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+
+    const QList<XmlMapping *> pageComponents = page->components();
+    WebPageData *pageTemplate = page->templatePage();
+    applyPageBackground();
+
+    if (pageTemplate) {
+        const QList<XmlMapping *> templateComponents = pageTemplate->components();
+        for (XmlMapping *object : templateComponents) {
+            auto *data = dynamic_cast<WysiwygDataGeneric *>(object);
+            if (data && !pageTemplate->layerContainer().isLayerHidden(data->geometry().layer()))
+                buildComponent(data, QStringLiteral("template"), pageTemplate, m_secondaryLangCode);
+        }
+    }
+    for (XmlMapping *object : pageComponents) {
+        auto *data = dynamic_cast<WysiwygDataGeneric *>(object);
+        if (!data)
+            continue;
+        // Components lost above or left of the page come back to its edge.
+        if (auto *placed = dynamic_cast<TlvxDataGeneric *>(data)) {
+            QRect box = placed->rotatedBoundingRect();
+            if (box.right() < 0)
+                placed->geometry().setPos(
+                    QPoint(placed->geometry().pos().x() - box.right() + box.width(),
+                           placed->geometry().pos().y()));
+            box = placed->rotatedBoundingRect();
+            if (box.bottom() < 0)
+                placed->geometry().setPos(
+                    QPoint(placed->geometry().pos().x(),
+                           placed->geometry().pos().y() - box.bottom() + box.height()));
+        }
+        buildComponent(data, QStringLiteral("new"), page, m_currentLangCode);
+    }
+
+    updateComponentVisibility();
+    s->renumberZValues(true);
+    s->undoStack()->clear();
+    setModified(false);
+    s->updateActionStates();
+    setFocus(Qt::OtherFocusReason);
+    // A page without components has no rendering to wait for.
+    m_renderingTimer.start();
+}
+
+void WysiwygTolvexView::buildComponent(WysiwygDataGeneric *data, const QString &kind,
+                                       WebPageData *owner, const QString &code)
+{
+    WysiwygComponent *item = getScene()->buildComponent(data, kind);
+    if (!item)
+        return;
+    if (TlvxDataGeneric *built = tlvxData(item))
+        built->setOwnerPage(owner);
+    // Masking is judged for the page shown, also for the template's elements.
+    if (!shownIn(item, m_currentPage, code))
+        item->hide();
+    if (auto *module = qobject_cast<TlvxModuleGeneric *>(item->module()))
+        connect(module, &TlvxModuleGeneric::webkitContentLoaded, this,
+                &WysiwygTolvexView::onCompWebkitContentLoaded);
+}
+
+void WysiwygTolvexView::onCompWebkitContentLoaded()
+{
+    if (m_pageLoading)
+        m_renderingTimer.start();
+    m_snapshotTimer.start();
+}
+
+void WysiwygTolvexView::onTimerWebkitComponents()
+{
+    if (scene())
+        scene()->update(QRectF());
+    m_pageLoading = false;
+    qWarning().noquote() << "Page loaded in" << m_loadStart.msecsTo(QDateTime::currentDateTime())
+                         << "msec";
+}
+
+void WysiwygTolvexView::onWebProject_saving_page(WebPageData *page, bool resetModifiedFlag)
+{
+    WysiwygTlvxScene *s = pageScene();
+    if (!WebProject::openedProject() || !isModified() || !page || !s)
+        return;
+    WaitCursor waitCursor;
+    s->endInPlaceEditing();
+    refreshImageReferential(page);
+    page->markModified();
+
+    QList<XmlMapping *> &components = page->components();
+    qDeleteAll(components);
+    components.clear();
+    const QList<QGraphicsItem *> all = s->items();
+    for (QGraphicsItem *item : all) {
+        const WysiwygComponent *component = asComponent(item);
+        if (component && !component->isTemplateElement() && component->getData())
+            components.append(component->getData()->clone());
+    }
+
+    // The modified flag and the snapshot wait until the project reports the file written: a
+    // write that fails leaves the editor modified.
+    if (resetModifiedFlag) {
+        m_pendingSave = page->fileName();
+        if (WebProject *project = WebProject::currentProject())
+            connect(project, &WebProject::sig_page_saved, this,
+                    &WysiwygTolvexView::onWebProject_page_saved, Qt::UniqueConnection);
+    }
+}
+
+void WysiwygTolvexView::onWebProject_page_saved(const QString &id)
+{
+    WebProject *project = WebProject::openedProject();
+    if (!project || m_pendingSave.isEmpty() || id != m_pendingSave)
+        return;
+    m_pendingSave.clear();
+    WebPageData *page = project->page(id, true);
+    if (!page)
+        return;
+    setModified(false);
+    m_snapshotTimer.stop();
+    createSnapShot(page, true);
+    if (!page->isTemplate())
+        return;
+    // The pages built on the template show it in their previews.
+    const QStringList names = project->pageNames(WebProject::Pages);
+    for (const QString &name : names) {
+        WebPageData *user = project->page(name, true);
+        if (user && user->pageProperties().templateName() == id)
+            emit sig_snapShotWebPageChanged(name);
+    }
+}
+
+void WysiwygTolvexView::refreshImageReferential(WebPageData *page)
+{
+    WebProject *project = WebProject::openedProject();
+    if (page->fileName().isEmpty() || !project)
+        return;
+    ImageReferential &referential = project->imageReferential();
+    referential.removePage(page->fileName());
+    if (!m_currentPage || m_currentPage->fileName().isEmpty())
+        return;
+    // Every component the published page shows counts: a component of a layer that is
+    // isolated or locked in the editor is still published.
+    for (const int type : {ResourceReferenceOperation::REFRESH_REF_IMAGE_IN_REFERENTIAL,
+                           ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL}) {
+        ResourceReferenceOperation operation(&referential, type);
+        operation.setProject(project);
+        operation.setCurrentPageName(m_currentPage->fileName());
+        m_currentPage->pageProperties().applyResourceOperation(&operation,
+                                                               m_currentPage->fileName());
+        const QList<QGraphicsItem *> all = items();
+        for (QGraphicsItem *item : all) {
+            const WysiwygComponent *component = asComponent(item);
+            if (!component || component->isTemplateElement()
+                || m_currentPage->layerContainer().isLayerHidden(component->getLayerId()))
+                continue;
+            if (TlvxDataGeneric *data = tlvxData(component))
+                data->applyResourceOperation(&operation);
+        }
+    }
+}
+
+void WysiwygTolvexView::onPageModified(bool)
+{
+    m_snapshotTimer.start();
+}
+
+void WysiwygTolvexView::onTimeoutSnapshot()
+{
+    if (isEnabled())
+        createSnapShot(m_currentPage, true);
+}
+
+void WysiwygTolvexView::createSnapShot(WebPageData *p, bool b_force)
+{
+    const WysiwygScene *s = getScene();
+    WebProject *project = p ? p->project() : nullptr;
+    if (!WebProject::openedProject() || !project || !s || s->isolatedLayerId() != -1)
+        return;
+    const QString file
+        = project->projectContext().snapsPath() + WebPageData::snapshotName(p->fileName());
+    if (!b_force && QFile::exists(file))
+        return;
+    const QPixmap picture = pageScene()->renderSnapshot(QSize(200, 200), !p->hasTemplate());
+    if (!picture.isNull()) {
+        FileSystemUtil::makePath(file);
+        QSaveFile output(file);
+        if (output.open(QIODevice::WriteOnly) && picture.save(&output, "PNG"))
+            output.commit();
+    }
+    emit sig_snapShotWebPageChanged(p->fileName());
+}
+
+void WysiwygTolvexView::onWebProject_closed()
+{
+    if (WysiwygScene *s = getScene())
+        s->clearAll();
+    m_bannerItem = nullptr;
+    // The page belonged to the closed site's page cache.
+    m_currentPage = nullptr;
+    m_currentLangCode.clear();
+    m_secondaryLangCode.clear();
+    m_pendingSave.clear();
+}
+
+void WysiwygTolvexView::onWebProject_create_new_page(WebPageData *page, bool, bool &)
+{
+    if (!WebProject::openedProject() || !page)
+        return;
+    MultilanguageSupport support = page->multilanguageSupport();
+    support.setEnabled(!m_currentLangCode.isEmpty());
+    page->setMultilanguageSupport(support);
+}
+
+void WysiwygTolvexView::onWebProject_error_occured(const QString &errorString)
+{
+    StylizedMessageBox::information(nullptr, windowTitle(), errorString, QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void WysiwygTolvexView::onWebProject_error_reading_page(const QString &)
+{}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse and resizing
+
+void WysiwygTolvexView::mousePressEvent(QMouseEvent *event)
+{
+    if (WebProject::openedProject())
+        QGraphicsView::mousePressEvent(event);
+}
+
+void WysiwygTolvexView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    WysiwygTlvxScene *s = pageScene();
+    if (s && s->selectedCount() > 0) {
+        WysiwygView::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (s && s->pagePropertiesAction())
+        s->pagePropertiesAction()->activate(QAction::Trigger);
+}
+
+void WysiwygTolvexView::resizeEvent(QResizeEvent *event)
+{
+    WysiwygView::resizeEvent(event);
+    m_snapshotTimer.start();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Languages and visibility
+
+void WysiwygTolvexView::updateLanguageCodes()
+{
+    const WebProject *project = WebProject::openedProject();
+    if (!project || !m_currentPage || !m_selectedLanguage)
+        return;
+    m_currentLangCode.clear();
+    m_secondaryLangCode.clear();
+    if (!project->multilanguageSettings().isMultilanguage())
+        return;
+    const bool pageSupport = m_currentPage->multilanguageSupport().isEnabled();
+    if (pageSupport)
+        m_currentLangCode = *m_selectedLanguage;
+    const WebPageData *pageTemplate = m_currentPage->templatePage();
+    if (pageTemplate && pageTemplate->multilanguageSupport().isEnabled())
+        m_secondaryLangCode = pageSupport ? *m_selectedLanguage : project->defaultLanguage();
+}
+
+bool WysiwygTolvexView::isPageMultilingual() const
+{
+    return m_currentPage && m_currentPage->multilanguageSupport().isEnabled();
+}
+
+void WysiwygTolvexView::onSelectorLangChanged(const QString &)
+{
+    applyLanguage();
+}
+
+void WysiwygTolvexView::updateComponentVisibility()
+{
+    if (!m_currentPage)
+        return;
+    refreshVisibility();
+    reloadAllComponents();
+}
+
+void WysiwygTolvexView::refreshVisibility()
+{
+    if (!m_currentPage)
+        return;
+    const WebPageData *pageTemplate = m_currentPage->templatePage();
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (!component)
+            continue;
+        bool visible = false;
+        if (component->isLayerVisible()) {
+            if (component->isActive())
+                visible = shownIn(component, m_currentPage, m_currentLangCode);
+            else
+                visible = !pageTemplate || shownIn(component, pageTemplate, m_secondaryLangCode);
+        }
+        component->setVisible(visible);
+    }
+}
+
+void WysiwygTolvexView::applyLanguage()
+{
+    WysiwygScene *s = getScene();
+    if (!m_currentPage || !s)
+        return;
+    const WebPageData *pageTemplate = m_currentPage->templatePage();
+    s->endInPlaceEditing();
+    updateLanguageCodes();
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (!component)
+            continue;
+        if (component->isActive())
+            component->setVisible(shownIn(component, m_currentPage, m_currentLangCode));
+        else if (pageTemplate)
+            component->setVisible(shownIn(component, pageTemplate, m_secondaryLangCode));
+    }
+    reloadAllComponents();
+    s->selectionChange(true);
+}
+
+void WysiwygTolvexView::refreshAfterSiteProperties()
+{
+    WysiwygScene *s = getScene();
+    if (!s)
+        return;
+    s->endInPlaceEditing();
+    updateLanguageCodes();
+    reloadAllComponents();
+    s->selectionChange(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Background and canvas
+
+WebPageData *WysiwygTolvexView::backgroundPage() const
+{
+    if (!m_currentPage)
+        return nullptr;
+    WebPageData *pageTemplate = m_currentPage->templatePage();
+    return pageTemplate ? pageTemplate : m_currentPage;
+}
+
+QString WysiwygTolvexView::backgroundPictureFile() const
+{
+    WebPageData *page = backgroundPage();
+    return page ? page->pageProperties().image()->filePath(WebProject::openedProject()) : QString();
+}
+
+void WysiwygTolvexView::applyPageBackground()
+{
+    loadPageBackground(backgroundPage());
+}
+
+void WysiwygTolvexView::loadPageBackground(WebPageData *page)
+{
+    if (!page)
+        return;
+    PageBkProperties &properties = page->pageProperties();
+    setAlignment(properties.workspace()->isCentered() ? Qt::AlignHCenter | Qt::AlignTop
+                                                      : Qt::AlignLeft | Qt::AlignTop);
+    updateBackground();
+    // The picture is named by the page file: only a file of the site's images folder is read.
+    const QString file = properties.image()->filePath(WebProject::openedProject());
+    if (!file.isEmpty()) {
+        auto *loader = new AsyncImage(this);
+        loader->setDeleteWhenLoaded(true);
+        AsyncImageRequest request(file);
+        request.setMakePixmap(true);
+        loader->loadAsync(request, this, SLOT(updateBackground()));
+    }
+    updateSceneRect();
+}
+
+void WysiwygTolvexView::updateBackground()
+{
+    auto *loaded = qobject_cast<AsyncImage *>(sender());
+    WebPageData *page = backgroundPage();
+    WysiwygTlvxScene *s = pageScene();
+    if (!page || !s)
+        return;
+    // A picture that arrives after another page or background was chosen is not this page's.
+    if (loaded && loaded->request().fileName() != backgroundPictureFile())
+        return;
+    PageBkProperties &properties = page->pageProperties();
+    WysiwygTlvxScene::PageBackground background;
+    const QColor color = properties.color()->toQColor();
+    background.color = color.isValid() ? color : QColor(Qt::white);
+    if (loaded)
+        background.picture = loaded->pixmap();
+    background.repeatHorizontally = properties.bgRepeatH();
+    background.repeatVertically = properties.bgRepeatV();
+    background.positionMode = properties.typeBgImg();
+    background.fixed = properties.bgImgStatic();
+    setCacheMode(QGraphicsView::CacheBackground);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    s->setPageBackground(background);
+}
+
+void WysiwygTolvexView::refreshBackground()
+{
+    if (QGraphicsScene *s = scene())
+        s->setBackgroundBrush(s->backgroundBrush());
+}
+
+void WysiwygTolvexView::updateSceneRect()
+{
+    WebPageData *page = backgroundPage();
+    if (!page || !scene())
+        return;
+    const QSize workspace = page->pageProperties().workspace()->size();
+    QList<WysiwygDataGeneric *> datas;
+    const QList<XmlMapping *> components = m_currentPage->components();
+    for (XmlMapping *object : components) {
+        if (auto *data = dynamic_cast<WysiwygDataGeneric *>(object))
+            datas.append(data);
+    }
+    const QRectF used = WysiwygScene::dataBoundingRect(datas);
+    const int width = int(qMax(double(workspace.width()), used.x() + used.width()));
+    int height = int(qMax(double(workspace.height()), used.y() + used.height()));
+    if (page != m_currentPage)
+        height = qMax(height, m_currentPage->pageProperties().templatePageHeight());
+    scene()->setSceneRect(-10, 0, width + 20, height + 10);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Under-construction banner
+
+void WysiwygTolvexView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    if (m_currentPage && m_bannerItem) {
+        const bool underConstruction = m_currentPage->isUnderConstruction();
+        if (underConstruction)
+            m_bannerItem->updateBanner(this, tr("Under Construction"));
+        if (m_bannerItem->isVisible() != underConstruction)
+            m_bannerItem->setVisible(underConstruction);
+    }
+    WysiwygView::drawForeground(painter, rect);
+}

@@ -1,0 +1,7 @@
+#include "project/CustomSettings.h"
+
+CustomSettings *CustomSettings::instance()
+{
+    static CustomSettings settings;
+    return &settings;
+}

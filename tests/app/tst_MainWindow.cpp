@@ -1,0 +1,301 @@
+#include "ModalAnswerer.h"
+#include "TestEnvironment.h"
+#include "ui_MainWindow.h"
+
+#include "app/ComponentLayoutPair.h"
+#include "app/MainWindow.h"
+
+#include "core/util/FileSystemUtil.h"
+#include "project/ProjectXmlClasses.h"
+#include "project/WebProject.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QGraphicsView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Name -> checksum of every file below a folder.
+QMap<QString, QByteArray> checksums(const QString &folder)
+{
+    QMap<QString, QByteArray> sums;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            sums.insert(it.filePath(),
+                        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return sums;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void form();
+    void componentLayoutPair();
+    void showActionsReachTheWindow();
+    void title();
+    void siteSwitchIndex();
+    void openSite_data();
+    void openSite();
+    void folderWithoutProjectGetsTheBlankModel();
+    void unreadableProjectStaysUntouched();
+    void siteWithoutPagesAsksFirst_data();
+    void siteWithoutPagesAsksFirst();
+
+private:
+    QString copySite();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_boxTexts;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    registerProjectXmlClasses();
+    // The application data (site models) lies beside the program.
+    QDir::setCurrent(QFileInfo(QStringLiteral(VELLORIA_PROGRAM)).absolutePath());
+}
+
+void tst_MainWindow::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_boxTexts.clear();
+    m_window = std::make_unique<MainWindow>();
+}
+
+void tst_MainWindow::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+}
+
+QString tst_MainWindow::copySite()
+{
+    const QString site = m_folder->filePath(QStringLiteral("site_1"));
+    FileSystemUtil::copyFolder(
+        TestEnvironment::fixture(QStringLiteral("open_site/u/web_sites/site_1")), site);
+    const QString projectFile = site + QStringLiteral("/web_project.xml");
+    QFile file(projectFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray content = file.readAll();
+        file.close();
+        content.replace("@version@", WebProject::applicationVersionText().toUtf8());
+        writeFile(projectFile, content);
+    }
+    return site;
+}
+
+void tst_MainWindow::form()
+{
+    QMainWindow window;
+    Ui::MainWindowClass form;
+    form.setupUi(&window);
+    QCOMPARE(window.objectName(), QStringLiteral("MainWindowClass"));
+    QCOMPARE(window.size(), QSize(950, 520));
+
+    const QList<QAction *> actions = window.findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(actions.size(), 59);
+    QStringList checkable;
+    for (QAction *action : actions) {
+        if (action->isCheckable())
+            checkable.append(action->objectName());
+    }
+    checkable.sort();
+    QCOMPARE(checkable, QStringList({QStringLiteral("actionActivate_magnetic_grid"),
+                                     QStringLiteral("actionActivate_magnetism_between_elements"),
+                                     QStringLiteral("actionActivate_page_rules")}));
+
+    QStringList titles;
+    for (QAction *menu : window.menuBar()->actions())
+        titles.append(menu->text());
+    QCOMPARE(titles, QStringList({"&Files", "&Edition", "&Insertion", "Disposition", "Web site",
+                                  "Pages / Masters", "&View", "&Tools", "&Help"}));
+    // Without a language file the keys show as themselves; key sequences still work.
+    QCOMPARE(form.actionSave_page->text(), QStringLiteral("menu_Save page"));
+    QCOMPARE(form.actionSave_page->iconText(), QStringLiteral("toolbar_Save page"));
+    QCOMPARE(form.actionSave_page->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(form.actionQuit->shortcutContext(), Qt::ApplicationShortcut);
+    QCOMPARE(form.action_About->menuRole(), QAction::AboutRole);
+    QVERIFY(form.actionBlogs_comment_management->icon().isNull());
+    QCOMPARE(form.mainToolBar->iconSize(), QSize(36, 36));
+    QVERIFY(!form.mainToolBar->isMovable());
+    QCOMPARE(form.menuView->actions().last(), form.actionShow_normal);
+}
+
+void tst_MainWindow::componentLayoutPair()
+{
+    const ComponentLayoutPair none{QVariant()};
+    QCOMPARE(none.kind, 0);
+    QCOMPARE(none.layout, QString());
+    const ComponentLayoutPair other{QVariant(QStringLiteral("text"))};
+    QCOMPARE(other, ComponentLayoutPair());
+    const ComponentLayoutPair product(3, QStringLiteral("grid"));
+    QCOMPARE(ComponentLayoutPair(QVariant::fromValue(product)), product);
+    QCOMPARE(QMetaType::fromName("ComponentLayoutPair"),
+             QMetaType::fromType<ComponentLayoutPair>());
+}
+
+void tst_MainWindow::showActionsReachTheWindow()
+{
+    m_window->show();
+    auto *maximize = m_window->findChild<QAction *>(QStringLiteral("actionShow_maximized"));
+    auto *normal = m_window->findChild<QAction *>(QStringLiteral("actionShow_normal"));
+    QVERIFY(maximize->isVisible());
+    QVERIFY(!normal->isVisible());
+    // Only the window's own slot updates the two actions.
+    maximize->trigger();
+    QTRY_VERIFY(m_window->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(normal->isVisible());
+    QVERIFY(!maximize->isVisible());
+    normal->trigger();
+    QTRY_VERIFY(!m_window->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(maximize->isVisible());
+    QVERIFY(!normal->isVisible());
+}
+
+void tst_MainWindow::title()
+{
+    QCOMPARE(MainWindow::windowTitleText(-1, QStringLiteral("bob")), QStringLiteral("Velloria4"));
+    QCOMPARE(MainWindow::windowTitleText(2, QStringLiteral("bob")),
+             QStringLiteral("[*]Velloria4 site n°3 ( bob )"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Velloria4"));
+    QCOMPARE(MainWindow::instance(), m_window.get());
+}
+
+void tst_MainWindow::siteSwitchIndex()
+{
+    auto *sites = m_window->findChild<QComboBox *>();
+    sites->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    QCOMPARE(m_window->pendingSiteIndex(), -1);
+    m_window->changeWebSite(2);
+    QCOMPARE(m_window->pendingSiteIndex(), 2);
+    m_window->changeWebSite(3);
+    QCOMPARE(m_window->pendingSiteIndex(), 0);
+    m_window->changeWebSite(-1);
+    QCOMPARE(m_window->pendingSiteIndex(), 0);
+}
+
+void tst_MainWindow::openSite_data()
+{
+    QTest::addColumn<bool>("removeHomePage");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home page") << false << "0.wpml";
+    QTest::newRow("home page missing: the first page") << true << "1.wpml";
+}
+
+void tst_MainWindow::openSite()
+{
+    QFETCH(bool, removeHomePage);
+    QFETCH(QString, page);
+    const QString site = copySite();
+    if (removeHomePage)
+        QVERIFY(QFile::remove(site + QStringLiteral("/web_pages/0.wpml")));
+    QVERIFY(!m_window->menuBar()->isEnabled());
+    QVERIFY(m_window->loadProject(site, false, false));
+    QCOMPARE(m_window->project()->currentPageName(), page);
+    QVERIFY(m_window->menuBar()->isEnabled());
+    QVERIFY(m_window->view()->isEnabled());
+
+    QVERIFY(m_window->closeCurrentProject());
+    QVERIFY(!m_window->menuBar()->isEnabled());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Velloria4[*]"));
+}
+
+void tst_MainWindow::folderWithoutProjectGetsTheBlankModel()
+{
+    const QString site = m_folder->filePath(QStringLiteral("new_site"));
+    QVERIFY(QDir().mkpath(site));
+    ModalAnswerer answerer([this](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->reject();
+        }
+    });
+    QVERIFY(m_window->loadProject(site, false, false));
+    QVERIFY(m_boxTexts.isEmpty());
+    QVERIFY(QFileInfo::exists(site + QStringLiteral("/web_project.xml")));
+    QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
+    QCOMPARE(m_window->project()->currentPageName(), QStringLiteral("0.wpml"));
+}
+
+void tst_MainWindow::unreadableProjectStaysUntouched()
+{
+    const QString site = copySite();
+    writeFile(site + QStringLiteral("/web_project.xml"), "<web_project><multilanguage>");
+    const QMap<QString, QByteArray> before = checksums(site);
+    ModalAnswerer answerer([this](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->reject();
+        }
+    });
+    QVERIFY(!m_window->loadProject(site, false, false));
+    QCOMPARE(m_boxTexts.size(), 1);
+    QVERIFY2(m_boxTexts.at(0).contains(QLatin1String("error parsing")),
+             qPrintable(m_boxTexts.at(0)));
+    QVERIFY(!m_window->menuBar()->isEnabled());
+    QVERIFY(!m_window->project()->isOpened());
+    QCOMPARE(checksums(site), before);
+}
+
+void tst_MainWindow::siteWithoutPagesAsksFirst_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancel keeps the site") << false;
+    QTest::newRow("yes installs the blank model") << true;
+}
+
+void tst_MainWindow::siteWithoutPagesAsksFirst()
+{
+    QFETCH(bool, accept);
+    const QString site = copySite();
+    const QDir pages(site + QStringLiteral("/web_pages"));
+    for (const QString &name : pages.entryList({QStringLiteral("*.wpml")}, QDir::Files))
+        QVERIFY(QFile::remove(pages.filePath(name)));
+    const QMap<QString, QByteArray> before = checksums(site);
+    ModalAnswerer answerer([this, accept](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->buttonBox()
+                ->button(accept ? QDialogButtonBox::Yes : QDialogButtonBox::Cancel)
+                ->click();
+        }
+    });
+    QCOMPARE(m_window->loadProject(site, false, false), accept);
+    QCOMPARE(m_boxTexts, QStringList{"msgbox_confirm_import_project"});
+    if (accept) {
+        QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
+        QVERIFY(!QFileInfo::exists(site + QStringLiteral("/web_pages/0.wtml")));
+    } else {
+        QCOMPARE(checksums(site), before);
+        QVERIFY(!m_window->menuBar()->isEnabled());
+    }
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_MainWindow.moc"

@@ -1,0 +1,185 @@
+#include "TestEnvironment.h"
+
+#include "core/util/FileSystemUtil.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// The program started as a user would, its error output collected.
+class Program
+{
+public:
+    explicit Program(const QProcessEnvironment &environment)
+    {
+        m_process.setProcessEnvironment(environment);
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+            m_output += QString::fromUtf8(m_process.readAllStandardError());
+        });
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_process.processId()), SIGCONT);
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    void start(const QStringList &arguments)
+    {
+        m_process.start(QStringLiteral(VELLORIA_PROGRAM), arguments);
+    }
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAllStandardError());
+        return m_output;
+    }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+QMap<QString, QByteArray> pageChecksums(const QString &site)
+{
+    QMap<QString, QByteArray> sums;
+    const QDir pages(site + QStringLiteral("/web_pages"));
+    for (const QString &name :
+         pages.entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files)) {
+        QFile file(pages.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            sums.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return sums;
+}
+
+} // namespace
+
+// The built program, offscreen, in a home folder of its own.
+class tst_Program : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void oneInstanceOpensTheSitesItIsGiven();
+
+private:
+    QString copySite(const QString &name);
+    bool reportsOpened(Program &program, const QString &site, int from = 0);
+
+    QTemporaryDir m_home;
+    QProcessEnvironment m_environment;
+    QString m_runtime;
+};
+
+void tst_Program::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    m_runtime = m_home.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(m_runtime));
+    QVERIFY(QFile::setPermissions(m_runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner));
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(QStringLiteral("HOME"), m_home.path());
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                         m_home.filePath(QStringLiteral("config")));
+    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                         m_home.filePath(QStringLiteral("cache")));
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+}
+
+QString tst_Program::copySite(const QString &name)
+{
+    const QString site = m_home.filePath(name);
+    FileSystemUtil::copyFolder(
+        TestEnvironment::fixture(QStringLiteral("open_site/u/web_sites/site_1")), site);
+    return QFileInfo(site).canonicalFilePath();
+}
+
+bool tst_Program::reportsOpened(Program &program, const QString &site, int from)
+{
+    const QString line = QStringLiteral("site opened: %1, page 0.wpml").arg(site);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 60000) {
+        if (program.output().indexOf(line, from) >= 0)
+            return true;
+        if (program.process().state() == QProcess::NotRunning)
+            return false;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void tst_Program::oneInstanceOpensTheSitesItIsGiven()
+{
+    const QString first = copySite(QStringLiteral("first"));
+    const QString second = copySite(QStringLiteral("second"));
+    const QMap<QString, QByteArray> firstPages = pageChecksums(first);
+    const QMap<QString, QByteArray> secondPages = pageChecksums(second);
+
+    Program running(m_environment);
+    running.start({first});
+    QVERIFY2(reportsOpened(running, first), qPrintable(running.output()));
+
+    // A later start hands its site over and ends at once.
+    Program later(m_environment);
+    QElapsedTimer timer;
+    timer.start();
+    later.start({second});
+    QVERIFY(later.process().waitForFinished(6000));
+    QCOMPARE(later.process().exitCode(), 0);
+    QVERIFY2(reportsOpened(running, second), qPrintable(running.output()));
+
+    // A running instance that does not answer: the later start gives up and opens nothing.
+    running.signal(SIGSTOP);
+    Program refused(m_environment);
+    timer.restart();
+    refused.start({first});
+    QVERIFY(refused.process().waitForFinished(15000));
+    QCOMPARE(refused.process().exitCode(), 1);
+    QVERIFY(timer.elapsed() >= 4500);
+    QVERIFY(refused.output().contains(QLatin1String("the running instance did not answer")));
+    const int before = int(running.output().size());
+    running.signal(SIGCONT);
+    QTest::qWait(500);
+
+    running.signal(SIGTERM);
+    QVERIFY(running.process().waitForFinished(10000));
+    QCOMPARE(running.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(running.process().exitCode(), 0);
+    QVERIFY(running.output().indexOf(QLatin1String("site opened"), before) < 0);
+    QVERIFY(running.output().contains(QLatin1String("MainWindow::closeEvent")));
+    QVERIFY2(QDir(m_runtime)
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)
+                 .filter(QStringLiteral("Velloria4"))
+                 .isEmpty(),
+             qPrintable(QDir(m_runtime).entryList().join(QLatin1Char(' '))));
+
+    for (const QString &site : {first, second}) {
+        Program again(m_environment);
+        again.start({site});
+        QVERIFY2(reportsOpened(again, site), qPrintable(again.output()));
+        again.signal(SIGTERM);
+        QVERIFY(again.process().waitForFinished(10000));
+        QCOMPARE(again.process().exitCode(), 0);
+    }
+    QCOMPARE(pageChecksums(first), firstPages);
+    QCOMPARE(pageChecksums(second), secondPages);
+}
+
+QTEST_MAIN(tst_Program)
+#include "tst_Program.moc"
