@@ -80,7 +80,8 @@ void registerCanvasTestClasses()
     XmlMappingRegistration::add<CanvasAccountBlockData>(
         QStringLiteral("TlvxDataPrestaShopAccount"));
     XmlMappingRegistration::add<CanvasProductBlockData>(QStringLiteral("TlvxDataPrestaShop"));
-    for (const char *name : {"TlvxDataCanvasBox", "TlvxDataPrestaShopAccount", "TlvxDataPrestaShop"})
+    for (const char *name :
+         {"TlvxDataCanvasBox", "TlvxDataPrestaShopAccount", "TlvxDataPrestaShop"})
         ModuleRegistry::add<CanvasBoxModule>(QLatin1String(name));
 }
 

@@ -1,11 +1,11 @@
 #include "editor/ComponentRenderPage.h"
 #include "editor/ComponentRenderService.h"
-#include "project/HTMLElementTemplateContext.h"
-#include "project/TlvxDataGeneric.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "editor/WysiwygScene.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/TlvxDataGeneric.h"
 
 #include "CanvasTestClasses.h"
 

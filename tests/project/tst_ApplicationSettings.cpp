@@ -13,6 +13,7 @@ private slots:
     void generatedFilesPattern_data();
     void generatedFilesPattern();
     void imageFormats();
+    void programPlacement();
 };
 
 void tst_ApplicationSettings::constants()
@@ -61,6 +62,16 @@ void tst_ApplicationSettings::imageFormats()
     QVERIFY(filter.startsWith("*."));
     QCOMPARE(filter.split(';'),
              QStringList(extensions).replaceInStrings(QRegularExpression("^"), "*."));
+}
+
+// A test program lies in the build tree, whose path holds no "bin/windows": it runs as an
+// installed program does.
+void tst_ApplicationSettings::programPlacement()
+{
+    QVERIFY(!QCoreApplication::applicationDirPath().contains("bin/windows"));
+    QVERIFY(!ApplicationSettings::runsFromSourceTree());
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    QCOMPARE(ApplicationSettings::applicationName(), QStringLiteral("Velloria4"));
 }
 
 QTEST_GUILESS_MAIN(tst_ApplicationSettings)
