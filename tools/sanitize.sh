@@ -18,7 +18,9 @@ thread) folder="$root/build-tsan" ;;
 esac
 jobs="${VELLORIA_JOBS:-4}"
 
-cmake -S "$root" -B "$folder" -G Ninja -DVELLORIA_TESTS=ON -DVELLORIA_SANITIZE="$kind"
+# Unity builds at -O1 keep the instrumented build affordable; -g1 keeps the reports' stacks.
+cmake -S "$root" -B "$folder" -G Ninja -DVELLORIA_TESTS=ON -DVELLORIA_SANITIZE="$kind" \
+    -DVELLORIA_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
 cmake --build "$folder" -j "$jobs"
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"

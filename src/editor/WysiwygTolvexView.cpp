@@ -67,7 +67,12 @@ WysiwygTolvexView::WysiwygTolvexView(QWidget *parent)
     connect(this, &WysiwygView::modified, this, &WysiwygTolvexView::onPageModified);
 }
 
-WysiwygTolvexView::~WysiwygTolvexView() = default;
+WysiwygTolvexView::~WysiwygTolvexView()
+{
+    // A scene the view owns goes while the view can still answer its last selection change.
+    if (QGraphicsScene *owned = scene(); owned && owned->parent() == this)
+        delete owned;
+}
 
 void WysiwygTolvexView::initialize(QWidget *inspectorParent)
 {
@@ -322,11 +327,11 @@ void WysiwygTolvexView::createSnapShot(WebPageData *p, bool b_force)
 
 void WysiwygTolvexView::onWebProject_closed()
 {
+    // The page belonged to the closed site's page cache, already emptied.
+    m_currentPage = nullptr;
     if (WysiwygScene *s = getScene())
         s->clearAll();
     m_bannerItem = nullptr;
-    // The page belonged to the closed site's page cache.
-    m_currentPage = nullptr;
     m_currentLangCode.clear();
     m_secondaryLangCode.clear();
     m_pendingSave.clear();

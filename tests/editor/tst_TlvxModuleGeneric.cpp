@@ -341,8 +341,11 @@ void tst_TlvxModuleGeneric::borderRuleOnlyForTheBorderSize()
 
 void tst_TlvxModuleGeneric::currentLanguageFallsBackToTheDefault()
 {
+    // Outside a page editor the module has no language of its own.
+    const char *outsideEditor = "dev error:TlvxModuleGeneric::getCurrentLangCode";
     ModuleTestModule module;
     WebProject::setCurrentProject(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, outsideEditor);
     QVERIFY(module.getCurrentLangCodeOrDefault().isEmpty());
 
     WebProject project;
@@ -351,7 +354,7 @@ void tst_TlvxModuleGeneric::currentLanguageFallsBackToTheDefault()
     languages.setLanguages({"de", "en"});
     project.setMultilanguageSettings(languages);
     WebProject::setCurrentProject(&project);
-    QCOMPARE(module.getCurrentLangCodeOrDefault(), project.defaultLanguage());
+    QTest::ignoreMessage(QtWarningMsg, outsideEditor);
     QCOMPARE(module.getCurrentLangCodeOrDefault(), QStringLiteral("de"));
     WebProject::setCurrentProject(nullptr);
 }

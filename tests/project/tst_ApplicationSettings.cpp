@@ -117,6 +117,7 @@ private slots:
     void generatedFilesPattern_data();
     void generatedFilesPattern();
     void imageFormats();
+    void programPlacement();
 
 private:
     QString dataFolder() const { return m_data->path() + QLatin1Char('/'); }
@@ -573,6 +574,17 @@ void tst_ApplicationSettings::imageFormats()
              QStringList(extensions).replaceInStrings(QRegularExpression("^"), "*."));
 }
 
+// A test program lies in the build tree, whose path holds no "bin/windows": it runs as an
+// installed program does.
+void tst_ApplicationSettings::programPlacement()
+{
+    QVERIFY(!QCoreApplication::applicationDirPath().contains("bin/windows"));
+    QVERIFY(!ApplicationSettings::runsFromSourceTree());
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    QCOMPARE(ApplicationSettings::applicationName(), QStringLiteral("Velloria4"));
+}
+
+QTEST_GUILESS_MAIN(tst_ApplicationSettings)
 int main(int argc, char *argv[])
 {
     const QByteArray question = qgetenv(probeVariable);
