@@ -7,6 +7,7 @@
 #include "project/ApplicationSettings.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPixmap>
 #include <QUrl>
@@ -91,6 +92,12 @@ void AppVersionManager::downloadFinished(bool ok, const QByteArray &data)
     AppVersion installed;
     if (!published.firstValidVersion(&newest) || !cachedVersion(&installed))
         return;
+
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setLastSuccessfulUpdateCheck(QDateTime::currentDateTime());
+    if (!settings->save())
+        qWarning("The time of the update check could not be written to %s",
+                 qUtf8Printable(ApplicationSettings::settingsFilePath()));
 
     const bool newer = newest.isGreaterThan(installed);
     if (!m_showDialog && newest.autoNotification() && newer && !m_notice)

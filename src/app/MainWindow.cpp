@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPixmapCache>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,8 +75,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_siteSelector, &QComboBox::activated, this, &MainWindow::changeWebSite);
 
     m_view = m_ui->graphicsView;
-    connect(m_project, &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
-    connect(m_project, &WebProject::sig_page_saved, this, &MainWindow::onPageSaved);
+    m_view->initialize(this);
+    m_view->setSelectedLanguage(&m_currentSiteLanguage);
+    connect(m_view, &WysiwygView::modified, this, &QWidget::setWindowModified);
+    connect(m_view, &WysiwygView::modified, m_ui->actionSave_page, &QAction::setEnabled);
+    m_project->connectSignals(this, m_view);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     connect(&m_project->pageHistory(), &WebPageHistory::enabledPrev, m_ui->actionPrevious_page,
@@ -97,6 +101,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->actionApplication_update, &QAction::triggered, this,
             [this] { launchCheckingApplicationUpdate(true); });
 
+    connect(m_ui->actionShow_Undo_History, &QAction::triggered, m_view,
+            &WysiwygView::showUndoHistory);
     m_actionRegistry.registerAction(QStringLiteral("page_properties"), m_ui->actionPage_properties);
     m_ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
     updateShowActions();
@@ -117,6 +123,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&m_changeSiteTimer, &QTimer::timeout, this, &MainWindow::onTimerChangeWebSite);
     setSiteWidgetsEnabled(false);
     QTimer::singleShot(0, this, &MainWindow::startApplication);
+    if (ApplicationSettings::runsFromSourceTree()) {
+        auto *closeSite = new QShortcut(QKeySequence::Close, this);
+        connect(closeSite, &QShortcut::activated, this, &MainWindow::closeCurrentProject);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -160,6 +170,13 @@ void MainWindow::setSiteWidgetsEnabled(bool enabled)
 
 void MainWindow::startApplication()
 {
+    const ApplicationSettings *settings = ApplicationSettings::instance();
+    if (settings->appWindowGeometry().isEmpty())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        restoreGeometry(settings->appWindowGeometry());
+    restoreState(settings->appWindowState(), 0);
+    updateShowActions();
     if (!m_startSiteFolder.isEmpty())
         loadProject(m_startSiteFolder, false, false);
 }
@@ -422,7 +439,15 @@ void MainWindow::closeOnSignal()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     AsyncImageFactory::deleteInstanceLater();
-    qInfo("virtual void MainWindow::closeEvent(QCloseEvent*)");
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setAppWindowGeometry(saveGeometry());
+    settings->setAppWindowState(saveState(0));
+    const bool settingsSaved = settings->save();
+    if (!settingsSaved)
+        qWarning("The program settings could not be written to %s",
+                 qUtf8Printable(ApplicationSettings::settingsFilePath()));
+    qInfo("virtual void MainWindow::closeEvent(QCloseEvent*)\nSaving writeSettings %s \"%s\"",
+          settingsSaved ? "true" : "false", qUtf8Printable(settings->recentUser()));
 
     bool closed = true;
     if (m_project) {

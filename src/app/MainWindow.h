@@ -2,7 +2,8 @@
 
 #include "app/ActionRegistry.h"
 
-#include <QGraphicsView>
+#include "editor/WysiwygTolvexView.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -36,7 +37,7 @@ public:
     // without a current site (negative index).
     static QString windowTitleText(int siteIndex, const QString &userName);
 
-    QGraphicsView *view() const { return m_view; }
+    WysiwygTolvexView *view() const { return m_view; }
     WebProject *project() const { return m_project; }
     ActionRegistry &actionRegistry() { return m_actionRegistry; }
     int pendingSiteIndex() const { return m_pendingSiteIndex; }
@@ -79,7 +80,7 @@ private:
     void setSiteWidgetsEnabled(bool enabled);
 
     std::unique_ptr<Ui::MainWindowClass> m_ui;
-    QPointer<QGraphicsView> m_view;
+    QPointer<WysiwygTolvexView> m_view;
     QvBrowserLauncher *m_browserLauncher = nullptr;
     WebProject *m_project = nullptr;
     QComboBox *m_siteSelector = nullptr;

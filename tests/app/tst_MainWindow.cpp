@@ -1,17 +1,21 @@
 #include "ModalAnswerer.h"
 #include "TestEnvironment.h"
+#include "TestHome.h"
 #include "ui_MainWindow.h"
 
 #include "app/ComponentLayoutPair.h"
 #include "app/MainWindow.h"
+#include "app/TerminationSignalWatcher.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
+#include "project/WebProjectInfos.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGraphicsView>
@@ -19,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -64,8 +70,10 @@ private slots:
     void unreadableProjectStaysUntouched();
     void siteWithoutPagesAsksFirst_data();
     void siteWithoutPagesAsksFirst();
+    void terminationSavesTheModifiedPage();
 
 private:
+    QTemporaryDir m_home;
     QString copySite();
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -75,6 +83,7 @@ private:
 
 void tst_MainWindow::initTestCase()
 {
+    useTemporaryHome(m_home.path());
     QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
     registerProjectXmlClasses();
     // The application data (site models) lies beside the program.
@@ -295,6 +304,32 @@ void tst_MainWindow::siteWithoutPagesAsksFirst()
         QCOMPARE(checksums(site), before);
         QVERIFY(!m_window->menuBar()->isEnabled());
     }
+}
+
+void tst_MainWindow::terminationSavesTheModifiedPage()
+{
+    const QString site = copySite();
+    const QString pageFile = site + QStringLiteral("/web_pages/0.wpml");
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile page(pageFile);
+        QVERIFY(page.open(QIODevice::ReadWrite));
+        QVERIFY(page.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    m_window->show();
+    QVERIFY(m_window->loadProject(site, false, false));
+    const QString infos = WebProjectInfos::filePath(m_window->project());
+    QFile::remove(infos);
+    m_window->view()->setModified(true);
+    QVERIFY(m_window->isWindowModified());
+
+    TerminationSignalWatcher watcher;
+    connect(&watcher, &TerminationSignalWatcher::terminationRequested, m_window.get(),
+            &MainWindow::closeOnSignal);
+    std::raise(SIGTERM);
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(QFileInfo(pageFile).lastModified() > old.addSecs(60));
+    QVERIFY(QFileInfo::exists(infos));
 }
 
 QTEST_MAIN(tst_MainWindow)

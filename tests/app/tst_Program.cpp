@@ -163,6 +163,7 @@ void tst_Program::oneInstanceOpensTheSitesItIsGiven()
     QCOMPARE(running.process().exitCode(), 0);
     QVERIFY(running.output().indexOf(QLatin1String("site opened"), before) < 0);
     QVERIFY(running.output().contains(QLatin1String("MainWindow::closeEvent")));
+    QVERIFY(running.output().contains(QLatin1String("Saving writeSettings true")));
     QVERIFY2(QDir(m_runtime)
                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)
                  .filter(QStringLiteral("Velloria4"))

@@ -1,5 +1,6 @@
 #include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
+#include "TestHome.h"
 #include "UrlCatcher.h"
 
 #include "app/AppVersionManager.h"
@@ -69,6 +70,7 @@ private slots:
     void acceptingWithAnUnsavedPage();
 
 private:
+    QTemporaryDir m_home;
     // Runs the check and answers the notice once it shows its final message: Download when
     // accept is set, Close otherwise.
     NoticeSeen runCheck(const std::function<void()> &start, bool accept);
@@ -82,6 +84,7 @@ private:
 
 void tst_UpdateCheck::initTestCase()
 {
+    useTemporaryHome(m_home.path());
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_program.path());
     writeFile(QStringLiteral("datas/products/version_changes/tolvex4-version.xml"),

@@ -4,11 +4,15 @@
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 
+#include "core/util/FileSystemUtil.h"
+#include "core/util/SystemUtil.h"
+#include "project/ApplicationSettings.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -47,6 +51,18 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("quorvel.net"));
     // A later start that gave up must not end the running instance when it answers.
     std::signal(SIGPIPE, SIG_IGN);
+
+    // A first start takes the settings a user left in the Documents folder.
+    const QString settingsPath = ApplicationSettings::settingsFilePath();
+    if (!QFileInfo::exists(settingsPath)) {
+        const QString documentsSettings
+            = SystemUtil::standardFolder(0) + QStringLiteral("settings.xml");
+        if (QFileInfo::exists(documentsSettings)) {
+            FileSystemUtil::makePath(settingsPath);
+            QFile::copy(documentsSettings, settingsPath);
+        }
+    }
+    ApplicationSettings::instance()->load();
 
     const QStringList arguments = absoluteArguments(argc, argv);
     QString siteFolder;
