@@ -584,7 +584,6 @@ void tst_ApplicationSettings::programPlacement()
     QCOMPARE(ApplicationSettings::applicationName(), QStringLiteral("Velloria4"));
 }
 
-QTEST_GUILESS_MAIN(tst_ApplicationSettings)
 int main(int argc, char *argv[])
 {
     const QByteArray question = qgetenv(probeVariable);
