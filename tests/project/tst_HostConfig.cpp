@@ -32,13 +32,16 @@ QString catalogueCodes()
     return codes.join(QLatin1Char(','));
 }
 
-// "count": the number of entries. "appear:<file>": the number of entries, then the file is put in
-// place and the number asked again. "threads": the codes seen by threads whose first calls meet.
+// "count": the number of entries; "codes": their codes. "appear:<file>": the number of entries,
+// then the file is put in place and the number asked again. "threads": the codes seen by threads
+// whose first calls meet.
 int runCatalogueProbe(const QByteArray &question)
 {
     QStringList answers;
     if (question == "count") {
         answers.append(QString::number(HostConfig::instance().hostItems().size()));
+    } else if (question == "codes") {
+        answers.append(catalogueCodes());
     } else if (question.startsWith("appear:")) {
         answers.append(QString::number(HostConfig::instance().hostItems().size()));
         QDir().mkpath(ApplicationSettings::productsFolder());
@@ -227,6 +230,11 @@ void tst_HostConfig::loadedOnce_data()
     QTest::newRow("malformed") << "<host_config>" + entry << QByteArray("count") << "0";
     QTest::newRow("read") << "<host_config>" + entry + "</host_config>" << QByteArray("count")
                           << "1";
+    // The catalogue installed with the program.
+    QTest::newRow("installed") << readAll(QStringLiteral(VELLORIA_SOURCE_DIR)
+                                          + "/datas/products/host_config.xml")
+                               << QByteArray("codes")
+                               << "bluecrate,pagesquare,hostingbay.example.com,oldhost";
     const QString codes = catalogueCodes();
     QTest::newRow("four threads at once")
         << readAll(m_fixtureCatalogue) << QByteArray("threads")
