@@ -103,6 +103,11 @@ QString FileSystemUtil::corruptedFileName(const QString &folder, const QString &
     return name;
 }
 
+QString FileSystemUtil::withTrailingSlash(const QString &text)
+{
+    return text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
+}
+
 bool FileSystemUtil::makePath(const QString &path)
 {
     const QString folderPart = path.left(path.lastIndexOf(separator) + 1);

@@ -19,6 +19,9 @@ public:
     // "12 B", "1.50 kB", "3.00 MB", "5.00 GB" (French units for the "fr" interface language).
     static QString sizeText(qint64 size);
 
+    // text with one final "/", added only when missing: "" gives "/".
+    static QString withTrailingSlash(const QString &text);
+
     // Creates the missing folders of a file path (the text after the last "/" is a file name and
     // is never created). Always true: a failure shows when the file itself is written.
     static bool makePath(const QString &path);
