@@ -204,8 +204,10 @@ QString RichTextConverterContext::runTextToHtml(const QString &text)
 
 double RichTextConverterContext::sizeValue() const
 {
+    // A size beyond any font is as unreadable as one that is no number; it would overflow the
+    // rounding of the web writer.
     const double size = attribute(QStringLiteral("s")).toDouble();
-    return std::isfinite(size) ? size : 0.0;
+    return std::isfinite(size) && std::abs(size) <= 1e6 ? size : 0.0;
 }
 
 QString RichTextConverterContext::alignmentValue() const

@@ -57,7 +57,7 @@ protected:
     bool isOn(const QString &key) const { return m_attributes.value(key) != QLatin1String("0"); }
     // The link of the current run, read from its "lnk" value.
     QString linkString() const { return decodeLinkValue(attribute(QStringLiteral("lnk"))); }
-    // The size "s" in pixels; a text that is no finite number gives 0.
+    // The size "s" in pixels; a text that is no number, or a number beyond a million, gives 0.
     double sizeValue() const;
     // The alignment "a" when it is one of the four names, else "left".
     QString alignmentValue() const;

@@ -107,6 +107,11 @@ void tst_WebRichText::published_data()
         << "<vq_text_04><s=12.5 >x"
         << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:13px;"
            "font-weight:normal;color:#000000;\" >x</span></div>";
+    QTest::newRow("size no number")
+        << "<vq_text_04><s=1e300 >x<s=abc >y"
+        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:0px;"
+           "font-weight:normal;color:#000000;\" >x</span><span style=\"font-family:'Arial';"
+           "font-size:0px;font-weight:normal;color:#000000;\" >y</span></div>";
     QTest::newRow("family implies bold")
         << "<vq_text_04><f=Open%20Sans%20Bold b=0 >x&#10;&#10;y"
         << "<div align=\"left\"><span style=\"font-family:Open Sans,OpenSans;font-size:10px;"
