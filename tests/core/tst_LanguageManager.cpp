@@ -206,6 +206,11 @@ void tst_LanguageManager::startUpChoosesTheLanguage()
     QCOMPARE(LanguageManager::translate("Probe", "Hello"), QStringLiteral("Hallo"));
     QCOMPARE(LanguageManager::translateTo("Probe", "Hello", QStringLiteral("fr")),
              QStringLiteral("Bonjour"));
+    // The toolkit's own texts follow the interface.
+    QCOMPARE(LanguageManager::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QVERIFY(LanguageManager::setCurrentLanguage(QStringLiteral("fr")));
+    QCOMPARE(LanguageManager::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    QCOMPARE(LanguageManager::translate("Probe", "Hello"), QStringLiteral("Bonjour"));
 
     // A stored language wins over the system's.
     QCOMPARE(LanguageManager::startUp(userFolder(), installedFolder(), QStringLiteral("fr")),
