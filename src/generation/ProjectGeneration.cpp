@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
@@ -60,13 +59,6 @@ ProjectGeneration::~ProjectGeneration() = default;
 QString ProjectGeneration::connectionTagOf(const QString &accountText)
 {
     return QString::number(qChecksum(QByteArrayView(accountText.toUtf8())), 16);
-}
-
-bool ProjectGeneration::isSafeLanguageCode(const QString &code)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$"));
-    return pattern.match(code).hasMatch();
 }
 
 bool ProjectGeneration::startGeneration()
@@ -262,7 +254,6 @@ bool ProjectGeneration::buildWebSite()
     if (!site)
         return false;
     const QStringList pages = site->pageNames(WebProject::AllPageKinds);
-    const bool multilanguage = site->multilanguageSettings().isMultilanguage();
     {
         QMutexLocker lock(&m_mutex);
         m_generatedSize = 0;
@@ -278,7 +269,7 @@ bool ProjectGeneration::buildWebSite()
     for (const QString &page : pages) {
         if (m_stopRequested)
             return false;
-        buildPage(&ctx, page, multilanguage);
+        buildPage(page);
         emitProgressBarValueChanged(++done);
     }
 
@@ -303,22 +294,6 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
-QStringList ProjectGeneration::siteLanguages()
-{
-    WebProject *site = project();
-    if (!site->multilanguageSettings().isMultilanguage())
-        return {QString()};
-    QStringList languages;
-    for (const QString &code : site->multilanguageSettings().languages()) {
-        if (isSafeLanguageCode(code))
-            languages.append(code);
-        else
-            emitConsoleInformations(
-                tr("Language code %1 left out: it cannot name a file").arg(code));
-    }
-    return languages;
-}
-
 void ProjectGeneration::buildScreenshot()
 {
     WebProject *site = project();
@@ -339,7 +314,7 @@ void ProjectGeneration::buildScreenshot()
     reportFailure(stamp.fileName());
 }
 
-bool ProjectGeneration::buildPage(GlobalHTMLGenerationContext *, const QString &pageName, bool)
+bool ProjectGeneration::buildPage(const QString &pageName)
 {
     {
         QMutexLocker lock(&m_mutex);

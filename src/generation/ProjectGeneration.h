@@ -76,8 +76,6 @@ public:
 
     // The tag of a web space account: the CRC-16 of its text in lower-case hexadecimal.
     static QString connectionTagOf(const QString &accountText);
-    // A language code that may become part of a file name ("fr", "en_GB", "zh-Hant").
-    static bool isSafeLanguageCode(const QString &code);
 
 public slots:
     void stopTask();
@@ -91,10 +89,9 @@ signals:
     void progressMessageChanged(const QString &message);
 
 private:
-    bool buildPage(GlobalHTMLGenerationContext *ctx, const QString &pageName, bool multilanguage);
+    bool buildPage(const QString &pageName);
     void buildScreenshot();
     void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
-    QStringList siteLanguages();
     // Adds the size of every listed file and returns the names kept in the work folder.
     QSet<QString> countGeneratedSize();
     void removeObsoleteFiles(const QSet<QString> &kept);

@@ -45,8 +45,6 @@ private slots:
     void replaceTemplateVariables_data();
     void replaceTemplateVariables();
     void connectionTag();
-    void languageCodes_data();
-    void languageCodes();
     void siteFileContainers();
     void definitionFile();
     void contextsAnswerThePass();
@@ -252,26 +250,6 @@ void tst_ProjectGeneration::connectionTag()
     QCOMPARE(ProjectGeneration::connectionTagOf(QString()), QString("0"));
     GenerationTestSite site;
     QCOMPARE(site.pass->connectionTag(), QString("0"));
-}
-
-void tst_ProjectGeneration::languageCodes_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("safe");
-    QTest::newRow("fr") << "fr" << true;
-    QTest::newRow("en_GB") << "en_GB" << true;
-    QTest::newRow("zh-Hant-TW") << "zh-Hant-TW" << true;
-    QTest::newRow("one letter") << "f" << false;
-    QTest::newRow("path") << "../x" << false;
-    QTest::newRow("separator") << "fr/en" << false;
-    QTest::newRow("empty") << "" << false;
-}
-
-void tst_ProjectGeneration::languageCodes()
-{
-    QFETCH(QString, code);
-    QFETCH(bool, safe);
-    QCOMPARE(ProjectGeneration::isSafeLanguageCode(code), safe);
 }
 
 void tst_ProjectGeneration::siteFileContainers()

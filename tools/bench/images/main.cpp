@@ -104,6 +104,10 @@ double shellBaseline(const QString &images, const QString &out)
     QElapsedTimer timer;
     timer.start();
     QProcess shell;
+    // xargs already runs one convert per core: each keeps to one thread.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MAGICK_THREAD_LIMIT"), QStringLiteral("1"));
+    shell.setProcessEnvironment(environment);
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
     shell.waitForFinished(-1);
     const double ms = timer.nsecsElapsed() / 1e6;
