@@ -31,6 +31,11 @@ public:
     // an existing destination intact.
     static bool copyFile(const QString &source, const QString &destination);
 
+    // Writes data as the whole content of a file through a temporary file beside it that then
+    // replaces it, creating the missing folders; every write is checked, nothing is synced to
+    // disk (for files that can be rebuilt at will). False, the earlier file intact, on failure.
+    static bool writeFile(const QString &path, const QByteArray &data);
+
     // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
     // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before
     // it is joined to a folder, so that it cannot lead outside that folder.
