@@ -120,6 +120,17 @@ bool FileSystemUtil::makePath(const QString &path)
 
 bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
 {
+    return copyFile(source, destination, nullptr, nullptr);
+}
+
+bool FileSystemUtil::copyFile(const QString &source, const QString &destination,
+                              const std::function<bool(qint64)> &progress, QString *errorText)
+{
+    const auto fail = [errorText](const QString &reason) {
+        if (errorText)
+            *errorText = reason;
+        return false;
+    };
     QString target = destination;
     if (target.endsWith(separator))
         target += source.mid(source.lastIndexOf(separator) + 1);
@@ -131,31 +142,35 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return fail(in.errorString());
     const QFileInfo targetInfo(target);
     QTemporaryFile out(targetInfo.absolutePath() + QLatin1String("/.copy-XXXXXX"));
     if (!out.open())
-        return false;
+        return fail(out.errorString());
     char buffer[65536];
+    qint64 copied = 0;
     for (;;) {
         const qint64 count = in.read(buffer, sizeof buffer);
         if (count < 0)
-            return false;
+            return fail(in.errorString());
         if (count == 0)
             break;
         if (out.write(buffer, count) != count)
-            return false;
+            return fail(out.errorString());
+        copied += count;
+        if (progress && !progress(copied))
+            return fail(QStringLiteral("Cancelled"));
     }
     if (!out.flush() || !out.setPermissions(in.permissions()))
-        return false;
+        return fail(out.errorString());
     out.close();
     if (out.error() != QFileDevice::NoError)
-        return false;
+        return fail(out.errorString());
     // rename() replaces the destination in one step: it is either the old or the new file.
     if (std::rename(QFile::encodeName(out.fileName()).constData(),
                     QFile::encodeName(targetInfo.absoluteFilePath()).constData())
         != 0)
-        return false;
+        return fail(qt_error_string(errno));
     out.setAutoRemove(false);
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // File and folder operations shared across the program. Paths are absolute with "/"
 // separators; failures come back as results (flags, counts, empty lists), never as exceptions.
 // The walks never enter a symbolically linked folder, so they cannot reach (or delete) files
@@ -27,6 +29,11 @@ public:
     // The copy is written beside the destination and then replaces it, so a failed copy leaves
     // an existing destination intact.
     static bool copyFile(const QString &source, const QString &destination);
+    // The same copy, telling progress the bytes copied so far after each block; it stops when
+    // progress answers false. A failure or a stop leaves the destination as it was and puts the
+    // reason in errorText when given.
+    static bool copyFile(const QString &source, const QString &destination,
+                         const std::function<bool(qint64)> &progress, QString *errorText);
 
     // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
     // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before
