@@ -269,12 +269,12 @@ QString FileCopier::process(int id, const Request &request)
 QString FileCopier::copyOneFile(int id, const Request &request, qint64 base)
 {
     const int interval = progressInterval();
+    // The first block is reported at once, the others once per interval.
     QElapsedTimer timer;
-    timer.start();
     const auto progress = [&](qint64 copied) {
         if (isCancelled(request))
             return false;
-        if (timer.elapsed() >= interval) {
+        if (!timer.isValid() || timer.elapsed() >= interval) {
             timer.restart();
             emit dataTransferProgress(id, base + copied);
         }
