@@ -75,9 +75,13 @@ QList<int> FileCopier::copyDirectory(const QString &source, const QString &desti
     const QString from = sourceInfo.absoluteFilePath() + QLatin1Char('/');
     const QString to
         = QDir::cleanPath(QFileInfo(destination).absoluteFilePath()) + QLatin1Char('/');
-    QList<int> ids{enqueue(MakeFolder, sourceInfo.absoluteFilePath(), to, flags, 0)};
-    for (const TreeEntry &entry : treeEntries(from))
-        ids.append(enqueue(entry.kind, from + entry.path, to + entry.path, flags, entry.size));
+    const QList<TreeEntry> entries = treeEntries(from);
+    // The whole tree is queued at once, so that done() comes once, after its last entry.
+    QMutexLocker locker(&m_mutex);
+    QList<int> ids{enqueueLocked(MakeFolder, sourceInfo.absoluteFilePath(), to, flags, 0)};
+    for (const TreeEntry &entry : entries)
+        ids.append(
+            enqueueLocked(entry.kind, from + entry.path, to + entry.path, flags, entry.size));
     return ids;
 }
 
@@ -172,6 +176,12 @@ int FileCopier::enqueue(Kind kind, const QString &source, const QString &destina
                         CopyFlags flags, qint64 size)
 {
     QMutexLocker locker(&m_mutex);
+    return enqueueLocked(kind, source, destination, flags, size);
+}
+
+int FileCopier::enqueueLocked(Kind kind, const QString &source, const QString &destination,
+                              CopyFlags flags, qint64 size)
+{
     const int id = m_nextId++;
     Request request;
     request.kind = kind;

@@ -108,6 +108,9 @@ private:
 
     int enqueue(Kind kind, const QString &source, const QString &destination, CopyFlags flags,
                 qint64 size);
+    // The same with m_mutex held.
+    int enqueueLocked(Kind kind, const QString &source, const QString &destination, CopyFlags flags,
+                      qint64 size);
     void startThread();
     void runQueue();
     bool isCancelled(const Request &request) const;
