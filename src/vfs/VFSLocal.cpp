@@ -83,8 +83,14 @@ VirtualFileList VFSLocal::list(const QString &path)
     clearError();
     VirtualFileList result;
     const QDir folder(path);
-    if (!QFileInfo(path).isDir()) {
+    const QFileInfo info(path);
+    if (!info.isDir()) {
         setError(ErrorFailed, tr("Folder don't exists: %1").arg(path), QString());
+        return result;
+    }
+    // A folder that cannot be read would list as empty: that is a failure, not an empty folder.
+    if (!info.isReadable() || !info.isExecutable()) {
+        setError(ErrorFailed, tr("Can't read folder: %1").arg(path), QString());
         return result;
     }
     const QDateTime now = QDateTime::currentDateTime();

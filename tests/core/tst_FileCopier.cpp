@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "core/util/FileCopier.h"
 
 #include <QDir>
@@ -8,25 +9,11 @@
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <atomic>
+
+using namespace TestFiles;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every entry below root with its content ("-> target" for a link, "/" for a folder).
 QStringList treeOf(const QString &root)
@@ -188,13 +175,7 @@ void tst_FileCopier::interactiveQuestion()
 void tst_FileCopier::cancelKeepsOldTarget()
 {
     const QString source = m_dir->filePath("big.bin");
-    {
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray block(1 << 20, 'b');
-        for (int i = 0; i < 50; ++i)
-            QCOMPARE(file.write(block), qint64(block.size()));
-    }
+    QVERIFY(writeSizedFile(source, qint64(50) << 20));
     const QString target = m_dir->filePath("out/target.bin");
     QVERIFY(writeFile(target, "old"));
     FileCopier copier;
@@ -276,33 +257,22 @@ void tst_FileCopier::failedMoveLeavesSourceWhole()
     QVERIFY(writeFile(site + "/z-late.txt", "late"));
     const QStringList before = treeOf(site);
     const QString destination = m_dir->filePath("moved");
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        // The file-size limit stands in for a full disk: the large image cannot be written.
-        const rlimit limit{65536, 65536};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_IGN);
-        CopyingMover copier;
-        bool failed = false;
-        bool finished = false;
-        QObject::connect(
-            &copier, &FileCopier::done, &copier,
-            [&](bool error) {
-                failed = error;
-                finished = true;
-            },
-            Qt::DirectConnection);
-        if (copier.moveDirectory(site, destination) < 0)
-            _exit(3);
-        while (!finished)
-            QThread::msleep(10);
-        _exit(failed ? 1 : 0);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 1);
+    // The file-size limit stands in for a full disk: the large image cannot be written.
+    const ChildResult moved
+        = runInChild([]() { limitFileSize(65536); },
+                     [&](QString *) {
+                         CopyingMover copier;
+                         std::atomic<int> result{-1};
+                         QObject::connect(
+                             &copier, &FileCopier::done, &copier,
+                             [&](bool error) { result = error ? 0 : 1; }, Qt::DirectConnection);
+                         if (copier.moveDirectory(site, destination) < 0)
+                             return true;
+                         while (result < 0)
+                             QThread::msleep(10);
+                         return result == 1;
+                     });
+    QCOMPARE(moved.exitCode, 1);
     QCOMPARE(treeOf(site), before);
     QVERIFY(!QFileInfo::exists(destination));
 }

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VirtualFileSystem.h"
 
@@ -7,19 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace TestFiles;
+
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The begin and end signals of the thread, in their order, as "begin name" and "end name ok".
 class CommandLog : public QObject
@@ -187,13 +178,7 @@ void tst_AsyncVFS::uploadWithoutForceOnExistingTarget()
 void tst_AsyncVFS::abortEndsTheThread()
 {
     const QString source = m_dir->filePath("source.bin");
-    {
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray block(1 << 20, 'x');
-        for (int i = 0; i < 50; ++i)
-            QCOMPARE(file.write(block), qint64(block.size()));
-    }
+    QVERIFY(writeSizedFile(source, qint64(50) << 20));
     AsyncVFS vfs(VFSSettings(), 0);
     CommandLog log(&vfs);
     QSignalSpy progress(&vfs, &AsyncVFS::progressUpload);

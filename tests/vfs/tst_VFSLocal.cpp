@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "vfs/VFSLocal.h"
 
 #include <QDir>
@@ -8,48 +9,10 @@
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <pwd.h>
 #include <unistd.h>
 
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entryNames(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// A file of that many bytes, written in blocks so that a large one costs no large buffer.
-bool writeSizedFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(1 << 20, 'v');
-    for (qint64 left = size; left > 0; left -= block.size()) {
-        const QByteArray part = block.left(int(qMin<qint64>(left, block.size())));
-        if (file.write(part) != part.size())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+using namespace TestFiles;
 
 class tst_VFSLocal : public QObject
 {
@@ -70,6 +33,7 @@ private slots:
     void removeResource();
     void removeFolderLeavesLinkedOutsideFiles();
     void getDataAndExistence();
+    void unreadableAndReadOnlyEntries();
     void createDirectory();
 
 private:
@@ -154,35 +118,17 @@ void tst_VFSLocal::putDataOnFullDiskKeepsOldFile()
     const QString target = m_dir->filePath("site/page.html");
     const QByteArray old(5000, 'o');
     QVERIFY(writeFile(target, old));
-    int pipeEnds[2];
-    QCOMPARE(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        // The file-size limit stands in for a full disk: writes beyond it fail with EFBIG.
-        const rlimit limit{16384, 16384};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_IGN);
-        VFSLocal local;
-        const bool written = local.putData(QByteArray(100000, 'n'), target, true);
-        const QByteArray report
-            = QByteArray::number(local.errorCode()) + '\n' + local.errorMessage().toUtf8();
-        if (write(pipeEnds[1], report.constData(), size_t(report.size())) != report.size())
-            _exit(3);
-        _exit(written ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    QByteArray report;
-    char buffer[256];
-    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, count);
-    close(pipeEnds[0]);
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 1);
-    QCOMPARE(report, QByteArray("1\nAn error occur while writing datas for page.html"));
+    // The file-size limit stands in for a full disk: writes beyond it fail with EFBIG.
+    const ChildResult full
+        = runInChild([]() { limitFileSize(16384); },
+                     [&](QString *report) {
+                         VFSLocal local;
+                         const bool written = local.putData(QByteArray(100000, 'n'), target, true);
+                         *report = QString::number(local.errorCode()) + '\n' + local.errorMessage();
+                         return written;
+                     });
+    QCOMPARE(full.exitCode, 1);
+    QCOMPARE(full.report, QStringLiteral("1\nAn error occur while writing datas for page.html"));
     QCOMPARE(readFile(target), old);
     QCOMPARE(entryNames(m_dir->filePath("site")), QStringList{"page.html"});
 }
@@ -339,6 +285,68 @@ void tst_VFSLocal::getDataAndExistence()
     QVERIFY(!local.resourceExists(m_dir->filePath("missing")));
     QVERIFY(local.connect());
     QVERIFY(local.getInformations().valid());
+}
+
+void tst_VFSLocal::unreadableAndReadOnlyEntries()
+{
+    const QString root = m_dir->path();
+    const QString hidden = root + "/closed.txt";
+    const QString bigHidden = root + "/closed.bin";
+    const QString closedFolder = root + "/closed";
+    const QString readOnly = root + "/readonly";
+    QVERIFY(writeFile(hidden, "secret"));
+    QVERIFY(writeSizedFile(bigHidden, 200000));
+    QVERIFY(writeFile(closedFolder + "/inside.txt", "inside"));
+    QVERIFY(writeFile(readOnly + "/kept.txt", "kept"));
+    QVERIFY(QFile::setPermissions(hidden, {}));
+    QVERIFY(QFile::setPermissions(bigHidden, {}));
+    QVERIFY(QFile::setPermissions(closedFolder, {}));
+    const QFileDevice::Permissions readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(readOnly, readAndEnter));
+    QVERIFY(QFile::setPermissions(root, readAndEnter | QFileDevice::WriteOwner));
+
+    // Permissions mean nothing to root: the checks run as "nobody" then.
+    const passwd *nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (geteuid() == 0 && !nobody)
+        QSKIP("no unprivileged user to run as");
+    const ChildResult result = runInChild(
+        [nobody]() {
+            if (nobody && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+                _exit(4);
+        },
+        [&](QString *report) {
+            VFSLocal local;
+            QStringList lines;
+            const auto outcome = [&](bool ok) {
+                lines.append(QString::number(ok) + " " + QString::number(local.errorCode()) + " "
+                             + local.errorMessage());
+            };
+            outcome(!local.getData(hidden).isEmpty());
+            outcome(local.putFile(hidden, root + "/readonly/copy.txt", false));
+            outcome(local.putFile(hidden, root + "/copy.txt", false));
+            outcome(local.putFile(bigHidden, root + "/copy.bin", false));
+            outcome(!local.list(closedFolder).isEmpty());
+            outcome(local.putData("new", readOnly + "/kept.txt", true));
+            outcome(local.removeResource(readOnly + "/kept.txt"));
+            *report = lines.join('\n');
+            return true;
+        });
+    QFile::setPermissions(closedFolder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = result.report.split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(0), QStringLiteral("0 1 Permission denied"));
+    QCOMPARE(lines.at(1), QStringLiteral("0 1 Can't copy file: %1").arg(hidden));
+    QCOMPARE(lines.at(2), QStringLiteral("0 1 Can't copy file: %1").arg(hidden));
+    QCOMPARE(lines.at(3), QStringLiteral("0 1 An error occur while copying file: copy.bin"));
+    QCOMPARE(lines.at(4), QStringLiteral("0 1 Can't read folder: %1").arg(closedFolder));
+    QCOMPARE(lines.at(5),
+             QStringLiteral("0 1 Can't create target: %1").arg(readOnly + "/kept.txt"));
+    QCOMPARE(lines.at(6), QStringLiteral("0 1 Permission denied"));
+    QCOMPARE(readFile(readOnly + "/kept.txt"), QByteArray("kept"));
+    QCOMPARE(entryNames(root), QStringList({"closed", "closed.bin", "closed.txt", "readonly"}));
 }
 
 void tst_VFSLocal::createDirectory()

@@ -21,6 +21,7 @@ private slots:
     void informationsDefaults();
     void urlInfoValidityAndEquality();
     void virtualFileCopiesItsExtras();
+    void debugListWritesOneMessagePerEntry();
     void createByKind_data();
     void createByKind();
     void setErrorDefaultTexts_data();
@@ -161,6 +162,21 @@ void tst_VFSValues::virtualFileCopiesItsExtras()
     // A list travels as a variant, as queued signals carry it.
     const QVariant variant = QVariant::fromValue(VirtualFileList{file});
     QCOMPARE(variant.value<VirtualFileList>().value(0), file);
+}
+
+void tst_VFSValues::debugListWritesOneMessagePerEntry()
+{
+    const QDateTime time(QDate(2021, 5, 6), QTime(7, 8, 9));
+    const VirtualFile file(QStringLiteral("/www/a"), 0644, QStringLiteral("me"),
+                           QStringLiteral("staff"), 3, time, time, false, true, false, true, true,
+                           false);
+    const QByteArray date = time.toString(Qt::TextDate).toUtf8();
+    QTest::ignoreMessage(QtDebugMsg,
+                         "name:/www/a\n\tgroup:staff\n\tisDir:false\n\tisExecutable:false\n"
+                         "\tisFile:true\n\tisReadable:true\n\tisSymLink:false\n\tisValid:true\n"
+                         "\tisWritable:true\n\tlastModified:"
+                             + date + "\n\tlastRead:" + date + "\n\towner:me\n\tpermissions:644\n");
+    debugVirtualFileList({file});
 }
 
 void tst_VFSValues::createByKind_data()

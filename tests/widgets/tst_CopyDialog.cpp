@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "widgets/CopyDialog.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -9,19 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace TestFiles;
+
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Clicks the standard button of each message box that opens, in turn; counts the boxes.
 class BoxAnswerer : public QObject
@@ -110,13 +101,7 @@ void tst_CopyDialog::asksAboutExistingFiles()
 void tst_CopyDialog::cancelEndsRejected()
 {
     const QString source = m_dir->filePath("big.bin");
-    {
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray block(1 << 20, 'b');
-        for (int i = 0; i < 200; ++i)
-            QCOMPARE(file.write(block), qint64(block.size()));
-    }
+    QVERIFY(writeSizedFile(source, qint64(200) << 20));
     QVERIFY(QDir().mkpath(m_dir->filePath("out")));
     FileCopier copier;
     CopyDialog dialog(&copier);
