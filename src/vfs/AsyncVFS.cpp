@@ -186,10 +186,9 @@ void AsyncVFS::run()
         bool idle = false;
         {
             QMutexLocker locker(&m_mutex);
-            idle = m_commands.isEmpty();
-            stopped = m_stopped;
+            idle = m_commands.isEmpty() && !m_stopped;
         }
-        if (idle && !stopped)
+        if (idle)
             msleep(250);
         QMutexLocker locker(&m_mutex);
         stopped = m_stopped;

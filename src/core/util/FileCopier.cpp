@@ -285,7 +285,7 @@ QString FileCopier::copyOneFile(int id, const Request &request, qint64 base)
         if (isCancelled(request))
             return false;
         if (!timer.isValid() || timer.elapsed() >= interval) {
-            timer.restart();
+            timer.start();
             emit dataTransferProgress(id, base + copied);
         }
         return true;
