@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "XmlTestClasses.h"
 #include "core/xml/XmlAttributeEscaper.h"
 #include "core/xml/XmlMapping.h"
@@ -12,10 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <functional>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -113,47 +110,6 @@ bool writeAll(const QString &fileName, const QByteArray &content)
 }
 
 const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
-
-struct ChildResult
-{
-    int exitCode = -1;
-    QString error;
-};
-
-// Runs a save in a child process, after prepare() has set the child's limits or identity:
-// exit code 0 when it succeeded, 1 when it failed, with the error text it reported.
-ChildResult saveInChild(const std::function<void()> &prepare,
-                        const std::function<bool(QString *)> &save)
-{
-    ChildResult result;
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return result;
-    const pid_t child = fork();
-    if (child < 0)
-        return result;
-    if (child == 0) {
-        close(pipeEnds[0]);
-        prepare();
-        QString error;
-        const bool saved = save(&error);
-        const QByteArray text = error.toUtf8();
-        if (write(pipeEnds[1], text.constData(), size_t(text.size())) != text.size())
-            _exit(3);
-        _exit(saved ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    QByteArray text;
-    char buffer[256];
-    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, count);
-    close(pipeEnds[0]);
-    int status = 0;
-    if (waitpid(child, &status, 0) == child && WIFEXITED(status))
-        result.exitCode = WEXITSTATUS(status);
-    result.error = QString::fromUtf8(text);
-    return result;
-}
 
 } // namespace
 
@@ -415,14 +371,14 @@ void tst_XmlMapping::saveErrors()
     const QString readOnly = shared.filePath(QStringLiteral("readonly.xml"));
     QVERIFY(writeAll(readOnly, "old"));
     QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther));
-    const ChildResult denied = saveInChild(
+    const TestFiles::ChildResult denied = TestFiles::runInChild(
         []() {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(4);
         },
         [&](QString *text) { return document.saveToFile(readOnly, QString(), text); });
     QCOMPARE(denied.exitCode, 1);
-    QCOMPARE(denied.error, QStringLiteral("no write access on readonly.xml"));
+    QCOMPARE(denied.report, QStringLiteral("no write access on readonly.xml"));
     QCOMPARE(readAll(readOnly), QByteArray("old"));
 }
 
@@ -437,16 +393,12 @@ void tst_XmlMapping::saveOntoFullDiskKeepsPreviousFile()
 
     settings.title = QString(200000, QLatin1Char('z'));
     // The file-size limit stands in for a full disk: writes beyond it fail with EFBIG.
-    const ChildResult full = saveInChild(
-        []() {
-            const rlimit limit{16384, 16384};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            signal(SIGXFSZ, SIG_IGN);
-        },
+    const TestFiles::ChildResult full = TestFiles::runInChild(
+        []() { TestFiles::limitFileSize(16384); },
         [&](QString *text) { return settings.saveToFile(fileName, QString(), text); });
     QCOMPARE(full.exitCode, 1);
-    QVERIFY2(full.error.endsWith(QStringLiteral(" (settings.xml)")) && full.error.size() > 15,
-             qPrintable(full.error));
+    QVERIFY2(full.report.endsWith(QStringLiteral(" (settings.xml)")) && full.report.size() > 15,
+             qPrintable(full.report));
     QCOMPARE(readAll(fileName), previous);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("settings.xml")});

@@ -33,17 +33,24 @@ bool isRealFolder(const QFileInfo &info)
 
 // Puts the written temporary file in the target's place in one step: the target is either the
 // old or the new file.
-bool replaceByTemporary(QTemporaryFile &out, const QFileInfo &target)
+// Replaces the target by the written temporary file in one step: the target is either the old or
+// the new file. On failure errorText, when given, tells why.
+bool replaceByTemporary(QTemporaryFile &out, const QFileInfo &target, QString *errorText = nullptr)
 {
-    if (!out.flush())
+    const auto fail = [&out, errorText](const QString &reason) {
+        if (errorText)
+            *errorText = reason.isEmpty() ? out.errorString() : reason;
         return false;
+    };
+    if (!out.flush())
+        return fail(QString());
     out.close();
     if (out.error() != QFileDevice::NoError)
-        return false;
+        return fail(QString());
     if (std::rename(QFile::encodeName(out.fileName()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData())
         != 0)
-        return false;
+        return fail(qt_error_string(errno));
     out.setAutoRemove(false);
     return true;
 }
@@ -142,6 +149,17 @@ bool FileSystemUtil::makePath(const QString &path)
 
 bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
 {
+    return copyFile(source, destination, nullptr, nullptr);
+}
+
+bool FileSystemUtil::copyFile(const QString &source, const QString &destination,
+                              const std::function<bool(qint64)> &progress, QString *errorText)
+{
+    const auto fail = [errorText](const QString &reason) {
+        if (errorText)
+            *errorText = reason;
+        return false;
+    };
     QString target = destination;
     if (target.endsWith(separator))
         target += source.mid(source.lastIndexOf(separator) + 1);
@@ -153,22 +171,28 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return fail(in.errorString());
     const QFileInfo targetInfo(target);
     QTemporaryFile out(targetInfo.absolutePath() + QLatin1String("/.copy-XXXXXX"));
     if (!out.open())
-        return false;
+        return fail(out.errorString());
     char buffer[65536];
+    qint64 copied = 0;
     for (;;) {
         const qint64 count = in.read(buffer, sizeof buffer);
         if (count < 0)
-            return false;
+            return fail(in.errorString());
         if (count == 0)
             break;
         if (out.write(buffer, count) != count)
-            return false;
+            return fail(out.errorString());
+        copied += count;
+        if (progress && !progress(copied))
+            return fail(QStringLiteral("Cancelled"));
     }
-    return out.setPermissions(in.permissions()) && replaceByTemporary(out, targetInfo);
+    if (!out.setPermissions(in.permissions()))
+        return fail(out.errorString());
+    return replaceByTemporary(out, targetInfo, errorText);
 }
 
 bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)

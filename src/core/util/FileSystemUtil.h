@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // File and folder operations shared across the program. Paths are absolute with "/"
 // separators; failures come back as results (flags, counts, empty lists), never as exceptions.
 // The walks never enter a symbolically linked folder, so they cannot reach (or delete) files
@@ -30,6 +32,11 @@ public:
     // The copy is written beside the destination and then replaces it, so a failed copy leaves
     // an existing destination intact.
     static bool copyFile(const QString &source, const QString &destination);
+    // The same copy, telling progress the bytes copied so far after each block; it stops when
+    // progress answers false. A failure or a stop leaves the destination as it was and puts the
+    // reason in errorText when given.
+    static bool copyFile(const QString &source, const QString &destination,
+                         const std::function<bool(qint64)> &progress, QString *errorText);
 
     // Writes data as the whole content of a file through a temporary file beside it that then
     // replaces it, creating the missing folders; every write is checked, nothing is synced to

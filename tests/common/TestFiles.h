@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Files for tests that work on real folders.
+namespace TestFiles {
+
+// Writes content to path, creating its missing folders; true when every byte was written.
+bool writeFile(const QString &path, const QByteArray &content);
+// A file of size bytes, written block by block so that a large one needs no large buffer.
+bool writeSizedFile(const QString &path, qint64 size);
+// The file's bytes; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+// Names of every entry of folder, hidden ones included, sorted.
+QStringList entryNames(const QString &folder);
+
+struct ChildResult
+{
+    // 0 when work succeeded, 1 when it failed, -1 when the child did not end normally.
+    int exitCode = -1;
+    QString report;
+};
+
+// Runs work in a child process, after prepare() has set the child's limits or identity; work
+// reports a failure by returning false and may leave a text in report.
+ChildResult runInChild(const std::function<void()> &prepare,
+                       const std::function<bool(QString *report)> &work);
+// For prepare(): files of the child cannot grow beyond limit bytes, as on a full disk; a write
+// beyond it fails instead of ending the process.
+void limitFileSize(qint64 limit);
+
+} // namespace TestFiles
