@@ -30,15 +30,15 @@ InternalImageButton::InternalImageButton(PickerImageWidget *owner)
 void InternalImageButton::loadImage(const QString &key)
 {
     const quint64 number = ++m_loadNumber;
-    if (key.isEmpty()) {
+    // The key comes from stored or pasted data: only a file directly inside the site's images
+    // folder is read. No key, or none naming such a file, clears the image at once.
+    const QString file = ImageResourceReference(key).filePath(WebProject::currentProject());
+    if (file.isEmpty()) {
         m_pixmap = QPixmap();
         emit image_loaded();
         update();
         return;
     }
-    // The key comes from stored or pasted data: only a file directly inside the site's images
-    // folder is read.
-    const QString file = ImageResourceReference(key).filePath(WebProject::currentProject());
     AsyncImageRequest request(file);
     request.setTargetSize(size().expandedTo(m_owner->minimumSize()));
     auto *worker = new AsyncImage(this);
