@@ -49,6 +49,10 @@ WysiwygInspector::WysiwygInspector(QWidget *parent, WysiwygScene *scene)
     setWindowOpacity(0);
     setWindowTitle(QStringLiteral("Inspector"));
     connect(m_timeLine, &QTimeLine::frameChanged, this, &WysiwygInspector::setOpacityValue);
+    // A fade whose range is empty (a fade out just after a fade in began) changes no frame:
+    // its end still decides the visibility, or an invisible window would stay shown.
+    connect(m_timeLine, &QTimeLine::finished, this,
+            [this] { setOpacityValue(m_timeLine->endFrame()); });
 
     resize(210, 350);
     keepInsideDesktop();

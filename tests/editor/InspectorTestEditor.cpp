@@ -1,0 +1,75 @@
+#include "InspectorTestEditor.h"
+
+#include "editor/InspectorGeometry.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygGeometryChangeCommand.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygModuleGeneric.h"
+
+InspectorTestEditor::InspectorTestEditor()
+{
+    scene.setSceneRect(QRectF(0, 0, 2000, 1500));
+    view.setCursorPath(QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/"));
+    view.attachScene(&scene);
+    view.initializeWysiwygView();
+}
+
+InspectorTestEditor::~InspectorTestEditor()
+{
+    scene.clearSelection();
+}
+
+WysiwygComponent *InspectorTestEditor::addBox(const QPoint &pos, const QSize &size, int layer)
+{
+    return addInspectorBox(scene, QStringLiteral("TlvxDataInspectorBox"), pos, size, layer);
+}
+
+WysiwygComponent *InspectorTestEditor::addPlainBox(const QPoint &pos)
+{
+    return addInspectorBox(scene, QStringLiteral("TlvxDataInspectorPlain"), pos, QSize(40, 40));
+}
+
+void InspectorTestEditor::select(const QList<WysiwygComponent *> &items)
+{
+    scene.selectComponents(items);
+}
+
+WysiwygInspector *InspectorTestEditor::inspector() const
+{
+    return view.inspector();
+}
+
+InspectorTestSheet *InspectorTestEditor::testSheet() const
+{
+    return static_cast<InspectorTestSheet *>(
+        inspector()->sheet(QStringLiteral("InspectorTestSheet")));
+}
+
+InspectorSingleSheet *InspectorTestEditor::singleSheet() const
+{
+    return static_cast<InspectorSingleSheet *>(
+        inspector()->sheet(QStringLiteral("InspectorSingleSheet")));
+}
+
+InspectorGeometry *InspectorTestEditor::geometrySheet() const
+{
+    return static_cast<InspectorGeometry *>(inspector()->geometrySheet());
+}
+
+QString InspectorTestEditor::lastGeometryKind()
+{
+    const QUndoCommand *top = undoStack()->command(undoStack()->count() - 1);
+    if (!top || top->id() != 1)
+        return QString();
+    return static_cast<const WysiwygGeometryChangeCommand *>(top)->kind();
+}
+
+InspectorBoxData *InspectorTestEditor::data(WysiwygComponent *item)
+{
+    return static_cast<InspectorBoxData *>(item->module()->getData());
+}
+
+InspectorBoxData *InspectorTestEditor::workingCopy(WysiwygComponent *item)
+{
+    return static_cast<InspectorBoxData *>(item->module()->getDataSnapshot());
+}
