@@ -68,6 +68,11 @@ QStringList InspectorPlainModule::inspectorSheetNames() const
     return {QStringLiteral("InspectorTestSheet")};
 }
 
+QStringList InspectorPlainModule::secondarySheetNames() const
+{
+    return {QStringLiteral("InspectorTestSheet"), QStringLiteral("InspectorGeometry")};
+}
+
 InspectorTestSheet::InspectorTestSheet(QWidget *parent)
     : WysiwygInspectorSheet(parent)
     , checkBox(new QCheckBox(this))
@@ -140,12 +145,13 @@ void registerInspectorTestClasses()
 }
 
 WysiwygComponent *addInspectorBox(WysiwygScene &scene, const QString &className, const QPoint &pos,
-                                  const QSize &size, int layer)
+                                  const QSize &size, int layer, int rot)
 {
     InspectorBoxData data;
     data.geometry().setPos(pos);
     data.geometry().setSize(size);
     data.geometry().setLayer(layer);
+    data.geometry().setRot(rot);
     const QString id = scene.createComponentFromDump(
         className, data.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
     return scene.componentById(id);

@@ -76,6 +76,8 @@ public:
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override { return QStringLiteral("Plain properties"); }
     bool canRotate() const override { return false; }
+    // While edited in place it also shows the geometry.
+    QStringList secondarySheetNames() const override;
 };
 
 // Binds one field of every kind.
@@ -135,4 +137,4 @@ void registerInspectorTestClasses();
 
 // Builds a box of the class in the scene (no undo step) and returns its item.
 WysiwygComponent *addInspectorBox(WysiwygScene &scene, const QString &className, const QPoint &pos,
-                                  const QSize &size, int layer = -1);
+                                  const QSize &size, int layer = -1, int rot = 0);

@@ -19,9 +19,10 @@ InspectorTestEditor::~InspectorTestEditor()
     scene.clearSelection();
 }
 
-WysiwygComponent *InspectorTestEditor::addBox(const QPoint &pos, const QSize &size, int layer)
+WysiwygComponent *InspectorTestEditor::addBox(const QPoint &pos, const QSize &size, int layer,
+                                              int rot)
 {
-    return addInspectorBox(scene, QStringLiteral("TlvxDataInspectorBox"), pos, size, layer);
+    return addInspectorBox(scene, QStringLiteral("TlvxDataInspectorBox"), pos, size, layer, rot);
 }
 
 WysiwygComponent *InspectorTestEditor::addPlainBox(const QPoint &pos)

@@ -18,7 +18,7 @@ public:
     InspectorTestEditor();
     ~InspectorTestEditor();
 
-    WysiwygComponent *addBox(const QPoint &pos, const QSize &size, int layer = -1);
+    WysiwygComponent *addBox(const QPoint &pos, const QSize &size, int layer = -1, int rot = 0);
     WysiwygComponent *addPlainBox(const QPoint &pos);
     void select(const QList<WysiwygComponent *> &items);
 

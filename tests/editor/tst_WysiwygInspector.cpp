@@ -258,6 +258,13 @@ void tst_WysiwygInspector::selectionShowsTheSharedSheets()
 
     editor.select({a, plain});
     QCOMPARE(bar->shownSheets(), (QList<QWidget *>{editor.testSheet()}));
+
+    // Edited in place, a component also shows the sheets of its in-place names.
+    editor.select({plain});
+    QCOMPARE(bar->shownSheets(), (QList<QWidget *>{editor.testSheet()}));
+    plain->setInPlaceEditing(true);
+    editor.scene.selectionChange();
+    QCOMPARE(bar->shownSheets(), (QList<QWidget *>{editor.testSheet(), editor.geometrySheet()}));
 }
 
 void tst_WysiwygInspector::currentTabIsKeptWhenShown()
@@ -409,10 +416,7 @@ void tst_WysiwygInspector::quarterTurns()
     QFETCH(int, clockwise);
     QFETCH(int, anticlockwise);
     InspectorTestEditor editor;
-    WysiwygComponent *a = editor.addBox(QPoint(100, 100), QSize(40, 40));
-    WysiwygComponentGeometricData geo = a->geometry();
-    geo.setRot(from);
-    a->setGeometry(geo);
+    WysiwygComponent *a = editor.addBox(QPoint(100, 100), QSize(40, 40), -1, from);
     editor.select({a});
     InspectorGeometry *geometry = editor.geometrySheet();
     QCOMPARE(geometry->rotationWheel()->value(), from);

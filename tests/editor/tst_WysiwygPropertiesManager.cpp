@@ -314,10 +314,7 @@ void tst_WysiwygPropertiesManager::rotationKeepsTheBoxCentre()
     QFETCH(int, to);
     QFETCH(QPoint, position);
     InspectorTestEditor editor;
-    WysiwygComponent *a = editor.addBox(QPoint(200, 100), QSize(100, 50));
-    WysiwygComponentGeometricData geo = a->geometry();
-    geo.setRot(from);
-    a->setGeometry(geo);
+    WysiwygComponent *a = editor.addBox(QPoint(200, 100), QSize(100, 50), -1, from);
     editor.select({a});
     editor.geometrySheet()->rotationWheel()->setValue(to);
     QCOMPARE(editor.lastGeometryKind(), QStringLiteral("rotation"));
