@@ -35,6 +35,14 @@ void InspectorTestEditor::select(const QList<WysiwygComponent *> &items)
     scene.selectComponents(items);
 }
 
+QList<WysiwygComponent *> InspectorTestEditor::selectBoxesOnLayers(int first, int second)
+{
+    const QList<WysiwygComponent *> boxes = {addBox(QPoint(10, 10), QSize(40, 40), first),
+                                             addBox(QPoint(80, 10), QSize(40, 40), second)};
+    select(boxes);
+    return boxes;
+}
+
 WysiwygInspector *InspectorTestEditor::inspector() const
 {
     return view.inspector();

@@ -21,6 +21,8 @@ public:
     WysiwygComponent *addBox(const QPoint &pos, const QSize &size, int layer = -1, int rot = 0);
     WysiwygComponent *addPlainBox(const QPoint &pos);
     void select(const QList<WysiwygComponent *> &items);
+    // Two boxes, on the two layers, both selected.
+    QList<WysiwygComponent *> selectBoxesOnLayers(int first, int second);
 
     WysiwygInspector *inspector() const;
     InspectorTestSheet *testSheet() const;

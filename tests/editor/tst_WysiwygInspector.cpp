@@ -432,11 +432,9 @@ void tst_WysiwygInspector::quarterTurns()
 void tst_WysiwygInspector::layerDialogSetsEveryBoundComponent()
 {
     InspectorTestEditor editor;
-    WysiwygComponent *a = editor.addBox(QPoint(10, 10), QSize(40, 40), 3);
-    WysiwygComponent *b = editor.addBox(QPoint(80, 10), QSize(40, 40), 5);
-    editor.scene.setLayerChangeInProgress(true);
-    editor.select({a, b});
-    editor.scene.setLayerChangeInProgress(false);
+    const QList<WysiwygComponent *> boxes = editor.selectBoxesOnLayers(3, 5);
+    WysiwygComponent *a = boxes.at(0);
+    WysiwygComponent *b = boxes.at(1);
     const auto answer = [](bool accept) {
         QTimer::singleShot(0, [accept] {
             auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());

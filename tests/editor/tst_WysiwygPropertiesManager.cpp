@@ -341,11 +341,9 @@ void tst_WysiwygPropertiesManager::keepRatioStoresTheReferenceSize()
 void tst_WysiwygPropertiesManager::geometryCommandCoversUnchangedComponents()
 {
     InspectorTestEditor editor;
-    WysiwygComponent *a = editor.addBox(QPoint(10, 10), QSize(40, 40), 3);
-    WysiwygComponent *b = editor.addBox(QPoint(80, 10), QSize(40, 40), 5);
-    editor.scene.setLayerChangeInProgress(true);
-    editor.select({a, b});
-    editor.scene.setLayerChangeInProgress(false);
+    const QList<WysiwygComponent *> boxes = editor.selectBoxesOnLayers(3, 5);
+    WysiwygComponent *a = boxes.at(0);
+    WysiwygComponent *b = boxes.at(1);
     QCOMPARE(editor.scene.selectedCount(), 2);
     // The second component is on the layer already.
     InspectorTestEditor::workingCopy(a)->geometry().setLayer(5);
