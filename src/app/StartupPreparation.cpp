@@ -1,6 +1,7 @@
 #include "app/StartupPreparation.h"
 
 #include "core/language/LanguageManager.h"
+#include "project/ApplicationSettings.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,12 @@ void prepareWorkingFolder()
 
 void initializeApplication()
 {
-    QString language = LanguageManager::currentLanguage();
-    if (language.isEmpty())
-        language = QStringLiteral("en");
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString language = LanguageManager::startUp(ApplicationSettings::translationsPath(),
+                                                      ApplicationSettings::languagesFolder(),
+                                                      settings->applicationLanguage());
+    // Written to the settings file with the other settings.
+    settings->setApplicationLanguage(language);
     qDebug() << "is cocoa == " << false;
     registerWebLinks(language);
 }

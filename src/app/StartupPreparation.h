@@ -9,7 +9,8 @@
 // ("datas/...") resolve, and adds its "bin" sub-folder to the plug-in library paths.
 void prepareWorkingFolder();
 
-// Chooses the interface language and fills the table of web links for it.
+// Chooses the interface language (stored in the application settings), loads and installs its
+// catalogues and fills the table of web links for it.
 void initializeApplication();
 
 // Fills the link table for the interface language: the French pages for "fr", the English ones

@@ -1,5 +1,5 @@
 #include "editor/TlvxModuleGeneric.h"
-
+#include "core/language/LanguageManager.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "editor/WysiwygScene.h"
@@ -21,9 +21,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QTransform>
 
 #include <QtMath>
@@ -166,8 +168,6 @@ void TlvxModuleGeneric::contextMenu(QMenu *menu)
             ++visible;
     }
     for (const QString &code : languages) {
-        // The language's name and flag come with the interface-language service; until then
-        // the code names it.
         auto *action = new QAction(menu);
         const bool masked = hidden.contains(code);
         action->setCheckable(true);
@@ -176,8 +176,9 @@ void TlvxModuleGeneric::contextMenu(QMenu *menu)
         // A component keeps at least one language it shows in.
         if (!masked && visible < 2)
             action->setEnabled(false);
-        action->setText(
-            (masked ? tr("Show component in '%1'") : tr("Mask component in '%1'")).arg(code));
+        action->setIcon(QIcon(QPixmap::fromImage(LanguageManager::languageFlag(code))));
+        action->setText((masked ? tr("Show component in '%1'") : tr("Mask component in '%1'"))
+                            .arg(LanguageManager::languageName(code)));
         connect(action, &QAction::triggered, this,
                 &TlvxModuleGeneric::action_masking_component_in_lang);
         menu->addAction(action);

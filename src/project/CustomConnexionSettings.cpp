@@ -1,13 +1,29 @@
 #include "project/CustomConnexionSettings.h"
 
+#include "core/util/FileSystemUtil.h"
+#include "project/HostConfig.h"
 #include "project/ResourceReference.h"
 
+#include <QDir>
 #include <QMap>
+#include <QPair>
+#include <QStringView>
+#include <QUrl>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 // Replaced, in the generated mail function, by the recipient of each message.
 const QString mailMarker = QStringLiteral("[mail]");
+
+// The part of a login before its last "@" when one follows its first character.
+QString shortLoginOf(const QString &login)
+{
+    const qsizetype at = login.lastIndexOf(QLatin1Char('@'));
+    return at > 0 ? login.left(at) : login;
+}
 
 } // namespace
 
@@ -56,6 +72,109 @@ bool CustomConnexionSettings::hasSameDatabaseAndMailSettings(
            && m_useCustomMailFunction == other.m_useCustomMailFunction
            && m_defaultEmail == other.m_defaultEmail
            && m_additionalMailHeader == other.m_additionalMailHeader;
+}
+
+int CustomConnexionSettings::vfsTypeForHost(const QString &hostCode, int protocol)
+{
+    HostConfigItem item;
+    if (!HostConfig::instance().findByCode(hostCode, item))
+        return NoVfs;
+    const QString scheme = QUrl(item.urlRootPublicationServer()).scheme().toLower();
+    if (scheme == QLatin1String("ftp"))
+        return protocol != noProtocol ? CurlVfs : QtFtpVfs;
+    return hostCode == QLatin1String("apple_dot_mac") ? NoVfs : LocalVfs;
+}
+
+int CustomConnexionSettings::vfsType() const
+{
+    const int kind = vfsTypeForHost(m_hostCode, m_ftpSettings.vfsProtocol);
+    if (kind != NoVfs)
+        return kind;
+    if (isHostFromCatalogue())
+        return NoVfs;
+    return m_ftpSettings.vfsProtocol == noProtocol ? QtFtpVfs : CurlVfs;
+}
+
+QString CustomConnexionSettings::expandPlaceholders(const QString &text) const
+{
+    return expand(text, true);
+}
+
+QString CustomConnexionSettings::expandPublicPlaceholders(const QString &text) const
+{
+    return expand(text, false);
+}
+
+QString CustomConnexionSettings::expand(const QString &text, bool withSecrets) const
+{
+    HostConfigItem item;
+    if (isHostFromCatalogue() && !HostConfig::instance().findByCode(m_hostCode, item))
+        return QString();
+    const QString &login = m_ftpSettings.login;
+    const QString password = withSecrets ? m_ftpSettings.password.value() : QString();
+    const QString sqlPassword = withSecrets ? m_sqlSettings.sqlPassword.value() : QString();
+    // In this order: the first name matching where the text stands wins.
+    const QPair<QString, QString> placeholders[] = {
+        {QStringLiteral("($login)"), login},
+        {HostConfigItem::customPathMarker(), m_internetAdress},
+        {QStringLiteral("($password)"), password},
+        {QStringLiteral("($login_replacing_arroba_by_dot)"),
+         QString(login).replace(QLatin1Char('@'), QLatin1Char('.'))},
+        {QStringLiteral("($sql_driver)"), QString::number(m_sqlSettings.sqlDriver)},
+        {QStringLiteral("($sql_port)"), QString::number(m_sqlSettings.sqlPort)},
+        {QStringLiteral("($sql_host)"), m_sqlSettings.sqlHost},
+        {QStringLiteral("($sql_database)"), m_sqlSettings.sqlDatabase},
+        {QStringLiteral("($sql_login)"), m_sqlSettings.sqlLogin},
+        {QStringLiteral("($sql_password)"), sqlPassword},
+        {QStringLiteral("($short_login)"), shortLoginOf(login)},
+    };
+    // One pass over the template, so that a value holding a placeholder (a login typed as
+    // "($password)") stays as typed.
+    QString result;
+    result.reserve(text.size());
+    const QStringView rest(text);
+    qsizetype position = 0;
+    while (position < text.size()) {
+        const QStringView here = rest.mid(position);
+        const auto found = std::find_if(std::cbegin(placeholders), std::cend(placeholders),
+                                        [here](const QPair<QString, QString> &placeholder) {
+                                            return here.startsWith(placeholder.first);
+                                        });
+        if (found == std::cend(placeholders)) {
+            result += text.at(position++);
+            continue;
+        }
+        result += found->second;
+        position += found->first.size();
+    }
+    return result;
+}
+
+QString CustomConnexionSettings::internetAddress(int siteIndex, bool useMultisitePath) const
+{
+    if (!hasHostCode())
+        return QString();
+    QString address = m_internetAdress;
+    if (!isCustomHost()) {
+        HostConfigItem item;
+        if (!HostConfig::instance().findByCode(m_hostCode, item))
+            return QString();
+        address = item.urlRootInternetAdress();
+        if (item.usesCustomPath()) {
+            if (m_internetAdress.isEmpty())
+                return QString();
+            const qsizetype marker = address.indexOf(HostConfigItem::customPathMarker());
+            address.replace(marker, HostConfigItem::customPathMarker().size(), m_internetAdress);
+        }
+    }
+    if (m_typePublication == LocalPublication)
+        address = QDir::cleanPath(m_localPath);
+    address = FileSystemUtil::withTrailingSlash(address);
+    if (useMultisitePath && m_enabledMultisite)
+        address = FileSystemUtil::withTrailingSlash(address + m_extendedSitePath);
+    address = expandPublicPlaceholders(address);
+    return address.replace(siteNumberToken(),
+                           siteIndex < 0 ? QString() : QString::number(siteIndex + 1));
 }
 
 void CustomConnexionSettings::readLegacyCustomFields(XmlMappingContext *context)

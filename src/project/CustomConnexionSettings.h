@@ -20,6 +20,10 @@ public:
     using EmailVariablePairs = QList<QPair<QString, QString>>;
 
     enum PublicationType { RemotePublication = 0, LocalPublication = 1 };
+    // The kinds of remote file system that publish a site.
+    enum VfsKind { NoVfs = -1, LocalVfs = 0, NoBackendVfs = 1, QtFtpVfs = 2, CurlVfs = 3 };
+    // The transfer protocol of FtpSettings::vfsProtocol that asks for none.
+    static constexpr int noProtocol = -1;
 
     CustomConnexionSettings();
 
@@ -72,6 +76,27 @@ public:
     void setDisablePhpMailWarning(bool disabled) { m_disablePhpMailWarning = disabled; }
     bool useCustomMailFunction() const { return m_useCustomMailFunction; }
 
+    // The file system kind that a catalogue host implies for the protocol: an FTP server gives
+    // libcurl, or the toolkit's client without a protocol; another scheme a local folder (none for
+    // "apple_dot_mac"); NoVfs for a code the catalogue lacks.
+    static int vfsTypeForHost(const QString &hostCode, int protocol);
+    // The kind for this connection: the catalogue host's; NoVfs for a catalogue code the catalogue
+    // lacks; an FTP kind for no host or a server entered by hand. Whatever the publication type.
+    int vfsType() const;
+    // text with the placeholders "($login)", "($password)", "($sql_host)" ... replaced by this
+    // connection's values, each where it stands in text: a value is never scanned again. Empty
+    // for a catalogue host that the catalogue lacks.
+    QString expandPlaceholders(const QString &text) const;
+    // The same with the passwords replaced by the empty text: for addresses, which are shown and
+    // written into sites.
+    QString expandPublicPlaceholders(const QString &text) const;
+    // The public address, ending with "/": the custom host's or the catalogue host's (with the
+    // custom path), or the local folder of a local publication; with the multi-site path when
+    // useMultisitePath and multi-site are on; "(x)" becomes the site number (siteIndex + 1), or
+    // nothing for a negative index. Empty without host, for a catalogue code the catalogue lacks
+    // and for a custom-path host without custom path.
+    QString internetAddress(int siteIndex, bool useMultisitePath) const;
+
     // Same public address, site path and multi-site switch.
     bool hasSamePublicAddress(const CustomConnexionSettings &other) const;
     // Same database, e-mail variables and mail options.
@@ -80,6 +105,7 @@ public:
 private:
     static QString customHostCode() { return QStringLiteral("custom"); }
     void readLegacyCustomFields(XmlMappingContext *context);
+    QString expand(const QString &text, bool withSecrets) const;
 
     QString m_dynamicPageIdModification;
     QString m_hostCode;

@@ -1,8 +1,15 @@
 #include "project/DefinitionFileResource.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlMappingContext.h"
+#include "project/GenerationServices.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/WebProject.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 void DefinitionFileResource::xmlSerialize(XmlMappingContext *ctx)
@@ -48,4 +55,88 @@ void DefinitionFileResource::applyResourceOperation(ResourceReferenceOperation *
     op->processReference(&m_definitionFile, op->currentPageName());
     if (op->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION)
         updateReference();
+}
+
+QString DefinitionFileResource::publishedFileName(PageHTMLGenerationContext *ctx) const
+{
+    QString suffix;
+    WebProject *project = ctx ? ctx->project() : nullptr;
+    if (isPerLanguage() && project) {
+        const QString language = project->nonDefaultLanguage(ctx->urlLanguage());
+        if (!language.isEmpty())
+            suffix = QLatin1Char('_') + language;
+    }
+    const QString published = m_definitionFile.syncPublication();
+    QString folder = QFileInfo(published).path();
+    if (folder == QLatin1String("/") || folder == QLatin1String("./")
+        || folder == QLatin1String("."))
+        folder.clear();
+    else if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString name = QFileInfo(published).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return folder + name + suffix;
+    return folder + name.left(dot) + suffix + name.mid(dot);
+}
+
+bool DefinitionFileResource::publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner)
+{
+    return publishFor(ctx ? ctx->pageContext() : nullptr,
+                      [&](const QString &path) { return writeFile(ctx, path, owner); });
+}
+
+bool DefinitionFileResource::publish(PageHTMLGenerationContext *ctx, TlvxDataGeneric *owner)
+{
+    return publishFor(ctx, [&](const QString &path) { return writeFile(ctx, path, owner); });
+}
+
+bool DefinitionFileResource::publishFor(PageHTMLGenerationContext *page,
+                                        const std::function<bool(const QString &path)> &write)
+{
+    GenerationServices *generation = page ? page->generator() : nullptr;
+    if (!generation)
+        return false;
+    m_definitionFile.setMultilang(isPerLanguage());
+    m_definitionFile.setSyncPublication(m_folder + m_definitionFile.key());
+    const QString publishedName = m_definitionFile.syncPublication();
+    const QString id = m_definitionFile.syncModification();
+    const QString fileName = publishedFileName(page);
+    // The file is recorded under its name for the page's language, with an id of its own.
+    m_definitionFile.setSyncModification(id + QLatin1Char('2'));
+    m_definitionFile.setSyncPublication(fileName);
+    generation->addGeneratedFile(fileName);
+    bool current = true;
+    if (!generation->synchronizationId(page, &m_definitionFile, QString())) {
+        generation->notifyGeneratedResource(fileName, false);
+        current = write(generation->outputPath(fileName));
+        if (!current)
+            generation->reportFailure(fileName);
+    }
+    m_definitionFile.setSyncModification(id);
+    m_definitionFile.setSyncPublication(publishedName);
+    return current;
+}
+
+bool DefinitionFileResource::writeFile(PageHTMLGenerationContext *ctx, const QString &path,
+                                       TlvxDataGeneric *owner)
+{
+    return writeWhole(path, [&](QIODevice *file) { writeContent(ctx, file, owner); });
+}
+
+bool DefinitionFileResource::writeFile(HTMLElementTemplateContext *ctx, const QString &path,
+                                       TlvxDataGeneric *owner)
+{
+    return writeWhole(path, [&](QIODevice *file) { writeContent(ctx, file, owner); });
+}
+
+bool DefinitionFileResource::writeWhole(const QString &path,
+                                        const std::function<void(QIODevice *)> &content)
+{
+    if (path.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    content(&buffer);
+    return FileSystemUtil::writeFile(path, buffer.data());
 }

@@ -5,7 +5,13 @@
 
 #include <QString>
 
+#include <functional>
+
+class HTMLElementTemplateContext;
+class PageHTMLGenerationContext;
+class QIODevice;
 class ResourceReferenceOperation;
+class TlvxDataGeneric;
 
 // A shared file of a component kind (a definition script, a form script or style sheet),
 // named through a reference that gets a new id whenever the program's version of the file
@@ -19,6 +25,10 @@ public:
 
     // One file per language (the published name gets "_" and the language code).
     virtual bool isPerLanguage() const { return true; }
+    // The file's content for a page, or for a component, of the generation; the owner is the
+    // component data that publishes the file.
+    virtual void writeContent(PageHTMLGenerationContext *, QIODevice *, TlvxDataGeneric *) {}
+    virtual void writeContent(HTMLElementTemplateContext *, QIODevice *, TlvxDataGeneric *) {}
 
     void setDefinitionFileName(const QString &name) { m_definitionFileName = name; }
     QString definitionFileName() const { return m_definitionFileName; }
@@ -31,6 +41,18 @@ public:
     void updateReference();
     void applyResourceOperation(ResourceReferenceOperation *op);
 
+    // Publishes the file into the running generation when it changed since the last
+    // publication; true when the file in the work folder is current (unchanged or written now).
+    bool publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner);
+    bool publish(PageHTMLGenerationContext *ctx, TlvxDataGeneric *owner);
+    // The file's name in the generated site for the page's language: "_" and the language code
+    // before the suffix for a language other than the site's first, when the file is per
+    // language.
+    QString publishedFileName(PageHTMLGenerationContext *ctx) const;
+    // Writes the content at path, replacing the file whole; false when it cannot be written.
+    bool writeFile(PageHTMLGenerationContext *ctx, const QString &path, TlvxDataGeneric *owner);
+    bool writeFile(HTMLElementTemplateContext *ctx, const QString &path, TlvxDataGeneric *owner);
+
     // A folder inside the generated site: relative and without "..".
     static bool isSafeFolder(const QString &folder);
 
@@ -38,6 +60,10 @@ protected:
     void setVersion(int version) { m_version = version; }
 
 private:
+    bool publishFor(PageHTMLGenerationContext *page,
+                    const std::function<bool(const QString &path)> &write);
+    static bool writeWhole(const QString &path, const std::function<void(QIODevice *)> &content);
+
     MultilangResourceReference m_definitionFile;
     int m_version = 0;
     QString m_folder;

@@ -1,14 +1,16 @@
 #include "project/GlobalHTMLGenerationContext.h"
 
+#include "project/GenerationServices.h"
+
 GlobalHTMLGenerationContext::GlobalHTMLGenerationContext(WebProject *project,
-                                                         ProjectGeneration *generator)
+                                                         GenerationServices *generator)
     : m_generator(generator)
     , m_project(project)
 {}
 
 bool GlobalHTMLGenerationContext::isPreview() const
 {
-    return false;
+    return m_generator && m_generator->isPreview();
 }
 
 void GlobalHTMLGenerationContext::addModule(const QString &id)

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class ProjectGeneration;
+class GenerationServices;
 class WebProject;
 
 // The state of one site generation pass: its project and generator, the union of the script
@@ -13,10 +13,10 @@ class WebProject;
 class GlobalHTMLGenerationContext
 {
 public:
-    GlobalHTMLGenerationContext(WebProject *project, ProjectGeneration *generator);
+    GlobalHTMLGenerationContext(WebProject *project, GenerationServices *generator);
 
     WebProject *project() const { return m_project; }
-    ProjectGeneration *generator() const { return m_generator; }
+    GenerationServices *generator() const { return m_generator; }
     bool isPreview() const;
 
     void addModule(const QString &id);
@@ -28,7 +28,7 @@ public:
 
 private:
     bool m_searchIndexRequested = false;
-    ProjectGeneration *m_generator;
+    GenerationServices *m_generator;
     QMap<QString, bool> m_modules;
     WebProject *m_project;
 };

@@ -1,5 +1,7 @@
 #include "project/PageBkProperties.h"
 
+#include "project/GenerationServices.h"
+#include "project/ImagePublishOptions.h"
 #include "project/PageHTMLGenerationContext.h"
 
 #include "core/xml/XmlMappingContext.h"
@@ -59,6 +61,10 @@ void PageBkProperties::applyResourceOperation(ResourceReferenceOperation *op,
 
 QString PageBkProperties::toCss(PageHTMLGenerationContext *ctx) const
 {
+    // The image is handed to the pass also when this page is not written again, so that it stays
+    // part of the site.
+    if (GenerationServices *generation = ctx->generator())
+        generation->publishImage(ctx, &m_img, ImagePublishOptions());
     if (!ctx->isOutputEnabled())
         return QString();
     QString css = QStringLiteral("");

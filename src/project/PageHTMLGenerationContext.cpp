@@ -1,6 +1,7 @@
 #include "project/PageHTMLGenerationContext.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
 
 #include <QSaveFile>
@@ -14,14 +15,17 @@ PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext
 // An unfinished page is discarded with the save file: the earlier page stays.
 PageHTMLGenerationContext::~PageHTMLGenerationContext() = default;
 
-ProjectGeneration *PageHTMLGenerationContext::generator() const
+GenerationServices *PageHTMLGenerationContext::generator() const
 {
     return m_global ? m_global->generator() : nullptr;
 }
 
 WebProject *PageHTMLGenerationContext::project() const
 {
-    return m_global ? m_global->project() : nullptr;
+    if (!m_global)
+        return nullptr;
+    GenerationServices *pass = m_global->generator();
+    return pass ? pass->project() : m_global->project();
 }
 
 bool PageHTMLGenerationContext::isPreview() const

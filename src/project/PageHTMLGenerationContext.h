@@ -8,7 +8,7 @@
 #include <memory>
 
 class GlobalHTMLGenerationContext;
-class ProjectGeneration;
+class GenerationServices;
 class QSaveFile;
 class TlvxDataGeneric;
 class WebProject;
@@ -27,7 +27,7 @@ public:
     PageHTMLGenerationContext &operator=(const PageHTMLGenerationContext &) = delete;
 
     GlobalHTMLGenerationContext *global() const { return m_global; }
-    ProjectGeneration *generator() const;
+    GenerationServices *generator() const;
     WebProject *project() const;
     bool isPreview() const;
     QString pageName() const { return m_pageName; }
@@ -67,6 +67,11 @@ public:
     QStringList cssFiles() const { return m_cssFiles; }
     void addCssFile(const QString &file) { m_cssFiles.append(file); }
 
+    // Sequence number of the next image this page publishes; the page's images are numbered
+    // from 0 in the order they are published.
+    int imageIndex() const { return m_imageIndex; }
+    int takeImageIndex() { return m_imageIndex++; }
+
 private:
     QString m_pageName;
     QString m_language;
@@ -83,4 +88,5 @@ private:
     QMap<QString, bool> m_modules;
     QString m_css;
     QStringList m_cssFiles;
+    int m_imageIndex = 0;
 };

@@ -243,12 +243,14 @@ bool ResourceReferenceOperation::processLink(HyperLink *link, const QString &pag
             if (!url.isEmpty()) {
                 m_modified = true;
                 link->clear();
+                return true;
             }
             break;
         case REMOVE_LINK_INTERNAL_PAGES:
             if (!url.isEmpty() && url == m_nameArgument) {
                 m_modified = true;
                 link->clear();
+                return true;
             }
             break;
         case RETRIEVE_ALL_INTERNAL_PAGES:

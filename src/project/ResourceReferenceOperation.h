@@ -106,7 +106,9 @@ public:
     void processReference(ResourceReference *reference, const QString &pageName);
     void processPageReference(ResourceReference *reference, const QString &pageName);
     void processImageReference(ImageResourceReference *reference, const QString &pageName);
-    // True only when the link was replaced by an empty link.
+    // True only when the link was cleared: an internal page link removed by the removal of all
+    // internal links or of the links to one page, or an internal file link reset by the removal
+    // of file links. Holders that store links in text rewrite the text only then.
     bool processLink(HyperLink *link, const QString &pageName);
     void processUrl(QString *url, const QString &pageName);
     void processSynchroModification(SynchroModification *stamp);

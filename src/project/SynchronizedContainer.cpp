@@ -1,6 +1,8 @@
 #include "project/SynchronizedContainer.h"
 
 #include "core/xml/XmlMappingContext.h"
+#include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
 
 void SynchronizedContainer::xmlSerialize(XmlMappingContext *ctx)
 {
@@ -27,4 +29,28 @@ bool SynchronizedContainer::updateVersion()
     m_version = currentVersion();
     m_synchro.touch();
     return true;
+}
+
+QString SynchronizedContainer::outputName(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1Char('.')) ? QLatin1Char('_') + fileName : fileName;
+}
+
+void SynchronizedContainer::publish(GlobalHTMLGenerationContext *ctx,
+                                    GenerationServices *generation)
+{
+    if (!generation || !shouldPublish(ctx))
+        return;
+    updateSynchro(ctx ? ctx->project() : nullptr, ctx);
+    // The file is listed and recorded under the name it is written as: listed under another, it
+    // would be taken for an obsolete file and deleted at the end of the pass.
+    SynchroModification stamp(outputName(fileName()));
+    stamp.setId(m_synchro.id());
+    if (generation->markResourceGenerated(stamp))
+        return;
+    const QString name = stamp.fileName();
+    if (buildFile(ctx, generation->outputPath(name)))
+        generation->emitConsoleInformations(name + QStringLiteral(" updated !"));
+    else
+        generation->reportFailure(name);
 }

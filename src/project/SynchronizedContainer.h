@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class GenerationServices;
 class GlobalHTMLGenerationContext;
 class WebProject;
 
@@ -27,6 +28,12 @@ public:
     virtual bool buildFile(GlobalHTMLGenerationContext *ctx, const QString &path) = 0;
     // Refreshes the stamp just before publishing, for ids derived from the content.
     virtual void updateSynchro(WebProject *, GlobalHTMLGenerationContext *) {}
+    // The generation step: when the file belongs to this generation and changed since the last
+    // publication, writes it into the work folder; a failed write is reported to the pass.
+    virtual void publish(GlobalHTMLGenerationContext *ctx, GenerationServices *generation);
+
+    // The name the file is written and listed as: a name beginning with "." gets "_" in front.
+    static QString outputName(const QString &fileName);
 
     void setFileName(const QString &name);
     QString fileName() const { return m_synchro.fileName(); }

@@ -3,7 +3,10 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
+#include "project/GenerationServices.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/ImagePublishOptions.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -133,8 +136,12 @@ QString TlvxDataGeneric::componentHtml(HTMLElementTemplateContext *)
     return QString();
 }
 
-void TlvxDataGeneric::writeIntoPage(PageHTMLGenerationContext *, int)
-{}
+void TlvxDataGeneric::writeIntoPage(PageHTMLGenerationContext *ctx, int)
+{
+    GenerationServices *generation = ctx ? ctx->generator() : nullptr;
+    if (generation && m_background.bgImage()->isDefined())
+        generation->publishImage(ctx, m_background.bgImage(), ImagePublishOptions());
+}
 
 QString TlvxDataGeneric::positionStyle(HTMLElementTemplateContext *ctx, int z) const
 {

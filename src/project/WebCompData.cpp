@@ -3,6 +3,9 @@
 #include "core/util/Util.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingVector.h"
+#include "project/GenerationServices.h"
+#include "project/ImagePublishOptions.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
@@ -123,4 +126,10 @@ QRect WebCompData::contentRect() const
 {
     const int inset = contentInset();
     return m_rect.adjusted(inset, inset, -inset, -inset);
+}
+
+void WebCompData::publishBackgroundImage(PageHTMLGenerationContext *ctx)
+{
+    if (GenerationServices *generation = ctx ? ctx->generator() : nullptr)
+        generation->publishImage(ctx, m_bgProperties.bgImage(), ImagePublishOptions());
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class LanguageDependantData;
+class PageHTMLGenerationContext;
 class WebPageData;
 
 // Common base of the components of the older page format. These objects live only while such a
@@ -63,6 +64,8 @@ public:
     // How far content stays inside the border and clear of the rounded corners.
     int contentInset() const;
     QRect contentRect() const;
+    // Hands the background image to the context's generation pass, when there is one.
+    void publishBackgroundImage(PageHTMLGenerationContext *ctx);
 
 protected:
     // The subclass's own keys, mapped after the common ones.

@@ -1,5 +1,7 @@
 #include "project/WebFontGlyphIndex.h"
 
+#include "project/TextStyle.h"
+
 namespace {
 
 QString variantKey(bool bold, bool italic, const QString &variant)
@@ -24,6 +26,11 @@ void WebFontGlyphIndex::addText(const QString &text, bool bold, bool italic, con
         if (c != QLatin1Char('\n'))
             glyphs.insert(c.unicode());
     }
+}
+
+void WebFontGlyphIndex::addStyledText(const QString &text, const TextStyle &style)
+{
+    addText(text, style.isBold(), style.isItalic(), style.family(), QString());
 }
 
 WebFontGlyphIndex::GlyphSet &

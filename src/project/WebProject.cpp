@@ -1047,6 +1047,11 @@ SynchronizedContainer *WebProject::siteFile(const QString &key) const
     return nullptr;
 }
 
+SynchronizedContainer *WebProject::siteFileAt(const QString &key) const
+{
+    return m_siteFiles ? m_siteFiles->value(key) : nullptr;
+}
+
 SynchronizedContainer *WebProject::siteGlobalSettings() const
 {
     return siteFile(siteGlobalSettingsKey);

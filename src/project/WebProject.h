@@ -166,6 +166,8 @@ public:
     void registerSiteFile(SynchronizedContainer *container);
     // The first container, in key order, whose key contains the text (case ignored).
     SynchronizedContainer *siteFile(const QString &key) const;
+    // The container registered under exactly that key, or null.
+    SynchronizedContainer *siteFileAt(const QString &key) const;
     SynchronizedContainer *siteGlobalSettings() const;
     bool setSiteFileModified(const QString &key);
     QStringList siteFileKeys() const;

@@ -1,5 +1,9 @@
 #include "app/StartupPreparation.h"
 
+#include "TestCatalogues.h"
+#include "TestHome.h"
+#include "core/language/LanguageManager.h"
+#include "project/ApplicationSettings.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 
 #include <QDir>
@@ -12,11 +16,91 @@ class tst_StartupPreparation : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void languageOfTheInstallerOnce();
+    void installedCatalogues_data();
+    void installedCatalogues();
     void linksFollowTheLanguage_data();
     void linksFollowTheLanguage();
     void overridesReplaceTheHosts();
     void workingFolderIsTheProgramFolder();
+
+private:
+    QTemporaryDir m_home;
 };
+
+void tst_StartupPreparation::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    useTemporaryHome(m_home.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+}
+
+void tst_StartupPreparation::languageOfTheInstallerOnce()
+{
+    QTemporaryDir program;
+    QVERIFY(TestCatalogues::release(QStringLiteral("app_fr"),
+                                    program.filePath(ApplicationSettings::languagesFolder())));
+    QVERIFY(
+        TestCatalogues::release(QStringLiteral("app_de"), ApplicationSettings::translationsPath()));
+    const QString config = m_home.filePath(QStringLiteral(".config/Quorvel/Velloria4.conf"));
+    QDir().mkpath(QFileInfo(config).absolutePath());
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nInitialLanguage=fr\n");
+    file.close();
+    ApplicationSettings::instance()->setApplicationLanguage(QStringLiteral("de"));
+
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(program.path());
+    initializeApplication();
+    QDir::setCurrent(previous);
+
+    QCOMPARE(ApplicationSettings::instance()->applicationLanguage(), QStringLiteral("fr"));
+    QCOMPARE(LanguageManager::currentLanguage(), QStringLiteral("fr"));
+    QCOMPARE(LanguageManager::availableLanguages(), QStringList({"fr", "de"}));
+    QCOMPARE(LanguageManager::translate("Probe", "Hello"), QStringLiteral("Bonjour"));
+    QVERIFY(QvAdvancedTextBrowser::linkUrl(QStringLiteral("faq"))
+                .endsWith(QLatin1String("/DA4/fr/help_fr.html")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("InitialLanguage"));
+}
+
+void tst_StartupPreparation::installedCatalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("savePage");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("validate");
+    QTest::newRow("en") << "en"
+                        << "Save page"
+                        << "English"
+                        << "Validate";
+    QTest::newRow("fr") << "fr"
+                        << "Enregistrer la page"
+                        << "Anglais"
+                        << "Valider";
+}
+
+// The catalogues the build compiles beside the program.
+void tst_StartupPreparation::installedCatalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, savePage);
+    QFETCH(QString, name);
+    QFETCH(QString, validate);
+    const QString installed = QFileInfo(QStringLiteral(VELLORIA_PROGRAM)).absolutePath()
+                              + QStringLiteral("/datas/languages/");
+    for (const char *prefix : {"app_", "quorvel_", "web_"})
+        QVERIFY(QFileInfo::exists(installed + QLatin1String(prefix) + language + ".qm"));
+    QTemporaryDir user;
+    QCOMPARE(LanguageManager::startUp(user.path(), installed, language), language);
+    QCOMPARE(LanguageManager::availableLanguages().size(), 2);
+    QCOMPARE(LanguageManager::translate("MainWindowClass", "menu_Save page"), savePage);
+    QCOMPARE(LanguageManager::languageName(QStringLiteral("en")), name);
+    QCOMPARE(LanguageManager::translateTo("WebCommonMessages", "Validate", language), validate);
+}
 
 void tst_StartupPreparation::linksFollowTheLanguage_data()
 {

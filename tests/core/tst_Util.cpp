@@ -2,6 +2,7 @@
 #include "core/util/Util.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTest>
 
 class tst_Util : public QObject
@@ -26,6 +27,8 @@ private slots:
     void compareVersions_data();
     void compareVersions();
     void replaceAll();
+    void numberWithDecimals_data();
+    void numberWithDecimals();
     void compressText_data();
     void compressText();
     void compressTextMarker();
@@ -316,6 +319,42 @@ static QString decompress(const QString &packed)
         i += 3;
     }
     return text;
+}
+
+void tst_Util::numberWithDecimals_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("cut, not rounded") << 13.33333333333 << 2 << "C"
+                                      << "13.33";
+    QTest::newRow("nine stays") << 2.999 << 2 << "C"
+                                << "2.99";
+    QTest::newRow("whole gets zeros") << 16.0 << 2 << "C"
+                                      << "16.00";
+    QTest::newRow("negative") << -1.3333 << 2 << "C"
+                              << "-1.33";
+    QTest::newRow("no decimals") << 7.9 << 0 << "C"
+                                 << "7";
+    QTest::newRow("below zero decimals") << 7.9 << -3 << "C"
+                                         << "7";
+    QTest::newRow("no grouping") << 1234567.891 << 1 << "C"
+                                 << "1234567.8";
+    QTest::newRow("locale's comma") << 10.75 << 1 << "fr_FR"
+                                    << "10,7";
+    QTest::newRow("infinity whole") << qInf() << 2 << "C" << QLocale::c().toString(qInf());
+}
+
+void tst_Util::numberWithDecimals()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const QLocale l = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+    QCOMPARE(Util::numberWithDecimals(value, decimals, l), text);
 }
 
 void tst_Util::compressText_data()

@@ -491,16 +491,18 @@ void tst_WysiwygTolvexView::maskingInLanguage()
         QStringList texts;
         for (QAction *action : menu.actions()) {
             if (!action->isSeparator())
-                texts.append(QStringLiteral("%1|%2|%3")
+                texts.append(QStringLiteral("%1|%2|%3|%4")
                                  .arg(action->text())
                                  .arg(action->isEnabled() ? "on" : "off")
-                                 .arg(action->isChecked() ? "checked" : "-"));
+                                 .arg(action->isChecked() ? "checked" : "-")
+                                 .arg(action->icon().isNull() ? "no flag" : "flag"));
         }
         return texts;
     };
     QMenu hiddenInFrench;
     QCOMPARE(entries(component("second"), hiddenInFrench),
-             QStringList({"Mask component in 'en'|off|-", "Show component in 'fr'|on|checked"}));
+             QStringList({"Mask component in 'English'|off|-|flag",
+                          "Show component in 'French'|on|checked|flag"}));
 
     WysiwygComponent *first = component("first");
     QMenu menu;

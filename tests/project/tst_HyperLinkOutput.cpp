@@ -1,3 +1,4 @@
+#include "HeadlessBrowser.h"
 #include "HyperLinkTestData.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -11,8 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -335,8 +334,7 @@ void tst_HyperLinkOutput::isCurrentPage()
 // site's click handler records what it receives and stops the navigation.
 void tst_HyperLinkOutput::clicksInBrowser()
 {
-    const QString chromium = QStringLiteral("/usr/bin/chromium");
-    if (!QFileInfo(chromium).isExecutable())
+    if (!HeadlessBrowser::isAvailable())
         QSKIP("chromium is not installed");
     PageWriting writing(m_project.get(), "home.wpml", "en");
     const QList<HyperLink> links = {
@@ -365,24 +363,12 @@ void tst_HyperLinkOutput::clicksInBrowser()
                          "encodeURIComponent(JSON.stringify(calls));\n"
                          "</script></body></html>\n")
               .arg(body);
-    const QString fileName = m_dir->filePath("links.html");
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(page.toUtf8());
-    file.close();
-
-    QProcess browser;
-    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu",
-                             "--user-data-dir=" + m_dir->filePath("chromium"), "--dump-dom",
-                             QUrl::fromLocalFile(fileName).toString()});
-    QVERIFY(browser.waitForFinished(60000));
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    const QRegularExpressionMatch out
-        = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(dom);
-    QVERIFY2(out.hasMatch(), qPrintable(dom + browser.readAllStandardError()));
+    QString output;
+    QString error;
+    QVERIFY2(HeadlessBrowser::scriptOutput(page, m_dir->path(), &output, &error),
+             qPrintable(error));
     const QJsonArray calls
-        = QJsonDocument::fromJson(QByteArray::fromPercentEncoding(out.captured(1).toUtf8()))
-              .array();
+        = QJsonDocument::fromJson(QByteArray::fromPercentEncoding(output.toUtf8())).array();
     QCOMPARE(calls.size(), 5);
     QCOMPARE(calls.at(0).toObject().value("url").toString(),
              QStringLiteral("vq_files/l%27%C3%A9t%C3%A9%201.pdf"));

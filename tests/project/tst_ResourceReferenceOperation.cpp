@@ -220,10 +220,14 @@ void tst_ResourceReferenceOperation::linksAndUrls()
 
     ResourceReferenceOperation remove;
     remove.initRemoveLinkInternalPages(QStringLiteral("a.wpml"));
-    remove.processLink(&toB, QStringLiteral("0.wpml"));
+    QVERIFY(!remove.processLink(&toB, QStringLiteral("0.wpml")));
     QCOMPARE(toB.getUrl(), QStringLiteral("b.wpml"));
-    remove.processLink(&toA, QStringLiteral("0.wpml"));
+    QVERIFY(remove.processLink(&toA, QStringLiteral("0.wpml")));
     QVERIFY(toA.getUrl().isEmpty());
+    HyperLink toC = toB;
+    ResourceReferenceOperation removeAll(ResourceReferenceOperation::REMOVE_ALL_INTERNAL_LINKS);
+    QVERIFY(removeAll.processLink(&toC, QStringLiteral("0.wpml")));
+    QVERIFY(!toC.isDefined());
     QVERIFY(remove.isModified());
 
     QString url = QStringLiteral("a.wpml");

@@ -16,7 +16,8 @@
 
 // Kills a program that saves a site over and over at random moments, and checks after each kill
 // that the site opens whole. VELLORIA_CRASH_KILLS sets the number of kills (100 by default; 1000
-// for the long run) and VELLORIA_CRASH_SEED replays the delays of an earlier run.
+// for the long run, with QTEST_FUNCTION_TIMEOUT raised above its 300 s default) and
+// VELLORIA_CRASH_SEED replays the delays of an earlier run.
 class tst_SaveCrash : public QObject
 {
     Q_OBJECT

@@ -31,6 +31,23 @@ bool isRealFolder(const QFileInfo &info)
     return info.isDir() && !info.isSymLink();
 }
 
+// Puts the written temporary file in the target's place in one step: the target is either the
+// old or the new file.
+bool replaceByTemporary(QTemporaryFile &out, const QFileInfo &target)
+{
+    if (!out.flush())
+        return false;
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return false;
+    if (std::rename(QFile::encodeName(out.fileName()).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0)
+        return false;
+    out.setAutoRemove(false);
+    return true;
+}
+
 QString withSeparator(const QString &folder)
 {
     return folder.endsWith(separator) ? folder : folder + separator;
@@ -103,6 +120,11 @@ QString FileSystemUtil::corruptedFileName(const QString &folder, const QString &
     return name;
 }
 
+QString FileSystemUtil::withTrailingSlash(const QString &text)
+{
+    return text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
+}
+
 bool FileSystemUtil::makePath(const QString &path)
 {
     const QString folderPart = path.left(path.lastIndexOf(separator) + 1);
@@ -146,18 +168,20 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
         if (out.write(buffer, count) != count)
             return false;
     }
-    if (!out.flush() || !out.setPermissions(in.permissions()))
+    return out.setPermissions(in.permissions()) && replaceByTemporary(out, targetInfo);
+}
+
+bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
+{
+    makePath(path);
+    const QFileInfo targetInfo(path);
+    QTemporaryFile out(targetInfo.absolutePath() + QLatin1String("/.copy-XXXXXX"));
+    if (!out.open() || out.write(data) != data.size())
         return false;
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        return false;
-    // rename() replaces the destination in one step: it is either the old or the new file.
-    if (std::rename(QFile::encodeName(out.fileName()).constData(),
-                    QFile::encodeName(targetInfo.absoluteFilePath()).constData())
-        != 0)
-        return false;
-    out.setAutoRemove(false);
-    return true;
+    // Readable by all, as the copies beside it, rather than the temporary file's owner only.
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                             | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    return out.setPermissions(permissions) && replaceByTemporary(out, targetInfo);
 }
 
 bool FileSystemUtil::isBareName(const QString &name)

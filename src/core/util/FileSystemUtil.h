@@ -19,6 +19,9 @@ public:
     // "12 B", "1.50 kB", "3.00 MB", "5.00 GB" (French units for the "fr" interface language).
     static QString sizeText(qint64 size);
 
+    // text with one final "/", added only when missing: "" gives "/".
+    static QString withTrailingSlash(const QString &text);
+
     // Creates the missing folders of a file path (the text after the last "/" is a file name and
     // is never created). Always true: a failure shows when the file itself is written.
     static bool makePath(const QString &path);
@@ -27,6 +30,11 @@ public:
     // The copy is written beside the destination and then replaces it, so a failed copy leaves
     // an existing destination intact.
     static bool copyFile(const QString &source, const QString &destination);
+
+    // Writes data as the whole content of a file through a temporary file beside it that then
+    // replaces it, creating the missing folders; every write is checked, nothing is synced to
+    // disk (for files that can be rebuilt at will). False, the earlier file intact, on failure.
+    static bool writeFile(const QString &path, const QByteArray &data);
 
     // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
     // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before

@@ -21,6 +21,7 @@ void ImageProcessOptions::reset()
     targetSize = QSize(-1, -1);
     maximumSize = QSize(-1, -1);
     rotation = 0;
+    syncedOutput = true;
 }
 
 void ImageProcessOptions::setOutput(const QString &fileName, const QByteArray &formatName,

@@ -41,4 +41,6 @@ public:
     QRectF crop;
     // Clockwise degrees, applied before the crop.
     int rotation;
+    // The output is forced to disk before it replaces the file; off for files rebuilt at will.
+    bool syncedOutput;
 };

@@ -5,6 +5,7 @@
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/Util.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -214,7 +215,7 @@ bool ImageUtil::processImage(QImage &image, const ImageProcessOptions &options)
         painter.end();
         image = flat;
     }
-    return writeImageFile(image, job.outputFile, format.toLatin1(), quality);
+    return writeImageFile(image, job.outputFile, format.toLatin1(), quality, job.syncedOutput);
 }
 
 QString ImageUtil::webFormat(const QString &format)
@@ -350,8 +351,15 @@ void ImageUtil::setThreadedLoading(bool threaded)
 }
 
 bool ImageUtil::writeImageFile(const QImage &image, const QString &fileName,
-                               const QByteArray &format, int quality)
+                               const QByteArray &format, int quality, bool synced)
 {
+    if (!synced) {
+        QBuffer encoded;
+        encoded.open(QIODevice::WriteOnly);
+        QImageWriter writer(&encoded, format);
+        writer.setQuality(quality);
+        return writer.write(image) && FileSystemUtil::writeFile(fileName, encoded.data());
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;

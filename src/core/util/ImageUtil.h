@@ -51,8 +51,9 @@ bool isThreadedLoading();
 void setThreadedLoading(bool threaded);
 
 // Encodes the image into the file through a temporary file that replaces it only when the
-// whole image was written. False when the file cannot be written.
+// whole image was written. False when the file cannot be written. Without synced the file is
+// not forced to disk first, which is much faster for files that can be rebuilt at will.
 bool writeImageFile(const QImage &image, const QString &fileName, const QByteArray &format,
-                    int quality);
+                    int quality, bool synced = true);
 
 } // namespace ImageUtil

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -357,6 +358,15 @@ QStringList subtractList(const QStringList &list, const QStringList &remove)
 int roundHalfUp(double value)
 {
     return int(std::floor(value + 0.5));
+}
+
+QString numberWithDecimals(double value, int decimals, const QLocale &locale)
+{
+    const QString text = locale.toString(value, 'f', 11);
+    const qsizetype point = text.indexOf(locale.decimalPoint());
+    if (point < 0)
+        return text;
+    return text.left(decimals > 0 ? point + 1 + decimals : point);
 }
 
 bool lineBoxIntersection(double slope, double intercept, double width, double height,

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QDateTime;
+class QLocale;
 
 // Small helpers shared by many parts of the program. None keeps state between calls, so any
 // thread may call them.
@@ -71,6 +72,11 @@ QStringList subtractList(const QStringList &list, const QStringList &remove);
 // Nearest integer with halves rounded upward (2.5 gives 3, -2.5 gives -2), the rounding that
 // stored and generated values rely on; qRound rounds halves away from zero instead.
 int roundHalfUp(double value);
+
+// The value written by the locale with eleven decimals, cut (not rounded) after the first
+// decimals digits; with none, the decimal point goes too. A text without decimal point (infinity,
+// not a number) is returned whole.
+QString numberWithDecimals(double value, int decimals, const QLocale &locale);
 
 // The two distinct points at which the line y = slope * x + intercept meets the border of the
 // rectangle (0, 0)-(width, height). A line through a corner still gives two distinct points.

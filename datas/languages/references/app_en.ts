@@ -1,0 +1,246 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CountryMessages</name>
+    <message>
+        <source>ar_language</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>de_language</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>el_language</source>
+        <translation>Greek</translation>
+    </message>
+    <message>
+        <source>en_language</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>es_language</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>fr_language</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>hi_language</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>it_language</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>ja_language</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>nl_language</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>pl_language</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>pt_language</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>ru_language</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>ty_language</source>
+        <translation>Tahitian</translation>
+    </message>
+    <message>
+        <source>zh_language</source>
+        <translation>Chinese</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>msgbox_confirm_import_project</source>
+        <translation>This web site has no page yet. Do you want to replace it by a site model?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>menu_Activate magnetic grid</source>
+        <translation>Magnetic grid</translation>
+    </message>
+    <message>
+        <source>menu_Activate magnetism between elements</source>
+        <translation>Magnetism between elements</translation>
+    </message>
+    <message>
+        <source>menu_Application update</source>
+        <translation>Check for updates...</translation>
+    </message>
+    <message>
+        <source>menu_Blogs comment management</source>
+        <translation>Blog comments...</translation>
+    </message>
+    <message>
+        <source>menu_Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>menu_File explorer</source>
+        <translation>File explorer</translation>
+    </message>
+    <message>
+        <source>menu_Images explorer</source>
+        <translation>Image explorer</translation>
+    </message>
+    <message>
+        <source>menu_Page properties</source>
+        <translation>Page properties...</translation>
+    </message>
+    <message>
+        <source>menu_Publish Website</source>
+        <translation>Publish the site</translation>
+    </message>
+    <message>
+        <source>menu_Put web site as principal site</source>
+        <translation>Make this site the main site</translation>
+    </message>
+    <message>
+        <source>menu_Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>menu_Refresh all website</source>
+        <translation>Refresh the whole site</translation>
+    </message>
+    <message>
+        <source>menu_Save page</source>
+        <translation>Save page</translation>
+    </message>
+    <message>
+        <source>menu_Show maximized</source>
+        <translation>Maximized</translation>
+    </message>
+    <message>
+        <source>menu_Show normal</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>menu_Site properties</source>
+        <translation>Site properties...</translation>
+    </message>
+    <message>
+        <source>menu_Test website</source>
+        <translation>Preview the site</translation>
+    </message>
+    <message>
+        <source>menu_Visit portal</source>
+        <translation>Visit the portal</translation>
+    </message>
+    <message>
+        <source>menu_Visit website</source>
+        <translation>Visit the site</translation>
+    </message>
+    <message>
+        <source>menu_Web space management</source>
+        <translation>Web space management...</translation>
+    </message>
+    <message>
+        <source>toolbar_File explorer</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>toolbar_Images explorer</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>toolbar_Page props</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>toolbar_Publish Website</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>toolbar_Save page</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>toolbar_Site properties</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>toolbar_Test website</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>toolbar_Visit website</source>
+        <translation>Visit</translation>
+    </message>
+    <message>
+        <source>tooltip_File explorer</source>
+        <translation>Browse the site&apos;s files</translation>
+    </message>
+    <message>
+        <source>tooltip_Images explorer</source>
+        <translation>Browse the site&apos;s images</translation>
+    </message>
+    <message>
+        <source>tooltip_Page properties</source>
+        <translation>Edit the properties of the page</translation>
+    </message>
+    <message>
+        <source>tooltip_Publish Website</source>
+        <translation>Publish the site to its web space</translation>
+    </message>
+    <message>
+        <source>tooltip_Save page</source>
+        <translation>Save the page</translation>
+    </message>
+    <message>
+        <source>tooltip_Site properties</source>
+        <translation>Edit the properties of the site</translation>
+    </message>
+    <message>
+        <source>tooltip_Test website</source>
+        <translation>Preview the site in your browser</translation>
+    </message>
+    <message>
+        <source>tooltip_Visit website</source>
+        <translation>Open the published site</translation>
+    </message>
+</context>
+<context>
+    <name>WebProject</name>
+    <message>
+        <source>page_referenced_in_site</source>
+        <translation>This page cannot be deleted: other pages of the site link to it.</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygTlvxScene</name>
+    <message>
+        <source>menu_lbl_transfert_languages_datas</source>
+        <translation>Transfer content between languages...</translation>
+    </message>
+</context>
+<context>
+    <name>color_frameClass</name>
+    <message>
+        <source>tooltip_grab_color</source>
+        <translation>Pick a colour on the screen</translation>
+    </message>
+    <message>
+        <source>tooltip_make_transparency</source>
+        <translation>Transparent</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,62 @@
+#include "components/text/LinkOperationConverter.h"
+
+#include "project/HyperLink.h"
+#include "project/ResourceReferenceOperation.h"
+
+LinkOperationConverter::LinkOperationConverter(ResourceReferenceOperation *operation,
+                                               const QString &source)
+    : RichTextConverterContext(source)
+    , m_operation(operation)
+{}
+
+bool LinkOperationConverter::isRewriting() const
+{
+    const int type = m_operation ? m_operation->type() : ResourceReferenceOperation::UNDEFINED;
+    return type == ResourceReferenceOperation::REMOVE_ALL_INTERNAL_LINKS
+           || type == ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES
+           || type == ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES;
+}
+
+QString LinkOperationConverter::header()
+{
+    return isRewriting() ? versionTag : QString();
+}
+
+QString LinkOperationConverter::run(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    const bool rewriting = isRewriting();
+    QString output;
+    if (rewriting) {
+        output = QLatin1Char('<') + formatAttributes(attributes());
+        // The weight and the web-font variant of the run are kept as well.
+        for (const char *key : {"w", "tt"}) {
+            if (attributes().contains(QLatin1String(key)))
+                output += formatAttribute(attributes(), QLatin1String(key));
+        }
+    }
+    const QString value = linkString();
+    if (!value.isEmpty() && m_operation) {
+        HyperLink link;
+        link.fromLinkString(value);
+        if (m_operation->processLink(&link, m_operation->currentPageName()))
+            m_changed = true;
+        if (rewriting && link.isDefined())
+            output
+                += QLatin1String("lnk=") + encodeLinkValue(link.toLinkString()) + QLatin1Char(' ');
+    }
+    if (rewriting)
+        output += QLatin1Char('>') + text;
+    return output;
+}
+
+QString LinkOperationConverter::paragraph(const QString &content)
+{
+    return content + lineSeparator;
+}
+
+QString LinkOperationConverter::emptyLines(int count)
+{
+    return lineSeparator.repeated(count);
+}

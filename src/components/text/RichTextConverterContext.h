@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// The reader of the stored text markup of text components and the base of its converters.
+//
+// The markup is the version tag "<vq_text_04>" followed by lines separated by "&#10;"; a line is
+// text interleaved with tags "<key=value key=value >" that change the named attributes (font
+// family "f", size "s" in pixels, alignment "a", colour "c", flags "b", "i", "u", font variant
+// "tt", link "lnk", ...). Attributes keep their values across tags and lines; the link applies
+// to the one run that follows its tag. Text holds decimal character references for every
+// special character. convert() hands the pieces to the hooks, whose outputs build result().
+class RichTextConverterContext
+{
+public:
+    static inline const QString versionTag = QStringLiteral("<vq_text_04>");
+    static inline const QString lineSeparator = QStringLiteral("&#10;");
+
+    explicit RichTextConverterContext(const QString &source);
+    virtual ~RichTextConverterContext();
+    RichTextConverterContext(const RichTextConverterContext &) = delete;
+    RichTextConverterContext &operator=(const RichTextConverterContext &) = delete;
+
+    // Parses the source afresh. False, with only the header in the result, for a text without
+    // the version tag.
+    bool convert();
+    QString result() const { return m_result; }
+    const QMap<QString, QString> &attributes() const { return m_attributes; }
+
+    // "key=value " (empty value for a missing key).
+    static QString formatAttribute(const QMap<QString, QString> &attributes, const QString &key);
+    // The pairs f, s, a, c, b, i, u and y.
+    static QString formatAttributes(const QMap<QString, QString> &attributes);
+
+    // The "lnk" value as a tag can carry it: tags end at ">" and split at blanks, which page,
+    // file and e-mail links may hold, so those three are percent-escaped; readers undo exactly
+    // these three before reading the link.
+    static QString encodeLinkValue(const QString &linkString);
+    static QString decodeLinkValue(const QString &value);
+
+    // Run text made fit for an HTML text node: a "<" or ">" that the markup holds raw (a tag
+    // without end is kept as text) becomes a reference, and a pair of references to the two
+    // halves of a surrogate pair becomes one reference of the character, which browsers would
+    // otherwise show as two replacement characters.
+    static QString runTextToHtml(const QString &text);
+
+protected:
+    virtual QString header();
+    virtual QString footer();
+    virtual QString run(const QString &text);
+    virtual QString paragraph(const QString &content);
+    virtual QString emptyLines(int count);
+
+    QString attribute(const QString &key) const { return m_attributes.value(key); }
+    // Only the exact value "0" is off.
+    bool isOn(const QString &key) const { return m_attributes.value(key) != QLatin1String("0"); }
+    // The link of the current run, read from its "lnk" value.
+    QString linkString() const { return decodeLinkValue(attribute(QStringLiteral("lnk"))); }
+    // The size "s" in pixels; a text that is no number, or a number beyond a million, gives 0.
+    double sizeValue() const;
+    // The alignment "a" when it is one of the four names, else "left".
+    QString alignmentValue() const;
+    // The colour "c" when it is "#" and six hexadecimal digits, else "#000000".
+    QString colorValue() const;
+
+private:
+    void parseLine(QStringView line, QString &content);
+    void parseTag(QStringView tag);
+    QString runAndClearLink(QStringView text);
+
+    QString m_source;
+    QMap<QString, QString> m_attributes;
+    QString m_result;
+    int m_pending = 0;
+};
+
+// The digits of a text read as a decimal number ("600italic" gives 600); 0 when there are none
+// or they do not fit an int.
+int numberFromDigits(const QString &text);

@@ -1,0 +1,550 @@
+#include "generation/ProjectGeneration.h"
+
+#include "core/util/FileSystemUtil.h"
+#include "core/util/ImageProcessOptions.h"
+#include "core/util/ImageUtil.h"
+#include "generation/PublisherInformations.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "project/ApplicationSettings.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/PageHTMLGenerationContext.h"
+#include "project/ResourceReferenceOperation.h"
+#include "project/SynchronizedContainer.h"
+#include "project/WebPageData.h"
+#include "project/WebProject.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
+#include <QTransform>
+#include <QWaitCondition>
+
+namespace {
+
+const QString screenshotSource = QStringLiteral("screenshot/ascreen.jpg");
+const QString shopStyleKey = QStringLiteral("vq-ps-style-customization.js");
+const QString shopConfigKey = QStringLiteral("_.config.php");
+
+// Clears the record's pointer to the pass's context however the pass ends.
+class CurrentContextGuard
+{
+public:
+    CurrentContextGuard(PublisherInformations *publication, GlobalHTMLGenerationContext *ctx)
+        : m_publication(publication)
+    {
+        m_publication->currentContext = ctx;
+    }
+    ~CurrentContextGuard() { m_publication->currentContext = nullptr; }
+    CurrentContextGuard(const CurrentContextGuard &) = delete;
+    CurrentContextGuard &operator=(const CurrentContextGuard &) = delete;
+
+private:
+    PublisherInformations *m_publication;
+};
+
+} // namespace
+
+ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *publication,
+                                     WebSiteSynchronizationStatus *synchroState)
+    : QObject(parent)
+    , m_publication(publication)
+    , m_connectionTag(connectionTagOf(QString()))
+    , m_synchroState(synchroState)
+{}
+
+ProjectGeneration::~ProjectGeneration() = default;
+
+QString ProjectGeneration::connectionTagOf(const QString &accountText)
+{
+    return QString::number(qChecksum(QByteArrayView(accountText.toUtf8())), 16);
+}
+
+bool ProjectGeneration::startGeneration()
+{
+    emitConsoleInformations(tr("Build modified element of website..."));
+    emitGeneralInformations(tr("general_info_build_pages"));
+    QMutexLocker lock(&m_mutex);
+    m_reportedFiles = 0;
+    m_imageJobs.clear();
+    m_generatedFiles.clear();
+    m_generatedSet.clear();
+    m_failedFiles.clear();
+    return true;
+}
+
+void ProjectGeneration::stopTask()
+{
+    m_stopRequested = true;
+}
+
+QStringList ProjectGeneration::generatedFiles() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_generatedFiles;
+}
+
+qint64 ProjectGeneration::generatedSize() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_generatedSize;
+}
+
+QStringList ProjectGeneration::failedFiles() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failedFiles;
+}
+
+int ProjectGeneration::reportedFiles() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_reportedFiles;
+}
+
+int ProjectGeneration::imageIndex() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_imageIndex;
+}
+
+QVector<ImageJob> ProjectGeneration::imageJobs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_imageJobs;
+}
+
+WebProject *ProjectGeneration::project() const
+{
+    return m_publication->project;
+}
+
+bool ProjectGeneration::isPreview() const
+{
+    return m_publication->preview;
+}
+
+QString ProjectGeneration::outputFolder() const
+{
+    return m_publication->workPath;
+}
+
+QString ProjectGeneration::ftpLogin() const
+{
+    return QString();
+}
+
+bool ProjectGeneration::checkName(const QString &name)
+{
+    if (WebSiteSynchronizationStatus::isSafeName(name))
+        return true;
+    emitConsoleInformations(tr("File name refused, it would leave the site folder: %1").arg(name));
+    return false;
+}
+
+QString ProjectGeneration::outputPath(const QString &name)
+{
+    return checkName(name) ? m_publication->workPath + name : QString();
+}
+
+bool ProjectGeneration::addGeneratedFile(const QString &name)
+{
+    if (!checkName(name))
+        return false;
+    QMutexLocker lock(&m_mutex);
+    if (!m_generatedSet.contains(name)) {
+        m_generatedSet.insert(name);
+        m_generatedFiles.append(name);
+    }
+    return true;
+}
+
+void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
+{
+    if (!silent) {
+        {
+            QMutexLocker lock(&m_mutex);
+            ++m_reportedFiles;
+        }
+        const QString text = tr("generation_resource %1").arg(name);
+        QMutexLocker lines(&m_signalMutex);
+        emit consoleInformations(text);
+        emit progressMessageChanged(text);
+    }
+    addGeneratedFile(name);
+}
+
+bool ProjectGeneration::markResourceGenerated(const SynchroModification &stamp)
+{
+    if (!m_synchroState || !addGeneratedFile(stamp.fileName()))
+        return false;
+    QMutexLocker lock(&m_mutex);
+    return m_synchroState->checkElement(stamp.fileName(), stamp.id(), true);
+}
+
+bool ProjectGeneration::synchronizationId(PageHTMLGenerationContext *ctx,
+                                          const ResourceReference *ref, const QString &name)
+{
+    if (!m_synchroState)
+        return false;
+    const bool perLanguage = ref && ref->isMultilang() && ctx;
+    const QString language = perLanguage ? ctx->language() : QString();
+    const QString target = perLanguage ? m_connectionTag : QString();
+    QMutexLocker lock(&m_mutex);
+    return m_synchroState->checkResource(QString(), ref, project(), language, target, name);
+}
+
+void ProjectGeneration::reportFailure(const QString &name)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        // Recorded with an empty id, the file is built again by the next pass.
+        if (m_synchroState && WebSiteSynchronizationStatus::isSafeName(name))
+            m_synchroState->addElement(name, QString(), true);
+        if (!m_failedFiles.contains(name))
+            m_failedFiles.append(name);
+    }
+    emitConsoleInformations(tr("error building %1").arg(name));
+}
+
+void ProjectGeneration::replaceTemplateVariables(const QString &language, QString &text) const
+{
+    text.replace(QStringLiteral("$tlvx.FTP_LOGIN"), ftpLogin());
+    text.replace(QStringLiteral("$tlvx.LANG"), language);
+    text.replace(QStringLiteral("$vq_var.LANG"), language);
+}
+
+void ProjectGeneration::replaceTemplateVariables(PageHTMLGenerationContext *ctx,
+                                                 QString &text) const
+{
+    replaceTemplateVariables(ctx ? ctx->urlLanguage() : QString(), text);
+}
+
+void ProjectGeneration::emitGeneralInformations(const QString &text)
+{
+    QMutexLocker lines(&m_signalMutex);
+    emit generalInformations(text);
+}
+
+void ProjectGeneration::emitConsoleInformations(const QString &text)
+{
+    QMutexLocker lines(&m_signalMutex);
+    emit consoleInformations(text);
+}
+
+void ProjectGeneration::emitProgressBarMaximumChanged(int maximum)
+{
+    QMutexLocker lines(&m_signalMutex);
+    emit progressBarMaximumChanged(maximum);
+}
+
+void ProjectGeneration::emitProgressBarValueChanged(int value)
+{
+    QMutexLocker lines(&m_signalMutex);
+    emit progressBarValueChanged(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pass
+
+bool ProjectGeneration::buildWebSite()
+{
+    WebProject *site = project();
+    if (!site)
+        return false;
+    const QStringList pages = site->pageNames(WebProject::AllPageKinds);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_generatedSize = 0;
+        m_defaultQuality = ApplicationSettings::instance()->defaultImageQuality();
+    }
+    GlobalHTMLGenerationContext ctx(site, this);
+    const CurrentContextGuard current(m_publication, &ctx);
+
+    buildScreenshot();
+
+    emitProgressBarMaximumChanged(int(pages.size()));
+    int done = 0;
+    for (const QString &page : pages) {
+        if (m_stopRequested)
+            return false;
+        buildPage(page);
+        emitProgressBarValueChanged(++done);
+    }
+
+    publishSiteFiles(&ctx);
+
+    emitGeneralInformations(tr("general_info_build_images"));
+    const int images = buildImages();
+    m_publication->currentContext = nullptr;
+
+    const QSet<QString> kept = countGeneratedSize();
+    if (isGenerationFolder()) {
+        removeObsoleteFiles(kept);
+        FileSystemUtil::removeEmptyFolders(m_publication->workPath, true);
+    } else {
+        emitConsoleInformations(tr("Obsolete files are kept: %1 is not a generation folder")
+                                    .arg(m_publication->workPath));
+    }
+    emitConsoleInformations(tr("Web site %1 files + %2 images (size=%3)")
+                                .arg(reportedFiles())
+                                .arg(images)
+                                .arg(FileSystemUtil::sizeText(generatedSize())));
+    return true;
+}
+
+void ProjectGeneration::buildScreenshot()
+{
+    WebProject *site = project();
+    if (!site->generalSettings().isScreenshotEnabled())
+        return;
+    const SynchroModification &stamp = site->screenshotStamp();
+    if (markResourceGenerated(stamp))
+        return;
+    const QString target = outputPath(stamp.fileName());
+    // The copy replaces the target in one step, so a failed copy leaves the earlier one whole.
+    if (!target.isEmpty()
+        && FileSystemUtil::copyFile(site->projectContext().projectPath() + screenshotSource,
+                                    target)) {
+        emitConsoleInformations(tr("Site screenshot updated !"));
+        return;
+    }
+    emitConsoleInformations(tr("Can't update site screenshot (error copy)"));
+    reportFailure(stamp.fileName());
+}
+
+bool ProjectGeneration::buildPage(const QString &pageName)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_imageIndex = 0;
+    }
+    WebPageData *page = project()->page(pageName);
+    if (!page) {
+        emitConsoleInformations(tr("Can't read page %1").arg(pageName));
+        return false;
+    }
+    if (!page->isTemplate()) {
+        // The site's own files the page links to are published from the files folder.
+        ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+        page->applyResourceOperation(&files);
+        const QString folder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+        for (const QString &name : files.collectedNames())
+            addGeneratedFile(folder + name);
+    }
+    return true;
+}
+
+void ProjectGeneration::publishSiteFiles(GlobalHTMLGenerationContext *ctx)
+{
+    WebProject *site = project();
+    const bool shop = site->hasPrestaShopInstall();
+    for (const QString &key : site->siteFileKeys()) {
+        if (!shop && (key == shopStyleKey || key == shopConfigKey))
+            continue;
+        if (SynchronizedContainer *container = site->siteFileAt(key))
+            container->publish(ctx, this);
+    }
+}
+
+QSet<QString> ProjectGeneration::countGeneratedSize()
+{
+    const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+    const QString filesPath = project()->projectContext().filesPath();
+    QSet<QString> kept;
+    qint64 size = 0;
+    for (const QString &name : generatedFiles()) {
+        kept.insert(name);
+        QString path = m_publication->workPath + name;
+        if (name.startsWith(filesFolder)) {
+            const QString rest = name.mid(filesFolder.size());
+            if (!WebSiteSynchronizationStatus::isSafeName(rest))
+                continue;
+            path = filesPath + rest;
+        }
+        const QFileInfo file(path);
+        if (file.isFile())
+            size += file.size();
+    }
+    kept.insert(WebSiteSynchronizationStatus::fileName);
+    kept.insert(shopConfigKey);
+    QMutexLocker lock(&m_mutex);
+    m_generatedSize = size;
+    return kept;
+}
+
+bool ProjectGeneration::isGenerationFolder() const
+{
+    const QString work = m_publication->workPath;
+    return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
+}
+
+void ProjectGeneration::removeObsoleteFiles(const QSet<QString> &kept)
+{
+    QStringList files;
+    FileSystemUtil::findFiles(m_publication->workPath, files, true);
+    for (const QString &name : std::as_const(files)) {
+        if (kept.contains(name))
+            continue;
+        emitConsoleInformations(QStringLiteral("##remove #") + name);
+        QFile::remove(m_publication->workPath + name);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Images
+
+bool ProjectGeneration::publishImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
+                                     const ImagePublishOptions &options)
+{
+    return buildImage(ctx, ref, options);
+}
+
+int ProjectGeneration::nextImageIndex(PageHTMLGenerationContext *ctx)
+{
+    if (ctx)
+        return ctx->takeImageIndex();
+    QMutexLocker lock(&m_mutex);
+    return m_imageIndex++;
+}
+
+bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
+                                   const ImagePublishOptions &options)
+{
+    if (!ref || ref->type() != ResourceReference::Image || ref->key().isEmpty())
+        return false;
+    const QString name = ref->syncPublication();
+    if (!addGeneratedFile(name))
+        return false;
+    const bool unchanged = synchronizationId(ctx, ref, QString());
+    ImageJob job{*static_cast<const ImageResourceReference *>(ref), options};
+    job.options.index = nextImageIndex(ctx);
+    if (!unchanged) {
+        QMutexLocker lock(&m_mutex);
+        m_imageJobs.append(job);
+    }
+    return true;
+}
+
+int ProjectGeneration::buildImages()
+{
+    if (m_stopRequested)
+        return 0;
+    const QVector<ImageJob> jobs = imageJobs();
+    emitProgressBarMaximumChanged(int(jobs.size()));
+
+    // Each image is a file of its own: several are built at once, and the progress counts those
+    // finished. A stop starts no further job.
+    QMutex progressMutex;
+    QWaitCondition progressed;
+    std::atomic_int next{0};
+    int handled = 0;
+    int runningWorkers = qMax(1, qMin(QThread::idealThreadCount(), int(jobs.size())));
+    QThreadPool pool;
+    pool.setMaxThreadCount(runningWorkers);
+    const int workers = runningWorkers;
+    for (int w = 0; w < workers; ++w) {
+        pool.start([&] {
+            for (;;) {
+                if (m_stopRequested)
+                    break;
+                const int index = next++;
+                if (index >= jobs.size())
+                    break;
+                buildImageFile(jobs.at(index));
+                QMutexLocker lock(&progressMutex);
+                ++handled;
+                progressed.wakeAll();
+            }
+            QMutexLocker lock(&progressMutex);
+            --runningWorkers;
+            progressed.wakeAll();
+        });
+    }
+    int reported = 0;
+    QMutexLocker lock(&progressMutex);
+    for (;;) {
+        while (reported < handled) {
+            const int value = ++reported;
+            lock.unlock();
+            emitProgressBarValueChanged(value);
+            lock.relock();
+        }
+        if (runningWorkers == 0 && reported == handled)
+            break;
+        progressed.wait(&progressMutex);
+    }
+    lock.unlock();
+    pool.waitForDone();
+    return handled;
+}
+
+bool ProjectGeneration::buildImageFile(const ImageJob &job)
+{
+    WebProject *site = project();
+    const ImageResourceReference &image = job.image;
+    if (!site || image.key().isEmpty())
+        return false;
+    const QString source = image.filePath(site);
+    const QString name = image.syncPublication();
+    const QString target = outputPath(name);
+    const ImageTransformation &transformation = image.transformation();
+    if (target.isEmpty()) {
+        reportFailure(name);
+        return false;
+    }
+
+    const QSize sourceSize = source.isEmpty() ? QSize() : ImageUtil::imageSize(source);
+    if (sourceSize.isValid() && transformation.size().width() >= sourceSize.width()
+        && transformation.rotation() == 0) {
+        notifyGeneratedResource(name, false);
+        if (FileSystemUtil::copyFile(source, target))
+            return true;
+        reportFailure(name);
+        return false;
+    }
+
+    QImage picture;
+    if (source.isEmpty() || !picture.load(source)) {
+        // An older file of that name is deleted by the clean-up; the failure is recorded so that
+        // the image is built again once its source can be read.
+        {
+            QMutexLocker lock(&m_mutex);
+            m_generatedFiles.removeAll(name);
+            m_generatedSet.remove(name);
+        }
+        reportFailure(name);
+        return false;
+    }
+    notifyGeneratedResource(name, false);
+
+    const QString format = ImageUtil::jpegFormatName(QFileInfo(name).suffix());
+    int quality = transformation.quality() != -1 ? transformation.quality() : m_defaultQuality;
+    if (format == QLatin1String("png"))
+        quality = 0;
+    ImageProcessOptions options;
+    options.sourceFile = source;
+    options.setOutput(target, format.toLatin1(), quality);
+    options.targetSize = transformation.size();
+    options.noEnlarge = transformation.limitMaxIsRealSize();
+    options.copyGifUnchanged = true;
+    options.scaleMode = transformation.keepRatio() ? 1 : 0;
+    options.crop = transformation.crop();
+    options.rotation = 0;
+    options.syncedOutput = false;
+
+    if (transformation.rotation() != 0)
+        picture = picture.transformed(QTransform().rotate(transformation.rotation()),
+                                      Qt::FastTransformation);
+    // A palette image keeps its transparency: on plain RGB a transparent GIF or PNG-8 would come
+    // out on black once resized.
+    if (picture.depth() < 32)
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
+    FileSystemUtil::makePath(target);
+    if (ImageUtil::processImage(picture, options))
+        return true;
+    reportFailure(name);
+    return false;
+}

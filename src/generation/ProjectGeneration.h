@@ -1,0 +1,120 @@
+#pragma once
+
+#include "generation/ImageJob.h"
+#include "project/GenerationServices.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+
+class GlobalHTMLGenerationContext;
+class WebSiteSynchronizationStatus;
+struct PublisherInformations;
+
+// One generation pass: turns the open site into a static site in a work folder and tells its
+// owner which files make up the site. Writers register every file with it; a file whose name and
+// id the state already holds is left as it is, and at the end every file of the work folder that
+// no writer registered is deleted, so that the folder mirrors the site. Opened by
+// startGeneration() on the owner's thread, run by buildWebSite() on a worker thread; writers may
+// call it from several threads at once.
+class ProjectGeneration : public QObject, public GenerationServices
+{
+    Q_OBJECT
+
+public:
+    // The publication record and the state are not owned and must outlive the pass.
+    ProjectGeneration(QObject *parent, PublisherInformations *publication,
+                      WebSiteSynchronizationStatus *synchroState);
+    ~ProjectGeneration() override;
+
+    // Opens a pass: empties the lists and the image queue. Always true.
+    bool startGeneration();
+    // Runs the whole pass; false when it was stopped before the end of the pages.
+    bool buildWebSite();
+    bool isStopped() const { return m_stopRequested; }
+    QStringList generatedFiles() const;
+    qint64 generatedSize() const;
+    // Files that could not be built or written in this pass (each once).
+    QStringList failedFiles() const;
+    QString connectionTag() const { return m_connectionTag; }
+    int reportedFiles() const;
+    int imageIndex() const;
+    QVector<ImageJob> imageJobs() const;
+
+    WebProject *project() const override;
+    bool isPreview() const override;
+    QString outputPath(const QString &name) override;
+    QString outputFolder() const override;
+    QString ftpLogin() const override;
+    bool addGeneratedFile(const QString &name) override;
+    void notifyGeneratedResource(const QString &name, bool silent) override;
+    bool markResourceGenerated(const SynchroModification &stamp) override;
+    bool synchronizationId(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
+                           const QString &name) override;
+    void reportFailure(const QString &name) override;
+    void replaceTemplateVariables(const QString &language, QString &text) const override;
+    void replaceTemplateVariables(PageHTMLGenerationContext *ctx, QString &text) const override;
+    bool publishImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
+                      const ImagePublishOptions &options) override;
+    void emitGeneralInformations(const QString &text) override;
+    void emitConsoleInformations(const QString &text) override;
+    void emitProgressBarMaximumChanged(int maximum) override;
+    void emitProgressBarValueChanged(int value) override;
+
+    bool buildImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
+                    const ImagePublishOptions &options);
+    // Builds the queued images, several at a time; the number of jobs handled.
+    int buildImages();
+    // Builds one image file: a byte copy when it needs neither reduction nor rotation.
+    bool buildImageFile(const ImageJob &job);
+
+    // The tag of a web space account: the CRC-16 of its text in lower-case hexadecimal.
+    static QString connectionTagOf(const QString &accountText);
+
+public slots:
+    void stopTask();
+
+signals:
+    void generalInformations(const QString &text);
+    void informations(const QString &text);
+    void consoleInformations(const QString &text);
+    void progressBarMaximumChanged(int max);
+    void progressBarValueChanged(int value);
+    void progressMessageChanged(const QString &message);
+
+private:
+    bool buildPage(const QString &pageName);
+    void buildScreenshot();
+    void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
+    // Adds the size of every listed file and returns the names kept in the work folder.
+    QSet<QString> countGeneratedSize();
+    void removeObsoleteFiles(const QSet<QString> &kept);
+    // Whether the work folder is one of the program's generation folders ("$preview/",
+    // "$distant/"), whose unregistered files may be deleted.
+    bool isGenerationFolder() const;
+    bool checkName(const QString &name);
+    int nextImageIndex(PageHTMLGenerationContext *ctx);
+
+    PublisherInformations *m_publication;
+    int m_imageIndex = 0;
+    int m_reportedFiles = 0;
+    QString m_connectionTag;
+    QVector<ImageJob> m_imageJobs;
+    QStringList m_generatedFiles;
+    QSet<QString> m_generatedSet;
+    qint64 m_generatedSize = 0;
+    std::atomic_bool m_stopRequested{false};
+    WebSiteSynchronizationStatus *m_synchroState;
+    QStringList m_failedFiles;
+    int m_defaultQuality = 80;
+    // Guards the state, the lists, the queue and the counters.
+    mutable QMutex m_mutex;
+    // Keeps the lines of writers running at once apart.
+    QRecursiveMutex m_signalMutex;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class GlobalHTMLGenerationContext;
+class WebProject;
+
+// What a publication or a preview is about, filled by its caller and owned by it for the whole
+// publication; the generation reads it and keeps in it the context of the running pass.
+struct PublisherInformations
+{
+    // Build the local preview and transfer nothing.
+    bool preview = false;
+    // Public address of the site, of the web space root and of the site's folder in it.
+    QString webSiteUrl;
+    QString mUrlWebSpaceRoot;
+    QString mCompleteUrlWebSpace;
+    // Folder of the site in the web space, or local publication folder.
+    QString mDestinationCompletePath;
+    // The local work folder the generation writes into, ending with "/".
+    QString workPath;
+    // Name of the signed-in user.
+    QString user;
+    WebProject *project = nullptr;
+    // The context of the running generation pass; null outside one.
+    GlobalHTMLGenerationContext *currentContext = nullptr;
+};

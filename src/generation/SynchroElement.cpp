@@ -1,0 +1,27 @@
+#include "generation/SynchroElement.h"
+
+#include <QFileInfo>
+
+SynchroElement::SynchroElement(const QString &name, const QString &id)
+    : m_name(name)
+    , m_id(id)
+{}
+
+void SynchroElement::xmlSerialize(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("name"), m_name);
+    xmlMap(ctx, QStringLiteral("id"), m_id);
+}
+
+bool SynchroElement::operator<(const SynchroElement &other) const
+{
+    const QString a = QFileInfo(m_remotePath).path();
+    const QString b = QFileInfo(other.m_remotePath).path();
+    if (a.size() == b.size())
+        return a != b ? a < b : m_size < other.m_size;
+    if (a.startsWith(b))
+        return true;
+    if (b.startsWith(a))
+        return false;
+    return a.size() < b.size();
+}

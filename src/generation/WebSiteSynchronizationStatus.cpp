@@ -1,0 +1,181 @@
+#include "generation/WebSiteSynchronizationStatus.h"
+
+#include "core/xml/XmlDocumentParser.h"
+#include "core/xml/XmlMappingContext.h"
+#include "project/ResourceReference.h"
+#include "project/WebProject.h"
+
+#include <QDomDocument>
+#include <QFileInfo>
+
+WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
+    : QObject(parent)
+{}
+
+void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("id_modification_project"), m_idModificationProject);
+    xmlMap(ctx, QStringLiteral("synchro_elements"), m_synchroElements);
+}
+
+QString WebSiteSynchronizationStatus::folderOf(const QString &name)
+{
+    const QString folder = QFileInfo(name).path();
+    if (folder == QLatin1String(".") || folder == QLatin1String("/"))
+        return QString();
+    return folder + QLatin1Char('/');
+}
+
+bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QChar(0)) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+        return false;
+    return !name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool used)
+{
+    const auto found = m_elements.find(name);
+    if (found != m_elements.end()) {
+        if (id.isEmpty())
+            return false;
+        if (found->id() == id) {
+            found->setUsed(used);
+            found->setUnchanged(true);
+            return true;
+        }
+    }
+    addElement(name, id, used);
+    return false;
+}
+
+bool WebSiteSynchronizationStatus::checkResource(const QString &prefix,
+                                                 const ResourceReference *ref,
+                                                 const WebProject *project, const QString &language,
+                                                 const QString &target, const QString &name)
+{
+    if (!ref)
+        return false;
+    const QString elementName = prefix + (name.isEmpty() ? ref->syncPublication() : name);
+    QString id = ref->syncModification();
+    if (ref->type() == ResourceReference::File) {
+        const bool multilanguage = project && project->multilanguageSettings().isMultilanguage();
+        id = language + QLatin1Char('#') + target + QLatin1Char('#')
+             + QLatin1Char(multilanguage ? '1' : '0') + QLatin1Char('#') + id;
+    }
+    return checkElement(elementName, id, true);
+}
+
+void WebSiteSynchronizationStatus::addElement(const QString &name, const QString &id, bool used)
+{
+    SynchroElement element(name, id);
+    element.setUsed(used);
+    insert(name, element);
+}
+
+void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElement &element)
+{
+    m_elements.insert(name, element);
+    const QString folder = folderOf(name);
+    if (!folder.isEmpty())
+        ++m_folderCounts[folder];
+}
+
+void WebSiteSynchronizationStatus::removeElement(const QString &name)
+{
+    const QString folder = folderOf(name);
+    if (!folder.isEmpty()) {
+        const auto found = m_folderCounts.find(folder);
+        if (found == m_folderCounts.end())
+            m_folderCounts.insert(folder, 0);
+        else
+            --*found;
+    }
+    m_elements.remove(name);
+}
+
+void WebSiteSynchronizationStatus::removeElements(const QStringList &names)
+{
+    for (const QString &name : names)
+        removeElement(name);
+}
+
+bool WebSiteSynchronizationStatus::element(const QString &name, SynchroElement &element) const
+{
+    const auto found = m_elements.constFind(name);
+    if (found == m_elements.constEnd())
+        return false;
+    element = *found;
+    return true;
+}
+
+void WebSiteSynchronizationStatus::setAllUsed(bool used)
+{
+    for (SynchroElement &element : m_elements)
+        element.setUsed(used);
+}
+
+bool WebSiteSynchronizationStatus::listChanges(QStringList &unused, QStringList &changed) const
+{
+    unused.clear();
+    changed.clear();
+    for (const SynchroElement &element : m_elements) {
+        if (!element.isUsed())
+            unused.append(element.name());
+        else if (!element.isUnchanged())
+            changed.append(element.name());
+    }
+    return !unused.isEmpty() || !changed.isEmpty();
+}
+
+QString WebSiteSynchronizationStatus::describe() const
+{
+    QString text;
+    for (const SynchroElement &element : m_elements) {
+        if (element.isUsed())
+            text += QStringLiteral(" *");
+        text += element.name();
+        if (!element.isUnchanged())
+            text += QStringLiteral(" +");
+        text += QStringLiteral("<br>");
+    }
+    return text;
+}
+
+bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
+{
+    QDomDocument document;
+    if (data.isEmpty()) {
+        loadFromDocument(document);
+        return true;
+    }
+    XmlDocumentParser::parse(data, document, fileName);
+    return loadFromDocument(document);
+}
+
+bool WebSiteSynchronizationStatus::loadFromDocument(const QDomDocument &document)
+{
+    m_elements.clear();
+    m_folderCounts.clear();
+    m_synchroElements.items.clear();
+    const bool read = fromDocument(document, xmlTagName());
+    for (const SynchroElement &element : std::as_const(m_synchroElements.items)) {
+        // Names decide what is removed from the web space: one that could reach outside the site
+        // is dropped.
+        if (isSafeName(element.name()))
+            insert(element.name(), SynchroElement(element.name(), element.id()));
+    }
+    m_synchroElements.items.clear();
+    return read;
+}
+
+bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
+{
+    m_synchroElements.items.clear();
+    for (const SynchroElement &element : std::as_const(m_elements)) {
+        if (element.isUsed())
+            m_synchroElements.items.append(SynchroElement(element.name(), element.id()));
+    }
+    return XmlMapping::saveToFile(path, xmlTagName());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/xml/XmlMapping.h"
+#include "core/xml/XmlMappingVector.h"
+#include "generation/SynchroElement.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QDomDocument;
+class ResourceReference;
+class WebProject;
+
+// The synchronisation state of a generated site: every file of it with the id of its content,
+// stored as "quorvel_synchronization.xml". The generation records what it builds in it and learns
+// what is unchanged; the difference of two states tells the publisher what to upload and remove.
+// Used by one thread at a time.
+class WebSiteSynchronizationStatus : public QObject, public XmlMapping
+{
+    Q_OBJECT
+
+public:
+    static inline const QString fileName = QStringLiteral("quorvel_synchronization.xml");
+
+    explicit WebSiteSynchronizationStatus(QObject *parent = nullptr);
+
+    QString xmlTagName() const override { return QStringLiteral("synchro_status"); }
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    QString idModificationProject() const { return m_idModificationProject; }
+    void setIdModificationProject(const QString &id) { m_idModificationProject = id; }
+
+    // True when name is recorded with this id (it is then marked used and unchanged). An empty id
+    // changes nothing recorded; otherwise name is recorded anew with the id, changed.
+    bool checkElement(const QString &name, const QString &id, bool used);
+    // checkElement for a resource reference: its name (name, else its published name) after the
+    // prefix, its modification id; the id of a file reference also tells the language, the target
+    // and whether the site is multi-language. False without a reference.
+    bool checkResource(const QString &prefix, const ResourceReference *ref,
+                       const WebProject *project, const QString &language, const QString &target,
+                       const QString &name);
+    void addElement(const QString &name, const QString &id, bool used);
+    void insert(const QString &name, const SynchroElement &element);
+    void removeElement(const QString &name);
+    void removeElements(const QStringList &names);
+    bool element(const QString &name, SynchroElement &element) const;
+    void setAllUsed(bool used);
+    // Names of the elements not used, and of those used and changed, in name order; true when
+    // either list is not empty.
+    bool listChanges(QStringList &unused, QStringList &changed) const;
+    QString describe() const;
+
+    const QMap<QString, SynchroElement> &elements() const { return m_elements; }
+    // For each folder ("a/b/") that held elements of this state, how many it holds now; 0 for a
+    // folder this state emptied.
+    const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
+
+    // Replaces the state by the one in the bytes. Empty bytes give an empty state; false (an
+    // empty state) for bytes that are no such state.
+    bool loadFromData(const QByteArray &data);
+    bool loadFromDocument(const QDomDocument &document);
+    // Writes the used elements; false when the file could not be written whole.
+    bool saveToFile(const QString &path);
+
+    // The folder key of a name ("a/b/" for "a/b/c.html"), empty for a name at the root.
+    static QString folderOf(const QString &name);
+    // A name that may stand in a state: relative, inside the site, without "\".
+    static bool isSafeName(const QString &name);
+
+signals:
+    void message(const QString &text);
+
+private:
+    QMap<QString, SynchroElement> m_elements;
+    QMap<QString, int> m_folderCounts;
+    QString m_idModificationProject;
+    XmlMappingVector<SynchroElement> m_synchroElements;
+};

@@ -1,0 +1,6 @@
+#include "project/HostCustomField.h"
+
+void HostCustomField::xmlSerialize(XmlMappingContext *context)
+{
+    xmlMap(context, QStringLiteral("key"), m_key);
+}

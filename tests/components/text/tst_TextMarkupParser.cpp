@@ -1,0 +1,204 @@
+#include "components/text/RichTextConverterContext.h"
+
+#include <QTest>
+
+namespace {
+
+// Writes every hook call with the attributes it sees, one call a line.
+class RecordingConverter : public RichTextConverterContext
+{
+public:
+    using RichTextConverterContext::RichTextConverterContext;
+
+protected:
+    QString header() override { return QStringLiteral("H\n"); }
+    QString footer() override { return QStringLiteral("F\n"); }
+    QString run(const QString &text) override
+    {
+        return QStringLiteral("run(%1) b=%2 f=%3 lnk=%4 tt=%5\n")
+            .arg(text, attribute("b"), attribute("f"), attribute("lnk"), attribute("tt"));
+    }
+    QString paragraph(const QString &content) override
+    {
+        return QStringLiteral("paragraph a=%1\n").arg(attribute("a")) + content;
+    }
+    QString emptyLines(int count) override
+    {
+        return QStringLiteral("emptyLines(%1) s=%2\n").arg(count).arg(attribute("s"));
+    }
+};
+
+} // namespace
+
+class tst_TextMarkupParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convert_data();
+    void convert();
+    void convertAgainStartsAfresh();
+    void formatAttributes();
+    void linkValue_data();
+    void linkValue();
+    void runTextToHtml_data();
+    void runTextToHtml();
+    void numberFromDigits_data();
+    void numberFromDigits();
+};
+
+void tst_TextMarkupParser::convert_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<bool>("converted");
+    QTest::addColumn<QString>("calls");
+
+    const QString plain = QStringLiteral("b=0 f=Arial lnk= tt=\n");
+    QTest::newRow("tag alone") << "<vq_text_04>" << true << "H\nF\n";
+    QTest::newRow("no tag") << "<tlvx_text_02>abc" << false << "H\n";
+    QTest::newRow("empty") << "" << false << "H\n";
+    QTest::newRow("tag case") << "<VQ_TEXT_04>abc" << false << "H\n";
+    QTest::newRow("leading empty lines")
+        << "<vq_text_04>&#10;&#10;abc" << true
+        << "H\nemptyLines(2) s=10\nparagraph a=left\nrun(abc) " + plain + "F\n";
+    QTest::newRow("trailing empty lines")
+        << "<vq_text_04>abc&#10;&#10;" << true << "H\nparagraph a=left\nrun(abc) " + plain + "F\n";
+    QTest::newRow("runs, link cleared on the next line")
+        << "<vq_text_04><b=1 >x<b=0 lnk=page://a.wpml| >y&#10;z" << true
+        << "H\nparagraph a=left\nrun(x) b=1 f=Arial lnk= tt=\n"
+           "run(y) b=0 f=Arial lnk=page://a.wpml| tt=\n"
+           "paragraph a=left\nrun(z) "
+               + plain + "F\n";
+    QTest::newRow("attributes persist across lines")
+        << "<vq_text_04><a=center s=16.00 b=1 >A&#10;&#10;B" << true
+        << "H\nparagraph a=center\nrun(A) b=1 f=Arial lnk= tt=\n"
+           "emptyLines(1) s=16.00\nparagraph a=center\nrun(B) b=1 f=Arial lnk= tt=\nF\n";
+    QTest::newRow("quoted family cut at the blank")
+        << "<vq_text_04><f='Arial Black' >t" << true
+        << "H\nparagraph a=left\nrun(t) b=0 f='Arial lnk= tt=\nF\n";
+    QTest::newRow("quotes dropped, blank in tt")
+        << "<vq_text_04><f='Verdana' tt=600 italic >t" << true
+        << "H\nparagraph a=left\nrun(t) b=0 f=Verdana lnk= tt=600\nF\n";
+    QTest::newRow("adjacent tags clear the link")
+        << "<vq_text_04>a<lnk=page://p.wpml| ><b=1 >b" << true
+        << "H\nparagraph a=left\nrun(a) " + plain
+               + "run() b=0 f=Arial lnk=page://p.wpml| tt=\n"
+                 "run(b) b=1 f=Arial lnk= tt=\nF\n";
+    QTest::newRow("part without equals, empty value")
+        << "<vq_text_04><bold b= >t" << true
+        << "H\nparagraph a=left\nrun(t) b= f=Arial lnk= tt=\nF\n";
+    // A tag without end keeps the rest of its line as text, and the lines after it.
+    QTest::newRow("tag without end") << "<vq_text_04><x&#10;line two" << true
+                                     << "H\nparagraph a=left\nrun(<x) " + plain
+                                            + "paragraph a=left\nrun(line two) " + plain + "F\n";
+    QTest::newRow("tag without end after text")
+        << "<vq_text_04><b=1 >ab<c d" << true
+        << "H\nparagraph a=left\nrun(ab<c d) b=1 f=Arial lnk= tt=\nF\n";
+}
+
+void tst_TextMarkupParser::convert()
+{
+    QFETCH(QString, markup);
+    QFETCH(bool, converted);
+    QFETCH(QString, calls);
+    RecordingConverter converter(markup);
+    QCOMPARE(converter.convert(), converted);
+    QCOMPARE(converter.result(), calls);
+}
+
+void tst_TextMarkupParser::convertAgainStartsAfresh()
+{
+    RecordingConverter converter(QStringLiteral("<vq_text_04><b=1 >x&#10;&#10;"));
+    QVERIFY(converter.convert());
+    const QString first = converter.result();
+    QVERIFY(converter.convert());
+    QCOMPARE(converter.result(), first);
+    QCOMPARE(converter.attributes().value("b"), QStringLiteral("1"));
+}
+
+void tst_TextMarkupParser::formatAttributes()
+{
+    const QMap<QString, QString> attributes{
+        {"f", "Arial"}, {"s", "10"}, {"a", "left"}, {"c", "#000000"}, {"b", "1"},  {"i", "0"},
+        {"u", "0"},     {"y", "4"},  {"w", "700"},  {"tt", "700"},    {"lnk", "x"}};
+    QCOMPARE(RichTextConverterContext::formatAttributes(attributes),
+             QStringLiteral("f=Arial s=10 a=left c=#000000 b=1 i=0 u=0 y=4 "));
+    QCOMPARE(RichTextConverterContext::formatAttribute(attributes, "missing"),
+             QStringLiteral("missing= "));
+}
+
+void tst_TextMarkupParser::linkValue_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("file") << "tlvx_file://my doc.pdf|"
+                          << "tlvx_file://my%20doc.pdf|";
+    QTest::newRow("mail") << "email://a@b.org?subject=Hello World|"
+                          << "email://a@b.org?subject=Hello%20World|";
+    QTest::newRow("angles") << "tlvx://<a>.wpml|"
+                            << "tlvx://%3Ca%3E.wpml|";
+    QTest::newRow("already encoded stays") << "http://x.org/a%2Fb|"
+                                           << "http://x.org/a%2Fb|";
+}
+
+void tst_TextMarkupParser::linkValue()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, stored);
+    QCOMPARE(RichTextConverterContext::encodeLinkValue(link), stored);
+    QCOMPARE(RichTextConverterContext::decodeLinkValue(stored), link);
+    // The stored value survives the tag: one attribute, the run after it gets the link.
+    RecordingConverter converter(QStringLiteral("<vq_text_04><lnk=%1 >t").arg(stored));
+    QVERIFY(converter.convert());
+    QVERIFY2(converter.result().contains(QStringLiteral("lnk=%1 ").arg(stored)),
+             qPrintable(converter.result()));
+}
+
+void tst_TextMarkupParser::runTextToHtml_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("plain") << "a&#38;b c"
+                           << "a&#38;b c";
+    QTest::newRow("raw angles") << "<b>x</b>"
+                                << "&#60;b&#62;x&#60;/b&#62;";
+    QTest::newRow("surrogate pair") << "a&#55357;&#56832;b"
+                                    << "a&#128512;b";
+    QTest::newRow("lone high") << "&#55357;x"
+                               << "&#55357;x";
+    QTest::newRow("low then high") << "&#56832;&#55357;&#56832;"
+                                   << "&#56832;&#128512;";
+    QTest::newRow("two pairs") << "&#55357;&#56832;&#55357;&#56833;"
+                               << "&#128512;&#128513;";
+    QTest::newRow("cut reference") << "&#55357;&#56832"
+                                   << "&#55357;&#56832";
+}
+
+void tst_TextMarkupParser::runTextToHtml()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QCOMPARE(RichTextConverterContext::runTextToHtml(text), html);
+}
+
+void tst_TextMarkupParser::numberFromDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("700") << "700" << 700;
+    QTest::newRow("600italic") << "600italic" << 600;
+    QTest::newRow("italic") << "italic" << 0;
+    QTest::newRow("1a2") << "1a2" << 12;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("eleven digits") << "12345678901" << 0;
+}
+
+void tst_TextMarkupParser::numberFromDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(::numberFromDigits(text), number);
+}
+
+QTEST_GUILESS_MAIN(tst_TextMarkupParser)
+#include "tst_TextMarkupParser.moc"

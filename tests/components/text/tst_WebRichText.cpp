@@ -1,0 +1,230 @@
+#include "HeadlessBrowser.h"
+#include "components/text/WebRichTextConverter.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/HyperLink.h"
+#include "project/PageHTMLGenerationContext.h"
+#include "project/TextSettings.h"
+#include "project/WebProject.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The context of a page being published (not the editor's rendering).
+struct PublishedPage
+{
+    explicit PublishedPage(WebProject *project)
+        : global(project, nullptr)
+        , page(&global, "p.wpml")
+    {
+        element = std::make_unique<HTMLElementTemplateContext>(&page);
+    }
+    GlobalHTMLGenerationContext global;
+    PageHTMLGenerationContext page;
+    std::unique_ptr<HTMLElementTemplateContext> element;
+};
+
+QString webHtml(const HTMLElementTemplateContext *context, const QString &markup, int heading = 0,
+                bool *hasLinks = nullptr)
+{
+    TextSettings settings;
+    settings.setHeadTagStyle(heading);
+    WebRichTextConverter converter(context, markup, &settings);
+    converter.convert();
+    if (hasLinks)
+        *hasLinks = converter.hasLinks();
+    return converter.result();
+}
+
+const QString example = QStringLiteral(
+    "<vq_text_04><a=center f=Times%20New%20Roman s=16.00 c=#333333 b=1 >Hello  world");
+const QString hostile = QStringLiteral(
+    "<vq_text_04><a=left\"/onmouseover=x c=#000\"/onmouseover=x f=%22%3E%3Cb%3E >a<b>x"
+    "&#10;&#10;<f=%22/onmouseover=y%3E >z");
+
+} // namespace
+
+class tst_WebRichText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void published_data();
+    void published();
+    void links();
+    void editorRendering();
+    void inBrowser();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WebProject> m_project;
+};
+
+void tst_WebRichText::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_project = std::make_unique<WebProject>();
+    m_project->projectContext().setProjectPath(m_dir->path() + QLatin1Char('/'));
+}
+
+void tst_WebRichText::cleanup()
+{
+    WebProject::setCurrentProject(nullptr);
+    m_project.reset();
+    m_dir.reset();
+}
+
+void tst_WebRichText::published_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("html");
+
+    const QString span = QStringLiteral("<div align=\"left\"><span style=\"font-family:'Arial';"
+                                        "font-size:10px;%1\" >%2</span></div>");
+    const QString plain = QStringLiteral("font-weight:normal;color:#000000;");
+    QTest::newRow("no tag") << "Hello"
+                            << "";
+    QTest::newRow("example")
+        << example
+        << "<div align=\"center\"><span style=\"font-family:Times New Roman,TimesNewRoman;"
+           "font-size:16px;font-weight:bold;color:#333333;\" >Hello&nbsp; world</span></div>";
+    QTest::newRow("blanks") << "<vq_text_04>a b  c   d    e"
+                            << span.arg(plain, "a b&nbsp; c&nbsp;&nbsp; d&nbsp; &nbsp; e");
+    QTest::newRow("sizes in span and empty lines")
+        << "<vq_text_04><s=13.33 >&#10;&#10;&#10;x"
+        << "<div align=\"left\"></div>"
+           "<div style=\"font-family:'Arial';font-size:13.33px;\">&nbsp;<br /><br /></div>"
+           "<div align=\"left\"><span style=\"font-family:'Arial';font-size:13px;"
+           "font-weight:normal;color:#000000;\" >x</span></div>";
+    QTest::newRow("half size rounds up")
+        << "<vq_text_04><s=12.5 >x"
+        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:13px;"
+           "font-weight:normal;color:#000000;\" >x</span></div>";
+    QTest::newRow("size no number")
+        << "<vq_text_04><s=1e300 >x<s=abc >y"
+        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:0px;"
+           "font-weight:normal;color:#000000;\" >x</span><span style=\"font-family:'Arial';"
+           "font-size:0px;font-weight:normal;color:#000000;\" >y</span></div>";
+    QTest::newRow("family implies bold")
+        << "<vq_text_04><f=Open%20Sans%20Bold b=0 >x&#10;&#10;y"
+        << "<div align=\"left\"><span style=\"font-family:Open Sans,OpenSans;font-size:10px;"
+           "font-weight:bold;color:#000000;\" >x</span></div>"
+           "<div style=\"font-family:Open Sans,OpenSans;font-size:10px;font-weight:bold;\">"
+           "&nbsp;<br /></div>"
+           "<div align=\"left\"><span style=\"font-family:Open Sans,OpenSans;font-size:10px;"
+           "font-weight:bold;color:#000000;\" >y</span></div>";
+    QTest::newRow("variant weight and italic")
+        << "<vq_text_04><tt=600italic u=1 >x"
+        << span.arg("font-weight:600;font-style:italic;text-decoration:underline;color:#000000;",
+                    "x");
+    QTest::newRow("surrogate pair joined")
+        << "<vq_text_04>&#55357;&#56832;" << span.arg(plain, "&#128512;");
+    QTest::newRow("hostile colour, family and alignment")
+        << hostile
+        << "<div align=\"left\"><span style=\"font-family:'b';font-size:10px;"
+           "font-weight:normal;color:#000000;\" >a</span><span style=\"font-family:'b';"
+           "font-size:10px;font-weight:normal;color:#000000;\" >x</span></div>"
+           "<div style=\"font-family:'b';font-size:10px;\">&nbsp;<br /></div>"
+           "<div align=\"left\"><span style=\"font-family:'/onmouseover=y';font-size:10px;"
+           "font-weight:normal;color:#000000;\" >z</span></div>";
+    QTest::newRow("tag without end")
+        << "<vq_text_04><x&#10;line two" << span.arg(plain, "&#60;x") + span.arg(plain, "line two");
+}
+
+void tst_WebRichText::published()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, html);
+    PublishedPage page(m_project.get());
+    bool hasLinks = true;
+    QCOMPARE(webHtml(page.element.get(), markup, 0, &hasLinks), html);
+    QVERIFY(!hasLinks);
+}
+
+void tst_WebRichText::links()
+{
+    PublishedPage page(m_project.get());
+    HyperLink link;
+    link.fromLinkString(QStringLiteral("http://example.org/a b|win=new&"));
+    const QString markup = QStringLiteral("<vq_text_04>t<u=1 c=#ff0000 lnk=%1 >x")
+                               .arg(QStringLiteral("http://example.org/a%20b|win=new&"));
+    const QString span = QStringLiteral("<span style=\"font-family:'Arial';font-size:10px;"
+                                        "font-weight:normal;%1\" >%2</span>");
+    const QString heading = QStringLiteral("<h3 style='margin:0px;display:inline;'>%1</h3>");
+    bool hasLinks = false;
+    QCOMPARE(webHtml(page.element.get(), markup, 0, &hasLinks),
+             "<div align=\"left\">" + span.arg("color:#000000;", "t") + "<a style=\"\" "
+                 + link.htmlHref(page.element.get()) + ">" + span.arg("", "x") + "</a></div>");
+    QVERIFY(hasLinks);
+    QCOMPARE(webHtml(page.element.get(), markup, 3),
+             "<div align=\"left\">" + heading.arg(span.arg("color:#000000;", "t"))
+                 + "<a style=\"\" " + link.htmlHref(page.element.get()) + ">"
+                 + heading.arg(span.arg("", "x")) + "</a></div>");
+
+    // A link that does not parse still counts, with the address of an undefined link.
+    QVERIFY(webHtml(page.element.get(), QStringLiteral("<vq_text_04><lnk=| >x"), 0, &hasLinks)
+                .contains(QLatin1String("href=\"javascript:void(0)\" ")));
+    QVERIFY(hasLinks);
+}
+
+void tst_WebRichText::editorRendering()
+{
+    const HTMLElementTemplateContext editor;
+    QVERIFY(editor.isEditorRendering());
+    const QString html = webHtml(
+        &editor,
+        QStringLiteral("<vq_text_04><f=dejavu%20sans >a<f=Verdana >b<f=Times%20New%20Roman >c"));
+    QVERIFY2(html.contains(QLatin1String("font-family:'DejaVu Sans';")), qPrintable(html));
+    QVERIFY(html.contains(QLatin1String("font-family:'Verdana';")));
+    QVERIFY(html.contains(QLatin1String("font-family:'Times New Roman';")));
+}
+
+// The converter's output in a real browser: the example's span computes as bold 16 pixels, and
+// hostile attribute values add neither attributes nor elements to the page.
+void tst_WebRichText::inBrowser()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("chromium is not installed");
+    PublishedPage page(m_project.get());
+    const QString body = webHtml(page.element.get(), example) + QStringLiteral("\n")
+                         + webHtml(page.element.get(), hostile);
+    const QString html
+        = QStringLiteral(
+              "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+              "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" "
+              "/></head><body>\n"
+              "%1\n<pre id=\"out\"></pre><script type=\"text/javascript\">\n"
+              "var spans = document.getElementsByTagName('span');\n"
+              "var out = [];\n"
+              "for (var i = 0; i < spans.length; ++i) {\n"
+              "  var style = window.getComputedStyle(spans[i]);\n"
+              "  out.push(style.fontWeight + ' ' + style.fontSize);\n"
+              "}\n"
+              "out.push('onmouseover=' + document.querySelectorAll('[onmouseover]').length);\n"
+              "out.push('b=' + document.getElementsByTagName('b').length);\n"
+              "document.getElementById('out').textContent = out.join('|');\n"
+              "</script></body></html>\n")
+              .arg(body);
+    QString output;
+    QString error;
+    QVERIFY2(HeadlessBrowser::scriptOutput(html, m_dir->path(), &output, &error),
+             qPrintable(error));
+    const QStringList values = output.split(QLatin1Char('|'));
+    QCOMPARE(values.size(), 6);
+    QCOMPARE(values.at(0), QStringLiteral("700 16px"));
+    QCOMPARE(values.at(1), QStringLiteral("400 10px"));
+    QCOMPARE(values.at(4), QStringLiteral("onmouseover=0"));
+    QCOMPARE(values.at(5), QStringLiteral("b=0"));
+}
+
+QTEST_MAIN(tst_WebRichText)
+#include "tst_WebRichText.moc"

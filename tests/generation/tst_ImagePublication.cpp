@@ -1,0 +1,267 @@
+#include "GenerationTestSite.h"
+
+#include "core/util/ImageUtil.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/ImagePublishOptions.h"
+#include "project/PageHTMLGenerationContext.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ImageResourceReference imageReference(const QString &key, const QString &published, int width = -1,
+                                      int rotation = 0, int quality = -1, bool cropped = false)
+{
+    ImageResourceReference image(key);
+    image.setSyncPublication(published);
+    image.setSyncModification("id-" + published);
+    ImageTransformation transformation;
+    transformation.setSize(QSize(width, width > 0 ? width : -1));
+    transformation.setKeepRatio(true);
+    transformation.setRotation(rotation);
+    transformation.setQuality(quality);
+    if (cropped)
+        transformation.setCrop(QRectF(10, 10, 50, 50));
+    image.setTransformation(transformation);
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.write(image);
+    return buffer.data();
+}
+
+} // namespace
+
+class tst_ImagePublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildImageFile_data();
+    void buildImageFile();
+    void defaultQuality();
+    void transparentPaletteImage();
+    void publishedOnce();
+    void refused();
+    void unreadableSource();
+    void failedWrite();
+    void manyImagesAndStop();
+};
+
+void tst_ImagePublication::buildImageFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("published");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<bool>("cropped");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("target as wide: byte copy, crop ignored")
+        << "photo.jpg"
+        << "images/photo.jpg" << 800 << 0 << true << true << QByteArray("jpeg") << QSize(800, 600);
+    QTest::newRow("target wider: byte copy")
+        << "photo.jpg"
+        << "photo.jpg" << 1200 << 0 << false << true << QByteArray("jpeg") << QSize(800, 600);
+    QTest::newRow("size unchanged: encoded again")
+        << "photo.jpg"
+        << "images/photo.jpg" << -1 << 0 << false << false << QByteArray("jpeg") << QSize(800, 600);
+    QTest::newRow("smaller") << "photo.jpg"
+                             << "images/small.jpg" << 400 << 0 << false << false
+                             << QByteArray("jpeg") << QSize(400, 300);
+    QTest::newRow("smaller, cropped")
+        << "photo.jpg"
+        << "images/small.jpg" << 400 << 0 << true << false << QByteArray("jpeg") << QSize(400, 300);
+    QTest::newRow("rotated") << "photo.jpg"
+                             << "images/turned.jpg" << 800 << 90 << false << false
+                             << QByteArray("jpeg") << QSize(600, 800);
+    QTest::newRow("png name gives png")
+        << "photo.jpg"
+        << "images/photo.png" << 400 << 0 << false << false << QByteArray("png") << QSize(400, 300);
+}
+
+void tst_ImagePublication::buildImageFile()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, published);
+    QFETCH(int, width);
+    QFETCH(int, rotation);
+    QFETCH(bool, cropped);
+    QFETCH(bool, copied);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    site.console.clear();
+    const ImageJob job{imageReference(key, published, width, rotation, -1, cropped),
+                       ImagePublishOptions()};
+    QVERIFY(site.pass->buildImageFile(job));
+    const QString output = site.workPath() + published;
+    const QByteArray source = readAll(site.sitePath() + "resources/images/" + key);
+    QCOMPARE(readAll(output) == source, copied);
+    QImageReader reader(output);
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), size);
+    QCOMPARE(site.console, QStringList{"generation_resource " + published});
+    QVERIFY(site.pass->failedFiles().isEmpty());
+}
+
+void tst_ImagePublication::defaultQuality()
+{
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    ImageResourceReference fixed = imageReference("photo.jpg", "q30.jpg", -1, 0, 30);
+    ImageResourceReference unset = imageReference("photo.jpg", "default.jpg", -1, 0, -1);
+    for (const ImageResourceReference *image : {&fixed, &unset})
+        QVERIFY(site.pass->buildImageFile({*image, ImagePublishOptions()}));
+    const QImage source(site.sitePath() + "resources/images/photo.jpg");
+    QCOMPARE(readAll(site.workPath() + "q30.jpg"), encoded(source, "jpeg", 30));
+    QCOMPARE(readAll(site.workPath() + "default.jpg"), encoded(source, "jpeg", 80));
+}
+
+void tst_ImagePublication::transparentPaletteImage()
+{
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    QVERIFY(site.pass->buildImageFile(
+        {imageReference("clear.png", "images/clear.png", 32), ImagePublishOptions()}));
+    QVERIFY(site.pass->buildImageFile(
+        {imageReference("anim.gif", "images/anim.gif", 20), ImagePublishOptions()}));
+    const QImage resized(site.workPath() + "images/clear.png");
+    QCOMPARE(resized.size(), QSize(32, 24));
+    QVERIFY(resized.hasAlphaChannel());
+    QCOMPARE(qAlpha(resized.pixel(0, 0)), 0);
+    // A GIF is copied as it is.
+    QCOMPARE(readAll(site.workPath() + "images/anim.gif"),
+             readAll(site.sitePath() + "resources/images/anim.gif"));
+}
+
+void tst_ImagePublication::publishedOnce()
+{
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    GlobalHTMLGenerationContext global(&site.project, site.pass.get());
+    PageHTMLGenerationContext page(&global, "0.wpml");
+    const ImageResourceReference image = imageReference("photo.jpg", "images/photo.jpg", 400);
+    ImagePublishOptions options;
+    options.flags = {true, true, false};
+    QVERIFY(site.pass->publishImage(&page, &image, options));
+    QVERIFY(site.pass->publishImage(&page, &image, options));
+    QCOMPARE(site.pass->generatedFiles(), QStringList{"images/photo.jpg"});
+    QCOMPARE(page.imageIndex(), 2);
+    const QVector<ImageJob> jobs = site.pass->imageJobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first().options.index, 0);
+    QCOMPARE(jobs.first().options.flags, (std::array<bool, 3>{true, true, false}));
+
+    // Without a page the pass numbers the images itself.
+    const ImageResourceReference other = imageReference("anim.gif", "images/anim.gif");
+    QVERIFY(site.pass->publishImage(nullptr, &other, ImagePublishOptions()));
+    QCOMPARE(site.pass->imageIndex(), 1);
+
+    QCOMPARE(site.pass->buildImages(), 2);
+    QVERIFY(QFileInfo::exists(site.workPath() + "images/photo.jpg"));
+    QVERIFY(QFileInfo::exists(site.workPath() + "images/anim.gif"));
+}
+
+void tst_ImagePublication::refused()
+{
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    const ImageResourceReference noKey = imageReference("", "images/none.jpg");
+    const FileResourceReference file("doc.pdf");
+    QVERIFY(!site.pass->publishImage(nullptr, &noKey, ImagePublishOptions()));
+    QVERIFY(!site.pass->publishImage(nullptr, &file, ImagePublishOptions()));
+    QVERIFY(!site.pass->publishImage(nullptr, nullptr, ImagePublishOptions()));
+    QVERIFY(site.pass->generatedFiles().isEmpty());
+    QVERIFY(site.pass->imageJobs().isEmpty());
+    QVERIFY(site.state.elements().isEmpty());
+}
+
+void tst_ImagePublication::unreadableSource()
+{
+    GenerationTestSite site;
+    QDir().mkpath(site.workPath() + "images");
+    QFile older(site.workPath() + "images/missing.jpg");
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.close();
+    const ImageResourceReference missing = imageReference("missing.jpg", "images/missing.jpg");
+    const ImageResourceReference outside
+        = imageReference("../../site/web_project.xml", "images/outside.jpg");
+    site.pass->startGeneration();
+    site.console.clear();
+    QVERIFY(site.pass->publishImage(nullptr, &missing, ImagePublishOptions()));
+    QVERIFY(site.pass->publishImage(nullptr, &outside, ImagePublishOptions()));
+    QCOMPARE(site.pass->buildImages(), 2);
+    QVERIFY(site.console.contains("error building images/missing.jpg"));
+    QVERIFY(site.console.contains("error building images/outside.jpg"));
+    QVERIFY(site.pass->generatedFiles().isEmpty());
+    QCOMPARE(site.pass->failedFiles().size(), 2);
+    SynchroElement element;
+    QVERIFY(site.state.element("images/missing.jpg", element));
+    QVERIFY(element.id().isEmpty());
+}
+
+void tst_ImagePublication::failedWrite()
+{
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    QVERIFY(QDir().mkpath(site.workPath() + "big.jpg/in-the-way"));
+    QVERIFY(QDir().mkpath(site.workPath() + "small.jpg/in-the-way"));
+    QVERIFY(!site.pass->buildImageFile(
+        {imageReference("photo.jpg", "big.jpg", 800), ImagePublishOptions()}));
+    QVERIFY(!site.pass->buildImageFile(
+        {imageReference("photo.jpg", "small.jpg", 100), ImagePublishOptions()}));
+    QCOMPARE(site.pass->failedFiles(), (QStringList{"big.jpg", "small.jpg"}));
+}
+
+void tst_ImagePublication::manyImagesAndStop()
+{
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    QList<ImageResourceReference> images;
+    for (int i = 0; i < 24; ++i)
+        images.append(imageReference("photo.jpg", QString("images/p%1.jpg").arg(i), 100 + i));
+    for (const ImageResourceReference &image : images)
+        QVERIFY(site.pass->publishImage(nullptr, &image, ImagePublishOptions()));
+
+    QSignalSpy maximum(site.pass.get(), &ProjectGeneration::progressBarMaximumChanged);
+    QSignalSpy value(site.pass.get(), &ProjectGeneration::progressBarValueChanged);
+    QCOMPARE(site.pass->buildImages(), 24);
+    QCOMPARE(maximum.size(), 1);
+    QCOMPARE(maximum.first().first().toInt(), 24);
+    QCOMPARE(value.size(), 24);
+    for (int i = 0; i < 24; ++i) {
+        QCOMPARE(value.at(i).first().toInt(), i + 1);
+        QCOMPARE(QImageReader(site.workPath() + images.at(i).syncPublication()).size().width(),
+                 100 + i);
+    }
+
+    // A stop starts no further image; the names stay in the site.
+    site.pass->stopTask();
+    QCOMPARE(site.pass->buildImages(), 0);
+    QCOMPARE(site.pass->generatedFiles().size(), 24);
+}
+
+QTEST_GUILESS_MAIN(tst_ImagePublication)
+#include "tst_ImagePublication.moc"

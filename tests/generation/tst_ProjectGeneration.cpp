@@ -1,0 +1,365 @@
+#include "GenerationTestSite.h"
+
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/ImagePublishOptions.h"
+#include "project/PageBkProperties.h"
+#include "project/PageHTMLGenerationContext.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const qint64 screenshotSize
+    = QFileInfo(VELLORIA_FIXTURES_DIR "/generation/site/screenshot/ascreen.jpg").size();
+
+} // namespace
+
+class tst_ProjectGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passProtocol();
+    void registry();
+    void refusedNames_data();
+    void refusedNames();
+    void sizeAndObsoleteFiles();
+    void workFolderNotGeneration();
+    void stopBeforeBuild();
+    void screenshotCopyFails();
+    void replaceTemplateVariables_data();
+    void replaceTemplateVariables();
+    void connectionTag();
+    void siteFileContainers();
+    void definitionFile();
+    void contextsAnswerThePass();
+};
+
+void tst_ProjectGeneration::passProtocol()
+{
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    QSignalSpy general(site.pass.get(), &ProjectGeneration::generalInformations);
+    QSignalSpy maximum(site.pass.get(), &ProjectGeneration::progressBarMaximumChanged);
+    QSignalSpy value(site.pass.get(), &ProjectGeneration::progressBarValueChanged);
+    QVERIFY(site.run());
+    QCOMPARE(site.console.first(), QString("Build modified element of website..."));
+    QVERIFY(site.console.contains("Site screenshot updated !"));
+    QCOMPARE(site.console.last(), QString("Web site 0 files + 0 images (size=%1)")
+                                      .arg(FileSystemUtil::sizeText(screenshotSize)));
+    QCOMPARE(general.at(0).at(0).toString(), QString("general_info_build_pages"));
+    QCOMPARE(general.at(1).at(0).toString(), QString("general_info_build_images"));
+    // Two pages (the page and the master), then no image.
+    QCOMPARE(maximum.at(0).at(0).toInt(), 2);
+    QCOMPARE(value.at(1).at(0).toInt(), 2);
+    QCOMPARE(site.pass->generatedFiles(), QStringList{"ascreen.jpg"});
+    QCOMPARE(readAll(site.workPath() + "ascreen.jpg"),
+             readAll(site.sitePath() + "screenshot/ascreen.jpg"));
+    QVERIFY(!site.publication.currentContext);
+
+    // Nothing changed: the next pass copies nothing and still keeps the file.
+    site.newPass();
+    QVERIFY(site.run());
+    QVERIFY(!site.console.contains("Site screenshot updated !"));
+    QCOMPARE(site.pass->generatedFiles(), QStringList{"ascreen.jpg"});
+    QVERIFY(QFileInfo::exists(site.workPath() + "ascreen.jpg"));
+}
+
+void tst_ProjectGeneration::registry()
+{
+    GenerationTestSite site;
+    ProjectGeneration &pass = *site.pass;
+    QSignalSpy message(&pass, &ProjectGeneration::progressMessageChanged);
+    pass.startGeneration();
+    site.console.clear();
+    QVERIFY(pass.addGeneratedFile("a.html"));
+    QVERIFY(pass.addGeneratedFile("A.html"));
+    QVERIFY(pass.addGeneratedFile("a.html"));
+    pass.notifyGeneratedResource("b/c.css", false);
+    pass.notifyGeneratedResource("quiet.js", true);
+    QCOMPARE(pass.generatedFiles(), (QStringList{"a.html", "A.html", "b/c.css", "quiet.js"}));
+    QCOMPARE(pass.reportedFiles(), 1);
+    QCOMPARE(site.console, QStringList{"generation_resource b/c.css"});
+    QCOMPARE(message.size(), 1);
+    QCOMPARE(pass.outputPath("b/c.css"), site.workPath() + "b/c.css");
+
+    SynchroModification stamp("page.html");
+    stamp.setId("1");
+    QVERIFY(!pass.markResourceGenerated(stamp));
+    QVERIFY(pass.markResourceGenerated(stamp));
+    QVERIFY(pass.generatedFiles().contains("page.html"));
+
+    // A state of the last publication survives a new pass; only startGeneration empties lists.
+    pass.startGeneration();
+    QVERIFY(pass.generatedFiles().isEmpty());
+    QVERIFY(pass.markResourceGenerated(stamp));
+}
+
+void tst_ProjectGeneration::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("absolute") << "/etc/passwd";
+    QTest::newRow("parent") << "../outside.html";
+    QTest::newRow("parent inside") << "a/../../outside.html";
+    QTest::newRow("backslash") << "a\\..\\b.html";
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b.html";
+}
+
+void tst_ProjectGeneration::refusedNames()
+{
+    QFETCH(QString, name);
+    GenerationTestSite site;
+    ProjectGeneration &pass = *site.pass;
+    pass.startGeneration();
+    site.console.clear();
+    QVERIFY(!pass.addGeneratedFile(name));
+    QVERIFY(pass.outputPath(name).isEmpty());
+    QVERIFY(pass.generatedFiles().isEmpty());
+    QCOMPARE(site.console.size(), 2);
+    QVERIFY(site.console.first().contains("refused"));
+
+    SynchroModification stamp(name);
+    stamp.setId("1");
+    QVERIFY(!pass.markResourceGenerated(stamp));
+    pass.reportFailure(name);
+    QVERIFY(site.state.elements().isEmpty());
+    QCOMPARE(pass.failedFiles(), QStringList{name});
+}
+
+void tst_ProjectGeneration::sizeAndObsoleteFiles()
+{
+    GenerationTestSite site;
+    site.addPageLinkingTo("doc.pdf");
+    QVERIFY(writeBytes(site.workPath() + "old/page.html", "old"));
+    QVERIFY(writeBytes(site.workPath() + "quorvel_synchronization.xml", "<synchro_status/>"));
+    QVERIFY(writeBytes(site.workPath() + "_.config.php", "<?php"));
+    QVERIFY(writeBytes(site.workPath() + "keep/empty/.hidden", ""));
+    QVERIFY(QDir().mkpath(site.workPath() + "deep/er/folder"));
+
+    QVERIFY(site.run());
+    QVERIFY(site.pass->generatedFiles().contains("vq_files/doc.pdf"));
+    const qint64 doc = QFileInfo(site.sitePath() + "resources/tolvex_files/doc.pdf").size();
+    QCOMPARE(site.pass->generatedSize(), screenshotSize + doc);
+    QVERIFY(site.console.contains("##remove #old/page.html"));
+    QVERIFY(!QFileInfo::exists(site.workPath() + "old"));
+    QVERIFY(!QFileInfo::exists(site.workPath() + "deep"));
+    QVERIFY(QFileInfo::exists(site.workPath() + "quorvel_synchronization.xml"));
+    QVERIFY(QFileInfo::exists(site.workPath() + "_.config.php"));
+    QVERIFY(QFileInfo::exists(site.workPath() + "keep/empty/.hidden"));
+}
+
+void tst_ProjectGeneration::workFolderNotGeneration()
+{
+    GenerationTestSite site;
+    site.publication.workPath = site.dir.path() + "/mine/";
+    QVERIFY(writeBytes(site.workPath() + "old/page.html", "old"));
+    QVERIFY(site.run());
+    QVERIFY(QFileInfo::exists(site.workPath() + "old/page.html"));
+    QVERIFY(!site.console.join('\n').contains("##remove"));
+    QVERIFY(site.console.join('\n').contains("not a generation folder"));
+}
+
+void tst_ProjectGeneration::stopBeforeBuild()
+{
+    GenerationTestSite site;
+    QVERIFY(writeBytes(site.workPath() + "old/page.html", "old"));
+    site.pass->startGeneration();
+    site.pass->stopTask();
+    QVERIFY(!site.pass->buildWebSite());
+    QVERIFY(site.pass->isStopped());
+    QVERIFY(site.console.contains("Site screenshot updated !"));
+    QVERIFY(QFileInfo::exists(site.workPath() + "ascreen.jpg"));
+    QVERIFY(QFileInfo::exists(site.workPath() + "old/page.html"));
+    QVERIFY(!site.console.last().startsWith("Web site"));
+    QVERIFY(!site.publication.currentContext);
+}
+
+void tst_ProjectGeneration::screenshotCopyFails()
+{
+    GenerationTestSite site;
+    QVERIFY(writeBytes(site.workPath() + "ascreen.jpg/inside", "a folder in the way"));
+    QVERIFY(site.run());
+    QVERIFY(site.console.contains("Can't update site screenshot (error copy)"));
+    QVERIFY(site.console.contains("error building ascreen.jpg"));
+    QCOMPARE(site.pass->failedFiles(), QStringList{"ascreen.jpg"});
+    SynchroElement element;
+    QVERIFY(site.state.element("ascreen.jpg", element));
+    QVERIFY(element.id().isEmpty());
+    QVERIFY(element.isUsed());
+
+    // Once the way is clear the next pass copies it.
+    QVERIFY(QDir(site.workPath() + "ascreen.jpg").removeRecursively());
+    site.newPass();
+    QVERIFY(site.run());
+    QVERIFY(site.console.contains("Site screenshot updated !"));
+    QVERIFY(site.pass->failedFiles().isEmpty());
+    QVERIFY(site.state.element("ascreen.jpg", element));
+    QCOMPARE(element.id(), QString("shot1"));
+}
+
+void tst_ProjectGeneration::replaceTemplateVariables_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("both names") << "lang=$tlvx.LANG&l=$vq_var.LANG"
+                                << "lang=fr&l=fr";
+    QTest::newRow("login, empty without a web space") << "u=$tlvx.FTP_LOGIN;"
+                                                      << "u=;";
+    QTest::newRow("case matters") << "$TLVX.lang"
+                                  << "$TLVX.lang";
+    QTest::newRow("nothing") << "plain"
+                             << "plain";
+}
+
+void tst_ProjectGeneration::replaceTemplateVariables()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    GenerationTestSite site;
+    QString byCode = text;
+    site.pass->replaceTemplateVariables(QString("fr"), byCode);
+    QCOMPARE(byCode, result);
+
+    GlobalHTMLGenerationContext global(&site.project, site.pass.get());
+    PageHTMLGenerationContext page(&global, "0.wpml");
+    page.setLanguages(QString(), "fr");
+    QString byPage = text;
+    site.pass->replaceTemplateVariables(&page, byPage);
+    QCOMPARE(byPage, result);
+}
+
+void tst_ProjectGeneration::connectionTag()
+{
+    QCOMPARE(ProjectGeneration::connectionTagOf("123456789"), QString("906e"));
+    QCOMPARE(ProjectGeneration::connectionTagOf(QString()), QString("0"));
+    GenerationTestSite site;
+    QCOMPARE(site.pass->connectionTag(), QString("0"));
+}
+
+void tst_ProjectGeneration::siteFileContainers()
+{
+    GenerationTestSite site;
+    auto *dotted = new TestSiteFile(".x", "dotted");
+    auto *invalid = new TestSiteFile("invalid.txt");
+    invalid->setValid(false);
+    auto *shop = new TestSiteFile("vq-ps-style-customization.js");
+    auto *robots = new TestSiteFile("robots.txt", "User-agent: *\n");
+    site.project.registerSiteFile(robots);
+    site.project.registerSiteFile(dotted);
+    site.project.registerSiteFile(invalid);
+    site.project.registerSiteFile(shop);
+
+    QVERIFY(site.run());
+    QCOMPARE(readAll(site.workPath() + "_.x"), QByteArray("dotted"));
+    QCOMPARE(readAll(site.workPath() + "robots.txt"), QByteArray("User-agent: *\n"));
+    // Key order: ".x" before "robots.txt".
+    const int first = site.console.indexOf("_.x updated !");
+    QVERIFY(first >= 0);
+    QCOMPARE(site.console.indexOf("robots.txt updated !"), first + 1);
+    QVERIFY(site.pass->generatedFiles().contains("_.x"));
+    QVERIFY(!site.pass->generatedFiles().contains("invalid.txt"));
+    QCOMPARE(invalid->builds, 0);
+    QCOMPARE(shop->builds, 0);
+    QVERIFY(!QFileInfo::exists(site.workPath() + "invalid.txt"));
+
+    // Unchanged: nothing is built again, and the files stay.
+    site.newPass();
+    QVERIFY(site.run());
+    QCOMPARE(dotted->builds, 1);
+    QVERIFY(QFileInfo::exists(site.workPath() + "_.x"));
+
+    // A changed container whose file cannot be written is reported and built again next time.
+    robots->setModified();
+    QVERIFY(QFile::remove(site.workPath() + "robots.txt"));
+    QVERIFY(writeBytes(site.workPath() + "robots.txt/inside", "in the way"));
+    site.newPass();
+    QVERIFY(site.run());
+    QCOMPARE(site.pass->failedFiles(), QStringList{"robots.txt"});
+    QVERIFY(site.console.contains("error building robots.txt"));
+    SynchroElement element;
+    QVERIFY(site.state.element("robots.txt", element));
+    QVERIFY(element.id().isEmpty());
+}
+
+void tst_ProjectGeneration::definitionFile()
+{
+    GenerationTestSite site;
+    MultilanguageSettings languages;
+    languages.setMultilanguage(true);
+    languages.setLanguages({"fr", "en"});
+    site.project.setMultilanguageSettings(languages);
+    site.pass->startGeneration();
+
+    GlobalHTMLGenerationContext global(&site.project, site.pass.get());
+    TestDefinitionFile definition;
+    PageHTMLGenerationContext english(&global, "0.wpml");
+    english.setLanguages("en", "en");
+    PageHTMLGenerationContext french(&global, "0.wpml");
+    french.setLanguages("fr", "fr");
+    QCOMPARE(definition.publishedFileName(&english), QString("photo-album-definition_en.js"));
+    QCOMPARE(definition.publishedFileName(&french), QString("photo-album-definition.js"));
+    definition.setFolder("scripts/");
+    definition.updateReference();
+    QCOMPARE(definition.publishedFileName(&english),
+             QString("scripts/photo-album-definition_en.js"));
+
+    QVERIFY(definition.publish(&english, nullptr));
+    QCOMPARE(readAll(site.workPath() + "scripts/photo-album-definition_en.js"),
+             QByteArray("var language = 'en';\n"));
+    QVERIFY(site.console.contains("generation_resource scripts/photo-album-definition_en.js"));
+    site.console.clear();
+    QVERIFY(definition.publish(&english, nullptr));
+    QVERIFY(site.console.isEmpty());
+    QVERIFY(site.pass->generatedFiles().contains("scripts/photo-album-definition_en.js"));
+
+    // A file that cannot be written is reported, not taken as current.
+    QVERIFY(writeBytes(site.workPath() + "scripts/photo-album-definition.js/x", "in the way"));
+    QVERIFY(!definition.publish(&french, nullptr));
+    QCOMPARE(site.pass->failedFiles(), QStringList{"scripts/photo-album-definition.js"});
+}
+
+void tst_ProjectGeneration::contextsAnswerThePass()
+{
+    GenerationTestSite site;
+    site.publication.preview = true;
+    site.pass->startGeneration();
+    GlobalHTMLGenerationContext global(&site.project, site.pass.get());
+    QVERIFY(global.isPreview());
+    PageHTMLGenerationContext page(&global, "0.wpml");
+    QVERIFY(page.isPreview());
+    QCOMPARE(page.project(), &site.project);
+    QCOMPARE(page.generator(), site.pass.get());
+
+    // The writers of the model hand their images to the pass.
+    TestFileLinkData component;
+    component.background().bgImage()->setRef("photo.jpg");
+    component.background().bgImage()->setSyncPublication("images/bg.jpg");
+    component.writeIntoPage(&page, 0);
+    PageBkProperties background;
+    background.setImage("anim.gif");
+    background.image()->setSyncPublication("images/page.gif");
+    page.setOutputEnabled(false);
+    QVERIFY(background.toCss(&page).isNull());
+    QCOMPARE(site.pass->generatedFiles(), (QStringList{"images/bg.jpg", "images/page.gif"}));
+    QCOMPARE(page.imageIndex(), 2);
+    QCOMPARE(site.pass->imageJobs().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_ProjectGeneration)
+#include "tst_ProjectGeneration.moc"
