@@ -5,6 +5,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
 #include "editor/WysiwygView.h"
+#include "project/TextStyle.h"
 #include "project/WysiwygDataGeneric.h"
 #include "widgets/TlvxColor.h"
 
@@ -277,6 +278,25 @@ void WysiwygPropertiesManager::addThemeColorWidget(QWidget *widget, TlvxColor *v
     });
 }
 
+void WysiwygPropertiesManager::addGroupTextStyle(GroupTextStyleButtonWidget *widget,
+                                                 TextStyle *value)
+{
+    bool differs;
+    const auto sameDump = [](const TextStyle &a, const TextStyle &b) {
+        return dumpOf(a) == dumpOf(b);
+    };
+    if (bind(widget, value, sameDump, &differs))
+        connect(widget, &GroupTextStyleButtonWidget::styleChanged, this,
+                &WysiwygPropertiesManager::onGroupTextStyleChanged);
+    GroupTextStyleButtonWidget::Style style;
+    if (!differs) {
+        style.setFlag(GroupTextStyleButtonWidget::Bold, value->isBold());
+        style.setFlag(GroupTextStyleButtonWidget::Italic, value->isItalic());
+        style.setFlag(GroupTextStyleButtonWidget::Underline, value->isUnderlined());
+    }
+    display(widget, [&] { widget->setStyle(style); });
+}
+
 void WysiwygPropertiesManager::addXmlMappingWidget(QWidget *widget, XmlMapping *value)
 {
     bool differs;
@@ -413,6 +433,18 @@ void WysiwygPropertiesManager::onCustomValueChanged2(int n, QPalette::ColorRole 
     if (!qobject_cast<QWidget *>(sender()))
         return;
     writeAll<TlvxColor>([&](TlvxColor &value) { value.setDynamicColor(n, role, alpha); });
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onGroupTextStyleChanged(GroupTextStyleButtonWidget::Style style)
+{
+    if (!qobject_cast<QWidget *>(sender()))
+        return;
+    writeAll<TextStyle>([&](TextStyle &value) {
+        value.setBold(style.testFlag(GroupTextStyleButtonWidget::Bold));
+        value.setItalic(style.testFlag(GroupTextStyleButtonWidget::Italic));
+        value.setUnderline(style.testFlag(GroupTextStyleButtonWidget::Underline));
+    });
     notifyPropertyChanged();
 }
 

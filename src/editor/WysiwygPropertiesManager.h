@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/GroupTextStyleButtonWidget.h"
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -8,6 +10,7 @@
 #include <QPalette>
 #include <QPointer>
 
+class GroupTextStyleButtonWidget;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -16,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class QTextEdit;
+class TextStyle;
 class TlvxColor;
 class WysiwygModuleGeneric;
 class WysiwygScene;
@@ -59,6 +63,8 @@ public:
     // The same widget, also following the theme: setDynamicColor(int,int,int) and the signal
     // colorChanged(int,QPalette::ColorRole,int).
     void addThemeColorWidget(QWidget *widget, TlvxColor *value);
+    // Binds the bold, italic and underline flags of the style; its other fields stay.
+    void addGroupTextStyle(GroupTextStyleButtonWidget *widget, TextStyle *value);
     // A widget with the slot setXmlValue(QString) and the signal valueXmlChanged(QString).
     void addXmlMappingWidget(QWidget *widget, XmlMapping *value);
     // A widget with the slot setValue(int) and the signal valueChanged(int).
@@ -92,6 +98,7 @@ protected slots:
     void onCustomValueChanged(const QColor &color);
     void onCustomValueChanged2(const QColor &color);
     void onCustomValueChanged2(int n, QPalette::ColorRole role, int alpha);
+    void onGroupTextStyleChanged(GroupTextStyleButtonWidget::Style style);
     void onXmlMappingValueChanged(const QString &dump);
     void onCustomValueChanged(int value);
 

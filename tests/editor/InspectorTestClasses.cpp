@@ -2,6 +2,7 @@
 
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/GroupTextAlignmentButtonWidget.h"
+#include "editor/GroupTextStyleButtonWidget.h"
 #include "editor/InspectorGeometry.h"
 #include "editor/PickerImageWidget.h"
 #include "editor/WysiwygInspector.h"
@@ -45,6 +46,7 @@ void InspectorBoxData::xmlSerializeData(XmlMappingContext *context)
     xmlMap(context, QStringLiteral("theme_color"), themeColor);
     xmlMap(context, QStringLiteral("picture"), picture);
     xmlMap(context, QStringLiteral("alignment"), alignment);
+    xmlMap(context, QStringLiteral("text_style"), textStyle);
 }
 
 void InspectorBoxModule::paint(QPainter *painter)
@@ -89,6 +91,7 @@ InspectorTestSheet::InspectorTestSheet(QWidget *parent)
     , themeColorPicker(new ColorControlPicker(this))
     , imagePicker(new PickerImageWidget(this))
     , alignment(new GroupTextAlignmentButtonWidget(this))
+    , textStyle(new GroupTextStyleButtonWidget(this))
 {
     setWindowTitle(QStringLiteral("Test sheet"));
     groupBox->setCheckable(true);
@@ -122,6 +125,7 @@ void InspectorTestSheet::initMapProperties(WysiwygDataGeneric *data, WysiwygModu
     manager->addThemeColorWidget(themeColorPicker, &box->themeColor);
     manager->addXmlMappingWidget(imagePicker, &box->picture);
     manager->addCustomValueWidget(alignment, &box->alignment);
+    manager->addGroupTextStyle(textStyle, &box->textStyle);
 }
 
 bool InspectorSingleSheet::handleKeySequence(const QKeySequence &sequence)

@@ -4,6 +4,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygView.h"
 #include "project/ImageResourceReference.h"
+#include "project/TextStyle.h"
 #include "project/TlvxDataGeneric.h"
 #include "widgets/TlvxColor.h"
 
@@ -11,6 +12,7 @@
 
 class ColorControlPicker;
 class GroupTextAlignmentButtonWidget;
+class GroupTextStyleButtonWidget;
 class PickerImageWidget;
 class QAbstractButton;
 class QCheckBox;
@@ -45,6 +47,7 @@ public:
     TlvxColor themeColor;
     ImageResourceReference picture;
     int alignment = Qt::AlignLeft;
+    TextStyle textStyle;
 };
 
 class InspectorPlainData : public InspectorBoxData
@@ -104,6 +107,7 @@ public:
     ColorControlPicker *themeColorPicker;
     PickerImageWidget *imagePicker;
     GroupTextAlignmentButtonWidget *alignment;
+    GroupTextStyleButtonWidget *textStyle;
 };
 
 // Shown for one component only; takes Delete while asked to.

@@ -1,6 +1,7 @@
 #include "InspectorTestEditor.h"
 
 #include "editor/GroupTextAlignmentButtonWidget.h"
+#include "editor/GroupTextStyleButtonWidget.h"
 #include "editor/InspectorGeometry.h"
 #include "editor/PickerImageWidget.h"
 #include "editor/WysiwygComponent.h"
@@ -32,6 +33,7 @@ private slots:
     void textWidgets();
     void differingValuesShowNeutralStates();
     void customAndXmlWidgets();
+    void textStyleFlags();
     void editsOfOneFieldMergeIntoOneStep();
     void singleSelectionWidgets();
     void spinBoxHelpersWriteNothing();
@@ -226,6 +228,37 @@ void tst_WysiwygPropertiesManager::customAndXmlWidgets()
     editor.select({a, b});
     QVERIFY(sheet->imagePicker->isEnabled());
     QCOMPARE(sheet->imagePicker->kind(), 1);
+}
+
+void tst_WysiwygPropertiesManager::textStyleFlags()
+{
+    InspectorTestEditor editor;
+    WysiwygComponent *a = editor.addBox(QPoint(10, 10), QSize(40, 40));
+    WysiwygComponent *b = editor.addBox(QPoint(80, 10), QSize(40, 40));
+    for (WysiwygComponent *item : {a, b}) {
+        InspectorTestEditor::data(item)->textStyle.setBold(true);
+        InspectorTestEditor::data(item)->textStyle.setItalic(true);
+    }
+    GroupTextStyleButtonWidget *row = editor.testSheet()->textStyle;
+    editor.select({a, b});
+    QCOMPARE(int(row->style()), 3);
+
+    // Styles that differ in any field show no flag; an edit writes only the three flags.
+    editor.scene.clearSelection();
+    InspectorTestEditor::data(b)->textStyle.setColor(TlvxColor(QColor(Qt::blue)));
+    editor.select({a, b});
+    QCOMPARE(int(row->style()), 0);
+    QCOMPARE(editor.undoStack()->count(), 0);
+    row->findChildren<QAbstractButton *>().at(2)->click();
+    QCOMPARE(editor.undoStack()->count(), 1);
+    for (WysiwygComponent *item : {a, b}) {
+        const TextStyle &style = InspectorTestEditor::data(item)->textStyle;
+        QVERIFY(!style.isBold());
+        QVERIFY(!style.isItalic());
+        QVERIFY(style.isUnderlined());
+    }
+    QCOMPARE(InspectorTestEditor::data(b)->textStyle.color().toQColor(), QColor(Qt::blue));
+    QCOMPARE(InspectorTestEditor::data(a)->textStyle.color().toQColor(), QColor(Qt::black));
 }
 
 void tst_WysiwygPropertiesManager::editsOfOneFieldMergeIntoOneStep()
