@@ -1,7 +1,17 @@
 #include "editor/WysiwygInspector.h"
 
+#include "editor/InspectorResources.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspectorGeometry.h"
+#include "editor/WysiwygInspectorSheet.h"
+#include "editor/WysiwygModuleGeneric.h"
+#include "editor/WysiwygPropertiesManager.h"
 #include "editor/WysiwygScene.h"
+#include "editor/WysiwygStackedWidget.h"
+#include "editor/WysiwygToolBar.h"
 #include "editor/WysiwygView.h"
+#include "project/WysiwygDataGeneric.h"
+#include "widgets/QvEventFilter.h"
 #include "widgets/StylizedSizeGrip.h"
 
 #include <QBoxLayout>
@@ -11,17 +21,24 @@
 #include <QTimeLine>
 
 WysiwygInspector::WysiwygInspector(QWidget *parent, WysiwygScene *scene)
-    : QWidget(parent, Qt::Tool)
+    : QWidget(parent)
+    , m_toolBar(new WysiwygToolBar(this))
     , m_timeLine(new QTimeLine(300, this))
     , m_scene(scene)
 {
+    InspectorResources::ensureLoaded();
+    auto *stack = new WysiwygStackedWidget(m_toolBar);
+    m_toolBar->setWindow(this);
+    m_toolBar->setStackedWidget(stack);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The tab bar and the stack of sheets come with the inspector sheets; this box holds them.
+    layout->setMenuBar(m_toolBar);
     auto *sheets = new QHBoxLayout;
     sheets->setSpacing(0);
     sheets->setContentsMargins(8, 4, 8, 8);
+    sheets->addWidget(stack);
     layout->addLayout(sheets);
     auto *grip = new StylizedSizeGrip(this);
     grip->setThreshold(0);
@@ -32,13 +49,243 @@ WysiwygInspector::WysiwygInspector(QWidget *parent, WysiwygScene *scene)
     setWindowOpacity(0);
     setWindowTitle(QStringLiteral("Inspector"));
     connect(m_timeLine, &QTimeLine::frameChanged, this, &WysiwygInspector::setOpacityValue);
+    // A fade whose range is empty (a fade out just after a fade in began) changes no frame:
+    // its end still decides the visibility, or an invisible window would stay shown.
+    connect(m_timeLine, &QTimeLine::finished, this,
+            [this] { setOpacityValue(m_timeLine->endFrame()); });
 
     resize(210, 350);
     keepInsideDesktop();
     move(m_position);
     m_closedByUser = false;
     fadeOut(true);
+
+    connect(m_toolBar, &WysiwygToolBar::buttonClicked, this,
+            &WysiwygInspector::toolBar_buttonClicked);
+    if (scene)
+        connect(scene->undoStack(), &QUndoStack::indexChanged, this,
+                &WysiwygInspector::undoStackChanged);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Sheets
+
+void WysiwygInspector::addSheet(WysiwygInspectorSheet *sheet)
+{
+    if (!sheet)
+        return;
+    const QString folder = m_scene ? m_scene->cursorPath() : QString();
+    const QIcon icon(QPixmap(folder + sheet->iconName()));
+    m_toolBar->addSheet(sheet, sheet->windowTitle(), icon);
+    // The sheet's text fields keep their own edit keys.
+    QvEventFilter::instance()->registerEditActions(sheet);
+}
+
+WysiwygInspectorSheet *WysiwygInspector::sheet(const QString &className) const
+{
+    return qobject_cast<WysiwygInspectorSheet *>(m_toolBar->sheetByClassName(className));
+}
+
+WysiwygInspectorGeometry *WysiwygInspector::geometrySheet() const
+{
+    return qobject_cast<WysiwygInspectorGeometry *>(sheet(QStringLiteral("InspectorGeometry")));
+}
+
+WysiwygInspectorSheet *WysiwygInspector::currentSheet() const
+{
+    return m_toolBar->currentSheet();
+}
+
+void WysiwygInspector::showSheet(WysiwygInspectorSheet *sheet)
+{
+    m_toolBar->showSheet(sheet);
+}
+
+QList<WysiwygModuleGeneric *> WysiwygInspector::boundModules() const
+{
+    QList<WysiwygModuleGeneric *> modules;
+    for (const QPointer<WysiwygModuleGeneric> &module : m_boundModules) {
+        if (module)
+            modules.append(module);
+    }
+    return modules;
+}
+
+void WysiwygInspector::bindSheet(WysiwygInspectorSheet *sheet)
+{
+    sheet->setScene(m_scene);
+    sheet->resetBindings();
+    const QList<WysiwygModuleGeneric *> modules = boundModules();
+    for (WysiwygModuleGeneric *module : modules) {
+        sheet->attachModule(module);
+        WysiwygDataGeneric *copy = module->getDataSnapshot();
+        if (!copy)
+            continue;
+        if (!sheet->acceptsMultipleSelection())
+            sheet->setCurrentData(copy);
+        sheet->initMapProperties(copy, module);
+    }
+}
+
+void WysiwygInspector::bindShownSheets(const std::function<bool(WysiwygInspectorSheet *)> &which)
+{
+    const QList<QWidget *> sheets = m_toolBar->allSheets();
+    for (QWidget *widget : sheets) {
+        auto *sheet = qobject_cast<WysiwygInspectorSheet *>(widget);
+        if (sheet && sheet->isShown() && which(sheet))
+            bindSheet(sheet);
+    }
+}
+
+void WysiwygInspector::refreshSheets()
+{
+    if (m_closedByUser || isHidden())
+        return;
+    bindShownSheets([](WysiwygInspectorSheet *) { return true; });
+}
+
+void WysiwygInspector::refreshGeometrySheet()
+{
+    qWarning("WysiwygInspector::refreshGeometrySheet()");
+    if (m_closedByUser || isHidden())
+        return;
+    bindShownSheets(
+        [](WysiwygInspectorSheet *sheet) { return sheet->inherits("WysiwygInspectorGeometry"); });
+}
+
+void WysiwygInspector::undoStackChanged()
+{
+    // The change a sheet makes itself leaves the working copies equal to the live data, and
+    // binding again would reset a field being typed in.
+    if (WysiwygPropertiesManager::isPushing())
+        return;
+    // An undo or redo may have changed a bound component without changing the selection: the
+    // working copies follow the live data again, or the next edit would write the undone
+    // values back.
+    bool changed = false;
+    const QList<WysiwygModuleGeneric *> modules = boundModules();
+    for (WysiwygModuleGeneric *module : modules) {
+        WysiwygDataGeneric *live = module->getData();
+        WysiwygDataGeneric *copy = module->getDataSnapshot();
+        if (!live || !copy)
+            continue;
+        const QString liveDump = live->toXmlString(QStringLiteral("dump"), true);
+        if (liveDump == copy->toXmlString(QStringLiteral("dump"), true))
+            continue;
+        copy->copy(*live);
+        changed = true;
+    }
+    if (changed && !m_closedByUser)
+        bindShownSheets([](WysiwygInspectorSheet *) { return true; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection, geometry and tabs
+
+void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &list)
+{
+    slot_selectionChanged(list, true);
+}
+
+void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &list,
+                                             bool b_init_sheet)
+{
+    const QList<QWidget *> sheets = m_toolBar->allSheets();
+    for (QWidget *widget : sheets) {
+        if (auto *sheet = qobject_cast<WysiwygInspectorSheet *>(widget))
+            sheet->setShown(false);
+    }
+    const QList<QWidget *> previouslyShown = m_toolBar->shownSheets();
+    for (QWidget *widget : previouslyShown) {
+        if (auto *sheet = qobject_cast<WysiwygInspectorSheet *>(widget))
+            sheet->resetBindings();
+    }
+    if (list.isEmpty())
+        return;
+
+    QList<WysiwygModuleGeneric *> modules;
+    for (WysiwygComponent *component : list) {
+        if (component->module())
+            modules.append(component->module());
+    }
+    m_boundModules.clear();
+    const int n = modules.size();
+    const bool several = n > 1;
+    if (several)
+        setWindowTitle(tr("Properties inspector (%1 elements)").arg(n));
+
+    WysiwygInspectorSheet *previous = currentSheet();
+    for (QWidget *widget : sheets) {
+        if (QWidget *button = m_toolBar->buttonForSheet(widget))
+            button->hide();
+    }
+
+    for (QWidget *widget : sheets) {
+        auto *sheet = qobject_cast<WysiwygInspectorSheet *>(widget);
+        if (!sheet)
+            continue;
+        const QString className = QString::fromLatin1(sheet->metaObject()->className());
+        bool shown = true;
+        for (WysiwygModuleGeneric *module : modules) {
+            if (several && !sheet->acceptsMultipleSelection()) {
+                shown = false;
+                break;
+            }
+            QStringList names = module->inspectorSheetNames();
+            WysiwygComponent *item = module->component();
+            if (item && item->isInPlaceEditing()) {
+                const QStringList secondary = module->secondarySheetNames();
+                for (const QString &name : secondary) {
+                    if (!names.contains(name))
+                        names.append(name);
+                }
+            }
+            if (!names.contains(className)) {
+                shown = false;
+                break;
+            }
+            if (!m_boundModules.contains(module))
+                m_boundModules.append(module);
+            if (!several)
+                setWindowTitle(module->inspectorTitle());
+        }
+        sheet->setShown(shown);
+        if (QWidget *button = m_toolBar->buttonForSheet(sheet))
+            button->setVisible(shown);
+    }
+
+    m_toolBar->showSheet(m_toolBar->shownSheetOrFirst(previous));
+
+    const QList<WysiwygModuleGeneric *> bound = boundModules();
+    for (WysiwygModuleGeneric *module : bound) {
+        if (module->getData() && module->getDataSnapshot())
+            module->getDataSnapshot()->copy(*module->getData());
+    }
+    if (b_init_sheet)
+        bindShownSheets([](WysiwygInspectorSheet *) { return true; });
+    if (WysiwygInspectorGeometry *geometry = geometrySheet())
+        geometry->setSingleSelection(list.size() == 1);
+    m_toolBar->animatedAdjustSize();
+}
+
+void WysiwygInspector::geometryChanged(const WysiwygComponentGeometricData &geo)
+{
+    if (WysiwygInspectorGeometry *geometry = geometrySheet())
+        geometry->showGeometry(geo);
+}
+
+void WysiwygInspector::toolBar_buttonClicked(WysiwygToolBarButton *)
+{
+    WysiwygInspectorSheet *current = currentSheet();
+    if (!current)
+        return;
+    const QList<WysiwygModuleGeneric *> modules = boundModules();
+    for (WysiwygModuleGeneric *module : modules)
+        module->onCurrentSheetChanged(current);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing and hiding
 
 void WysiwygInspector::setOpacityValue(int value)
 {
@@ -90,6 +337,9 @@ void WysiwygInspector::reopen()
     fadeIn();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Events
+
 void WysiwygInspector::keyPressEvent(QKeyEvent *event)
 {
     QWidget::keyPressEvent(event);
@@ -107,6 +357,8 @@ void WysiwygInspector::changeEvent(QEvent *event)
         setWindowState(windowState() & Qt::WindowActive);
         return;
     }
+    if (event->type() == QEvent::WindowTitleChange)
+        m_toolBar->setWindowTitle(windowTitle());
     QWidget::changeEvent(event);
 }
 

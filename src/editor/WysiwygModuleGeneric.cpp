@@ -86,6 +86,9 @@ QString WysiwygModuleGeneric::displayName() const
 void WysiwygModuleGeneric::refreshInspector(WysiwygInspector *)
 {}
 
+void WysiwygModuleGeneric::onCurrentSheetChanged(WysiwygInspectorSheet *)
+{}
+
 bool WysiwygModuleGeneric::canRotate() const
 {
     return false;

@@ -17,6 +17,7 @@ class QWidget;
 class WysiwygComponent;
 class WysiwygDataGeneric;
 class WysiwygInspector;
+class WysiwygInspectorSheet;
 
 // The editor side of one component while its page is open: owns the component's data object
 // and answers its scene item, the scene and the inspector through the virtual protocol below,
@@ -54,6 +55,8 @@ public:
     virtual QString displayName() const;
     virtual void paint(QPainter *painter) = 0;
     virtual void refreshInspector(WysiwygInspector *inspector);
+    // The user switched the inspector to another tab while the component is selected.
+    virtual void onCurrentSheetChanged(WysiwygInspectorSheet *sheet);
     virtual bool canRotate() const;
     // The item's z value in the scene, derived from the stored z.
     virtual int effectiveZValue() const;

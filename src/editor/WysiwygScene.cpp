@@ -7,6 +7,7 @@
 #include "editor/WysiwygComponentGrip.h"
 #include "editor/WysiwygGeometryChangeCommand.h"
 #include "editor/WysiwygInspector.h"
+#include "editor/WysiwygInspectorSheet.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygPasteComponentsCommand.h"
 #include "editor/WysiwygPropertyChangeCommand.h"
@@ -1056,8 +1057,9 @@ bool WysiwygScene::offerShortcutToEditors(const QKeySequence &keys)
         if (component->isActive() && component->isInPlaceEditing() && component->hasFocus())
             return component->module()->handleShortcut(keys);
     }
-    // The inspector's current sheet is asked next; its sheets are not registered here yet.
-    return false;
+    // The inspector's current sheet is asked next.
+    WysiwygInspectorSheet *sheet = m_view ? m_view->currentSheet() : nullptr;
+    return sheet && sheet->handleKeySequence(keys);
 }
 
 bool WysiwygScene::editorsTake(const QKeySequence &keys)

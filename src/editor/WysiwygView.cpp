@@ -41,6 +41,17 @@ WysiwygInspector *WysiwygView::inspector() const
     return m_inspector;
 }
 
+void WysiwygView::addSheet(WysiwygInspectorSheet *sheet)
+{
+    if (m_inspector)
+        m_inspector->addSheet(sheet);
+}
+
+WysiwygInspectorSheet *WysiwygView::currentSheet() const
+{
+    return m_inspector ? m_inspector->currentSheet() : nullptr;
+}
+
 WysiwygScene *WysiwygView::getScene() const
 {
     return qobject_cast<WysiwygScene *>(scene());
@@ -62,9 +73,15 @@ void WysiwygView::action_unselectAllComponents()
 void WysiwygView::initializeWysiwygView()
 {
     delete m_inspector;
-    m_inspector = new WysiwygInspector(m_inspectorParent ? m_inspectorParent : this, getScene());
-    // The inspector's selection and geometry slots come with its sheets; until then the view
-    // only drives its visibility.
+    WysiwygScene *s = getScene();
+    m_inspector = new WysiwygInspector(m_inspectorParent ? m_inspectorParent : this, s);
+    if (s) {
+        connect(s, &WysiwygScene::selectionChanged, m_inspector,
+                qOverload<const QList<WysiwygComponent *> &, bool>(
+                    &WysiwygInspector::slot_selectionChanged));
+        connect(s, &WysiwygScene::geometryOfSingleSelectionChanged, m_inspector,
+                &WysiwygInspector::geometryChanged);
+    }
     createInspectorSheets();
 }
 

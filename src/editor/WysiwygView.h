@@ -6,6 +6,7 @@
 class QKeyEvent;
 class QWheelEvent;
 class WysiwygInspector;
+class WysiwygInspectorSheet;
 class WysiwygScene;
 class WysiwygUndoHistoryDialog;
 
@@ -24,6 +25,10 @@ public:
     void attachScene(WysiwygScene *scene = nullptr);
     WysiwygScene *getScene() const;
     WysiwygInspector *inspector() const;
+    // Registers a sheet with the inspector; the view's sheets are created in
+    // createInspectorSheets.
+    void addSheet(WysiwygInspectorSheet *sheet);
+    WysiwygInspectorSheet *currentSheet() const;
     void setInspectorParent(QWidget *widget) { m_inspectorParent = widget; }
     void setUndoEmptyLabel(const QString &text) { m_undoEmptyLabel = text; }
     QString undoEmptyLabel() const { return m_undoEmptyLabel; }

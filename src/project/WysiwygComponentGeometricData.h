@@ -35,6 +35,12 @@ public:
     QSize keptRatioSize() const { return m_sizeKpRatio; }
     void setKeptRatioSize(const QSize &size) { m_sizeKpRatio = size; }
 
+    // The fields themselves, for editors that bind a widget to one of them.
+    int &xField() { return m_pos.rx(); }
+    int &yField() { return m_pos.ry(); }
+    int &rotField() { return m_rot; }
+    bool &keepRatioField() { return m_kpRatio; }
+
     // Turns the component to the angle (any value, stored in 0..359) about the centre of its
     // bounding box, which stays in place.
     void rotated(int angle);
