@@ -2,6 +2,7 @@
 
 #include "core/util/AsyncImage.h"
 #include "core/util/FileSystemUtil.h"
+#include "editor/InspectorGeometry.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
@@ -95,7 +96,10 @@ WysiwygTlvxScene *WysiwygTolvexView::pageScene() const
 
 // No inspector sheet class exists yet; each one joins here, in the inspector's order.
 void WysiwygTolvexView::createInspectorSheets()
-{}
+{
+    // The geometry sheet is the last of the view's sheets.
+    addSheet(new InspectorGeometry(inspector()));
+}
 
 void WysiwygTolvexView::reloadCurrentPage()
 {

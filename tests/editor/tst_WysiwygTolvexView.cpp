@@ -2,6 +2,8 @@
 
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygInspectorGeometry.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/WebPageData.h"
@@ -194,6 +196,8 @@ void tst_WysiwygTolvexView::readingPage()
              QStringList({"first=8", "lost=4", "second=0"}));
     QVERIFY(!m_view->isModified());
     QCOMPARE(scene()->undoStack()->count(), 0);
+    // The view's inspector holds the geometry sheet.
+    QVERIFY(m_view->inspector() && m_view->inspector()->geometrySheet());
 
     // The component left of the page comes back with its left edge at 1, in the page too.
     QCOMPARE(component("lost")->geometry().pos(), QPoint(1, 40));
