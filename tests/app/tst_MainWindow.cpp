@@ -24,10 +24,12 @@
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <csignal>
 
@@ -96,6 +98,7 @@ private:
 
     int m_welcomeDialogs = 0;
     bool m_choiceDialogSeenOpen = false;
+    QStringList m_welcomeMenu;
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<MainWindow> m_window;
@@ -379,6 +382,13 @@ std::unique_ptr<ModalAnswerer> tst_MainWindow::openInWelcomeDialog(const QString
         if (auto *dialog = qobject_cast<UsersChoiceDlg *>(modal)) {
             ++m_welcomeDialogs;
             m_choiceDialogSeenOpen = m_window->isUserChoiceDialogOpen();
+            m_welcomeMenu.clear();
+            const QList<QAction *> entries
+                = dialog->findChild<QToolButton *>(QStringLiteral("sbProjectsMenu"))
+                      ->menu()
+                      ->actions();
+            for (QAction *entry : entries)
+                m_welcomeMenu.append(entry->text());
             if (name.isEmpty()) {
                 dialog->close();
                 return;
@@ -455,6 +465,9 @@ void tst_MainWindow::welcomeDialogChoosesTheProfile()
     QVERIFY2(waitForSite(QStringLiteral("bob")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
     QCOMPARE(m_welcomeDialogs, 1);
     QVERIFY(m_choiceDialogSeenOpen);
+    QCOMPARE(m_welcomeMenu, QStringList({m_window->editCurrentUserAction()->text(),
+                                         QStringLiteral("Rename selected user"),
+                                         m_window->preferencesAction()->text()}));
     QCOMPARE(ApplicationSettings::instance()->recentUser(), QStringLiteral("bob"));
     QCOMPARE(MainWindow::currentIdentity().userName(), QStringLiteral("bob"));
 }

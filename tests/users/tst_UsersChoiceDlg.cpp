@@ -18,12 +18,14 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <memory>
@@ -176,6 +178,13 @@ void tst_UsersChoiceDlg::listsProfilesWithRecentCurrent()
     QCOMPARE(dialog.projectsModel()->entries().at(0).name(), QStringLiteral("Alpha"));
     QCOMPARE(dialog.projectsModel()->entries().at(1).name(), QStringLiteral("beta"));
     QCOMPARE(dialog.selectedUserName(), QStringLiteral("beta"));
+    QCOMPARE(dialog.projectsView()->columnWidth(0), 46 + 28);
+    // Without a main window the menu holds the rename entry alone.
+    const QList<QAction *> menu
+        = dialog.findChild<QToolButton *>(QStringLiteral("sbProjectsMenu"))->menu()->actions();
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.at(0)->shortcut(), QKeySequence(QStringLiteral("Alt+R")));
+    QVERIFY(menu.at(0)->isEnabled());
 
     // A recent user without a row: the first row.
     ApplicationSettings::instance()->setRecentUser(QStringLiteral("gone"));
