@@ -10,10 +10,16 @@
 #include "core/util/DebugWidget.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/QvBrowserLauncher.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygScene.h"
 #include "project/ApplicationSettings.h"
+#include "project/Identity.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectLoaderDialog.h"
+#include "project/UserSettings.h"
 #include "project/WebProject.h"
+#include "project/WebSpaceHolder.h"
+#include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
@@ -37,6 +43,8 @@ namespace {
 
 constexpr int changeSiteDelay = 10;
 constexpr int modalDialogPollDelay = 200;
+// Three days less one second.
+constexpr qint64 updateCheckInterval = 259199;
 
 QString applicationName()
 {
@@ -55,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent)
     qRegisterMetaType<ComponentLayoutPair>("ComponentLayoutPair");
     DebugWidget::instance(this);
     m_ui->setupUi(this);
+    MainWindowServices::setInstance(this);
     setWindowTitle(windowTitle() + QStringLiteral("[*]"));
     setUnifiedTitleAndToolBarOnMac(true);
 
@@ -67,12 +76,14 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::onProject_sig_project_closed);
 
     m_siteSelector = new QComboBox(this);
-    m_siteSelector->hide();
     m_siteSelector->setMinimumSize(70, 25);
     QFont selectorFont = m_siteSelector->font();
     selectorFont.setPixelSize(11);
     m_siteSelector->setFont(selectorFont);
     connect(m_siteSelector, &QComboBox::activated, this, &MainWindow::changeWebSite);
+    // Shown in the tool bar while the window has no pages dock to hold it.
+    m_siteSelectorAction = m_ui->mainToolBar->addWidget(m_siteSelector);
+    m_siteSelectorAction->setVisible(false);
 
     m_view = m_ui->graphicsView;
     m_view->initialize(this);
@@ -89,6 +100,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_ui->actionCreate_user->setShortcut(QKeySequence::New);
     m_ui->actionUsers_management->setShortcut(QKeySequence::Open);
+    connect(m_ui->actionUsers_management, &QAction::triggered, this, &MainWindow::changeIdentity);
+    connect(m_ui->actionActivate_page_rules, &QAction::toggled, this,
+            &MainWindow::setRuleVisibility);
     connect(m_ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(m_ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
@@ -149,6 +163,36 @@ QString MainWindow::windowTitleText(int siteIndex, const QString &userName)
            + tr("%1 site n°%3 ( %2 )").arg(applicationName(), userName).arg(siteIndex + 1);
 }
 
+Identity &MainWindow::currentIdentity()
+{
+    return Identity::instance();
+}
+
+bool MainWindow::isUpdateCheckDue(const QDateTime &lastCheck, const QDateTime &now)
+{
+    return !lastCheck.isValid() || lastCheck.secsTo(now) > updateCheckInterval;
+}
+
+QAction *MainWindow::editCurrentUserAction() const
+{
+    return m_ui->actionEdit_current_user;
+}
+
+QAction *MainWindow::preferencesAction() const
+{
+    return m_ui->action_Preferences;
+}
+
+bool MainWindow::isUserChoiceDialogOpen() const
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (qobject_cast<UsersChoiceDlg *>(widget))
+            return true;
+    }
+    return false;
+}
+
 bool MainWindow::isPageSaved() const
 {
     return !m_view || !m_view->isWindowModified();
@@ -170,15 +214,123 @@ void MainWindow::setSiteWidgetsEnabled(bool enabled)
 
 void MainWindow::startApplication()
 {
-    const ApplicationSettings *settings = ApplicationSettings::instance();
+    ApplicationSettings *settings = ApplicationSettings::instance();
     if (settings->appWindowGeometry().isEmpty())
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         restoreGeometry(settings->appWindowGeometry());
     restoreState(settings->appWindowState(), 0);
     updateShowActions();
-    if (!m_startSiteFolder.isEmpty())
+
+    if (!m_startSiteFolder.isEmpty()) {
+        // The site given on the command line opens in place of the profile's; the recent
+        // profile signs in only where no dialog is needed.
+        if (chooseUser(false, true)) {
+            if (UserSettings *user = showIdentity())
+                setRuleVisibility(user->useLayoutRules());
+        }
         loadProject(m_startSiteFolder, false, false);
+        return;
+    }
+    if (!chooseUser(true, true))
+        return;
+    initializeApplicationWithIdentity();
+    if (isUpdateCheckDue(settings->lastSuccessfulUpdateCheck(), QDateTime::currentDateTime()))
+        launchCheckingApplicationUpdate(false);
+}
+
+bool MainWindow::chooseUser(bool mayShowDialog, bool atStartup)
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    QString name;
+    bool ok = false;
+    if (atStartup && !settings->showWelcomeDialogAtStartup()) {
+        name = settings->recentUser();
+        ok = !name.isEmpty() && ApplicationSettings::userNames().contains(name)
+             && UsersChoiceDlg::loadUser(name, nullptr);
+    }
+    if (mayShowDialog && !ok) {
+        if (m_view && m_view->inspector())
+            m_view->inspector()->hide();
+        bool mayContinue = true;
+        UsersChoiceDlg dialog(this, &mayContinue);
+        if (dialog.exec() == QDialog::Accepted) {
+            name = dialog.chosenUserName();
+            ok = true;
+        } else if (!mayContinue) {
+            currentIdentity().reset();
+            QApplication::closeAllWindows();
+            return false;
+        }
+    }
+    if (!ok)
+        return false;
+    settings->setRecentUser(name);
+    return currentIdentity().assign(name, WebSpaceHolder::instance().webSpace());
+}
+
+void MainWindow::changeIdentity()
+{
+    // The user signed in so far keeps its recent site and rulers.
+    saveUserDatas();
+    if (chooseUser(true, false))
+        initializeApplicationWithIdentity();
+}
+
+UserSettings *MainWindow::showIdentity()
+{
+    const Identity &identity = currentIdentity();
+    m_siteSelector->clear();
+    const WebSpace &webSpace = identity.webSpace();
+    for (int index = 0; index < webSpace.sitesCount(); ++index) {
+        WebSpaceSite site;
+        if (webSpace.site(index, site))
+            m_siteSelector->addItem(site.name());
+    }
+    m_siteSelectorAction->setVisible(webSpace.sitesCount() > 1);
+
+    UserSettings *user = ApplicationSettings::instance()->userSettings(identity.userName(), true);
+    if (!user)
+        return nullptr;
+    const int readOnly = FileSystemUtil::countReadOnlyFiles(user->folderPath(), true, false);
+    if (readOnly > 0)
+        StylizedMessageBox::information(
+            nullptr, QString(),
+            tr("%1 files are read only in your user path=%2").arg(readOnly).arg(user->folderPath()),
+            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    return user;
+}
+
+void MainWindow::initializeApplicationWithIdentity()
+{
+    if (!m_project)
+        return;
+    UserSettings *user = showIdentity();
+    if (!user)
+        return;
+    m_pendingSiteIndex = -1;
+    changeWebSite(user->recentWebsiteIndex());
+    setRuleVisibility(user->useLayoutRules());
+}
+
+void MainWindow::setRuleVisibility(bool visible)
+{
+    UserSettings *user
+        = ApplicationSettings::instance()->userSettings(currentIdentity().userName(), true);
+    if (!user)
+        return;
+    user->setUseLayoutRules(visible);
+    m_ui->widget_horizontal_rule->setVisible(visible);
+    m_ui->widget_vertical_rule->setVisible(visible);
+    m_ui->lCorner->setVisible(visible);
+    m_ui->actionActivate_page_rules->setChecked(visible);
+}
+
+bool MainWindow::saveUserDatas()
+{
+    UserSettings *user
+        = ApplicationSettings::instance()->userSettings(currentIdentity().userName(), false);
+    return user && user->save();
 }
 
 void MainWindow::changeWebSite(int index)
@@ -195,12 +347,28 @@ void MainWindow::onTimerChangeWebSite()
 {
     if (!m_project)
         return;
+    Identity &identity = currentIdentity();
+    if (UserSettings *user
+        = ApplicationSettings::instance()->userSettings(identity.userName(), true))
+        user->setRecentWebsiteIndex(m_pendingSiteIndex);
+    if (identity.setCurrentSite(m_pendingSiteIndex)) {
+        m_siteSelector->setCurrentIndex(m_pendingSiteIndex);
+        m_ui->actionVisit_website->setToolTip(
+            tr("tooltip_visit_current_site %1").arg(identity.currentSiteUrl(m_project, false)));
+        // A site of the web space that was never opened has no folder yet: it starts from the
+        // blank model.
+        const QString projectFile = identity.projectFilePath();
+        if (!QDir().mkpath(QFileInfo(projectFile).absolutePath()))
+            qWarning("The site folder of %s could not be made", qUtf8Printable(projectFile));
+        loadProject(projectFile, false, false);
+    }
     updateWindowTitle();
 }
 
 void MainWindow::updateWindowTitle()
 {
-    setWindowTitle(windowTitleText(-1, QString()));
+    const Identity &identity = currentIdentity();
+    setWindowTitle(windowTitleText(identity.currentSiteIndex(), identity.userName()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,8 +614,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!settingsSaved)
         qWarning("The program settings could not be written to %s",
                  qUtf8Printable(ApplicationSettings::settingsFilePath()));
-    qInfo("virtual void MainWindow::closeEvent(QCloseEvent*)\nSaving writeSettings %s \"%s\"",
-          settingsSaved ? "true" : "false", qUtf8Printable(settings->recentUser()));
+    const bool userSaved = saveUserDatas();
+    if (!userSaved && !currentIdentity().userName().isEmpty())
+        qWarning("The settings of the user %s could not be written",
+                 qUtf8Printable(currentIdentity().userName()));
+    qInfo("virtual void MainWindow::closeEvent(QCloseEvent*)\nSaving writeSettings %s "
+          "\"%s\"\nSaving saveUserDatas %s",
+          settingsSaved ? "true" : "false", qUtf8Printable(settings->recentUser()),
+          userSaved ? "true" : "false");
 
     bool closed = true;
     if (m_project) {

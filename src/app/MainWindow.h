@@ -3,6 +3,7 @@
 #include "app/ActionRegistry.h"
 
 #include "editor/WysiwygTolvexView.h"
+#include "users/MainWindowServices.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -11,7 +12,10 @@
 #include <memory>
 
 class AppVersionManager;
+class Identity;
 class QComboBox;
+class QDateTime;
+class UserSettings;
 class QvBrowserLauncher;
 class WebProject;
 
@@ -22,8 +26,9 @@ class MainWindowClass;
 // The program's only main window: it holds the open site for its whole life, opens, creates
 // and switches sites behind the loader dialog, keeps its title, runs the update check and,
 // when it closes, closes the site and stops the services. While no site is open the menu bar,
-// the tool bar, the view and the docks are disabled.
-class MainWindow : public QMainWindow
+// the tool bar, the view and the docks are disabled. At start it lets the user choose a profile,
+// whose identity decides the sites offered and the site opened.
+class MainWindow : public QMainWindow, public MainWindowServices
 {
     Q_OBJECT
 
@@ -36,6 +41,11 @@ public:
     // "[*]" + "%1 site n°%3 ( %2 )" for a site of the web space; the application name alone
     // without a current site (negative index).
     static QString windowTitleText(int siteIndex, const QString &userName);
+    // The signed-in user, its web space and its current site.
+    static Identity &currentIdentity();
+    // Whether an automatic update check is due: more than 259199 s after the last successful
+    // one, or when none was ever recorded.
+    static bool isUpdateCheckDue(const QDateTime &lastCheck, const QDateTime &now);
 
     WysiwygTolvexView *view() const { return m_view; }
     WebProject *project() const { return m_project; }
@@ -49,9 +59,24 @@ public:
     // Replaces the open site's content by a site model; the blank model "empty" when a site is
     // required and none was chosen.
     bool chooseSiteModel(bool siteRequired, QString &modelPath);
+    // Chooses the profile and makes it the identity: at start-up the recent one silently when
+    // the welcome dialog is off and its web space restores, else through the welcome dialog when
+    // mayShowDialog. A dialog closed with no profile or no site ends the program.
+    bool chooseUser(bool mayShowDialog, bool atStartup);
+    // Writes the signed-in user's settings; false when there is none or it fails.
+    bool saveUserDatas();
+    bool isUserChoiceDialogOpen() const;
+
+    QAction *editCurrentUserAction() const override;
+    QAction *preferencesAction() const override;
 
 public slots:
     void startApplication();
+    // Chooses a profile again; the one signed in keeps its data.
+    void changeIdentity();
+    void initializeApplicationWithIdentity() override;
+    // Shows or hides the rulers and remembers it in the signed-in user's settings.
+    void setRuleVisibility(bool visible);
     void changeWebSite(int index);
     void onTimerChangeWebSite();
     bool loadProject(const QString &path, bool saveAfterLoading, bool useInterfaceLanguage);
@@ -78,12 +103,16 @@ protected:
 
 private:
     void setSiteWidgetsEnabled(bool enabled);
+    // Fills the site selector from the identity's web space and warns of read-only files of
+    // the profile; the user's settings, or null.
+    UserSettings *showIdentity();
 
     std::unique_ptr<Ui::MainWindowClass> m_ui;
     QPointer<WysiwygTolvexView> m_view;
     QvBrowserLauncher *m_browserLauncher = nullptr;
     WebProject *m_project = nullptr;
     QComboBox *m_siteSelector = nullptr;
+    QAction *m_siteSelectorAction = nullptr;
     ActionRegistry m_actionRegistry;
     QPointer<AppVersionManager> m_updateCheck;
     QTimer m_changeSiteTimer;

@@ -418,7 +418,7 @@ bool WebProject::close(int mode, bool *ok)
         return false;
     }
     // Saved before anything is dropped, so that a site that cannot be saved stays open whole.
-    if (mode != CloseWithoutSaving && !save()) {
+    if (mode != CloseWithoutSaving && mode != CloseDiscarding && !save()) {
         *ok = false;
         emit sig_sendWarning(tr("Closing the site"),
                              tr("The site %1 could not be saved and stays open.<br>%2")
@@ -427,7 +427,8 @@ bool WebProject::close(int mode, bool *ok)
     }
     m_history.clear();
     m_imageReferential.rebuild(this, false);
-    saveVirtualDirs();
+    if (mode != CloseDiscarding)
+        saveVirtualDirs();
     m_projectName.clear();
     clearPageCache();
     m_prestashopCurrentInstall = QString();

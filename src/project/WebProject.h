@@ -49,7 +49,14 @@ public:
     static constexpr double currentGlobalWebpageVersion = 4.28;
     static constexpr int currentWebEngineVersion = 40002;
     // Closing modes of the site and of the current page.
-    enum CloseMode { CloseWithoutSaving = 0, CloseSaving = 1, CloseAsking = 2 };
+    // CloseWithoutSaving still writes the folder trees; CloseDiscarding writes nothing (the site's
+    // folder may already have gone or been renamed).
+    enum CloseMode {
+        CloseWithoutSaving = 0,
+        CloseSaving = 1,
+        CloseAsking = 2,
+        CloseDiscarding = 3
+    };
 
     explicit WebProject(QObject *parent = nullptr);
     ~WebProject() override;

@@ -8,21 +8,28 @@
 #include "app/TerminationSignalWatcher.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "project/ApplicationSettings.h"
+#include "project/Identity.h"
 #include "project/ProjectXmlClasses.h"
+#include "project/UserSettings.h"
 #include "project/WebProject.h"
 #include "project/WebProjectInfos.h"
+#include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <csignal>
 
@@ -71,10 +78,27 @@ private slots:
     void siteWithoutPagesAsksFirst_data();
     void siteWithoutPagesAsksFirst();
     void terminationSavesTheModifiedPage();
+    void updateCheckDue_data();
+    void updateCheckDue();
+    void recentProfileOpensItsSiteWithoutDialog();
+    void welcomeDialogChoosesTheProfile();
+    void closingTheWelcomeDialogWithoutProfileEnds();
+    void changeIdentityKeepsThePreviousUsersData();
+    void siteFolderNeverShowsTheDialog_data();
+    void siteFolderNeverShowsTheDialog();
 
 private:
     QTemporaryDir m_home;
     QString copySite();
+    void makeProfile(const QString &name);
+    // Answers the welcome dialog by opening name; counts the dialogs shown.
+    std::unique_ptr<ModalAnswerer> openInWelcomeDialog(const QString &name);
+    // Waits until the profile's first site is open.
+    bool waitForSite(const QString &userName);
+
+    int m_welcomeDialogs = 0;
+    bool m_choiceDialogSeenOpen = false;
+    QStringList m_welcomeMenu;
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<MainWindow> m_window;
@@ -84,6 +108,7 @@ private:
 void tst_MainWindow::initTestCase()
 {
     useTemporaryHome(m_home.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
     registerProjectXmlClasses();
     // The application data (site models) lies beside the program.
@@ -94,7 +119,21 @@ void tst_MainWindow::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_boxTexts.clear();
+    m_welcomeDialogs = 0;
+    m_choiceDialogSeenOpen = false;
+    // Every test has a data folder of its own; the settings cache follows it.
+    const QString data = m_folder->filePath(QStringLiteral("data")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(data));
+    ApplicationSettings::setCustomDataFolder(data);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setRecentUser(QString());
+    settings->setShowWelcomeDialogAtStartup(true);
+    // No automatic update check reaches the network.
+    settings->setLastSuccessfulUpdateCheck(QDateTime::currentDateTime());
+    Identity::instance().reset();
     m_window = std::make_unique<MainWindow>();
+    // The tests start the application themselves, where they need it.
+    QCoreApplication::removePostedEvents(m_window.get(), QEvent::MetaCall);
 }
 
 void tst_MainWindow::cleanup()
@@ -330,6 +369,173 @@ void tst_MainWindow::terminationSavesTheModifiedPage()
     QTRY_VERIFY(!m_window->isVisible());
     QVERIFY(QFileInfo(pageFile).lastModified() > old.addSecs(60));
     QVERIFY(QFileInfo::exists(infos));
+}
+
+void tst_MainWindow::makeProfile(const QString &name)
+{
+    QVERIFY(ApplicationSettings::instance()->userSettings(name, true)->save());
+}
+
+std::unique_ptr<ModalAnswerer> tst_MainWindow::openInWelcomeDialog(const QString &name)
+{
+    return std::make_unique<ModalAnswerer>([this, name](QWidget *modal) {
+        if (auto *dialog = qobject_cast<UsersChoiceDlg *>(modal)) {
+            ++m_welcomeDialogs;
+            m_choiceDialogSeenOpen = m_window->isUserChoiceDialogOpen();
+            m_welcomeMenu.clear();
+            const QList<QAction *> entries
+                = dialog->findChild<QToolButton *>(QStringLiteral("sbProjectsMenu"))
+                      ->menu()
+                      ->actions();
+            for (QAction *entry : entries)
+                m_welcomeMenu.append(entry->text());
+            if (name.isEmpty()) {
+                dialog->close();
+                return;
+            }
+            dialog->selectUser(name);
+            dialog->findChild<QAbstractButton *>(QStringLiteral("sbProjectsOpen"))->click();
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->reject();
+        }
+    });
+}
+
+bool tst_MainWindow::waitForSite(const QString &userName)
+{
+    const QString site
+        = ApplicationSettings::userFolderPath(userName) + QStringLiteral("web_sites/site_1/");
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        if (m_window->project()->isOpened()
+            && m_window->project()->projectContext().projectPath() == site)
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+void tst_MainWindow::updateCheckDue_data()
+{
+    QTest::addColumn<qint64>("secondsAgo");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("never checked") << qint64(-1) << true;
+    QTest::newRow("259199 s ago") << qint64(259199) << false;
+    QTest::newRow("259200 s ago") << qint64(259200) << true;
+}
+
+void tst_MainWindow::updateCheckDue()
+{
+    QFETCH(qint64, secondsAgo);
+    QFETCH(bool, due);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime last = secondsAgo < 0 ? QDateTime() : now.addSecs(-secondsAgo);
+    QCOMPARE(MainWindow::isUpdateCheckDue(last, now), due);
+}
+
+void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
+{
+    makeProfile(QStringLiteral("ann"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(QStringLiteral("ann"));
+    const auto answerer = openInWelcomeDialog(QString());
+    m_window->startApplication();
+    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QCOMPARE(m_welcomeDialogs, 0);
+    QCOMPARE(MainWindow::currentIdentity().userName(), QStringLiteral("ann"));
+    QCOMPARE(MainWindow::currentIdentity().currentSiteIndex(), 0);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+    // A new profile's site gets the blank model.
+    QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
+    QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 0);
+    QCOMPARE(m_window->findChild<QComboBox *>()->count(), 1);
+    QVERIFY(!m_window->isUserChoiceDialogOpen());
+}
+
+void tst_MainWindow::welcomeDialogChoosesTheProfile()
+{
+    makeProfile(QStringLiteral("ann"));
+    makeProfile(QStringLiteral("bob"));
+    // The welcome dialog is on: the recent profile does not sign in by itself.
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("ann"));
+    const auto answerer = openInWelcomeDialog(QStringLiteral("bob"));
+    m_window->startApplication();
+    QVERIFY2(waitForSite(QStringLiteral("bob")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QCOMPARE(m_welcomeDialogs, 1);
+    QVERIFY(m_choiceDialogSeenOpen);
+    QCOMPARE(m_welcomeMenu, QStringList({m_window->editCurrentUserAction()->text(),
+                                         QStringLiteral("Rename selected user"),
+                                         m_window->preferencesAction()->text()}));
+    QCOMPARE(ApplicationSettings::instance()->recentUser(), QStringLiteral("bob"));
+    QCOMPARE(MainWindow::currentIdentity().userName(), QStringLiteral("bob"));
+}
+
+void tst_MainWindow::closingTheWelcomeDialogWithoutProfileEnds()
+{
+    m_window->show();
+    const auto answerer = openInWelcomeDialog(QString());
+    m_window->startApplication();
+    QCOMPARE(m_welcomeDialogs, 1);
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(MainWindow::currentIdentity().userName().isEmpty());
+}
+
+void tst_MainWindow::changeIdentityKeepsThePreviousUsersData()
+{
+    makeProfile(QStringLiteral("ann"));
+    makeProfile(QStringLiteral("bob"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(QStringLiteral("ann"));
+    m_window->startApplication();
+    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    m_window->setRuleVisibility(false);
+
+    const auto answerer = openInWelcomeDialog(QStringLiteral("bob"));
+    m_window->changeIdentity();
+    QVERIFY2(waitForSite(QStringLiteral("bob")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QCOMPARE(MainWindow::currentIdentity().userName(), QStringLiteral("bob"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( bob )"));
+    UserSettings ann;
+    QVERIFY(ann.load(QStringLiteral("ann")));
+    QVERIFY(!ann.useLayoutRules());
+    QCOMPARE(ann.recentWebsiteIndex(), 0);
+    // The closing writes the signed-in user's settings as well.
+    m_window->setRuleVisibility(false);
+    QVERIFY(m_window->close());
+    UserSettings bob;
+    QVERIFY(bob.load(QStringLiteral("bob")));
+    QVERIFY(!bob.useLayoutRules());
+}
+
+void tst_MainWindow::siteFolderNeverShowsTheDialog_data()
+{
+    QTest::addColumn<bool>("welcomeDialogOn");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("welcome dialog on: no profile") << true << "";
+    QTest::newRow("welcome dialog off: the recent profile") << false << "ann";
+}
+
+void tst_MainWindow::siteFolderNeverShowsTheDialog()
+{
+    QFETCH(bool, welcomeDialogOn);
+    QFETCH(QString, user);
+    makeProfile(QStringLiteral("ann"));
+    ApplicationSettings::instance()->setShowWelcomeDialogAtStartup(welcomeDialogOn);
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("ann"));
+    const QString site = copySite();
+    m_window->setStartSiteFolder(site);
+    const auto answerer = openInWelcomeDialog(QString());
+    m_window->startApplication();
+    QCOMPARE(m_welcomeDialogs, 0);
+    QVERIFY(m_window->project()->isOpened());
+    QCOMPARE(QDir(m_window->project()->projectContext().projectPath()).canonicalPath(),
+             QDir(site).canonicalPath());
+    QCOMPARE(MainWindow::currentIdentity().userName(), user);
+    QVERIFY(!QFileInfo::exists(ApplicationSettings::userFolderPath(QStringLiteral("ann"))
+                               + QStringLiteral("web_sites")));
 }
 
 QTEST_MAIN(tst_MainWindow)

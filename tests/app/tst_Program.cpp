@@ -1,8 +1,10 @@
+#include "SettingsSandbox.h"
 #include "TestEnvironment.h"
 
 #include "core/util/FileSystemUtil.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -73,6 +75,7 @@ class tst_Program : public QObject
 private slots:
     void initTestCase();
     void oneInstanceOpensTheSitesItIsGiven();
+    void bareStartOpensTheRecentProfilesSite();
 
 private:
     QString copySite(const QString &name);
@@ -180,6 +183,41 @@ void tst_Program::oneInstanceOpensTheSitesItIsGiven()
     }
     QCOMPARE(pageChecksums(first), firstPages);
     QCOMPARE(pageChecksums(second), secondPages);
+}
+
+void tst_Program::bareStartOpensTheRecentProfilesSite()
+{
+    const QString data = m_home.filePath(QStringLiteral("profiles")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(data + QStringLiteral("ann")));
+    SettingsSandbox::writeCustomDataFolder(m_home.filePath(QStringLiteral("config")), data);
+    auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    // The welcome dialog is off and the update check was made just now.
+    write(data + QStringLiteral("settings.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<undefined>\n"
+          "  <recent_user val=\"ann\"/>\n"
+          "  <last_successfull_checking_update val=\""
+              + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8()
+              + "\"/>\n"
+                "  <show_welcome_dialog_at_startup val=\"false\"/>\n</undefined>\n");
+    write(data + QStringLiteral("ann/user.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<user_settings/>\n");
+
+    Program program(m_environment);
+    program.start({});
+    QVERIFY2(reportsOpened(program, data + QStringLiteral("ann/web_sites/site_1")),
+             qPrintable(program.output()));
+    program.signal(SIGTERM);
+    QVERIFY(program.process().waitForFinished(10000));
+    QCOMPARE(program.process().exitCode(), 0);
+    QVERIFY2(program.output().contains(QLatin1String("Saving saveUserDatas true")),
+             qPrintable(program.output()));
+    QFile user(data + QStringLiteral("ann/user.xml"));
+    QVERIFY(user.open(QIODevice::ReadOnly));
+    QVERIFY(user.readAll().contains("<recent_website_index val=\"0\"/>"));
 }
 
 QTEST_MAIN(tst_Program)

@@ -215,6 +215,8 @@ void tst_UpdateCheck::menuCheck()
     publish(list);
     UrlCatcher catcher;
     MainWindow window;
+    // No profile is chosen here: the queued start would run the welcome dialog.
+    QCoreApplication::removePostedEvents(&window, QEvent::MetaCall);
     window.show();
     auto *update = window.findChild<QAction *>(QStringLiteral("actionApplication_update"));
     const NoticeSeen seen = runCheck([update] { update->trigger(); }, true);
@@ -261,6 +263,8 @@ void tst_UpdateCheck::acceptingWithAnUnsavedPage()
     publish(versionList(entry("win", "4.98.0", true, "https://example.invalid/setup")));
     UrlCatcher catcher;
     MainWindow window;
+    // No profile is chosen here: the queued start would run the welcome dialog.
+    QCoreApplication::removePostedEvents(&window, QEvent::MetaCall);
     window.show();
     window.view()->setWindowModified(true);
     QString refusal;

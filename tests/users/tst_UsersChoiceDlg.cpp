@@ -1,0 +1,583 @@
+#include "ModalAnswerer.h"
+#include "SettingsSandbox.h"
+#include "UrlCatcher.h"
+
+#include "project/ApplicationSettings.h"
+#include "project/Identity.h"
+#include "project/UserSettings.h"
+#include "project/WebProject.h"
+#include "users/NewUserDlg.h"
+#include "users/ProjectsModel.h"
+#include "users/UIRemoveUserConfirmation.h"
+#include "users/UsersChoiceDlg.h"
+#include "widgets/QvAdvancedTextBrowser.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// "sha1  path" of every file below folder, as sha1sum lists them.
+QStringList sha1Listing(const QString &folder)
+{
+    QStringList lines;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            lines.append(
+                QString::fromLatin1(
+                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex())
+                + QStringLiteral("  ") + it.filePath());
+    }
+    lines.sort();
+    return lines;
+}
+
+QString currentPage(const UsersChoiceDlg &dialog)
+{
+    return dialog.findChild<QStackedWidget *>(QStringLiteral("swStates"))
+        ->currentWidget()
+        ->objectName();
+}
+
+// What the boxes of a run said, and how each box is answered.
+struct Answers
+{
+    QStringList texts;
+    QStringList informativeTexts;
+    QStringList titles;
+};
+
+} // namespace
+
+class tst_UsersChoiceDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstPages_data();
+    void firstPages();
+    void listsProfilesWithRecentCurrent();
+    void names_data();
+    void names();
+    void createOpensTheNewProfile();
+    void createAfterNoWriteAccess_data();
+    void createAfterNoWriteAccess();
+    void removeKeepsTheFilesAndForgetsTheProfile();
+    void removeCancelledChangesNothing();
+    void removeCurrentClosesItsSiteAndRecentUser();
+    void removeFailureChangesNothing();
+    void renameFollowsInCacheAndRecentUser();
+    void keys_data();
+    void keys();
+    void rejectKeepRunning_data();
+    void rejectKeepRunning();
+    void quickStartGuide();
+
+private:
+    QString makeProfile(const QString &name);
+    // The profile signed in and recent, its site open in project.
+    void signInWithOpenSite(const QString &name, WebProject &project);
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    QString m_folder;
+};
+
+void tst_UsersChoiceDlg::init()
+{
+    m_data = std::make_unique<QTemporaryDir>();
+    m_folder = m_data->filePath(QStringLiteral("data")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(m_folder));
+    ApplicationSettings::setCustomDataFolder(m_folder);
+    QCOMPARE(ApplicationSettings::dataFolderPath(), m_folder);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setRecentUser(QString());
+    settings->setShowWelcomeDialogAtStartup(true);
+    Identity::instance().reset();
+    QDir(SettingsSandbox::home() + QStringLiteral("/Documents/Velloria")).removeRecursively();
+}
+
+void tst_UsersChoiceDlg::cleanup()
+{
+    WebProject::setCurrentProject(nullptr);
+    m_data.reset();
+}
+
+QString tst_UsersChoiceDlg::makeProfile(const QString &name)
+{
+    UserSettings *user = ApplicationSettings::instance()->userSettings(name, true);
+    user->save();
+    return ApplicationSettings::userFolderPath(name);
+}
+
+void tst_UsersChoiceDlg::signInWithOpenSite(const QString &name, WebProject &project)
+{
+    const QString site = makeProfile(name) + QStringLiteral("web_sites/site_1");
+    QVERIFY(QDir().mkpath(site));
+    WebProject::setCurrentProject(&project);
+    QVERIFY(project.open(site, true));
+    Identity::instance().assign(name, WebSpace());
+    ApplicationSettings::instance()->setRecentUser(name);
+}
+
+void tst_UsersChoiceDlg::firstPages_data()
+{
+    QTest::addColumn<bool>("previousVersion");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("first start") << false << "wFirstTime";
+    QTest::newRow("previous version present") << true << "wFirstTimeV3";
+}
+
+void tst_UsersChoiceDlg::firstPages()
+{
+    QFETCH(bool, previousVersion);
+    QFETCH(QString, page);
+    if (previousVersion)
+        QVERIFY(QDir().mkpath(SettingsSandbox::home() + QStringLiteral("/Documents/Velloria")));
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(currentPage(dialog), page);
+    QCOMPARE(dialog.height(), 356);
+    QCOMPARE(dialog.width(), 499);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Web project creation"));
+    // The version labels are never empty.
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("lFirstTimeVersion"))->text().isEmpty());
+}
+
+void tst_UsersChoiceDlg::listsProfilesWithRecentCurrent()
+{
+    makeProfile(QStringLiteral("beta"));
+    makeProfile(QStringLiteral("Alpha"));
+    for (const char *hidden : {"~internal", "#old", "~removed_x"})
+        QVERIFY(QDir().mkpath(m_folder + QLatin1String(hidden)));
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("beta"));
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(currentPage(dialog), QStringLiteral("wProjects"));
+    QCOMPARE(dialog.height(), 539);
+    QCOMPARE(dialog.width(), 499);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Web projects management"));
+    QCOMPARE(dialog.projectsModel()->rowCount(), 2);
+    QCOMPARE(dialog.projectsModel()->entries().at(0).name(), QStringLiteral("Alpha"));
+    QCOMPARE(dialog.projectsModel()->entries().at(1).name(), QStringLiteral("beta"));
+    QCOMPARE(dialog.selectedUserName(), QStringLiteral("beta"));
+    QCOMPARE(dialog.projectsView()->columnWidth(0), 46 + 28);
+    // Without a main window the menu holds the rename entry alone.
+    const QList<QAction *> menu
+        = dialog.findChild<QToolButton *>(QStringLiteral("sbProjectsMenu"))->menu()->actions();
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.at(0)->shortcut(), QKeySequence(QStringLiteral("Alt+R")));
+    QVERIFY(menu.at(0)->isEnabled());
+
+    // A recent user without a row: the first row.
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("gone"));
+    UsersChoiceDlg other(nullptr, nullptr);
+    QCOMPARE(other.selectedUserName(), QStringLiteral("Alpha"));
+}
+
+void tst_UsersChoiceDlg::names_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letters of any script") << "Émile"
+                                           << ""
+                                           << "Émile";
+    QTest::newRow("digits") << "123"
+                            << ""
+                            << "123";
+    QTest::newRow("at, point, dash") << "a@b.c-1"
+                                     << ""
+                                     << "a@b.c-1";
+    QTest::newRow("blanks become underscores") << "my site"
+                                               << ""
+                                               << "my_site";
+    QTest::newRow("empty") << ""
+                           << "name is not valid"
+                           << "";
+    QTest::newRow("leading point") << ".x"
+                                   << "name is not valid"
+                                   << "";
+    QTest::newRow("slash") << "a/b"
+                           << "name is not valid"
+                           << "";
+    QTest::newRow("too long") << QString(128, QChar(0xe9)) << "name is not valid"
+                              << "";
+    QTest::newRow("existing profile") << "taken"
+                                      << "Connexion name already exists !"
+                                      << "";
+    QTest::newRow("existing file") << "file.txt"
+                                   << "Connexion name already exists !"
+                                   << "";
+}
+
+void tst_UsersChoiceDlg::names()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, name);
+    makeProfile(QStringLiteral("taken"));
+    QFile file(m_folder + QStringLiteral("file.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    NewUserDlg dialog;
+    dialog.setWindowTitle(QStringLiteral("Rename the project"));
+    dialog.setUserName(typed);
+    Answers answers;
+    ModalAnswerer answerer([&answers](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            answers.texts.append(box->text());
+            answers.titles.append(box->windowTitle());
+            box->accept();
+        }
+    });
+    dialog.open();
+    dialog.accept();
+    if (message.isEmpty()) {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.userName(), name);
+        QVERIFY(answers.texts.isEmpty());
+    } else {
+        QCOMPARE(answers.texts, QStringList{message});
+        QCOMPARE(answers.titles, QStringList{"Rename the project"});
+        QVERIFY(dialog.isVisible());
+    }
+}
+
+void tst_UsersChoiceDlg::createOpensTheNewProfile()
+{
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    ModalAnswerer answerer([](QWidget *modal) {
+        if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            QCOMPARE(newUser->windowTitle(), QStringLiteral("title : New user creation"));
+            newUser->findChild<QLineEdit *>(QStringLiteral("editName"))
+                ->setText(QStringLiteral("Émile"));
+            newUser->accept();
+        }
+    });
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.findChild<QAbstractButton *>(QStringLiteral("sbFirstTimeProject"))->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.chosenUserName(), QStringLiteral("Émile"));
+    const QFileInfo user(m_folder + QStringLiteral("Émile/user.xml"));
+    QVERIFY(user.exists());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(user.permissions() & others, QFileDevice::Permissions());
+    QVERIFY(user.permissions().testFlag(QFileDevice::WriteOwner));
+    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("settings.xml")));
+}
+
+void tst_UsersChoiceDlg::createAfterNoWriteAccess_data()
+{
+    QTest::addColumn<QString>("pickedContent");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty folder") << "" << true;
+    QTest::newRow("only hidden files") << ".hidden" << true;
+    QTest::newRow("a visible file") << "visible" << false;
+}
+
+void tst_UsersChoiceDlg::createAfterNoWriteAccess()
+{
+    QFETCH(QString, pickedContent);
+    QFETCH(bool, taken);
+    // A data folder below a plain file can be written by nobody, not even root.
+    QFile blocker(m_data->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = blocker.fileName() + QStringLiteral("/data/");
+    ApplicationSettings::setCustomDataFolder(unwritable);
+    const QString picked = m_data->filePath(QStringLiteral("picked"));
+    QVERIFY(QDir().mkpath(picked));
+    if (!pickedContent.isEmpty()) {
+        QFile file(picked + QLatin1Char('/') + pickedContent);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    UsersChoiceDlg::setFolderChooser(
+        [picked](QWidget *, const QString &, const QString &) { return picked; });
+
+    Answers answers;
+    ModalAnswerer answerer([&answers](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            answers.texts.append(box->text());
+            answers.informativeTexts.append(box->informativeText());
+            // Asked again after a folder that was not taken: give up then.
+            box->buttonBox()
+                ->button(answers.texts.size() == 1 ? QDialogButtonBox::Ok
+                                                   : QDialogButtonBox::Cancel)
+                ->click();
+        } else if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            newUser->setUserName(QStringLiteral("ann"));
+            newUser->accept();
+        }
+    });
+    const QString name = UsersChoiceDlg::createUser(nullptr);
+    UsersChoiceDlg::setFolderChooser(
+        [](QWidget *, const QString &, const QString &) { return QString(); });
+    QCOMPARE(answers.texts.value(0),
+             QStringLiteral("no write access on user path %1").arg(unwritable));
+    QCOMPARE(answers.informativeTexts.value(0), QStringLiteral("Choose a new empty data folder"));
+    if (taken) {
+        QCOMPARE(name, QStringLiteral("ann"));
+        QCOMPARE(answers.texts.size(), 1);
+        QCOMPARE(ApplicationSettings::dataFolderPath(), picked + QLatin1Char('/'));
+        QVERIFY(QFileInfo::exists(picked + QStringLiteral("/settings.xml")));
+        QVERIFY(QFileInfo::exists(picked + QStringLiteral("/ann/user.xml")));
+    } else {
+        QVERIFY(name.isEmpty());
+        QCOMPARE(answers.texts.size(), 2);
+        QCOMPARE(ApplicationSettings::dataFolderPath(), unwritable);
+    }
+}
+
+void tst_UsersChoiceDlg::removeKeepsTheFilesAndForgetsTheProfile()
+{
+    // "bob" is a link to a folder outside the data folder.
+    const QString out = m_data->filePath(QStringLiteral("t/out"));
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/web_sites/site_1")));
+    QFile page(out + QStringLiteral("/web_sites/site_1/page.txt"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("kept");
+    page.close();
+    QVERIFY(QFile::link(out, m_folder + QStringLiteral("bob")));
+    UserSettings *bob = ApplicationSettings::instance()->userSettings(QStringLiteral("bob"), true);
+    bob->setRecentWebsiteIndex(3);
+    bob->setLastSiteBackupFolder(QStringLiteral("site0"), QStringLiteral("/x"));
+    QVERIFY(bob->save());
+    makeProfile(QStringLiteral("ann"));
+    const QStringList listing = sha1Listing(out);
+    const QString today = QStringLiteral("~removed_bob_")
+                          + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+
+    QStringList messages;
+    ModalAnswerer answerer([&messages](QWidget *modal) {
+        if (auto *confirmation = qobject_cast<UIRemoveUserConfirmation *>(modal)) {
+            messages.append(confirmation->message());
+            confirmation->deleteButton()->click();
+        }
+    });
+    for (const QString &expected : {today, today + QLatin1Char('0')}) {
+        ApplicationSettings::instance()->setRecentUser(QStringLiteral("bob"));
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        QCOMPARE(dialog.selectedUserName(), QStringLiteral("bob"));
+        dialog.findChild<QAbstractButton *>(QStringLiteral("sbProjectsDelete"))->click();
+        QVERIFY(QFileInfo(m_folder + expected).isSymLink());
+        QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("bob")));
+        QCOMPARE(dialog.projectsModel()->rowCount(), 1);
+        QCOMPARE(dialog.selectedUserName(), QStringLiteral("ann"));
+        // Someone else's removal leaves the recent user as it was.
+        QCOMPARE(ApplicationSettings::instance()->recentUser(), QStringLiteral("bob"));
+        QVERIFY(QFile::link(out, m_folder + QStringLiteral("bob")));
+    }
+    QCOMPARE(sha1Listing(out), listing);
+    QVERIFY(messages.first().contains(QLatin1String("<b>bob</b>")));
+    QVERIFY(messages.first().contains(today));
+
+    // A new profile of that name starts afresh.
+    QVERIFY(QFile::remove(m_folder + QStringLiteral("bob")));
+    UserSettings *fresh
+        = ApplicationSettings::instance()->userSettings(QStringLiteral("bob"), true);
+    QCOMPARE(fresh->recentWebsiteIndex(), -1);
+    QCOMPARE(fresh->lastSiteBackupFolder(QStringLiteral("site0")), QString());
+
+    // The last profile gone: a first-start page.
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("ann"));
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    dialog.findChild<QAbstractButton *>(QStringLiteral("sbProjectsDelete"))->click();
+    QCOMPARE(currentPage(dialog), QStringLiteral("wFirstTime"));
+    QCOMPARE(dialog.height(), 356);
+}
+
+void tst_UsersChoiceDlg::removeCancelledChangesNothing()
+{
+    makeProfile(QStringLiteral("bob <&> x"));
+    Identity::instance().assign(QStringLiteral("bob <&> x"), WebSpace());
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("bob <&> x"));
+    QString message;
+    ModalAnswerer answerer([&message](QWidget *modal) {
+        if (auto *confirmation = qobject_cast<UIRemoveUserConfirmation *>(modal)) {
+            message = confirmation->message();
+            confirmation->reject();
+        }
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    dialog.findChild<QAbstractButton *>(QStringLiteral("sbProjectsDelete"))->click();
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("bob <&> x")).isDir());
+    QCOMPARE(ApplicationSettings::instance()->recentUser(), QStringLiteral("bob <&> x"));
+    // Names and paths are shown as text, never as markup.
+    QVERIFY2(message.contains(QLatin1String("<b>bob &lt;&amp;&gt; x</b>")), qPrintable(message));
+}
+
+void tst_UsersChoiceDlg::removeCurrentClosesItsSiteAndRecentUser()
+{
+    WebProject project;
+    signInWithOpenSite(QStringLiteral("bob"), project);
+    ModalAnswerer answerer([](QWidget *modal) {
+        if (auto *confirmation = qobject_cast<UIRemoveUserConfirmation *>(modal))
+            confirmation->deleteButton()->click();
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    dialog.findChild<QAbstractButton *>(QStringLiteral("sbProjectsDelete"))->click();
+    QVERIFY(!project.isOpened());
+    QCOMPARE(ApplicationSettings::instance()->recentUser(), QString());
+    // Closing the site wrote nothing under the old name.
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("bob")));
+}
+
+void tst_UsersChoiceDlg::removeFailureChangesNothing()
+{
+    // Permissions do not hold back root: the check runs as an ordinary user in a child.
+    if (::geteuid() == 0) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("removeFailureChangesNothing")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+        return;
+    }
+    WebProject project;
+    signInWithOpenSite(QStringLiteral("bob"), project);
+    QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Answers answers;
+    ModalAnswerer answerer([&answers](QWidget *modal) {
+        if (auto *confirmation = qobject_cast<UIRemoveUserConfirmation *>(modal)) {
+            confirmation->deleteButton()->click();
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            answers.texts.append(box->text());
+            answers.informativeTexts.append(box->informativeText());
+            box->accept();
+        }
+    });
+    {
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        dialog.findChild<QAbstractButton *>(QStringLiteral("sbProjectsDelete"))->click();
+    }
+    QCOMPARE(answers.texts, QStringList{"rename error"});
+    QVERIFY(!answers.informativeTexts.value(0).isEmpty());
+    QCOMPARE(ApplicationSettings::instance()->recentUser(), QStringLiteral("bob"));
+    QVERIFY(project.isOpened());
+    QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner));
+    project.close(WebProject::CloseWithoutSaving);
+}
+
+void tst_UsersChoiceDlg::renameFollowsInCacheAndRecentUser()
+{
+    makeProfile(QStringLiteral("bob"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setRecentUser(QStringLiteral("bob"));
+    settings->userSettings(QStringLiteral("bob"))->setRecentWebsiteIndex(2);
+    ModalAnswerer answerer([](QWidget *modal) {
+        if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            QCOMPARE(newUser->userName(), QStringLiteral("bob"));
+            newUser->setUserName(QStringLiteral("carl"));
+            newUser->accept();
+        }
+    });
+    QString newName;
+    QVERIFY(UsersChoiceDlg::renameUser(QStringLiteral("bob"), &newName, nullptr));
+    QCOMPARE(newName, QStringLiteral("carl"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("carl"));
+    UserSettings *carl = settings->currentUserSettings();
+    QVERIFY(carl);
+    QCOMPARE(carl->recentWebsiteIndex(), 2);
+    QVERIFY(carl->save());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("bob")));
+    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("carl/user.xml")));
+    QVERIFY(!UsersChoiceDlg::renameUser(QString(), &newName, nullptr));
+}
+
+void tst_UsersChoiceDlg::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true << true;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true
+                                 << false;
+    QTest::newRow("Space, nothing selected")
+        << int(Qt::Key_Space) << int(Qt::NoModifier) << false << false;
+}
+
+void tst_UsersChoiceDlg::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, select);
+    QFETCH(bool, opens);
+    makeProfile(QStringLiteral("ann"));
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    if (!select)
+        dialog.projectsView()->selectionModel()->clear();
+    dialog.show();
+    QTest::keyClick(dialog.projectsView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(dialog.chosenUserName(), opens ? QStringLiteral("ann") : QString());
+    QCOMPARE(dialog.result(), opens ? int(QDialog::Accepted) : int(QDialog::Rejected));
+}
+
+void tst_UsersChoiceDlg::rejectKeepRunning_data()
+{
+    QTest::addColumn<bool>("profile");
+    QTest::addColumn<bool>("closedProject");
+    QTest::addColumn<bool>("keepRunning");
+    QTest::newRow("no profile") << false << false << false;
+    QTest::newRow("profiles, no project object") << true << false << true;
+    QTest::newRow("profiles, no site open") << true << true << false;
+}
+
+void tst_UsersChoiceDlg::rejectKeepRunning()
+{
+    QFETCH(bool, profile);
+    QFETCH(bool, closedProject);
+    QFETCH(bool, keepRunning);
+    if (profile)
+        makeProfile(QStringLiteral("ann"));
+    WebProject project;
+    if (closedProject)
+        WebProject::setCurrentProject(&project);
+    bool mayContinue = true;
+    UsersChoiceDlg dialog(nullptr, &mayContinue);
+    dialog.open();
+    dialog.close();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(mayContinue, keepRunning);
+}
+
+void tst_UsersChoiceDlg::quickStartGuide()
+{
+    QvAdvancedTextBrowser::registerLink(QStringLiteral("startup_guide"),
+                                        QStringLiteral("https://guide.test/start"));
+    UrlCatcher catcher;
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    dialog.findChild<QAbstractButton *>(QStringLiteral("sbFirstTimeHelp"))->click();
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://guide.test/start"))});
+}
+
+SETTINGS_TEST_MAIN(tst_UsersChoiceDlg)
+#include "tst_UsersChoiceDlg.moc"
