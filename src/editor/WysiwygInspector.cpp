@@ -86,6 +86,11 @@ WysiwygInspectorSheet *WysiwygInspector::sheet(const QString &className) const
     return qobject_cast<WysiwygInspectorSheet *>(m_toolBar->sheetByClassName(className));
 }
 
+WysiwygScene *WysiwygInspector::scene() const
+{
+    return m_scene;
+}
+
 WysiwygInspectorGeometry *WysiwygInspector::geometrySheet() const
 {
     return qobject_cast<WysiwygInspectorGeometry *>(sheet(QStringLiteral("InspectorGeometry")));

@@ -31,7 +31,7 @@ class WysiwygInspector : public QWidget
 public:
     WysiwygInspector(QWidget *parent, WysiwygScene *scene);
 
-    WysiwygScene *scene() const { return m_scene; }
+    WysiwygScene *scene() const;
     WysiwygToolBar *toolBar() const { return m_toolBar; }
 
     // Registers a sheet as a tab; tabs appear in registration order.
