@@ -77,6 +77,7 @@ private slots:
     void requiredFiles();
     void resourcesSecondPass();
     void resourceNamedLikeSiteFile();
+    void resourcesThroughGenSite();
 
     void userTextPublishing();
     void passwordsHashed();
@@ -215,6 +216,28 @@ void tst_SiteFiles::resourceNamedLikeSiteFile()
     QVERIFY(m_site->run());
     QVERIFY(m_site->console.contains("Resource file robots.txt left out: the site generates it"));
     QCOMPARE(readFile(m_site->workPath() + "robots.txt"), QByteArray("Disallow: /private/\n"));
+}
+
+// The driver scans the resources folder beside its working folder, as the program's loader does.
+void tst_SiteFiles::resourcesThroughGenSite()
+{
+    makeResources({"jquery.js", "velloria_internal.js", "vq_blog/velloria_blog.js"});
+    const QString work = m_site->dir.path() + "/$gen";
+    const auto run = [&] {
+        QProcess process;
+        process.setWorkingDirectory(m_programDir->path());
+        process.start(VELLORIA_GEN_SITE, {m_site->sitePath(), work});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString first = run();
+    QVERIFY2(first.contains("generation_resource jquery.js"), qPrintable(first));
+    QVERIFY(QFileInfo::exists(work + "/jquery.js"));
+    QVERIFY(!QFileInfo::exists(work + "/velloria_internal.js"));
+    QVERIFY(!QFileInfo::exists(work + "/vq_blog"));
+    const QString second = run();
+    QVERIFY2(!second.contains("generation_resource"), qPrintable(second));
+    QVERIFY(readFile(work + "/quorvel_synchronization.xml").contains("<name val=\"jquery.js\"/>"));
 }
 
 void tst_SiteFiles::userTextPublishing()
@@ -520,6 +543,9 @@ void tst_SiteFiles::sitemapEmpty()
     // Equality ignores the order of the pages.
     SitemapContainer a;
     SitemapContainer b;
+    QCOMPARE(a, b);
+    QVERIFY(a.fromXmlString("<s><pages val=\"x.wpml;y.wpml\"/></s>", "s"));
+    QVERIFY(b.fromXmlString("<s><pages val=\"y.wpml;x.wpml\"/></s>", "s"));
     QCOMPARE(a, b);
     b.setBase("http://h.test/");
     QVERIFY(a != b);

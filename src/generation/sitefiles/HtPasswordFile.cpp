@@ -22,8 +22,11 @@ void HtPasswordFile::xmlSerialize(XmlMappingContext *ctx)
 
 void HtPasswordFile::updateContentValidity()
 {
-    hashClearSecrets();
+    // A text whose secrets could not be hashed is never published in clear.
+    const bool hashed = hashClearSecrets() >= 0;
     UserTextFile::updateContentValidity();
+    if (!hashed)
+        setContentValid(false);
 }
 
 void HtPasswordFile::setContent(const QString &text)
