@@ -10,9 +10,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-declarative-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n qt6-5compat-dev
     libgl-dev libquazip1-qt6-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev libjpeg62-turbo-dev
-    libcivetweb-dev
+    libcivetweb-dev libcrypt-dev
     # test peers and fonts used by the tests
     libxml2-utils python3 socat openssl imagemagick libjpeg-turbo-progs chromium
+    apache2-bin apache2-utils curl
     fonts-dejavu-core fonts-liberation
 )
 

@@ -8,7 +8,9 @@
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/PageHTMLGenerationContext.h"
+#include "project/ProjectFileResources.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SitemapContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -273,7 +275,11 @@ bool ProjectGeneration::buildWebSite()
         emitProgressBarValueChanged(++done);
     }
 
+    if (SitemapContainer *sitemap = site->sitemap())
+        sitemap->publish(&ctx, this);
     publishSiteFiles(&ctx);
+    if (const ProjectFileResources *resources = site->staticFiles())
+        resources->addRequiredFiles(&ctx, this);
 
     emitGeneralInformations(tr("general_info_build_images"));
     const int images = buildImages();

@@ -1,5 +1,7 @@
 #include "project/MultilanguageSettings.h"
 
+#include <QRegularExpression>
+
 #include "core/xml/XmlMappingContext.h"
 
 QStringList MultilanguageSettings::languages() const
@@ -29,4 +31,11 @@ void MultilanguageSettings::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("languages"), m_languages);
     if (ctx->isReading())
         m_languages.items.removeAll(QString());
+}
+
+bool MultilanguageSettings::isSafeLanguageCode(const QString &code)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$"));
+    return pattern.match(code).hasMatch();
 }

@@ -8,6 +8,9 @@
 class MultilanguageSettings : public XmlMapping
 {
 public:
+    // Whether a language code may become part of a generated file name.
+    static bool isSafeLanguageCode(const QString &code);
+
     bool isMultilanguage() const { return m_supportMultilanguage; }
     void setMultilanguage(bool on) { m_supportMultilanguage = on; }
     QStringList languages() const;

@@ -2,10 +2,58 @@
 
 #include "core/util/FileSystemUtil.h"
 #include "project/ApplicationSettings.h"
+#include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/SitemapContainer.h"
+#include "project/SynchronizedContainer.h"
+#include "project/WebProject.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// Which files a module brings: when none of the modules of a row is required, the row's path
+// beginnings are left out of the site.
+struct ModuleFiles
+{
+    QStringList modules;
+    QStringList paths;
+};
+
+const QList<ModuleFiles> &moduleFiles()
+{
+    static const QList<ModuleFiles> table = {
+        {{QStringLiteral("MARKET_PAGSEGURO")},
+         {QStringLiteral("vq_market/3rd_libraries/PagSeguroLibrary/")}},
+        {{QStringLiteral("GALLERY")}, {QStringLiteral("vq_gallery/")}},
+        {{QStringLiteral("MARKETWELL")}, {QStringLiteral("vq_market/")}},
+        {{QStringLiteral("FANCYBOX")}, {QStringLiteral("vq_fancybox/")}},
+        {{QStringLiteral("MULTIMEDIA")}, {QStringLiteral("vq_multimedia/")}},
+        {{QStringLiteral("BLOG")}, {QStringLiteral("vq_blog/")}},
+        {{QStringLiteral("ADMIN")}, {QStringLiteral("vq-admin/")}},
+        {{QStringLiteral("SEARCH")}, {QStringLiteral("velloria_search.js")}},
+        {{QStringLiteral("DYNMENU")}, {QStringLiteral("velloria_menu.js")}},
+        {{QStringLiteral("FORM")}, {QStringLiteral("velloria_form.js")}},
+        {{QStringLiteral("FORM5")}, {QStringLiteral("velloria_form5.js")}},
+        {{QStringLiteral("DIALOG")}, {QStringLiteral("velloria_dialog.js")}},
+        {{QStringLiteral("FLASH")},
+         {QStringLiteral("vq_expressInstall.swf"), QStringLiteral("vq_swfobject.js")}},
+        {{QStringLiteral("CRITICAL_PHP"), QStringLiteral("COMMON_PHP")},
+         {QStringLiteral("vqErrorFunction.php"), QStringLiteral("vqStaticFunction.php")}},
+        {{QStringLiteral("CRITICAL_PHP")},
+         {QStringLiteral(".htVqGlobalFunction.php"), QStringLiteral("_.htVqGlobalFunction.php")}},
+        {{QStringLiteral("COMMON_PHP")}, {QStringLiteral("vqCommonFunction.php")}},
+    };
+    return table;
+}
+
+} // namespace
 
 ProjectFileResources::ProjectFileResources(WebProject *project)
     : m_project(project)
@@ -26,7 +74,8 @@ void ProjectFileResources::scanFolder(const QString &root, const QString &relati
 {
     const QDir dir(root + relativePath);
     const QFileInfoList entries = dir.entryInfoList(
-        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDir::Name);
     QString prefix = relativePath;
     if (!prefix.isEmpty() && !prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
@@ -45,6 +94,58 @@ void ProjectFileResources::scanFolder(const QString &root, const QString &relati
         reference.setSyncModification(versionId(file.readAll()));
         reference.setSyncPublication(path);
         m_resources.items.append(reference);
+    }
+}
+
+QStringList ProjectFileResources::excludedPaths(const QStringList &requiredModules)
+{
+    // Serves the editor's previews only.
+    QStringList excluded{QStringLiteral("velloria_internal.js")};
+    for (const ModuleFiles &row : moduleFiles()) {
+        const bool required
+            = std::any_of(row.modules.cbegin(), row.modules.cend(),
+                          [&](const QString &id) { return requiredModules.contains(id); });
+        if (!required)
+            excluded += row.paths;
+    }
+    return excluded;
+}
+
+void ProjectFileResources::addRequiredFiles(GlobalHTMLGenerationContext *ctx,
+                                            GenerationServices *generation) const
+{
+    if (!ctx || !generation)
+        return;
+    const QStringList excluded = excludedPaths(ctx->requiredModules());
+    // The names the site's own generated files are written as.
+    QStringList generated;
+    if (m_project) {
+        for (const QString &key : m_project->siteFileKeys()) {
+            if (const SynchronizedContainer *container = m_project->siteFileAt(key))
+                generated.append(SynchronizedContainer::outputName(container->fileName()));
+        }
+    }
+    generated.append(SitemapContainer::sitemapFileName);
+    const QString root = folder();
+    for (const MultilangResourceReference &entry : m_resources.items) {
+        const QString path = entry.syncPublication();
+        if (std::any_of(excluded.cbegin(), excluded.cend(),
+                        [&](const QString &start) { return path.startsWith(start); }))
+            continue;
+        if (generated.contains(path)) {
+            generation->emitConsoleInformations(
+                QCoreApplication::translate("ProjectFileResources",
+                                            "Resource file %1 left out: the site generates it")
+                    .arg(path));
+            continue;
+        }
+        const bool unchanged = generation->synchronizationId(nullptr, &entry, QString());
+        generation->notifyGeneratedResource(path, unchanged);
+        if (unchanged)
+            continue;
+        const QString target = generation->outputPath(path);
+        if (target.isEmpty() || !FileSystemUtil::copyFile(root + entry.key(), target))
+            generation->reportFailure(path);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class GenerationServices;
+class GlobalHTMLGenerationContext;
 class WebProject;
 
 // The open project's catalogue of the application's ready-made web files (scripts, style
@@ -29,6 +31,14 @@ public:
     // The script, style sheet or image tag that includes the file, chosen by the name's
     // extension (case ignored) and ending with a line feed; empty for other extensions.
     QString includeTag(const QString &name, bool localFile) const;
+
+    // The generation step: copies every file that no module left out and that changed since
+    // the last publication into the work folder, and lists them all. A file named like a
+    // registered site file is left out, so that it never replaces the generated one; a copy
+    // that fails is reported to the pass.
+    void addRequiredFiles(GlobalHTMLGenerationContext *ctx, GenerationServices *generation) const;
+    // The beginnings of the paths that the modules required (or the editor alone) leave out.
+    static QStringList excludedPaths(const QStringList &requiredModules);
 
     // The version id of some bytes: their CRC-16 written in base 32, lower case.
     static QString versionId(const QByteArray &content);

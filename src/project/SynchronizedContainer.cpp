@@ -3,6 +3,9 @@
 #include "core/xml/XmlMappingContext.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/SiteFileRegistry.h"
+
+template class FactoryRegistry<SynchronizedContainer>;
 
 void SynchronizedContainer::xmlSerialize(XmlMappingContext *ctx)
 {

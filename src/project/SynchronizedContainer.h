@@ -42,8 +42,10 @@ public:
     // Renews the stamp at once; every editor of the settings calls it after a change.
     void setModified() { m_synchro.touch(); }
     SynchroModification &synchroModification() { return m_synchro; }
-    // Brings the stored version to the current one; true (stamp renewed) when it differed.
-    bool updateVersion();
+    // Brings the stored version to the current one; true (stamp renewed) when it differed. A
+    // container whose stored content needed bringing up to date also answers true, so that
+    // the project is saved at once.
+    virtual bool updateVersion();
     int version() const { return m_version; }
 
 protected:

@@ -10,6 +10,8 @@
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SiteFileRegistry.h"
+#include "project/SitemapContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
@@ -65,6 +67,7 @@ WebProject::~WebProject()
     clearPageCache();
     deleteSiteFiles();
     delete m_staticFiles;
+    delete m_sitemap;
     delete m_imagesVirtualDir;
     delete m_pagesVirtualDir;
     delete m_templatesVirtualDir;
@@ -247,6 +250,8 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("project_context"), m_context);
     if (m_staticFiles)
         xmlMap(ctx, QStringLiteral("static_files"), *m_staticFiles);
+    if (m_sitemap)
+        xmlMap(ctx, QStringLiteral("sitemap_index"), *m_sitemap);
     // The static files, the search index and the sitemap records follow the context once their
     // containers exist.
     if (m_siteFiles) {
@@ -387,6 +392,8 @@ bool WebProject::open(const QString &path, bool force)
     createSiteFiles();
     delete m_staticFiles;
     m_staticFiles = new ProjectFileResources(this);
+    delete m_sitemap;
+    m_sitemap = new SitemapContainer;
 
     QString readError;
     const bool read = loadFromFile(folder + m_projectFileName, xmlTagName(), &readError);
@@ -970,6 +977,14 @@ void WebProject::renewIdModification()
 
 void WebProject::refreshSiteFiles()
 {
+    if (m_sitemap) {
+        SitemapContainer refreshed(*m_sitemap);
+        refreshed.updatePages(this);
+        if (refreshed != *m_sitemap) {
+            m_sitemap->assignPages(refreshed);
+            m_sitemap->setModified();
+        }
+    }
     updateSiteFileVersions();
 }
 
@@ -1014,6 +1029,10 @@ void WebProject::createSiteFiles()
 {
     deleteSiteFiles();
     m_siteFiles = new QMap<QString, SynchronizedContainer *>;
+    for (const QString &name : SiteFileRegistry::names()) {
+        if (SynchronizedContainer *container = SiteFileRegistry::create(name))
+            registerSiteFile(container);
+    }
     m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
     renewIdModification();
 }
@@ -1041,6 +1060,8 @@ SynchronizedContainer *WebProject::siteFile(const QString &key) const
 {
     if (!m_siteFiles)
         return nullptr;
+    if (key == commonMessageContainerKey)
+        return m_siteFiles->value(commonMessagesKey);
     for (auto it = m_siteFiles->cbegin(); it != m_siteFiles->cend(); ++it) {
         if (it.key().contains(key, Qt::CaseInsensitive))
             return it.value();

@@ -22,6 +22,7 @@ class HyperLink;
 class ResourceOperationTarget;
 class ResourceReference;
 class ResourceReferenceOperation;
+class SitemapContainer;
 class SynchronizedContainer;
 class VirtualDirectory;
 class WebPageData;
@@ -46,6 +47,9 @@ public:
     static inline const QString defaultProjectFileName = QStringLiteral("web_project.xml");
     static inline const QString siteGlobalSettingsKey
         = QStringLiteral("vq_site_global_settings.js");
+    // The lookup key of the common messages script, registered as "vq_common_messages.js".
+    static inline const QString commonMessageContainerKey
+        = QStringLiteral("common_message_container");
     static constexpr double currentGlobalWebpageVersion = 4.28;
     static constexpr int currentWebEngineVersion = 40002;
     // Closing modes of the site and of the current page.
@@ -86,6 +90,8 @@ public:
     // The catalogue of the application's web files for the open site; null before the first
     // open.
     ProjectFileResources *staticFiles() const { return m_staticFiles; }
+    // The sitemap of the open site; null before the first open.
+    SitemapContainer *sitemap() const { return m_sitemap; }
     ImageReferential &imageReferential() { return m_imageReferential; }
     const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
@@ -171,7 +177,8 @@ public:
     void createSiteFiles();
     void deleteSiteFiles();
     void registerSiteFile(SynchronizedContainer *container);
-    // The first container, in key order, whose key contains the text (case ignored).
+    // The first container, in key order, whose key contains the text (case ignored);
+    // commonMessageContainerKey finds the common messages script.
     SynchronizedContainer *siteFile(const QString &key) const;
     // The container registered under exactly that key, or null.
     SynchronizedContainer *siteFileAt(const QString &key) const;
@@ -288,5 +295,6 @@ private:
     ProjectGeneralSettings m_generalSettings;
     QMap<QString, SynchronizedContainer *> *m_siteFiles = nullptr;
     ProjectFileResources *m_staticFiles = nullptr;
+    SitemapContainer *m_sitemap = nullptr;
     QString m_lastError;
 };

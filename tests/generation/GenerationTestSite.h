@@ -9,6 +9,7 @@
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/DefinitionFileResource.h"
 #include "project/HyperLink.h"
 #include "project/PageHTMLGenerationContext.h"
@@ -88,6 +89,7 @@ public:
     {
         static const bool registered = [] {
             registerProjectXmlClasses();
+            registerGenerationSiteFiles();
             XmlMappingRegistration::add<TestFileLinkData>(QStringLiteral("TestFileLinkData"));
             return true;
         }();

@@ -27,6 +27,13 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 const qint64 screenshotSize
     = QFileInfo(VELLORIA_FIXTURES_DIR "/generation/site/screenshot/ascreen.jpg").size();
 
+// The visitor messages scripts every pass writes, one per site language.
+qint64 messagesSize(const GenerationTestSite &site)
+{
+    return QFileInfo(site.workPath() + "vq_common_messages_fr.js").size()
+           + QFileInfo(site.workPath() + "vq_common_messages_en.js").size();
+}
+
 } // namespace
 
 class tst_ProjectGeneration : public QObject
@@ -60,14 +67,16 @@ void tst_ProjectGeneration::passProtocol()
     QVERIFY(site.run());
     QCOMPARE(site.console.first(), QString("Build modified element of website..."));
     QVERIFY(site.console.contains("Site screenshot updated !"));
-    QCOMPARE(site.console.last(), QString("Web site 0 files + 0 images (size=%1)")
-                                      .arg(FileSystemUtil::sizeText(screenshotSize)));
+    QCOMPARE(site.console.last(),
+             QString("Web site 2 files + 0 images (size=%1)")
+                 .arg(FileSystemUtil::sizeText(screenshotSize + messagesSize(site))));
     QCOMPARE(general.at(0).at(0).toString(), QString("general_info_build_pages"));
     QCOMPARE(general.at(1).at(0).toString(), QString("general_info_build_images"));
     // Two pages (the page and the master), then no image.
     QCOMPARE(maximum.at(0).at(0).toInt(), 2);
     QCOMPARE(value.at(1).at(0).toInt(), 2);
-    QCOMPARE(site.pass->generatedFiles(), QStringList{"ascreen.jpg"});
+    QCOMPARE(site.pass->generatedFiles(),
+             (QStringList{"ascreen.jpg", "vq_common_messages_fr.js", "vq_common_messages_en.js"}));
     QCOMPARE(readAll(site.workPath() + "ascreen.jpg"),
              readAll(site.sitePath() + "screenshot/ascreen.jpg"));
     QVERIFY(!site.publication.currentContext);
@@ -76,7 +85,8 @@ void tst_ProjectGeneration::passProtocol()
     site.newPass();
     QVERIFY(site.run());
     QVERIFY(!site.console.contains("Site screenshot updated !"));
-    QCOMPARE(site.pass->generatedFiles(), QStringList{"ascreen.jpg"});
+    QCOMPARE(site.pass->generatedFiles(),
+             (QStringList{"ascreen.jpg", "vq_common_messages_fr.js", "vq_common_messages_en.js"}));
     QVERIFY(QFileInfo::exists(site.workPath() + "ascreen.jpg"));
 }
 
@@ -155,7 +165,7 @@ void tst_ProjectGeneration::sizeAndObsoleteFiles()
     QVERIFY(site.run());
     QVERIFY(site.pass->generatedFiles().contains("vq_files/doc.pdf"));
     const qint64 doc = QFileInfo(site.sitePath() + "resources/tolvex_files/doc.pdf").size();
-    QCOMPARE(site.pass->generatedSize(), screenshotSize + doc);
+    QCOMPARE(site.pass->generatedSize(), screenshotSize + doc + messagesSize(site));
     QVERIFY(site.console.contains("##remove #old/page.html"));
     QVERIFY(!QFileInfo::exists(site.workPath() + "old"));
     QVERIFY(!QFileInfo::exists(site.workPath() + "deep"));

@@ -11,6 +11,8 @@
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "generation/sitefiles/SiteFilesRegistration.h"
+#include "project/ProjectFileResources.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 
@@ -51,6 +53,7 @@ int main(int argc, char *argv[])
         return 3;
     }
     registerProjectXmlClasses();
+    registerGenerationSiteFiles();
 
     WebProject project;
     WebProject::setCurrentProject(&project);
@@ -58,6 +61,10 @@ int main(int argc, char *argv[])
         print(stderr, QStringLiteral("cannot open the site: %1").arg(project.lastError()));
         return 3;
     }
+    // As the program's loader does: the catalogue of the application's web files is scanned
+    // anew (relative to the working folder).
+    if (ProjectFileResources *resources = project.staticFiles())
+        resources->reload();
 
     QString work = QDir(arguments.at(1)).absolutePath();
     if (!work.endsWith(QLatin1Char('/')))

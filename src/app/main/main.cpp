@@ -6,6 +6,7 @@
 
 #include "core/util/FileSystemUtil.h"
 #include "core/util/SystemUtil.h"
+#include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/ApplicationSettings.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
@@ -97,6 +98,7 @@ int main(int argc, char *argv[])
     initializeApplication();
 
     registerProjectXmlClasses();
+    registerGenerationSiteFiles();
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
 
     TerminationSignalWatcher signalWatcher;

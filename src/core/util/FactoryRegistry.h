@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -29,6 +30,13 @@ public:
         add(name, [](Args... args) -> Base * { return new T(args...); });
     }
     static bool contains(const QString &name) { return table().contains(name); }
+    // The registered names, in ascending order.
+    static QStringList names()
+    {
+        QStringList result = table().keys();
+        result.sort();
+        return result;
+    }
 
     // A new object made by the factory of name, owned by the caller; null when none is stored.
     static Base *create(const QString &name, Args... args)

@@ -1,0 +1,38 @@
+#!/bin/sh
+# The site-file and resource steps of a generation, twice over a site whose program folder holds
+# 200 resource files (never run by CTest): the first pass writes the site files and copies every
+# resource, the second finds them unchanged. Prints both pass times and second / first, and
+# fails when that ratio is above 0.25. BUILD_DIR names the build folder (default: build).
+set -e
+cd "$(dirname "$0")/../.."
+root="$(pwd)"
+build="${BUILD_DIR:-build}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+cmake --build "$build" --target gen_site -j3 >/dev/null
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp -r "$root/tests/fixtures/generation/site" "$work/site"
+resources="$work/program/datas/resources_project/file_resources"
+mkdir -p "$resources/scripts"
+i=0
+while [ $i -lt 200 ]; do
+    folder="$resources"
+    [ $((i % 2)) -eq 0 ] || folder="$resources/scripts"
+    head -c 65536 /dev/urandom >"$folder/file_$i.js"
+    i=$((i + 1))
+done
+
+# The resources folder is relative to the working folder, as beside the program.
+pass() {
+    (cd "$work/program" && "$build/tools/gen_site/gen_site" "$work/site" "$work/\$distant" \
+        2>&1 >/dev/null) | sed -n 's/^pass time: \([0-9]*\) ms$/\1/p'
+}
+first=$(pass)
+second=$(pass)
+copied=$(find "$work/\$distant" -name 'file_*.js' | wc -l)
+echo "resource files copied: $copied of 200"
+echo "first pass: $first ms, second pass: $second ms"
+ratio=$(awk -v a="$second" -v b="$first" 'BEGIN { if (b == 0) b = 1; printf "%.3f", a / b }')
+echo "second / first: $ratio"
+awk -v r="$ratio" 'BEGIN { exit !(r <= 0.25) }'
