@@ -2,6 +2,8 @@
 
 #include "core/util/AsyncImage.h"
 #include "core/util/FileSystemUtil.h"
+#include "editor/LayerCompFactory.h"
+#include "editor/LayerManagerWidget.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
@@ -97,6 +99,12 @@ WysiwygTlvxScene *WysiwygTolvexView::pageScene() const
 void WysiwygTolvexView::createInspectorSheets()
 {}
 
+LayerManagerWidget *WysiwygTolvexView::layerManager() const
+{
+    const WysiwygScene *s = getScene();
+    return s && s->layerFactory() ? s->layerFactory()->layerManager() : nullptr;
+}
+
 void WysiwygTolvexView::reloadCurrentPage()
 {
     onWebProject_reading_page(m_currentPage);
@@ -131,6 +139,8 @@ void WysiwygTolvexView::onWebProject_reading_page(WebPageData *page)
     s->setIsolatedLayerId(-1);
     if (!page)
         return;
+    if (LayerManagerWidget *manager = layerManager())
+        manager->loadLayers(page->layerContainer(), page->project());
     m_bannerItem = new UnderConstructionItem;
     m_bannerItem->hide();
     s->addItem(m_bannerItem);
@@ -230,6 +240,8 @@ void WysiwygTolvexView::onWebProject_saving_page(WebPageData *page, bool resetMo
         if (component && !component->isTemplateElement() && component->getData())
             components.append(component->getData()->clone());
     }
+    if (const LayerManagerWidget *manager = layerManager())
+        manager->saveLayers(page->layerContainer());
 
     // The modified flag and the snapshot wait until the project reports the file written: a
     // write that fails leaves the editor modified.
