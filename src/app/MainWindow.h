@@ -11,6 +11,8 @@
 #include <memory>
 
 class AppVersionManager;
+class LayerCompFactory;
+class LayerManagerWidget;
 class QComboBox;
 class QvBrowserLauncher;
 class WebProject;
@@ -38,6 +40,7 @@ public:
     static QString windowTitleText(int siteIndex, const QString &userName);
 
     WysiwygTolvexView *view() const { return m_view; }
+    LayerManagerWidget *layerManager() const;
     WebProject *project() const { return m_project; }
     ActionRegistry &actionRegistry() { return m_actionRegistry; }
     int pendingSiteIndex() const { return m_pendingSiteIndex; }
@@ -81,6 +84,8 @@ private:
 
     std::unique_ptr<Ui::MainWindowClass> m_ui;
     QPointer<WysiwygTolvexView> m_view;
+    LayerCompFactory *m_layerFactory = nullptr;
+    QPointer<LayerManagerWidget> m_layerManager;
     QvBrowserLauncher *m_browserLauncher = nullptr;
     WebProject *m_project = nullptr;
     QComboBox *m_siteSelector = nullptr;

@@ -8,6 +8,9 @@
 #include "app/TerminationSignalWatcher.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "editor/LayerCompFactory.h"
+#include "editor/LayerManagerWidget.h"
+#include "editor/WysiwygTlvxScene.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 #include "project/WebProjectInfos.h"
@@ -19,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,6 +75,7 @@ private slots:
     void siteWithoutPagesAsksFirst_data();
     void siteWithoutPagesAsksFirst();
     void terminationSavesTheModifiedPage();
+    void layerDock();
 
 private:
     QTemporaryDir m_home;
@@ -330,6 +335,29 @@ void tst_MainWindow::terminationSavesTheModifiedPage()
     QTRY_VERIFY(!m_window->isVisible());
     QVERIFY(QFileInfo(pageFile).lastModified() > old.addSecs(60));
     QVERIFY(QFileInfo::exists(infos));
+}
+
+void tst_MainWindow::layerDock()
+{
+    // The page scene reaches the layer dock through its factory, whose undo stack is the
+    // scene's; the dock sits on the right and its toggle follows the undo history's.
+    LayerManagerWidget *dock = m_window->layerManager();
+    QVERIFY(dock);
+    WysiwygTlvxScene *scene = m_window->view()->pageScene();
+    QVERIFY(scene->layerFactory());
+    QCOMPARE(scene->layerFactory()->layerManager(), dock);
+    QCOMPARE(scene->layerFactory()->undoStack(), scene->undoStack());
+    QCOMPARE(m_window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    auto *menuView = m_window->findChild<QMenu *>(QStringLiteral("menuView"));
+    const QList<QAction *> entries = menuView->actions();
+    const int undo = entries.indexOf(
+        m_window->findChild<QAction *>(QStringLiteral("actionShow_Undo_History")));
+    QVERIFY(undo >= 0);
+    QCOMPARE(entries.value(undo + 1), dock->toggleViewAction());
+
+    // A change in the dock marks the page modified.
+    emit dock->modified(true);
+    QVERIFY(m_window->view()->isModified());
 }
 
 QTEST_MAIN(tst_MainWindow)
