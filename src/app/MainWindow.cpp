@@ -10,8 +10,10 @@
 #include "core/util/DebugWidget.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/QvBrowserLauncher.h"
+#include "editor/LayerCompFactory.h"
+#include "editor/LayerManagerWidget.h"
 #include "editor/WysiwygInspector.h"
-#include "editor/WysiwygScene.h"
+#include "editor/WysiwygTlvxScene.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectContext.h"
@@ -91,6 +93,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_view, &WysiwygView::modified, this, &QWidget::setWindowModified);
     connect(m_view, &WysiwygView::modified, m_ui->actionSave_page, &QAction::setEnabled);
     m_project->connectSignals(this, m_view);
+    m_layerFactory = new LayerCompFactory(this);
+    m_layerFactory->setUndoStack(m_view->pageScene()->undoStack());
+    m_view->pageScene()->setLayerFactory(m_layerFactory);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     connect(&m_project->pageHistory(), &WebPageHistory::enabledPrev, m_ui->actionPrevious_page,
@@ -121,6 +126,14 @@ MainWindow::MainWindow(QWidget *parent)
     m_ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
     updateShowActions();
     updateWindowTitle();
+
+    m_layerManager = new LayerManagerWidget(this, m_layerFactory, m_view->pageScene());
+    addDockWidget(Qt::RightDockWidgetArea, m_layerManager);
+    connect(m_layerManager, &LayerManagerWidget::modified, m_view, &WysiwygView::setModified);
+    // The dock's toggle goes right after the undo history's, or to the top of the menu.
+    const QList<QAction *> viewActions = m_ui->menuView->actions();
+    const int undoAt = viewActions.indexOf(m_ui->actionShow_Undo_History);
+    m_ui->menuView->insertAction(viewActions.value(undoAt + 1), m_layerManager->toggleViewAction());
 
     if (QWidget *addButton = m_ui->mainToolBar->widgetForAction(m_ui->actionAddComponent)) {
         // The style sheet selects the button by its name.
@@ -191,6 +204,11 @@ bool MainWindow::isUserChoiceDialogOpen() const
             return true;
     }
     return false;
+}
+
+LayerManagerWidget *MainWindow::layerManager() const
+{
+    return m_layerManager;
 }
 
 bool MainWindow::isPageSaved() const

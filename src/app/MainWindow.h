@@ -13,6 +13,8 @@
 
 class AppVersionManager;
 class Identity;
+class LayerCompFactory;
+class LayerManagerWidget;
 class QComboBox;
 class QDateTime;
 class UserSettings;
@@ -48,6 +50,7 @@ public:
     static bool isUpdateCheckDue(const QDateTime &lastCheck, const QDateTime &now);
 
     WysiwygTolvexView *view() const { return m_view; }
+    LayerManagerWidget *layerManager() const;
     WebProject *project() const { return m_project; }
     ActionRegistry &actionRegistry() { return m_actionRegistry; }
     int pendingSiteIndex() const { return m_pendingSiteIndex; }
@@ -109,6 +112,8 @@ private:
 
     std::unique_ptr<Ui::MainWindowClass> m_ui;
     QPointer<WysiwygTolvexView> m_view;
+    LayerCompFactory *m_layerFactory = nullptr;
+    QPointer<LayerManagerWidget> m_layerManager;
     QvBrowserLauncher *m_browserLauncher = nullptr;
     WebProject *m_project = nullptr;
     QComboBox *m_siteSelector = nullptr;

@@ -2,6 +2,8 @@
 
 #include "core/language/LanguageManager.h"
 #include "core/util/Util.h"
+#include "editor/LayerCompFactory.h"
+#include "editor/ListLayerWidget.h"
 #include "editor/WysiwygComponentGrip.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygScene.h"
@@ -128,9 +130,11 @@ bool WysiwygComponent::checkLayerState() const
         return false;
     if (s->isolatedLayerId() != -1)
         return m_geometry.layer() != s->isolatedLayerId();
-    // Locked and hidden layers are answered by the page's layer model; without one no layer
-    // is locked or hidden.
-    return false;
+    // Without the page's layer model no layer is locked or hidden.
+    const LayerCompFactory *factory = s->layerFactory();
+    return factory
+           && (factory->isLayerLocked(m_geometry.layer())
+               || factory->isLayerHidden(m_geometry.layer()));
 }
 
 bool WysiwygComponent::isActive() const
@@ -145,10 +149,13 @@ bool WysiwygComponent::isActive() const
 
 bool WysiwygComponent::isLayerVisible() const
 {
-    // Template elements, and every component while the layer list highlights a layer, are
-    // shown; otherwise a hidden layer hides its components. Without the page's layer model no
-    // layer is hidden.
-    return true;
+    // Template elements are shown; otherwise a hidden layer hides its components. Without the
+    // page's layer model no layer is hidden.
+    if (isTemplateElement())
+        return true;
+    const WysiwygScene *s = getScene();
+    const LayerCompFactory *factory = s ? s->layerFactory() : nullptr;
+    return !factory || !factory->isLayerHidden(m_geometry.layer());
 }
 
 void WysiwygComponent::setGeometry(const WysiwygComponentGeometricData &geometry)
@@ -222,6 +229,10 @@ void WysiwygComponent::refresh()
         return;
     prepareGeometryChange();
     update();
+    // The layer's row shows a thumbnail of its components.
+    const WysiwygScene *s = getScene();
+    if (ListLayerWidget *list = s && s->layerFactory() ? s->layerFactory()->layerList() : nullptr)
+        list->updateLayerItem(m_geometry.layer());
 }
 
 void WysiwygComponent::updateZValue()
@@ -302,8 +313,35 @@ void WysiwygComponent::prepareMove()
             component->setFlag(ItemIsMovable, component == this);
         }
     }
+    selectLinkedLayers();
     setInPlaceEditing(false);
     updateZValue();
+}
+
+void WysiwygComponent::selectLinkedLayers()
+{
+    // The layers selected in the layer list move as a whole once one of their components is
+    // grabbed.
+    WysiwygScene *s = getScene();
+    const ListLayerWidget *list = s->layerFactory() ? s->layerFactory()->layerList() : nullptr;
+    if (!list || s->isolatedLayerId() != -1)
+        return;
+    const QList<int> ids = list->selectedLayerIds();
+    const QSet<int> layers(ids.begin(), ids.end());
+    const QList<WysiwygComponent *> selected = s->selectedComponents();
+    const bool grabbedLayer
+        = std::any_of(selected.begin(), selected.end(), [&layers](const WysiwygComponent *c) {
+              return layers.contains(c->getLayerId());
+          });
+    if (layers.isEmpty() || !grabbedLayer)
+        return;
+    const QList<WysiwygComponent *> members = s->componentsOfLayers(layers);
+    for (WysiwygComponent *member : members) {
+        if (member == this)
+            continue;
+        member->setSelected(true);
+        member->updateZValue();
+    }
 }
 
 QPointF WysiwygComponent::snapPosition(QPointF proposed)
@@ -367,11 +405,15 @@ QList<WysiwygComponent *> WysiwygComponent::attractionCandidates(const QPointF &
     const QList<QGraphicsItem *> items
         = s->items(reach, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
     for (QGraphicsItem *item : items) {
-        // Selected components move along with this one. Components on no layer attract each
-        // other like any others.
+        // Selected components move along with this one, and so do the components linked to it
+        // by their layers. Components on no layer attract each other like any others.
         WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
-        if (component && component != this && !component->isSelected() && component->isVisible())
-            candidates.append(component);
+        if (!component || component == this || component->isSelected() || !component->isVisible())
+            continue;
+        const bool bothWithoutLayer = getLayerId() == -1 && component->getLayerId() == -1;
+        if (!bothWithoutLayer && s->layerFactory() && s->layerFactory()->areLinked(this, component))
+            continue;
+        candidates.append(component);
     }
     return candidates;
 }

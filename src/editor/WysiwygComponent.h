@@ -127,6 +127,7 @@ public:
     void placeGrips();
 
 private:
+    void selectLinkedLayers();
     void updateShape();
     // The module's picture with the frames, in the component's local rectangle.
     void paintModule(QPainter *painter, bool withoutDecorations);

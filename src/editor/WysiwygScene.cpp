@@ -2,6 +2,9 @@
 
 #include "core/language/LanguageManager.h"
 #include "core/util/Util.h"
+#include "editor/LayerCompFactory.h"
+#include "editor/ListLayerWidget.h"
+#include "editor/ListLayerWidgetItem.h"
 #include "editor/WysiwygAddComponentsCommand.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentGrip.h"
@@ -787,10 +790,40 @@ void WysiwygScene::drawPageForeground(QPainter *, const QRectF &, bool)
 
 QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
 {
-    // Widening the selection to whole layers needs the page's layer list; without it the
-    // selection is the selected active components.
+    // A selected component in a layer stands for its whole layer and the layers associated
+    // with it; without the page's layer list, while a layer is isolated or a layer change is in
+    // progress the selection is the selected active components.
     QList<WysiwygComponent *> result;
     const QList<QGraphicsItem *> selected = selectedItems();
+    const ListLayerWidget *list = m_layerFactory ? m_layerFactory->layerList() : nullptr;
+    if (list && m_isolatedLayerId == -1 && !m_layerChangeInProgress) {
+        QSet<int> layers;
+        QSet<int> associations;
+        for (QGraphicsItem *item : selected) {
+            WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
+            if (!component || !component->isActive())
+                continue;
+            const int layer = component->getLayerId();
+            const ListLayerWidgetItem *row = layer != -1 ? list->findItem(layer) : nullptr;
+            if (layer == -1) {
+                if (!result.contains(component))
+                    result.append(component);
+            } else if (row && row->hasEffectiveAssociation()) {
+                associations.insert(row->effectiveAssociation());
+            } else if (row) {
+                layers.insert(layer);
+            }
+        }
+        const QList<int> associated = list->associatedLayerIds(associations);
+        layers.unite(QSet<int>(associated.begin(), associated.end()));
+        const QList<WysiwygComponent *> members = componentsOfLayers(layers);
+        for (WysiwygComponent *member : members) {
+            if (!result.contains(member))
+                result.append(member);
+        }
+        if (!result.isEmpty())
+            return result;
+    }
     for (QGraphicsItem *item : selected) {
         WysiwygComponent *component = qgraphicsitem_cast<WysiwygComponent *>(item);
         if (component && component->isActive())

@@ -1,5 +1,9 @@
 #include "editor/WysiwygTlvxScene.h"
 
+#include "editor/LayerCompFactory.h"
+#include "editor/LayerManagerWidget.h"
+#include "editor/ListLayerWidget.h"
+#include "editor/ListLayerWidgetItem.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTolvexView.h"
@@ -180,6 +184,22 @@ void WysiwygTlvxScene::buildContextMenu(QMenu *menu)
             menu->addAction(editAction(QLatin1String(key)));
         menu->addSeparator();
     }
+    if (LayerManagerWidget *manager = layerFactory() ? layerFactory()->layerManager() : nullptr) {
+        QMenu *layers = menu->addMenu(tr("Layers"));
+        menu->addSeparator();
+        if (!selection.isEmpty()) {
+            const QList<ListLayerWidgetItem *> rows = manager->getLayerList()->layersSortedById();
+            for (const ListLayerWidgetItem *row : rows) {
+                QAction *entry = layers->addAction(tr("Add in '%1'").arg(row->title()));
+                entry->setData(row->id());
+                connect(entry, &QAction::triggered, this,
+                        &WysiwygTlvxScene::addSelectedComponentToExistingLayer);
+            }
+            layers->addSeparator();
+        }
+        for (const int index : {1, 3, 4, 5, 6})
+            layers->addAction(manager->layerAction(index));
+    }
     if (m_pagePropertiesAction)
         menu->addAction(m_pagePropertiesAction);
     menu->addSeparator();
@@ -190,6 +210,15 @@ void WysiwygTlvxScene::buildContextMenu(QMenu *menu)
         menu->addSeparator();
         menu->addAction(m_languageTransferAction);
     }
+}
+
+void WysiwygTlvxScene::addSelectedComponentToExistingLayer()
+{
+    const auto *action = qobject_cast<const QAction *>(sender());
+    const int layerId = action ? action->data().toInt() : -1;
+    LayerManagerWidget *manager = layerFactory() ? layerFactory()->layerManager() : nullptr;
+    if (manager && layerId != -1)
+        manager->putComponentsInLayer(selectedComponents(), layerId);
 }
 
 void WysiwygTlvxScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)

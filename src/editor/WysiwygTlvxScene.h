@@ -66,6 +66,10 @@ public slots:
     void action_pasteSelection() override;
     void action_duplicate() override;
 
+protected slots:
+    // Puts the selected components into the layer whose id the sending action carries.
+    void addSelectedComponentToExistingLayer();
+
 protected:
     void prepareNewData(WysiwygDataGeneric *data) override;
     void dropMimeData(QGraphicsSceneDragDropEvent *event) override;

@@ -3,6 +3,8 @@
 #include "core/util/AsyncImage.h"
 #include "core/util/FileSystemUtil.h"
 #include "editor/InspectorGeometry.h"
+#include "editor/LayerCompFactory.h"
+#include "editor/LayerManagerWidget.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
@@ -94,11 +96,16 @@ WysiwygTlvxScene *WysiwygTolvexView::pageScene() const
     return qobject_cast<WysiwygTlvxScene *>(scene());
 }
 
-// No inspector sheet class exists yet; each one joins here, in the inspector's order.
 void WysiwygTolvexView::createInspectorSheets()
 {
     // The geometry sheet is the last of the view's sheets.
     addSheet(new InspectorGeometry(inspector()));
+}
+
+LayerManagerWidget *WysiwygTolvexView::layerManager() const
+{
+    const WysiwygScene *s = getScene();
+    return s && s->layerFactory() ? s->layerFactory()->layerManager() : nullptr;
 }
 
 void WysiwygTolvexView::reloadCurrentPage()
@@ -135,6 +142,8 @@ void WysiwygTolvexView::onWebProject_reading_page(WebPageData *page)
     s->setIsolatedLayerId(-1);
     if (!page)
         return;
+    if (LayerManagerWidget *manager = layerManager())
+        manager->loadLayers(page->layerContainer(), page->project());
     m_bannerItem = new UnderConstructionItem;
     m_bannerItem->hide();
     s->addItem(m_bannerItem);
@@ -234,6 +243,8 @@ void WysiwygTolvexView::onWebProject_saving_page(WebPageData *page, bool resetMo
         if (component && !component->isTemplateElement() && component->getData())
             components.append(component->getData()->clone());
     }
+    if (const LayerManagerWidget *manager = layerManager())
+        manager->saveLayers(page->layerContainer());
 
     // The modified flag and the snapshot wait until the project reports the file written: a
     // write that fails leaves the editor modified.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+class LayerManagerWidget;
 class UnderConstructionItem;
 class WebPageData;
 class WysiwygDataGeneric;
@@ -32,6 +33,8 @@ public:
     // language to show.
     void setSelectedLanguage(const QString *code) { m_selectedLanguage = code; }
     WysiwygTlvxScene *pageScene() const;
+    // The layer dock, reached through the scene's layer factory; null without one.
+    LayerManagerWidget *layerManager() const;
     WebPageData *currentPage() const { return m_currentPage; }
     UnderConstructionItem *bannerItem() const { return m_bannerItem; }
     bool isPageLoading() const { return m_pageLoading; }

@@ -8,6 +8,9 @@
 #include "app/TerminationSignalWatcher.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "editor/LayerCompFactory.h"
+#include "editor/LayerManagerWidget.h"
+#include "editor/WysiwygTlvxScene.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectXmlClasses.h"
@@ -86,6 +89,7 @@ private slots:
     void changeIdentityKeepsThePreviousUsersData();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
+    void layerDock();
 
 private:
     QTemporaryDir m_home;
@@ -536,6 +540,29 @@ void tst_MainWindow::siteFolderNeverShowsTheDialog()
     QCOMPARE(MainWindow::currentIdentity().userName(), user);
     QVERIFY(!QFileInfo::exists(ApplicationSettings::userFolderPath(QStringLiteral("ann"))
                                + QStringLiteral("web_sites")));
+}
+
+void tst_MainWindow::layerDock()
+{
+    // The page scene reaches the layer dock through its factory, whose undo stack is the
+    // scene's; the dock sits on the right and its toggle follows the undo history's.
+    LayerManagerWidget *dock = m_window->layerManager();
+    QVERIFY(dock);
+    WysiwygTlvxScene *scene = m_window->view()->pageScene();
+    QVERIFY(scene->layerFactory());
+    QCOMPARE(scene->layerFactory()->layerManager(), dock);
+    QCOMPARE(scene->layerFactory()->undoStack(), scene->undoStack());
+    QCOMPARE(m_window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    auto *menuView = m_window->findChild<QMenu *>(QStringLiteral("menuView"));
+    const QList<QAction *> entries = menuView->actions();
+    const int undo = entries.indexOf(
+        m_window->findChild<QAction *>(QStringLiteral("actionShow_Undo_History")));
+    QVERIFY(undo >= 0);
+    QCOMPARE(entries.value(undo + 1), dock->toggleViewAction());
+
+    // A change in the dock marks the page modified.
+    emit dock->modified(true);
+    QVERIFY(m_window->view()->isModified());
 }
 
 QTEST_MAIN(tst_MainWindow)

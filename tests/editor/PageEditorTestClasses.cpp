@@ -50,8 +50,6 @@ void registerPageEditorTestClasses()
     ModuleRegistry::add<PageBoxModule>(QStringLiteral("TlvxDataPageBox"));
 }
 
-namespace {
-
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)
 {
     QFile file(path);
@@ -62,8 +60,6 @@ bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray
     content.replace(from, to);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) >= 0;
 }
-
-} // namespace
 
 PageEditorSites::PageEditorSites()
 {

@@ -45,6 +45,8 @@ protected:
 };
 
 void registerPageEditorTestClasses();
+// Replaces every occurrence of from in a file; false when it cannot be read or written.
+bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
 
 // Two sites copied from the fixtures into a temporary folder: A (two languages, a template,
 // a background picture, a page under construction) and B (one language, its own logo).
