@@ -8,6 +8,7 @@
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "project/ApplicationSettings.h"
 #include "project/ResourceReferenceOperation.h"
