@@ -53,7 +53,12 @@ bool savePage(WebProject *project, const QString &name, int boxes, int seed,
         box->background().setBackgroundColor(QColor(20 * (i % 12), 128, 200));
         page.components().append(box);
     }
-    return page.save();
+    QString error;
+    if (!page.save(&error)) {
+        print(error);
+        return false;
+    }
+    return true;
 }
 
 // One pass over the site into the work folder with the state the folder holds, which is then
@@ -92,6 +97,7 @@ int main(int argc, char *argv[])
     const QString work = dir.path() + QStringLiteral("/$distant/");
     const QString copy = dir.path() + QStringLiteral("/copy");
     QDir().mkpath(work);
+    QDir().mkpath(site);
     {
         WebProject project;
         if (!project.open(site, true)) {
