@@ -9,6 +9,7 @@
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SearchIndexContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -291,6 +292,8 @@ bool ProjectGeneration::buildWebSite()
         emitProgressBarValueChanged(++done);
     }
 
+    if (ctx.isSearchIndexRequested() && site->searchIndexContainer())
+        site->searchIndexContainer()->publish(&ctx, this);
     publishSiteFiles(&ctx);
 
     emitGeneralInformations(tr("general_info_build_images"));

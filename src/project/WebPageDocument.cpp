@@ -10,6 +10,7 @@
 #include "project/LanguageDependantDataPage.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
+#include "project/SearchIndexContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
@@ -582,21 +583,19 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         return ctx->hasModule(QLatin1String(id));
     };
     const QString htmlLanguageJs = scriptText(htmlLanguage);
-    ctx->append(
-        QStringLiteral("<script type=\"text/javascript\" src='vq_common_messages_") + htmlLanguageJs
-        + QStringLiteral(".js?v=")
-        + scriptText(modificationIdOf(site->siteFile(QStringLiteral("common_message_container"))))
-        + QStringLiteral("'></script>\n"));
+    ctx->append(QStringLiteral("<script type=\"text/javascript\" src='vq_common_messages_")
+                + htmlLanguageJs + QStringLiteral(".js?v=")
+                + scriptText(modificationIdOf(site->siteFile(QStringLiteral("vq_common_messages"))))
+                + QStringLiteral("'></script>\n"));
     ctx->append(QStringLiteral("<script type=\"text/javascript\">\n<!--\nVQ_loadMessages();\n"
                                "-->\n</script>\n"));
     ctx->append(QStringLiteral("<script type=\"text/javascript\">\n<!--\n"));
     if (has("SEARCH"))
-        ctx->append(QStringLiteral("VQ_declareSearchIndex('vq_search_index_") + htmlLanguageJs
-                    + QStringLiteral(".js?v=")
-                    + scriptText(modificationIdOf(site->siteFile(QStringLiteral("search_index"))))
-                    + QStringLiteral("'+urlSuffixe(")
-                    + (preview ? QStringLiteral("0") : QStringLiteral("5"))
-                    + QStringLiteral("));\n"));
+        ctx->append(
+            QStringLiteral("VQ_declareSearchIndex('vq_search_index_") + htmlLanguageJs
+            + QStringLiteral(".js?v=") + scriptText(modificationIdOf(site->searchIndexContainer()))
+            + QStringLiteral("'+urlSuffixe(")
+            + (preview ? QStringLiteral("0") : QStringLiteral("5")) + QStringLiteral("));\n"));
     ctx->append(QStringLiteral("-->\n</script>\n"));
 
     // Placeholders.

@@ -10,6 +10,7 @@
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SearchIndexContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
@@ -247,6 +248,8 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("project_context"), m_context);
     if (m_staticFiles)
         xmlMap(ctx, QStringLiteral("static_files"), *m_staticFiles);
+    if (m_searchIndex)
+        xmlMap(ctx, QStringLiteral("search_index"), *m_searchIndex);
     // The static files, the search index and the sitemap records follow the context once their
     // containers exist.
     if (m_siteFiles) {
@@ -969,6 +972,15 @@ void WebProject::renewIdModification()
 
 void WebProject::refreshSiteFiles()
 {
+    if (m_searchIndex) {
+        // A change of the pages' words publishes the index files again.
+        const quint16 crc = pageListChecksum();
+        if (crc != m_searchIndex->indexCrc()) {
+            m_searchIndex->setIndexCrc(crc);
+            m_searchIndex->setModified();
+        }
+        m_searchIndex->updateVersion();
+    }
     updateSiteFileVersions();
 }
 
@@ -1013,6 +1025,7 @@ void WebProject::createSiteFiles()
 {
     deleteSiteFiles();
     m_siteFiles = new QMap<QString, SynchronizedContainer *>;
+    m_searchIndex = new SearchIndexContainer;
     m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
     renewIdModification();
 }
@@ -1021,6 +1034,8 @@ void WebProject::deleteSiteFiles()
 {
     if (!m_siteFiles)
         return;
+    delete m_searchIndex;
+    m_searchIndex = nullptr;
     qDeleteAll(*m_siteFiles);
     delete m_siteFiles;
     m_siteFiles = nullptr;
