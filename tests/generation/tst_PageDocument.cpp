@@ -1,8 +1,10 @@
 #include "../project/ComponentTestClasses.h"
 #include "GenerationTestSite.h"
+#include "HeadlessBrowser.h"
 #include "core/xml/MD5.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/MultilanguageSettings.h"
+#include "project/ProjectFileResources.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -111,6 +113,7 @@ private slots:
     void analyticsCode();
     void pageFileClash();
     void openFailureReported();
+    void browserConsole();
 
 private:
     // Saves a page of the site with boxes; setup edits it before saving.
@@ -445,6 +448,47 @@ void tst_PageDocument::openFailureReported()
     QVERIFY(m_site->run());
     QVERIFY(m_site->pass->failedFiles().contains("index.html"));
     QVERIFY(QFileInfo::exists(m_site->workPath() + "index_en.html"));
+}
+
+void tst_PageDocument::browserConsole()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("no headless browser");
+    // The application's site files come from the resources folder below the working folder: a
+    // stand-in runtime that defines what the pages' scripts call.
+    QTemporaryDir program;
+    const QString resources = program.filePath("datas/resources_project/file_resources");
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/runtime", resources));
+    const QString earlier = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(program.path()));
+    m_site = std::make_unique<GenerationTestSite>();
+    m_site->project.staticFiles()->reload();
+    QVERIFY(QDir::setCurrent(earlier));
+    QVERIFY(m_site->opened);
+    m_site->project.generalSettings().setAccessPassword("secret");
+    addPage("0.wpml", {{{10, 20}, {100, 50}, 3}});
+    addPage("locked.wpml", {{{10, 20}, {100, 50}}},
+            [](WebPageData &page) { page.setProtected(true); });
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->console.filter("missing site file").isEmpty());
+
+    // The files that the pass copies and the site-wide files the pages load.
+    QVERIFY(FileSystemUtil::copyFolder(resources, m_site->workPath()));
+    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
+                             "vq_common_messages_fr.js", "vq_common_messages_en.js"})
+        QVERIFY(FileSystemUtil::writeFile(m_site->workPath() + name, "/* site file */"));
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("tlvx_locked.html")}) {
+        QProcess browser;
+        browser.start(HeadlessBrowser::program(),
+                      {"--headless", "--no-sandbox", "--disable-gpu", "--enable-logging=stderr",
+                       "--v=0", "--user-data-dir=" + program.filePath("chromium"), "--dump-dom",
+                       QUrl::fromLocalFile(m_site->workPath() + name).toString()});
+        QVERIFY(browser.waitForFinished(60000));
+        const QString log = QString::fromUtf8(browser.readAllStandardError());
+        QVERIFY(QString::fromUtf8(browser.readAllStandardOutput()).contains("qv-global-layer"));
+        const QStringList lines = log.split('\n').filter("CONSOLE");
+        QVERIFY2(lines.isEmpty(), qPrintable(name + ": " + lines.join('\n')));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PageDocument)

@@ -11,6 +11,7 @@
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "project/ProjectFileResources.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 
@@ -58,6 +59,9 @@ int main(int argc, char *argv[])
         print(stderr, QStringLiteral("cannot open the site: %1").arg(project.lastError()));
         return 3;
     }
+
+    // The application's site files are listed as the program lists them when it opens a site.
+    project.staticFiles()->reload();
 
     QString work = QDir(arguments.at(1)).absolutePath();
     if (!work.endsWith(QLatin1Char('/')))
