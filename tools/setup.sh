@@ -14,6 +14,8 @@ packages=(
     # test peers and fonts used by the tests
     libxml2-utils python3 socat openssl imagemagick libjpeg-turbo-progs chromium
     fonts-dejavu-core fonts-liberation
+    # the HTML checker of generated pages (vnu.jar, fetched with npm below)
+    default-jre-headless npm
 )
 
 missing=()
@@ -23,7 +25,17 @@ for package in "${packages[@]}"; do
     fi
 done
 
+# The HTML checker lives outside the checkout: java -jar "$vnu_dir/node_modules/vnu-jar/build/dist/vnu.jar".
+install_vnu() {
+    local vnu_dir="${VELLORIA_VNU_DIR:-$HOME/.cache/velloria/vnu}"
+    if [[ ! -f "$vnu_dir/node_modules/vnu-jar/build/dist/vnu.jar" ]]; then
+        mkdir -p "$vnu_dir"
+        (cd "$vnu_dir" && npm install --ignore-scripts --no-audit --no-fund vnu-jar)
+    fi
+}
+
 if ((${#missing[@]} == 0)); then
+    install_vnu
     exit 0
 fi
 
@@ -35,3 +47,4 @@ echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
+install_vnu
