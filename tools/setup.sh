@@ -15,6 +15,8 @@ packages=(
     libxml2-utils python3 socat openssl imagemagick libjpeg-turbo-progs chromium
     apache2-bin apache2-utils curl
     fonts-dejavu-core fonts-liberation
+    # the HTML checker of generated pages (vnu.jar, fetched with npm below)
+    default-jre-headless npm
 )
 
 missing=()
@@ -24,7 +26,17 @@ for package in "${packages[@]}"; do
     fi
 done
 
+# The HTML checker lives outside the checkout: java -jar "$vnu_dir/node_modules/vnu-jar/build/dist/vnu.jar".
+install_vnu() {
+    local vnu_dir="${VELLORIA_VNU_DIR:-$HOME/.cache/velloria/vnu}"
+    if [[ ! -f "$vnu_dir/node_modules/vnu-jar/build/dist/vnu.jar" ]]; then
+        mkdir -p "$vnu_dir"
+        (cd "$vnu_dir" && npm install --ignore-scripts --no-audit --no-fund vnu-jar)
+    fi
+}
+
 if ((${#missing[@]} == 0)); then
+    install_vnu
     exit 0
 fi
 
@@ -36,3 +48,4 @@ echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
+install_vnu

@@ -11,6 +11,7 @@
 #include "project/ProjectFileResources.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SitemapContainer.h"
+#include "project/SearchIndexContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -73,6 +74,7 @@ bool ProjectGeneration::startGeneration()
     m_generatedFiles.clear();
     m_generatedSet.clear();
     m_failedFiles.clear();
+    m_pageFiles.clear();
     return true;
 }
 
@@ -210,6 +212,23 @@ void ProjectGeneration::reportFailure(const QString &name)
     emitConsoleInformations(tr("error building %1").arg(name));
 }
 
+void ProjectGeneration::claimPageFile(const QString &name, const QString &pageName)
+{
+    QString earlier;
+    {
+        QMutexLocker lock(&m_mutex);
+        auto it = m_pageFiles.constFind(name);
+        if (it == m_pageFiles.constEnd()) {
+            m_pageFiles.insert(name, pageName);
+            return;
+        }
+        earlier = it.value();
+    }
+    if (earlier != pageName)
+        emitConsoleInformations(
+            tr("%1 and %2 both write %3: the later one is kept").arg(earlier, pageName, name));
+}
+
 void ProjectGeneration::replaceTemplateVariables(const QString &language, QString &text) const
 {
     text.replace(QStringLiteral("$tlvx.FTP_LOGIN"), ftpLogin());
@@ -277,6 +296,8 @@ bool ProjectGeneration::buildWebSite()
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
+    if (ctx.isSearchIndexRequested() && site->searchIndexContainer())
+        site->searchIndexContainer()->publish(&ctx, this);
     publishSiteFiles(&ctx);
     if (const ProjectFileResources *resources = site->staticFiles())
         resources->addRequiredFiles(&ctx, this);
@@ -338,6 +359,21 @@ bool ProjectGeneration::buildPage(const QString &pageName)
         const QString folder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
         for (const QString &name : files.collectedNames())
             addGeneratedFile(folder + name);
+    }
+    const bool multilanguage = project()->multilanguageSettings().isMultilanguage();
+    const QStringList languages
+        = multilanguage ? project()->multilanguageSettings().languages() : QStringList{QString()};
+    const QString messageLanguage = project()->generalSettings().defaultMessageLanguage();
+    for (const QString &language : languages) {
+        PageHTMLGenerationContext ctx(m_publication->currentContext, pageName);
+        if (page->isMultilanguage()) {
+            ctx.setSiteLanguage(language);
+            ctx.setLanguages(language, language);
+        } else {
+            ctx.setSiteLanguage(messageLanguage);
+            ctx.setLanguages(QString(), language);
+        }
+        page->buildHtmlPage(&ctx);
     }
     return true;
 }

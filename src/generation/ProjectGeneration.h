@@ -3,6 +3,7 @@
 #include "generation/ImageJob.h"
 #include "project/GenerationServices.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -58,6 +59,7 @@ public:
     bool synchronizationId(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
                            const QString &name) override;
     void reportFailure(const QString &name) override;
+    void claimPageFile(const QString &name, const QString &pageName) override;
     void replaceTemplateVariables(const QString &language, QString &text) const override;
     void replaceTemplateVariables(PageHTMLGenerationContext *ctx, QString &text) const override;
     bool publishImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
@@ -112,6 +114,8 @@ private:
     std::atomic_bool m_stopRequested{false};
     WebSiteSynchronizationStatus *m_synchroState;
     QStringList m_failedFiles;
+    // The page that wrote each HTML file of this pass.
+    QHash<QString, QString> m_pageFiles;
     int m_defaultQuality = 80;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;

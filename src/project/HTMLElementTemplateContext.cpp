@@ -3,7 +3,6 @@
 #include "project/PageHTMLGenerationContext.h"
 #include "project/WebProject.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 HTMLElementTemplateContext::HTMLElementTemplateContext() = default;
@@ -42,24 +41,38 @@ void HTMLElementTemplateContext::expandVariables(QString &text) const
 void HTMLElementTemplateContext::resolveMacro(const QString &name, QString &html, int value,
                                               bool replaceByValue)
 {
+    // Every page component passes through here: a plain scan, no pattern to compile per call.
     const QString prefix = QStringLiteral("#_") + name + QStringLiteral("_(");
-    const QString suffix = QStringLiteral(")#");
-    const QRegularExpression marker(QStringLiteral("#_") + name
-                                    + QStringLiteral("_\\((-?\\d+)\\)#"));
-    QStringList numbers;
-    QRegularExpressionMatchIterator matches = marker.globalMatch(html);
-    while (matches.hasNext()) {
-        const QString number = matches.next().captured(1);
-        if (!numbers.contains(number))
-            numbers.append(number);
-    }
-    for (const QString &number : std::as_const(numbers)) {
+    const QLatin1String suffix(")#");
+    qsizetype at = html.indexOf(prefix);
+    if (at < 0)
+        return;
+    QString result;
+    result.reserve(html.size());
+    qsizetype from = 0;
+    for (; at >= 0; at = html.indexOf(prefix, from)) {
+        const qsizetype numberStart = at + prefix.size();
+        qsizetype end = numberStart;
+        if (end < html.size() && html.at(end) == QLatin1Char('-'))
+            ++end;
+        const qsizetype digits = end;
+        while (end < html.size() && html.at(end) >= QLatin1Char('0')
+               && html.at(end) <= QLatin1Char('9'))
+            ++end;
+        if (end == digits || QStringView(html).mid(end, suffix.size()) != suffix) {
+            result += QStringView(html).mid(from, at + 1 - from);
+            from = at + 1;
+            continue;
+        }
         // Positions keep the single-precision sum and its six significant digits.
-        const QString replacement = replaceByValue
-                                        ? QString::number(value)
-                                        : QString::number(number.toFloat() + float(value), 'g', 6);
-        html.replace(prefix + number + suffix, replacement, Qt::CaseSensitive);
+        const QStringView number = QStringView(html).mid(numberStart, end - numberStart);
+        result += QStringView(html).mid(from, at - from);
+        result += replaceByValue ? QString::number(value)
+                                 : QString::number(number.toFloat() + float(value), 'g', 6);
+        from = end + suffix.size();
     }
+    result += QStringView(html).mid(from);
+    html = result;
 }
 
 void HTMLElementTemplateContext::resolvePageMarkers(QString &html, int z)

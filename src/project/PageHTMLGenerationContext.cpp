@@ -4,7 +4,9 @@
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include <cstdio>
 
 PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                                      const QString &pageName)
@@ -12,8 +14,36 @@ PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext
     , m_global(global)
 {}
 
-// An unfinished page is discarded with the save file: the earlier page stays.
-PageHTMLGenerationContext::~PageHTMLGenerationContext() = default;
+namespace {
+
+QString temporaryPagePath(const QString &path)
+{
+    return path + QStringLiteral(".part");
+}
+
+// Page files use CR LF: every line feed not already after a carriage return gets one.
+QByteArray withCrLf(const QByteArray &text)
+{
+    QByteArray result;
+    result.reserve(text.size() + text.size() / 16);
+    char previous = 0;
+    for (const char c : text) {
+        if (c == '\n' && previous != '\r')
+            result.append('\r');
+        result.append(c);
+        previous = c;
+    }
+    return result;
+}
+
+} // namespace
+
+// An unfinished page is discarded with its temporary file: the earlier page stays.
+PageHTMLGenerationContext::~PageHTMLGenerationContext()
+{
+    if (m_file)
+        m_file->remove();
+}
 
 GenerationServices *PageHTMLGenerationContext::generator() const
 {
@@ -42,12 +72,16 @@ void PageHTMLGenerationContext::setLanguages(const QString &language, const QStr
 bool PageHTMLGenerationContext::open(const QString &path)
 {
     m_fileName = path;
+    if (m_file)
+        m_file->remove();
     m_file.reset();
     if (!m_outputEnabled)
         return false;
     FileSystemUtil::makePath(path);
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly)) {
+    // Written beside the page and renamed over it at close: the earlier page stays whole until
+    // then, without the cost of a flush to the disk per page.
+    auto file = std::make_unique<QFile>(temporaryPagePath(path));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_errorString = file->errorString();
         return false;
     }
@@ -73,17 +107,24 @@ bool PageHTMLGenerationContext::close()
 {
     if (!m_file)
         return true;
-    const std::unique_ptr<QSaveFile> file = std::move(m_file);
+    const std::unique_ptr<QFile> file = std::move(m_file);
     // A short write (full disk, size limit) is not always reported as an error: the count is
     // checked, and the earlier page stays unless the whole text reached the disk.
-    const QByteArray bytes = m_output.toUtf8();
-    const bool written = file->write(bytes) == bytes.size();
+    const QByteArray bytes = withCrLf(m_output.toUtf8());
+    const bool written = file->write(bytes) == bytes.size() && file->flush();
     const QString writeError = file->errorString();
-    if (!written)
-        file->cancelWriting();
-    if (!file->commit()) {
-        m_errorString = QStringLiteral("cannot write %1: %2")
-                            .arg(m_fileName, written ? file->errorString() : writeError);
+    file->close();
+    if (!written) {
+        file->remove();
+        m_errorString = QStringLiteral("cannot write %1: %2").arg(m_fileName, writeError);
+        return false;
+    }
+    // rename() replaces the page in one step, where QFile::rename would refuse an existing one.
+    if (std::rename(QFile::encodeName(file->fileName()).constData(),
+                    QFile::encodeName(m_fileName).constData())
+        != 0) {
+        file->remove();
+        m_errorString = QStringLiteral("cannot replace %1").arg(m_fileName);
         return false;
     }
     return true;

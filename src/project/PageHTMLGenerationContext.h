@@ -9,7 +9,7 @@
 
 class GlobalHTMLGenerationContext;
 class GenerationServices;
-class QSaveFile;
+class QFile;
 class TlvxDataGeneric;
 class WebProject;
 
@@ -43,16 +43,19 @@ public:
     QPoint offset() const { return m_offset; }
     void setProtected(bool on) { m_protectedPage = on; }
     bool isProtected() const { return m_protectedPage; }
+    // 1 until the page document starts its head scripts, then 0.
+    void setStage(int stage) { m_stage = stage; }
+    int stage() const { return m_stage; }
 
-    // Names the output file; with output enabled, makes its folders and prepares it. False when
-    // output is disabled or the file cannot be created.
+    // Names the output file; with output enabled, makes its folders and opens a temporary file
+    // beside it. False when output is disabled or the file cannot be created.
     bool open(const QString &path);
     QString fileName() const { return m_fileName; }
     void append(const QString &text);
     void replaceInOutput(const QString &placeholder, const QString &replacement);
     QString output() const { return m_output; }
-    // Writes the page text as UTF-8 and replaces the file with it. True when nothing was to be
-    // written (the file was never opened) or the file was written whole.
+    // Writes the page text as UTF-8 with CR LF line ends and replaces the file with it. True when
+    // nothing was to be written (the file was never opened) or the file was written whole.
     bool close();
     QString errorString() const { return m_errorString; }
 
@@ -66,6 +69,9 @@ public:
     void addCss(const QString &css) { m_css += css; }
     QStringList cssFiles() const { return m_cssFiles; }
     void addCssFile(const QString &file) { m_cssFiles.append(file); }
+    // Markup of the drop-down menus, written into the page's menu layer.
+    QString menuMarkup() const { return m_menuMarkup; }
+    void appendMenuMarkup(const QString &markup) { m_menuMarkup += markup; }
 
     // Sequence number of the next image this page publishes; the page's images are numbered
     // from 0 in the order they are published.
@@ -80,7 +86,7 @@ private:
     bool m_outputEnabled = true;
     QPoint m_offset{0, 0};
     QString m_fileName;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QFile> m_file;
     QString m_errorString;
     GlobalHTMLGenerationContext *m_global;
     QString m_output;
@@ -88,5 +94,7 @@ private:
     QMap<QString, bool> m_modules;
     QString m_css;
     QStringList m_cssFiles;
+    QString m_menuMarkup;
+    int m_stage = 1;
     int m_imageIndex = 0;
 };

@@ -41,20 +41,9 @@ const QStringList &olderComponentClasses()
     return classes;
 }
 
-// The component data objects of a list, in list order.
-QList<TlvxDataGeneric *> componentData(const QList<XmlMapping *> &components)
-{
-    QList<TlvxDataGeneric *> data;
-    for (XmlMapping *component : components) {
-        if (auto *current = dynamic_cast<TlvxDataGeneric *>(component))
-            data.append(current);
-    }
-    return data;
-}
-
 void setTemplateElements(const QList<XmlMapping *> &components, bool on)
 {
-    for (TlvxDataGeneric *data : componentData(components))
+    for (TlvxDataGeneric *data : WebPageData::componentData(components))
         data->setTemplateElement(on);
 }
 
@@ -160,6 +149,16 @@ VirtualFileRecord WebPageData::virtualFile() const
     const VirtualDirectory *tree
         = isTemplate() ? m_project->templatesVirtualDir() : m_project->pagesVirtualDir();
     return VirtualFileRecord(tree, m_fileName);
+}
+
+QList<TlvxDataGeneric *> WebPageData::componentData(const QList<XmlMapping *> &components)
+{
+    QList<TlvxDataGeneric *> data;
+    for (XmlMapping *component : components) {
+        if (auto *current = dynamic_cast<TlvxDataGeneric *>(component))
+            data.append(current);
+    }
+    return data;
 }
 
 WebPageData *WebPageData::relatedPage(const QString &name) const

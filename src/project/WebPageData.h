@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -70,11 +71,18 @@ public:
     bool protectedPageFlag() const { return m_protectedPage; }
     void setProtected(bool on) { m_protectedPage = on; }
     bool isUnderConstruction() const { return m_underConstruction; }
+    // The flag, except while the context's pass builds the local preview.
+    bool isUnderConstruction(const PageHTMLGenerationContext *ctx) const;
     void setUnderConstruction(bool on) { m_underConstruction = on; }
     bool isIgnoredBySitemap() const { return m_ignoredBySitemap; }
     void setIgnoredBySitemap(bool on) { m_ignoredBySitemap = on; }
     double version() const { return m_version; }
     QString alternativeLanguage(const QString &language) const;
+    // The language whose component texts the page shows in a language: the alternative
+    // language of a multi-language page's item, else the language itself.
+    QString dataLanguage(const QString &language) const { return alternativeLanguage(language); }
+    // The template page's properties when the page has a template that loads, else its own.
+    PageBkProperties &effectivePageProperties();
     QDateTime timeModification() const { return m_timeModification; }
     QString virtualName() const { return m_virtualName; }
     void setVirtualName(const QString &name) { m_virtualName = name; }
@@ -85,6 +93,8 @@ public:
     LayoutRuleSettings &layoutRuleSettings() { return m_layoutRuleSettings; }
 
     QList<XmlMapping *> &components() { return m_components; }
+    // The component data objects of a list, in list order.
+    static QList<TlvxDataGeneric *> componentData(const QList<XmlMapping *> &components);
     bool hasComponentOfClass(const char *className) const;
     TlvxDataGeneric *componentByUnid(const QString &id) const;
     // New ids and no layer for every component: the page is a copy of another.
@@ -98,6 +108,28 @@ public:
     // Marks the components of the template and footer pages that a generation of this page
     // writes along with its own.
     void markTemplateComponents();
+
+    // A component written into a generated page, and whether it belongs to the template band.
+    struct PublishedComponent
+    {
+        TlvxDataGeneric *data = nullptr;
+        bool master = false;
+    };
+
+    // Writes the page's HTML file for the context's language when the page changed since the
+    // last publication; an unchanged page still publishes its images and declares its modules.
+    virtual void buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged = nullptr);
+    void writeHtmlDocument(PageHTMLGenerationContext *ctx);
+    void writeTitleAndMetas(PageHTMLGenerationContext *ctx);
+    // The shown components of the page, then those of its template, for the context's language.
+    QList<PublishedComponent> collectPublishedComponents(PageHTMLGenerationContext *ctx);
+    // Writes the published components in their stacking bands above zBase; with output, unites
+    // their bounds into bounds when given.
+    void writeComponents(PageHTMLGenerationContext *ctx, int zBase, QRect *bounds = nullptr);
+    // How far the written components reach, the footer pages' content added below.
+    QRect contentBounds(PageHTMLGenerationContext *ctx);
+    static void appendLine(PageHTMLGenerationContext *ctx, const QString &text);
+
     // Puts newObject (may be null) in place of oldObject and deletes oldObject.
     static void replaceComponent(QList<XmlMapping *> &list, XmlMapping *oldObject,
                                  XmlMapping *newObject);
@@ -132,6 +164,12 @@ private:
     };
 
     void collectRequiredFiles(QStringList &files, QSet<QString> &visited);
+    // The footer page the properties name, unless it is this page, its template or a page the
+    // document already holds; marks it visited.
+    WebPageData *documentFooter(const PageBkProperties &properties,
+                                QSet<const WebPageData *> &visited);
+    void writeHtmlDocument(PageHTMLGenerationContext *ctx, QSet<const WebPageData *> &visited);
+    QRect contentBounds(PageHTMLGenerationContext *ctx, QSet<const WebPageData *> &visited);
     WebPageData *relatedPage(const QString &name) const;
     QString compositeSnapshotName(WebPageData *templatePage);
     void writeComponents(XmlMappingContext *ctx);

@@ -12,6 +12,7 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/SiteFileRegistry.h"
 #include "project/SitemapContainer.h"
+#include "project/SearchIndexContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
@@ -250,6 +251,8 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("project_context"), m_context);
     if (m_staticFiles)
         xmlMap(ctx, QStringLiteral("static_files"), *m_staticFiles);
+    if (m_searchIndex)
+        xmlMap(ctx, QStringLiteral("search_index"), *m_searchIndex);
     if (m_sitemap)
         xmlMap(ctx, QStringLiteral("sitemap_index"), *m_sitemap);
     // The static files, the search index and the sitemap records follow the context once their
@@ -977,6 +980,15 @@ void WebProject::renewIdModification()
 
 void WebProject::refreshSiteFiles()
 {
+    if (m_searchIndex) {
+        // A change of the pages' words publishes the index files again.
+        const quint16 crc = pageListChecksum();
+        if (crc != m_searchIndex->indexCrc()) {
+            m_searchIndex->setIndexCrc(crc);
+            m_searchIndex->setModified();
+        }
+        m_searchIndex->updateVersion();
+    }
     if (m_sitemap) {
         SitemapContainer refreshed(*m_sitemap);
         refreshed.updatePages(this);
@@ -1029,6 +1041,7 @@ void WebProject::createSiteFiles()
 {
     deleteSiteFiles();
     m_siteFiles = new QMap<QString, SynchronizedContainer *>;
+    m_searchIndex = new SearchIndexContainer;
     for (const QString &name : SiteFileRegistry::names()) {
         if (SynchronizedContainer *container = SiteFileRegistry::create(name))
             registerSiteFile(container);
@@ -1041,6 +1054,8 @@ void WebProject::deleteSiteFiles()
 {
     if (!m_siteFiles)
         return;
+    delete m_searchIndex;
+    m_searchIndex = nullptr;
     qDeleteAll(*m_siteFiles);
     delete m_siteFiles;
     m_siteFiles = nullptr;

@@ -25,6 +25,7 @@ class ResourceReferenceOperation;
 class SitemapContainer;
 class SynchronizedContainer;
 class VirtualDirectory;
+class SearchIndexContainer;
 class WebPageData;
 
 // The one open web site: its folder and home page, settings, the pages read from its files,
@@ -183,6 +184,8 @@ public:
     // The container registered under exactly that key, or null.
     SynchronizedContainer *siteFileAt(const QString &key) const;
     SynchronizedContainer *siteGlobalSettings() const;
+    // The container of the site search index files; null before a site is opened.
+    SearchIndexContainer *searchIndexContainer() const { return m_searchIndex; }
     bool setSiteFileModified(const QString &key);
     QStringList siteFileKeys() const;
 
@@ -294,6 +297,7 @@ private:
     int m_versionWebEngine = 0;
     ProjectGeneralSettings m_generalSettings;
     QMap<QString, SynchronizedContainer *> *m_siteFiles = nullptr;
+    SearchIndexContainer *m_searchIndex = nullptr;
     ProjectFileResources *m_staticFiles = nullptr;
     SitemapContainer *m_sitemap = nullptr;
     QString m_lastError;

@@ -144,13 +144,22 @@ void tst_GenSite::screenshotInTheWay()
 
 void tst_GenSite::fileSizeLimit()
 {
-    // 512 bytes: less than the screenshot, more than the state file.
-    QVERIFY(QFileInfo(m_site + "/screenshot/ascreen.jpg").size() > 512);
-    Run run = genSite({m_site, m_work}, 1);
+    // 1 KiB: more than the screenshot and the state file, less than a page.
+    QVERIFY(QFileInfo(m_site + "/screenshot/ascreen.jpg").size() < 1024);
+    Run run = genSite({m_site, m_work}, 2);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.out.contains("Can't update site screenshot (error copy)"));
-    QVERIFY(!QFileInfo::exists(m_work + "/ascreen.jpg"));
-    QVERIFY(readAll(m_work + "/quorvel_synchronization.xml").contains("<id val=\"\"/>"));
+    QVERIFY(run.out.contains("Site screenshot updated !"));
+    QVERIFY2(run.err.contains("failed: index.html"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(m_work + "/index.html"));
+    QVERIFY(!QFileInfo::exists(m_work + "/index.html.part"));
+    QVERIFY(readAll(m_work + "/quorvel_synchronization.xml")
+                .contains("<name val=\"index.html\"/>\n      <id val=\"\"/>"));
+
+    // Without the limit the next pass writes the pages it could not write.
+    run = genSite({m_site, m_work});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("generation_resource index.html"));
+    QVERIFY(readAll(m_work + "/index.html").endsWith("</html>\r\n\r\n"));
 }
 
 void tst_GenSite::badArguments()

@@ -67,16 +67,25 @@ void tst_ProjectGeneration::passProtocol()
     QVERIFY(site.run());
     QCOMPARE(site.console.first(), QString("Build modified element of website..."));
     QVERIFY(site.console.contains("Site screenshot updated !"));
+    // The page and the master in both languages, then the messages files of both languages.
+    const QStringList files{"ascreen.jpg",
+                            "index.html",
+                            "index_en.html",
+                            "tlvx_0.wtml.html",
+                            "tlvx_0.wtml_en.html",
+                            "vq_common_messages_fr.js",
+                            "vq_common_messages_en.js"};
+    qint64 size = 0;
+    for (const QString &name : files)
+        size += QFileInfo(site.workPath() + name).size();
     QCOMPARE(site.console.last(),
-             QString("Web site 2 files + 0 images (size=%1)")
-                 .arg(FileSystemUtil::sizeText(screenshotSize + messagesSize(site))));
+             QString("Web site 6 files + 0 images (size=%1)").arg(FileSystemUtil::sizeText(size)));
     QCOMPARE(general.at(0).at(0).toString(), QString("general_info_build_pages"));
     QCOMPARE(general.at(1).at(0).toString(), QString("general_info_build_images"));
     // Two pages (the page and the master), then no image.
     QCOMPARE(maximum.at(0).at(0).toInt(), 2);
     QCOMPARE(value.at(1).at(0).toInt(), 2);
-    QCOMPARE(site.pass->generatedFiles(),
-             (QStringList{"ascreen.jpg", "vq_common_messages_fr.js", "vq_common_messages_en.js"}));
+    QCOMPARE(site.pass->generatedFiles(), files);
     QCOMPARE(readAll(site.workPath() + "ascreen.jpg"),
              readAll(site.sitePath() + "screenshot/ascreen.jpg"));
     QVERIFY(!site.publication.currentContext);
@@ -85,8 +94,8 @@ void tst_ProjectGeneration::passProtocol()
     site.newPass();
     QVERIFY(site.run());
     QVERIFY(!site.console.contains("Site screenshot updated !"));
-    QCOMPARE(site.pass->generatedFiles(),
-             (QStringList{"ascreen.jpg", "vq_common_messages_fr.js", "vq_common_messages_en.js"}));
+    QCOMPARE(site.pass->generatedFiles(), files);
+    QCOMPARE(site.pass->reportedFiles(), 0);
     QVERIFY(QFileInfo::exists(site.workPath() + "ascreen.jpg"));
 }
 
@@ -165,7 +174,13 @@ void tst_ProjectGeneration::sizeAndObsoleteFiles()
     QVERIFY(site.run());
     QVERIFY(site.pass->generatedFiles().contains("vq_files/doc.pdf"));
     const qint64 doc = QFileInfo(site.sitePath() + "resources/tolvex_files/doc.pdf").size();
-    QCOMPARE(site.pass->generatedSize(), screenshotSize + doc + messagesSize(site));
+    qint64 pages = 0;
+    for (const QString &name : site.pass->generatedFiles()) {
+        if (name.endsWith(".html"))
+            pages += QFileInfo(site.workPath() + name).size();
+    }
+    QVERIFY(pages > 0);
+    QCOMPARE(site.pass->generatedSize(), screenshotSize + doc + pages + messagesSize(site));
     QVERIFY(site.console.contains("##remove #old/page.html"));
     QVERIFY(!QFileInfo::exists(site.workPath() + "old"));
     QVERIFY(!QFileInfo::exists(site.workPath() + "deep"));

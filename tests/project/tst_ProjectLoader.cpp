@@ -222,12 +222,12 @@ void tst_ProjectLoader::openEditSaveReopen()
 
     QVERIFY(QFile::exists(sites.site() + "web_pages/2.wpml"));
     QVERIFY(QFile::exists(sites.root() + "u/lastModified.info"));
-    QCOMPARE(
-        rootChildren(sites.site() + "web_project.xml"),
-        QStringList({"multilanguage", "general_settings", "project_context", "static_files",
-                     "sitemap_index", "synchro_screenshot_ascreen", "id_modification",
-                     "version_global_webpage", "version_application_used", "version_web_engine",
-                     "prestashop_current_install", "prestashop_security_tokens"}));
+    QCOMPARE(rootChildren(sites.site() + "web_project.xml"),
+             QStringList({"multilanguage", "general_settings", "project_context", "static_files",
+                          "search_index", "sitemap_index", "synchro_screenshot_ascreen",
+                          "id_modification", "version_global_webpage", "version_application_used",
+                          "version_web_engine", "prestashop_current_install",
+                          "prestashop_security_tokens"}));
     QVERIFY(project.open(sites.site()));
     QCOMPARE(project.generalSettings().googleAnalyticsCode(), QStringLiteral("UA-1"));
     QCOMPARE(project.pageNames(WebProject::Pages),

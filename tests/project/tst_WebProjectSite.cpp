@@ -158,8 +158,8 @@ void tst_WebProjectSite::projectFileOrder()
     registerSiteFiles(project);
     QVERIFY(project.save());
     const QString path = sites.site() + "web_project.xml";
-    QStringList expected
-        = {"multilanguage", "general_settings", "project_context", "static_files", "sitemap_index"};
+    QStringList expected = {"multilanguage", "general_settings", "project_context",
+                            "static_files",  "search_index",     "sitemap_index"};
     for (const QString &name : siteFileNames()) {
         if (name != "vq_site_global_settings.js")
             expected << name;

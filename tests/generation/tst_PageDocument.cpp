@@ -1,0 +1,495 @@
+#include "../project/ComponentTestClasses.h"
+#include "GenerationTestSite.h"
+#include "HeadlessBrowser.h"
+#include "core/xml/MD5.h"
+#include "project/LanguageDependantDataPage.h"
+#include "project/MultilanguageSettings.h"
+#include "project/ProjectFileResources.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Box
+{
+    Box(const QPoint &position, const QSize &boxSize, int zValue = 0, int layerId = -1)
+        : pos(position)
+        , size(boxSize)
+        , z(zValue)
+        , layer(layerId)
+    {}
+    QPoint pos;
+    QSize size;
+    int z;
+    int layer;
+};
+
+TestBoxData *newBox(const Box &spec)
+{
+    auto *box = new TestBoxData;
+    box->withBackground = false;
+    box->newUnid();
+    box->geometry().setPos(spec.pos);
+    box->geometry().setSize(spec.size);
+    box->geometry().setZ(spec.z);
+    box->geometry().setLayer(spec.layer);
+    return box;
+}
+
+// The z-index of every box of a page, in document order, by the box's left edge (the tests give
+// each box its own left edge).
+QMap<int, int> zIndexByLeft(const QString &html)
+{
+    static const QRegularExpression box(QStringLiteral("z-index:(-?\\d+);left:(\\d+)px;"));
+    QMap<int, int> found;
+    auto it = box.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        found.insert(match.captured(2).toInt(), match.captured(1).toInt());
+    }
+    return found;
+}
+
+QStringList duplicateIds(const QString &html)
+{
+    static const QRegularExpression id(QStringLiteral("\\bid=[\"']([^\"']+)[\"']"));
+    QSet<QString> seen;
+    QStringList duplicates;
+    auto it = id.globalMatch(html);
+    while (it.hasNext()) {
+        const QString value = it.next().captured(1);
+        if (seen.contains(value))
+            duplicates.append(value);
+        seen.insert(value);
+    }
+    return duplicates;
+}
+
+// The messages of libxml2's HTML parser on a page; empty without xmllint.
+QString htmlErrors(const QString &path)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardError());
+}
+
+} // namespace
+
+class tst_PageDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void documentShape();
+    void bandsAndFooter();
+    void emptyPageBottom();
+    void hiddenFooterComponents();
+    void protectedPage();
+    void underConstruction_data();
+    void underConstruction();
+    void titleAndMetasEscaped_data();
+    void titleAndMetasEscaped();
+    void languageTable();
+    void footerLoops_data();
+    void footerLoops();
+    void unchangedPage();
+    void analyticsCode_data();
+    void analyticsCode();
+    void pageFileClash();
+    void openFailureReported();
+    void browserConsole();
+
+private:
+    // Saves a page of the site with boxes; setup edits it before saving.
+    void addPage(const QString &name, const QList<Box> &boxes,
+                 const std::function<void(WebPageData &)> &setup = {});
+    QString page(const QString &htmlName) const
+    {
+        return QString::fromUtf8(readAll(m_site->workPath() + htmlName));
+    }
+
+    std::unique_ptr<GenerationTestSite> m_site;
+};
+
+void tst_PageDocument::initTestCase()
+{
+    registerComponentTestClasses();
+}
+
+void tst_PageDocument::init()
+{
+    m_site = std::make_unique<GenerationTestSite>();
+    QVERIFY(m_site->opened);
+}
+
+void tst_PageDocument::cleanup()
+{
+    m_site.reset();
+}
+
+void tst_PageDocument::addPage(const QString &name, const QList<Box> &boxes,
+                               const std::function<void(WebPageData &)> &setup)
+{
+    m_site->project.removeCachedPage(name);
+    WebPageData page(&m_site->project, name);
+    if (QFileInfo::exists(page.filePath()))
+        QVERIFY(page.load());
+    MultilanguageSupport languages;
+    languages.setEnabled(true);
+    page.setMultilanguageSupport(languages);
+    for (const Box &box : boxes)
+        page.components().append(newBox(box));
+    if (setup)
+        setup(page);
+    QVERIFY(page.save());
+}
+
+void tst_PageDocument::documentShape()
+{
+    addPage("0.wpml", {{{10, 20}, {100, 50}, 3}});
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->pass->failedFiles().isEmpty());
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("index_en.html")}) {
+        const QByteArray bytes = readAll(m_site->workPath() + name);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(name));
+        QVERIFY(
+            bytes.startsWith("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
+                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"));
+        QVERIFY(bytes.endsWith("</html>\r\n\r\n"));
+        // Every line ends in CR LF.
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QVERIFY(m_site->pass->generatedFiles().contains(name));
+        QCOMPARE(htmlErrors(m_site->workPath() + name), QString());
+    }
+    const QString html = page("index.html");
+    QVERIFY(html.contains("<html lang=\"fr\" xmlns=\"http://www.w3.org/1999/xhtml\">"));
+    QVERIFY(html.contains("document.write(\"\\u003cscript type='text/javascript'  "
+                          "src='vq_site_global_settings.js?v="));
+    QVERIFY(html.contains("\"+urlSuffixe(1)+\"'>\\u003c/script>\");\r\n"));
+    QVERIFY(QRegularExpression("<!-- \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d \\*{0,34}-->\r\n")
+                .match(html)
+                .hasMatch());
+    for (const char *placeholder :
+         {"$CSS_DECLARATION$", "$CSS_RESOURCES_DECLARATION$", "$HEAD_DECLARATION$"})
+        QVERIFY(!html.contains(placeholder));
+    QVERIFY(html.contains("body{margin-left:0px;"));
+    QVERIFY(html.contains("Translator.m_lang=\"fr\";"));
+    QVERIFY(html.contains("Translator.m_lang_for_filename=\"\";"));
+    QVERIFY(page("index_en.html").contains("Translator.m_lang_for_filename=\"en\";"));
+    QVERIFY(html.contains("document.velloria_is_preview=false;"));
+    // The page's box is written in the page band.
+    QCOMPARE(zIndexByLeft(html).value(10), 10003);
+}
+
+void tst_PageDocument::bandsAndFooter()
+{
+    addPage("m.wtml", {{{1, 0}, {50, 50}, 1}},
+            [](WebPageData &page) { page.pageProperties().setPageFooter("f.wpml"); });
+    addPage("fm.wtml", {{{3, 0}, {50, 30}, 4}});
+    addPage("f.wpml", {{{4, 0}, {600, 40}, 5}},
+            [](WebPageData &page) { page.pageProperties().setTemplateName("fm.wtml"); });
+    addPage("0.wpml", {{{2, 0}, {50, 300}, 2}},
+            [](WebPageData &page) { page.pageProperties().setTemplateName("m.wtml"); });
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    const QMap<int, int> z = zIndexByLeft(html);
+    QCOMPARE(z.value(1), 1);     // master
+    QCOMPARE(z.value(2), 10002); // page
+    QCOMPARE(z.value(3), 10004); // the footer's master
+    QCOMPARE(z.value(4), 20005); // footer
+    QVERIFY(duplicateIds(html).isEmpty());
+    // The footer is placed below the page's content: B = 299, then the footer's 39 added.
+    QVERIFY(html.contains("document.velloria_height_page=338;"));
+    QVERIFY(
+        html.contains("top:318px;left:0px;width:1px;height:1px;\" ><a name=\"anchor-bottom\">"));
+    QVERIFY(html.contains("top:299px"));
+    // The width follows the widest content, the footer's included.
+    QVERIFY(html.contains("document.velloria_width_page=800;"));
+}
+
+void tst_PageDocument::emptyPageBottom()
+{
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    QVERIFY(html.contains("document.velloria_height_page=200;"));
+    QVERIFY(
+        html.contains("<div style=\"position:absolute;top:180px;left:0px;width:1px;height:1px;\" "
+                      "><a name=\"anchor-bottom\">&nbsp;</a></div>"));
+}
+
+void tst_PageDocument::hiddenFooterComponents()
+{
+    addPage("f.wpml", {{{4, 0}, {600, 40}, 5, 7}}, [](WebPageData &page) {
+        LayerItemData layer;
+        layer.id = 7;
+        layer.hidden = true;
+        page.layerContainer().items.items.append(layer);
+    });
+    addPage("0.wpml", {}, [](WebPageData &page) { page.pageProperties().setPageFooter("f.wpml"); });
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    QVERIFY(html.contains("document.velloria_height_page=199;"));
+    QVERIFY(!html.contains("left:4px"));
+}
+
+void tst_PageDocument::protectedPage()
+{
+    m_site->project.generalSettings().setAccessPassword("secret");
+    addPage("0.wpml", {{{10, 0}, {10, 10}}}, [](WebPageData &page) { page.setProtected(true); });
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    QVERIFY(html.contains("<meta name=\"robots\" content=\"noindex\"/>"));
+    QVERIFY(html.contains("<body><div id='qv-password-form-layer'"));
+    QVERIFY(html.contains("<form><br/>"));
+    QVERIFY(html.contains(QString("param[crc(%1)]").arg(MD5::hashLatin1("|secret|"))));
+    QVERIFY(html.contains("display:none;;text-align:left;"));
+    QVERIFY(!html.contains("initializeVQ_JQuery()"));
+    QVERIFY(m_site->project.generalSettings().accessPassword() == "secret");
+    QVERIFY(!html.contains("secret"));
+    QVERIFY(m_site->publication.currentContext == nullptr);
+    QCOMPARE(htmlErrors(m_site->workPath() + "index.html"), QString());
+}
+
+void tst_PageDocument::underConstruction_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("publication") << false;
+    QTest::newRow("preview") << true;
+}
+
+void tst_PageDocument::underConstruction()
+{
+    QFETCH(bool, preview);
+    addPage("0.wpml", {{{10, 0}, {10, 10}}}, [](WebPageData &page) {
+        page.setUnderConstruction(true);
+        page.pageProperties().setPageFooter("f.wpml");
+    });
+    addPage("f.wpml", {{{20, 0}, {10, 10}}});
+    m_site->publication.preview = preview;
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    // The local preview shows the page as it will be.
+    QCOMPARE(html.contains("<meta name=\"robots\" content=\"noindex\"/>"), !preview);
+    QCOMPARE(html.contains("document.vq_page_under_construction=true"), !preview);
+    QCOMPARE(html.contains("<meta name=\"description\""), preview);
+    QVERIFY(html.contains("<title>Home</title>"));
+    const QList<int> written = preview ? QList<int>{10, 20} : QList<int>();
+    QCOMPARE(zIndexByLeft(html).keys(), written);
+}
+
+void tst_PageDocument::titleAndMetasEscaped_data()
+{
+    QTest::addColumn<bool>("native");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("native UTF-8") << true
+                                  << QString::fromUtf8("Say &quot;hi&quot; &lt;b&gt; &amp; 😀")
+                                  << "a &quot;quoted&quot; tab\tend";
+    QTest::newRow("entities") << false << "Say &#34;hi&#34; &#60;b&#62; &#38; &#128512;"
+                              << "a &#34;quoted&#34; tab\tend";
+}
+
+void tst_PageDocument::titleAndMetasEscaped()
+{
+    QFETCH(bool, native);
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    m_site->project.generalSettings().setUseNativeUtf8Encoding(native);
+    addPage("0.wpml", {}, [](WebPageData &page) {
+        auto *item = dynamic_cast<LanguageDependantDataPage *>(page.languageData("fr", true));
+        item->setWebTitle(QString::fromUtf8("Say \"hi\" <b> & 😀") + QChar(0x85));
+        item->setWebDescription(QString("a \"quoted\"\x01 tab\tend"));
+    });
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    QVERIFY2(html.contains("<title>" + title + "</title>"), qPrintable(html.left(1500)));
+    QVERIFY(html.contains("<meta name=\"description\" content=\"" + description + "\"/>"));
+    QCOMPARE(htmlErrors(m_site->workPath() + "index.html"), QString());
+    // The English page has no title of its own: its displayed name stands in.
+    QVERIFY(page("index_en.html").contains("<title>Home</title>"));
+}
+
+void tst_PageDocument::languageTable()
+{
+    addPage("multi.wpml", {});
+    addPage("single.wpml", {},
+            [](WebPageData &page) { page.setMultilanguageSupport(MultilanguageSupport()); });
+    QVERIFY(m_site->run());
+    QVERIFY(page("tlvx_multi.html")
+                .contains("Translator.m_languages={\"fr\":\"tlvx_multi.html\",\"en\":\"tlvx_multi_"
+                          "en.html\"}"));
+    const QString single = page("tlvx_single_en.html");
+    QVERIFY(single.contains("Translator.m_languages={\"" + m_site->project.defaultLanguage()));
+    QVERIFY(!single.contains("<html lang="));
+
+    // One language, stored in the form of a locale name.
+    m_site->project.multilanguageSettings().setLanguages({"pt_BR"});
+    m_site->project.multilanguageSettings().setMultilanguage(false);
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(page("tlvx_multi.html").contains("Translator.m_languages={}"));
+
+    m_site->project.multilanguageSettings().setLanguages({"pt_BR", "en"});
+    m_site->project.multilanguageSettings().setMultilanguage(true);
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(page("tlvx_multi.html").contains("<html lang=\"pt-BR\" "));
+}
+
+void tst_PageDocument::footerLoops_data()
+{
+    QTest::addColumn<QString>("footerOfPage");
+    QTest::addColumn<QString>("footerOfFooter");
+    QTest::addColumn<QString>("pageTemplate");
+    QTest::addColumn<QString>("templateFooter");
+    QTest::newRow("cycle") << "b.wpml"
+                           << "0.wpml"
+                           << ""
+                           << "";
+    QTest::newRow("self") << "0.wpml"
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("master is footer") << ""
+                                      << ""
+                                      << "m.wtml"
+                                      << "m.wtml";
+}
+
+void tst_PageDocument::footerLoops()
+{
+    QFETCH(QString, footerOfPage);
+    QFETCH(QString, footerOfFooter);
+    QFETCH(QString, pageTemplate);
+    QFETCH(QString, templateFooter);
+    addPage("m.wtml", {{{1, 0}, {10, 10}}},
+            [&](WebPageData &page) { page.pageProperties().setPageFooter(templateFooter); });
+    addPage("b.wpml", {{{2, 0}, {10, 10}}},
+            [&](WebPageData &page) { page.pageProperties().setPageFooter(footerOfFooter); });
+    addPage("0.wpml", {{{3, 0}, {10, 10}}}, [&](WebPageData &page) {
+        page.pageProperties().setPageFooter(footerOfPage);
+        page.pageProperties().setTemplateName(pageTemplate);
+    });
+    QVERIFY(m_site->run());
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("tlvx_b.html")})
+        QCOMPARE(duplicateIds(page(name)), QStringList());
+    // Unchanged pages walk the same footers without output.
+    m_site->newPass();
+    QVERIFY(m_site->run());
+}
+
+void tst_PageDocument::unchangedPage()
+{
+    addPage("0.wpml", {{{10, 0}, {10, 10}}});
+    QVERIFY(m_site->run());
+    const QDateTime written = QFileInfo(m_site->workPath() + "index.html").lastModified();
+    QVERIFY(m_site->console.contains("generation_resource index.html"));
+
+    QTest::qWait(20);
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QCOMPARE(QFileInfo(m_site->workPath() + "index.html").lastModified(), written);
+    QVERIFY(!m_site->console.contains("generation_resource index.html"));
+    QVERIFY(m_site->pass->generatedFiles().contains("index.html"));
+}
+
+void tst_PageDocument::analyticsCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("account") << " UA-1234-5 " << true;
+    QTest::newRow("script") << "UA-1'+alert(1)+'" << false;
+}
+
+void tst_PageDocument::analyticsCode()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, written);
+    m_site->project.generalSettings().setGoogleAnalyticsCode(code);
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    QCOMPARE(html.contains("_gaq.push(['_setAccount', 'UA-1234-5']);"), written);
+    QCOMPARE(html.contains("GOOGLE ANALYTICS"), written);
+    QCOMPARE(m_site->console.filter("analytics").isEmpty(), written);
+}
+
+void tst_PageDocument::pageFileClash()
+{
+    addPage("a.wpml", {},
+            [](WebPageData &page) { page.pageProperties().setCustomPageName("same"); });
+    addPage("b.wpml", {},
+            [](WebPageData &page) { page.pageProperties().setCustomPageName("same"); });
+    QVERIFY(m_site->run());
+    QVERIFY2(!m_site->console.filter("both write same.html").isEmpty(),
+             qPrintable(m_site->console.join('\n')));
+}
+
+void tst_PageDocument::openFailureReported()
+{
+    // A folder in the way of the page file.
+    QVERIFY(QDir().mkpath(m_site->workPath() + "index.html.part/x"));
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->pass->failedFiles().contains("index.html"));
+    QVERIFY(QFileInfo::exists(m_site->workPath() + "index_en.html"));
+}
+
+void tst_PageDocument::browserConsole()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("no headless browser");
+    // The application's site files come from the resources folder below the working folder: a
+    // stand-in runtime that defines what the pages' scripts call.
+    QTemporaryDir program;
+    const QString resources = program.filePath("datas/resources_project/file_resources");
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/runtime", resources));
+    const QString earlier = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(program.path()));
+    m_site = std::make_unique<GenerationTestSite>();
+    m_site->project.staticFiles()->reload();
+    QVERIFY(QDir::setCurrent(earlier));
+    QVERIFY(m_site->opened);
+    m_site->project.generalSettings().setAccessPassword("secret");
+    addPage("0.wpml", {{{10, 20}, {100, 50}, 3}});
+    addPage("locked.wpml", {{{10, 20}, {100, 50}}},
+            [](WebPageData &page) { page.setProtected(true); });
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->console.filter("missing site file").isEmpty());
+
+    // The files that the pass copies and the site-wide files the pages load.
+    QVERIFY(FileSystemUtil::copyFolder(resources, m_site->workPath()));
+    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
+                             "vq_common_messages_fr.js", "vq_common_messages_en.js"})
+        QVERIFY(FileSystemUtil::writeFile(m_site->workPath() + name, "/* site file */"));
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("tlvx_locked.html")}) {
+        QProcess browser;
+        browser.start(HeadlessBrowser::program(),
+                      {"--headless", "--no-sandbox", "--disable-gpu", "--enable-logging=stderr",
+                       "--v=0", "--user-data-dir=" + program.filePath("chromium"), "--dump-dom",
+                       QUrl::fromLocalFile(m_site->workPath() + name).toString()});
+        QVERIFY(browser.waitForFinished(60000));
+        const QString log = QString::fromUtf8(browser.readAllStandardError());
+        QVERIFY(QString::fromUtf8(browser.readAllStandardOutput()).contains("qv-global-layer"));
+        const QStringList lines = log.split('\n').filter("CONSOLE");
+        QVERIFY2(lines.isEmpty(), qPrintable(name + ": " + lines.join('\n')));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PageDocument)
+#include "tst_PageDocument.moc"

@@ -1,0 +1,152 @@
+// The whole generation of a large site measured against copying its result in the same run: a
+// site of 1,000 pages with 20 positioned boxes each, one master page and one footer page, is
+// written into a temporary folder and generated once (every page written), the generated tree is
+// copied with cp -r, and the site is generated again with nothing changed. Prints the three
+// times and both ratios against the copy; the last line is the first generation's ratio (goal:
+// at most 5).
+
+#include "../../../tests/project/ComponentTestClasses.h"
+#include "generation/ProjectGeneration.h"
+#include "generation/PublisherInformations.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "project/LanguageDependantDataPage.h"
+#include "project/WebPageData.h"
+#include "project/WebProject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int pageCount = 1000;
+constexpr int boxesPerPage = 20;
+
+void print(const QString &line)
+{
+    std::printf("%s\n", qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+bool savePage(WebProject *project, const QString &name, int boxes, int seed,
+              const QString &templateName, const QString &footer)
+{
+    WebPageData page(project, name);
+    page.pageProperties().setTemplateName(templateName);
+    page.pageProperties().setPageFooter(footer);
+    auto *item = dynamic_cast<LanguageDependantDataPage *>(page.languageData(QString(), true));
+    if (item) {
+        item->setWebTitle(QStringLiteral("Page %1").arg(seed));
+        item->setWebDescription(QStringLiteral("The description of page %1").arg(seed));
+    }
+    for (int i = 0; i < boxes; ++i) {
+        auto *box = new TestBoxData;
+        box->newUnid();
+        box->geometry().setPos(QPoint(20 + (i % 4) * 200, 40 + (i / 4) * 120 + seed % 7));
+        box->geometry().setSize(QSize(180, 100));
+        box->geometry().setZ(i);
+        box->background().setBackgroundColor(QColor(20 * (i % 12), 128, 200));
+        page.components().append(box);
+    }
+    QString error;
+    if (!page.save(&error)) {
+        print(error);
+        return false;
+    }
+    return true;
+}
+
+// One pass over the site into the work folder with the state the folder holds, which is then
+// saved, as a publication does it; the time in ms, or -1 when a file failed.
+qint64 generate(WebProject *project, const QString &work)
+{
+    const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
+    WebSiteSynchronizationStatus state;
+    QFile stored(stateFile);
+    if (stored.open(QIODevice::ReadOnly))
+        state.loadFromData(stored.readAll());
+    stored.close();
+    state.setIdModificationProject(project->idModification());
+    PublisherInformations publication;
+    publication.workPath = work;
+    publication.project = project;
+
+    QElapsedTimer timer;
+    timer.start();
+    ProjectGeneration pass(nullptr, &publication, &state);
+    pass.startGeneration();
+    const bool done = pass.buildWebSite() && state.saveToFile(stateFile);
+    const qint64 elapsed = timer.elapsed();
+    return done && pass.failedFiles().isEmpty() ? elapsed : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    registerComponentTestClasses();
+
+    QTemporaryDir dir;
+    const QString site = dir.path() + QStringLiteral("/site/");
+    const QString work = dir.path() + QStringLiteral("/$distant/");
+    const QString copy = dir.path() + QStringLiteral("/copy");
+    QDir().mkpath(work);
+    QDir().mkpath(site);
+    {
+        WebProject project;
+        if (!project.open(site, true)) {
+            print(QStringLiteral("cannot create the site: %1").arg(project.lastError()));
+            return 1;
+        }
+        bool saved
+            = savePage(&project, QStringLiteral("master.wtml"), boxesPerPage, 0, QString(),
+                       QStringLiteral("footer.wpml"))
+              && savePage(&project, QStringLiteral("footer.wpml"), 4, 0, QString(), QString());
+        for (int i = 0; saved && i < pageCount; ++i)
+            saved = savePage(&project, QStringLiteral("p%1.wpml").arg(i), boxesPerPage, i,
+                             QStringLiteral("master.wtml"), QString());
+        project.projectContext().setHomePage(QStringLiteral("p0.wpml"));
+        if (!saved || !project.save()) {
+            print(QStringLiteral("cannot write the site"));
+            return 1;
+        }
+        project.close(WebProject::CloseWithoutSaving);
+    }
+
+    WebProject project;
+    WebProject::setCurrentProject(&project);
+    if (!project.open(site)) {
+        print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
+        return 1;
+    }
+    const qint64 first = generate(&project, work);
+    QElapsedTimer timer;
+    timer.start();
+    if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy}) != 0) {
+        print(QStringLiteral("cp -r failed"));
+        return 1;
+    }
+    const qint64 copied = qMax<qint64>(1, timer.elapsed());
+    const qint64 second = generate(&project, work);
+    WebProject::setCurrentProject(nullptr);
+    if (first < 0 || second < 0) {
+        print(QStringLiteral("the generation failed"));
+        return 1;
+    }
+    print(QStringLiteral("%1 pages x %2 boxes, %3 threads")
+              .arg(pageCount)
+              .arg(boxesPerPage)
+              .arg(QThread::idealThreadCount()));
+    print(QStringLiteral("first generation: %1 ms").arg(first));
+    print(QStringLiteral("cp -r of the result: %1 ms").arg(copied));
+    print(QStringLiteral("second generation (nothing changed): %1 ms").arg(second));
+    print(QStringLiteral("unchanged/copy ratio: %1").arg(double(second) / copied, 0, 'f', 2));
+    print(QStringLiteral("generation/copy ratio: %1").arg(double(first) / copied, 0, 'f', 2));
+    return 0;
+}
