@@ -57,3 +57,13 @@ bool LayerCompFactory::areLinked(const WysiwygComponent *a, const WysiwygCompone
         return false;
     return itemA->effectiveAssociation() == itemB->effectiveAssociation();
 }
+
+LayerManagerWidget *LayerCompFactory::layerManager() const
+{
+    return m_layerManager;
+}
+
+void LayerCompFactory::setLayerManager(LayerManagerWidget *manager)
+{
+    m_layerManager = manager;
+}

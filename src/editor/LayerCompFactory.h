@@ -19,8 +19,8 @@ public:
 
     QUndoStack *undoStack() const { return m_undoStack; }
     void setUndoStack(QUndoStack *stack) { m_undoStack = stack; }
-    LayerManagerWidget *layerManager() const { return m_layerManager; }
-    void setLayerManager(LayerManagerWidget *manager) { m_layerManager = manager; }
+    LayerManagerWidget *layerManager() const;
+    void setLayerManager(LayerManagerWidget *manager);
     // The list of the dock; null without a dock.
     ListLayerWidget *layerList() const;
 

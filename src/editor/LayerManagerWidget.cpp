@@ -506,3 +506,8 @@ void LayerManagerWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
 }
+
+WysiwygTlvxScene *LayerManagerWidget::pageScene() const
+{
+    return m_scene;
+}

@@ -28,7 +28,7 @@ public:
     LayerManagerWidget(QWidget *parent, LayerCompFactory *factory, WysiwygTlvxScene *scene);
 
     ListLayerWidget *getLayerList() const;
-    WysiwygTlvxScene *pageScene() const { return m_scene; }
+    WysiwygTlvxScene *pageScene() const;
     // The action of an index 0..7, made on first use; null for any other index.
     QAction *layerAction(int index);
 

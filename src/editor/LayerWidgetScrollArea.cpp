@@ -19,3 +19,8 @@ void LayerWidgetScrollArea::resizeEvent(QResizeEvent *event)
     if (m_list)
         m_list->resize(event->size().width(), m_list->height());
 }
+
+ListLayerWidget *LayerWidgetScrollArea::layerList() const
+{
+    return m_list;
+}

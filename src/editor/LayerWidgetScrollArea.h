@@ -13,7 +13,7 @@ class LayerWidgetScrollArea : public QScrollArea
 public:
     explicit LayerWidgetScrollArea(QWidget *parent = nullptr);
 
-    ListLayerWidget *layerList() const { return m_list; }
+    ListLayerWidget *layerList() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

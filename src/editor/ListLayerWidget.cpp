@@ -497,3 +497,23 @@ int ListLayerWidget::newAssociationId() const
         taken.insert(row->layerData().associatedLayer);
     return smallestFree(taken);
 }
+
+void ListLayerWidget::setFactory(LayerCompFactory *factory)
+{
+    m_factory = factory;
+}
+
+LayerCompFactory *ListLayerWidget::factory() const
+{
+    return m_factory;
+}
+
+ListLayerWidgetItem *ListLayerWidget::currentItem() const
+{
+    return m_current;
+}
+
+ListLayerWidgetItem *ListLayerWidget::dropTargetItem() const
+{
+    return m_dropTarget;
+}

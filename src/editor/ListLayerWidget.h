@@ -25,8 +25,8 @@ public:
 
     explicit ListLayerWidget(QWidget *parent = nullptr);
 
-    void setFactory(LayerCompFactory *factory) { m_factory = factory; }
-    LayerCompFactory *factory() const { return m_factory; }
+    void setFactory(LayerCompFactory *factory);
+    LayerCompFactory *factory() const;
     LayerManagerWidget *layerManager() const;
     WysiwygTlvxScene *pageScene() const;
 
@@ -49,7 +49,7 @@ public:
     const QSet<int> &selectedAssociations() const { return m_selectedAssociations; }
 
     // Current entry, selection and drop indicator
-    ListLayerWidgetItem *currentItem() const { return m_current; }
+    ListLayerWidgetItem *currentItem() const;
     void setCurrentItem(ListLayerWidgetItem *row);
     void setItemSelected(ListLayerWidgetItem *row, bool selected);
     void clearSelection(ListLayerWidgetItem *keep = nullptr);
@@ -57,7 +57,7 @@ public:
                      ListLayerWidgetItem *b);
     void setDropIndicator(ListLayerWidgetItem *row, int position);
     bool hasDropIndicator() const { return !m_dropTarget.isNull(); }
-    ListLayerWidgetItem *dropTargetItem() const { return m_dropTarget; }
+    ListLayerWidgetItem *dropTargetItem() const;
     int dropPosition() const { return m_dropPosition; }
 
     // Edits of the tree

@@ -545,3 +545,13 @@ void WysiwygPropertiesManager::repaintComponents()
     for (WysiwygModuleGeneric *module : modules)
         module->repaintComponent();
 }
+
+void WysiwygPropertiesManager::setScene(WysiwygScene *scene)
+{
+    m_scene = scene;
+}
+
+WysiwygScene *WysiwygPropertiesManager::scene() const
+{
+    return m_scene;
+}

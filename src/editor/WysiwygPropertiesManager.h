@@ -36,8 +36,8 @@ class WysiwygPropertiesManager : public QObject
 public:
     explicit WysiwygPropertiesManager(QObject *parent = nullptr);
 
-    void setScene(WysiwygScene *scene) { m_scene = scene; }
-    WysiwygScene *scene() const { return m_scene; }
+    void setScene(WysiwygScene *scene);
+    WysiwygScene *scene() const;
     void addModule(WysiwygModuleGeneric *module);
     // The registered modules that still exist, in registration order.
     QList<WysiwygModuleGeneric *> boundModules() const;

@@ -244,3 +244,8 @@ QString WysiwygToolBar::inspectorStyleSheet()
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+WysiwygStackedWidget *WysiwygToolBar::stackedWidget() const
+{
+    return m_stack;
+}

@@ -24,7 +24,7 @@ public:
 
     void setWindow(QWidget *window);
     void setStackedWidget(WysiwygStackedWidget *stack);
-    WysiwygStackedWidget *stackedWidget() const { return m_stack; }
+    WysiwygStackedWidget *stackedWidget() const;
     void addSheet(QWidget *sheet, const QString &toolTip, const QIcon &icon);
     void showSheet(QWidget *sheet);
     WysiwygToolBarButton *buttonForSheet(QWidget *sheet) const;

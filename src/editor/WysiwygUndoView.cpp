@@ -13,3 +13,8 @@ void WysiwygUndoView::setScene(WysiwygScene *scene)
     if (m_scene != scene)
         m_scene = scene;
 }
+
+WysiwygScene *WysiwygUndoView::scene() const
+{
+    return m_scene;
+}

@@ -13,7 +13,7 @@ class WysiwygUndoView : public QUndoView
 public:
     explicit WysiwygUndoView(QWidget *parent = nullptr);
 
-    WysiwygScene *scene() const { return m_scene; }
+    WysiwygScene *scene() const;
     void setScene(WysiwygScene *scene);
 
 private:
