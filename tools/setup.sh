@@ -12,7 +12,7 @@ packages=(
     libgl-dev libquazip1-qt6-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev libjpeg62-turbo-dev
     libcivetweb-dev
     # test peers and fonts used by the tests
-    libxml2-utils python3 python3-pyftpdlib openssh-server socat openssl imagemagick
+    libxml2-utils python3 python3-pyftpdlib python3-openssl openssh-server socat openssl imagemagick
     libjpeg-turbo-progs chromium
     fonts-dejavu-core fonts-liberation
 )
