@@ -257,8 +257,10 @@ void tst_VFSCurl::ftpRoundTrip()
     QVERIFY(vfs.putFile(m_dir->filePath("big.bin"), QStringLiteral("docs/big.bin"), true));
     QVERIFY(vfs.errorMessage().isEmpty());
     QCOMPARE(readFile(m_root + "/www/docs/big.bin"), big);
-    for (const QList<QVariant> &signal : progress)
+    for (const QList<QVariant> &signal : progress) {
         QCOMPARE(signal.at(0).toString(), vfs.buildUrl("/./www/docs/big.bin").toString());
+        QVERIFY(!signal.at(0).toString().contains(password));
+    }
 
     QStringList names;
     const VirtualFileList files = vfs.list(QStringLiteral("docs"));
@@ -314,15 +316,15 @@ void tst_VFSCurl::chmodFallsBackToSiteCommand()
     QVERIFY(writeFile(m_root + "/www/d/e/g.txt", "g"));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
-    QVERIFY(vfs.chmod(QStringLiteral("d/"), 0700, VFSCurl::IOModeRecursiveFiles));
+    QVERIFY(QFile::setPermissions(m_root + "/www/d/f.txt", QFile::ReadOwner));
+    QVERIFY(vfs.chmod(QStringLiteral("d/"), 493, VFSCurl::IOModeRecursiveFiles));
     const QString log = peer.log();
-    QVERIFY(log.contains(QStringLiteral("CHMOD 0700 www/d\n")));
-    QVERIFY(log.contains(QStringLiteral("SITE CHMOD 0700 www/d\n")));
-    QVERIFY(log.contains(QStringLiteral("SITE CHMOD 0700 www/d/f.txt\n")));
+    QVERIFY(log.contains(QStringLiteral("CHMOD 0755 www/d\n")));
+    QVERIFY(log.contains(QStringLiteral("SITE CHMOD 0755 www/d\n")));
+    QVERIFY(log.contains(QStringLiteral("SITE CHMOD 0755 www/d/f.txt\n")));
     QVERIFY(!log.contains(QStringLiteral("www/d/e")));
-    QCOMPARE(QFileInfo(m_root + "/www/d/f.txt").permissions() & 0x7777,
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-                 | QFile::WriteUser | QFile::ExeUser);
+    QCOMPARE(QFileInfo(m_root + "/www/d/f.txt").permissions() & 0x7000,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void tst_VFSCurl::lineBreakInPathIsRefused()

@@ -75,6 +75,12 @@ void tst_VFSValues::settingsEquality()
     b = a;
     b.setPassword(QStringLiteral("secret "));
     QVERIFY(a != b);
+    b = a;
+    b.setTlsPublicKeyPin(QStringLiteral("sha256//AAAA"));
+    QVERIFY(a != b);
+    b = a;
+    b.setSshHostKeySha256(QStringLiteral("AAAA"));
+    QVERIFY(a != b);
 }
 
 void tst_VFSValues::defaultPort_data()
@@ -216,6 +222,7 @@ void tst_VFSValues::setErrorDefaultTexts_data()
     QTest::newRow("failed") << 1 << QString() << "Error";
     QTest::newRow("invalid account") << 2 << QString() << "Invalid Account";
     QTest::newRow("bad credentials") << 3 << QString() << "Bad Credentials";
+    QTest::newRow("server not verified") << 4 << QString() << "Server identity not verified";
     QTest::newRow("own message kept") << 3 << "Wrong password"
                                       << "Wrong password";
     QTest::newRow("unknown code") << 5 << QString() << QString();
