@@ -164,8 +164,18 @@ VFSCurl::VFSCurl(QObject *parent)
 
 VFSCurl::~VFSCurl()
 {
-    disconnect();
+    // After an abort disconnect() does nothing, yet the handle must go.
+    releaseHandle();
     globalCleanup();
+}
+
+void VFSCurl::releaseHandle()
+{
+    if (!m_handle)
+        return;
+    curl_easy_reset(m_handle);
+    curl_easy_cleanup(m_handle);
+    m_handle = nullptr;
 }
 
 void VFSCurl::globalInit()
@@ -208,6 +218,7 @@ bool VFSCurl::isSftp() const
 bool VFSCurl::connect(const VFSSettings &settings)
 {
     disconnect();
+    releaseHandle();
     storeSettings(settings);
     m_handle = curl_easy_init();
     if (!m_handle) {
@@ -299,11 +310,8 @@ bool VFSCurl::connect(const VFSSettings &settings)
 
 void VFSCurl::disconnect()
 {
-    if (!isConnected())
-        return;
-    curl_easy_reset(m_handle);
-    curl_easy_cleanup(m_handle);
-    m_handle = nullptr;
+    if (isConnected())
+        releaseHandle();
 }
 
 void VFSCurl::abort()

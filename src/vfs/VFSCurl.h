@@ -92,6 +92,7 @@ private:
     // False with an error record when the backend cannot run an operation now: aborted
     // (code 0) or not connected (code 1).
     bool checkConnected();
+    void releaseHandle();
     // False with an error record when path holds a line break or NUL, which would end a
     // command early and start another.
     bool checkPathSafe(const QString &path);

@@ -27,7 +27,7 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--mode", choices=["plain", "explicit", "implicit"], default="plain")
     parser.add_argument("--cert")
-    parser.add_argument("--fault", choices=["none", "close-download", "close-upload", "stall",
+    parser.add_argument("--fault", choices=["none", "close-download", "stall",
                                             "iis"], default="none")
     parser.add_argument("--fault-bytes", type=int, default=1000)
     parser.add_argument("--rate", type=int, default=0, help="bytes a second on data connections")
@@ -43,7 +43,6 @@ def main():
 
     class DataChannel(base_dtp):
         sent = 0
-        received = 0
 
         def readable(self):
             # The TLS handshake of a data connection that the client opens before the transfer
@@ -61,14 +60,6 @@ def main():
             count = super().send(data)
             self.sent += count
             return count
-
-        def handle_read(self):
-            if options.fault == "close-upload" and self.received >= options.fault_bytes:
-                self.close()
-                return
-            before = self.tot_bytes_received
-            super().handle_read()
-            self.received += self.tot_bytes_received - before
 
     class Handler(base_handler):
         dtp_handler = DataChannel

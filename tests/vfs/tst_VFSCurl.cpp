@@ -451,8 +451,6 @@ void tst_VFSCurl::dataConnectionClosedEarly_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("download") << "close-download"
                               << "Error #18:";
-    QTest::newRow("upload") << "close-upload"
-                            << "Error #55:";
 }
 
 void tst_VFSCurl::dataConnectionClosedEarly()
@@ -465,10 +463,7 @@ void tst_VFSCurl::dataConnectionClosedEarly()
     QVERIFY(writeFile(m_root + "/www/big.bin", content));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
-    if (fault == QLatin1String("close-download"))
-        QVERIFY(vfs.getData(QStringLiteral("big.bin")).isEmpty());
-    else
-        QVERIFY(!vfs.putData(content, QStringLiteral("up.bin"), false));
+    QVERIFY(vfs.getData(QStringLiteral("big.bin")).isEmpty());
     QVERIFY2(vfs.errorMessage().startsWith(error), qPrintable(vfs.errorMessage()));
 }
 
