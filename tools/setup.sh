@@ -12,8 +12,8 @@ packages=(
     libgl-dev libquazip1-qt6-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev libjpeg62-turbo-dev
     libcivetweb-dev libcrypt-dev
     # test peers and fonts used by the tests
-    libxml2-utils python3 socat openssl imagemagick libjpeg-turbo-progs chromium
-    apache2-bin apache2-utils curl
+    libxml2-utils python3 python3-pyftpdlib python3-openssl openssh-server socat openssl imagemagick
+    libjpeg-turbo-progs chromium apache2-bin apache2-utils curl
     fonts-dejavu-core fonts-liberation
     # the HTML checker of generated pages (vnu.jar, fetched with npm below)
     default-jre-headless npm

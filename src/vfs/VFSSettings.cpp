@@ -39,9 +39,20 @@ void VFSSettings::setProtocol(int protocol)
     m_protocol = protocol;
 }
 
+void VFSSettings::setTlsPublicKeyPin(const QString &pin)
+{
+    m_tlsPublicKeyPin = pin;
+}
+
+void VFSSettings::setSshHostKeySha256(const QString &fingerprint)
+{
+    m_sshHostKeySha256 = fingerprint;
+}
+
 bool VFSSettings::operator==(const VFSSettings &other) const
 {
     return m_login == other.m_login && m_password == other.m_password && m_host == other.m_host
            && m_port == other.m_port && m_path == other.m_path && m_passive == other.m_passive
-           && m_protocol == other.m_protocol;
+           && m_protocol == other.m_protocol && m_tlsPublicKeyPin == other.m_tlsPublicKeyPin
+           && m_sshHostKeySha256 == other.m_sshHostKeySha256;
 }

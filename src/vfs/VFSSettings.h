@@ -24,6 +24,11 @@ public:
     void setPassiveMode(bool passive);
     // -1 for none chosen, else a Protocol value; not range-checked.
     void setProtocol(int protocol);
+    // The public key the user accepted for the server's TLS certificate: "sha256//" followed by
+    // the base64 SHA-256 of the key; empty for none.
+    void setTlsPublicKeyPin(const QString &pin);
+    // The SSH host key the user accepted: the base64 SHA-256 of the key; empty for none.
+    void setSshHostKeySha256(const QString &fingerprint);
 
     int protocol() const { return m_protocol; }
     QString login() const { return m_login; }
@@ -32,6 +37,8 @@ public:
     quint16 port() const { return m_port; }
     QString path() const { return m_path; }
     bool passive() const { return m_passive; }
+    QString tlsPublicKeyPin() const { return m_tlsPublicKeyPin; }
+    QString sshHostKeySha256() const { return m_sshHostKeySha256; }
 
     bool operator==(const VFSSettings &other) const;
     bool operator!=(const VFSSettings &other) const { return !(*this == other); }
@@ -44,4 +51,6 @@ private:
     quint16 m_port = 0;
     QString m_path;
     bool m_passive = true;
+    QString m_tlsPublicKeyPin;
+    QString m_sshHostKeySha256;
 };

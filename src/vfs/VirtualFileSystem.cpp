@@ -1,6 +1,7 @@
 #include "vfs/VirtualFileSystem.h"
 
 #include "core/language/LanguageManager.h"
+#include "vfs/VFSCurl.h"
 #include "vfs/VFSLocal.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,9 @@ void VirtualFileSystem::setError(int code, const QString &message, const QString
         case ErrorBadCredentials:
             text = LanguageManager::translate("VirtualFileSystem", "Bad Credentials");
             break;
+        case ErrorPeerNotVerified:
+            text = LanguageManager::translate("VirtualFileSystem", "Server identity not verified");
+            break;
         default:
             text = QString();
             break;
@@ -145,6 +149,16 @@ void VirtualFileSystem::storeSettings(const VFSSettings &settings)
     m_settings = settings;
 }
 
+void VirtualFileSystem::appendServerReply(const QString &reply)
+{
+    QMutexLocker locker(&m_stateMutex);
+    if (reply == m_serverReplies)
+        return;
+    if (!m_serverReplies.isEmpty())
+        m_serverReplies += QLatin1Char('\n');
+    m_serverReplies += reply;
+}
+
 void VirtualFileSystem::markAvailable()
 {
     QMutexLocker locker(&m_stateMutex);
@@ -153,10 +167,12 @@ void VirtualFileSystem::markAvailable()
 
 VirtualFileSystem *VirtualFileSystem::create(int kind, QObject *parent)
 {
-    // Kinds 2 (FTP client of our own) and 3 (libcurl) get their backends with those clients.
+    // Kind 2 (FTP client of our own) gets its backend with that client.
     switch (kind) {
     case 0:
         return new VFSLocal(parent);
+    case 3:
+        return new VFSCurl(parent);
     default:
         return nullptr;
     }

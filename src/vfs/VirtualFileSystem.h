@@ -28,7 +28,10 @@ public:
         ErrorAborted = 0,
         ErrorFailed = 1,
         ErrorInvalidAccount = 2,
-        ErrorBadCredentials = 3
+        ErrorBadCredentials = 3,
+        // The server presented an identity that is neither trusted nor pinned; the detail
+        // holds its fingerprint.
+        ErrorPeerNotVerified = 4
     };
 
     explicit VirtualFileSystem(QObject *parent = nullptr);
@@ -60,11 +63,11 @@ public:
     virtual void abort();
     virtual void reset();
     // Stores the error; an empty message takes the code's default text (none for -1 and for
-    // codes outside 0..3).
+    // codes outside 0..4).
     virtual void setError(int code, const QString &message, const QString &detail);
     virtual void clearError();
 
-    // A new backend of kind 0 (local folder), or null for a kind that has none.
+    // A new backend of kind 0 (local folder) or 3 (libcurl), or null for a kind that has none.
     static VirtualFileSystem *create(int kind, QObject *parent);
     // Waits that long while processing the calling thread's events; never returns earlier.
     static void waitWithEvents(int milliseconds);
@@ -84,6 +87,8 @@ protected:
     void storeSettings(const VFSSettings &settings);
     void setConnected(bool connected) { m_connected = connected; }
     void markAvailable();
+    // Adds a server's error reply to the collected ones.
+    void appendServerReply(const QString &reply);
 
 private:
     int m_type = -1;

@@ -11,6 +11,9 @@ LoopbackPeer::~LoopbackPeer()
 bool LoopbackPeer::start(const QString &program, const QStringList &arguments,
                          const QRegularExpression &portPattern, const QString &workingDirectory)
 {
+    // A peer started again reads its port anew, not from the output of its previous run.
+    m_output.clear();
+    m_port = 0;
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     if (!workingDirectory.isEmpty())
         m_process.setWorkingDirectory(workingDirectory);
@@ -41,6 +44,13 @@ void LoopbackPeer::stop()
         m_process.kill();
         m_process.waitForFinished(3000);
     }
+}
+
+QString LoopbackPeer::readOutput()
+{
+    m_process.waitForReadyRead(50);
+    m_output += QString::fromLocal8Bit(m_process.readAll());
+    return m_output;
 }
 
 bool LoopbackPeer::startHttpServer(const QString &folder)

@@ -21,6 +21,8 @@ public:
 
     quint16 port() const { return m_port; }
     QString output() const { return m_output; }
+    // Everything the peer has written so far, its start included.
+    QString readOutput();
 
     // Python's own HTTP server serving the folder.
     bool startHttpServer(const QString &folder);

@@ -75,6 +75,12 @@ void tst_VFSValues::settingsEquality()
     b = a;
     b.setPassword(QStringLiteral("secret "));
     QVERIFY(a != b);
+    b = a;
+    b.setTlsPublicKeyPin(QStringLiteral("sha256//AAAA"));
+    QVERIFY(a != b);
+    b = a;
+    b.setSshHostKeySha256(QStringLiteral("AAAA"));
+    QVERIFY(a != b);
 }
 
 void tst_VFSValues::defaultPort_data()
@@ -186,7 +192,7 @@ void tst_VFSValues::createByKind_data()
     QTest::newRow("local") << 0 << true;
     QTest::newRow("none") << 1 << false;
     QTest::newRow("ftp client, not built yet") << 2 << false;
-    QTest::newRow("libcurl, not built yet") << 3 << false;
+    QTest::newRow("libcurl") << 3 << true;
     QTest::newRow("unknown") << 7 << false;
     QTest::newRow("negative") << -1 << false;
 }
@@ -199,7 +205,7 @@ void tst_VFSValues::createByKind()
     VirtualFileSystem *backend = VirtualFileSystem::create(kind, &parent);
     QCOMPARE(backend != nullptr, made);
     if (backend) {
-        QCOMPARE(backend->type(), kind);
+        QCOMPARE(backend->type(), kind == 3 ? -1 : kind);
         QCOMPARE(backend->parent(), &parent);
         QVERIFY(!backend->isConnected());
         QCOMPARE(backend->errorCode(), -1);
@@ -216,6 +222,7 @@ void tst_VFSValues::setErrorDefaultTexts_data()
     QTest::newRow("failed") << 1 << QString() << "Error";
     QTest::newRow("invalid account") << 2 << QString() << "Invalid Account";
     QTest::newRow("bad credentials") << 3 << QString() << "Bad Credentials";
+    QTest::newRow("server not verified") << 4 << QString() << "Server identity not verified";
     QTest::newRow("own message kept") << 3 << "Wrong password"
                                       << "Wrong password";
     QTest::newRow("unknown code") << 5 << QString() << QString();

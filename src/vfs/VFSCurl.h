@@ -1,0 +1,119 @@
+#pragma once
+
+#include "vfs/CurlTransfer.h"
+#include "vfs/VirtualFileSystem.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <atomic>
+
+typedef void CURL;
+
+// The backend of kind 3: a remote web space over FTP, FTP with explicit or implicit TLS, or
+// SFTP, through libcurl's easy interface. Every operation is one blocking transfer (or a short
+// run of them) on the calling thread; FTP commands that move no data travel as commands sent
+// after a transfer without body.
+//
+// The server's identity is verified before any credential is sent: a TLS certificate against
+// the system's authorities or the pinned public key of the settings, an SSH host key against
+// the pinned fingerprint. An unknown identity fails with ErrorPeerNotVerified and the
+// presented fingerprint as the error detail, which the user may accept and store as the pin.
+class VFSCurl : public VirtualFileSystem
+{
+    Q_OBJECT
+
+public:
+    // What chmod acts on; the numbers are shared with the server-side tools script.
+    enum IOMode {
+        IOModeInvalid = -1,
+        IOModeNone = 0,
+        IOModeFiles = 0x1,
+        IOModeFolders = 0x2,
+        IOModeFilesAndFolders = 0x3,
+        IOModeRecursive = 0x1000,
+        IOModeRecursiveFiles = 0x1001,
+        IOModeRecursiveFolders = 0x1002,
+        IOModeRecursiveFilesAndFolders = 0x1003
+    };
+
+    explicit VFSCurl(QObject *parent = nullptr);
+    ~VFSCurl() override;
+
+    bool connectionFailed() const override;
+    bool connect(const VFSSettings &settings) override;
+    void disconnect() override;
+    bool isConnected() const override;
+    bool connect() override;
+    VFSInformations getInformations() override;
+    VirtualFileList list(const QString &path) override;
+    VirtualFileList listRemote(const QString &path) override;
+    bool resourceExists(const QString &path) override;
+    // force: missing parent folders are created first.
+    bool putData(const QByteArray &data, const QString &target, bool force) override;
+    bool putFile(const QString &source, const QString &target, bool force) override;
+    QByteArray getData(const QString &source) override;
+    bool removeResource(const QString &path) override;
+    void abort() override;
+    virtual bool createDirectory(const QString &path);
+    // Replaces localFile only once the whole remote file has arrived.
+    virtual bool getFile(const QString &source, const QString &localFile);
+
+    bool mkdir(const QString &path, int permissions);
+    bool mv(const QString &source, const QString &target);
+    bool chmod(const QString &path, int permissions, int mode);
+    bool rm(const QString &path, int mode);
+
+    void setNewDirectoryPermissions(int permissions) { m_newDirectoryPermissions = permissions; }
+    int newDirectoryPermissions() const { return m_newDirectoryPermissions; }
+    void setNewFilePermissions(int permissions) { m_newFilePermissions = permissions; }
+    int newFilePermissions() const { return m_newFilePermissions; }
+    void setAbsolutePaths(bool absolute) { m_absolutePaths = absolute; }
+    bool absolutePaths() const { return m_absolutePaths; }
+    CURL *curlHandle() const { return m_handle; }
+
+    QUrl buildUrl(const QString &path) const;
+    QString remotePath(const QString &path) const;
+    QString commandPath(const QString &path) const;
+    int perform(CurlTransfer &transfer);
+    void reportCurlError(int code, const QString &message, const CurlTransfer *transfer);
+    int cachedExistence(const QString &path) const;
+    void setCachedExistence(const QString &path, int value);
+
+    static void globalInit();
+    static void globalCleanup();
+    // The time limits of every connection: the server's reply to a command, the connection
+    // itself, and a transfer that moves less than one byte a second for that long.
+    static void setTimeLimits(int responseSeconds, int connectSeconds, int stallSeconds);
+
+private:
+    friend struct VFSCurlCallbacks;
+
+    // False with an error record when the backend cannot run an operation now: aborted
+    // (code 0) or not connected (code 1).
+    bool checkConnected();
+    void releaseHandle();
+    // False with an error record when path holds a line break or NUL, which would end a
+    // command early and start another.
+    bool checkPathSafe(const QString &path);
+    bool internal_mkdir(const QString &path);
+    bool internal_chmod(const QString &path, int permissions);
+    // Runs a transfer without body on the address of an empty path, with commands sent after it.
+    int runCommands(const QStringList &commands, CurlTransfer &transfer);
+    // The path of a command: the command form for FTP, the quoted remote form for SFTP.
+    QString quotedCommandPath(const QString &path) const;
+    bool isSftp() const;
+    // source is null for an upload from memory.
+    bool upload(QIODevice *device, const QString &source, const QString &target, bool force);
+    QString cacheKey(const QString &path) const;
+    void setPresentedFingerprint(const QString &fingerprint);
+
+    CURL *m_handle = nullptr;
+    int m_newDirectoryPermissions = -1;
+    int m_newFilePermissions = -1;
+    bool m_absolutePaths = false;
+    QHash<QString, int> m_existenceCache;
+    // The identity the server presented in the last handshake, as a pin the user can accept.
+    mutable QMutex m_fingerprintMutex;
+    QString m_presentedFingerprint;
+};

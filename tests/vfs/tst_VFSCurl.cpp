@@ -1,0 +1,617 @@
+#include "LoopbackPeer.h"
+#include "TestFiles.h"
+#include "vfs/AsyncVFS.h"
+#include "vfs/VFSCurl.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <thread>
+
+using namespace TestFiles;
+
+namespace {
+
+const QString userName = QStringLiteral("webuser");
+const QString password = QStringLiteral("s3cr3t-Pa55");
+
+QString peerScript()
+{
+    return QStringLiteral(VELLORIA_SOURCE_DIR "/tests/peers/ftpd.py");
+}
+
+// Output of a shell pipeline over fixed arguments of the test's own files.
+QString runShell(const QString &command)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The pyftpdlib server of tests/peers, serving root.
+class FtpPeer
+{
+public:
+    FtpPeer(const QString &root, const QString &log)
+        : m_root(root)
+        , m_log(log)
+    {}
+
+    bool start(const QStringList &extra = {}, quint16 port = 0)
+    {
+        m_extra = extra;
+        QStringList arguments{peerScript(),
+                              QStringLiteral("--root"),
+                              m_root,
+                              "--user",
+                              userName,
+                              "--password",
+                              password,
+                              "--log",
+                              m_log,
+                              "--port",
+                              QString::number(port)};
+        return m_peer.start(QStringLiteral("/usr/bin/python3"), arguments + extra,
+                            QRegularExpression(QStringLiteral("port (\\d+)")));
+    }
+    bool restart() { return start(m_extra, m_peer.port()); }
+    void stop() { m_peer.stop(); }
+    quint16 port() const { return m_peer.port(); }
+    QString log() const { return QString::fromUtf8(readFile(m_log)); }
+
+private:
+    QString m_root;
+    QString m_log;
+    QStringList m_extra;
+    LoopbackPeer m_peer;
+};
+
+VFSSettings settingsFor(int protocol, quint16 port, const QString &path)
+{
+    VFSSettings settings(userName, password);
+    settings.setProtocol(protocol);
+    settings.setHost(QStringLiteral("127.0.0.1"), port);
+    settings.setPath(path);
+    return settings;
+}
+
+} // namespace
+
+class tst_VFSCurl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void pathForms_data();
+    void pathForms();
+    void argumentsRefusedBeforeAnyTransfer();
+    void notConnectedIsAnError();
+    void ftpRoundTrip_data();
+    void ftpRoundTrip();
+    void existenceCacheAnswersRepeatedProbes();
+    void chmodFallsBackToSiteCommand();
+    void lineBreakInPathIsRefused();
+    void listedNamesKeepUtf8AndSkipUnsafeNames();
+    void listingOfWindowsServer();
+    void getFileReplacesLocalFileOnlyWhenComplete();
+    void serverKilledDuringTransfers();
+    void stalledServerFailsWithinLimit();
+    void dataConnectionClosedEarly_data();
+    void dataConnectionClosedEarly();
+    void tlsIdentity_data();
+    void tlsIdentity();
+    void sftpIdentityAndRoundTrip();
+
+private:
+    void checkNoPassword(VirtualFileSystem &vfs);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_root;
+    QString m_log;
+};
+
+void tst_VFSCurl::initTestCase()
+{
+    // The system proxy lookup reads these; the peers are on loopback.
+    for (const char *name : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "HTTP_PROXY",
+                             "FTP_PROXY", "ALL_PROXY"})
+        qunsetenv(name);
+    VFSCurl::setTimeLimits(5, 5, 3);
+}
+
+void tst_VFSCurl::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_root = m_dir->filePath(QStringLiteral("root"));
+    m_log = m_dir->filePath(QStringLiteral("ftpd.log"));
+    QVERIFY(QDir().mkpath(m_root + "/www"));
+}
+
+void tst_VFSCurl::checkNoPassword(VirtualFileSystem &vfs)
+{
+    QVERIFY(!vfs.errorMessage().contains(password));
+    QVERIFY(!vfs.errorDetail().contains(password));
+    QVERIFY(!vfs.serverReplies().contains(password));
+    QVERIFY(!readFile(m_log).contains(password.toUtf8()));
+}
+
+void tst_VFSCurl::pathForms_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("ftp relative") << 0 << false << "docs/a.html"
+                                  << "/./www/docs/a.html"
+                                  << "www/docs/a.html";
+    QTest::newRow("sftp relative") << 4 << false << "docs/a.html"
+                                   << "//./www/docs/a.html"
+                                   << "www/docs/a.html";
+    QTest::newRow("absolute keeps slash") << 0 << false << "/abs//x/"
+                                          << "/./abs/x/"
+                                          << "abs/x/";
+    QTest::newRow("ftp absolute paths") << 2 << true << "docs/a.html"
+                                        << "//./www/docs/a.html"
+                                        << "www/docs/a.html";
+    QTest::newRow("ftp empty") << 0 << false << ""
+                               << ""
+                               << "";
+    QTest::newRow("sftp empty") << 4 << false << ""
+                                << "/"
+                                << "";
+}
+
+void tst_VFSCurl::pathForms()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, absolute);
+    QFETCH(QString, path);
+    QFETCH(QString, remote);
+    QFETCH(QString, command);
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(protocol, 2121, QStringLiteral("www"))));
+    vfs.setAbsolutePaths(absolute);
+    QCOMPARE(vfs.remotePath(path), remote);
+    QCOMPARE(vfs.commandPath(path), command);
+    QVERIFY(!vfs.buildUrl(path).toString().contains(password));
+    if (!remote.isEmpty())
+        QCOMPARE(VirtualFileSystem::normalizePath(remote), "/" + command);
+    VFSCurl emptyRoot;
+    QVERIFY(emptyRoot.connect(settingsFor(0, 21, QString())));
+    QCOMPARE(emptyRoot.remotePath(QStringLiteral("a/")), QStringLiteral("/./a/"));
+}
+
+void tst_VFSCurl::argumentsRefusedBeforeAnyTransfer()
+{
+    // Nothing listens on this port: a transfer would fail with a connection error instead.
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, LoopbackPeer::unusedPort(), QStringLiteral("www"))));
+    QVERIFY(!vfs.putFile(m_log, QString(), true));
+    QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #9: putFile: target is empty (")));
+    QVERIFY(vfs.getData(QString()).isEmpty());
+    QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #9: getData: source is empty")));
+    QVERIFY(!vfs.removeResource(QString()));
+    QCOMPARE(vfs.errorCode(), 1);
+    QCOMPARE(vfs.errorMessage(), QStringLiteral("Resource is empty"));
+    QVERIFY(!vfs.resourceExists(QStringLiteral("x")));
+    QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #7: Can't resourceExists to "
+                                                         "/./www/x (")));
+    checkNoPassword(vfs);
+}
+
+void tst_VFSCurl::notConnectedIsAnError()
+{
+    QScopedPointer<VirtualFileSystem> vfs(VirtualFileSystem::create(3, nullptr));
+    QCOMPARE(vfs->type(), -1);
+    QVERIFY(!vfs->putData("x", QStringLiteral("a"), true));
+    QCOMPARE(vfs->errorCode(), 1);
+    QCOMPARE(vfs->errorMessage(), QStringLiteral("Not connected"));
+    QVERIFY(vfs->connect(settingsFor(0, LoopbackPeer::unusedPort(), QString())));
+    vfs->clearError();
+    vfs->abort();
+    QVERIFY(!vfs->isConnected());
+    QVERIFY(vfs->list(QStringLiteral("a")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 0);
+    QCOMPARE(vfs->errorMessage(), QStringLiteral("Abort by user"));
+}
+
+void tst_VFSCurl::ftpRoundTrip_data()
+{
+    QTest::addColumn<bool>("passive");
+    QTest::newRow("passive") << true;
+    QTest::newRow("active") << false;
+}
+
+void tst_VFSCurl::ftpRoundTrip()
+{
+    QFETCH(bool, passive);
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    VFSSettings settings = settingsFor(0, peer.port(), QStringLiteral("www"));
+    settings.setPassiveMode(passive);
+    QScopedPointer<VirtualFileSystem> backend(VirtualFileSystem::create(3, nullptr));
+    auto &vfs = static_cast<VFSCurl &>(*backend);
+    QVERIFY(vfs.connect(settings));
+
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+    const QByteArray big(3 * 1024 * 1024, 'b');
+    QVERIFY2(vfs.putData("hello", QStringLiteral("docs/sub/a.html"), true),
+             qPrintable(vfs.errorMessage()));
+    QCOMPARE(readFile(m_root + "/www/docs/sub/a.html"), QByteArray("hello"));
+    QVERIFY(writeFile(m_dir->filePath("big.bin"), big));
+    QVERIFY(vfs.putFile(m_dir->filePath("big.bin"), QStringLiteral("docs/big.bin"), true));
+    QVERIFY(vfs.errorMessage().isEmpty());
+    QCOMPARE(readFile(m_root + "/www/docs/big.bin"), big);
+    for (const QList<QVariant> &signal : progress) {
+        QCOMPARE(signal.at(0).toString(), vfs.buildUrl("/./www/docs/big.bin").toString());
+        QVERIFY(!signal.at(0).toString().contains(password));
+    }
+
+    QStringList names;
+    const VirtualFileList files = vfs.list(QStringLiteral("docs"));
+    QVERIFY(vfs.errorMessage().isEmpty());
+    for (const VirtualFile &file : files)
+        names.append(file.name());
+    names.sort();
+    QCOMPARE(names, QStringList({"/./www/docs/big.bin", "/./www/docs/sub/"}));
+    QCOMPARE(vfs.getData(QStringLiteral("docs/sub/a.html")), QByteArray("hello"));
+    QVERIFY(vfs.getData(QStringLiteral("docs/missing")).isEmpty());
+    QVERIFY(vfs.errorMessage().startsWith(
+        QStringLiteral("Error #78: Can't getData for /./www/docs/missing")));
+
+    QVERIFY(vfs.mv(QStringLiteral("docs/sub/a.html"), QStringLiteral("docs/b.html")));
+    QCOMPARE(readFile(m_root + "/www/docs/b.html"), QByteArray("hello"));
+    QVERIFY(vfs.removeResource(QStringLiteral("docs/")));
+    QVERIFY(vfs.errorMessage().isEmpty());
+    QVERIFY(!QFileInfo::exists(m_root + "/www/docs"));
+    QVERIFY(!vfs.resourceExists(QStringLiteral("docs/")));
+    checkNoPassword(vfs);
+}
+
+void tst_VFSCurl::existenceCacheAnswersRepeatedProbes()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    QVERIFY(writeFile(m_root + "/www/x/f.txt", "f"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QVERIFY(vfs.resourceExists(QStringLiteral("x/")));
+    const QString afterFirst = peer.log();
+    QVERIFY(vfs.resourceExists(QStringLiteral("x/")));
+    QVERIFY(vfs.resourceExists(QStringLiteral("x")));
+    QCOMPARE(peer.log(), afterFirst);
+
+    QVERIFY(!vfs.resourceExists(QStringLiteral("missing.txt")));
+    QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #")));
+    const QString afterMissing = peer.log();
+    QVERIFY(!vfs.resourceExists(QStringLiteral("missing.txt")));
+    QCOMPARE(peer.log(), afterMissing);
+
+    QVERIFY(vfs.removeResource(QStringLiteral("x/f.txt")));
+    const QString afterRemove = peer.log();
+    QVERIFY(!vfs.resourceExists(QStringLiteral("x/f.txt")));
+    QCOMPARE(peer.log(), afterRemove);
+}
+
+void tst_VFSCurl::chmodFallsBackToSiteCommand()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    QVERIFY(writeFile(m_root + "/www/d/f.txt", "f"));
+    QVERIFY(writeFile(m_root + "/www/d/e/g.txt", "g"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QVERIFY(QFile::setPermissions(m_root + "/www/d/f.txt", QFile::ReadOwner));
+    QVERIFY(vfs.chmod(QStringLiteral("d/"), 493, VFSCurl::IOModeRecursiveFiles));
+    const QString log = peer.log();
+    QVERIFY(log.contains(QStringLiteral("CHMOD 0755 www/d\n")));
+    QVERIFY(log.contains(QStringLiteral("SITE CHMOD 0755 www/d\n")));
+    QVERIFY(log.contains(QStringLiteral("SITE CHMOD 0755 www/d/f.txt\n")));
+    QVERIFY(!log.contains(QStringLiteral("www/d/e")));
+    QCOMPARE(QFileInfo(m_root + "/www/d/f.txt").permissions() & 0x7000,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void tst_VFSCurl::lineBreakInPathIsRefused()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    QVERIFY(writeFile(m_root + "/www/victim.txt", "v"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QVERIFY(!vfs.removeResource(QStringLiteral("b.txt\r\nDELE victim.txt")));
+    QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY(!vfs.mv(QStringLiteral("victim.txt"), QStringLiteral("a\nb")));
+    QVERIFY(!peer.log().contains(QStringLiteral("DELE")));
+    QVERIFY(QFileInfo::exists(m_root + "/www/victim.txt"));
+}
+
+void tst_VFSCurl::listedNamesKeepUtf8AndSkipUnsafeNames()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    const QString name = QString::fromUtf8("été-日本.txt");
+    QVERIFY(writeFile(m_root + "/www/" + name, "u"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    const VirtualFileList files = vfs.list(QStringLiteral("/www"));
+    QStringList names;
+    for (const VirtualFile &file : files)
+        names.append(file.name());
+    QVERIFY2(names.contains("/./www/" + name), qPrintable(names.join(',')));
+    QVERIFY(!names.contains(QStringLiteral("/./www/./")));
+    QCOMPARE(vfs.getData(name), QByteArray("u"));
+}
+
+void tst_VFSCurl::listingOfWindowsServer()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start({"--fault", "iis"}));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    const VirtualFileList files = vfs.list(QStringLiteral("/www"));
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.at(0).name(), QStringLiteral("/./www/scripts/"));
+    QVERIFY(files.at(0).isDir());
+    QCOMPARE(files.at(1).name(), QStringLiteral("/./www/style.css"));
+    QCOMPARE(files.at(1).size(), qint64(2450));
+    QCOMPARE(files.at(1).lastModified().toUTC(),
+             QDateTime(QDate(1998, 12, 31), QTime(12, 30), Qt::UTC));
+}
+
+void tst_VFSCurl::getFileReplacesLocalFileOnlyWhenComplete()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    QVERIFY(writeFile(m_root + "/www/empty.txt", QByteArray()));
+    const QString local = m_dir->filePath("local.txt");
+    QVERIFY(writeFile(local, "old"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QVERIFY(!vfs.getFile(QStringLiteral("missing.txt"), local));
+    QCOMPARE(readFile(local), QByteArray("old"));
+    QVERIFY(vfs.getFile(QStringLiteral("empty.txt"), local));
+    QVERIFY(vfs.errorMessage().isEmpty());
+    QCOMPARE(QFileInfo(local).size(), qint64(0));
+}
+
+void tst_VFSCurl::serverKilledDuringTransfers()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start({"--rate", QString::number(4 * 1024 * 1024)}));
+    const qint64 size = 20 * 1024 * 1024;
+    const QString source = m_dir->filePath("source.bin");
+    QVERIFY(writeSizedFile(source, size));
+    QVERIFY(writeSizedFile(m_root + "/www/remote.bin", size));
+    const QString local = m_dir->filePath("local.bin");
+    QVERIFY(writeFile(local, "keep me"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+
+    bool putResult = true;
+    std::thread put([&] { putResult = vfs.putFile(source, QStringLiteral("up.bin"), true); });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_root + "/www/up.bin").size() > 1024 * 1024, 10000);
+    peer.stop();
+    put.join();
+    QVERIFY(!putResult);
+    QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #")));
+
+    QVERIFY(peer.restart());
+    bool getResult = true;
+    QElapsedTimer timer;
+    std::thread get([&] { getResult = vfs.getFile(QStringLiteral("remote.bin"), local); });
+    QThread::msleep(1000);
+    peer.stop();
+    timer.start();
+    get.join();
+    QVERIFY(timer.elapsed() < 3000);
+    QVERIFY(!getResult);
+    QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #")));
+    QCOMPARE(readFile(local), QByteArray("keep me"));
+
+    QVERIFY(peer.restart());
+    QVERIFY2(vfs.putFile(source, QStringLiteral("up.bin"), true), qPrintable(vfs.errorMessage()));
+    QVERIFY(readFile(m_root + "/www/up.bin") == readFile(source));
+    checkNoPassword(vfs);
+}
+
+void tst_VFSCurl::stalledServerFailsWithinLimit()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start({"--fault", "stall", "--fault-bytes", "1000"}));
+    QVERIFY(writeSizedFile(m_root + "/www/big.bin", 1024 * 1024));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(vfs.getData(QStringLiteral("big.bin")).isEmpty());
+    QVERIFY(timer.elapsed() < 15000);
+    QVERIFY2(vfs.errorMessage().startsWith(QStringLiteral("Error #28:")),
+             qPrintable(vfs.errorMessage()));
+}
+
+void tst_VFSCurl::dataConnectionClosedEarly_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("download") << "close-download"
+                              << "Error #18:";
+}
+
+void tst_VFSCurl::dataConnectionClosedEarly()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, error);
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start({"--fault", fault, "--fault-bytes", "65536"}));
+    const QByteArray content(8 * 1024 * 1024, 'c');
+    QVERIFY(writeFile(m_root + "/www/big.bin", content));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QVERIFY(vfs.getData(QStringLiteral("big.bin")).isEmpty());
+    QVERIFY2(vfs.errorMessage().startsWith(error), qPrintable(vfs.errorMessage()));
+}
+
+void tst_VFSCurl::tlsIdentity_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("explicit") << 2 << "explicit";
+    QTest::newRow("implicit") << 3 << "implicit";
+}
+
+void tst_VFSCurl::tlsIdentity()
+{
+    QFETCH(int, protocol);
+    QFETCH(QString, mode);
+    const QString key = m_dir->filePath("key.pem");
+    const QString cert = m_dir->filePath("cert.pem");
+    const QString both = m_dir->filePath("both.pem");
+    runShell(QStringLiteral("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
+                            "-keyout '%1' -out '%2' 2>/dev/null && cat '%1' '%2' > '%3'")
+                 .arg(key, cert, both));
+    const QString pin = runShell(
+        QStringLiteral("openssl x509 -pubkey -noout -in '%1' | openssl pkey -pubin -outform der "
+                       "| openssl dgst -sha256 -binary | base64")
+            .arg(cert));
+    QVERIFY(!pin.isEmpty());
+
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start({"--mode", mode, "--cert", both}));
+    VFSSettings settings = settingsFor(protocol, peer.port(), QStringLiteral("www"));
+    {
+        VFSCurl vfs;
+        QVERIFY(vfs.connect(settings));
+        QVERIFY(!vfs.putData("x", QStringLiteral("a.txt"), true));
+        QCOMPARE(vfs.errorCode(), 4);
+        QCOMPARE(vfs.errorMessage(), QStringLiteral("Server identity not verified"));
+        QCOMPARE(vfs.errorDetail(), "sha256//" + pin);
+        QVERIFY(!peer.log().contains(QStringLiteral("PASS")));
+        QVERIFY(!peer.log().contains(QStringLiteral("USER")));
+    }
+    {
+        VFSCurl vfs;
+        settings.setTlsPublicKeyPin(
+            QStringLiteral("sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="));
+        QVERIFY(vfs.connect(settings));
+        QVERIFY(vfs.list(QString()).isEmpty());
+        QCOMPARE(vfs.errorCode(), 4);
+        QVERIFY(!peer.log().contains(QStringLiteral("PASS")));
+    }
+    VFSCurl vfs;
+    settings.setTlsPublicKeyPin("sha256//" + pin);
+    QVERIFY(vfs.connect(settings));
+    QVERIFY2(vfs.putData("tls", QStringLiteral("d/a.txt"), true), qPrintable(vfs.errorMessage()));
+    QCOMPARE(vfs.list(QStringLiteral("d")).size(), 1);
+    QCOMPARE(vfs.getData(QStringLiteral("d/a.txt")), QByteArray("tls"));
+    QVERIFY(vfs.removeResource(QStringLiteral("d/")));
+    QVERIFY(!QFileInfo::exists(m_root + "/www/d"));
+    checkNoPassword(vfs);
+}
+
+void tst_VFSCurl::sftpIdentityAndRoundTrip()
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/sbin/sshd")))
+        QSKIP("openssh-server is not installed (tools/setup.sh installs it)");
+    const bool root = geteuid() == 0;
+    const QString base = m_dir->filePath("ssh");
+    const QString home = m_dir->filePath("home");
+    QVERIFY(QDir().mkpath(base + "/tree") && QDir().mkpath(home + "/.ssh"));
+    runShell(QStringLiteral("ssh-keygen -q -t ed25519 -N '' -f '%1/host_key' && "
+                            "ssh-keygen -q -t ed25519 -N '' -f '%2/.ssh/id_rsa' && "
+                            "cp '%2/.ssh/id_rsa.pub' '%1/authorized_keys'")
+                 .arg(base, home));
+    const QString fingerprint = runShell(
+        QStringLiteral("ssh-keygen -lf '%1/host_key.pub' | cut -d' ' -f2 | cut -c8-").arg(base));
+    QVERIFY(!fingerprint.isEmpty());
+    const QString config = base + "/sshd_config";
+    const quint16 port = LoopbackPeer::unusedPort();
+    QVERIFY(
+        writeFile(config, QStringLiteral("ListenAddress 127.0.0.1\nPort %1\nHostKey %2/host_key\n"
+                                         "PidFile %2/sshd.pid\nAuthorizedKeysFile "
+                                         "%2/authorized_keys\nUsePAM yes\nStrictModes no\n"
+                                         "PasswordAuthentication no\n"
+                                         "Subsystem sftp internal-sftp\n")
+                              .arg(port)
+                              .arg(base)
+                              .toUtf8()));
+    QString login = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+    QString program = QStringLiteral("/usr/sbin/sshd");
+    QStringList arguments{"-D", "-e", "-f", config};
+    if (root) {
+        // sshd as an ordinary process serves only its own user.
+        login = QStringLiteral("nobody");
+        runShell(QStringLiteral("chmod 755 '%1' && chown -R nobody '%2'").arg(m_dir->path(), base));
+        arguments.prepend(program);
+        arguments.prepend(QStringLiteral("--reuid=nobody"));
+        program = QStringLiteral("/usr/bin/setpriv");
+    }
+    LoopbackPeer sshd;
+    QVERIFY2(
+        sshd.start(program, arguments,
+                   QRegularExpression(QStringLiteral("Server listening on 127.0.0.1 port (\\d+)"))),
+        qPrintable(sshd.output()));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+
+    VFSSettings settings(login, QString());
+    settings.setProtocol(VFSSettings::ProtocolSFTP);
+    settings.setHost(QStringLiteral("127.0.0.1"), port);
+    settings.setPath(base + "/tree");
+    {
+        VFSCurl vfs;
+        QVERIFY(vfs.connect(settings));
+        QVERIFY(!vfs.putData("x", QStringLiteral("a.txt"), true));
+        QCOMPARE(vfs.errorCode(), 4);
+        QCOMPARE(vfs.errorDetail(), fingerprint);
+        QVERIFY(!sshd.readOutput().contains(QStringLiteral("Accepted")));
+    }
+    {
+        VFSCurl vfs;
+        settings.setSshHostKeySha256(QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));
+        QVERIFY(vfs.connect(settings));
+        QVERIFY(!vfs.resourceExists(QStringLiteral("a.txt")));
+        QCOMPARE(vfs.errorCode(), 4);
+        QVERIFY(!sshd.readOutput().contains(QStringLiteral("Accepted")));
+    }
+    settings.setSshHostKeySha256(fingerprint);
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settings));
+    QVERIFY2(vfs.putData("sftp", QStringLiteral("d/a \"q\".txt"), true),
+             qPrintable(vfs.errorMessage() + vfs.errorDetail()));
+    QCOMPARE(readFile(base + "/tree/d/a \"q\".txt"), QByteArray("sftp"));
+    QStringList names;
+    for (const VirtualFile &file : vfs.list(QStringLiteral("d")))
+        names.append(file.name());
+    QCOMPARE(names, QStringList({"//." + base + "/tree/d/a \"q\".txt"}));
+    QCOMPARE(vfs.getData(QStringLiteral("d/a \"q\".txt")), QByteArray("sftp"));
+
+    // A link to a folder outside the tree goes; what it points to stays.
+    const QString outside = base + "/outside";
+    QVERIFY(writeFile(outside + "/keep.txt", "keep"));
+    if (root)
+        runShell(QStringLiteral("chown -R nobody '%1'").arg(outside));
+    QVERIFY(QFile::link(outside, base + "/tree/d/link"));
+    QVERIFY2(vfs.removeResource(QStringLiteral("d/")), qPrintable(vfs.errorMessage()));
+    QVERIFY(!QFileInfo::exists(base + "/tree/d"));
+    QCOMPARE(readFile(outside + "/keep.txt"), QByteArray("keep"));
+}
+
+QTEST_GUILESS_MAIN(tst_VFSCurl)
+#include "tst_VFSCurl.moc"
