@@ -21,6 +21,11 @@ packages=(
 
 missing=()
 for package in "${packages[@]}"; do
+    # Java and npm may come from other packages than Debian's (npm then conflicts with them).
+    case "$package" in
+    npm) command -v npm >/dev/null && continue ;;
+    default-jre-headless) command -v java >/dev/null && continue ;;
+    esac
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$package")
     fi
@@ -31,7 +36,9 @@ install_vnu() {
     local vnu_dir="${VELLORIA_VNU_DIR:-$HOME/.cache/velloria/vnu}"
     if [[ ! -f "$vnu_dir/node_modules/vnu-jar/build/dist/vnu.jar" ]]; then
         mkdir -p "$vnu_dir"
-        (cd "$vnu_dir" && npm install --ignore-scripts --no-audit --no-fund vnu-jar)
+        # Only the manual check of generated pages uses it: without it the build and tests run.
+        (cd "$vnu_dir" && npm install --ignore-scripts --no-audit --no-fund vnu-jar) \
+            || echo "warning: vnu.jar could not be installed in $vnu_dir" >&2
     fi
 }
 
