@@ -448,6 +448,15 @@ void tst_UsersChoiceDlg::removeFailureChangesNothing()
 {
     // Permissions do not hold back root: the check runs as an ordinary user in a child.
     if (::geteuid() == 0) {
+        const QStringList asNobody{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups")};
+        // A build inside a folder only root may enter cannot run as that user.
+        if (QProcess::execute(QStringLiteral("setpriv"),
+                              asNobody
+                                  + QStringList{QStringLiteral("test"), QStringLiteral("-x"),
+                                                QCoreApplication::applicationFilePath()})
+            != 0)
+            QSKIP("the build folder is not reachable by an ordinary user");
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QStringLiteral("setpriv"),
