@@ -91,114 +91,91 @@ FtpClient::~FtpClient()
     m_control->disconnect(this);
 }
 
-int FtpClient::setTransferMode(TransferMode mode)
+FtpClient::Request FtpClient::request(Command command, const QString &argument)
 {
     Request request;
-    request.command = SetTransferMode;
-    request.mode = mode;
-    return enqueue(request);
+    request.command = command;
+    request.argument = argument;
+    return request;
+}
+
+int FtpClient::setTransferMode(TransferMode mode)
+{
+    Request setting = request(SetTransferMode);
+    setting.mode = mode;
+    return enqueue(setting);
 }
 
 int FtpClient::connectToHost(const QString &host, quint16 port)
 {
-    Request request;
-    request.command = ConnectToHost;
-    request.argument = host;
-    request.port = port;
-    return enqueue(request);
+    Request connection = request(ConnectToHost, host);
+    connection.port = port;
+    return enqueue(connection);
 }
 
 int FtpClient::login(const QString &user, const QString &password)
 {
-    Request request;
-    request.command = Login;
-    request.argument = user;
-    request.password = password;
-    return enqueue(request);
+    Request credentials = request(Login, user);
+    credentials.password = password;
+    return enqueue(credentials);
 }
 
 int FtpClient::close()
 {
-    Request request;
-    request.command = Close;
-    return enqueue(request);
+    return enqueue(request(Close));
 }
 
 int FtpClient::list(const QString &folder)
 {
-    Request request;
-    request.command = List;
-    request.argument = folder;
-    return enqueue(request);
+    return enqueue(request(List, folder));
 }
 
 int FtpClient::cd(const QString &folder)
 {
-    Request request;
-    request.command = Cd;
-    request.argument = folder;
-    return enqueue(request);
+    return enqueue(request(Cd, folder));
 }
 
 int FtpClient::get(const QString &file, TransferType type)
 {
-    Request request;
-    request.command = Get;
-    request.argument = file;
-    request.type = type;
-    return enqueue(request);
+    Request download = request(Get, file);
+    download.type = type;
+    return enqueue(download);
 }
 
 int FtpClient::put(QIODevice *device, const QString &file, TransferType type)
 {
-    Request request;
-    request.command = Put;
-    request.argument = file;
-    request.device = device;
-    request.type = type;
-    return enqueue(request);
+    Request upload = request(Put, file);
+    upload.device = device;
+    upload.type = type;
+    return enqueue(upload);
 }
 
 int FtpClient::put(const QByteArray &data, const QString &file, TransferType type)
 {
-    Request request;
-    request.command = Put;
-    request.argument = file;
-    request.data = data;
-    request.type = type;
-    return enqueue(request);
+    Request upload = request(Put, file);
+    upload.data = data;
+    upload.type = type;
+    return enqueue(upload);
 }
 
 int FtpClient::remove(const QString &file)
 {
-    Request request;
-    request.command = Remove;
-    request.argument = file;
-    return enqueue(request);
+    return enqueue(request(Remove, file));
 }
 
 int FtpClient::mkdir(const QString &folder)
 {
-    Request request;
-    request.command = Mkdir;
-    request.argument = folder;
-    return enqueue(request);
+    return enqueue(request(Mkdir, folder));
 }
 
 int FtpClient::rmdir(const QString &folder)
 {
-    Request request;
-    request.command = Rmdir;
-    request.argument = folder;
-    return enqueue(request);
+    return enqueue(request(Rmdir, folder));
 }
 
 int FtpClient::rawCommand(const QString &command)
 {
-    Request request;
-    request.command = RawCommand;
-    request.argument = command;
-    return enqueue(request);
+    return enqueue(request(RawCommand, command));
 }
 
 void FtpClient::abort()
@@ -347,12 +324,12 @@ void FtpClient::sendLine(const QByteArray &line)
     m_control->write(line + "\r\n");
 }
 
-void FtpClient::finish(bool failed)
+void FtpClient::finish(bool failed, bool keepQueued)
 {
     const int id = m_current.id;
     closeData();
     m_phase = Idle;
-    if (failed) {
+    if (failed && !keepQueued) {
         m_queue.clear();
         m_sequenceFailed = true;
     }
@@ -387,7 +364,10 @@ void FtpClient::cutOff()
         return;
     if (m_state != Unconnected)
         dropControl();
-    fail(UnknownError, tr("Operation aborted"));
+    // What was queued since the abort is new work, not part of the aborted sequence.
+    m_error = UnknownError;
+    m_errorString = tr("Operation aborted");
+    finish(true, true);
 }
 
 void FtpClient::setState(State state)

@@ -115,11 +115,13 @@ private:
     // Where a transfer (list, get, put) stands.
     enum Phase { Idle, TypeSent, AddressSent, WaitingForData, CommandSent, Transferring };
 
+    static Request request(Command command, const QString &argument = QString());
     int enqueue(Request request);
     void startNext();
     void execute();
     void sendLine(const QByteArray &line);
-    void finish(bool failed);
+    // Ends the running command; a failure drops the queued commands unless keepQueued.
+    void finish(bool failed, bool keepQueued = false);
     void fail(Error error, const QString &text);
     void cutOff();
     void setState(State state);

@@ -31,6 +31,21 @@ public:
     QStringList errors;
 };
 
+// The names a listing of the scripted server gives after a login; empty when any command failed.
+QStringList listThrough(const ScriptedFtpServer &server, FtpClient::TransferMode mode)
+{
+    FtpClient client;
+    ClientRecord record(&client);
+    QSignalSpy done(&client, &FtpClient::done);
+    client.setTransferMode(mode);
+    client.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    client.login(QStringLiteral("user"), QStringLiteral("secret"));
+    client.list();
+    if (!done.wait(10000) || !record.errors.isEmpty())
+        return QStringList();
+    return record.names;
+}
+
 QByteArray listingLine(const QByteArray &name)
 {
     return "-rw-r--r--   1 owner group        5 Jan 01  2020 " + name + "\r\n";
@@ -259,16 +274,8 @@ void tst_FtpClient::passiveReplyNamingAnotherHost()
         }
         return "502 Not here\r\n";
     });
-    FtpClient client;
-    ClientRecord record(&client);
-    QSignalSpy done(&client, &FtpClient::done);
-    client.setTransferMode(FtpClient::Passive);
-    client.connectToHost(QStringLiteral("127.0.0.1"), server.port());
-    client.login(QStringLiteral("user"), QStringLiteral("secret"));
-    client.list();
-    QVERIFY(done.wait(10000));
-    QCOMPARE(record.errors, QStringList());
-    QCOMPARE(record.names, QStringList{"ok.txt"});
+    const QStringList names = listThrough(server, FtpClient::Passive);
+    QCOMPARE(names, QStringList{"ok.txt"});
     QCOMPARE(dataPeer, QHostAddress(QHostAddress::LocalHost));
 }
 
@@ -306,16 +313,8 @@ void tst_FtpClient::activeModeRefusesOtherPeers()
         }
         return "502 Not here\r\n";
     });
-    FtpClient client;
-    ClientRecord record(&client);
-    QSignalSpy done(&client, &FtpClient::done);
-    client.setTransferMode(FtpClient::Active);
-    client.connectToHost(QStringLiteral("127.0.0.1"), server.port());
-    client.login(QStringLiteral("user"), QStringLiteral("secret"));
-    client.list();
-    QVERIFY(done.wait(10000));
-    QCOMPARE(record.errors, QStringList());
-    QCOMPARE(record.names, QStringList{"ok.txt"});
+    const QStringList names = listThrough(server, FtpClient::Active);
+    QCOMPARE(names, QStringList{"ok.txt"});
     QTRY_COMPARE(intruder.state(), QAbstractSocket::UnconnectedState);
 }
 

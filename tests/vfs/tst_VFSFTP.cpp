@@ -510,6 +510,12 @@ void tst_VFSFTP::abortDuringLargeUpload()
     QVERIFY(removal.elapsed() < 100);
     QVERIFY(!vfs.getData(QStringLiteral("/file.txt")).size());
     QCOMPARE(vfs.errorCode(), 0);
+    // Once reset, the backend works again, the cut-off upload's session being gone.
+    vfs.reset();
+    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY2(vfs.putData("after", QStringLiteral("/after.txt"), true),
+             qPrintable(vfs.errorMessage()));
+    QCOMPARE(readFile(m_root + "/after.txt"), QByteArray("after"));
     QTest::qWait(300);
     QVERIFY(!peer.log().contains(QStringLiteral("DELE")));
     QVERIFY(!peer.log().contains(QStringLiteral("RETR")));
