@@ -268,6 +268,8 @@ void tst_FtpClient::passiveReplyNamingAnotherHost()
             if (!socket)
                 return "425 No data connection\r\n";
             dataPeer = socket->peerAddress();
+            // An overlong line is passed over; the line after it still counts.
+            socket->write(listingLine(QByteArray(20000, 'x')));
             socket->write(listingLine("ok.txt"));
             socket->disconnectFromHost();
             return "150 Here it comes\r\n226 Done\r\n";

@@ -79,6 +79,7 @@ class tst_VFSFTP : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void nextDirectoryStep_data();
     void nextDirectoryStep();
     void pwdFolder_data();
@@ -109,6 +110,16 @@ void tst_VFSFTP::initTestCase()
 {
     previousHandler = qInstallMessageHandler(recordMessage);
     FtpCommander::setTimings(5000, 50);
+}
+
+void tst_VFSFTP::cleanup()
+{
+    // Sockets used from a thread other than their own warn; every backend here keeps to one.
+    for (const QString &text : takeMessages()) {
+        QVERIFY2(!text.contains(QStringLiteral("QSocketNotifier")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("another thread")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("different thread")), qPrintable(text));
+    }
 }
 
 void tst_VFSFTP::init()
@@ -588,11 +599,6 @@ void tst_VFSFTP::asyncDrivesBackendInItsThread()
     QTest::qWait(300);
     QVERIFY(QFile::exists(m_root + "/a/b/c/file.txt"));
     QVERIFY(!peer.log().contains(QStringLiteral("DELE")));
-    for (const QString &text : takeMessages()) {
-        QVERIFY2(!text.contains(QStringLiteral("QSocketNotifier")), qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("another thread")), qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("different thread")), qPrintable(text));
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_VFSFTP)
