@@ -1,6 +1,7 @@
 #include "vfs/FtpListParser.h"
 
 #include <QDateTime>
+#include <QStringDecoder>
 
 #include <atomic>
 
@@ -415,4 +416,18 @@ int parseFtpListLine(FtpListEntry &entry, const char *line, int length)
     if (line[0] >= '0' && line[0] <= '9')
         return parseMsDos(entry, line, length);
     return 0;
+}
+
+QString listedEntryName(const FtpListEntry &entry)
+{
+    const QByteArray bytes(entry.name, entry.nameLength);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString name = decoder.decode(bytes);
+    if (decoder.hasError())
+        name = QString::fromLatin1(bytes);
+    name = name.trimmed();
+    if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QChar(0)) || name.contains(QLatin1Char('\r')))
+        return QString();
+    return name;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // One line of an FTP or SFTP folder listing, parsed. The name and identifier point into the
 // parsed line and are not terminated. Sizes and times are 64-bit so that large files and dates
@@ -29,6 +29,10 @@ struct FtpListEntry
 // 1 when the line (EPLF, UNIX, VMS or MS-DOS layout) describes an entry, 0 otherwise. Reads
 // at most length bytes; the entry is reset first and filled as far as the layout provides.
 int parseFtpListLine(FtpListEntry &entry, const char *line, int length);
+// The entry's name, decoded as UTF-8 when its bytes are valid UTF-8, else as Latin-1, and
+// trimmed. Empty for "." and "..", and for a name holding "/", CR or NUL: such a name would lead
+// an operation outside the listed folder.
+QString listedEntryName(const FtpListEntry &entry);
 // Month index 0..11 of a three-letter English month name in any letter case, else -1.
 int monthFromName(const char *text, int length);
 // Seconds from 1970-01-01 00:00 UTC to 00:00 UTC of that date (month 0..11); days and months

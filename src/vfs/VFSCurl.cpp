@@ -11,7 +11,6 @@
 #include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -33,17 +32,6 @@ bool hasNoBody(CurlTransfer::Operation operation)
     return operation == CurlTransfer::Command || operation == CurlTransfer::Probe
            || operation == CurlTransfer::RemoveCommand
            || operation == CurlTransfer::DirectoryCommand;
-}
-
-// A listed name: UTF-8 when its bytes are valid UTF-8, else Latin-1.
-QString decodeListedName(const char *name, int length)
-{
-    const QByteArray bytes(name, length);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        text = QString::fromLatin1(bytes);
-    return text.trimmed();
 }
 
 QString withoutTrailingSlash(const QString &path)
@@ -629,11 +617,8 @@ VirtualFileList VFSCurl::list(const QString &path)
         FtpListEntry entry;
         if (line.isEmpty() || !parseFtpListLine(entry, line.constData(), int(line.size())))
             continue;
-        const QString name = decodeListedName(entry.name, entry.nameLength);
-        // A name that holds a separator or NUL would lead an operation outside this folder.
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-            || name.contains(QLatin1Char('/')) || name.contains(QChar(0))
-            || name.contains(QLatin1Char('\r')))
+        const QString name = listedEntryName(entry);
+        if (name.isEmpty())
             continue;
         QString fullName = folder + name;
         bool isDir = entry.isDirectory;

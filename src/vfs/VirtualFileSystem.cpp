@@ -2,6 +2,7 @@
 
 #include "core/language/LanguageManager.h"
 #include "vfs/VFSCurl.h"
+#include "vfs/VFSFTP.h"
 #include "vfs/VFSLocal.h"
 
 #include <QCoreApplication>
@@ -167,10 +168,11 @@ void VirtualFileSystem::markAvailable()
 
 VirtualFileSystem *VirtualFileSystem::create(int kind, QObject *parent)
 {
-    // Kind 2 (FTP client of our own) gets its backend with that client.
     switch (kind) {
     case 0:
         return new VFSLocal(parent);
+    case 2:
+        return new VFSFTP(parent);
     case 3:
         return new VFSCurl(parent);
     default:

@@ -67,7 +67,8 @@ public:
     virtual void setError(int code, const QString &message, const QString &detail);
     virtual void clearError();
 
-    // A new backend of kind 0 (local folder) or 3 (libcurl), or null for a kind that has none.
+    // A new backend of kind 0 (local folder), 2 (plain FTP) or 3 (libcurl), or null for a kind that
+    // has none.
     static VirtualFileSystem *create(int kind, QObject *parent);
     // Waits that long while processing the calling thread's events; never returns earlier.
     static void waitWithEvents(int milliseconds);

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""FTP server for the tests of the libcurl backend, on a free loopback port.
+"""FTP server for the tests of the FTP backends, on a free loopback port.
 
 Prints "port N" once it listens. Every command it receives is appended to the log file, the
 argument of PASS masked, so that tests can see what reached the server.
@@ -31,6 +31,11 @@ def main():
                                             "iis"], default="none")
     parser.add_argument("--fault-bytes", type=int, default=1000)
     parser.add_argument("--rate", type=int, default=0, help="bytes a second on data connections")
+    parser.add_argument("--perm", default="elradfmwMT", help="rights of the account")
+    parser.add_argument("--login-attempts", type=int, default=0,
+                        help="wrong passwords before the server drops the connection; "
+                             "refusals then come at once")
+    parser.add_argument("--home", help="folder below the root that the account starts in")
     options = parser.parse_args()
 
     log = open(options.log, "a", buffering=1)
@@ -72,6 +77,15 @@ def main():
             log.write(shown + "\n")
             super().pre_process_command(line, cmd, arg)
 
+        if options.login_attempts:
+            max_login_attempts = options.login_attempts
+            auth_failed_timeout = 0
+
+        def handle_auth_success(self, home, password, msg_login):
+            super().handle_auth_success(home, password, msg_login)
+            if options.home:
+                self.fs.cwd = options.home
+
         def ftp_LIST(self, path):
             if options.fault != "iis":
                 return super().ftp_LIST(path)
@@ -95,7 +109,7 @@ def main():
         Handler.tls_control_required = True
         Handler.tls_data_required = True
     authorizer = DummyAuthorizer()
-    authorizer.add_user(options.user, options.password, options.root, perm="elradfmwMT")
+    authorizer.add_user(options.user, options.password, options.root, perm=options.perm)
     Handler.authorizer = authorizer
     server = FTPServer(("127.0.0.1", options.port), Handler)
     print("port %d" % server.address[1], flush=True)

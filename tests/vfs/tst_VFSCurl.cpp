@@ -1,4 +1,4 @@
-#include "LoopbackPeer.h"
+#include "FtpPeer.h"
 #include "TestFiles.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VFSCurl.h"
@@ -21,13 +21,8 @@ using namespace TestFiles;
 
 namespace {
 
-const QString userName = QStringLiteral("webuser");
-const QString password = QStringLiteral("s3cr3t-Pa55");
-
-QString peerScript()
-{
-    return QStringLiteral(VELLORIA_SOURCE_DIR "/tests/peers/ftpd.py");
-}
+const QString userName = FtpPeer::defaultUser();
+const QString password = FtpPeer::defaultPassword();
 
 // Output of a shell pipeline over fixed arguments of the test's own files.
 QString runShell(const QString &command)
@@ -37,44 +32,6 @@ QString runShell(const QString &command)
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
-
-// The pyftpdlib server of tests/peers, serving root.
-class FtpPeer
-{
-public:
-    FtpPeer(const QString &root, const QString &log)
-        : m_root(root)
-        , m_log(log)
-    {}
-
-    bool start(const QStringList &extra = {}, quint16 port = 0)
-    {
-        m_extra = extra;
-        QStringList arguments{peerScript(),
-                              QStringLiteral("--root"),
-                              m_root,
-                              "--user",
-                              userName,
-                              "--password",
-                              password,
-                              "--log",
-                              m_log,
-                              "--port",
-                              QString::number(port)};
-        return m_peer.start(QStringLiteral("/usr/bin/python3"), arguments + extra,
-                            QRegularExpression(QStringLiteral("port (\\d+)")));
-    }
-    bool restart() { return start(m_extra, m_peer.port()); }
-    void stop() { m_peer.stop(); }
-    quint16 port() const { return m_peer.port(); }
-    QString log() const { return QString::fromUtf8(readFile(m_log)); }
-
-private:
-    QString m_root;
-    QString m_log;
-    QStringList m_extra;
-    LoopbackPeer m_peer;
-};
 
 VFSSettings settingsFor(int protocol, quint16 port, const QString &path)
 {

@@ -191,7 +191,7 @@ void tst_VFSValues::createByKind_data()
     QTest::addColumn<bool>("made");
     QTest::newRow("local") << 0 << true;
     QTest::newRow("none") << 1 << false;
-    QTest::newRow("ftp client, not built yet") << 2 << false;
+    QTest::newRow("plain ftp") << 2 << true;
     QTest::newRow("libcurl") << 3 << true;
     QTest::newRow("unknown") << 7 << false;
     QTest::newRow("negative") << -1 << false;
