@@ -351,6 +351,17 @@ bool MainWindow::saveUserDatas()
     return user && user->save();
 }
 
+bool MainWindow::checkWebSpaceHost()
+{
+    if (!currentIdentity().webSpace().hostCode().isEmpty())
+        return true;
+    StylizedMessageBox::information(this, windowTitle(),
+                                    tr("Can't do this operation,Host is not set"),
+                                    tr("Try setting a host for your web space."), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    return false;
+}
+
 void MainWindow::changeWebSite(int index)
 {
     if (index < 0 || index >= m_siteSelector->count())

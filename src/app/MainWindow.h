@@ -69,6 +69,9 @@ public:
     // Writes the signed-in user's settings; false when there is none or it fails.
     bool saveUserDatas();
     bool isUserChoiceDialogOpen() const;
+    // True when the signed-in user's web space names a host; otherwise tells the user that the
+    // command needs one and answers false, so that the command stops.
+    bool checkWebSpaceHost();
 
     QAction *editCurrentUserAction() const override;
     QAction *preferencesAction() const override;

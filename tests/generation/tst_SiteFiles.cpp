@@ -143,9 +143,11 @@ void tst_SiteFiles::requiredFiles_data()
     QTest::addColumn<QStringList>("modules");
     QTest::addColumn<QStringList>("copied");
     QTest::newRow("none") << QStringList() << QStringList{"jquery.js"};
+    // "vqCommonFunction.php" is the site's own generated file: the resource of that name is
+    // left out.
     QTest::newRow("COMMON_PHP") << QStringList{"COMMON_PHP"}
                                 << QStringList{"jquery.js", "vqErrorFunction.php",
-                                               "vqStaticFunction.php", "vqCommonFunction.php"};
+                                               "vqStaticFunction.php"};
     QTest::newRow("CRITICAL_PHP") << QStringList{"CRITICAL_PHP"}
                                   << QStringList{"jquery.js", "vqErrorFunction.php",
                                                  "vqStaticFunction.php", ".htVqGlobalFunction.php"};
