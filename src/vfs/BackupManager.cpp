@@ -54,10 +54,12 @@ BackupManager::BackupManager(QObject *parent, int mode)
 BackupManager::~BackupManager()
 {
     blockSignals(true);
-    abort();
-    if (m_waitingForAnswer)
-        setUserConfirmation(false);
-    wait();
+    // Again until the run has ended: a run that had not begun yet clears the flag as it starts.
+    do {
+        abort();
+        if (m_waitingForAnswer)
+            setUserConfirmation(false);
+    } while (!wait(50));
 }
 
 void BackupManager::setSource(const QString &source)
@@ -189,10 +191,11 @@ bool BackupManager::askUser(const QString &question)
         m_waitingForAnswer = true;
     }
     emit requestUserConfirmation(question);
-    while (m_waitingForAnswer)
+    // An abort ends the wait too, as "no": the owner may be going away.
+    while (m_waitingForAnswer && !m_aborted)
         VirtualFileSystem::waitWithEvents(125);
     QMutexLocker locker(&m_mutex);
-    return m_userAnswer;
+    return m_userAnswer && !m_aborted;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "vfs/BackupManager.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -25,6 +26,7 @@ private slots:
     void overwriteNeedsConfirmation_data();
     void overwriteNeedsConfirmation();
     void fullDiskKeepsOldArchive();
+    void destructionEndsPendingQuestion();
     void abortInFileLeavesNoArchive();
     void archiveThatDoesNotReopenIsCorrupt();
     void restoreLayout_data();
@@ -251,6 +253,25 @@ void tst_BackupManager::fullDiskKeepsOldArchive()
                  || full.report.startsWith("mZip.close(): "),
              qPrintable(full.report));
     QCOMPARE(readFile(path("backups/site.zip")), old);
+    QCOMPARE(entryNames(path("backups")), QStringList{"site.zip"});
+}
+
+void tst_BackupManager::destructionEndsPendingQuestion()
+{
+    QVERIFY(writeFile(path("site_1/web_project.xml"), "<web_project/>"));
+    QVERIFY(writeFile(path("backups/site.zip"), "old archive"));
+    auto *worker
+        = new BackupManager(path("site_1"), path("backups/site.zip"), BackupManager::Zip, nullptr);
+    worker->setExcludedFolderPattern("$");
+    // Nobody answers: the owner goes while the worker waits.
+    QSignalSpy asked(worker, &BackupManager::requestUserConfirmation);
+    worker->start();
+    QVERIFY(asked.wait(10000));
+    QElapsedTimer timer;
+    timer.start();
+    delete worker;
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(readFile(path("backups/site.zip")), QByteArray("old archive"));
     QCOMPARE(entryNames(path("backups")), QStringList{"site.zip"});
 }
 
