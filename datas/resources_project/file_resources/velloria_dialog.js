@@ -25,26 +25,22 @@ var VQ_openDialog;
         return window.Translator && Translator.tr ? Translator.tr(key) : key;
     }
 
+    function setColors(button, background, border, text) {
+        button.style.backgroundColor = background || "";
+        button.style.borderColor = border || "";
+        button.style.color = text || "";
+    }
+
+    /* The site's button colours, and their hover colours under the mouse. */
     function paintButton(button) {
         var colors = buttonColors();
-        if (colors.bg)
-            button.style.backgroundColor = colors.bg;
-        if (colors.border)
-            button.style.borderColor = colors.border;
-        if (colors.text)
-            button.style.color = colors.text;
+        setColors(button, colors.bg, colors.border, colors.text);
         button.addEventListener("mouseenter", function () {
-            if (colors.bg_over)
-                button.style.backgroundColor = colors.bg_over;
-            if (colors.border_over)
-                button.style.borderColor = colors.border_over;
-            if (colors.text_over)
-                button.style.color = colors.text_over;
+            setColors(button, colors.bg_over || colors.bg, colors.border_over || colors.border,
+                      colors.text_over || colors.text);
         });
         button.addEventListener("mouseleave", function () {
-            button.style.backgroundColor = colors.bg || "";
-            button.style.borderColor = colors.border || "";
-            button.style.color = colors.text || "";
+            setColors(button, colors.bg, colors.border, colors.text);
         });
     }
 
