@@ -132,7 +132,8 @@ private slots:
 
 private:
     // Opens the fixture site anew with the application's real site files (as the build puts them
-    // beside the program) in program's resources folder.
+    // beside the program) in program's resources folder, program becoming the working folder
+    // until the test's end.
     void openWithSiteResources(const QTemporaryDir &program);
     // Saves a page of the site with boxes; setup edits it before saving.
     void addPage(const QString &name, const QList<Box> &boxes,
@@ -143,6 +144,7 @@ private:
     }
 
     std::unique_ptr<GenerationTestSite> m_site;
+    QString m_earlierFolder;
 };
 
 void tst_PageDocument::initTestCase()
@@ -160,6 +162,9 @@ void tst_PageDocument::init()
 void tst_PageDocument::cleanup()
 {
     m_site.reset();
+    if (!m_earlierFolder.isEmpty())
+        QVERIFY(QDir::setCurrent(m_earlierFolder));
+    m_earlierFolder.clear();
 }
 
 void tst_PageDocument::addPage(const QString &name, const QList<Box> &boxes,
@@ -502,11 +507,11 @@ void tst_PageDocument::openWithSiteResources(const QTemporaryDir &program)
     // The application's site files come from the resources folder below the working folder.
     const QString resources = program.filePath("datas/resources_project/file_resources");
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_SITE_RESOURCES_DIR, resources));
-    const QString earlier = QDir::currentPath();
+    // The folder is named relative to the working folder, which stays there for the test's pass.
+    m_earlierFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(program.path()));
     m_site = std::make_unique<GenerationTestSite>();
     m_site->project.staticFiles()->reload();
-    QVERIFY(QDir::setCurrent(earlier));
     QVERIFY(m_site->opened);
 }
 
