@@ -15,6 +15,8 @@ packages=(
     libxml2-utils python3 python3-pyftpdlib python3-openssl openssh-server socat openssl imagemagick
     libjpeg-turbo-progs chromium apache2-bin apache2-utils curl php-cli unzip
     fonts-dejavu-core fonts-liberation
+    # web libraries that generated sites load (copied into the application data by the build)
+    libjs-jquery libjs-jquery-mousewheel libjs-jquery-fancybox libjs-jquery-easing libjs-excanvas
     # the HTML checker of generated pages (vnu.jar, fetched with npm below)
     default-jre-headless npm
 )
@@ -42,8 +44,22 @@ install_vnu() {
     fi
 }
 
+# Generated sites load the video player from npm's video.js package, unpacked outside the checkout
+# where the build looks for it (CMake's VELLORIA_VIDEOJS_DIR).
+install_videojs() {
+    local version=8.24.1
+    local videojs_dir="${VELLORIA_VIDEOJS_HOME:-$HOME/.cache/velloria/videojs}"
+    if [[ ! -f "$videojs_dir/package/dist/video.min.js" ]]; then
+        mkdir -p "$videojs_dir"
+        (cd "$videojs_dir" && npm pack --silent "video.js@$version" >/dev/null \
+            && tar xzf "video.js-$version.tgz" package/LICENSE package/dist/video.min.js \
+                package/dist/video-js.min.css)
+    fi
+}
+
 if ((${#missing[@]} == 0)); then
     install_vnu
+    install_videojs
     exit 0
 fi
 
@@ -56,3 +72,4 @@ echo "Installing: ${missing[*]}"
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
 install_vnu
+install_videojs

@@ -3,11 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace HeadlessBrowser {
+
+namespace {
+
+const QRegularExpression &outputElement()
+{
+    static const QRegularExpression element(QStringLiteral("<pre id=\"out\">([^<]*)</pre>"));
+    return element;
+}
+
+} // namespace
 
 QString program()
 {
@@ -29,25 +38,87 @@ bool scriptOutput(const QString &html, const QString &folder, QString *output, Q
     }
     file.close();
 
-    QProcess browser;
-    browser.start(program(), {"--headless", "--no-sandbox", "--disable-gpu",
-                              "--user-data-dir=" + QDir(folder).filePath("chromium"), "--dump-dom",
-                              QUrl::fromLocalFile(fileName).toString()});
-    if (!browser.waitForFinished(60000)) {
-        browser.kill();
-        browser.waitForFinished();
+    PageRun run(QUrl::fromLocalFile(fileName).toString(), QDir(folder).filePath("chromium"));
+    run.start();
+    if (!run.waitForFinished()) {
         *error = QStringLiteral("chromium did not finish");
         return false;
     }
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    const QRegularExpressionMatch out
-        = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(dom);
+    const QRegularExpressionMatch out = outputElement().match(run.dom());
     if (!out.hasMatch()) {
-        *error = dom + QString::fromUtf8(browser.readAllStandardError());
+        *error = run.dom() + run.messages();
         return false;
     }
     *output = out.captured(1);
     return true;
+}
+
+PageRun::PageRun(const QString &url, const QString &profileFolder, int virtualTimeBudget)
+    : m_url(url)
+    , m_profile(profileFolder)
+    , m_budget(virtualTimeBudget)
+    , m_process(std::make_unique<QProcess>())
+{
+    QObject::connect(m_process.get(), &QProcess::finished, m_process.get(), [this] { collect(); });
+}
+
+void PageRun::start()
+{
+    QStringList arguments = {"--headless",
+                             "--no-sandbox",
+                             "--disable-gpu",
+                             "--disable-popup-blocking",
+                             "--window-size=1200,800",
+                             "--enable-logging=stderr",
+                             "--v=0",
+                             "--user-data-dir=" + m_profile};
+    if (m_budget > 0)
+        arguments << "--virtual-time-budget=" + QString::number(m_budget);
+    arguments << "--dump-dom" << m_url;
+    m_process->start(program(), arguments);
+}
+
+bool PageRun::isFinished() const
+{
+    return m_process->state() == QProcess::NotRunning;
+}
+
+bool PageRun::waitForFinished(int milliseconds)
+{
+    if (!m_process->waitForFinished(milliseconds)) {
+        m_process->kill();
+        m_process->waitForFinished();
+        return false;
+    }
+    return m_process->exitStatus() == QProcess::NormalExit;
+}
+
+void PageRun::collect()
+{
+    m_dom += QString::fromUtf8(m_process->readAllStandardOutput());
+    m_messages += QString::fromUtf8(m_process->readAllStandardError());
+}
+
+QString PageRun::output() const
+{
+    const QRegularExpressionMatch match = outputElement().match(m_dom);
+    if (!match.hasMatch())
+        return QString();
+    // The text as the page wrote it: the dump escapes it as HTML.
+    QString text = match.captured(1);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&nbsp;"), QString(QChar(0xa0)))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+QStringList PageRun::console() const
+{
+    // Chromium's own advice on the page's markup ("[DOM] Input elements should have ...") comes
+    // through the console too; it is not a message of the page's scripts.
+    static const QRegularExpression script(QStringLiteral(":CONSOLE\\b(?!.*\"\\[DOM\\] )"));
+    return m_messages.split(QLatin1Char('\n')).filter(script);
 }
 
 } // namespace HeadlessBrowser

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 // Generated pages run in headless Chromium: the page's scripts write what a test checks into
 // an element <pre id="out">, whose text is read back from the dumped document.
@@ -12,5 +16,38 @@ bool isAvailable();
 // text of its output element; on failure false, with the dumped document and the browser's
 // messages in error.
 bool scriptOutput(const QString &html, const QString &folder, QString *output, QString *error);
+
+// One page load in a window of 1200 × 800 that may open pop-ups, with its own profile in
+// profileFolder. With a virtual time budget, the page's timers run for that many milliseconds of
+// page time before the document is dumped; without, the document is dumped once it has loaded.
+class PageRun
+{
+public:
+    PageRun(const QString &url, const QString &profileFolder, int virtualTimeBudget = 0);
+    PageRun(const PageRun &) = delete;
+    PageRun &operator=(const PageRun &) = delete;
+
+    void start();
+    bool isFinished() const;
+    // Waits for the end of the load on its own (other runs' output is not read meanwhile).
+    bool waitForFinished(int milliseconds = 60000);
+
+    QString dom() const { return m_dom; }
+    // The text of the page's output element; empty when there is none.
+    QString output() const;
+    // The lines the page's scripts wrote to the browser's console, their errors included.
+    QStringList console() const;
+    QString messages() const { return m_messages; }
+
+private:
+    void collect();
+
+    QString m_url;
+    QString m_profile;
+    int m_budget;
+    std::unique_ptr<QProcess> m_process;
+    QString m_dom;
+    QString m_messages;
+};
 
 } // namespace HeadlessBrowser

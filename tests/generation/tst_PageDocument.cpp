@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -18,6 +19,18 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A box that needs the lightbox's files, as a picture with its lightbox on does.
+class LightboxBoxData : public TestBoxData
+{
+public:
+    QString className() const override { return QStringLiteral("LightboxBoxData"); }
+    void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override
+    {
+        ctx->addModule(QStringLiteral("FANCYBOX"));
+        TestBoxData::writeIntoPage(ctx, z);
+    }
+};
 
 struct Box
 {
@@ -114,8 +127,14 @@ private slots:
     void pageFileClash();
     void openFailureReported();
     void browserConsole();
+    void lightboxFiles_data();
+    void lightboxFiles();
 
 private:
+    // Opens the fixture site anew with the application's real site files (as the build puts them
+    // beside the program) in program's resources folder, program becoming the working folder
+    // until the test's end.
+    void openWithSiteResources(const QTemporaryDir &program);
     // Saves a page of the site with boxes; setup edits it before saving.
     void addPage(const QString &name, const QList<Box> &boxes,
                  const std::function<void(WebPageData &)> &setup = {});
@@ -125,11 +144,13 @@ private:
     }
 
     std::unique_ptr<GenerationTestSite> m_site;
+    QString m_earlierFolder;
 };
 
 void tst_PageDocument::initTestCase()
 {
     registerComponentTestClasses();
+    XmlMappingRegistration::add<LightboxBoxData>(QStringLiteral("LightboxBoxData"));
 }
 
 void tst_PageDocument::init()
@@ -141,6 +162,9 @@ void tst_PageDocument::init()
 void tst_PageDocument::cleanup()
 {
     m_site.reset();
+    if (!m_earlierFolder.isEmpty())
+        QVERIFY(QDir::setCurrent(m_earlierFolder));
+    m_earlierFolder.clear();
 }
 
 void tst_PageDocument::addPage(const QString &name, const QList<Box> &boxes,
@@ -454,17 +478,8 @@ void tst_PageDocument::browserConsole()
 {
     if (!HeadlessBrowser::isAvailable())
         QSKIP("no headless browser");
-    // The application's site files come from the resources folder below the working folder: a
-    // stand-in runtime that defines what the pages' scripts call.
     QTemporaryDir program;
-    const QString resources = program.filePath("datas/resources_project/file_resources");
-    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/runtime", resources));
-    const QString earlier = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(program.path()));
-    m_site = std::make_unique<GenerationTestSite>();
-    m_site->project.staticFiles()->reload();
-    QVERIFY(QDir::setCurrent(earlier));
-    QVERIFY(m_site->opened);
+    openWithSiteResources(program);
     m_site->project.generalSettings().setAccessPassword("secret");
     addPage("0.wpml", {{{10, 20}, {100, 50}, 3}});
     addPage("locked.wpml", {{{10, 20}, {100, 50}}},
@@ -472,23 +487,62 @@ void tst_PageDocument::browserConsole()
     QVERIFY(m_site->run());
     QVERIFY(m_site->console.filter("missing site file").isEmpty());
 
-    // The files that the pass copies and the site-wide files the pages load.
-    QVERIFY(FileSystemUtil::copyFolder(resources, m_site->workPath()));
+    // The site-wide files the pages load, written by their own writers elsewhere.
     for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
                              "vq_common_messages_fr.js", "vq_common_messages_en.js"})
         QVERIFY(FileSystemUtil::writeFile(m_site->workPath() + name, "/* site file */"));
     for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("tlvx_locked.html")}) {
-        QProcess browser;
-        browser.start(HeadlessBrowser::program(),
-                      {"--headless", "--no-sandbox", "--disable-gpu", "--enable-logging=stderr",
-                       "--v=0", "--user-data-dir=" + program.filePath("chromium"), "--dump-dom",
-                       QUrl::fromLocalFile(m_site->workPath() + name).toString()});
-        QVERIFY(browser.waitForFinished(60000));
-        const QString log = QString::fromUtf8(browser.readAllStandardError());
-        QVERIFY(QString::fromUtf8(browser.readAllStandardOutput()).contains("qv-global-layer"));
-        const QStringList lines = log.split('\n').filter("CONSOLE");
+        HeadlessBrowser::PageRun run(QUrl::fromLocalFile(m_site->workPath() + name).toString(),
+                                     program.filePath("chromium"));
+        run.start();
+        QVERIFY(run.waitForFinished());
+        QVERIFY(run.dom().contains("qv-global-layer"));
+        const QStringList lines = run.console();
         QVERIFY2(lines.isEmpty(), qPrintable(name + ": " + lines.join('\n')));
     }
+}
+
+void tst_PageDocument::openWithSiteResources(const QTemporaryDir &program)
+{
+    // The application's site files come from the resources folder below the working folder.
+    const QString resources = program.filePath("datas/resources_project/file_resources");
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_SITE_RESOURCES_DIR, resources));
+    // The folder is named relative to the working folder, which stays there for the test's pass.
+    m_earlierFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(program.path()));
+    m_site = std::make_unique<GenerationTestSite>();
+    m_site->project.staticFiles()->reload();
+    QVERIFY(m_site->opened);
+}
+
+void tst_PageDocument::lightboxFiles_data()
+{
+    QTest::addColumn<bool>("lightbox");
+    QTest::newRow("with a lightbox") << true;
+    QTest::newRow("without") << false;
+}
+
+void tst_PageDocument::lightboxFiles()
+{
+    QFETCH(bool, lightbox);
+    QTemporaryDir program;
+    openWithSiteResources(program);
+    auto *box = lightbox ? new LightboxBoxData : new TestBoxData;
+    addPage("0.wpml", {}, [box](WebPageData &page) {
+        box->newUnid();
+        box->geometry().setSize({100, 60});
+        page.components().append(box);
+    });
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->console.filter("missing site file").isEmpty(),
+             qPrintable(m_site->console.join('\n')));
+    QCOMPARE(page("index.html").contains("vq_fancybox/jquery.fancybox-1.3.4.js?v="), lightbox);
+    // The script, its style sheet and the pictures the style sheet names.
+    for (const char *name : {"jquery.fancybox-1.3.4.js", "jquery.fancybox-1.3.4.css",
+                             "jquery.easing-1.3.pack.js", "fancybox.png", "blank.gif"})
+        QCOMPARE(QFileInfo::exists(m_site->workPath() + "vq_fancybox/" + name), lightbox);
+    for (const char *name : {"jquery.js", "velloria_core.js", "velloria_tools.js", "velloria.css"})
+        QVERIFY2(QFileInfo::exists(m_site->workPath() + name), name);
 }
 
 QTEST_GUILESS_MAIN(tst_PageDocument)
