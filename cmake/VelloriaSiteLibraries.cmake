@@ -1,6 +1,7 @@
 # The third-party web libraries that generated sites load, copied into the application data's
 # site resources from the packages that tools/setup.sh installs (README lists their licences).
-# A missing file stops the configuration, naming the package that brings it.
+# A missing file of a Debian package stops the configuration, naming the package that brings it;
+# the video player from npm is optional.
 
 set(VELLORIA_VIDEOJS_VERSION "8.24.1")
 set(VELLORIA_VIDEOJS_DIR "$ENV{HOME}/.cache/velloria/videojs/package" CACHE PATH
@@ -36,14 +37,18 @@ function(velloria_add_site_libraries resources)
         configure_file("${picture}" "${resources}/vq_fancybox/${name}" COPYONLY)
     endforeach()
 
+    # The video player comes from npm, which a machine may not reach: without it the program is
+    # built all the same, and generated sites lack the player.
     set(videojs "npm package video.js ${VELLORIA_VIDEOJS_VERSION}")
+    set(css "${VELLORIA_VIDEOJS_DIR}/dist/video-js.min.css")
+    if(NOT EXISTS "${VELLORIA_VIDEOJS_DIR}/dist/video.min.js" OR NOT EXISTS "${css}")
+        message(WARNING "${VELLORIA_VIDEOJS_DIR} lacks ${videojs} (tools/setup.sh installs it): "
+                        "generated sites will have no video player")
+        return()
+    endif()
     velloria_copy_site_library("${videojs}" "${VELLORIA_VIDEOJS_DIR}/dist/video.min.js"
                                "${resources}/video.js")
     # The style sheet comes without a notice of its own: it gets the library's.
-    set(css "${VELLORIA_VIDEOJS_DIR}/dist/video-js.min.css")
-    if(NOT EXISTS "${css}")
-        message(FATAL_ERROR "${css} is missing: install ${videojs} (tools/setup.sh does)")
-    endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${css}")
     file(READ "${css}" content)
     set(staged "${CMAKE_CURRENT_BINARY_DIR}/video-js.css")

@@ -51,9 +51,11 @@ install_videojs() {
     local videojs_dir="${VELLORIA_VIDEOJS_HOME:-$HOME/.cache/velloria/videojs}"
     if [[ ! -f "$videojs_dir/package/dist/video.min.js" ]]; then
         mkdir -p "$videojs_dir"
+        # Without it the build goes on; generated sites then lack the video player.
         (cd "$videojs_dir" && npm pack --silent "video.js@$version" >/dev/null \
             && tar xzf "video.js-$version.tgz" package/LICENSE package/dist/video.min.js \
-                package/dist/video-js.min.css)
+                package/dist/video-js.min.css) \
+            || echo "warning: video.js could not be installed in $videojs_dir" >&2
     fi
 }
 
