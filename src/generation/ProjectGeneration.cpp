@@ -10,8 +10,8 @@
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
 #include "project/ResourceReferenceOperation.h"
-#include "project/SitemapContainer.h"
 #include "project/SearchIndexContainer.h"
+#include "project/SitemapContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -285,14 +285,27 @@ bool ProjectGeneration::buildWebSite()
 
     buildScreenshot();
 
-    emitProgressBarMaximumChanged(int(pages.size()));
-    int done = 0;
-    for (const QString &page : pages) {
+    // Every page, with its master and footer, is read before the writers start: they then share
+    // the cached pages and read no page file.
+    QList<WebPageData *> loaded;
+    loaded.reserve(pages.size());
+    for (const QString &name : pages) {
         if (m_stopRequested)
             return false;
-        buildPage(page);
-        emitProgressBarValueChanged(++done);
+        WebPageData *page = site->page(name);
+        if (!page) {
+            emitConsoleInformations(tr("Can't read page %1").arg(name));
+            continue;
+        }
+        if (WebPageData *pageTemplate = page->templatePage())
+            pageTemplate->footerPage();
+        page->footerPage();
+        loaded.append(page);
     }
+    emitProgressBarMaximumChanged(int(loaded.size()));
+    runInParallel(int(loaded.size()), [&](int index) { buildPage(loaded.at(index)); });
+    if (m_stopRequested)
+        return false;
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -341,17 +354,9 @@ void ProjectGeneration::buildScreenshot()
     reportFailure(stamp.fileName());
 }
 
-bool ProjectGeneration::buildPage(const QString &pageName)
+void ProjectGeneration::buildPage(WebPageData *page)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_imageIndex = 0;
-    }
-    WebPageData *page = project()->page(pageName);
-    if (!page) {
-        emitConsoleInformations(tr("Can't read page %1").arg(pageName));
-        return false;
-    }
+    const QString pageName = page->fileName();
     if (!page->isTemplate()) {
         // The site's own files the page links to are published from the files folder.
         ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
@@ -375,7 +380,6 @@ bool ProjectGeneration::buildPage(const QString &pageName)
         }
         page->buildHtmlPage(&ctx);
     }
-    return true;
 }
 
 void ProjectGeneration::publishSiteFiles(GlobalHTMLGenerationContext *ctx)
@@ -475,14 +479,18 @@ int ProjectGeneration::buildImages()
         return 0;
     const QVector<ImageJob> jobs = imageJobs();
     emitProgressBarMaximumChanged(int(jobs.size()));
+    return runInParallel(int(jobs.size()), [&](int index) { buildImageFile(jobs.at(index)); });
+}
 
-    // Each image is a file of its own: several are built at once, and the progress counts those
-    // finished. A stop starts no further job.
+int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &work)
+{
+    // Items are independent files: several are built at once, and the calling thread reports the
+    // progress as they finish. A stop starts no further item.
     QMutex progressMutex;
     QWaitCondition progressed;
     std::atomic_int next{0};
     int handled = 0;
-    int runningWorkers = qMax(1, qMin(QThread::idealThreadCount(), int(jobs.size())));
+    int runningWorkers = qMax(1, qMin(m_workerCount, count));
     QThreadPool pool;
     pool.setMaxThreadCount(runningWorkers);
     const int workers = runningWorkers;
@@ -492,9 +500,9 @@ int ProjectGeneration::buildImages()
                 if (m_stopRequested)
                     break;
                 const int index = next++;
-                if (index >= jobs.size())
+                if (index >= count)
                     break;
-                buildImageFile(jobs.at(index));
+                work(index);
                 QMutexLocker lock(&progressMutex);
                 ++handled;
                 progressed.wakeAll();

@@ -10,11 +10,14 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class GlobalHTMLGenerationContext;
+class WebPageData;
 class WebSiteSynchronizationStatus;
 struct PublisherInformations;
 
@@ -39,6 +42,8 @@ public:
     // Runs the whole pass; false when it was stopped before the end of the pages.
     bool buildWebSite();
     bool isStopped() const { return m_stopRequested; }
+    // The number of threads that write pages and images; by default one per core.
+    void setWorkerCount(int count) { m_workerCount = qMax(1, count); }
     QStringList generatedFiles() const;
     qint64 generatedSize() const;
     // Files that could not be built or written in this pass (each once).
@@ -91,7 +96,11 @@ signals:
     void progressMessageChanged(const QString &message);
 
 private:
-    bool buildPage(const QString &pageName);
+    // Writes the page's HTML file in every site language and lists the site files it links to.
+    void buildPage(WebPageData *page);
+    // Runs work(index) for each index below count on up to one thread per core and reports the
+    // progress; the number of items handled.
+    int runInParallel(int count, const std::function<void(int)> &work);
     void buildScreenshot();
     void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
     // Adds the size of every listed file and returns the names kept in the work folder.
@@ -117,6 +126,7 @@ private:
     // The page that wrote each HTML file of this pass.
     QHash<QString, QString> m_pageFiles;
     int m_defaultQuality = 80;
+    int m_workerCount = QThread::idealThreadCount();
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
     // Keeps the lines of writers running at once apart.

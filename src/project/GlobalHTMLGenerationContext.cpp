@@ -15,5 +15,24 @@ bool GlobalHTMLGenerationContext::isPreview() const
 
 void GlobalHTMLGenerationContext::addModule(const QString &id)
 {
+    const QMutexLocker lock(&m_mutex);
     m_modules.insert(id, true);
+}
+
+QStringList GlobalHTMLGenerationContext::requiredModules() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_modules.keys();
+}
+
+bool GlobalHTMLGenerationContext::isSearchIndexRequested() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_searchIndexRequested;
+}
+
+void GlobalHTMLGenerationContext::setSearchIndexRequested(bool requested)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_searchIndexRequested = requested;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -21,12 +22,14 @@ public:
 
     void addModule(const QString &id);
     // Each id once, in ascending string order.
-    QStringList requiredModules() const { return m_modules.keys(); }
+    QStringList requiredModules() const;
 
-    bool isSearchIndexRequested() const { return m_searchIndexRequested; }
-    void setSearchIndexRequested(bool requested) { m_searchIndexRequested = requested; }
+    bool isSearchIndexRequested() const;
+    void setSearchIndexRequested(bool requested);
 
 private:
+    // Pages of one pass are written on several threads at once.
+    mutable QMutex m_mutex;
     bool m_searchIndexRequested = false;
     GenerationServices *m_generator;
     QMap<QString, bool> m_modules;

@@ -3,6 +3,7 @@
 #include "core/util/Util.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingVector.h"
+#include "project/CssText.h"
 #include "project/GenerationServices.h"
 #include "project/ImagePublishOptions.h"
 #include "project/PageHTMLGenerationContext.h"
@@ -133,3 +134,22 @@ void WebCompData::publishBackgroundImage(PageHTMLGenerationContext *ctx)
     if (GenerationServices *generation = ctx ? ctx->generator() : nullptr)
         generation->publishImage(ctx, m_bgProperties.bgImage(), ImagePublishOptions());
 }
+
+QRect WebCompData::pageRect(const PageHTMLGenerationContext *ctx) const
+{
+    return ctx ? m_rect.translated(ctx->offset()) : m_rect;
+}
+
+QString WebCompData::positionCss(const PageHTMLGenerationContext *ctx) const
+{
+    return QStringLiteral("position:absolute;") + CssText::geometry(pageRect(ctx));
+}
+
+void WebCompData::writeHtml(PageHTMLGenerationContext *ctx)
+{
+    publishBackgroundImage(ctx);
+    writeContent(ctx, contentRect());
+}
+
+void WebCompData::writeContent(PageHTMLGenerationContext *, const QRect &)
+{}

@@ -66,6 +66,13 @@ public:
     QRect contentRect() const;
     // Hands the background image to the context's generation pass, when there is one.
     void publishBackgroundImage(PageHTMLGenerationContext *ctx);
+    // The rectangle moved by the context's offset, and the absolute CSS position of it.
+    QRect pageRect(const PageHTMLGenerationContext *ctx) const;
+    QString positionCss(const PageHTMLGenerationContext *ctx) const;
+
+    // Publishes the background image, then writes the content inside the border.
+    virtual void writeHtml(PageHTMLGenerationContext *ctx);
+    virtual void writeContent(PageHTMLGenerationContext *ctx, const QRect &contentRect);
 
 protected:
     // The subclass's own keys, mapped after the common ones.

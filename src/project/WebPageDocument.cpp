@@ -583,10 +583,11 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         return ctx->hasModule(QLatin1String(id));
     };
     const QString htmlLanguageJs = scriptText(htmlLanguage);
-    ctx->append(QStringLiteral("<script type=\"text/javascript\" src='vq_common_messages_")
-                + htmlLanguageJs + QStringLiteral(".js?v=")
-                + scriptText(modificationIdOf(site->siteFile(QStringLiteral("vq_common_messages"))))
-                + QStringLiteral("'></script>\n"));
+    ctx->append(
+        QStringLiteral("<script type=\"text/javascript\" src='vq_common_messages_") + htmlLanguageJs
+        + QStringLiteral(".js?v=")
+        + scriptText(modificationIdOf(site->siteFile(WebProject::commonMessageContainerKey)))
+        + QStringLiteral("'></script>\n"));
     ctx->append(QStringLiteral("<script type=\"text/javascript\">\n<!--\nVQ_loadMessages();\n"
                                "-->\n</script>\n"));
     ctx->append(QStringLiteral("<script type=\"text/javascript\">\n<!--\n"));

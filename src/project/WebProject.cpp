@@ -10,9 +10,9 @@
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SearchIndexContainer.h"
 #include "project/SiteFileRegistry.h"
 #include "project/SitemapContainer.h"
-#include "project/SearchIndexContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
@@ -128,15 +128,17 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 is not a page name").arg(name);
         return nullptr;
     }
+    const QMutexLocker lock(&m_pageMutex);
+    // A cached page was checked when it was read.
+    if (useCache) {
+        if (WebPageData *cached = m_pageCache.value(name))
+            return cached;
+    }
     // Nor is a page file that a symbolic link puts outside the site read (or later written).
     if (!isInsideSite(m_context.webPagesPath() + name)) {
         if (errorText)
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
-    }
-    if (useCache) {
-        if (WebPageData *cached = m_pageCache.value(name))
-            return cached;
     }
     if (m_loadingPages.contains(name))
         return nullptr;
@@ -185,12 +187,14 @@ QString WebProject::moveCorruptedPage(const QString &folder, const QString &file
 
 void WebProject::cachePage(WebPageData *page)
 {
+    const QMutexLocker lock(&m_pageMutex);
     removeCachedPage(page->fileName());
     m_pageCache.insert(page->fileName(), page);
 }
 
 bool WebProject::removeCachedPage(const QString &name)
 {
+    const QMutexLocker lock(&m_pageMutex);
     WebPageData *cached = m_pageCache.take(name);
     delete cached;
     return cached != nullptr;
@@ -198,6 +202,7 @@ bool WebProject::removeCachedPage(const QString &name)
 
 void WebProject::clearPageCache()
 {
+    const QMutexLocker lock(&m_pageMutex);
     qDeleteAll(m_pageCache);
     m_pageCache.clear();
 }

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
 
@@ -281,6 +282,9 @@ private:
     QMap<QString, WebPageData *> m_pageCache;
     // Pages being read: a template or footer chain that leads back to one of them ends there.
     QSet<QString> m_loadingPages;
+    // The generation writes pages on several threads, each asking for masters and footers; the
+    // lock is recursive because reading a page asks for the pages it refers to.
+    mutable QRecursiveMutex m_pageMutex;
     VirtualDirectory *m_imagesVirtualDir = nullptr;
     VirtualDirectory *m_pagesVirtualDir = nullptr;
     VirtualDirectory *m_templatesVirtualDir = nullptr;

@@ -6,6 +6,7 @@
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectFileResources.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -72,6 +73,23 @@ QMap<int, int> zIndexByLeft(const QString &html)
     return found;
 }
 
+// Every file under the folder by relative name; in pages, the generation date and the random
+// asterisks of the head comment are left out.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    static const QRegularExpression headComment(QStringLiteral("<!-- [0-9T:-]+ \\**-->"));
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QByteArray bytes = readAll(path);
+        if (path.endsWith(QLatin1String(".html")))
+            bytes = QString::fromUtf8(bytes).remove(headComment).toUtf8();
+        files.insert(QDir(folder).relativeFilePath(path), bytes);
+    }
+    return files;
+}
+
 QStringList duplicateIds(const QString &html)
 {
     static const QRegularExpression id(QStringLiteral("\\bid=[\"']([^\"']+)[\"']"));
@@ -129,6 +147,7 @@ private slots:
     void browserConsole();
     void lightboxFiles_data();
     void lightboxFiles();
+    void parallelWritingMatchesOneThread();
 
 private:
     // Opens the fixture site anew with the application's real site files (as the build puts them
@@ -206,6 +225,11 @@ void tst_PageDocument::documentShape()
     QVERIFY(html.contains("document.write(\"\\u003cscript type='text/javascript'  "
                           "src='vq_site_global_settings.js?v="));
     QVERIFY(html.contains("\"+urlSuffixe(1)+\"'>\\u003c/script>\");\r\n"));
+    // The common messages are included by the version of their container.
+    const SynchronizedContainer *messages
+        = m_site->project.siteFile(WebProject::commonMessageContainerKey);
+    QVERIFY(messages && !messages->modificationId().isEmpty());
+    QVERIFY(html.contains("src='vq_common_messages_fr.js?v=" + messages->modificationId() + "'"));
     QVERIFY(QRegularExpression("<!-- \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d \\*{0,34}-->\r\n")
                 .match(html)
                 .hasMatch());
@@ -543,6 +567,64 @@ void tst_PageDocument::lightboxFiles()
         QCOMPARE(QFileInfo::exists(m_site->workPath() + "vq_fancybox/" + name), lightbox);
     for (const char *name : {"jquery.js", "velloria_core.js", "velloria_tools.js", "velloria.css"})
         QVERIFY2(QFileInfo::exists(m_site->workPath() + name), name);
+}
+
+void tst_PageDocument::parallelWritingMatchesOneThread()
+{
+    // Masters with footers, pages with and without variants, backgrounds with pictures: written
+    // on eight threads and on one, the site is the same.
+    addPage("m.wtml", {{{1, 0}, {50, 50}, 1}},
+            [](WebPageData &page) { page.pageProperties().setPageFooter("f.wpml"); });
+    addPage("f.wpml", {{{4, 0}, {600, 40}, 5}});
+    for (int i = 0; i < 40; ++i) {
+        addPage(QStringLiteral("%1.wpml").arg(i), {{{2 + i, 0}, {50, 30 + i}, i % 3}},
+                [i](WebPageData &page) {
+                    if (i % 2)
+                        page.pageProperties().setTemplateName("m.wtml");
+                    if (i % 5 == 0)
+                        page.setMultilanguageSupport(MultilanguageSupport());
+                    auto *pictured = newBox({{300, 10}, {20, 20}});
+                    pictured->withBackground = true;
+                    ImageResourceReference *image = pictured->background().bgImage();
+                    image->setRef(i % 3 ? QStringLiteral("photo.jpg")
+                                        : QStringLiteral("clear.png"));
+                    image->setSyncPublication(QStringLiteral("images/p%1.jpg").arg(i));
+                    page.components().append(pictured);
+                });
+    }
+    struct Outcome
+    {
+        QMap<QString, QByteArray> files;
+        QSet<QString> registered;
+        QSet<QString> images;
+    };
+    const auto generate = [this](int workers) {
+        // Each run starts from nothing: a state of its own and an empty work folder.
+        m_site->publication.workPath
+            = m_site->dir.path() + QStringLiteral("/$distant%1/").arg(workers);
+        WebSiteSynchronizationStatus state;
+        ProjectGeneration pass(nullptr, &m_site->publication, &state);
+        pass.setWorkerCount(workers);
+        pass.startGeneration();
+        Outcome outcome;
+        if (!pass.buildWebSite() || !state.saveToFile(m_site->workPath() + "state.xml"))
+            return outcome;
+        outcome.files = folderContents(m_site->workPath());
+        const QStringList files = pass.generatedFiles();
+        outcome.registered = QSet<QString>(files.begin(), files.end());
+        for (const ImageJob &job : pass.imageJobs())
+            outcome.images.insert(job.image.syncPublication() + QString::number(job.options.index));
+        return outcome;
+    };
+    const Outcome one = generate(1);
+    const Outcome many = generate(8);
+    QVERIFY(one.files.size() > 80);
+    QCOMPARE(many.files.keys(), one.files.keys());
+    for (auto it = one.files.cbegin(); it != one.files.cend(); ++it)
+        QVERIFY2(many.files.value(it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(many.registered, one.registered);
+    QVERIFY(!one.images.isEmpty());
+    QCOMPARE(many.images, one.images);
 }
 
 QTEST_GUILESS_MAIN(tst_PageDocument)

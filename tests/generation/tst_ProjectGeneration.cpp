@@ -11,6 +11,11 @@
 
 namespace {
 
+QSet<QString> nameSet(const QStringList &names)
+{
+    return QSet<QString>(names.begin(), names.end());
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -67,7 +72,7 @@ void tst_ProjectGeneration::passProtocol()
     QVERIFY(site.run());
     QCOMPARE(site.console.first(), QString("Build modified element of website..."));
     QVERIFY(site.console.contains("Site screenshot updated !"));
-    // The page and the master in both languages, then the messages files of both languages.
+    // The page and the master in both languages and the messages files of both languages.
     const QStringList files{"ascreen.jpg",
                             "index.html",
                             "index_en.html",
@@ -85,7 +90,9 @@ void tst_ProjectGeneration::passProtocol()
     // Two pages (the page and the master), then no image.
     QCOMPARE(maximum.at(0).at(0).toInt(), 2);
     QCOMPARE(value.at(1).at(0).toInt(), 2);
-    QCOMPARE(site.pass->generatedFiles(), files);
+    // Pages are written on several threads: the names are registered in no fixed order.
+    QCOMPARE(site.pass->generatedFiles().size(), files.size());
+    QCOMPARE(nameSet(site.pass->generatedFiles()), nameSet(files));
     QCOMPARE(readAll(site.workPath() + "ascreen.jpg"),
              readAll(site.sitePath() + "screenshot/ascreen.jpg"));
     QVERIFY(!site.publication.currentContext);
@@ -94,7 +101,7 @@ void tst_ProjectGeneration::passProtocol()
     site.newPass();
     QVERIFY(site.run());
     QVERIFY(!site.console.contains("Site screenshot updated !"));
-    QCOMPARE(site.pass->generatedFiles(), files);
+    QCOMPARE(nameSet(site.pass->generatedFiles()), nameSet(files));
     QCOMPARE(site.pass->reportedFiles(), 0);
     QVERIFY(QFileInfo::exists(site.workPath() + "ascreen.jpg"));
 }

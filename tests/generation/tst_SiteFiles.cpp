@@ -201,7 +201,9 @@ void tst_SiteFiles::resourcesSecondPass()
     m_site->newPass();
     QVERIFY(m_site->run());
     // Unchanged since the last pass: listed, neither reported nor copied.
-    QCOMPARE(m_site->pass->generatedFiles(), first);
+    const QStringList second = m_site->pass->generatedFiles();
+    QCOMPARE(QSet<QString>(second.begin(), second.end()),
+             QSet<QString>(first.begin(), first.end()));
     QVERIFY(!m_site->console.join('\n').contains("generation_resource"));
     QVERIFY(!QFileInfo::exists(m_site->workPath() + "jquery.js"));
 }

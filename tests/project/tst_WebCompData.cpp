@@ -1,6 +1,7 @@
 #include "ProjectTestClasses.h"
 
 #include "project/LanguageDependantData.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
@@ -20,7 +21,23 @@ private slots:
     void languageDataElement();
     void languageVisibility();
     void copyBaseData();
+    void generationPlacement();
 };
+
+namespace {
+
+// Records the rectangle the base writer hands to the content writer.
+class ContentRecorder : public TestOlderText
+{
+public:
+    void writeContent(PageHTMLGenerationContext *, const QRect &contentRect) override
+    {
+        written.append(contentRect);
+    }
+    QList<QRect> written;
+};
+
+} // namespace
 
 void tst_WebCompData::initTestCase()
 {
@@ -150,6 +167,23 @@ void tst_WebCompData::copyBaseData()
     QCOMPARE(target.languageDataList().count(), 0);
     target.copyLanguageData(source);
     QCOMPARE(target.languageDataList().count(), 1);
+}
+
+void tst_WebCompData::generationPlacement()
+{
+    ContentRecorder component;
+    component.setRect(QRect(QPoint(10, 10), QPoint(109, 59)));
+    component.background()->setBorderSize(2);
+    component.background()->setCornerSize(20);
+    PageHTMLGenerationContext ctx(nullptr, QStringLiteral("a.wpml"));
+    ctx.setOffset(QPoint(5, -3));
+    QCOMPARE(component.pageRect(&ctx), QRect(QPoint(15, 7), QPoint(114, 56)));
+    QCOMPARE(component.positionCss(&ctx),
+             QStringLiteral("position:absolute;left:15px;top:7px;width:100px;height:50px;"));
+    // Without a generation pass the background image goes nowhere; the content gets the
+    // rectangle inside the border and corners, not moved by the offset.
+    component.writeHtml(&ctx);
+    QCOMPARE(component.written, QList<QRect>{QRect(QPoint(17, 17), QPoint(102, 52))});
 }
 
 QTEST_GUILESS_MAIN(tst_WebCompData)

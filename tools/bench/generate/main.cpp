@@ -2,8 +2,8 @@
 // site of 1,000 pages with 20 positioned boxes each, one master page and one footer page, is
 // written into a temporary folder and generated once (every page written), the generated tree is
 // copied with cp -r, and the site is generated again with nothing changed. Prints the three
-// times and both ratios against the copy; the last line is the first generation's ratio (goal:
-// at most 5).
+// times and both ratios against the copy, and the time of reading the page files alone; the last
+// line is the first generation's ratio (goal: at most 5).
 
 #include "../../../tests/project/ComponentTestClasses.h"
 #include "generation/ProjectGeneration.h"
@@ -119,6 +119,23 @@ int main(int argc, char *argv[])
         project.close(WebProject::CloseWithoutSaving);
     }
 
+    // Reading the page files is part of the first generation; it is also timed on its own, in a
+    // second opening of the site, to show how the generation's time divides.
+    qint64 reading = 0;
+    {
+        WebProject reader;
+        if (!reader.open(site)) {
+            print(QStringLiteral("cannot open the site: %1").arg(reader.lastError()));
+            return 1;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString &name : reader.pageNames(WebProject::AllPageKinds))
+            reader.page(name);
+        reading = timer.elapsed();
+        reader.close(WebProject::CloseWithoutSaving);
+    }
+
     WebProject project;
     WebProject::setCurrentProject(&project);
     if (!project.open(site)) {
@@ -144,6 +161,7 @@ int main(int argc, char *argv[])
               .arg(boxesPerPage)
               .arg(QThread::idealThreadCount()));
     print(QStringLiteral("first generation: %1 ms").arg(first));
+    print(QStringLiteral("reading the page files alone: %1 ms").arg(reading));
     print(QStringLiteral("cp -r of the result: %1 ms").arg(copied));
     print(QStringLiteral("second generation (nothing changed): %1 ms").arg(second));
     print(QStringLiteral("unchanged/copy ratio: %1").arg(double(second) / copied, 0, 'f', 2));
