@@ -16,10 +16,13 @@
 #include "project/Identity.h"
 #include "project/ModuleRegistry.h"
 #include "project/ProjectXmlClasses.h"
+#include "project/SitemapContainer.h"
 #include "project/SynchronizedContainer.h"
 #include "project/TlvxDataGeneric.h"
+#include "project/UserSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "users/NewUserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QActionGroup>
@@ -164,6 +167,8 @@ private slots:
     void refreshWebSite_data();
     void refreshWebSite();
     void snapping();
+    void saveWithoutChangesWritesNothing();
+    void pageHistoryAndZoom();
     void siteProperties_data();
     void siteProperties();
     void editingLanguage_data();
@@ -173,6 +178,8 @@ private slots:
     void wordDetector();
     void typedWordOpensTheExtendedProperties();
     void cancelledProfileCreationChangesNothing();
+    void renamingTheProfile_data();
+    void renamingTheProfile();
 
 private:
     // Copies the fixture site and opens it in the window.
@@ -570,6 +577,45 @@ void tst_MainWindowCommands::snapping()
     QVERIFY(stored.isMagneticGridEnabled());
 }
 
+void tst_MainWindowCommands::saveWithoutChangesWritesNothing()
+{
+    QVERIFY(openSite());
+    ageFiles(m_site);
+    const QMap<QString, QDateTime> before = fileTimes(m_site, {"*.xml", "*.wpml"});
+    QVERIFY(m_window->save());
+    QCOMPARE(fileTimes(m_site, {"*.xml", "*.wpml"}), before);
+    QCOMPARE(m_window->project()->sitemap()->base(),
+             Identity::instance().currentSitePageUrl(m_window->project(), false, QString()));
+}
+
+void tst_MainWindowCommands::pageHistoryAndZoom()
+{
+    QVERIFY(openSite());
+    WebProject *project = m_window->project();
+    QVERIFY(project->openPage(QStringLiteral("1.wpml")));
+    const auto trigger = [this](const char *name) {
+        m_window->findChild<QAction *>(QLatin1String(name))->trigger();
+    };
+    trigger("actionPrevious_page");
+    QCOMPARE(project->currentPageName(), QStringLiteral("0.wpml"));
+    // At the start of the history nothing opens.
+    trigger("actionPrevious_page");
+    QCOMPARE(project->currentPageName(), QStringLiteral("0.wpml"));
+    trigger("actionNext_page");
+    QCOMPARE(project->currentPageName(), QStringLiteral("1.wpml"));
+    trigger("actionNext_page");
+    QCOMPARE(project->currentPageName(), QStringLiteral("1.wpml"));
+    QCOMPARE(project->pageHistory().entries().size(), 2);
+
+    WysiwygView *view = m_window->view();
+    trigger("actionZoom_In");
+    QVERIFY(view->zoomFactor() > 1.0);
+    trigger("actionZoom_Initial");
+    QCOMPARE(view->zoomFactor(), 1.0);
+    trigger("actionZoom_Out");
+    QVERIFY(view->zoomFactor() < 1.0);
+}
+
 void tst_MainWindowCommands::siteProperties_data()
 {
     QTest::addColumn<QString>("change");
@@ -795,6 +841,40 @@ void tst_MainWindowCommands::cancelledProfileCreationChangesNothing()
     QVERIFY(!m_window->createIdentity());
     QCOMPARE(ApplicationSettings::instance()->recentUser(), QStringLiteral("ann"));
     QCOMPARE(Identity::instance().userName(), QStringLiteral("ann"));
+}
+
+void tst_MainWindowCommands::renamingTheProfile_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("new name") << "bob"
+                              << "bob";
+    QTest::newRow("cancelled: nothing") << ""
+                                        << "ann";
+}
+
+void tst_MainWindowCommands::renamingTheProfile()
+{
+    QFETCH(QString, newName);
+    QFETCH(QString, user);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    QVERIFY(settings->userSettings(QStringLiteral("ann"), true)->save());
+    settings->setRecentUser(QStringLiteral("ann"));
+    QVERIFY(Identity::instance().assign(QStringLiteral("ann"), WebSpace()));
+    ModalAnswerer answerer([newName](QWidget *modal) {
+        if (auto *dialog = qobject_cast<NewUserDlg *>(modal)) {
+            dialog->setUserName(newName);
+            if (newName.isEmpty())
+                dialog->reject();
+            else
+                dialog->accept();
+        }
+    });
+    m_window->findChild<QAction *>(QStringLiteral("aRenameCurrentUser"))->trigger();
+    QCOMPARE(settings->recentUser(), user);
+    QCOMPARE(Identity::instance().userName(), user);
+    QVERIFY(QFileInfo(ApplicationSettings::userFolderPath(user)).isDir());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Velloria4"));
 }
 
 QTEST_MAIN(tst_MainWindowCommands)
