@@ -10,20 +10,27 @@
 #include "core/util/DebugWidget.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/QvBrowserLauncher.h"
+#include "core/xml/XmlMappingRegistration.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
 #include "editor/WysiwygInspector.h"
+#include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectContext.h"
+#include "project/ProjectFileResources.h"
 #include "project/ProjectLoaderDialog.h"
+#include "project/SearchIndexContainer.h"
+#include "project/SitemapContainer.h"
 #include "project/UserSettings.h"
 #include "project/WebProject.h"
 #include "project/WebSpaceHolder.h"
+#include "project/WysiwygDataGeneric.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,6 +39,9 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmapCache>
 #include <QShortcut>
 #include <QTimer>
@@ -124,8 +134,9 @@ MainWindow::MainWindow(QWidget *parent)
             &WysiwygView::showUndoHistory);
     m_actionRegistry.registerAction(QStringLiteral("page_properties"), m_ui->actionPage_properties);
     m_ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
+    connectCommands();
     updateShowActions();
-    updateWindowTitle();
+    retranslateWindow(false);
 
     m_layerManager = new LayerManagerWidget(this, m_layerFactory, m_view->pageScene());
     addDockWidget(Qt::RightDockWidgetArea, m_layerManager);
@@ -154,6 +165,7 @@ MainWindow::MainWindow(QWidget *parent)
         auto *closeSite = new QShortcut(QKeySequence::Close, this);
         connect(closeSite, &QShortcut::activated, this, &MainWindow::closeCurrentProject);
     }
+    createLanguagesMenu();
 }
 
 MainWindow::~MainWindow() = default;
@@ -475,6 +487,7 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
 
     const QString homePage = m_project->projectContext().homePage();
     const QString page = pages.contains(homePage) ? homePage : pages.value(0);
+    updateProjectLangInfos();
     m_project->openPage(page, true);
     setSiteWidgetsEnabled(true);
     std::fprintf(stderr, "site opened: %s, page %s\n", qUtf8Printable(siteFolder),
@@ -669,4 +682,572 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_project)
         m_project->releaseResources();
     event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus and component insertion
+
+namespace {
+
+const QString componentActionAlias = QStringLiteral("components_class_v3");
+const char componentNameKey[] = "Component Name";
+const QString formDesignerClass = QStringLiteral("TlvxDataContactForm5");
+constexpr int fixedToolBarWidth = 1200;
+
+// The component kinds of the Insert menu, a separator between groups.
+const QList<QStringList> insertMenuGroups = {
+    {QStringLiteral("TlvxDataImage"), QStringLiteral("TlvxDataRichText"),
+     QStringLiteral("TlvxDataColorZone"), QStringLiteral("TlvxDataButtonV4"),
+     QStringLiteral("TlvxDataPhotoAlbum"), QStringLiteral("TlvxDataDynMenu"),
+     QStringLiteral("TlvxDataTemplateFrame")},
+    {QStringLiteral("TlvxDataSearchEngine"), QStringLiteral("TlvxDataContactForm"),
+     formDesignerClass, QStringLiteral("TlvxDataGoogleMap")},
+    {QStringLiteral("TlvxDataPrestaShop"), QStringLiteral("TlvxDataPrestaShopCart"),
+     QStringLiteral("TlvxDataPrestaShopAccount"), QStringLiteral("TlvxDataPrestaShopCurrency")},
+    {QStringLiteral("TlvxDataSound"), QStringLiteral("TlvxDataVideoV4"),
+     QStringLiteral("TlvxDataFlash")},
+    {QStringLiteral("TlvxDataAnchor"), QStringLiteral("TlvxDataFrame"),
+     QStringLiteral("TlvxDataHtml")},
+};
+// The older kinds, in the submenu.
+const QList<QStringList> olderComponentGroups = {
+    {QStringLiteral("TlvxDataForm"), QStringLiteral("TlvxDataVideo")},
+    {QStringLiteral("TlvxDataMarketPlace"), QStringLiteral("TlvxDataButton")},
+};
+// The scene's edit actions in the Edition menu; an empty name stands for a separator.
+const QStringList editionMenuEntries = {QStringLiteral("undo"),
+                                        QStringLiteral("redo"),
+                                        QString(),
+                                        QStringLiteral("cut"),
+                                        QStringLiteral("copy"),
+                                        QStringLiteral("paste"),
+                                        QStringLiteral("delete"),
+                                        QString(),
+                                        QStringLiteral("duplicate"),
+                                        QString(),
+                                        QStringLiteral("select_all"),
+                                        QStringLiteral("unselect")};
+
+void appendComponentGroups(MainWindow *window, QMenu *menu, ActionRegistry &registry,
+                           const QList<QStringList> &groups)
+{
+    const bool sourceTree = ApplicationSettings::runsFromSourceTree();
+    for (const QStringList &group : groups) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        for (const QString &className : group) {
+            if (className != formDesignerClass || sourceTree)
+                window->componentAction(menu, registry, className);
+        }
+    }
+}
+
+} // namespace
+
+QString MainWindow::componentDisplayName(const QString &className)
+{
+    QString context = className;
+    std::unique_ptr<XmlMapping> object(XmlMapping::createInstance(className));
+    if (auto *data = dynamic_cast<WysiwygDataGeneric *>(object.get())) {
+        const std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
+        if (module)
+            context = QString::fromLatin1(module->metaObject()->className());
+    }
+    const QString name
+        = QCoreApplication::translate(context.toLatin1().constData(), componentNameKey);
+    if (name == QLatin1String(componentNameKey))
+        return QStringLiteral("*%1* (untranslated)").arg(className);
+    return name;
+}
+
+QAction *MainWindow::componentAction(QMenu *menu, ActionRegistry &registry,
+                                     const QString &className)
+{
+    QAction *action = registry.action(className);
+    if (!action) {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icones_components/") + className + QStringLiteral(".png"),
+                     QSize(), QIcon::Normal, QIcon::Off);
+        action = new QAction(icon, className, this);
+        action->setData(className);
+        connect(action, &QAction::triggered, this, &MainWindow::addNewComponent);
+        registry.registerAction(className, action, componentActionAlias);
+    }
+    const QString name = componentDisplayName(className);
+    action->setText(name);
+    action->setToolTip(tr("Add %1").arg(name));
+    // A kind whose data class the program does not hold cannot be inserted.
+    action->setEnabled(XmlMappingRegistration::creator(className) != nullptr);
+    menu->addAction(action);
+    return action;
+}
+
+void MainWindow::fillInsertMenu(QMenu *menu, ActionRegistry &registry)
+{
+    // The submenu of an earlier fill goes with it.
+    qDeleteAll(menu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
+    menu->clear();
+    appendComponentGroups(this, menu, registry, insertMenuGroups);
+    menu->addSeparator();
+    auto *older = new QMenu(tr("VU3 Components"), menu);
+    menu->addMenu(older);
+    appendComponentGroups(this, older, registry, olderComponentGroups);
+    if (ApplicationSettings::runsFromSourceTree())
+        menu->addAction(QStringLiteral("-- New components --"))->setEnabled(false);
+}
+
+void MainWindow::rebuildEditMenus()
+{
+    WebProject *project = WebProject::currentProject();
+    WysiwygTlvxScene *scene = m_view ? m_view->pageScene() : nullptr;
+    QMenu *edition = m_ui->menuEdition;
+    edition->clear();
+    if (scene) {
+        scene->rebuildArrangementActions(m_ui->menuDisposition);
+        scene->createEditActions();
+        for (const QString &name : editionMenuEntries) {
+            if (name.isEmpty())
+                edition->addSeparator();
+            else
+                scene->addActionToWidget(edition, name);
+        }
+    }
+    fillInsertMenu(m_ui->menuInsertion, m_actionRegistry);
+    if (scene && scene->languageTransferAction()) {
+        if (project && project->multilanguageSettings().isMultilanguage()) {
+            edition->addSeparator();
+            edition->addAction(scene->languageTransferAction());
+        } else {
+            edition->removeAction(scene->languageTransferAction());
+        }
+    }
+    if (m_layerManager)
+        m_layerManager->toggleViewAction()->setText(tr("Layers' Dock Visible"));
+}
+
+void MainWindow::setupToolBarComponentActions()
+{
+    const QList<QAction *> actions = m_ui->mainToolBar->actions();
+    for (QAction *action : actions) {
+        const QString className = action->objectName().mid(6);
+        const QAction *registered = m_actionRegistry.action(className);
+        if (className.isEmpty() || !registered)
+            continue;
+        QString moduleClass = className;
+        moduleClass.replace(QLatin1String("Data"), QLatin1String("Module"));
+        if (moduleClass == QLatin1String("TlvxModuleRichText"))
+            moduleClass = QStringLiteral("TlvxModuleText");
+        const QString name
+            = QCoreApplication::translate(moduleClass.toLatin1().constData(), componentNameKey);
+        action->setData(registered->data());
+        action->setToolTip(registered->toolTip());
+        action->setText(name);
+        action->setIconText(name);
+        connect(action, &QAction::triggered, this, &MainWindow::addNewComponent,
+                Qt::UniqueConnection);
+    }
+    connect(m_ui->actionAddComponent, &QAction::triggered, this,
+            &MainWindow::raiseMenuInsertAllComponents, Qt::UniqueConnection);
+}
+
+void MainWindow::retranslateWindow(bool retranslateForm)
+{
+    WebProject *project = WebProject::currentProject();
+    if (retranslateForm)
+        m_ui->retranslateUi(this);
+    rebuildEditMenus();
+    updateWindowTitle();
+    m_ui->actionVisit_website->setToolTip(
+        tr("tooltip_visit_current_site %1").arg(currentIdentity().currentSiteUrl(project, false)));
+    // The tool bar's component buttons take the texts of the component actions again.
+    setupToolBarComponentActions();
+    if (m_view)
+        m_view->reinitialize();
+    m_siteSelector->setToolTip(tr("tooltip_choose_web_site"));
+}
+
+void MainWindow::raiseMenuInsertAllComponents()
+{
+    QMenu menu(this);
+    fillInsertMenu(&menu, m_actionRegistry);
+    menu.exec(QCursor::pos());
+}
+
+void MainWindow::addNewComponent()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || !m_view)
+        return;
+    const QString className = action->data().toString();
+    if (className.isEmpty())
+        return;
+    m_view->addNewComponent(className, action->toolTip());
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::on_menuEdition_aboutToShow()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing and view commands
+
+void MainWindow::connectCommands()
+{
+    m_wordDetector.setWord(QStringLiteral("czoowhh"));
+    connect(&m_wordDetector, &KeyPresserStringDetection::keyDetected, this,
+            &MainWindow::onEditExtentedProperties);
+    connect(m_ui->actionCreate_user, &QAction::triggered, this, &MainWindow::createIdentity);
+    connect(m_ui->actionSave_page, &QAction::triggered, this, &MainWindow::save);
+    connect(m_ui->actionRefresh_all_website, &QAction::triggered, this,
+            qOverload<>(&MainWindow::refreshWebSite));
+    connect(m_ui->actionZoom_Initial, &QAction::triggered, this, &MainWindow::showZoomInitial);
+    connect(m_ui->actionZoom_In, &QAction::triggered, this, &MainWindow::showZoomIn);
+    connect(m_ui->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
+    connect(m_ui->actionPrevious_page, &QAction::triggered, this, &MainWindow::goPrev);
+    connect(m_ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
+
+    // The snapping of the editor starts as the settings say; the attraction between
+    // components is on at every start.
+    const FrameworkComponentSettings snapping
+        = *ApplicationSettings::instance()->frameworkComponentSettings();
+    m_ui->actionActivate_magnetic_grid->setChecked(snapping.isMagneticGridEnabled());
+    m_ui->actionActivate_magnetism_between_elements->setChecked(
+        snapping.isInterComponentAttractionEnabled());
+    if (WysiwygScene *scene = m_view->pageScene()) {
+        scene->enableGridAttraction(snapping.isMagneticGridEnabled(), snapping.magneticGridStep(),
+                                    snapping.magneticGridSensibility());
+        scene->enableAttractionInterComponents(snapping.isInterComponentAttractionEnabled());
+    }
+    connect(m_ui->actionActivate_magnetic_grid, &QAction::toggled, this,
+            &MainWindow::switchStateMagneticGrid);
+    connect(m_ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
+            &MainWindow::switchStateInterComponentAttraction);
+}
+
+bool MainWindow::save()
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return false;
+    if (SitemapContainer *sitemap = project->sitemap())
+        sitemap->setBase(currentIdentity().currentSitePageUrl(project, false, QString()));
+    // A failed write is reported by the project; the page then keeps its unsaved state.
+    bool saved = true;
+    if (m_view && m_view->isModified())
+        saved = project->savePage() && project->save();
+    if (m_view)
+        m_view->setFocus(Qt::OtherFocusReason);
+    return saved;
+}
+
+bool MainWindow::ensurePageSaved()
+{
+    MainWindow *window = instance();
+    if (window && window->isPageSaved())
+        return true;
+    const QString text = tr("page have to be saved to perform this operation");
+    const QString advice = tr("Save the current page and retry.");
+    if (!window) {
+        StylizedMessageBox::information(nullptr, QString(), text, advice, QString(),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return false;
+    }
+    // Closing the question counts as saving.
+    if (StylizedMessageBox::question(window, QString(), text, advice, QString(),
+                                     QDialogButtonBox::Save | QDialogButtonBox::No,
+                                     QDialogButtonBox::NoButton)
+        == QDialogButtonBox::No)
+        return false;
+    return window->save();
+}
+
+void MainWindow::switchStateMagneticGrid(bool on)
+{
+    if (WysiwygScene *scene = m_view ? m_view->pageScene() : nullptr)
+        scene->enableGridAttraction(on, -1, -1);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    FrameworkComponentSettings snapping = *settings->frameworkComponentSettings();
+    snapping.setMagneticGrid(on, -1, -1);
+    settings->setFrameworkComponentSettings(snapping);
+}
+
+void MainWindow::switchStateInterComponentAttraction(bool on)
+{
+    if (WysiwygScene *scene = m_view ? m_view->pageScene() : nullptr)
+        scene->enableAttractionInterComponents(on);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    FrameworkComponentSettings snapping = *settings->frameworkComponentSettings();
+    snapping.setInterComponentAttraction(on);
+    settings->setFrameworkComponentSettings(snapping);
+}
+
+void MainWindow::showZoomInitial()
+{
+    if (m_view)
+        m_view->resetZoom();
+}
+
+void MainWindow::showZoomIn()
+{
+    if (m_view)
+        m_view->zoomIn();
+}
+
+void MainWindow::showZoomOut()
+{
+    if (m_view)
+        m_view->zoomOut();
+}
+
+// At either end of the history the project is asked for no page and opens nothing.
+void MainWindow::goPrev()
+{
+    if (WebProject *project = WebProject::currentProject())
+        project->openPage(project->pageHistory().back(), false);
+}
+
+void MainWindow::goNext()
+{
+    if (WebProject *project = WebProject::currentProject())
+        project->openPage(project->pageHistory().forward(), false);
+}
+
+void MainWindow::refreshWebSite()
+{
+    refreshWebSite(true);
+}
+
+void MainWindow::refreshWebSite(bool askConfirmation)
+{
+    if (!ensurePageSaved())
+        return;
+    WebProject *project = WebProject::currentProject();
+    if (!project || !project->isOpened())
+        return;
+    // Closing the question counts as a yes.
+    if (askConfirmation
+        && StylizedMessageBox::question(this, tr("Need confirmation..."),
+                                        tr("Are you sure you want to refresh your Web site ?"),
+                                        tr("It will be totally regenerated."), QString(),
+                                        QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+                                        QDialogButtonBox::NoButton)
+               == QDialogButtonBox::Cancel)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    project->resetGeneration();
+    project->save();
+    if (m_view)
+        m_view->reloadCurrentPage();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Profiles
+
+bool MainWindow::createIdentity()
+{
+    if (m_view)
+        m_view->hideInspector();
+    const QString name = UsersChoiceDlg::createUser(this);
+    if (name.isEmpty() || !WebSpaceHolder::instance().restore(name))
+        return false;
+    // The user signed in so far keeps its recent site and rulers.
+    saveUserDatas();
+    ApplicationSettings::instance()->setRecentUser(name);
+    if (!currentIdentity().assign(name, WebSpaceHolder::instance().webSpace()))
+        return false;
+    saveUserDatas();
+    initializeApplicationWithIdentity();
+    return true;
+}
+
+void MainWindow::on_aRenameCurrentUser_triggered()
+{
+    QString newName;
+    if (!UsersChoiceDlg::renameUser(currentIdentity().userName(), &newName, window()))
+        return;
+    ApplicationSettings::instance()->setRecentUser(newName);
+    if (currentIdentity().assign(newName, WebSpaceHolder::instance().webSpace()))
+        initializeApplicationWithIdentity();
+    else
+        QMessageBox::information(
+            this, QString(), tr("Can not initialize the project %1").arg(newName), QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Site properties
+
+void MainWindow::updateProjectLangInfos()
+{
+    const WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    const MultilanguageSettings &languages = project->multilanguageSettings();
+    if (!languages.isMultilanguage()) {
+        m_currentSiteLanguage.clear();
+    } else {
+        const QStringList codes = languages.languages();
+        if (!codes.contains(m_currentSiteLanguage))
+            m_currentSiteLanguage = codes.value(0);
+    }
+    rebuildEditMenus();
+}
+
+bool MainWindow::applyWebSiteProperties(const ProjectGeneralSettings &oldGeneral,
+                                        const MultilanguageSettings &oldLanguages,
+                                        const ProjectGeneralSettings &newGeneral,
+                                        const MultilanguageSettings &newLanguages)
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return false;
+    project->setGeneralSettings(newGeneral);
+    if (ProjectFileResources *files = project->staticFiles())
+        files->reload();
+    project->setMultilanguageSettings(newLanguages);
+
+    const bool passwordChanged = oldGeneral.accessPassword() != newGeneral.accessPassword();
+    bool allPages = false;
+    if (!oldLanguages.isEqual(newLanguages)) {
+        project->setSiteFileModified(WebProject::commonMessageContainerKey);
+        if (SitemapContainer *sitemap = project->sitemap())
+            sitemap->setModified();
+        allPages = true;
+    }
+    ProjectGeneralSettings oldCopy = oldGeneral;
+    ProjectGeneralSettings newCopy = newGeneral;
+    if (!oldCopy.favicon().isEqual(newCopy.favicon())) {
+        // Browsers ask for a 32 x 32 icon file.
+        ImageResourceReference &favicon = project->generalSettings().favicon();
+        favicon.setModified();
+        favicon.setPreferedPubFormat(QStringLiteral("ICO"));
+        favicon.setSize(QSize(32, 32));
+        allPages = true;
+    }
+    if (!oldGeneral.isEqual(newGeneral))
+        allPages = true;
+    if (oldGeneral.defaultMessageLanguage() != newGeneral.defaultMessageLanguage())
+        project->setSiteFileModified(WebProject::commonMessageContainerKey);
+
+    bool written = true;
+    if (allPages || passwordChanged) {
+        if (SearchIndexContainer *searchIndex = project->searchIndexContainer())
+            searchIndex->setModified();
+        if (m_view)
+            m_view->setModified(true);
+        if (allPages)
+            written = project->markAllPagesModified(true);
+        if (passwordChanged)
+            written = project->refreshProtectedPages() && written;
+    }
+    written = project->save() && written;
+    updateProjectLangInfos();
+    if (m_view) {
+        m_view->refreshAfterSiteProperties();
+        m_view->reloadCurrentPage();
+    }
+    return written;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interface languages
+
+void MainWindow::createLanguagesMenu()
+{
+    m_languagesMenu = new QMenu(QStringLiteral("AppLang"), this);
+    m_languagesMenu->setIcon(
+        QIcon(QStringLiteral(":/images/actions/transfert_languages_datas.png")));
+    m_languagesGroup = new QActionGroup(m_languagesMenu);
+    m_languagesGroup->setExclusive(true);
+    const QString current = LanguageManager::currentLanguage();
+    const QStringList codes = LanguageManager::availableLanguages();
+    for (const QString &code : codes) {
+        QAction *action = m_languagesMenu->addAction(LanguageManager::languageName(code, code));
+        action->setData(code);
+        action->setCheckable(true);
+        action->setChecked(code == current);
+        m_languagesGroup->addAction(action);
+    }
+    connect(m_languagesGroup, &QActionGroup::triggered, this, &MainWindow::devLanguageTriggered);
+    m_ui->mainToolBar->addAction(m_languagesMenu->menuAction());
+    m_languagesMenu->menuAction()->setVisible(false);
+
+    const auto addShortcut = [this](const char *keys, void (MainWindow::*slot)()) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    addShortcut("Ctrl+Shift+L", &MainWindow::toggleLanguagesMenuAction);
+    addShortcut("Ctrl+Shift+F", &MainWindow::devLanguageTriggeredFR);
+    addShortcut("Ctrl+Shift+E", &MainWindow::devLanguageTriggeredEN);
+}
+
+void MainWindow::retranslateApplicationWithCurrentLang()
+{
+    const QString language = LanguageManager::currentLanguage();
+    qWarning("trans: %s", qUtf8Printable(language));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setApplicationLanguage(language);
+    // Every catalogue of the installed and the user's folders is read again, the language made
+    // current again, and it is kept at once.
+    LanguageManager::reload(ApplicationSettings::translationsPath(),
+                            ApplicationSettings::languagesFolder());
+    qDebug().noquote() << " listCodesLang =" << LanguageManager::availableLanguages().join(", ");
+    if (!settings->save())
+        qWarning("The program settings could not be written to %s",
+                 qUtf8Printable(ApplicationSettings::settingsFilePath()));
+    retranslateWindow(true);
+    const QList<QAction *> actions = m_languagesGroup->actions();
+    for (QAction *action : actions) {
+        if (action->data().toString() == language)
+            action->setChecked(true);
+    }
+}
+
+void MainWindow::switchInterfaceLanguage(const QString &code)
+{
+    ApplicationSettings::instance()->setApplicationLanguage(code);
+    LanguageManager::setCurrentLanguage(code);
+    retranslateApplicationWithCurrentLang();
+}
+
+void MainWindow::devLanguageTriggered(QAction *action)
+{
+    if (action)
+        switchInterfaceLanguage(action->data().toString());
+}
+
+void MainWindow::devLanguageTriggeredFR()
+{
+    switchInterfaceLanguage(QStringLiteral("fr"));
+    m_ui->mainToolBar->setFixedWidth(fixedToolBarWidth);
+}
+
+void MainWindow::devLanguageTriggeredEN()
+{
+    switchInterfaceLanguage(QStringLiteral("en"));
+}
+
+void MainWindow::toggleLanguagesMenuAction()
+{
+    if (!m_languagesMenu)
+        return;
+    QAction *action = m_languagesMenu->menuAction();
+    action->setVisible(!action->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed word
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    QMainWindow::keyPressEvent(event);
+    m_wordDetector.processKeyPress(event);
+}
+
+void MainWindow::onEditExtentedProperties()
+{
+    qWarning("edit ext props");
 }

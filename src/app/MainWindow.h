@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ActionRegistry.h"
+#include "app/KeyPresserStringDetection.h"
 
 #include "editor/WysiwygTolvexView.h"
 #include "users/MainWindowServices.h"
@@ -15,8 +16,13 @@ class AppVersionManager;
 class Identity;
 class LayerCompFactory;
 class LayerManagerWidget;
+class MultilanguageSettings;
+class ProjectGeneralSettings;
+class QActionGroup;
 class QComboBox;
 class QDateTime;
+class QKeyEvent;
+class QMenu;
 class UserSettings;
 class QvBrowserLauncher;
 class WebProject;
@@ -76,6 +82,34 @@ public:
     QAction *editCurrentUserAction() const override;
     QAction *preferencesAction() const override;
 
+    // Menus and commands
+
+    // The insertion action of a component class, made and registered on first use, its texts
+    // refreshed and appended to the menu. A class the program cannot create stays, disabled.
+    QAction *componentAction(QMenu *menu, ActionRegistry &registry, const QString &className);
+    // The name of a component kind in the interface: "Component Name" translated in the context
+    // of its module's class, "*<class>* (untranslated)" without a translation.
+    static QString componentDisplayName(const QString &className);
+    // Clears the menu and fills it with every component kind offered for insertion.
+    void fillInsertMenu(QMenu *menu, ActionRegistry &registry);
+    // Refills the Edition, Disposition and Insertion menus from the page scene's actions.
+    void rebuildEditMenus();
+    // Binds the tool bar's component buttons to the registered component actions.
+    void setupToolBarComponentActions();
+    // Refreshes the window's own texts; retranslateForm also those of the form.
+    void retranslateWindow(bool retranslateForm);
+    // True when the page shown has no unsaved change, or when the user chose to save it and it
+    // was saved.
+    static bool ensurePageSaved();
+    // Applies accepted site properties: the settings replace the site's, the generated files
+    // and pages they affect are marked and written, the project is saved and the page shown
+    // again. False when a page or the project could not be written (the project reports it).
+    bool applyWebSiteProperties(const ProjectGeneralSettings &oldGeneral,
+                                const MultilanguageSettings &oldLanguages,
+                                const ProjectGeneralSettings &newGeneral,
+                                const MultilanguageSettings &newLanguages);
+    QMenu *languagesMenu() const { return m_languagesMenu; }
+
 public slots:
     void startApplication();
     // Chooses a profile again; the one signed in keeps its data.
@@ -104,14 +138,52 @@ public slots:
     // SIGTERM or SIGINT: closes the windows, saving an unsaved page without a question.
     void closeOnSignal();
 
+    // Menus and commands
+    void raiseMenuInsertAllComponents();
+    // Inserts a component of the class carried by the sending action, as one undo step.
+    void addNewComponent();
+    void on_menuEdition_aboutToShow();
+    // Writes the page shown when it has unsaved changes, then the project; false when one of
+    // them could not be written (the page then stays modified).
+    bool save();
+    void switchStateMagneticGrid(bool on);
+    // Lasts until the program ends: the setting is never stored.
+    void switchStateInterComponentAttraction(bool on);
+    void showZoomInitial();
+    void showZoomIn();
+    void showZoomOut();
+    void goPrev();
+    void goNext();
+    // Creates a profile and signs it in; false when none was made or it cannot be used.
+    bool createIdentity();
+    void on_aRenameCurrentUser_triggered();
+    // Throws away everything generated so far, so that the next publication writes the whole
+    // site again; asks first.
+    void refreshWebSite();
+    void refreshWebSite(bool askConfirmation);
+    // The editing language follows the site's languages: empty on a site with one language,
+    // the first language when the current one is no longer listed.
+    void updateProjectLangInfos();
+    void retranslateApplicationWithCurrentLang();
+    void devLanguageTriggered(QAction *action);
+    void devLanguageTriggeredFR();
+    void devLanguageTriggeredEN();
+    void toggleLanguagesMenuAction();
+    void onEditExtentedProperties();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setSiteWidgetsEnabled(bool enabled);
     // Fills the site selector from the identity's web space and warns of read-only files of
     // the profile; the user's settings, or null.
     UserSettings *showIdentity();
+    void createLanguagesMenu();
+    void switchInterfaceLanguage(const QString &code);
+    // Connects the commands of the menus and tool bar and sets their first states.
+    void connectCommands();
 
     std::unique_ptr<Ui::MainWindowClass> m_ui;
     QPointer<WysiwygTolvexView> m_view;
@@ -128,4 +200,7 @@ private:
     QString m_startSiteFolder;
     int m_pendingSiteIndex = -1;
     bool m_closingOnSignal = false;
+    KeyPresserStringDetection m_wordDetector;
+    QMenu *m_languagesMenu = nullptr;
+    QActionGroup *m_languagesGroup = nullptr;
 };

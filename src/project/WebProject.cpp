@@ -605,6 +605,7 @@ bool WebProject::savePage(const QString &name)
     emit sig_saving_page(saved, true);
     QString error;
     if (!saved->save(&error)) {
+        m_lastError = error;
         emit sig_error_occured(error);
         return false;
     }

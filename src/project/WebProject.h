@@ -140,6 +140,8 @@ public:
     // Page operations.
     bool openPage(const QString &name, bool addToHistory = true);
     void closeCurrentPage(int mode, bool *ok);
+    // Writes a page (the current one without a name); false, with the reason in lastError and
+    // reported through sig_error_occured, when its file could not be written.
     bool savePage(const QString &name = QString());
     WebPageData *syncCurrentPage();
     WebPageData *currentPageCopy();

@@ -1,5 +1,5 @@
 #include "ModalAnswerer.h"
-#include "TestEnvironment.h"
+#include "OpenSiteFixture.h"
 #include "TestHome.h"
 #include "ui_MainWindow.h"
 
@@ -7,7 +7,6 @@
 #include "app/MainWindow.h"
 #include "app/TerminationSignalWatcher.h"
 
-#include "core/util/FileSystemUtil.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
 #include "editor/WysiwygTlvxScene.h"
@@ -149,16 +148,8 @@ void tst_MainWindow::cleanup()
 QString tst_MainWindow::copySite()
 {
     const QString site = m_folder->filePath(QStringLiteral("site_1"));
-    FileSystemUtil::copyFolder(
-        TestEnvironment::fixture(QStringLiteral("open_site/u/web_sites/site_1")), site);
-    const QString projectFile = site + QStringLiteral("/web_project.xml");
-    QFile file(projectFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray content = file.readAll();
-        file.close();
-        content.replace("@version@", WebProject::applicationVersionText().toUtf8());
-        writeFile(projectFile, content);
-    }
+    if (!copyOpenSiteFixture(site))
+        qWarning("The fixture site could not be copied to %s", qUtf8Printable(site));
     return site;
 }
 
