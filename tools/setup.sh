@@ -13,7 +13,7 @@ packages=(
     libcivetweb-dev libcrypt-dev
     # test peers and fonts used by the tests
     libxml2-utils python3 python3-pyftpdlib python3-openssl openssh-server socat openssl imagemagick
-    libjpeg-turbo-progs chromium apache2-bin apache2-utils curl
+    libjpeg-turbo-progs chromium apache2-bin apache2-utils curl lftp
     fonts-dejavu-core fonts-liberation
     # the HTML checker of generated pages (vnu.jar, fetched with npm below)
     default-jre-headless npm

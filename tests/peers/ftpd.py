@@ -5,6 +5,8 @@ Prints "port N" once it listens. Every command it receives is appended to the lo
 argument of PASS masked, so that tests can see what reached the server.
 """
 import argparse
+import os
+import signal
 import sys
 import time
 
@@ -31,6 +33,10 @@ def main():
                                             "iis"], default="none")
     parser.add_argument("--fault-bytes", type=int, default=1000)
     parser.add_argument("--rate", type=int, default=0, help="bytes a second on data connections")
+    parser.add_argument("--die-after-stor", type=int, default=0,
+                        help="end with SIGKILL once this many uploads were received")
+    parser.add_argument("--refuse-dele", default="",
+                        help="answer 550 to DELE of a file of this name")
     options = parser.parse_args()
 
     log = open(options.log, "a", buffering=1)
@@ -71,6 +77,19 @@ def main():
             shown = "PASS ****" if cmd == "PASS" else line
             log.write(shown + "\n")
             super().pre_process_command(line, cmd, arg)
+
+        received = 0
+
+        def on_file_received(self, file):
+            Handler.received += 1
+            if options.die_after_stor and Handler.received >= options.die_after_stor:
+                os.kill(os.getpid(), signal.SIGKILL)
+
+        def ftp_DELE(self, path):
+            if options.refuse_dele and os.path.basename(path) == options.refuse_dele:
+                self.respond("550 Permission denied.")
+                return None
+            return super().ftp_DELE(path)
 
         def ftp_LIST(self, path):
             if options.fault != "iis":
