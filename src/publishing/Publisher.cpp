@@ -1,6 +1,7 @@
 #include "publishing/Publisher.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlDocumentParser.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/SynchroDifference.h"
@@ -12,6 +13,7 @@
 #include "vfs/VirtualFileSystem.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -441,13 +443,17 @@ bool Publisher::loadStatusAndCompare()
     FileSystemUtil::makePath(path);
     QFile file(path);
     const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    m_storedStatus.loadFromData(data);
+    // Parsed once for both states: a large site's state is read on every publication.
+    QDomDocument document;
+    if (!data.isEmpty())
+        XmlDocumentParser::parse(data, document, path);
+    m_storedStatus.loadFromDocument(document);
     if (m_storedStatus.idModificationProject() == m_newStatus.idModificationProject()) {
-        m_publishedStatus.loadFromData(data);
+        m_publishedStatus.loadFromDocument(document);
     } else {
         // Every element counts as changed, and the names already on the web space stay known so
         // that those the site no longer has are removed.
-        m_publishedStatus.loadFromData(QByteArray());
+        m_publishedStatus.loadFromDocument(QDomDocument());
         const QStringList names = m_storedStatus.elements().keys();
         for (const QString &name : names)
             m_publishedStatus.addElement(name, QString(), true);
