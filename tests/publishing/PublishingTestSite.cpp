@@ -63,12 +63,14 @@ void PublishingTestSite::setLocalTarget(const QString &folder, const QString &si
 }
 
 void PublishingTestSite::setFtpTarget(quint16 port, const QString &user, const QString &password,
-                                      const QString &siteFolder)
+                                      const QString &siteFolder, int protocol,
+                                      const QString &tlsPin)
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
     FtpSettings &ftp = settings.ftpSettings();
-    ftp.vfsProtocol = 0;
+    ftp.vfsProtocol = protocol;
+    ftp.tlsPublicKeyPin = tlsPin;
     ftp.host = QStringLiteral("127.0.0.1");
     ftp.port = port;
     ftp.login = user;

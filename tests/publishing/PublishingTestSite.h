@@ -46,7 +46,8 @@ public:
     // Publish into a local folder; a custom FTP server (publication root "/www/") on a port.
     void setLocalTarget(const QString &folder, const QString &siteFolder = QString());
     void setFtpTarget(quint16 port, const QString &user, const QString &password,
-                      const QString &siteFolder = QString());
+                      const QString &siteFolder = QString(), int protocol = 0,
+                      const QString &tlsPin = QString());
     void setWebSpace(const CustomConnexionSettings &settings, const QString &siteFolder);
 
     // One publication (or preview); beforeStep2 runs on this thread between the two steps.

@@ -8,7 +8,10 @@
 #include "vfs/VFSCurl.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
+
+#include <memory>
 
 using namespace TestFiles;
 
@@ -33,6 +36,8 @@ private slots:
     void userFilesKeepTheirFolder_data();
     void userFilesKeepTheirFolder();
     void refusedRemovalIsRetried();
+    void abortDuringTransfers();
+    void unverifiedServerIdentity();
 
 private:
     // The stored state of the site's web space.
@@ -238,6 +243,81 @@ void tst_PublisherFtp::refusedRemovalIsRetried()
     QCOMPARE(run.removed, QStringList{"/www/p_3.html"});
     QVERIFY(!QFileInfo::exists(m_root + "/www/p_3.html"));
     QVERIFY(!storedState(site)->elements().contains("p_3.html"));
+}
+
+void tst_PublisherFtp::abortDuringTransfers()
+{
+    // About half a second a page: the abort, asked on this thread, lands while one is sent.
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--rate", "6000"}, m_peer->port()));
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password);
+    PublicationRun run = site.publish(false, [](Publisher &publisher) {
+        const auto finished = std::make_shared<int>(0);
+        QObject::connect(&publisher, &Publisher::transfertFinished, &publisher,
+                         [&publisher, finished](const QString &, bool) {
+                             if (++*finished == 2)
+                                 publisher.abort();
+                         });
+    });
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusAbortedByUser));
+    QVERIFY(run.uploaded.size() >= 2 && run.uploaded.size() < 6);
+    // The state lists exactly what reached the server, byte for byte.
+    Publisher checker(nullptr, &site.infos);
+    QStringList stored;
+    for (const SynchroElement &element : storedState(site)->elements()) {
+        const QString remote = checker.remoteFileName(element.name());
+        stored.append("/www/" + remote);
+        QCOMPARE(readFile(m_root + "/www/" + remote),
+                 readFile(site.infos.workPath + element.name()));
+    }
+    QCOMPARE(stored.size(), run.uploaded.size());
+    for (const QString &path : std::as_const(run.uploaded))
+        QVERIFY(stored.contains(path));
+
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(serverTree(), (QStringList{".htaccess", "index.html", "p_1.html", "p_3.html",
+                                        "sitemap.xml", "vq_common_messages_en.js"}));
+}
+
+void tst_PublisherFtp::unverifiedServerIdentity()
+{
+    const QString key = m_dir->filePath("key.pem");
+    const QString cert = m_dir->filePath("cert.pem");
+    const QString both = m_dir->filePath("both.pem");
+    QProcess openssl;
+    openssl.start("/bin/sh", {"-c", QString("openssl req -x509 -newkey rsa:2048 -nodes -days 2 "
+                                            "-subj /CN=localhost -keyout '%1' -out '%2' "
+                                            "2>/dev/null && cat '%1' '%2' > '%3' && openssl "
+                                            "x509 -pubkey -noout -in '%2' | openssl pkey -pubin "
+                                            "-outform der | openssl dgst -sha256 -binary | base64")
+                                        .arg(key, cert, both)});
+    QVERIFY(openssl.waitForFinished(30000));
+    const QString pin = "sha256//" + QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--mode", "explicit", "--cert", both}, m_peer->port()));
+
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password, QString(),
+                      VFSSettings::ProtocolFTPExplicitTLS);
+    PublicationRun run = site.publish();
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusError));
+    QCOMPARE(run.lastError, QString("The server's identity is not verified (%1); check it in the "
+                                    "publication settings.")
+                                .arg(pin));
+    QVERIFY(m_peer->commands("USER").isEmpty());
+    QVERIFY(serverTree().isEmpty());
+
+    // Once the user accepted that identity, the site goes.
+    site.setFtpTarget(m_peer->port(), userName, password, QString(),
+                      VFSSettings::ProtocolFTPExplicitTLS, pin);
+    run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(serverTree().size(), 6);
 }
 
 QTEST_GUILESS_MAIN(tst_PublisherFtp)
