@@ -1,5 +1,8 @@
 #pragma once
 
+#include "project/WebSpace.h"
+#include "project/WebSpaceSite.h"
+
 #include <QString>
 
 class GlobalHTMLGenerationContext;
@@ -21,6 +24,10 @@ struct PublisherInformations
     QString workPath;
     // Name of the signed-in user.
     QString user;
+    // Copies of the web space published to and of its site entry, whose folder is appended to
+    // the web space's root folder.
+    WebSpace webSpace;
+    WebSpaceSite site;
     WebProject *project = nullptr;
     // The context of the running generation pass; null outside one.
     GlobalHTMLGenerationContext *currentContext = nullptr;

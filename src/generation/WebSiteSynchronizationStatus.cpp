@@ -29,7 +29,8 @@ QString WebSiteSynchronizationStatus::folderOf(const QString &name)
 bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QChar(0)) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+        || name.contains(QChar(0)) || name.contains(QLatin1Char('\r'))
+        || name.contains(QLatin1Char('\n')) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
         return false;
     return !name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
@@ -76,9 +77,11 @@ void WebSiteSynchronizationStatus::addElement(const QString &name, const QString
 
 void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElement &element)
 {
+    // A name recorded again replaces its element: its folder holds no further file.
+    const bool known = m_elements.contains(name);
     m_elements.insert(name, element);
     const QString folder = folderOf(name);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty() && !known)
         ++m_folderCounts[folder];
 }
 

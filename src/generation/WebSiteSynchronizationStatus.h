@@ -67,7 +67,8 @@ public:
 
     // The folder key of a name ("a/b/" for "a/b/c.html"), empty for a name at the root.
     static QString folderOf(const QString &name);
-    // A name that may stand in a state: relative, inside the site, without "\".
+    // A name that may stand in a state: relative, inside the site, without "\", NUL or a line
+    // break.
     static bool isSafeName(const QString &name);
 
 signals:

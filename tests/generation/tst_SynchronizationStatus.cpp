@@ -208,8 +208,12 @@ void tst_SynchronizationStatus::folderCounts()
     state.addElement("a/b/c.html", "1", true);
     state.addElement("a/d.html", "1", true);
     state.addElement("a/e.html", "1", true);
+    // A file recorded again (uploaded again) is still one file of its folder.
+    state.addElement("a/e.html", "2", true);
     state.removeElements({"a/d.html", "a/b/c.html"});
     QCOMPARE(state.folderCounts(), (QMap<QString, int>{{"x/", 0}, {"a/", 1}, {"a/b/", 0}}));
+    state.removeElement("a/e.html");
+    QCOMPARE(state.folderCounts().value("a/"), 0);
 
     // Loading rebuilds the counts from the elements.
     QVERIFY(state.loadFromData(stateFile("p", {{"a/b.html", "1"}, {"a/c.html", "1"}, {"r", "1"}})));

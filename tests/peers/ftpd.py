@@ -5,6 +5,8 @@ Prints "port N" once it listens. Every command it receives is appended to the lo
 argument of PASS masked, so that tests can see what reached the server.
 """
 import argparse
+import os
+import signal
 import sys
 import time
 
@@ -36,6 +38,10 @@ def main():
                         help="wrong passwords before the server drops the connection; "
                              "refusals then come at once")
     parser.add_argument("--home", help="folder below the root that the account starts in")
+    parser.add_argument("--die-after-stor", type=int, default=0,
+                        help="end with SIGKILL once this many uploads were received")
+    parser.add_argument("--refuse-dele", default="",
+                        help="answer 550 to DELE of a file of this name")
     options = parser.parse_args()
 
     log = open(options.log, "a", buffering=1)
@@ -85,6 +91,19 @@ def main():
             super().handle_auth_success(home, password, msg_login)
             if options.home:
                 self.fs.cwd = options.home
+
+        received = 0
+
+        def on_file_received(self, file):
+            Handler.received += 1
+            if options.die_after_stor and Handler.received >= options.die_after_stor:
+                os.kill(os.getpid(), signal.SIGKILL)
+
+        def ftp_DELE(self, path):
+            if options.refuse_dele and os.path.basename(path) == options.refuse_dele:
+                self.respond("550 Permission denied.")
+                return None
+            return super().ftp_DELE(path)
 
         def ftp_LIST(self, path):
             if options.fault != "iis":

@@ -1,7 +1,6 @@
 #include "FtpPeer.h"
 
-#include "TestFiles.h"
-
+#include <QFile>
 #include <QRegularExpression>
 
 QString FtpPeer::defaultUser()
@@ -14,9 +13,12 @@ QString FtpPeer::defaultPassword()
     return QStringLiteral("s3cr3t-Pa55");
 }
 
-FtpPeer::FtpPeer(const QString &root, const QString &log)
+FtpPeer::FtpPeer(const QString &root, const QString &log, const QString &user,
+                 const QString &password)
     : m_root(root)
     , m_log(log)
+    , m_user(user)
+    , m_password(password)
 {}
 
 bool FtpPeer::start(const QStringList &extra, quint16 port)
@@ -26,9 +28,9 @@ bool FtpPeer::start(const QStringList &extra, quint16 port)
                                 QStringLiteral("--root"),
                                 m_root,
                                 QStringLiteral("--user"),
-                                defaultUser(),
+                                m_user,
                                 QStringLiteral("--password"),
-                                defaultPassword(),
+                                m_password,
                                 QStringLiteral("--log"),
                                 m_log,
                                 QStringLiteral("--port"),
@@ -37,22 +39,23 @@ bool FtpPeer::start(const QStringList &extra, quint16 port)
                         QRegularExpression(QStringLiteral("port (\\d+)")));
 }
 
-bool FtpPeer::restart()
-{
-    return start(m_extra, m_peer.port());
-}
-
-void FtpPeer::stop()
-{
-    m_peer.stop();
-}
-
 QString FtpPeer::log() const
 {
-    return QString::fromUtf8(TestFiles::readFile(m_log));
+    QFile file(m_log);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QStringList FtpPeer::commands() const
 {
     return log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList FtpPeer::commands(const QString &word) const
+{
+    QStringList found;
+    for (const QString &line : commands()) {
+        if (line == word || line.startsWith(word + QLatin1Char(' ')))
+            found.append(line);
+    }
+    return found;
 }

@@ -1,0 +1,687 @@
+#include "publishing/Publisher.h"
+
+#include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlDocumentParser.h"
+#include "generation/ProjectGeneration.h"
+#include "generation/PublisherInformations.h"
+#include "generation/SynchroDifference.h"
+#include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/FilesInfo.h"
+#include "project/WebProject.h"
+#include "project/WebSpace.h"
+#include "vfs/VirtualFileSystem.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString shopConfigName = QStringLiteral("_.config.php");
+// Added to the amount of work for each removal.
+constexpr qint64 removalWeight = 1000;
+
+// Everything before the last "/" of a path.
+QString folderPart(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+bool isRemoteKind(int kind)
+{
+    return kind >= CustomConnexionSettings::NoBackendVfs
+           && kind <= CustomConnexionSettings::CurlVfs;
+}
+
+} // namespace
+
+Publisher::Publisher(QObject *parent, PublisherInformations *infos)
+    : QObject(parent)
+    , m_infos(infos)
+{
+    m_generation = new ProjectGeneration(this, m_infos, &m_newStatus);
+    const WebSpace &webSpace = m_infos->webSpace;
+    m_vfs = VirtualFileSystem::create(publicationKind(), this);
+    m_vfsSettings = vfsSettingsForWebSpace(webSpace);
+    if (publicationKind() == CustomConnexionSettings::LocalVfs)
+        m_vfsSettings.setPath(webSpace.localPath());
+    qDebug().noquote() << QStringLiteral("Publisher::Publisher(QObject*, PublisherInformations*)")
+                       << (m_vfs ? m_vfs->metaObject()->className() : "no backend");
+
+    connect(m_generation, &ProjectGeneration::generalInformations, this,
+            &Publisher::generalInformations);
+    connect(m_generation, &ProjectGeneration::informations, this, &Publisher::informations);
+    connect(m_generation, &ProjectGeneration::consoleInformations, this,
+            &Publisher::consoleInformations);
+    connect(m_generation, &ProjectGeneration::progressBarMaximumChanged, this,
+            &Publisher::progressBarMaximumChanged);
+    connect(m_generation, &ProjectGeneration::progressBarValueChanged, this,
+            &Publisher::progressBarValueChanged);
+    connect(m_generation, &ProjectGeneration::progressMessageChanged, this,
+            &Publisher::progressMessageChanged);
+    for (WebSiteSynchronizationStatus *status : {&m_newStatus, &m_storedStatus, &m_publishedStatus})
+        connect(status, &WebSiteSynchronizationStatus::message, this,
+                &Publisher::consoleInformations);
+}
+
+Publisher::~Publisher()
+{
+    if (m_busy)
+        abort();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection records
+
+VFSSettings Publisher::vfsSettingsForWebSpace(const WebSpace &webSpace)
+{
+    VFSSettings settings{QString(), QString()};
+    switch (webSpace.vfsType()) {
+    case CustomConnexionSettings::LocalVfs:
+        settings.setPath(webSpace.rootInternetAddress());
+        break;
+    case CustomConnexionSettings::NoBackendVfs:
+        settings.setPath(webSpace.publicationPath());
+        break;
+    case CustomConnexionSettings::QtFtpVfs:
+    case CustomConnexionSettings::CurlVfs: {
+        QString host = webSpace.publicationServer();
+        const QString scheme = QStringLiteral("ftp://");
+        const int at = host.indexOf(scheme);
+        if (webSpace.vfsType() == CustomConnexionSettings::CurlVfs && at >= 0)
+            host = host.mid(at + scheme.size());
+        settings.setProtocol(webSpace.protocol());
+        settings.setLogin(webSpace.login());
+        settings.setPassword(webSpace.password());
+        settings.setHost(host, quint16(webSpace.ftpConfig().port()));
+        settings.setPath(webSpace.publicationPath());
+        settings.setPassiveMode(webSpace.ftpConfig().passiveMode());
+        // The server identities the user accepted: any other is refused by the backend.
+        settings.setTlsPublicKeyPin(webSpace.tlsPublicKeyPin());
+        settings.setSshHostKeySha256(webSpace.sshHostKeySha256());
+        break;
+    }
+    default:
+        break;
+    }
+    if (settings.path().isEmpty())
+        settings.setPath(QStringLiteral("/"));
+    return settings;
+}
+
+VFSSettings Publisher::vfsSettingsFor(const CustomConnexionSettings &settings, const QString &name)
+{
+    // A web space carries no name of its own: the caller's label is not needed to build it.
+    Q_UNUSED(name);
+    WebSpace webSpace;
+    if (!webSpace.buildFromConnexionSettings(settings)) {
+        qWarning("can't read customsettings");
+        return VFSSettings(QString(), QString());
+    }
+    return vfsSettingsForWebSpace(webSpace);
+}
+
+// ---------------------------------------------------------------------------------------------
+// State, errors and progress
+
+QString Publisher::lastError() const
+{
+    QMutexLocker lock(&m_errorMutex);
+    return m_lastError;
+}
+
+void Publisher::setLastError(const QString &text, bool final)
+{
+    QMutexLocker lock(&m_errorMutex);
+    m_lastError = text;
+    m_lastErrorFinal = final;
+}
+
+void Publisher::setState(int state)
+{
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void Publisher::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
+}
+
+bool Publisher::isAborting() const
+{
+    return m_vfs && m_vfs->isAborting();
+}
+
+void Publisher::abort()
+{
+    m_abortRequested = true;
+    if (m_state == StateGenerating)
+        m_generation->stopTask();
+    else if (m_state == StateUpdating && m_vfs)
+        m_vfs->abort();
+    m_status = StatusAbortedByUser;
+}
+
+void Publisher::slot_bytesUploaded(const QString &filename, qint64 sent, qint64 total)
+{
+    const int status = m_status;
+    if (status == StatusAbortedByUser || status == StatusError || status == StatusAbortedByTimeout)
+        return;
+    emit bytesUploaded(filename, sent, total);
+}
+
+void Publisher::progressBarMaximumChanged(int maximum)
+{
+    m_progressMaximum = maximum;
+}
+
+void Publisher::progressBarValueChanged(int value)
+{
+    m_progressValue = value;
+}
+
+void Publisher::progressMessageChanged(const QString &message)
+{
+    emit generationProgress(message, m_progressValue, m_progressMaximum);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two steps
+
+bool Publisher::doTraitment_1()
+{
+    setBusy(true);
+    // The e-shop options are made current by the shop area when it exists.
+    setState(StateGenerating);
+    WebProject *project = m_infos->project;
+    if (!project) {
+        setLastError(tr("No site is open"), true);
+        m_status = StatusError;
+        return false;
+    }
+    QFile stored(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
+    const QByteArray data = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+    m_newStatus.loadFromData(data);
+    m_newStatus.setIdModificationProject(project->idModification());
+    FileSystemUtil::makePath(m_infos->workPath);
+    return m_generation->startGeneration();
+}
+
+bool Publisher::doTraitment_2()
+{
+    bool result = m_infos->project != nullptr;
+    if (result) {
+        m_generation->buildWebSite();
+        m_generatedFiles = m_generation->generatedFiles();
+        result = !m_generation->isStopped() && !m_abortRequested;
+    }
+    if (result) {
+        if (!prepareSynchronization()) {
+            result = false;
+        } else if (m_infos->preview) {
+            // Nothing is transferred: the status stays 0.
+        } else if (!m_hasDifferences) {
+            m_status = StatusAlreadyPublished;
+            emit statusChanged();
+        } else if (publish()) {
+            if (saveStatus()) {
+                m_status = StatusPublished;
+            } else {
+                m_status = StatusError;
+                result = false;
+            }
+            emit statusChanged();
+        } else {
+            // The state holds exactly what was done, so the next run redoes only the rest.
+            saveStatus();
+            if (m_status == StatusNone)
+                m_status = StatusError;
+            emit statusChanged();
+            result = false;
+        }
+    }
+    if (!result) {
+        bool final;
+        {
+            QMutexLocker lock(&m_errorMutex);
+            final = m_lastErrorFinal;
+        }
+        if (!final) {
+            QString text = m_vfs ? m_vfs->errorMessage() : lastError();
+            if (text.isEmpty())
+                text = tr("Error when publishing");
+            setLastError(text);
+        }
+        if (m_abortRequested)
+            m_status = StatusAbortedByUser;
+        else if (m_status == StatusNone)
+            // A generation that ended by itself is a failure, never a finished preview.
+            m_status = StatusError;
+    }
+    setBusy(false);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names and paths
+
+int Publisher::publicationKind() const
+{
+    // Told by the web space: a backend need not know its own kind.
+    const WebSpace &webSpace = m_infos->webSpace;
+    return webSpace.isLocalPublication() ? int(CustomConnexionSettings::LocalVfs)
+                                         : webSpace.vfsType();
+}
+
+QString Publisher::remoteFileName(const QString &name) const
+{
+    if (m_infos->preview)
+        return name;
+    const bool remote = isRemoteKind(publicationKind());
+    QString result = name;
+    if (name.contains(QLatin1String("_.htaccess"))) {
+        if (remote)
+            result.replace(QLatin1String("_.htaccess"), QLatin1String(".htaccess"));
+    } else if (name.startsWith(QLatin1String("_.ht"))) {
+        if (remote)
+            result.replace(QLatin1String("_.ht"), QLatin1String(".ht"));
+    } else if (QFileInfo(name).fileName() == shopConfigName) {
+        if (remote)
+            result.replace(shopConfigName, QLatin1String(".config.php"));
+    }
+    return result;
+}
+
+QString Publisher::localSourcePath(const QString &name) const
+{
+    const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+    if (name.contains(filesFolder) && m_infos->project)
+        return m_infos->project->projectContext().filesPath() + QFileInfo(name).fileName();
+    return m_infos->workPath + name;
+}
+
+QString Publisher::statusFilePath() const
+{
+    if (!m_infos->project)
+        return QString();
+    const QString folder = m_infos->project->projectContext().synchroPath();
+    const WebSpace &webSpace = m_infos->webSpace;
+    const QString siteFolder = m_infos->site.folder();
+    QString name = webSpace.synchronizationName(siteFolder);
+    if (!QFileInfo::exists(folder + name))
+        name = webSpace.longSynchronizationName(siteFolder);
+    if (publicationKind() == CustomConnexionSettings::LocalVfs)
+        name += QStringLiteral("_local_");
+    return folder + name;
+}
+
+QString Publisher::remoteRoot() const
+{
+    const int kind = publicationKind();
+    QString root;
+    if (kind == CustomConnexionSettings::LocalVfs)
+        root = m_infos->webSpace.localPath();
+    else if (isRemoteKind(kind))
+        root = m_infos->webSpace.publicationPath();
+    else
+        return QString();
+    // A root without its separator would put the site's files beside the folder.
+    return FileSystemUtil::withTrailingSlash(root) + m_infos->site.folder();
+}
+
+bool Publisher::isUsableName(const QString &name)
+{
+    if (WebSiteSynchronizationStatus::isSafeName(name))
+        return true;
+    emit consoleInformations(tr("refused name in the publication state: %1").arg(name));
+    return false;
+}
+
+bool Publisher::uploadOrder(const SynchroElement &a, const SynchroElement &b)
+{
+    const QString folderA = folderPart(a.remotePath());
+    const QString folderB = folderPart(b.remotePath());
+    if (folderA != folderB) {
+        const qsizetype common = std::min(folderA.size(), folderB.size());
+        for (qsizetype i = 0; i < common; ++i) {
+            if (folderA.at(i) != folderB.at(i))
+                return folderA.at(i) < folderB.at(i);
+        }
+        // One folder holds the other: the deeper one's files go first.
+        return folderA.size() > folderB.size();
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a.remotePath() < b.remotePath();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Differences and the work list
+
+bool Publisher::prepareSynchronization()
+{
+    setState(StateInitializing);
+    registerGeneratedFiles();
+    QStringList obsolete;
+    QStringList changed;
+    m_hasLocalChanges = m_newStatus.listChanges(obsolete, changed);
+    if (m_hasLocalChanges)
+        cleanWorkFolder();
+
+    m_hasDifferences = loadStatusAndCompare();
+    if (!m_hasDifferences)
+        return true;
+    // A removal's local path is its remote path, as the dialog shows it.
+    const auto appendWork = [this](const QList<SynchroElement> &elements, int action) {
+        for (const SynchroElement &element : elements) {
+            PublishedElementInfo info;
+            info.action = action;
+            info.name = element.name();
+            info.id = element.id();
+            info.localPath = element.localPath();
+            info.remotePath = element.remotePath();
+            info.data = element.content();
+            m_workList.append(info);
+        }
+    };
+    appendWork(m_removals, PublishedElementInfo::ActionRemove);
+    appendWork(m_uploads, PublishedElementInfo::ActionUpload);
+    return !m_abortRequested;
+}
+
+void Publisher::registerGeneratedFiles()
+{
+    const QString prefix = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+    const FilesInfo *filesInfo = m_infos->project ? m_infos->project->filesInfo() : nullptr;
+    for (const QString &name : std::as_const(m_generatedFiles)) {
+        FilesInfoEntry entry;
+        if (name.contains(prefix) && filesInfo
+            && filesInfo->find(QFileInfo(name).fileName(), &entry))
+            m_newStatus.checkElement(name, entry.idModif(), true);
+        else
+            m_newStatus.checkElement(name, QString(), false);
+    }
+}
+
+void Publisher::cleanWorkFolder()
+{
+    QStringList obsolete;
+    QStringList changed;
+    m_newStatus.listChanges(obsolete, changed);
+    QSet<QString> folders;
+    for (const QString &name : std::as_const(obsolete)) {
+        if (!isUsableName(name))
+            continue;
+        const QString path = m_infos->workPath + name;
+        folders.insert(QFileInfo(path).path());
+        QFile::remove(path);
+    }
+    QStringList ordered = folders.values();
+    ordered.sort();
+    for (const QString &folder : std::as_const(ordered)) {
+        if (FileSystemUtil::isFolderEmpty(folder))
+            QDir().rmdir(folder);
+    }
+    m_newStatus.saveToFile(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
+}
+
+bool Publisher::loadStatusAndCompare()
+{
+    const QString path = statusFilePath();
+    FileSystemUtil::makePath(path);
+    QFile file(path);
+    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Parsed once for both states: a large site's state is read on every publication.
+    QDomDocument document;
+    if (!data.isEmpty())
+        XmlDocumentParser::parse(data, document, path);
+    m_storedStatus.loadFromDocument(document);
+    if (m_storedStatus.idModificationProject() == m_newStatus.idModificationProject()) {
+        m_publishedStatus.loadFromDocument(document);
+    } else {
+        // Every element counts as changed, and the names already on the web space stay known so
+        // that those the site no longer has are removed.
+        m_publishedStatus.loadFromDocument(QDomDocument());
+        const QStringList names = m_storedStatus.elements().keys();
+        for (const QString &name : names)
+            m_publishedStatus.addElement(name, QString(), true);
+        m_publishedStatus.setIdModificationProject(m_newStatus.idModificationProject());
+    }
+    m_publishedStatus.setAllUsed(true);
+    return computeDifferences();
+}
+
+bool Publisher::computeDifferences()
+{
+    const SynchroDifference difference(m_newStatus, m_storedStatus);
+    static const QRegularExpression templatePage(
+        QRegularExpression::anchoredPattern(QStringLiteral(".*\\.wtml.*\\.html")));
+    QList<SynchroElement> changed;
+    for (const SynchroElement &element : difference.changed) {
+        if (m_infos->preview || !templatePage.match(element.name()).hasMatch())
+            changed.append(element);
+    }
+    if (changed.isEmpty() && difference.removed.isEmpty())
+        return false;
+
+    m_changedElements = changed;
+    const QString root = remoteRoot();
+    m_infos->mDestinationCompletePath = root;
+    qint64 total = 0;
+    m_removals.clear();
+    m_uploads.clear();
+    for (const QString &name : difference.removed) {
+        if (!isUsableName(name))
+            continue;
+        SynchroElement element(name, QString());
+        m_storedStatus.element(name, element);
+        element.setRemotePath(root + remoteFileName(name));
+        element.setLocalPath(element.remotePath());
+        m_removals.append(element);
+        total += removalWeight;
+    }
+    const bool localTarget = publicationKind() == CustomConnexionSettings::LocalVfs;
+    for (SynchroElement element : std::as_const(m_changedElements)) {
+        const QString name = element.name();
+        if (!isUsableName(name))
+            continue;
+        element.setLocalPath(localSourcePath(name));
+        element.setRemotePath(root + remoteFileName(name));
+        if (name == shopConfigName) {
+            const QString shop
+                = m_infos->project ? m_infos->project->prestaShopCurrentInstall() : QString();
+            if (shop.startsWith(QLatin1Char('/'))
+                || shop.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+                emit consoleInformations(
+                    tr("refused shop folder for %1: %2").arg(shopConfigName, shop));
+                continue;
+            }
+            const QString base = localTarget ? root : m_infos->webSpace.publicationPath();
+            element.setRemotePath(QDir::cleanPath(QStringList{
+                base, shop, QStringLiteral("vq"), QFileInfo(element.remotePath()).fileName()}
+                                                      .join(QLatin1Char('/'))));
+        }
+        const QFileInfo local(element.localPath());
+        element.setSize(local.isFile() ? local.size() : 0);
+        total += element.size();
+        m_uploads.append(element);
+    }
+    std::stable_sort(m_uploads.begin(), m_uploads.end(), &Publisher::uploadOrder);
+    m_totalBytes = total;
+    return true;
+}
+
+bool Publisher::saveStatus()
+{
+    const QString path = statusFilePath();
+    if (m_publishedStatus.saveToFile(path))
+        return true;
+    setLastError(tr("can't write publication state %1").arg(path), true);
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transfers
+
+bool Publisher::connexion()
+{
+    if (!m_vfs) {
+        setLastError(tr("No file transfer is available for this kind of web space (kind %1)")
+                         .arg(publicationKind()),
+                     true);
+        return false;
+    }
+    if (!m_vfs->connect(m_vfsSettings)) {
+        setLastError(m_vfs->errorMessage());
+        return false;
+    }
+    connect(m_vfs, &VirtualFileSystem::progressUpload, this, &Publisher::slot_bytesUploaded,
+            Qt::UniqueConnection);
+    return true;
+}
+
+bool Publisher::publish()
+{
+    setState(StateUpdating);
+    if (!connexion()) {
+        m_status = publicationKind() == CustomConnexionSettings::NoBackendVfs ? StatusAccountError
+                                                                              : StatusError;
+        return false;
+    }
+    m_skippedFiles.clear();
+    bool result = false;
+    while (!m_workList.isEmpty()) {
+        PublishedElementInfo info = m_workList.first();
+        if (info.action == PublishedElementInfo::ActionUpload) {
+            emit transfertStarted(info.remotePath);
+            result = publishFile(info);
+            emit transfertFinished(info.remotePath, info.success);
+        } else if (info.action == PublishedElementInfo::ActionRemove) {
+            result = removeFile(info);
+            emit resourceRemoved(info.localPath, info.success);
+        }
+        m_workList.removeFirst();
+        // A removal refused for the server's identity stops too: no later one can succeed.
+        if (!result || m_abortRequested || identityRefused())
+            return false;
+    }
+    if (m_infos->preview)
+        return result;
+    removeEmptiedFolders();
+    if (!m_skippedFiles.isEmpty()) {
+        QStringList texts;
+        for (const QString &path : std::as_const(m_skippedFiles))
+            texts.append(QStringLiteral("file %1 doesn't exists").arg(path));
+        setLastError(texts.join(QLatin1Char('\n')), true);
+        m_status = StatusError;
+        return false;
+    }
+    return result;
+}
+
+bool Publisher::publishFile(PublishedElementInfo &info)
+{
+    if (!info.data.isEmpty()) {
+        info.success = m_vfs->putData(info.data, info.remotePath, true);
+    } else if (!QFileInfo::exists(info.localPath)) {
+        // Left unpublished, the element is tried again by the next run.
+        emit message(QStringLiteral("file %1 doesn't exists").arg(info.localPath));
+        m_skippedFiles.append(info.localPath);
+        return true;
+    } else {
+        info.success = m_vfs->putFile(info.localPath, info.remotePath, true);
+    }
+    if (info.success) {
+        m_publishedStatus.addElement(info.name, info.id, true);
+        return true;
+    }
+    if (!identityRefused())
+        setLastError(tr("Error copying file %1").arg(info.name));
+    m_status = StatusError;
+    return false;
+}
+
+bool Publisher::identityRefused()
+{
+    if (m_vfs->errorCode() != VirtualFileSystem::ErrorPeerNotVerified)
+        return false;
+    // Accepting the identity is the publication settings' matter, never the publisher's.
+    setLastError(tr("The server's identity is not verified (%1); check it in the publication "
+                    "settings.")
+                     .arg(m_vfs->errorDetail()),
+                 true);
+    m_status = StatusError;
+    return true;
+}
+
+bool Publisher::removeFile(PublishedElementInfo &info)
+{
+    info.success = m_vfs->removeResource(info.remotePath);
+    if (!info.success) {
+        emit message(tr("Error removing file %1").arg(info.remotePath));
+        // A removal lost to a dropped connection is tried again by the next run.
+        if (!isGoneFromServer(info.remotePath))
+            return true;
+    }
+    m_publishedStatus.removeElement(info.name);
+    return true;
+}
+
+bool Publisher::isGoneFromServer(const QString &remotePath)
+{
+    const QString fileName = QFileInfo(remotePath).fileName();
+    const VirtualFileList entries = m_vfs->list(folderPart(remotePath));
+    if (m_vfs->errorCode() != VirtualFileSystem::NoError)
+        return false;
+    for (const VirtualFile &entry : entries) {
+        QString entryName = entry.name();
+        if (entryName.endsWith(QLatin1Char('/')))
+            entryName.chop(1);
+        if (QFileInfo(entryName).fileName() == fileName)
+            return false;
+    }
+    return true;
+}
+
+void Publisher::removeEmptiedFolders()
+{
+    QStringList folders;
+    const QMap<QString, int> &counts = m_publishedStatus.folderCounts();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() == 0 && isUsableName(it.key()))
+            folders.append(it.key());
+    }
+    if (folders.isEmpty())
+        return;
+    // Deepest first, so that a folder emptied by the removal of its sub-folder goes too.
+    std::stable_sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    emit consoleInformations(QStringLiteral("# Cleaning empty folders... "));
+    const QString root = m_infos->mDestinationCompletePath;
+    for (const QString &folder : std::as_const(folders)) {
+        const QString path = root + folder;
+        const VirtualFileList entries = m_vfs->list(path);
+        if (m_vfs->errorCode() != VirtualFileSystem::NoError)
+            continue;
+        // Files the user put there by hand stay, and so does their folder.
+        if (!entries.isEmpty()) {
+            emit consoleInformations(tr("keep folder %1 (not empty)").arg(folder));
+            continue;
+        }
+        if (m_vfs->removeResource(path))
+            emit consoleInformations(QStringLiteral("remove empty folder: ") + folder);
+    }
+}

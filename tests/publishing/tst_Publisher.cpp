@@ -1,0 +1,184 @@
+#include "PublishingTestSite.h"
+#include "TestFiles.h"
+#include "core/util/FileSystemUtil.h"
+#include "publishing/Publisher.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace TestFiles;
+
+// Publications into a local folder: the generation runs for real, step 2 on a worker thread.
+class tst_Publisher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void publishThenNothingThenOnePage();
+    void preview();
+    void abortDuringGeneration();
+    void missingLocalFile();
+    void unwritableState();
+    void progressRelay();
+
+private:
+    void expectSiteTree(const QString &target);
+};
+
+void tst_Publisher::expectSiteTree(const QString &target)
+{
+    QCOMPARE(PublishingTestSite::treeOf(target),
+             (QStringList{"_.htaccess", "index.html", "p_1.html", "p_3.html", "sitemap.xml",
+                          "vq_common_messages_en.js"}));
+}
+
+void tst_Publisher::publishThenNothingThenOnePage()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    const QString target = site.tempPath("public/");
+    site.setLocalTarget(target);
+
+    PublicationRun run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.states, (QList<int>{1, 2, 3}));
+    // A local folder keeps the generated names; the template's page is never published.
+    expectSiteTree(target);
+    QCOMPARE(readFile(target + "_.htaccess"), PublishingTestSite::htaccessText.toUtf8());
+    QCOMPARE(readFile(target + "p_1.html"), readFile(site.infos.workPath + "p_1.html"));
+    const QString state
+        = site.project.projectContext().synchroPath() + "ftp_ftp.example.com~~_local_";
+    QVERIFY(QFileInfo::exists(state));
+
+    run = site.publish();
+    QVERIFY(run.result);
+    QCOMPARE(run.status, int(Publisher::StatusAlreadyPublished));
+    QCOMPARE(run.states, (QList<int>{1, 2}));
+    QVERIFY(run.started.isEmpty());
+
+    site.touchPage("3.wpml");
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.uploaded, QStringList{target + "p_3.html"});
+    QVERIFY(run.removed.isEmpty());
+
+    // A page the site no longer has is removed, and so is nothing else.
+    QVERIFY(QFile::remove(site.sitePath() + "web_pages/3.wpml"));
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.removed, QStringList{target + "p_3.html"});
+    QVERIFY(!QFileInfo::exists(target + "p_3.html"));
+    QVERIFY(!QFileInfo::exists(site.infos.workPath + "p_3.html"));
+}
+
+void tst_Publisher::preview()
+{
+    PublishingTestSite site;
+    const QString target = site.tempPath("public/");
+    site.setLocalTarget(target);
+    const PublicationRun run = site.publish(true);
+    QVERIFY(run.result);
+    QCOMPARE(run.status, int(Publisher::StatusNone));
+    QCOMPARE(run.states, (QList<int>{1, 2}));
+    const QString preview = site.project.projectContext().previewPath();
+    QVERIFY(QFileInfo::exists(preview + "p_0.wtml.html"));
+    QVERIFY(!QDir(target).exists());
+    QVERIFY(FileSystemUtil::isFolderEmpty(site.project.projectContext().synchroPath()));
+}
+
+void tst_Publisher::abortDuringGeneration()
+{
+    PublishingTestSite site;
+    const QString target = site.tempPath("public/");
+    site.setLocalTarget(target);
+    const PublicationRun run = site.publish(false, [](Publisher &publisher) {
+        QCOMPARE(publisher.state(), int(Publisher::StateGenerating));
+        publisher.abort();
+    });
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusAbortedByUser));
+    QCOMPARE(run.lastError, QString("Error when publishing"));
+    QVERIFY(!QDir(target).exists());
+    QVERIFY(FileSystemUtil::isFolderEmpty(site.project.projectContext().synchroPath()));
+}
+
+void tst_Publisher::missingLocalFile()
+{
+    PublishingTestSite site;
+    const QString target = site.tempPath("public/");
+    site.setLocalTarget(target);
+    const QString page = site.infos.workPath + "p_1.html";
+    QByteArray kept;
+    // The file goes between the generation and the transfers.
+    PublicationRun run = site.publish(false, [&](Publisher &publisher) {
+        QObject::connect(
+            &publisher, &Publisher::stateChanged, &publisher,
+            [&](int state) {
+                if (state == Publisher::StateUpdating) {
+                    kept = readFile(page);
+                    QFile::remove(page);
+                }
+            },
+            Qt::DirectConnection);
+    });
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusError));
+    QCOMPARE(run.lastError, QString("file %1 doesn't exists").arg(page));
+    QCOMPARE(run.messages, QStringList{run.lastError});
+    // The rest was published; the missing one is not recorded as published.
+    QVERIFY(QFileInfo::exists(target + "p_3.html"));
+    QVERIFY(!QFileInfo::exists(target + "p_1.html"));
+
+    QVERIFY(writeFile(page, kept));
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.uploaded, QStringList{target + "p_1.html"});
+    expectSiteTree(target);
+}
+
+void tst_Publisher::unwritableState()
+{
+    PublishingTestSite site;
+    const QString target = site.tempPath("public/");
+    site.setLocalTarget(target);
+    QString statePath;
+    {
+        Publisher publisher(nullptr, &site.infos);
+        statePath = publisher.statusFilePath();
+    }
+    // A folder in the way of the state file.
+    QVERIFY(QDir().mkpath(statePath + "/inside"));
+    const PublicationRun run = site.publish();
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusError));
+    QCOMPARE(run.lastError, QString("can't write publication state %1").arg(statePath));
+    expectSiteTree(target);
+}
+
+void tst_Publisher::progressRelay()
+{
+    PublishingTestSite site;
+    site.setLocalTarget(site.tempPath("public/"));
+    Publisher publisher(nullptr, &site.infos);
+    QSignalSpy relayed(&publisher, &Publisher::bytesUploaded);
+    QSignalSpy progress(&publisher, &Publisher::generationProgress);
+    QVERIFY(QMetaObject::invokeMethod(&publisher, "slot_bytesUploaded", Q_ARG(QString, "a"),
+                                      Q_ARG(qint64, 5), Q_ARG(qint64, 10)));
+    QCOMPARE(relayed.size(), 1);
+    QCOMPARE(relayed.at(0), (QVariantList{"a", qint64(5), qint64(10)}));
+    QVERIFY(QMetaObject::invokeMethod(&publisher, "progressBarMaximumChanged", Q_ARG(int, 7)));
+    QVERIFY(QMetaObject::invokeMethod(&publisher, "progressBarValueChanged", Q_ARG(int, 3)));
+    QVERIFY(QMetaObject::invokeMethod(&publisher, "progressMessageChanged", Q_ARG(QString, "m")));
+    QCOMPARE(progress.at(0), (QVariantList{"m", 3, 7}));
+
+    // After an abort, progress that still arrives is dropped.
+    publisher.abort();
+    QVERIFY(QMetaObject::invokeMethod(&publisher, "slot_bytesUploaded", Q_ARG(QString, "a"),
+                                      Q_ARG(qint64, 6), Q_ARG(qint64, 10)));
+    QCOMPARE(relayed.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Publisher)
+#include "tst_Publisher.moc"

@@ -1,0 +1,324 @@
+#include "../generation/GenerationTestSite.h"
+#include "FtpPeer.h"
+#include "PublishingTestSite.h"
+#include "TestFiles.h"
+#include "core/util/FileSystemUtil.h"
+#include "project/FilesInfo.h"
+#include "publishing/Publisher.h"
+#include "vfs/VFSCurl.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+using namespace TestFiles;
+
+namespace {
+
+const QString userName = QStringLiteral("webuser");
+const QString password = QStringLiteral("s3cr3t-Pa55");
+
+} // namespace
+
+// Publications to a pyftpdlib server on loopback through the libcurl backend.
+class tst_PublisherFtp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void publishThenNothingThenOnePage();
+    void serverKilledInTheMiddle();
+    void userFilesKeepTheirFolder_data();
+    void userFilesKeepTheirFolder();
+    void refusedRemovalIsRetried();
+    void abortDuringTransfers();
+    void unverifiedServerIdentity();
+
+private:
+    // The stored state of the site's web space.
+    WebSiteSynchronizationStatus *storedState(PublishingTestSite &site);
+    QStringList serverTree() const { return PublishingTestSite::treeOf(m_root + "/www"); }
+    void addPages(PublishingTestSite &site, const QStringList &names);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<FtpPeer> m_peer;
+    QString m_root;
+    WebSiteSynchronizationStatus m_state;
+};
+
+void tst_PublisherFtp::initTestCase()
+{
+    for (const char *name : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "HTTP_PROXY",
+                             "FTP_PROXY", "ALL_PROXY"})
+        qunsetenv(name);
+    VFSCurl::setTimeLimits(5, 5, 3);
+    XmlMappingRegistration::add<TestFileLinkData>(QStringLiteral("TestFileLinkData"));
+}
+
+void tst_PublisherFtp::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_root = m_dir->filePath("root");
+    QVERIFY(QDir().mkpath(m_root + "/www"));
+    m_peer.reset(new FtpPeer(m_root, m_dir->filePath("ftpd.log"), userName, password));
+    QVERIFY(m_peer->start());
+}
+
+void tst_PublisherFtp::cleanup()
+{
+    m_peer->stop();
+}
+
+WebSiteSynchronizationStatus *tst_PublisherFtp::storedState(PublishingTestSite &site)
+{
+    Publisher publisher(nullptr, &site.infos);
+    QFile file(publisher.statusFilePath());
+    m_state.loadFromData(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    return &m_state;
+}
+
+void tst_PublisherFtp::addPages(PublishingTestSite &site, const QStringList &names)
+{
+    for (const QString &name : names) {
+        WebPageData page(&site.project, name);
+        QVERIFY(page.save());
+    }
+}
+
+void tst_PublisherFtp::publishThenNothingThenOnePage()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    site.setFtpTarget(m_peer->port(), userName, password);
+
+    PublicationRun run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    // Renamed for the server; the template's page is never published.
+    QCOMPARE(serverTree(), (QStringList{".htaccess", "index.html", "p_1.html", "p_3.html",
+                                        "sitemap.xml", "vq_common_messages_en.js"}));
+    QCOMPARE(readFile(m_root + "/www/.htaccess"), PublishingTestSite::htaccessText.toUtf8());
+    QCOMPARE(readFile(m_root + "/www/p_3.html"), readFile(site.infos.workPath + "p_3.html"));
+    QVERIFY(!m_peer->log().contains(password));
+
+    const int logins = m_peer->commands("USER").size();
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusAlreadyPublished));
+    QCOMPARE(m_peer->commands("USER").size(), logins);
+
+    const int stores = m_peer->commands("STOR").size();
+    site.touchPage("1.wpml");
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(m_peer->commands("STOR").size(), stores + 1);
+    QVERIFY(m_peer->commands("DELE").isEmpty());
+    QCOMPARE(readFile(m_root + "/www/p_1.html"), readFile(site.infos.workPath + "p_1.html"));
+}
+
+void tst_PublisherFtp::serverKilledInTheMiddle()
+{
+    PublishingTestSite site;
+    addPages(site, {"4.wpml", "5.wpml", "6.wpml"});
+    site.setFtpTarget(m_peer->port(), userName, password);
+    QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
+
+    // The server dies once it has received three of the five changed pages.
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--die-after-stor", "3"}, m_peer->port()));
+    for (const char *page : {"1.wpml", "3.wpml", "4.wpml", "5.wpml", "6.wpml"})
+        site.touchPage(page);
+    PublicationRun run = site.publish();
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusError));
+    QVERIFY(!run.lastError.isEmpty());
+    QVERIFY(run.uploaded.size() >= 2 && run.uploaded.size() <= 3);
+    // What the state records with its new id is on the server as generated.
+    WebSiteSynchronizationStatus generated;
+    QVERIFY(generated.loadFromData(
+        readFile(site.infos.workPath + WebSiteSynchronizationStatus::fileName)));
+    Publisher checker(nullptr, &site.infos);
+    int updated = 0;
+    for (const SynchroElement &element : storedState(site)->elements()) {
+        SynchroElement built;
+        QVERIFY(generated.element(element.name(), built));
+        if (built.id() != element.id())
+            continue;
+        const QString remote = m_root + "/www/" + checker.remoteFileName(element.name());
+        QVERIFY2(readFile(remote) == readFile(site.infos.workPath + element.name()),
+                 qPrintable(element.name()));
+        ++updated;
+    }
+    // The unchanged files and the pages sent before the server died.
+    QCOMPARE(updated, 4 + int(run.uploaded.size()));
+
+    m_peer->stop();
+    QVERIFY(m_peer->start({}, m_peer->port()));
+    run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    const QStringList expected{".htaccess", "index.html",  "p_1.html",
+                               "p_3.html",  "p_4.html",    "p_5.html",
+                               "p_6.html",  "sitemap.xml", "vq_common_messages_en.js"};
+    QCOMPARE(serverTree(), expected);
+    QStringList stored;
+    for (const SynchroElement &element : storedState(site)->elements()) {
+        const QString remote = checker.remoteFileName(element.name());
+        stored.append(remote);
+        QCOMPARE(readFile(m_root + "/www/" + remote),
+                 readFile(site.infos.workPath + element.name()));
+    }
+    stored.sort();
+    QCOMPARE(stored, expected);
+}
+
+void tst_PublisherFtp::userFilesKeepTheirFolder_data()
+{
+    QTest::addColumn<bool>("userFile");
+    QTest::newRow("the user's file stays") << true;
+    QTest::newRow("emptied folder goes") << false;
+}
+
+void tst_PublisherFtp::userFilesKeepTheirFolder()
+{
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password);
+    {
+        WebPageData page(&site.project, "4.wpml");
+        auto *component = new TestFileLinkData;
+        component->link.setUrl("doc.pdf");
+        component->link.setType(HyperLink::InternalFileLink);
+        page.components().append(component);
+        QVERIFY(page.save());
+    }
+    FilesInfoEntry entry;
+    entry.setKey("doc.pdf");
+    site.project.filesInfo()->setEntry(entry);
+    QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
+    const QString files = m_root + "/www/vq_files/";
+    QCOMPARE(readFile(files + "doc.pdf"),
+             readFile(site.project.projectContext().filesPath() + "doc.pdf"));
+    QFETCH(bool, userFile);
+    if (userFile)
+        QVERIFY(writeFile(files + "keep.txt", "the user's own"));
+
+    QVERIFY(QFile::remove(site.sitePath() + "web_pages/4.wpml"));
+    const PublicationRun run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QVERIFY(!QFileInfo::exists(files + "doc.pdf"));
+    QVERIFY(!QFileInfo::exists(m_root + "/www/p_4.html"));
+    QVERIFY(run.console.contains("# Cleaning empty folders... "));
+    if (userFile) {
+        QCOMPARE(readFile(files + "keep.txt"), QByteArray("the user's own"));
+        QVERIFY(run.console.contains("keep folder vq_files/ (not empty)"));
+    } else {
+        QVERIFY(!QDir(files).exists());
+        QVERIFY(run.console.contains("remove empty folder: vq_files/"));
+    }
+}
+
+void tst_PublisherFtp::refusedRemovalIsRetried()
+{
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password);
+    QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
+
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--refuse-dele", "p_3.html"}, m_peer->port()));
+    QVERIFY(QFile::remove(site.sitePath() + "web_pages/3.wpml"));
+    PublicationRun run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.messages, QStringList{"Error removing file /www/p_3.html"});
+    QVERIFY(QFileInfo::exists(m_root + "/www/p_3.html"));
+    QVERIFY(storedState(site)->elements().contains("p_3.html"));
+
+    m_peer->stop();
+    QVERIFY(m_peer->start({}, m_peer->port()));
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.removed, QStringList{"/www/p_3.html"});
+    QVERIFY(!QFileInfo::exists(m_root + "/www/p_3.html"));
+    QVERIFY(!storedState(site)->elements().contains("p_3.html"));
+}
+
+void tst_PublisherFtp::abortDuringTransfers()
+{
+    // About half a second a page: the abort, asked on this thread, lands while one is sent.
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--rate", "6000"}, m_peer->port()));
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password);
+    PublicationRun run = site.publish(false, [](Publisher &publisher) {
+        const auto finished = std::make_shared<int>(0);
+        QObject::connect(&publisher, &Publisher::transfertFinished, &publisher,
+                         [&publisher, finished](const QString &, bool) {
+                             if (++*finished == 2)
+                                 publisher.abort();
+                         });
+    });
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusAbortedByUser));
+    QVERIFY(run.uploaded.size() >= 2 && run.uploaded.size() < 6);
+    // The state lists exactly what reached the server, byte for byte.
+    Publisher checker(nullptr, &site.infos);
+    QStringList stored;
+    for (const SynchroElement &element : storedState(site)->elements()) {
+        const QString remote = checker.remoteFileName(element.name());
+        stored.append("/www/" + remote);
+        QCOMPARE(readFile(m_root + "/www/" + remote),
+                 readFile(site.infos.workPath + element.name()));
+    }
+    QCOMPARE(stored.size(), run.uploaded.size());
+    for (const QString &path : std::as_const(run.uploaded))
+        QVERIFY(stored.contains(path));
+
+    run = site.publish();
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(serverTree(), (QStringList{".htaccess", "index.html", "p_1.html", "p_3.html",
+                                        "sitemap.xml", "vq_common_messages_en.js"}));
+}
+
+void tst_PublisherFtp::unverifiedServerIdentity()
+{
+    const QString key = m_dir->filePath("key.pem");
+    const QString cert = m_dir->filePath("cert.pem");
+    const QString both = m_dir->filePath("both.pem");
+    QProcess openssl;
+    openssl.start("/bin/sh", {"-c", QString("openssl req -x509 -newkey rsa:2048 -nodes -days 2 "
+                                            "-subj /CN=localhost -keyout '%1' -out '%2' "
+                                            "2>/dev/null && cat '%1' '%2' > '%3' && openssl "
+                                            "x509 -pubkey -noout -in '%2' | openssl pkey -pubin "
+                                            "-outform der | openssl dgst -sha256 -binary | base64")
+                                        .arg(key, cert, both)});
+    QVERIFY(openssl.waitForFinished(30000));
+    const QString pin = "sha256//" + QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--mode", "explicit", "--cert", both}, m_peer->port()));
+
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password, QString(),
+                      VFSSettings::ProtocolFTPExplicitTLS);
+    PublicationRun run = site.publish();
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusError));
+    QCOMPARE(run.lastError, QString("The server's identity is not verified (%1); check it in the "
+                                    "publication settings.")
+                                .arg(pin));
+    QVERIFY(m_peer->commands("USER").isEmpty());
+    QVERIFY(serverTree().isEmpty());
+
+    // Once the user accepted that identity, the site goes.
+    site.setFtpTarget(m_peer->port(), userName, password, QString(),
+                      VFSSettings::ProtocolFTPExplicitTLS, pin);
+    run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(serverTree().size(), 6);
+}
+
+QTEST_GUILESS_MAIN(tst_PublisherFtp)
+#include "tst_PublisherFtp.moc"

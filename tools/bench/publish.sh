@@ -1,0 +1,14 @@
+#!/bin/sh
+# Builds and runs the publication benchmark (never run by CTest): a site of about 1,000 files in
+# a dozen folders published to a pyftpdlib server on loopback, then again unchanged, against
+# lftp mirroring the same tree twice in the same run. The last line is the ratio of our
+# no-change synchronisation to lftp's no-change mirror (goal: below 1, with 0 files sent).
+# BUILD_DIR names the build folder (default: build).
+set -e
+cd "$(dirname "$0")/../.."
+root="$(pwd)"
+build="${BUILD_DIR:-build}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+cmake --build "$build" --target bench_publish -j3 >/dev/null
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tools/bench/bench_publish" \
+    "$root/tests/peers/ftpd.py"
