@@ -4,6 +4,7 @@
 
 #include "app/AppVersionManager.h"
 #include "app/ComponentLayoutPair.h"
+#include "app/WebAdmin.h"
 
 #include "core/language/LanguageManager.h"
 #include "core/util/AsyncImageFactory.h"
@@ -907,6 +908,8 @@ void MainWindow::connectCommands()
     connect(m_ui->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
     connect(m_ui->actionPrevious_page, &QAction::triggered, this, &MainWindow::goPrev);
     connect(m_ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
+    connect(m_ui->actionBlogs_comment_management, &QAction::triggered, this,
+            &MainWindow::managementCommentsOfBlogsComponents);
 
     // The snapping of the editor starts as the settings say; the attraction between
     // components is on at every start.
@@ -1012,6 +1015,11 @@ void MainWindow::goNext()
 {
     if (WebProject *project = WebProject::currentProject())
         project->openPage(project->pageHistory().forward(), false);
+}
+
+void MainWindow::managementCommentsOfBlogsComponents()
+{
+    WebAdmin::openPage(WebAdmin::blogPage, currentIdentity(), QString());
 }
 
 void MainWindow::refreshWebSite()

@@ -154,6 +154,8 @@ public slots:
     void showZoomOut();
     void goPrev();
     void goNext();
+    // Opens the published site's administration of blog comments in the browser.
+    void managementCommentsOfBlogsComponents();
     // Creates a profile and signs it in; false when none was made or it cannot be used.
     bool createIdentity();
     void on_aRenameCurrentUser_triggered();

@@ -270,6 +270,9 @@ bool Publisher::doTraitment_2()
             // A generation that ended by itself is a failure, never a finished preview.
             m_status = StatusError;
     }
+    // A backend's connection belongs to the thread that used it: it is let go here.
+    if (m_vfs)
+        m_vfs->disconnect();
     setBusy(false);
     return result;
 }

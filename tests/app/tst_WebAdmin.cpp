@@ -20,6 +20,7 @@
 #include "project/WebSpace.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
@@ -258,6 +259,14 @@ void tst_WebAdmin::openPage()
     WebAdmin::openPage(0, identity, "list_id=5");
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(WebAdmin::pageUrl(0, identity, "list_id=5"))});
     QVERIFY(m_boxes.isEmpty());
+
+    // The main window's blog comments command opens the page "blog".
+    catcher.urls.clear();
+    auto *blogComments = m_window->findChild<QAction *>("actionBlogs_comment_management");
+    QVERIFY(blogComments);
+    blogComments->trigger();
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(WebAdmin::pageUrl(0, identity, QString()))});
+    QVERIFY(catcher.urls.constFirst().query().startsWith("page=blog&token="));
 
     // A host but no address: nothing visible.
     catcher.urls.clear();
