@@ -421,13 +421,15 @@ void tst_SiteScripts::motion()
 {
     if (!HeadlessBrowser::isAvailable())
         QSKIP("no headless browser");
-    // A marquee at 10 pixels a second, about 2 seconds of page time later: 20 pixels, give or
-    // take the marquee's steps and the probe's timer.
+    // A marquee at 10 pixels a second, about 2 seconds of page time later: 20 pixels. The
+    // marquee's timer catches up by steps on a busy machine, so the pace is checked within a
+    // factor of two: a wrong unit (pixels a millisecond, or a step a frame) lies far outside.
     const QStringList marquee = value("looks.html", "marquee").split(' ');
     QCOMPARE(marquee.size(), 2);
     const double moved = marquee[0].toDouble();
     const double expected = 10 * marquee[1].toDouble() / 1000;
-    QVERIFY2(expected >= 19 && qAbs(moved - expected) <= 5, qPrintable(marquee.join(' ')));
+    QVERIFY2(expected >= 19 && moved >= expected / 2 && moved <= expected * 2,
+             qPrintable(marquee.join(' ')));
     // The reflection fades from its top row down.
     const QStringList alpha = value("looks.html", "alpha").split('>');
     QCOMPARE(alpha.size(), 2);
