@@ -402,6 +402,16 @@ void tst_MiniHttpServer::missingPreviewFolder()
     QCOMPARE(failed.count(), 1);
     QVERIFY(!server.isRunning());
     QVERIFY(server.documentRoot().isEmpty());
+
+    // Also a missing sub-folder of a preview, and a missing folder outside any.
+    for (const char *gone : {"site_1/$preview/gone/page.html", "gone/page.html"}) {
+        server.previewUrl(preview(QStringLiteral("index.html")));
+        QVERIFY(server.isRunning());
+        server.previewUrl(site(QString::fromLatin1(gone)));
+        QVERIFY(!server.isRunning());
+    }
+    QCOMPARE(started.count(), 2);
+    QCOMPARE(failed.count(), 3);
 }
 
 void tst_MiniHttpServer::userPortRange()

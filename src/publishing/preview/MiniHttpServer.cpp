@@ -146,6 +146,13 @@ void MiniHttpServer::previewUrl(const QString &path)
         fileName = target.fileName();
     }
 
+    // Never a server without its folder: it would announce pages it cannot show.
+    if (!QFileInfo(folder).isDir()) {
+        stopServer();
+        fail(tr("preview folder %1 does not exist").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+
     // A preview is served from its "$preview" folder, never from anything above it: the folders
     // above hold the user's other sites, profiles and settings.
     QString root = folder;
@@ -153,11 +160,6 @@ void MiniHttpServer::previewUrl(const QString &path)
     const QStringList components = folder.split(QLatin1Char('/'));
     const int previewIndex = components.indexOf(QLatin1String(PreviewFolderName));
     if (previewIndex >= 0) {
-        if (!QFileInfo(folder).isDir()) {
-            stopServer();
-            fail(tr("preview folder %1 does not exist").arg(QDir::toNativeSeparators(folder)));
-            return;
-        }
         root = components.mid(0, previewIndex + 1).join(QLatin1Char('/'));
         QStringList below = components.mid(previewIndex + 1);
         below.removeAll(QString());
