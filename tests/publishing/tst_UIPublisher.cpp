@@ -1,0 +1,310 @@
+#include "HeadlessBrowser.h"
+#include "LoopbackPeer.h"
+#include "PublishingTestSite.h"
+#include "TestFiles.h"
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
+#include "publishing/preview/MiniHttpServer.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace TestFiles;
+
+namespace {
+
+constexpr int RunTimeout = 120000;
+
+struct Report
+{
+    QString url;
+    qint64 transferred;
+    qint64 total;
+};
+
+void setPreview(PublishingTestSite &site)
+{
+    site.setLocalTarget(site.tempPath(QStringLiteral("published")));
+    site.infos.preview = true;
+    site.infos.workPath = site.project.projectContext().previewPath();
+}
+
+// The browser's picture of the page.
+QImage screenshot(const QString &address, const QString &folder)
+{
+    const QString file = QDir(folder).filePath(QStringLiteral("shot.png"));
+    QProcess browser;
+    browser.start(
+        HeadlessBrowser::program(),
+        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+         QStringLiteral("--disable-gpu"), QStringLiteral("--window-size=800,600"),
+         QStringLiteral("--user-data-dir=") + QDir(folder).filePath(QStringLiteral("profile")),
+         QStringLiteral("--screenshot=") + file, address});
+    browser.waitForFinished(120000);
+    return QImage(file);
+}
+
+QStringList consoleLines(const UIPublisher &dialog)
+{
+    return dialog.console()->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Report>)
+
+class tst_UIPublisher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void publicationToFolder();
+    void previewClosesItself();
+    void abortedPreviewStaysOpen();
+    void closingDuringTheRunAborts();
+    void failedPublicationShowsError();
+    void progress_data();
+    void progress();
+    void consoleReports();
+};
+
+void tst_UIPublisher::publicationToFolder()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    site.setLocalTarget(site.tempPath(QStringLiteral("published")));
+    site.infos.webSiteUrl = QStringLiteral("http://example.com/?a=1&b=<i>");
+
+    UIPublisher dialog(nullptr, &site.infos);
+    QSignalSpy open(&dialog, &UIPublisher::openWebSite);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusPublished));
+    QCOMPARE(dialog.informationLabel()->text(),
+             QStringLiteral("<center>you_can_view_your_site at adress "
+                            "http://example.com/?a=1&amp;b=&lt;i&gt;<br><br>warning save your "
+                            "site, you can can't retrieve it from internet</center>"));
+    const QStringList lines = consoleLines(dialog);
+    QCOMPARE(lines.first(), QStringLiteral("*** Synchronization started"));
+    for (const char *expected : {"*** Generating website", "*** Initializing files for publication",
+                                 "*** Updating files", "index.html...OK"})
+        QVERIFY2(lines.contains(QLatin1String(expected)), qPrintable(lines.join('|')));
+    QVERIFY(lines.filter(QStringLiteral("#current folder : ")).size() >= 1);
+    QVERIFY(lines.last().startsWith(QStringLiteral("*** synchro_finished size=")));
+    QVERIFY(!dialog.abortButton()->isEnabled());
+    QVERIFY(dialog.closeButton()->isEnabled());
+    QVERIFY(!dialog.progressBar()->isVisible());
+    QCOMPARE(dialog.size(), dialog.minimumSizeHint() + QSize(50, 50));
+    const QString grab = QDir::temp().filePath(QStringLiteral("velloria_publisher_dialog.png"));
+    QVERIFY(dialog.grab().save(grab));
+    qInfo().noquote() << "dialog at the end of a publication:" << grab;
+
+    // A finished publication stays open until the user closes it, and opens nothing.
+    QCOMPARE(open.count(), 0);
+    dialog.closeButton()->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(open.count(), 0);
+
+    // The next run finds nothing to send; its headline offers the site through its link.
+    UIPublisher again(nullptr, &site.infos);
+    QSignalSpy openAgain(&again, &UIPublisher::openWebSite);
+    again.show();
+    QTRY_VERIFY_WITH_TIMEOUT(again.isFinished(), RunTimeout);
+    QCOMPARE(again.publisherThread()->publisherStatus(), int(Publisher::StatusAlreadyPublished));
+    QVERIFY(again.informationLabel()->text().contains(
+        QStringLiteral("your web site is already published and available at http://example.com/"
+                       "?a=1&amp;b=&lt;i&gt;")));
+    again.lInformations_linkActivated(QStringLiteral("web_site"));
+    QCOMPARE(openAgain.count(), 1);
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+    QVERIFY(!again.isVisible());
+}
+
+void tst_UIPublisher::previewClosesItself()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    setPreview(site);
+
+    UIPublisher dialog(nullptr, &site.infos);
+    QSignalSpy open(&dialog, &UIPublisher::openWebSite);
+    QCOMPARE(dialog.informationLabel()->text(),
+             QStringLiteral("<b>Your Website is being prepared, please wait...</b>"));
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusNone));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(open.count(), 1);
+    QVERIFY(QFileInfo::exists(site.infos.workPath + QStringLiteral("index.html")));
+    dialog.close();
+    QTest::qWait(250);
+    QCOMPARE(open.count(), 1);
+
+    // What the owner then does: the preview server announces the page, which the browser shows.
+    MiniHttpServer server;
+    server.setBasePort(LoopbackPeer::unusedPort());
+    QSignalSpy started(&server, &MiniHttpServer::serverStarted);
+    server.previewUrl(site.infos.workPath + QStringLiteral("index.html"));
+    QCOMPARE(started.count(), 1);
+    const QString address = started.at(0).at(0).toString();
+    QVERIFY(address.endsWith(QStringLiteral("/index.html")));
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(address))));
+    QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(reply->readAll(), readFile(site.infos.workPath + QStringLiteral("index.html")));
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("no headless browser");
+    const QImage shot = screenshot(address, site.tempPath(QString()));
+    // The fixture's home page is a white page: what shows it is the page's own document, where an
+    // error would show the browser's error page.
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() > 0 && shot.height() > 0);
+    HeadlessBrowser::PageRun run(address, site.tempPath(QStringLiteral("dom-profile")));
+    run.start();
+    QVERIFY(run.waitForFinished());
+    QVERIFY2(run.dom().contains(QLatin1String("qv-global-layer")), qPrintable(run.dom()));
+    QVERIFY(run.dom().contains(QLatin1String("<title>Home</title>")));
+    server.stop();
+}
+
+void tst_UIPublisher::abortedPreviewStaysOpen()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    setPreview(site);
+
+    UIPublisher dialog(nullptr, &site.infos);
+    QSignalSpy open(&dialog, &UIPublisher::openWebSite);
+    dialog.show();
+    dialog.abortButton()->click();
+    QVERIFY(!dialog.abortButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusAbortedByUser));
+    QCOMPARE(dialog.informationLabel()->text(),
+             QStringLiteral("<center>end_synchro_aborted_by_user</center>"));
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(open.count(), 0);
+}
+
+void tst_UIPublisher::closingDuringTheRunAborts()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    site.setLocalTarget(site.tempPath(QStringLiteral("published")));
+
+    UIPublisher dialog(nullptr, &site.infos);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusAbortedByUser));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_UIPublisher::failedPublicationShowsError()
+{
+    // The local publication folder cannot be made: a file stands where a folder is needed.
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    const QString blocker = site.tempPath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    site.setLocalTarget(blocker + QStringLiteral("/published"));
+
+    UIPublisher dialog(nullptr, &site.infos);
+    QSignalSpy open(&dialog, &UIPublisher::openWebSite);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusError));
+    const QString error = dialog.publisherThread()->errorMessage();
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(dialog.informationLabel()->text(),
+             QStringLiteral("<center>") + error.toHtmlEscaped() + QStringLiteral("</center>"));
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QCOMPARE(open.count(), 0);
+}
+
+void tst_UIPublisher::progress_data()
+{
+    QTest::addColumn<QList<Report>>("reports");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("one report") << QList<Report>{{"a/x.html", 10, 100}} << 10;
+    QTest::newRow("same report twice")
+        << QList<Report>{{"a/x.html", 10, 100}, {"a/x.html", 10, 100}} << 10;
+    QTest::newRow("same file, more bytes")
+        << QList<Report>{{"a/x.html", 10, 100}, {"a/x.html", 60, 100}} << 60;
+    QTest::newRow("a new file adds its count")
+        << QList<Report>{{"a/x.html", 100, 100}, {"a/y.html", 30, 50}} << 130;
+    QTest::newRow("new file, then more of it")
+        << QList<Report>{{"a/x.html", 100, 100}, {"a/y.html", 30, 50}, {"a/y.html", 50, 50}} << 150;
+}
+
+void tst_UIPublisher::progress()
+{
+    QFETCH(QList<Report>, reports);
+    QFETCH(int, value);
+
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    site.setLocalTarget(site.tempPath(QStringLiteral("published")));
+    UIPublisher dialog(nullptr, &site.infos);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    dialog.internal_stateChanged(Publisher::StateUpdating);
+    dialog.progressBar()->setRange(0, 1000000);
+    for (const Report &report : reports)
+        dialog.internal_bytesUploaded(report.url, report.transferred, report.total);
+    QCOMPARE(dialog.progressBar()->value(), value);
+}
+
+void tst_UIPublisher::consoleReports()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    site.setLocalTarget(site.tempPath(QStringLiteral("published")));
+    UIPublisher dialog(nullptr, &site.infos);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    dialog.console()->clear();
+
+    // One folder line per run of files in one folder; names are text, never markup.
+    dialog.internal_transfertStarted(QStringLiteral("t1/<b>x&amp;.html"));
+    dialog.internal_transfertStarted(QStringLiteral("t1/y.html"));
+    dialog.internal_resourceRemoved(QStringLiteral("t2/old.html"), true);
+    dialog.internal_resourceRemoved(QStringLiteral("t2/gone.html"), false);
+    dialog.internal_transfertStarted(QStringLiteral("t1/z.html"));
+    dialog.internal_message(QStringLiteral("hello"));
+    dialog.internal_consoleInformations(QStringLiteral("plain <i>line</i>"));
+    // After the end, a finished transfer adds nothing.
+    dialog.internal_transfertFinished(QStringLiteral("t1/z.html"), true);
+    dialog.internal_stateChanged(Publisher::StateIdle);
+    dialog.internal_stateChanged(42);
+    QCOMPARE(consoleLines(dialog),
+             QStringList({"#current folder : t1", "<b>x&amp;.html...", "y.html...",
+                          "#current folder : t2", "Deleting old.html...OK", "Deleting gone.html...",
+                          "#current folder : t1", "z.html...", "Message: hello",
+                          "plain <i>line</i>", "*** IDLE", "*** "}));
+}
+
+QTEST_MAIN(tst_UIPublisher)
+#include "tst_UIPublisher.moc"
