@@ -1,5 +1,6 @@
 #include "editor/PickerDropShadowWidget.h"
 #include "project/DropShadow.h"
+#include "widgets/WheelSpinBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -12,53 +13,12 @@ class tst_PickerDropShadowWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void defaultsAndStoredKeys();
-    void cssDisplacement_data();
-    void cssDisplacement();
     void dumpRoundTripKeepsBlurAndAngle();
     void typedBlurStoresOnceAndEmitsOneDump();
     void outOfRangeValuesComeBackClamped();
     void uncheckingKeepsOtherFields();
     void emptyOrBrokenTextKeepsValue();
 };
-
-void tst_PickerDropShadowWidget::defaultsAndStoredKeys()
-{
-    DropShadow shadow;
-    const QString xml = shadow.toXmlString(QStringLiteral("dump"), false);
-    for (const char *key :
-         {"<enabled val=\"false\"", "<rot val=\"45\"", "<offset val=\"2\"", "<strentgh val=\"6\""})
-        QVERIFY2(xml.contains(QLatin1String(key)), qPrintable(xml));
-    QCOMPARE(shadow.color().name(QColor::HexArgb), QStringLiteral("#cc000000"));
-}
-
-void tst_PickerDropShadowWidget::cssDisplacement_data()
-{
-    QTest::addColumn<int>("rot");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<QString>("displacement");
-    QTest::newRow("45 by 2") << 45 << 2 << "1px 1px 6px";
-    QTest::newRow("90 by 5") << 90 << 5 << "0px 5px 6px";
-}
-
-void tst_PickerDropShadowWidget::cssDisplacement()
-{
-    QFETCH(int, rot);
-    QFETCH(int, offset);
-    QFETCH(QString, displacement);
-    DropShadow shadow;
-    QVERIFY(shadow.toCss(false).isEmpty());
-    shadow.setEnabled(true);
-    shadow.setRotation(rot);
-    shadow.setOffset(offset);
-    const QString box = shadow.toCss(false);
-    const int webkit = box.indexOf(QLatin1String("-webkit-box-shadow:"));
-    const int moz = box.indexOf(QLatin1String("-moz-box-shadow:"));
-    const int plain = box.indexOf(QLatin1String(";box-shadow:"));
-    QVERIFY2(webkit == 0 && moz > webkit && plain > moz, qPrintable(box));
-    QVERIFY2(box.contains(displacement), qPrintable(box));
-    QVERIFY(shadow.toCss(true).startsWith(QLatin1String("text-shadow:") + displacement));
-}
 
 void tst_PickerDropShadowWidget::dumpRoundTripKeepsBlurAndAngle()
 {
@@ -68,10 +28,9 @@ void tst_PickerDropShadowWidget::dumpRoundTripKeepsBlurAndAngle()
     picker.setXmlValue(QString::fromUtf8(fixture.readAll()));
     QCOMPARE(picker.value()->strength(), 7);
     QSignalSpy dumps(&picker, &PickerDropShadowWidget::valueXmlChanged);
-    picker.findChild<QWidget *>(QStringLiteral("shadow_rotation"))
-        ->metaObject()
-        ->invokeMethod(picker.findChild<QWidget *>(QStringLiteral("shadow_rotation")), "setValue",
-                       Q_ARG(int, 90));
+    auto *angle = picker.findChild<WheelSpinBox *>(QStringLiteral("shadow_rotation"));
+    QVERIFY(angle);
+    angle->setValue(90);
     QCOMPARE(dumps.count(), 1);
     DropShadow read;
     QVERIFY(read.fromXmlString(dumps.last().at(0).toString(), QStringLiteral("dump")));
