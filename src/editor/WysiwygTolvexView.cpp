@@ -127,6 +127,11 @@ void WysiwygTolvexView::createRulers(QWidget *horizontalRuler, QWidget *vertical
     connect(m_rulers, &LayoutRuleProxy::modified, this, [this] { setModified(); });
 }
 
+LayoutRuleProxy *WysiwygTolvexView::rulers() const
+{
+    return m_rulers;
+}
+
 void WysiwygTolvexView::reloadCurrentPage()
 {
     onWebProject_reading_page(m_currentPage);

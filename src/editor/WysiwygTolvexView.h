@@ -43,7 +43,7 @@ public:
     // The rulers along the top and the left of the view, with the corner piece where they meet
     // (LayoutRuleWidget both).
     void createRulers(QWidget *horizontalRuler, QWidget *verticalRuler, QWidget *corner);
-    LayoutRuleProxy *rulers() const { return m_rulers; }
+    LayoutRuleProxy *rulers() const;
 
     // Reads the current page again, after site-wide edits.
     void reloadCurrentPage();
