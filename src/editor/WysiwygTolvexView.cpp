@@ -5,6 +5,8 @@
 #include "editor/InspectorGeometry.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
+#include "editor/LayoutRuleProxy.h"
+#include "editor/LayoutRuleWidget.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
@@ -13,6 +15,7 @@
 #include "project/ApplicationSettings.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/TlvxDataGeneric.h"
+#include "project/VirtualFileRecord.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "widgets/StylizedMessageBox.h"
@@ -109,6 +112,26 @@ LayerManagerWidget *WysiwygTolvexView::layerManager() const
     return s && s->layerFactory() ? s->layerFactory()->layerManager() : nullptr;
 }
 
+void WysiwygTolvexView::createRulers(QWidget *horizontalRuler, QWidget *verticalRuler,
+                                     QWidget *corner)
+{
+    m_rulers = new LayoutRuleProxy(this);
+    m_rulers->setRules(qobject_cast<LayoutRuleWidget *>(horizontalRuler),
+                       qobject_cast<LayoutRuleWidget *>(verticalRuler), this, corner);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_rulers,
+            &LayoutRuleProxy::horzScrollChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_rulers,
+            &LayoutRuleProxy::vertScrollChanged);
+    connect(this, &WysiwygView::zoomChanged, m_rulers, &LayoutRuleProxy::zoomChanged);
+    // Guide edits are page edits, saved with the page.
+    connect(m_rulers, &LayoutRuleProxy::modified, this, [this] { setModified(); });
+}
+
+LayoutRuleProxy *WysiwygTolvexView::rulers() const
+{
+    return m_rulers;
+}
+
 void WysiwygTolvexView::reloadCurrentPage()
 {
     onWebProject_reading_page(m_currentPage);
@@ -186,6 +209,10 @@ void WysiwygTolvexView::onWebProject_reading_page(WebPageData *page)
     updateComponentVisibility();
     s->renumberZValues(true);
     s->undoStack()->clear();
+    if (m_rulers) {
+        m_rulers->readSettings(page->layoutRuleSettings());
+        m_rulers->updateOrigin();
+    }
     setModified(false);
     s->updateActionStates();
     setFocus(Qt::OtherFocusReason);
@@ -246,6 +273,8 @@ void WysiwygTolvexView::onWebProject_saving_page(WebPageData *page, bool resetMo
     }
     if (const LayerManagerWidget *manager = layerManager())
         manager->saveLayers(page->layerContainer());
+    if (m_rulers)
+        m_rulers->writeSettings(page->layoutRuleSettings());
 
     // The modified flag and the snapshot wait until the project reports the file written: a
     // write that fails leaves the editor modified.
@@ -278,6 +307,48 @@ void WysiwygTolvexView::onWebProject_page_saved(const QString &id)
         if (user && user->pageProperties().templateName() == id)
             emit sig_snapShotWebPageChanged(name);
     }
+}
+
+void WysiwygTolvexView::onConfirmationClosingCurrentPage(bool &accept, bool &save)
+{
+    m_snapshotTimer.stop();
+    save = false;
+    accept = true;
+    if (!isModified())
+        return;
+    const int answer = StylizedMessageBox::question(
+        this, QString(), tr("msgbox_confirm_save_changes_before_change_page"),
+        tr("If you click on \"No\", your work will be lost"), QString(),
+        QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel,
+        QDialogButtonBox::Yes);
+    if (answer == QDialogButtonBox::Yes)
+        save = true;
+    else if (answer == QDialogButtonBox::Cancel)
+        accept = false;
+}
+
+void WysiwygTolvexView::onConfirmationDeleteCurrentPage(const QString &id, bool &accept)
+{
+    WebProject *project = WebProject::openedProject();
+    if (!project) {
+        accept = false;
+        return;
+    }
+    QString name;
+    if (WebPageData *page = project->page(id, true)) {
+        const VirtualFileRecord file = page->virtualFile();
+        name = file.virtualPath() + file.virtualName();
+    }
+    const QString text = WebPageData::isTemplateName(id)
+                             ? tr("msgbox_confirm_delete_template %1").arg(name)
+                             : tr("msgbox_confirm_delete_page %1").arg(name);
+    const int answer = StylizedMessageBox::information(
+        this, ApplicationSettings::applicationName(), text, tr("Delete is irreversible."),
+        QString(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
+    if (answer == QDialogButtonBox::Ok)
+        accept = true;
+    else if (answer == QDialogButtonBox::Cancel)
+        accept = false;
 }
 
 void WysiwygTolvexView::refreshImageReferential(WebPageData *page)
@@ -394,6 +465,8 @@ void WysiwygTolvexView::mouseDoubleClickEvent(QMouseEvent *event)
 void WysiwygTolvexView::resizeEvent(QResizeEvent *event)
 {
     WysiwygView::resizeEvent(event);
+    if (m_rulers)
+        m_rulers->setPageSize(QSize(-1, -1));
     m_snapshotTimer.start();
 }
 
@@ -580,6 +653,8 @@ void WysiwygTolvexView::updateSceneRect()
     if (page != m_currentPage)
         height = qMax(height, m_currentPage->pageProperties().templatePageHeight());
     scene()->setSceneRect(-10, 0, width + 20, height + 10);
+    if (m_rulers)
+        m_rulers->setPageSize(QSize(width, height));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -595,4 +670,6 @@ void WysiwygTolvexView::drawForeground(QPainter *painter, const QRectF &rect)
             m_bannerItem->setVisible(underConstruction);
     }
     WysiwygView::drawForeground(painter, rect);
+    if (m_rulers && viewport())
+        m_rulers->drawGuides(painter, QPoint(0, 0));
 }

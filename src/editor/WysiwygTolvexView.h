@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class LayerManagerWidget;
+class LayoutRuleProxy;
 class UnderConstructionItem;
 class WebPageData;
 class WysiwygDataGeneric;
@@ -38,6 +39,11 @@ public:
     WebPageData *currentPage() const { return m_currentPage; }
     UnderConstructionItem *bannerItem() const { return m_bannerItem; }
     bool isPageLoading() const { return m_pageLoading; }
+
+    // The rulers along the top and the left of the view, with the corner piece where they meet
+    // (LayoutRuleWidget both).
+    void createRulers(QWidget *horizontalRuler, QWidget *verticalRuler, QWidget *corner);
+    LayoutRuleProxy *rulers() const;
 
     // Reads the current page again, after site-wide edits.
     void reloadCurrentPage();
@@ -85,6 +91,11 @@ public slots:
     void onWebProject_error_reading_page(const QString &idPage);
     // The project wrote a page file: a save of the page shown ends here.
     void onWebProject_page_saved(const QString &id);
+    // Asked before another page replaces the current one or the site closes: whether to go
+    // on, and whether to save the changes first.
+    void onConfirmationClosingCurrentPage(bool &accept, bool &save);
+    // Asked before a page or template file is erased.
+    void onConfirmationDeleteCurrentPage(const QString &id, bool &accept);
 
 protected:
     void createInspectorSheets() override;
@@ -117,4 +128,5 @@ private:
     QDateTime m_loadStart;
     // The page whose save the view copied and waits to see written.
     QString m_pendingSave;
+    QPointer<LayoutRuleProxy> m_rulers;
 };

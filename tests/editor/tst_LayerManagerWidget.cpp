@@ -1,3 +1,4 @@
+#include "ModalAnswerer.h"
 #include "PageEditorTestClasses.h"
 #include "TestEnvironment.h"
 
@@ -13,6 +14,7 @@
 #include "editor/WysiwygTolvexView.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,8 +158,13 @@ void tst_LayerManagerWidget::cleanup()
     m_dir.reset();
 }
 
+// The page left behind is not saved: its changes are dropped when the view asks.
 bool tst_LayerManagerWidget::openPage(const QString &name)
 {
+    const ModalAnswerer discard([](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal))
+            box->buttonBox()->button(QDialogButtonBox::No)->click();
+    });
     return m_project->openPage(name);
 }
 

@@ -1,14 +1,21 @@
+#include "ModalAnswerer.h"
 #include "PageEditorTestClasses.h"
 
+#include "editor/LayoutRuleCursorWidget.h"
+#include "editor/LayoutRuleProxy.h"
+#include "editor/LayoutRuleWidget.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygInspectorGeometry.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "project/ApplicationSettings.h"
+#include "project/VirtualFileRecord.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "project/WysiwygClipboardData.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +23,7 @@
 #include <QDirIterator>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -34,6 +42,39 @@ public slots:
 public:
     QStringList saved;
 };
+
+// What a question box showed, and the button it was answered with.
+struct AskedQuestion
+{
+    int count = 0;
+    QString title;
+    QString text;
+    QString informativeText;
+    QDialogButtonBox::StandardButtons buttons;
+    QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton;
+};
+
+// Answers every StylizedMessageBox with the button and records the last one.
+std::unique_ptr<ModalAnswerer> answerQuestions(AskedQuestion &asked,
+                                               QDialogButtonBox::StandardButton answer)
+{
+    return std::make_unique<ModalAnswerer>([&asked, answer](QWidget *modal) {
+        auto *box = qobject_cast<StylizedMessageBox *>(modal);
+        if (!box)
+            return;
+        ++asked.count;
+        asked.title = box->windowTitle();
+        asked.text = box->text();
+        asked.informativeText = box->informativeText();
+        asked.buttons = box->buttonBox()->standardButtons();
+        for (QAbstractButton *button : box->buttonBox()->buttons()) {
+            auto *push = qobject_cast<QPushButton *>(button);
+            if (push && push->isDefault())
+                asked.defaultButton = box->buttonBox()->standardButton(push);
+        }
+        box->buttonBox()->button(answer)->click();
+    });
+}
 
 class tst_WysiwygTolvexView : public QObject
 {
@@ -63,6 +104,14 @@ private slots:
     void copyIntoOtherSite();
     void hostileDumps_data();
     void hostileDumps();
+    void closingQuestion_data();
+    void closingQuestion();
+    void closingCancelledKeepsPage();
+    void deleteQuestion_data();
+    void deleteQuestion();
+    void deleteWithoutProject();
+    void guidesOfPage();
+    void hiddenGuidesSurviveSaving();
 
 private:
     bool openSite(const QString &folder, const QString &page);
@@ -607,6 +656,215 @@ void tst_WysiwygTolvexView::hostileDumps()
     }
     QTEST(labels, "pasted");
     QCOMPARE(fileTree(m_sites->root()), before);
+}
+
+void tst_WysiwygTolvexView::closingQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("unchanged") << false << int(QDialogButtonBox::Yes) << true << false;
+    QTest::newRow("yes") << true << int(QDialogButtonBox::Yes) << true << true;
+    QTest::newRow("no") << true << int(QDialogButtonBox::No) << true << false;
+    QTest::newRow("cancel") << true << int(QDialogButtonBox::Cancel) << false << false;
+}
+
+void tst_WysiwygTolvexView::closingQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    m_view->setModified(modified);
+    m_view->onPageModified(true);
+    QSignalSpy snapshots(m_view.get(), &WysiwygTolvexView::sig_snapShotWebPageChanged);
+    AskedQuestion asked;
+    const auto answerer = answerQuestions(asked, QDialogButtonBox::StandardButton(answer));
+
+    bool accept = false;
+    bool save = true;
+    m_view->onConfirmationClosingCurrentPage(accept, save);
+    QTEST(accept, "accept");
+    QTEST(save, "save");
+    QCOMPARE(asked.count, modified ? 1 : 0);
+    if (modified) {
+        QVERIFY(asked.title.isEmpty());
+        QCOMPARE(asked.text, QStringLiteral("msgbox_confirm_save_changes_before_change_page"));
+        QCOMPARE(asked.informativeText,
+                 QStringLiteral("If you click on \"No\", your work will be lost"));
+        QCOMPARE(asked.buttons,
+                 QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        QCOMPARE(asked.defaultButton, QDialogButtonBox::Yes);
+    }
+    // The pending snapshot of the page being left is dropped.
+    QTest::qWait(700);
+    QCOMPARE(snapshots.count(), 0);
+}
+
+// Through the project: staying on the page keeps it current with its changes, and a page
+// left after Yes is written.
+void tst_WysiwygTolvexView::closingCancelledKeepsPage()
+{
+    WebPageData *index = m_project->page(QStringLiteral("index.wpml"));
+    scene()->selectComponents({component("first")});
+    scene()->moveSelectionBy(QPointF(4, 0));
+    AskedQuestion asked;
+    {
+        const auto answerer = answerQuestions(asked, QDialogButtonBox::Cancel);
+        QVERIFY(!m_project->openPage(QStringLiteral("plain.wpml")));
+    }
+    QCOMPARE(asked.count, 1);
+    QCOMPARE(m_view->currentPage(), index);
+    QVERIFY(m_view->isModified());
+
+    {
+        const auto answerer = answerQuestions(asked, QDialogButtonBox::Yes);
+        QVERIFY(m_project->openPage(QStringLiteral("plain.wpml")));
+    }
+    QCOMPARE(asked.count, 2);
+    QCOMPARE(m_mainWindow->saved, QStringList({"index.wpml"}));
+    QVERIFY(!m_view->isModified());
+    QCOMPARE(m_view->currentPage(), m_project->page(QStringLiteral("plain.wpml")));
+}
+
+void tst_WysiwygTolvexView::deleteQuestion_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("accept");
+    const QString page = QStringLiteral("msgbox_confirm_delete_page %1");
+    const QString tpl = QStringLiteral("msgbox_confirm_delete_template %1");
+    QTest::newRow("page ok") << "plain.wpml" << page << int(QDialogButtonBox::Ok) << true;
+    QTest::newRow("page cancel") << "plain.wpml" << page << int(QDialogButtonBox::Cancel) << false;
+    QTest::newRow("template ok") << "base.wtml" << tpl << int(QDialogButtonBox::Ok) << true;
+    // A page the project cannot give is named by nothing.
+    QTest::newRow("unknown page") << "missing.wpml" << page << int(QDialogButtonBox::Ok) << true;
+}
+
+void tst_WysiwygTolvexView::deleteQuestion()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, key);
+    QFETCH(int, answer);
+    QString name;
+    // The name the user sees in the page tree.
+    if (WebPageData *page = m_project->page(id))
+        name = page->virtualFile().virtualPath() + page->virtualFile().virtualName();
+    AskedQuestion asked;
+    const auto answerer = answerQuestions(asked, QDialogButtonBox::StandardButton(answer));
+    bool accept = !answer;
+    m_view->onConfirmationDeleteCurrentPage(id, accept);
+    QTEST(accept, "accept");
+    QCOMPARE(asked.count, 1);
+    QCOMPARE(asked.title, ApplicationSettings::applicationName());
+    QCOMPARE(asked.text, key.arg(name));
+    QCOMPARE(asked.informativeText, QStringLiteral("Delete is irreversible."));
+    QCOMPARE(asked.buttons, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(asked.defaultButton, QDialogButtonBox::Cancel);
+}
+
+void tst_WysiwygTolvexView::deleteWithoutProject()
+{
+    QVERIFY(m_project->close(WebProject::CloseWithoutSaving));
+    AskedQuestion asked;
+    const auto answerer = answerQuestions(asked, QDialogButtonBox::Ok);
+    bool accept = true;
+    m_view->onConfirmationDeleteCurrentPage(QStringLiteral("plain.wpml"), accept);
+    QVERIFY(!accept);
+    QTest::qWait(50);
+    QCOMPARE(asked.count, 0);
+}
+
+namespace {
+
+// The rulers as the main window hands them to the view.
+struct ViewRulers
+{
+    explicit ViewRulers(WysiwygTolvexView *view)
+        : horizontal(new LayoutRuleWidget(&host))
+        , vertical(new LayoutRuleWidget(&host))
+        , corner(new QWidget(&host))
+    {
+        view->createRulers(horizontal, vertical, corner);
+    }
+
+    QList<int> horizontalPositions() const
+    {
+        QList<int> result;
+        for (const LayoutRuleCursorWidget *handle : horizontal->cursors())
+            result.append(handle->position());
+        return result;
+    }
+
+    QWidget host;
+    LayoutRuleWidget *horizontal;
+    LayoutRuleWidget *vertical;
+    QWidget *corner;
+};
+
+bool storeHorizontalGuides(const QString &site, const QByteArray &values)
+{
+    return replaceInFile(site + "web_pages/index.wpml", "<indexes val=\"26;46\"/>",
+                         "<indexes val=\"" + values + "\"/>");
+}
+
+} // namespace
+
+void tst_WysiwygTolvexView::guidesOfPage()
+{
+    ViewRulers rulers(m_view.get());
+    QVERIFY(storeHorizontalGuides(m_sites->siteA(), "106;306"));
+    QVERIFY(openSite(m_sites->siteA(), QStringLiteral("index.wpml")));
+    QCOMPARE(rulers.horizontalPositions(), QList<int>({100, 300}));
+    QCOMPARE(m_view->rulers()->pageLength(Qt::Horizontal), int(scene()->sceneRect().width()) - 20);
+    QCOMPARE(m_view->rulers()->pageLength(Qt::Vertical), int(scene()->sceneRect().height()) - 10);
+
+    m_view->resize(900, 600);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    const auto guideColours = [this] {
+        const QImage picture = m_view->viewport()->grab().toImage();
+        QStringList colours;
+        for (int x : {100, 300})
+            colours.append(picture.pixelColor(m_view->mapFromScene(QPointF(x, 0)).x(), 300).name());
+        return colours;
+    };
+    QVERIFY(!guideColours().contains(QStringLiteral("#00ffff")));
+    m_view->rulers()->setRuleVisibility(true);
+    QCOMPARE(guideColours(), QStringList({"#00ffff", "#00ffff"}));
+
+    const QString file = m_sites->siteA() + "web_pages/index.wpml";
+    QVERIFY(m_project->savePage());
+    QVERIFY(fileBytes(file).contains("<indexes val=\"106;306\"/>"));
+
+    // A handle dragged 20 pixels right is a change of the page.
+    QWidget *handle = rulers.horizontal->cursors().at(0);
+    const QPoint grip(6, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(grip), QPointF(handle->mapToGlobal(grip)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    const QPoint moved = grip + QPoint(20, 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(moved), QPointF(handle->mapToGlobal(moved)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QVERIFY(m_view->isModified());
+    QVERIFY(m_project->savePage());
+    QVERIFY(fileBytes(file).contains("<indexes val=\"126;306\"/>"));
+}
+
+void tst_WysiwygTolvexView::hiddenGuidesSurviveSaving()
+{
+    ViewRulers rulers(m_view.get());
+    QVERIFY(storeHorizontalGuides(m_sites->siteA(), "106;306"));
+    QVERIFY(openSite(m_sites->siteA(), QStringLiteral("index.wpml")));
+    QVERIFY(!m_view->rulers()->isRuleVisible());
+    scene()->selectComponents({component("first")});
+    scene()->moveSelectionBy(QPointF(2, 0));
+    QVERIFY(m_project->savePage());
+    QVERIFY(fileBytes(m_sites->siteA() + "web_pages/index.wpml")
+                .contains("<indexes val=\"106;306\"/>"));
+    QVERIFY(openSite(m_sites->siteA(), QStringLiteral("index.wpml")));
+    QCOMPARE(rulers.horizontalPositions(), QList<int>({100, 300}));
 }
 
 QTEST_MAIN(tst_WysiwygTolvexView)

@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>WysiwygTolvexView</name>
+    <message>
+        <source>msgbox_confirm_save_changes_before_change_page</source>
+        <translation>Do you want to save the changes made to this page before leaving it?</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_page %1</source>
+        <translation>Do you really want to delete the page %1?</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_template %1</source>
+        <translation>Do you really want to delete the template %1?</translation>
+    </message>
+</context>
+<context>
     <name>color_frameClass</name>
     <message>
         <source>tooltip_grab_color</source>

@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>WysiwygTolvexView</name>
+    <message>
+        <source>msgbox_confirm_save_changes_before_change_page</source>
+        <translation>Voulez-vous enregistrer les modifications de cette page avant de la quitter ?</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_page %1</source>
+        <translation>Voulez-vous vraiment supprimer la page %1 ?</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_template %1</source>
+        <translation>Voulez-vous vraiment supprimer le modèle %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>color_frameClass</name>
     <message>
         <source>tooltip_grab_color</source>
