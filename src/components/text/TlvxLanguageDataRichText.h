@@ -1,0 +1,26 @@
+#pragma once
+
+#include "project/ImageResourceReference.h"
+#include "project/TlvxLanguageDataGeneric.h"
+
+// One language's text of a text component: the stored text markup, the reference of the
+// picture that is published in its place when the component shows its text as a picture, and
+// that picture's tooltip.
+class TlvxLanguageDataRichText : public TlvxLanguageDataGeneric
+{
+public:
+    QString className() const override { return QStringLiteral("TlvxLanguageDataRichText"); }
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    QString text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    ImageResourceReference &imageReference() { return m_imgText; }
+    const ImageResourceReference &imageReference() const { return m_imgText; }
+    QString imageTooltip() const { return m_imgTextTooltip; }
+    void setImageTooltip(const QString &tooltip) { m_imgTextTooltip = tooltip; }
+
+private:
+    QString m_text;
+    ImageResourceReference m_imgText;
+    QString m_imgTextTooltip;
+};
