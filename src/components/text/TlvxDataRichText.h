@@ -19,6 +19,10 @@ public:
     void renewIdentity() override;
     void xmlSerializeData(XmlMappingContext *ctx) override;
     bool hasBackground() const override { return true; }
+    // The text as HTML in two boxes, or, in a generated page of a component shown as a
+    // picture, the picture of the context's language; empty without an item for it.
+    QString componentHtml(HTMLElementTemplateContext *ctx) override;
+    void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
 
     TextSettings &settings() { return m_settings; }
     const TextSettings &settings() const { return m_settings; }
@@ -47,6 +51,11 @@ private:
     // The item of the language as read, without converting items of another class: the writers
     // run on several threads and must not change the component.
     const TlvxLanguageDataRichText *itemFor(const QString &code) const;
+    QString textHtml(HTMLElementTemplateContext *ctx, const TlvxLanguageDataRichText &item) const;
+    QString pictureHtml(HTMLElementTemplateContext *ctx,
+                        const TlvxLanguageDataRichText &item) const;
+    // The CSS rules of the links of a text with links, for the class of its inner box.
+    QString linkCss(const QString &className) const;
     void upgradeTexts();
     QString upgradedText(const QString &text) const;
 

@@ -3,6 +3,9 @@
 #include "project/ImageResourceReference.h"
 #include "project/TlvxLanguageDataGeneric.h"
 
+class HTMLElementTemplateContext;
+class TlvxDataRichText;
+
 // One language's text of a text component: the stored text markup, the reference of the
 // picture that is published in its place when the component shows its text as a picture, and
 // that picture's tooltip.
@@ -18,6 +21,13 @@ public:
     const ImageResourceReference &imageReference() const { return m_imgText; }
     QString imageTooltip() const { return m_imgTextTooltip; }
     void setImageTooltip(const QString &tooltip) { m_imgTextTooltip = tooltip; }
+
+    // The text as HTML for the context; hasLinks, when given, tells whether it holds a link.
+    QString webHtml(const HTMLElementTemplateContext *ctx, const TlvxDataRichText *component,
+                    bool *hasLinks) const;
+    // "vq_" + unid + "_" + code + "_text.png" (no code part for the empty code); empty without
+    // a component, or when the id or the code could not safely be part of a file name.
+    QString imageFileName(const TlvxDataRichText *component) const;
 
 private:
     QString m_text;
