@@ -122,7 +122,12 @@ QString TlvxDataRichText::componentHtml(HTMLElementTemplateContext *ctx)
 void TlvxDataRichText::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
 {
     TlvxDataGeneric::writeIntoPage(ctx, z);
-    if (!ctx || !itemFor(ctx->language()) || !ctx->isOutputEnabled())
+    const TlvxLanguageDataRichText *item = ctx ? itemFor(ctx->language()) : nullptr;
+    if (!item)
+        return;
+    if (m_displayTextAsImage)
+        item->generateTextImage(ctx, this);
+    if (!ctx->isOutputEnabled())
         return;
     HTMLElementTemplateContext element(ctx);
     QString html = componentHtml(&element);
