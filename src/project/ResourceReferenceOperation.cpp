@@ -372,6 +372,7 @@ void ResourceReferenceOperation::setCurrentPage(const WebPageData *page)
 void ResourceReferenceOperation::setCurrentData(const TlvxDataGeneric *data)
 {
     m_hasCurrentData = data != nullptr;
+    m_currentData = data;
     m_currentDataClass = data ? data->className() : QString();
     m_currentDataSize = data ? data->geometry().size() : QSize(-1, -1);
 }

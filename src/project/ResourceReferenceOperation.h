@@ -94,6 +94,8 @@ public:
     // The component whose references follow (null for none); usage records name its class and
     // size.
     void setCurrentData(const TlvxDataGeneric *data);
+    // That component, not owned: language items read their component's settings through it.
+    const TlvxDataGeneric *currentData() const { return m_currentData; }
     QString passPageName() const { return m_passPageName; }
     void setPassPageName(const QString &name) { m_passPageName = name; }
     QString nameArgument() const { return m_nameArgument; }
@@ -150,6 +152,7 @@ private:
     // What usage records take from the component being visited (not the object, which the pass
     // does not own).
     bool m_hasCurrentData = false;
+    const TlvxDataGeneric *m_currentData = nullptr;
     QString m_currentDataClass;
     QSize m_currentDataSize;
     ImageReferential *m_referential = nullptr;

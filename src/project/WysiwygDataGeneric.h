@@ -38,6 +38,7 @@ public:
     void setSize(const QSize &size) { m_geometry.setSize(size); }
 
     ComponentLanguageDataList &languageDataList() { return m_langDatas; }
+    const ComponentLanguageDataList &languageDataList() const { return m_langDatas; }
     // The item of the language; see ComponentLanguageDataList::find.
     ComponentLanguageData *getLanguageData(const QString &code, bool create,
                                            const QString &className);

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
+#include "components/text/TextXmlClasses.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "core/util/SystemUtil.h"
@@ -98,6 +99,7 @@ int main(int argc, char *argv[])
     initializeApplication();
 
     registerProjectXmlClasses();
+    registerTextXmlClasses();
     registerGenerationSiteFiles();
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
 

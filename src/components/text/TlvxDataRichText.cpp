@@ -1,0 +1,294 @@
+#include "components/text/TlvxDataRichText.h"
+
+#include "components/text/RichTextConverterContext.h"
+#include "components/text/TextCompDocument.h"
+#include "components/text/TlvxLanguageDataRichText.h"
+#include "core/util/HtmlUtil.h"
+#include "core/util/Util.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/PageHTMLGenerationContext.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString richTextItemClass = QStringLiteral("TlvxLanguageDataRichText");
+const QString firstFormTag = QStringLiteral("<tlvx_text_01>");
+const QString secondFormTag = QStringLiteral("<tlvx_text_02>");
+
+// Share of a rounded corner's radius that the text keeps away from the edges.
+constexpr double textCornerShare = 0.29261173083280023;
+
+// Replaces each match's size (capture 1, less a unit of unitLength characters) by its scaled
+// value with two decimals between prefix and suffix.
+QString scaleSizes(const QString &text, const QRegularExpression &pattern, int unitLength,
+                   const QString &prefix, const QString &suffix, bool toPixels)
+{
+    QString result;
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(last, match.capturedStart() - last);
+        const QString size = match.captured(1).chopped(unitLength);
+        const double scaled = TlvxDataRichText::scaleFontSize(size.toDouble(), toPixels);
+        result += prefix + QString::number(scaled, 'f', 2) + suffix;
+        last = match.capturedEnd();
+    }
+    result += QStringView(text).mid(last);
+    return result;
+}
+
+} // namespace
+
+TlvxDataRichText::TlvxDataRichText()
+{
+    setSize(QSize(100, 100));
+}
+
+void TlvxDataRichText::renewIdentity()
+{
+    TlvxDataGeneric::renewIdentity();
+    // The picture file names carry the id.
+    markTextImagesModified();
+}
+
+void TlvxDataRichText::xmlSerializeData(XmlMappingContext *ctx)
+{
+    TlvxDataGeneric::xmlSerializeData(ctx);
+    xmlMap(ctx, QStringLiteral("data"), m_settings);
+    xmlMap(ctx, QStringLiteral("display_text_as_image"), m_displayTextAsImage);
+    if (ctx->isReading())
+        upgradeTexts();
+}
+
+TlvxLanguageDataRichText *TlvxDataRichText::languageData(const QString &code, bool create)
+{
+    return dynamic_cast<TlvxLanguageDataRichText *>(
+        getLanguageData(code, create, richTextItemClass));
+}
+
+const TlvxLanguageDataRichText *TlvxDataRichText::itemFor(const QString &code) const
+{
+    for (const ComponentLanguageData *item : languageDataList().items()) {
+        if (item->matchesLanguage(code))
+            return dynamic_cast<const TlvxLanguageDataRichText *>(item);
+    }
+    return nullptr;
+}
+
+int TlvxDataRichText::cornerInset() const
+{
+    const QList<int> radii = background().cornerSizes();
+    const int radius = radii.isEmpty() ? 0 : radii.first();
+    return radius > 0 ? int(std::floor(radius * textCornerShare)) : 0;
+}
+
+int TlvxDataRichText::textInset() const
+{
+    return cornerInset() + background().borderSize() + m_settings.textMargin();
+}
+
+QRect TlvxDataRichText::textRect() const
+{
+    const int inset = textInset();
+    const QSize size = geometry().size();
+    return QRect(QPoint(inset, inset), QPoint(size.width() - inset - 1, size.height() - inset - 1));
+}
+
+void TlvxDataRichText::markTextImagesModified()
+{
+    for (const QString &code : getLanguages()) {
+        if (TlvxLanguageDataRichText *item = languageData(code, false)) {
+            item->imageReference().setModified(true);
+            item->imageReference().updateSyncModification();
+        }
+    }
+}
+
+QString TlvxDataRichText::componentHtml(HTMLElementTemplateContext *ctx)
+{
+    // Each language's page shows its own text only: no item, nothing.
+    const TlvxLanguageDataRichText *item = ctx ? itemFor(ctx->language()) : nullptr;
+    if (!item)
+        return QString();
+    if (m_displayTextAsImage && !ctx->isEditorRendering())
+        return pictureHtml(ctx, *item);
+    return textHtml(ctx, *item);
+}
+
+void TlvxDataRichText::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
+{
+    TlvxDataGeneric::writeIntoPage(ctx, z);
+    const TlvxLanguageDataRichText *item = ctx ? itemFor(ctx->language()) : nullptr;
+    if (!item)
+        return;
+    if (m_displayTextAsImage)
+        item->generateTextImage(ctx, this);
+    if (!ctx->isOutputEnabled())
+        return;
+    HTMLElementTemplateContext element(ctx);
+    QString html = componentHtml(&element);
+    HTMLElementTemplateContext::resolvePageMarkers(html, z);
+    ctx->append(html);
+}
+
+QString TlvxDataRichText::linkCss(const QString &className) const
+{
+    const auto decoration = [](bool underlined) {
+        return underlined ? QStringLiteral("underline") : QStringLiteral("none");
+    };
+    const QString normal = Util::colorToHex(m_settings.normalLinkColor().toQColor());
+    const QString normalDecoration = decoration(m_settings.isNormalLinkUnderlined());
+    QString css;
+    for (const char *state : {" A:link{", " A:visited{"})
+        css += QLatin1Char('.') + className + QLatin1String(state) + QStringLiteral("color:#")
+               + normal + QStringLiteral(";text-decoration:") + normalDecoration
+               + QStringLiteral(";outline: none;}\n");
+    css += QLatin1Char('.') + className + QStringLiteral(" A:hover {color:#")
+           + Util::colorToHex(m_settings.overLinkColor().toQColor())
+           + QStringLiteral(";text-decoration:") + decoration(m_settings.isOverLinkUnderlined())
+           + QStringLiteral(";}\n");
+    return css;
+}
+
+QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
+                                   const TlvxLanguageDataRichText &item) const
+{
+    bool hasLinks = false;
+    const QString text = item.webHtml(ctx, this, &hasLinks);
+    const bool editor = ctx->isEditorRendering();
+    const QRect rect = textRect();
+    const int border = background().borderSize();
+    const int width = rect.right() - rect.left() - 1;
+    const int height = rect.bottom() - rect.top() - 1;
+    const QString className = QStringLiteral("vqCSStext") + unid();
+
+    QString inner = QStringLiteral("position:absolute;z-index:10;line-height:1.2;margin:2px;"
+                                   "top:%1px;left:%2px;")
+                        .arg(rect.top() - border)
+                        .arg(rect.left() - border);
+    if (!m_settings.isMarquee()) {
+        inner += QStringLiteral("width:%1px;height:%2px;").arg(width).arg(height);
+    } else if (m_settings.orientation() == 1) {
+        // A line running sideways must not wrap; the editor shows it unwrapped as well.
+        if (editor)
+            inner += QStringLiteral("width:20000px;");
+        inner += QStringLiteral("height:%1px;").arg(height);
+    } else {
+        inner += QStringLiteral("width:%1px;").arg(width);
+    }
+    if (!m_displayTextAsImage)
+        inner += m_settings.shadow().toCss(true);
+    if (m_settings.orientation() == 0)
+        inner += QStringLiteral("word-wrap:break-word;");
+    if (m_settings.isMarquee())
+        inner += QStringLiteral("overflow:hidden;");
+    else if (!m_settings.isScrollbarHidden() && !m_displayTextAsImage)
+        inner += QStringLiteral("overflow-y:auto;overflow-x:hidden;");
+
+    QString html;
+    if (hasLinks && !m_displayTextAsImage) {
+        const QString css = linkCss(className);
+        if (editor)
+            html = QStringLiteral("<style type=\"text/css\">\n<!--\n") + css
+                   + QStringLiteral("\n-->\n</style>\n");
+        else
+            ctx->addCss(css + QLatin1Char('\n'));
+    }
+    const int z = geometry().z();
+    const QSize size = geometry().size();
+    QString classes = QStringLiteral("vq-comp vq-text ");
+    if (m_settings.isMarquee())
+        classes += QStringLiteral("vq-textmarquee param_marquee[orientation(%1) speed(%2)] ")
+                       .arg(m_settings.orientation())
+                       .arg(m_settings.marqueeSpeed());
+    classes += background().gradient().toGradientParamClass(size, border,
+                                                            background().borderColor().toQColor())
+               + QLatin1Char(' ');
+    html += QStringLiteral("<div style=\"") + positionSizeStyle(ctx, z) + backgroundStyle(ctx)
+            + QStringLiteral("overflow:hidden;\" class=\"") + classes + QStringLiteral("\" >");
+    html += QStringLiteral("<div style=\"") + inner + QStringLiteral("\" ")
+            + (hasLinks ? QStringLiteral("class=\"") + className + QLatin1Char('"') : QString())
+            + QLatin1Char('>');
+    if (rect.isValid())
+        html += text;
+    return html + QStringLiteral("</div></div>");
+}
+
+QString TlvxDataRichText::pictureHtml(HTMLElementTemplateContext *ctx,
+                                      const TlvxLanguageDataRichText &item) const
+{
+    const QRect rect = textRect();
+    const int border = background().borderSize();
+    const QString tooltip = HtmlUtil::toHtmlText(item.imageTooltip());
+    const QString pictureStyle
+        = QStringLiteral("position:absolute;z-index:10;")
+          + QStringLiteral("top: %1px; left: %2px; width: %3px; height: %4px;")
+                .arg(rect.top() - border)
+                .arg(rect.left() - border)
+                .arg(rect.right() - rect.left() + 1)
+                .arg(rect.bottom() - rect.top() + 1);
+    // The id is read from the page file and stands in a single-quoted attribute.
+    const QString version = HtmlUtil::toHtmlEntities(item.imageReference().syncModification())
+                                .replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    return QStringLiteral("<div class=\"vq-comp\" style=\"")
+           + positionSizeStyle(ctx, geometry().z()) + backgroundStyle(ctx)
+           + QStringLiteral("\" ><img src='") + item.imageFileName(this) + QStringLiteral("?v=")
+           + version + QStringLiteral("' style=\"border:0px;") + pictureStyle
+           + QStringLiteral("\" title=\"") + tooltip + QStringLiteral("\" alt=\"") + tooltip
+           + QStringLiteral("\" /></div>");
+}
+
+double TlvxDataRichText::scaleFontSize(double value, bool toPixels)
+{
+    return Util::roundHalfUp(toPixels ? value * 4 / 3 : value * 3 * 0.25);
+}
+
+QString TlvxDataRichText::scaleCssFontSizes(const QString &text, bool toPixels)
+{
+    static const QRegularExpression pattern(QStringLiteral("font-size:(\\d+?\\.*?\\d*?pt);"));
+    return scaleSizes(text, pattern, 2, QStringLiteral("font-size:"), QStringLiteral("pt;"),
+                      toPixels);
+}
+
+QString TlvxDataRichText::scaleAttributeFontSizes(const QString &text, bool toPixels)
+{
+    static const QRegularExpression pattern(QStringLiteral("s=(\\d+?\\.*?\\d*?) "));
+    return scaleSizes(text, pattern, 0, QStringLiteral("s="), QStringLiteral(" "), toPixels);
+}
+
+void TlvxDataRichText::upgradeTexts()
+{
+    for (const QString &code : getLanguages()) {
+        if (TlvxLanguageDataRichText *item = languageData(code, false))
+            item->setText(upgradedText(item->text()));
+    }
+}
+
+QString TlvxDataRichText::upgradedText(const QString &text) const
+{
+    if (text.startsWith(RichTextConverterContext::versionTag))
+        return text;
+    if (text.startsWith(firstFormTag)) {
+        QString upgraded = scaleAttributeFontSizes(text, true);
+        return upgraded.replace(firstFormTag, RichTextConverterContext::versionTag);
+    }
+    if (text.startsWith(secondFormTag))
+        return QString(text).replace(secondFormTag, RichTextConverterContext::versionTag);
+
+    // Qt rich text of the oldest pages, laid out at the text's width to find its lines. The
+    // HTML comes from page files and pasted dumps: the document loads no resource it names.
+    TextCompDocument document;
+    document.setResourceProvider([](const QUrl &) { return QVariant(); });
+    document.setHtml(scaleCssFontSizes(text, false));
+    document.adjustSize();
+    const int orientation = m_settings.orientation();
+    if (m_settings.isMarquee() && orientation != 0 && orientation != -1)
+        document.setPageSize(QSizeF(-1.0, 100000.0));
+    else
+        document.setPageSize(QSizeF(textRect().width(), 1000000.0));
+    return documentToMarkup(&document);
+}
