@@ -139,6 +139,8 @@ void TextLayout::layout(bool recordWraps)
     m_recordWraps = recordWraps;
     if (recordWraps)
         m_wraps.clear();
+    // The items keep their fonts alive during one layout, not between two.
+    m_metrics.clear();
     int y = m_area.top();
     int start = 0;
     int runningAlignment = -1;

@@ -53,6 +53,6 @@ private:
     bool m_laidOut = false;
     int m_overflowIndex = -1;
     // Metrics of fonts private to this layout, so layouts on several threads share no font
-    // engine state.
+    // engine state; keyed by the interned font, emptied when a layout starts.
     QHash<const void *, QFontMetrics> m_metrics;
 };
