@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <atomic>
+
 #include <memory>
 
 using namespace TestFiles;
@@ -252,17 +254,21 @@ void tst_PublisherFtp::abortDuringTransfers()
     QVERIFY(m_peer->start({"--rate", "6000"}, m_peer->port()));
     PublishingTestSite site;
     site.setFtpTarget(m_peer->port(), userName, password);
+    // The abort is asked on the worker thread as the second page starts, so it always lands
+    // before the run could end.
     PublicationRun run = site.publish(false, [](Publisher &publisher) {
-        const auto finished = std::make_shared<int>(0);
-        QObject::connect(&publisher, &Publisher::transfertFinished, &publisher,
-                         [&publisher, finished](const QString &, bool) {
-                             if (++*finished == 2)
-                                 publisher.abort();
-                         });
+        const auto started = std::make_shared<std::atomic_int>(0);
+        QObject::connect(
+            &publisher, &Publisher::transfertStarted, &publisher,
+            [&publisher, started](const QString &) {
+                if (++*started == 2)
+                    publisher.abort();
+            },
+            Qt::DirectConnection);
     });
     QVERIFY(!run.result);
     QCOMPARE(run.status, int(Publisher::StatusAbortedByUser));
-    QVERIFY(run.uploaded.size() >= 2 && run.uploaded.size() < 6);
+    QVERIFY(run.uploaded.size() >= 1 && run.uploaded.size() < 6);
     // The state lists exactly what reached the server, byte for byte.
     Publisher checker(nullptr, &site.infos);
     QStringList stored;
