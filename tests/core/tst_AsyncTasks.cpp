@@ -239,7 +239,8 @@ void tst_AsyncTasks::stopWhileWorkerHoldsMutex()
     QCOMPARE(task.stopHooks.loadRelaxed(), 0); // still waiting for the mutex
 
     holder.release.release();
-    QVERIFY(finished.wait(2000));
+    // The worker may finish before the wait starts: the recorded signal counts.
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 2000);
     QTRY_COMPARE(task.stopHooks.loadRelaxed(), 1);
     QTest::qWait(50);
     QCOMPARE(task.stopHooks.loadRelaxed(), 1);

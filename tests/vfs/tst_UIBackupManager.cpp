@@ -281,7 +281,8 @@ void tst_UIBackupManager::closeIsIgnoredWhileRunning()
     dialog.close();
     QVERIFY(dialog.isVisible());
     mayGoOn.release();
-    QVERIFY(finished.wait(10000));
+    // The worker may finish before the wait starts: the recorded signal counts.
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
     QTRY_VERIFY(child<QPushButton>(&dialog, "pbClose")->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
