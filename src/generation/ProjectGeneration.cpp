@@ -286,21 +286,28 @@ bool ProjectGeneration::buildWebSite()
     buildScreenshot();
 
     // Every page, with its master and footer, is read before the writers start: they then share
-    // the cached pages and read no page file.
-    QList<WebPageData *> loaded;
-    loaded.reserve(pages.size());
-    for (const QString &name : pages) {
-        if (m_stopRequested)
-            return false;
-        WebPageData *page = site->page(name);
-        if (!page) {
-            emitConsoleInformations(tr("Can't read page %1").arg(name));
-            continue;
-        }
+    // the cached pages and read no page file. Reading is most of a first generation's time, so
+    // the pages are read on several threads too.
+    QVector<WebPageData *> read(pages.size(), nullptr);
+    emitProgressBarMaximumChanged(int(pages.size()));
+    runInParallel(int(pages.size()), [&](int index) {
+        WebPageData *page = site->page(pages.at(index));
+        if (!page)
+            return;
         if (WebPageData *pageTemplate = page->templatePage())
             pageTemplate->footerPage();
         page->footerPage();
-        loaded.append(page);
+        read[index] = page;
+    });
+    if (m_stopRequested)
+        return false;
+    QList<WebPageData *> loaded;
+    loaded.reserve(pages.size());
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (read.at(index))
+            loaded.append(read.at(index));
+        else
+            emitConsoleInformations(tr("Can't read page %1").arg(pages.at(index)));
     }
     emitProgressBarMaximumChanged(int(loaded.size()));
     runInParallel(int(loaded.size()), [&](int index) { buildPage(loaded.at(index)); });

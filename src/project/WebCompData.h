@@ -26,6 +26,8 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     // The replacement of this object (a current component or another older one), or null.
+    // Called while its page is read, perhaps on several threads at once (a generation reads
+    // pages in parallel): a conversion changes its component and page only.
     virtual XmlMapping *migrateComponent(double formatVersion);
     void applyResourceOperation(ResourceReferenceOperation *op) override;
     // Registered class name of the per-language items; null without per-language data.

@@ -444,6 +444,10 @@ void WebPageData::collectRequiredFiles(QStringList *files)
     }
     m_requiredFiles.clear();
     collectRequiredFiles(m_requiredFiles, visited);
+    // Only the page's own components: the master and footer, cached and perhaps read by other
+    // threads at the same time, are left as they are.
+    for (TlvxDataGeneric *data : componentData(m_components))
+        data->setOwnerPage(this);
 }
 
 // Template and footer pages may refer to each other in a cycle: each page is visited once.
@@ -461,8 +465,6 @@ void WebPageData::collectRequiredFiles(QStringList &files, QSet<QString> &visite
         if (!files.contains(name))
             files.append(name);
     }
-    for (TlvxDataGeneric *data : componentData(m_components))
-        data->setOwnerPage(this);
 }
 
 void WebPageData::markModified()

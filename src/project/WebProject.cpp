@@ -128,11 +128,24 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 is not a page name").arg(name);
         return nullptr;
     }
-    const QMutexLocker lock(&m_pageMutex);
-    // A cached page was checked when it was read.
-    if (useCache) {
-        if (WebPageData *cached = m_pageCache.value(name))
-            return cached;
+    QMutexLocker lock(&m_pageMutex);
+    const Qt::HANDLE reader = QThread::currentThreadId();
+    for (;;) {
+        // A cached page was checked when it was read.
+        if (useCache) {
+            if (WebPageData *cached = m_pageCache.value(name))
+                return cached;
+        }
+        const auto loading = m_loadingPages.constFind(name);
+        if (loading == m_loadingPages.cend())
+            break;
+        // A master or footer chain that leads back to a page being read ends there, whether this
+        // thread reads that page itself or waits, through other threads, for this one.
+        if (waitLeadsTo(loading.value(), reader))
+            return nullptr;
+        m_pageWaits.insert(reader, name);
+        m_pageRead.wait(&m_pageMutex);
+        m_pageWaits.remove(reader);
     }
     // Nor is a page file that a symbolic link puts outside the site read (or later written).
     if (!isInsideSite(m_context.webPagesPath() + name)) {
@@ -140,13 +153,14 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
     }
-    if (m_loadingPages.contains(name))
-        return nullptr;
+    m_loadingPages.insert(name, reader);
+    lock.unlock();
+
+    // Several threads read pages at once; each page is read by one of them, which the others
+    // asking for it wait for.
     auto *page = new WebPageData(this, name);
     QString error;
-    m_loadingPages.insert(name);
     const bool loaded = page->load(QString(), &error);
-    m_loadingPages.remove(name);
     if (!loaded) {
         if (errorText)
             *errorText = error;
@@ -161,11 +175,32 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             moveCorruptedPage(m_context.webPagesPath(), name);
         }
         delete page;
-        return nullptr;
+        page = nullptr;
     }
-    if (useCache)
-        cachePage(page);
+
+    lock.relock();
+    m_loadingPages.remove(name);
+    if (page && useCache)
+        insertCachedPage(page);
+    m_pageRead.wakeAll();
     return page;
+}
+
+bool WebProject::waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const
+{
+    // Each thread waits for one page at most, so the chain has no more links than readers.
+    for (qsizetype link = 0; link <= m_pageWaits.size(); ++link) {
+        if (loader == reader)
+            return true;
+        const auto waited = m_pageWaits.constFind(loader);
+        if (waited == m_pageWaits.cend())
+            return false;
+        const auto next = m_loadingPages.constFind(waited.value());
+        if (next == m_loadingPages.cend())
+            return false;
+        loader = next.value();
+    }
+    return false;
 }
 
 // A site received from elsewhere may hold links to files outside it, under the names of the
@@ -188,7 +223,15 @@ QString WebProject::moveCorruptedPage(const QString &folder, const QString &file
 void WebProject::cachePage(WebPageData *page)
 {
     const QMutexLocker lock(&m_pageMutex);
-    removeCachedPage(page->fileName());
+    insertCachedPage(page);
+}
+
+void WebProject::insertCachedPage(WebPageData *page)
+{
+    WebPageData *previous = m_pageCache.value(page->fileName());
+    if (previous == page)
+        return;
+    delete previous;
     m_pageCache.insert(page->fileName(), page);
 }
 

@@ -10,12 +10,14 @@
 
 #include "core/xml/XmlMapping.h"
 
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
-#include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
+#include <QWaitCondition>
 
 class FilesInfo;
 class ProjectFileResources;
@@ -223,6 +225,7 @@ public:
     // The page of a file: with useCache the cached object (read on first use, owned by the
     // project); without it a new object the caller owns. Null for an empty name or a file that
     // cannot be read; a file that is read but is no page is moved aside as "$corrupted_".
+    // Safe from several threads: a page another thread is reading is waited for.
     WebPageData *page(const QString &name, bool useCache = true, QString *errorText = nullptr);
     // File names of the readable pages (1), templates (2) or both (3), in name order.
     QStringList pageNames(int kinds);
@@ -250,6 +253,9 @@ signals:
 private:
     bool isInsideSite(const QString &path) const;
     void cachePage(WebPageData *page);
+    // With the page lock held.
+    void insertCachedPage(WebPageData *page);
+    bool waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const;
     static QString moveCorruptedPage(const QString &folder, const QString &fileName);
     void ensureHomePage();
     void serializeSecurityTokens(XmlMappingContext *ctx);
@@ -282,11 +288,14 @@ private:
     QString m_currentPageName;
     // Pages stay cached until they are erased or the site closes: callers keep pointers to them.
     QMap<QString, WebPageData *> m_pageCache;
-    // Pages being read: a template or footer chain that leads back to one of them ends there.
-    QSet<QString> m_loadingPages;
-    // The generation writes pages on several threads, each asking for masters and footers; the
-    // lock is recursive because reading a page asks for the pages it refers to.
-    mutable QRecursiveMutex m_pageMutex;
+    // Pages being read, with the thread reading each, and the page each other thread waits for:
+    // a template or footer chain that leads back to a page being read ends there.
+    QHash<QString, Qt::HANDLE> m_loadingPages;
+    QHash<Qt::HANDLE, QString> m_pageWaits;
+    // The generation reads and writes pages on several threads, each asking for masters and
+    // footers; the lock guards the cache and the reads in progress, never a read itself.
+    mutable QMutex m_pageMutex;
+    QWaitCondition m_pageRead;
     VirtualDirectory *m_imagesVirtualDir = nullptr;
     VirtualDirectory *m_pagesVirtualDir = nullptr;
     VirtualDirectory *m_templatesVirtualDir = nullptr;

@@ -4,8 +4,11 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <algorithm>
 
 class tst_WebProject : public QObject
 {
@@ -18,6 +21,7 @@ private slots:
     void settingsCopies();
     void securityTokens();
     void pageCache();
+    void parallelReading();
 };
 
 void tst_WebProject::initTestCase()
@@ -112,6 +116,64 @@ void tst_WebProject::pageCache()
     QVERIFY(project.page("1.wpml") != nullptr);
     project.clearPageCache();
     QVERIFY(project.pageCache().isEmpty());
+}
+
+void tst_WebProject::parallelReading()
+{
+    // Pages sharing two masters that name each other as master, and one footer: threads asking
+    // for them in different orders each get the one cached object of a page, and a thread that
+    // would wait, through others, for a page it reads itself ends the chain instead of hanging.
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/";
+    const auto save = [&](const QString &name, const QString &master, const QString &footer) {
+        WebProject project;
+        project.projectContext().setProjectPath(path);
+        WebPageData page(&project, name);
+        page.pageProperties().setTemplateName(master);
+        page.pageProperties().setPageFooter(footer);
+        return page.saveToFile(page.filePath());
+    };
+    QVERIFY(save("a.wtml", "b.wtml", "foot.wpml"));
+    QVERIFY(save("b.wtml", "a.wtml", QString()));
+    QVERIFY(save("foot.wpml", QString(), QString()));
+    QStringList names{"a.wtml", "b.wtml", "foot.wpml"};
+    for (int i = 0; i < 30; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i);
+        QVERIFY(save(name, i % 2 ? "a.wtml" : "b.wtml", i % 3 ? "foot.wpml" : QString()));
+        names.append(name);
+    }
+
+    constexpr int threads = 8;
+    for (int round = 0; round < 25; ++round) {
+        WebProject project;
+        project.projectContext().setProjectPath(path);
+        QList<QList<WebPageData *>> found(threads);
+        QThreadPool pool;
+        pool.setMaxThreadCount(threads);
+        for (int t = 0; t < threads; ++t) {
+            QStringList order = names;
+            std::shuffle(order.begin(), order.end(), *QRandomGenerator::global());
+            pool.start([&project, &found, t, order] {
+                for (const QString &name : order) {
+                    WebPageData *page = project.page(name);
+                    if (page) {
+                        page->templatePage();
+                        page->footerPage();
+                    }
+                    found[t].append(page);
+                }
+            });
+        }
+        QVERIFY2(pool.waitForDone(30000), "a thread waits for ever");
+        QCOMPARE(project.pageCache().size(), names.size());
+        for (int t = 0; t < threads; ++t) {
+            QCOMPARE(found.at(t).size(), names.size());
+            for (WebPageData *page : found.at(t)) {
+                QVERIFY(page);
+                QCOMPARE(project.pageCache().value(page->fileName()), page);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_WebProject)
