@@ -101,6 +101,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_view = m_ui->graphicsView;
     m_view->initialize(this);
     m_view->setSelectedLanguage(&m_currentSiteLanguage);
+    m_view->createRulers(m_ui->widget_horizontal_rule, m_ui->widget_vertical_rule, m_ui->lCorner);
     connect(m_view, &WysiwygView::modified, this, &QWidget::setWindowModified);
     connect(m_view, &WysiwygView::modified, m_ui->actionSave_page, &QAction::setEnabled);
     m_project->connectSignals(this, m_view);

@@ -73,6 +73,11 @@ void LayoutRuleWidget::setProxy(LayoutRuleProxy *proxy, int orientation)
     }
 }
 
+LayoutRuleProxy *LayoutRuleWidget::proxy() const
+{
+    return m_proxy;
+}
+
 qreal LayoutRuleWidget::zoom() const
 {
     return m_proxy ? m_proxy->zoom() : 1.0;

@@ -36,7 +36,7 @@ public:
     static int thickness();
 
     void setProxy(LayoutRuleProxy *proxy, int orientation);
-    LayoutRuleProxy *proxy() const { return m_proxy; }
+    LayoutRuleProxy *proxy() const;
     int orientation() const { return m_orientation; }
     qreal zoom() const;
     LayoutRuleContentWidget *contentWidget() const { return m_content; }

@@ -9,7 +9,10 @@
 
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
+#include "editor/LayoutRuleProxy.h"
+#include "editor/LayoutRuleWidget.h"
 #include "editor/WysiwygTlvxScene.h"
+#include "editor/WysiwygTolvexView.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectXmlClasses.h"
@@ -86,6 +89,7 @@ private slots:
     void welcomeDialogChoosesTheProfile();
     void closingTheWelcomeDialogWithoutProfileEnds();
     void changeIdentityKeepsThePreviousUsersData();
+    void rulersFollowTheViewAndTheAction();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
     void layerDock();
@@ -503,6 +507,33 @@ void tst_MainWindow::changeIdentityKeepsThePreviousUsersData()
     UserSettings bob;
     QVERIFY(bob.load(QStringLiteral("bob")));
     QVERIFY(!bob.useLayoutRules());
+}
+
+void tst_MainWindow::rulersFollowTheViewAndTheAction()
+{
+    makeProfile(QStringLiteral("ann"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(QStringLiteral("ann"));
+    m_window->show();
+    m_window->startApplication();
+    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+
+    auto *view = m_window->findChild<WysiwygTolvexView *>(QStringLiteral("graphicsView"));
+    auto *horizontal = m_window->findChild<LayoutRuleWidget *>("widget_horizontal_rule");
+    auto *vertical = m_window->findChild<LayoutRuleWidget *>("widget_vertical_rule");
+    auto *action = m_window->findChild<QAction *>(QStringLiteral("actionActivate_page_rules"));
+    QVERIFY(view && horizontal && vertical && action);
+    QVERIFY(view->rulers());
+
+    action->setChecked(true);
+    QVERIFY(horizontal->isVisible() && vertical->isVisible());
+    action->setChecked(false);
+    QVERIFY(!horizontal->isVisible() && !vertical->isVisible());
+    // A guide added or moved on a ruler is an edit of the page.
+    QVERIFY(!m_window->isWindowModified());
+    emit view->rulers()->modified();
+    QVERIFY(m_window->isWindowModified());
 }
 
 void tst_MainWindow::siteFolderNeverShowsTheDialog_data()
