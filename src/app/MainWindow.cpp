@@ -28,6 +28,7 @@
 #include "project/WebProject.h"
 #include "project/WebSpaceHolder.h"
 #include "project/WysiwygDataGeneric.h"
+#include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -121,6 +122,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->actionActivate_page_rules, &QAction::toggled, this,
             &MainWindow::setRuleVisibility);
     connect(m_ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
+    connect(m_ui->action_About, &QAction::triggered, this, &MainWindow::about);
     connect(m_ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     m_ui->menuPages_Masters->addAction(m_ui->actionPage_properties);
@@ -890,6 +892,14 @@ void MainWindow::addNewComponent()
 void MainWindow::on_menuEdition_aboutToShow()
 {
     setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::about()
+{
+    if (m_view)
+        m_view->hideInspector();
+    UIAbout dialog(this);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------------------------

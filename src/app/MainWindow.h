@@ -172,6 +172,7 @@ public slots:
     void devLanguageTriggeredEN();
     void toggleLanguagesMenuAction();
     void onEditExtentedProperties();
+    void about();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

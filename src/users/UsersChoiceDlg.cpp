@@ -9,8 +9,10 @@
 #include "project/UserSettings.h"
 #include "project/WebProject.h"
 #include "project/WebSpaceHolder.h"
+#include "users/EntryRename.h"
 #include "users/MainWindowServices.h"
 #include "users/NewUserDlg.h"
+#include "users/PreviousVersionMigration.h"
 #include "users/ProjectsModel.h"
 #include "users/ProjectsModelDelegate.h"
 #include "users/UIRemoveUserConfirmation.h"
@@ -42,11 +44,6 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 
 namespace {
 
@@ -111,28 +108,6 @@ StylizedButtonV2 *smallButton(QWidget *page, const QString &name, const QRect &g
     button->setGeometry(geometry);
     button->setTheme(welcomeThemes + theme);
     return button;
-}
-
-// Renames a folder, or the link that stands for it, never replacing an existing entry; the
-// system's reason in error when it fails.
-bool renameEntry(const QString &from, const QString &to, QString *error)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    int result
-        = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
-    if (result != 0 && errno == EINVAL) {
-        // A file system without the no-replace flag.
-        const QFileInfo existing(to);
-        if (existing.exists() || existing.isSymLink())
-            errno = EEXIST;
-        else
-            result = std::rename(source.constData(), target.constData());
-    }
-    if (result == 0)
-        return true;
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
 }
 
 // A failure is only logged: the profile change itself has happened.
@@ -354,7 +329,8 @@ int UsersChoiceDlg::initialState() const
 {
     if (!ApplicationSettings::userNames().isEmpty())
         return Projects;
-    if (QFileInfo(SystemUtil::standardFolder(0) + QStringLiteral("Velloria")).isDir())
+    if (QFileInfo(SystemUtil::standardFolder(0) + PreviousVersionMigration::previousFolderName())
+            .isDir())
         return FirstTimeV3;
     return FirstTime;
 }
@@ -515,7 +491,7 @@ bool UsersChoiceDlg::renameUser(const QString &currentName, QString *newName, QW
     if (!oldFolder.exists() && !oldFolder.isSymLink())
         return false;
     QString error;
-    if (!renameEntry(oldPath, newPath, &error)) {
+    if (!EntryRename::renameNoReplace(oldPath, newPath, &error)) {
         StylizedMessageBox::information(parent, QString(), QStringLiteral("rename error"), error,
                                         QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);
@@ -574,9 +550,15 @@ void UsersChoiceDlg::on_aRenameSelectedProject_triggered()
 void UsersChoiceDlg::editCurrentUser()
 {}
 
-// Importing the sites of the previous major version comes with its own chooser.
 void UsersChoiceDlg::migrateV3WebSites()
-{}
+{
+    PreviousVersionMigration migration(this);
+    if (!migration.run())
+        return;
+    m_model->update();
+    m_tvProjects->setCurrentIndex(m_model->index(0, 0));
+    setState(initialState());
+}
 
 void UsersChoiceDlg::editApplicationPreferences()
 {
@@ -619,7 +601,7 @@ void UsersChoiceDlg::removeCurrentUser()
     const QString uniqueName = Util::uniqueName(entries, newName, QString());
     // Renamed first: when it fails, nothing else changes.
     QString error;
-    if (!renameEntry(dataFolder + name, dataFolder + uniqueName, &error)) {
+    if (!EntryRename::renameNoReplace(dataFolder + name, dataFolder + uniqueName, &error)) {
         StylizedMessageBox::information(window(), QString(), QStringLiteral("rename error"), error,
                                         QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);

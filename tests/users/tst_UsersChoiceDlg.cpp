@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "SettingsSandbox.h"
 #include "UrlCatcher.h"
+#include "WelcomePages.h"
 
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -48,13 +48,6 @@ QStringList sha1Listing(const QString &folder)
     }
     lines.sort();
     return lines;
-}
-
-QString currentPage(const UsersChoiceDlg &dialog)
-{
-    return dialog.findChild<QStackedWidget *>(QStringLiteral("swStates"))
-        ->currentWidget()
-        ->objectName();
 }
 
 // What the boxes of a run said, and how each box is answered.
@@ -154,7 +147,7 @@ void tst_UsersChoiceDlg::firstPages()
     if (previousVersion)
         QVERIFY(QDir().mkpath(SettingsSandbox::home() + QStringLiteral("/Documents/Velloria")));
     UsersChoiceDlg dialog(nullptr, nullptr);
-    QCOMPARE(currentPage(dialog), page);
+    QCOMPARE(WelcomePages::currentPage(dialog), page);
     QCOMPARE(dialog.height(), 356);
     QCOMPARE(dialog.width(), 499);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Web project creation"));
@@ -170,7 +163,7 @@ void tst_UsersChoiceDlg::listsProfilesWithRecentCurrent()
         QVERIFY(QDir().mkpath(m_folder + QLatin1String(hidden)));
     ApplicationSettings::instance()->setRecentUser(QStringLiteral("beta"));
     UsersChoiceDlg dialog(nullptr, nullptr);
-    QCOMPARE(currentPage(dialog), QStringLiteral("wProjects"));
+    QCOMPARE(WelcomePages::currentPage(dialog), QStringLiteral("wProjects"));
     QCOMPARE(dialog.height(), 539);
     QCOMPARE(dialog.width(), 499);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Web projects management"));
@@ -404,7 +397,7 @@ void tst_UsersChoiceDlg::removeKeepsTheFilesAndForgetsTheProfile()
     ApplicationSettings::instance()->setRecentUser(QStringLiteral("ann"));
     UsersChoiceDlg dialog(nullptr, nullptr);
     dialog.findChild<QAbstractButton *>(QStringLiteral("sbProjectsDelete"))->click();
-    QCOMPARE(currentPage(dialog), QStringLiteral("wFirstTime"));
+    QCOMPARE(WelcomePages::currentPage(dialog), QStringLiteral("wFirstTime"));
     QCOMPARE(dialog.height(), 356);
 }
 
