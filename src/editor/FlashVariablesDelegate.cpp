@@ -99,8 +99,12 @@ QWidget *FlashVariablesDelegate::createEditor(QWidget *parent, const QStyleOptio
         return nullptr;
     editor->setAttribute(Qt::WA_MacMiniSize, true);
     editor->setAttribute(Qt::WA_MacShowFocusRect, false);
+    auto *self = const_cast<FlashVariablesDelegate *>(this);
     QWidget *filtered = editor->focusProxy() ? editor->focusProxy() : editor;
-    filtered->installEventFilter(const_cast<FlashVariablesDelegate *>(this));
+    filtered->installEventFilter(self);
+    m_editorIndexes.insert(editor, index);
+    connect(editor, &QObject::destroyed, self,
+            [self](QObject *object) { self->m_editorIndexes.remove(object); });
     QvEventFilter::instance()->filterWheelEvents(editor);
     return editor;
 }
@@ -278,7 +282,10 @@ bool FlashVariablesDelegate::eventFilter(QObject *watched, QEvent *event)
             picker->editingFinished();
     }
     QWidget *editor = widget ? viewportChildOf(widget) : nullptr;
-    if (editor && event->type() == QEvent::FocusOut) {
+    // A view that closes an editor lets it go before it takes the focus back: then there is
+    // nothing to commit.
+    const bool editorOpen = editor && m_view->indexWidget(m_editorIndexes.value(editor)) == editor;
+    if (editorOpen && event->type() == QEvent::FocusOut) {
         if (!QMetaObject::invokeMethod(m_view, "commitData", Qt::DirectConnection,
                                        Q_ARG(QWidget *, editor)))
             qWarning() << "virtual bool FlashVariablesDelegate::eventFilter(QObject*, QEvent*)"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
 class FlashVariablesModel;
@@ -35,5 +37,7 @@ private:
     QWidget *viewportChildOf(QWidget *widget) const;
 
     QAbstractItemView *m_view;
+    // The cell of every editor made; the view may already have let one go.
+    mutable QHash<const QObject *, QPersistentModelIndex> m_editorIndexes;
     FlashVariablesModel *m_model;
 };

@@ -6,12 +6,16 @@
 #include "editor/UIFlashVariablesEditor.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedMessageBox.h"
+#include "widgets/ThemePalette.h"
+#include "widgets/TlvxColor.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +101,11 @@ private slots:
     void wheelChangesNothing();
     void returnInColourFieldStoresTypedColour();
     void refusedRenameShowsOneMessage();
+    void themeColourEditorWritesAFixedColour();
+    void valueCellsAreDrawnWithoutLeavingEditors();
+    void leavingAnEditorStoresItsValue();
+    void closingWithAnOpenEditor();
+    void pickerEndsTheEditOnlyForAnotherWindow();
 
     void inlinePickerCompletesTypedCodes_data();
     void inlinePickerCompletesTypedCodes();
@@ -472,6 +481,161 @@ void tst_FlashVariables::refusedRenameShowsOneMessage()
     QCOMPARE(recorder.informativeTexts, QStringList{QStringLiteral("Choose another name.")});
     QCOMPARE(recorder.titles, QStringList{QString()});
     QCOMPARE(recorder.buttonCounts, QList<int>{1});
+}
+
+void tst_FlashVariables::themeColourEditorWritesAFixedColour()
+{
+    const QColor stored(10, 20, 30);
+    FlashVariable themed(QStringLiteral("fg"), TlvxColor(stored).toString(),
+                         FlashVariable::ThemeColor);
+    themed.typeData = true;
+    DelegateFixture fixture(themed);
+    auto *picker = qobject_cast<InlineColorPicker *>(fixture.editorFor());
+    QVERIFY(picker);
+    fixture.delegate->setEditorData(picker, fixture.valueIndex());
+    QVERIFY(picker->hasAlphaChoice());
+    QCOMPARE(picker->color(), stored);
+
+    // A theme reference is shown as the colour the current palette gives it.
+    QVERIFY(fixture.model.setData(fixture.valueIndex(),
+                                  TlvxColor(0, ThemePalette::baseRole, 100).toString()));
+    fixture.delegate->setEditorData(picker, fixture.valueIndex());
+    QCOMPARE(picker->color().name(),
+             ThemePalette::current().color(0, ThemePalette::baseRole).name());
+
+    QColor halfGreen(0, 255, 0);
+    halfGreen.setAlpha(128);
+    picker->setColor(halfGreen);
+    fixture.delegate->setModelData(picker, &fixture.model, fixture.valueIndex());
+    TlvxColor written;
+    QVERIFY(written.fromString(fixture.storedValue()));
+    QVERIFY(!written.isDynamic());
+    QCOMPARE(written.toQColor().name(), QStringLiteral("#00ff00"));
+    QCOMPARE(written.toQColor().alpha(), 128);
+}
+
+void tst_FlashVariables::valueCellsAreDrawnWithoutLeavingEditors()
+{
+    FlashVariable choice(QStringLiteral("quality"), QStringLiteral("high"),
+                         FlashVariable::StringList);
+    choice.typeData = QStringList{QStringLiteral("low"), QStringLiteral("high")};
+    DelegateFixture fixture(choice);
+    fixture.model.addVariable(
+        FlashVariable(QStringLiteral("flag"), QStringLiteral("true"), FlashVariable::Bool));
+    fixture.model.addVariable(
+        FlashVariable(QStringLiteral("bg"), QStringLiteral("#ff0000"), FlashVariable::Color));
+    fixture.view.resize(400, 200);
+    const QImage drawn = fixture.view.grab().toImage();
+    QVERIFY(!drawn.isNull());
+    QVERIFY(fixture.view.findChildren<QComboBox *>().isEmpty());
+    QVERIFY(fixture.view.findChildren<InlineColorPicker *>().isEmpty());
+    QVERIFY(fixture.delegate->sizeHint({}, fixture.valueIndex()).height()
+            > QStyledItemDelegate().sizeHint({}, fixture.valueIndex()).height());
+}
+
+void tst_FlashVariables::leavingAnEditorStoresItsValue()
+{
+    FlashVariable number(QStringLiteral("n"), QStringLiteral("5"), FlashVariable::Int);
+    number.typeData = QStringLiteral("0 100");
+    DelegateFixture fixture(number);
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    fixture.view.setParent(&window);
+    layout->addWidget(&fixture.view);
+    auto *elsewhere = new QLineEdit(&window);
+    layout->addWidget(elsewhere);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    fixture.view.edit(fixture.valueIndex());
+    auto *spin = qobject_cast<QSpinBox *>(fixture.view.indexWidget(fixture.valueIndex()));
+    QVERIFY(spin);
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    spin->setValue(42);
+    elsewhere->setFocus();
+    QTRY_COMPARE(fixture.storedValue(), QStringLiteral("42"));
+    fixture.view.setParent(nullptr);
+}
+
+void tst_FlashVariables::closingWithAnOpenEditor()
+{
+    auto *editor = new UIFlashVariablesEditor(nullptr, true);
+    FlashVariableEntryList list = entries({{"bg", "#ff0000"}});
+    FlashVariable colour(QStringLiteral("bg"), QString(), FlashVariable::Color);
+    editor->setDefaultVariables({colour});
+    editor->setVariables(&list);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    auto *view = editor->findChild<QTreeView *>(QStringLiteral("tvVariables"));
+    const QModelIndex value = view->model()->index(0, 1);
+    view->edit(value);
+    QWidget *open = view->indexWidget(value);
+    QVERIFY(open);
+    open->setFocus();
+    QTRY_VERIFY(open->hasFocus() || open->isAncestorOf(QApplication::focusWidget()));
+    delete editor;
+    QCOMPARE(list.items.at(0).value, QStringLiteral("#ff0000"));
+}
+
+namespace {
+
+// Counts the focus-out events a widget receives with the given reason.
+class FocusOutCounter : public QObject
+{
+public:
+    explicit FocusOutCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_FlashVariables::pickerEndsTheEditOnlyForAnotherWindow()
+{
+    QWidget table;
+    auto *picker = new InlineColorPicker(&table);
+    table.show();
+    // A window of the table's own, as the colour popup of the button is, and a dialog of
+    // another window; each gets the focus first, so that going back to it moves the focus
+    // straight from the colour field.
+    QDialog popup(&table);
+    auto *popupField = new QLineEdit(&popup);
+    popup.show();
+    QWidget other;
+    other.show();
+    QDialog dialog(&other);
+    auto *dialogField = new QLineEdit(&dialog);
+    dialog.show();
+    for (QWidget *window : {static_cast<QWidget *>(&popup), static_cast<QWidget *>(&dialog)}) {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), dialogField);
+    auto *field = picker->findChild<QLineEdit *>();
+    const auto focusField = [&] {
+        table.activateWindow();
+        field->setFocus();
+        return QTest::qWaitFor([&] { return field->hasFocus(); });
+    };
+    FocusOutCounter counter(picker);
+
+    QVERIFY(focusField());
+    popup.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), popupField);
+    QCOMPARE(counter.count, 0);
+
+    QVERIFY(focusField());
+    dialog.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), dialogField);
+    QTRY_COMPARE(counter.count, 1);
 }
 
 void tst_FlashVariables::inlinePickerCompletesTypedCodes_data()
