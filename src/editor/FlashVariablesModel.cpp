@@ -136,8 +136,7 @@ bool FlashVariablesModel::existsElsewhere(const FlashVariable &variable,
     const QModelIndex found = indexOf(variable);
     if (!found.isValid())
         return false;
-    // A rename edits the name cell: the variable found in column 0 of the same row is itself.
-    return !except.isValid() || found.row() != except.row() || found.model() != except.model();
+    return !except.isValid() || found != except;
 }
 
 void FlashVariablesModel::addOrUpdateVariable(const FlashVariable &variable, bool notify)
