@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/xml/XmlMapping.h"
+
+#include <QString>
+
+class QDebug;
+
+// One stored parameter of a Flash movie: a name and its text value.
+class FlashVariableEntry : public XmlMapping
+{
+public:
+    FlashVariableEntry() = default;
+    FlashVariableEntry(const QString &name, const QString &value);
+
+    void xmlSerialize(XmlMappingContext *context) override;
+
+    QString name;
+    QString value;
+};
+
+QDebug operator<<(QDebug debug, const FlashVariableEntry &entry);
