@@ -79,10 +79,14 @@ endfunction()
 function(velloria_add_components)
     file(GLOB kinds LIST_DIRECTORIES true RELATIVE "${VELLORIA_SOURCE_ROOT}/components"
          "${VELLORIA_SOURCE_ROOT}/components/*")
+    # components/shared holds the records that several families keep: it comes first, and every
+    # family links it.
+    list(REMOVE_ITEM kinds shared)
+    velloria_add_area(velloria_shared components/shared LINKS velloria_generation velloria_project)
     foreach(kind IN LISTS kinds)
         if(IS_DIRECTORY "${VELLORIA_SOURCE_ROOT}/components/${kind}")
             velloria_add_area(velloria_${kind} components/${kind} EXCLUDE editor
-                LINKS velloria_generation velloria_project)
+                LINKS velloria_shared velloria_generation velloria_project)
             velloria_add_area(velloria_${kind}_editor components/${kind}/editor
                 LINKS velloria_${kind} velloria_editor)
         endif()

@@ -41,9 +41,14 @@ void ImageResourceReference::setPreferedPubFormat(const QString &format)
 
 QString ImageResourceReference::publishFormat() const
 {
-    if (m_preferedPubFormat != QLatin1String("JPG_PNG"))
-        return m_preferedPubFormat;
-    const QString key = m_ref.toLower();
+    return publishFormatFor(m_preferedPubFormat, m_ref);
+}
+
+QString ImageResourceReference::publishFormatFor(const QString &preferred, const QString &ref)
+{
+    if (preferred != QLatin1String("JPG_PNG"))
+        return preferred;
+    const QString key = ref.toLower();
     if (key.endsWith(QLatin1String("gif")) || key.endsWith(QLatin1String("png")))
         return QStringLiteral("PNG");
     if (key.endsWith(QLatin1String("jpg")) || key.endsWith(QLatin1String("jpeg")))

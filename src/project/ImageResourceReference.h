@@ -24,6 +24,9 @@ public:
     QString preferedPubFormat() const { return m_preferedPubFormat; }
     void setPreferedPubFormat(const QString &format);
     QString publishFormat() const;
+    // The preferred format, or for "JPG_PNG" the one that suits the key's source: "PNG" for GIF
+    // and PNG sources, "JPEG" for JPEG ones, none for others.
+    static QString publishFormatFor(const QString &preferred, const QString &key);
 
     bool operator==(const ImageResourceReference &other) const;
     bool operator!=(const ImageResourceReference &other) const { return !(*this == other); }

@@ -18,14 +18,16 @@ bool sameHundredths(double a, double b)
 
 } // namespace
 
+bool ImageTransformation::sameCrop(const QRectF &a, const QRectF &b)
+{
+    return isEmptyCrop(a) == isEmptyCrop(b) && sameHundredths(a.x(), b.x())
+           && sameHundredths(a.y(), b.y()) && sameHundredths(a.width(), b.width())
+           && sameHundredths(a.height(), b.height());
+}
+
 bool ImageTransformation::operator==(const ImageTransformation &other) const
 {
-    if (isEmptyCrop(m_crop) != isEmptyCrop(other.m_crop))
-        return false;
-    if (!sameHundredths(m_crop.x(), other.m_crop.x())
-        || !sameHundredths(m_crop.y(), other.m_crop.y())
-        || !sameHundredths(m_crop.width(), other.m_crop.width())
-        || !sameHundredths(m_crop.height(), other.m_crop.height()))
+    if (!sameCrop(m_crop, other.m_crop))
         return false;
     if (m_rotation != other.m_rotation || m_quality != other.m_quality)
         return false;

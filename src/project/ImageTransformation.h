@@ -29,6 +29,8 @@ public:
     // over size, ratio and size limit.
     bool operator==(const ImageTransformation &other) const;
     bool operator!=(const ImageTransformation &other) const { return !(*this == other); }
+    // Both crops empty (width and height 0) or both not, and equal in hundredths of a percent.
+    static bool sameCrop(const QRectF &a, const QRectF &b);
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

@@ -3,8 +3,11 @@
 #include "core/util/FileSystemUtil.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/HyperLink.h"
+#include "project/TlvxDataGeneric.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <cstdio>
 
@@ -143,5 +146,89 @@ void PageHTMLGenerationContext::addNonEmptyModule(const QString &id)
         addModule(id);
 }
 
-void PageHTMLGenerationContext::addComponentModules(TlvxDataGeneric *)
-{}
+namespace {
+
+// The ids of one component's own needs, from its class and settings.
+QSet<QString> componentNeeds(TlvxDataGeneric *data, const QString &className)
+{
+    QSet<QString> ids;
+    const auto has = [&className](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (className == QLatin1String(name))
+                return true;
+        }
+        return false;
+    };
+    const HyperLink *link = data->componentLink();
+    const int linkType = link ? link->type() : HyperLink::NoLink;
+    if (has({"TlvxDataPrestaShop", "TlvxDataPrestaShopAccount", "TlvxDataPrestaShopCart",
+             "TlvxDataPrestaShopCurrency"}))
+        ids.unite({QStringLiteral("PRESTASHOP"), QStringLiteral("FANCYBOX")});
+
+    if (has({"TlvxDataImage", "TlvxDataColorZone", "TlvxDataButton"})) {
+        if (className == QLatin1String("TlvxDataImage") && data->usesLightbox())
+            ids.insert(QStringLiteral("FANCYBOX"));
+        if (linkType == HyperLink::MarketCardLink)
+            ids.insert(QStringLiteral("MARKETWELL"));
+        if (linkType == HyperLink::BlogLink)
+            ids.insert(QStringLiteral("BLOG"));
+    } else if (has({"TlvxDataButtonV4"})) {
+        if (linkType == HyperLink::BlogLink)
+            ids.insert(QStringLiteral("BLOG"));
+    } else if (has({"TlvxDataPhotoAlbum"})) {
+        ids.insert(QStringLiteral("GALLERY"));
+    } else if (has({"TlvxDataMarketPlace"})) {
+        ids.insert(QStringLiteral("MARKETWELL"));
+    } else if (has({"TlvxDataContactForm5"})) {
+        ids.insert(QStringLiteral("FORM5"));
+    } else if (has({"TlvxDataContactForm", "TlvxDataForm"})) {
+        ids.insert(QStringLiteral("FORM"));
+    } else if (has({"TlvxDataVideoV4", "TlvxDataVideo", "TlvxDataSound"})) {
+        ids.insert(QStringLiteral("MULTIMEDIA"));
+    } else if (has({"TlvxDataSearchEngine"})) {
+        ids.insert(QStringLiteral("SEARCH"));
+    } else if (has({"TlvxDataDynMenu"})) {
+        ids.insert(QStringLiteral("DYNMENU"));
+    } else if (has({"TlvxDataFlash"})) {
+        ids.insert(QStringLiteral("FLASH"));
+    }
+    return ids;
+}
+
+// What the component's own ids bring along, each rule seeing what the earlier ones added.
+void addDerivedNeeds(QSet<QString> &ids)
+{
+    const auto any = [&ids](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (ids.contains(QLatin1String(name)))
+                return true;
+        }
+        return false;
+    };
+    if (any({"MARKETWELL", "BLOG", "SEARCH", "FORM", "FORM5"}))
+        ids.insert(QStringLiteral("DIALOG"));
+    if (any({"MARKETWELL", "GALLERY"}))
+        ids.insert(QStringLiteral("FANCYBOX"));
+    if (any({"MARKETWELL", "BLOG"}))
+        ids.insert(QStringLiteral("CRITICAL_PHP"));
+    if (any({"FORM", "CRITICAL_PHP"}))
+        ids.insert(QStringLiteral("COMMON_PHP"));
+    if (any({"MULTIMEDIA"}))
+        ids.insert(QStringLiteral("FLASH"));
+    if (any({"BLOG"}))
+        ids.insert(QStringLiteral("ADMIN"));
+}
+
+} // namespace
+
+void PageHTMLGenerationContext::addComponentModules(TlvxDataGeneric *data)
+{
+    if (!data)
+        return;
+    const QString className = data->className();
+    addNonEmptyModule(className);
+    QSet<QString> ids = componentNeeds(data, className);
+    addDerivedNeeds(ids);
+    for (const QString &id : std::as_const(ids))
+        addNonEmptyModule(id);
+}

@@ -12,19 +12,6 @@
 
 namespace {
 
-// A published name is relative to the generated site; one that is absolute or climbs out of it
-// (a page file or a pasted component from elsewhere) is dropped so the item is named again.
-bool isSafePublishedName(const QString &name)
-{
-    if (name.isEmpty())
-        return true;
-    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
-        || QDir::isAbsolutePath(name) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
-        return false;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    return !name.split(separators).contains(QStringLiteral(".."));
-}
-
 bool keptAsIs(char16_t c, bool keepSeparators)
 {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'
@@ -48,7 +35,7 @@ QString ResourceReference::publishedName(PageHTMLGenerationContext *) const
 {
     if (key().isEmpty())
         return QString();
-    return encodeName(syncPublication(), false);
+    return encodeName(publishedImage(), false);
 }
 
 QString ResourceReference::encodeName(const QString &name, bool keepSeparators)
@@ -71,7 +58,20 @@ QString ResourceReference::versionedUrl() const
 {
     if (key().isEmpty())
         return QString();
-    return encodeName(syncPublication(), true) + QStringLiteral("?v=") + m_syncMod;
+    return encodeName(publishedImage(), true) + QStringLiteral("?v=") + m_syncMod;
+}
+
+// A published name is relative to the generated site; one that is absolute or climbs out of it
+// (a page file or a pasted component from elsewhere) is dropped so the item is named again.
+bool ResourceReference::isSafePublishedName(const QString &name)
+{
+    if (name.isEmpty())
+        return true;
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        || QDir::isAbsolutePath(name) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return !name.split(separators).contains(QStringLiteral(".."));
 }
 
 QString ResourceReference::newModificationId(quintptr number)

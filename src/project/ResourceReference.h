@@ -32,6 +32,9 @@ public:
     virtual void setRef(const QString &key) = 0;
     virtual bool isMultilang() const = 0;
     virtual QString syncPublication() const { return m_syncPub; }
+    // The file name under which the image is published: the publication id here; references
+    // that keep the name in a field of their own answer that field.
+    virtual QString publishedImage() const { return m_syncPub; }
     // The published name as it stands in generated HTML of a page; empty without a key.
     virtual QString publishedName(PageHTMLGenerationContext *ctx) const;
     // The local file of an image in the project's images folder; empty for other kinds and for
@@ -51,6 +54,8 @@ public:
     // followed by "?v=" and the modification id.
     QString versionedUrl() const;
     static QString newModificationId(quintptr number);
+    // A name relative to the generated site: empty, or neither absolute nor climbing out of it.
+    static bool isSafePublishedName(const QString &name);
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

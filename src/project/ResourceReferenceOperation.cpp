@@ -3,6 +3,7 @@
 #include "project/HyperLink.h"
 #include "project/ImageReferential.h"
 #include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
 #include "project/ResourceReference.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/SynchroModification.h"
@@ -198,17 +199,9 @@ void ResourceReferenceOperation::processPageReference(ResourceReference *referen
 void ResourceReferenceOperation::processImageReference(ImageResourceReference *reference,
                                                        const QString &pageName)
 {
-    if (m_stopped)
+    if (m_stopped || processImageKey(reference))
         return;
     switch (m_type) {
-    case RETRIEVE_ALL_IMAGE_REF:
-        if (!reference->key().isEmpty() && !m_imageKeys.contains(reference->key()))
-            m_imageKeys.append(reference->key());
-        break;
-    case REPLACE_NAMES_RESOURCE_IMAGES:
-        if (m_renameMap && m_renameMap->contains(reference->key()))
-            reference->setRef(m_renameMap->value(reference->key()));
-        break;
     case REFRESH_REF_IMAGE_IN_REFERENTIAL:
         if (m_referential)
             m_referential->refreshReference(pageName, reference);
@@ -224,6 +217,42 @@ void ResourceReferenceOperation::processImageReference(ImageResourceReference *r
         processReference(reference, pageName);
         break;
     }
+}
+
+void ResourceReferenceOperation::processImageReferenceV2(ImageResourceReferenceV2 *reference,
+                                                         const QString &pageName)
+{
+    if (m_stopped || processImageKey(reference))
+        return;
+    switch (m_type) {
+    case RESET_ALL_IMAGES_ID_MODIFICATION:
+        reference->setModified();
+        reference->updateSyncModification();
+        m_modified = true;
+        break;
+    case REFRESH_REF_IMAGE_IN_REFERENTIAL:
+    case GENERATE_ID_IMAGE_IN_REFERENTIAL:
+        break;
+    default:
+        processReference(reference, pageName);
+        break;
+    }
+}
+
+bool ResourceReferenceOperation::processImageKey(ResourceReference *reference)
+{
+    const QString key = reference->key();
+    if (m_type == RETRIEVE_ALL_IMAGE_REF) {
+        if (!key.isEmpty() && !m_imageKeys.contains(key))
+            m_imageKeys.append(key);
+        return true;
+    }
+    if (m_type == REPLACE_NAMES_RESOURCE_IMAGES) {
+        if (m_renameMap && m_renameMap->contains(key))
+            reference->setRef(m_renameMap->value(key));
+        return true;
+    }
+    return false;
 }
 
 // A page target matches the searched link, or without one the searched file reference.

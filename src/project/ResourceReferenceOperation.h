@@ -11,6 +11,7 @@
 class HyperLink;
 class ImageReferential;
 class ImageResourceReference;
+class ImageResourceReferenceV2;
 class ResourceReference;
 class SearchIndexBuilder;
 class SynchroModification;
@@ -108,6 +109,9 @@ public:
     void processReference(ResourceReference *reference, const QString &pageName);
     void processPageReference(ResourceReference *reference, const QString &pageName);
     void processImageReference(ImageResourceReference *reference, const QString &pageName);
+    // The second-generation reference keeps its published name itself: the referential passes
+    // leave it alone, and a new key or a renewal gives it a new modification id at once.
+    void processImageReferenceV2(ImageResourceReferenceV2 *reference, const QString &pageName);
     // True only when the link was cleared: an internal page link removed by the removal of all
     // internal links or of the links to one page, or an internal file link reset by the removal
     // of file links. Holders that store links in text rewrite the text only then.
@@ -128,6 +132,9 @@ public:
 private:
     void reset(int type);
     void collect(const QString &name);
+    // The collection and the renaming of image keys, alike for both kinds of image reference;
+    // false for the other types.
+    bool processImageKey(ResourceReference *reference);
     bool isSearchedPageTarget(const QString &url) const;
     void renewKeepingPublication(ResourceReference *reference);
 

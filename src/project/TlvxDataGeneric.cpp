@@ -143,6 +143,24 @@ void TlvxDataGeneric::writeIntoPage(PageHTMLGenerationContext *ctx, int)
         generation->publishImage(ctx, m_background.bgImage(), ImagePublishOptions());
 }
 
+void TlvxDataGeneric::appendComponentHtml(PageHTMLGenerationContext *ctx, int z)
+{
+    HTMLElementTemplateContext element(ctx);
+    QString html = componentHtml(&element);
+    HTMLElementTemplateContext::resolvePageMarkers(html, z);
+    ctx->append(html);
+}
+
+HyperLink *TlvxDataGeneric::componentLink()
+{
+    return nullptr;
+}
+
+bool TlvxDataGeneric::usesLightbox() const
+{
+    return false;
+}
+
 QString TlvxDataGeneric::positionStyle(HTMLElementTemplateContext *ctx, int z) const
 {
     const WysiwygComponentGeometricData &g = geometry();

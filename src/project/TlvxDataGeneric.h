@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class HTMLElementTemplateContext;
+class HyperLink;
 class PageHTMLGenerationContext;
 class WebPageData;
 
@@ -40,6 +41,11 @@ public:
     // The component's HTML with its position markers; empty in the base.
     virtual QString componentHtml(HTMLElementTemplateContext *ctx);
     virtual void writeIntoPage(PageHTMLGenerationContext *ctx, int z);
+    // The component's own link, which the pages' required scripts and the link sheet follow;
+    // null for components without one.
+    virtual HyperLink *componentLink();
+    // Whether a click opens the component's picture in the lightbox.
+    virtual bool usesLightbox() const;
 
     QString unid() const { return m_unid; }
     // True for an id of the form this program makes: digits and lower-case letters.
@@ -68,6 +74,11 @@ public:
     void setOwnerPage(const WebPageData *page);
     QString getOwnerPageName() const { return m_ownerPageName; }
     bool fontGlyphIndexationEnabled() const { return true; }
+
+protected:
+    // The page writers' last step: the component's HTML for the page, its position markers
+    // resolved with the page's z-index, appended to the page.
+    void appendComponentHtml(PageHTMLGenerationContext *ctx, int z);
 
 private:
     BackgroundProperties m_background;

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
+#include "components/image/ImageXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 
 #include "core/util/FileSystemUtil.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
 
     registerProjectXmlClasses();
     registerTextXmlClasses();
+    registerImageXmlClasses();
     registerGenerationSiteFiles();
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
 

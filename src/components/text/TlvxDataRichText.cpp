@@ -127,12 +127,8 @@ void TlvxDataRichText::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
         return;
     if (m_displayTextAsImage)
         item->generateTextImage(ctx, this);
-    if (!ctx->isOutputEnabled())
-        return;
-    HTMLElementTemplateContext element(ctx);
-    QString html = componentHtml(&element);
-    HTMLElementTemplateContext::resolvePageMarkers(html, z);
-    ctx->append(html);
+    if (ctx->isOutputEnabled())
+        appendComponentHtml(ctx, z);
 }
 
 QString TlvxDataRichText::linkCss(const QString &className) const

@@ -1,0 +1,11 @@
+#include "components/image/ImageXmlClasses.h"
+
+#include "components/image/TlvxDataImage.h"
+#include "components/image/TlvxLanguageDataImage.h"
+#include "core/xml/XmlMappingRegistration.h"
+
+void registerImageXmlClasses()
+{
+    XmlMappingRegistration::add<TlvxDataImage>(QStringLiteral("TlvxDataImage"));
+    XmlMappingRegistration::add<TlvxLanguageDataImage>(QStringLiteral("TlvxLanguageDataImage"));
+}
