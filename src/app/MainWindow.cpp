@@ -1353,9 +1353,10 @@ void MainWindow::temporized_launchSynchronization()
         connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
         dialog.exec();
     }
-    refreshPrestaShopComponents();
     project->blockSignals(false);
     WebProject::setCurrentProject(project);
+    // The shop blocks draw only for the current project.
+    refreshPrestaShopComponents();
 }
 
 void MainWindow::openBrowserLater(const QString &address)

@@ -8,11 +8,15 @@
 #include "core/language/LanguageManager.h"
 #include "core/util/DebugWidget.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlMappingRegistration.h"
+#include "editor/TlvxModuleGeneric.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
+#include "project/ModuleRegistry.h"
 #include "project/ProjectXmlClasses.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
@@ -28,6 +32,34 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+// Two component kinds, a shop block and another, whose modules count the redraws asked by name.
+class ShopCartData : public TlvxDataGeneric
+{
+public:
+    QString className() const override { return QStringLiteral("TlvxDataPrestaShopCart"); }
+};
+
+class PlainZoneData : public TlvxDataGeneric
+{
+public:
+    QString className() const override { return QStringLiteral("TlvxDataColorZone"); }
+};
+
+class CountingModule : public TlvxModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    static inline QMap<QString, int> redraws;
+
+    void paint(QPainter *) override {}
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return QString(); }
+
+public slots:
+    void reloadWebKitRenderer() { ++redraws[getData()->className()]; }
+};
 
 namespace {
 
@@ -61,6 +93,7 @@ private slots:
     void documentation_data();
     void documentation();
     void debugView();
+    void shopBlocksRedraw();
 
 private:
     bool openSite();
@@ -289,6 +322,21 @@ void tst_PreviewCommands::debugView()
     m_window->findChild<QAction *>("aShowDebugWidget")->trigger();
     QTRY_VERIFY(DebugWidget::instance()->isVisible());
     DebugWidget::instance()->hide();
+}
+
+void tst_PreviewCommands::shopBlocksRedraw()
+{
+    XmlMappingRegistration::add<ShopCartData>(QStringLiteral("TlvxDataPrestaShopCart"));
+    XmlMappingRegistration::add<PlainZoneData>(QStringLiteral("TlvxDataColorZone"));
+    ModuleRegistry::add<CountingModule>(QStringLiteral("TlvxDataPrestaShopCart"));
+    ModuleRegistry::add<CountingModule>(QStringLiteral("TlvxDataColorZone"));
+    QVERIFY(signInUser("anna", CustomConnexionSettings()));
+    QVERIFY(openSite());
+    m_window->view()->addNewComponent(QStringLiteral("TlvxDataPrestaShopCart"), QString());
+    m_window->view()->addNewComponent(QStringLiteral("TlvxDataColorZone"), QString());
+    CountingModule::redraws.clear();
+    m_window->refreshPrestaShopComponents();
+    QCOMPARE(CountingModule::redraws, (QMap<QString, int>{{"TlvxDataPrestaShopCart", 1}}));
 }
 
 QTEST_MAIN(tst_PreviewCommands)
