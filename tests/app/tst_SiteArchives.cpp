@@ -166,6 +166,7 @@ private:
     QString m_site;
     QStringList m_boxTexts;
     QStringList m_fileDialogFolders;
+    QStringList m_fileDialogNames;
     bool m_settingsBoxShown = false;
     bool m_settingsBoxPreset = false;
     QFile::Permissions m_settingsFilePermissions;
@@ -182,6 +183,7 @@ void tst_SiteArchives::init()
     m_folder = std::make_unique<QTemporaryDir>();
     m_boxTexts.clear();
     m_fileDialogFolders.clear();
+    m_fileDialogNames.clear();
     m_settingsBoxShown = false;
     m_window = newMainWindow(m_folder->path());
     QVERIFY(signInUser(userName, hostSettings()));
@@ -208,6 +210,7 @@ std::unique_ptr<ModalAnswerer> tst_SiteArchives::answer(const QString &path, boo
     return std::make_unique<ModalAnswerer>([=](QWidget *modal) {
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             m_fileDialogFolders.append(dialog->directory().absolutePath());
+            m_fileDialogNames.append(QFileInfo(dialog->selectedFiles().value(0)).fileName());
             if (path.isEmpty())
                 dialog->reject();
             else
@@ -359,6 +362,10 @@ void tst_SiteArchives::backupStartsInDocumentsWhenFolderIsGone()
     }
     QCOMPARE(m_fileDialogFolders.size(), 1);
     QCOMPARE(m_fileDialogFolders.first() + '/', SystemUtil::standardFolder(0));
+    const QString offered = m_fileDialogNames.value(0);
+    QVERIFY2(offered.startsWith("anna_site1_" + QDate::currentDate().toString("yyyy-MM-dd"))
+                 && offered.endsWith(").zip"),
+             qPrintable(offered));
     QVERIFY(m_boxTexts.isEmpty());
 }
 
@@ -407,6 +414,7 @@ void tst_SiteArchives::restoreAsksBeforeDeleting()
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QVERIFY(!QFileInfo::exists(path("data/~temp/tolvex_tmp")));
     // The default name is the site folder's, in the user's backup folder.
+    QCOMPARE(m_fileDialogNames.value(0), QStringLiteral("site_1.zip"));
     QCOMPARE(m_fileDialogFolders.value(0) + '/',
              ApplicationSettings::instance()->userSettings(userName)->projectsBackupFolder());
 }
