@@ -4,19 +4,26 @@
 
 #include "app/AppVersionManager.h"
 #include "app/ComponentLayoutPair.h"
+#include "app/ConnexionSettingsFile.h"
+#include "app/SiteArchivePaths.h"
 #include "app/WebAdmin.h"
 
 #include "core/language/LanguageManager.h"
 #include "core/util/AsyncImageFactory.h"
 #include "core/util/DebugWidget.h"
+#include "core/util/FileCopier.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/QvBrowserLauncher.h"
+#include "core/util/SystemUtil.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
+#include "editor/TlvxModuleGeneric.h"
+#include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTlvxScene.h"
+#include "generation/PublisherInformations.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectContext.h"
@@ -24,23 +31,34 @@
 #include "project/ProjectLoaderDialog.h"
 #include "project/SearchIndexContainer.h"
 #include "project/SitemapContainer.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/UserSettings.h"
 #include "project/WebProject.h"
 #include "project/WebSpaceHolder.h"
 #include "project/WysiwygDataGeneric.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
+#include "publishing/preview/MiniHttpServer.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
+#include "vfs/BackupManager.h"
+#include "vfs/UITolvexBackupManager.h"
+#include "widgets/CopyDialog.h"
+#include "widgets/QvAdvancedTextBrowser.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -139,6 +157,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_actionRegistry.registerAction(QStringLiteral("page_properties"), m_ui->actionPage_properties);
     m_ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
     connectCommands();
+    connectPublicationCommands();
     updateShowActions();
     retranslateWindow(false);
 
@@ -450,14 +469,7 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
 
     if (pages.isEmpty()) {
         // A site with settings of its own is replaced by a model only when the user agrees.
-        if (hasProjectFile
-            && StylizedMessageBox::question(
-                   this, applicationName(), tr("msgbox_confirm_import_project"),
-                   tr("If you click on \"yes\", the current web site will be permanently "
-                      "deleted."),
-                   QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
-                   QDialogButtonBox::NoButton)
-                   != QDialogButtonBox::Yes) {
+        if (hasProjectFile && !confirmSiteReplacement()) {
             m_project->close(WebProject::CloseWithoutSaving);
             return false;
         }
@@ -683,6 +695,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_browserLauncher->stop();
+    m_previewServer->stop();
     if (m_project)
         m_project->releaseResources();
     event->accept();
@@ -1269,4 +1282,585 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::onEditExtentedProperties()
 {
     qWarning("edit ext props");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preview, publication and browsing
+
+namespace {
+
+constexpr int publicationDelay = 200;
+constexpr int browserOpeningDelay = 100;
+
+} // namespace
+
+void MainWindow::connectPublicationCommands()
+{
+    m_previewServer = new MiniHttpServer(this);
+    connect(m_previewServer, &MiniHttpServer::serverStarted, this,
+            &MainWindow::slot_httpServerStarted);
+    connect(m_previewServer, &MiniHttpServer::serverStartFailed, this, [](const QString &message) {
+        StylizedMessageBox::information(nullptr, QString(), tr("The preview cannot be shown."),
+                                        message, QString(), QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton);
+    });
+    connect(m_ui->actionTest_website, &QAction::triggered, this, &MainWindow::previewSite);
+    connect(m_ui->actionPublish_Website, &QAction::triggered, this,
+            &MainWindow::webSynchronization);
+    connect(m_ui->actionVisit_website, &QAction::triggered, this, &MainWindow::visitCurrentSite);
+    connect(m_ui->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
+}
+
+void MainWindow::previewSite()
+{
+    launchSynchronization(true);
+}
+
+void MainWindow::webSynchronization()
+{
+    if (WebProject::currentProject())
+        launchSynchronization(false);
+}
+
+void MainWindow::launchSynchronization(bool preview)
+{
+    m_localSite = preview;
+    save();
+    QTimer::singleShot(publicationDelay, this, &MainWindow::temporized_launchSynchronization);
+}
+
+void MainWindow::temporized_launchSynchronization()
+{
+    AsyncImageFactory::deleteInstanceLater();
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    if (!m_localSite && !checkWebSpaceHost())
+        return;
+
+    // Nothing may react to the project while the publisher works on it.
+    project->blockSignals(true);
+    WebProject::setCurrentProject(nullptr);
+
+    const Identity &identity = currentIdentity();
+    PublisherInformations infos;
+    infos.preview = m_localSite;
+    infos.webSiteUrl = identity.currentSiteUrl(project, m_localSite);
+    infos.mUrlWebSpaceRoot = identity.webSpaceRootUrl();
+    infos.mCompleteUrlWebSpace = identity.currentSitePageUrl(project, false, QString());
+    infos.workPath = m_localSite ? project->projectContext().previewPath()
+                                 : project->projectContext().distantPath();
+    infos.user = identity.userName();
+    infos.webSpace = identity.webSpace();
+    infos.site = identity.currentSite();
+    infos.project = project;
+    if (!m_localSite && infos.webSpace.isLocalPublication()) {
+        infos.webSiteUrl = infos.webSpace.localSitePath(infos.site);
+        infos.mUrlWebSpaceRoot = infos.webSiteUrl;
+    }
+    {
+        UIPublisher dialog(this, &infos);
+        connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
+        dialog.exec();
+    }
+    project->blockSignals(false);
+    WebProject::setCurrentProject(project);
+    // The shop blocks draw only for the current project.
+    refreshPrestaShopComponents();
+}
+
+void MainWindow::openBrowserLater(const QString &address)
+{
+    m_addressToOpen = address;
+    QTimer::singleShot(browserOpeningDelay, this, &MainWindow::slot_temporizedOpeningBrowser);
+}
+
+void MainWindow::slot_temporizedOpeningBrowser()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    if (!settings->userSettings(currentIdentity().userName(), false))
+        return;
+    if (m_localSite) {
+        // The server announces the address to show through serverStarted.
+        m_previewServer->previewUrl(m_addressToOpen);
+        return;
+    }
+    if (!m_browserLauncher->openUrl(m_addressToOpen, settings->internetBrowser()))
+        showBrowserFailure(
+            QStringLiteral("<b>%1</b> isn't an valid url !").arg(m_addressToOpen.toHtmlEscaped()));
+}
+
+void MainWindow::slot_httpServerStarted(const QString &urlServer)
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    if (!settings->userSettings(currentIdentity().userName(), false))
+        return;
+    m_browserLauncher->stop();
+    if (m_browserLauncher->openUrl(urlServer, settings->internetBrowser()))
+        return;
+    showBrowserFailure(tr("Try to change settings in the application preferences."));
+    // Another browser program may be chosen there.
+    m_ui->action_Preferences->trigger();
+}
+
+void MainWindow::showBrowserFailure(const QString &advice)
+{
+    StylizedMessageBox::information(nullptr, QString(), tr("error_launch_navigator"), advice,
+                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void MainWindow::visitCurrentSite()
+{
+    if (!checkWebSpaceHost())
+        return;
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    m_localSite = false;
+    const Identity &identity = currentIdentity();
+    if (!ApplicationSettings::instance()->userSettings(identity.userName(), false))
+        return;
+    QString address = identity.currentSiteUrl(project, false);
+    if (identity.webSpace().isLocalPublication()) {
+        m_localSite = true;
+        address = identity.webSpace().localSitePath(identity.currentSite());
+    }
+    openBrowserLater(address);
+}
+
+void MainWindow::launchWebSite()
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    if (!m_localSite) {
+        visitCurrentSite();
+        return;
+    }
+    QString page;
+    if (const WebPageData *shown = m_view ? m_view->currentPage() : nullptr)
+        page = project->pageHtmlFileName(shown, m_currentSiteLanguage, false);
+    openBrowserLater(currentIdentity().currentSitePageUrl(project, true, page));
+}
+
+void MainWindow::visitCorporatePortal()
+{
+    if (!ApplicationSettings::instance()->userSettings(currentIdentity().userName(), false))
+        return;
+    m_browserLauncher->openUrl(QvAdvancedTextBrowser::linkUrl(QStringLiteral("corporate_site")),
+                               QString());
+}
+
+void MainWindow::on_aHelpSystem_triggered()
+{
+    const QString name
+        = ApplicationSettings::instance()->applicationLanguage() == QLatin1String("fr")
+              ? QStringLiteral("doc-fr.pdf")
+              : QStringLiteral("doc-en.pdf");
+    const QString datas = QFileInfo(ApplicationSettings::applicationDatasPath()).absoluteFilePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(FileSystemUtil::withTrailingSlash(datas)
+                                                  + QStringLiteral("doc/") + name));
+}
+
+void MainWindow::on_aShowDebugWidget_triggered()
+{
+    DebugWidget::showView();
+}
+
+void MainWindow::help_aboutToShow(bool)
+{}
+
+void MainWindow::help_aboutToHide()
+{}
+
+void MainWindow::refreshPrestaShopComponents()
+{
+    if (!m_view)
+        return;
+    const QList<QGraphicsItem *> items = m_view->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *module
+            = qobject_cast<TlvxModuleGeneric *>(static_cast<WysiwygComponent *>(item)->module());
+        const WysiwygDataGeneric *data = module ? module->getData() : nullptr;
+        if (!data || !data->className().toLower().contains(QLatin1String("prestashop")))
+            continue;
+        if (!QMetaObject::invokeMethod(module, "reloadWebKitRenderer"))
+            qWarning("The shop block %s could not be redrawn", qUtf8Printable(data->className()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Site archives
+
+namespace {
+
+const QString restoreWorkFolder = QStringLiteral("~temp/tolvex_tmp/");
+const QString importStagingFolder = QStringLiteral("~temp/import/");
+const QString diagnosticFolder = QStringLiteral("~temp/debugBackup");
+
+} // namespace
+
+bool MainWindow::prepareArchiveCommand(WebProject *&project, UserSettings *&user, QString &key)
+{
+    if (m_view)
+        m_view->hideInspector();
+    project = WebProject::currentProject();
+    const Identity &identity = currentIdentity();
+    user = ApplicationSettings::instance()->userSettings(identity.userName(), false);
+    key = SiteArchivePaths::siteKey(identity.currentSiteIndex());
+    return project && user;
+}
+
+void MainWindow::on_aBackupWebSite_triggered()
+{
+    on_aBackupWebSite_triggered(QString());
+}
+
+void MainWindow::on_aBackupWebSite_triggered(const QString &str)
+{
+    WebProject *project = nullptr;
+    UserSettings *user = nullptr;
+    QString key;
+    if (!prepareArchiveCommand(project, user, key))
+        return;
+    save();
+    project->save();
+    const QString source = str.isEmpty() ? project->projectContext().projectPath() : str;
+    const QString documents = SystemUtil::standardFolder(0);
+    const Identity &identity = currentIdentity();
+    const QString fileName = SiteArchivePaths::backupFileName(
+        identity.userName(), identity.currentSiteIndex(), QDateTime::currentDateTime());
+    const QString folder = SiteArchivePaths::startFolder(*user, key, documents, true);
+    const QString archive = QFileDialog::getSaveFileName(
+        this, tr("Choose a filename for your backup"), folder + fileName, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    SiteArchivePaths::rememberFolder(*user, key, archive);
+    const QStringList forbidden
+        = SiteArchivePaths::forbiddenFolders(documents, SystemUtil::standardFolder(2));
+
+    const CustomConnexionSettings connexion = user->customConnexionSettings();
+    bool withSettings = false;
+    if (connexion.hasHostCode()) {
+        QPixmap icon(QStringLiteral(":/images/infos.png"));
+        if (icon.isNull())
+            icon = style()->standardPixmap(QStyle::SP_MessageBoxInformation);
+        StylizedMessageBox box(this, icon, tr("Do you want to continue the backup?"), QString(),
+                               QString());
+        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        box.setDefaultButton(QDialogButtonBox::Yes);
+        auto *keepSettings = new QCheckBox(tr("Save the connexion settings."), &box);
+        keepSettings->setStyleSheet(QStringLiteral("*{font-size:11px;font-weight:normal}"));
+        keepSettings->setChecked(project->generalSettings().saveCustomSettingsOnBackup());
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addWidget(keepSettings, 3, 1);
+        box.setMinimumWidth(box.sizeHint().width() + icon.width());
+        if (str.isEmpty()) {
+            box.exec();
+            if (box.clickedStandardButton() != QDialogButtonBox::Yes)
+                return;
+        }
+        ProjectGeneralSettings general = project->generalSettings();
+        general.setSaveCustomSettingsOnBackup(keepSettings->isChecked());
+        project->setGeneralSettings(general);
+        project->save();
+        withSettings = keepSettings->isChecked();
+    }
+
+    // A copy left by an earlier backup must never travel in this archive.
+    const QString settingsFile = ConnexionSettingsFile::path(source);
+    if (!ConnexionSettingsFile::remove(settingsFile)) {
+        StylizedMessageBox::information(
+            this, applicationName(), tr("The backup cannot be made."),
+            tr("The file %1 could not be removed.").arg(QDir::toNativeSeparators(settingsFile)),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    QString error;
+    // The diagnostic copy is meant for others: it carries no password.
+    if (withSettings
+        && !ConnexionSettingsFile::write(settingsFile, connexion, !str.isEmpty(), &error))
+        qWarning("Can't backup connexion settings: %s - %s", qUtf8Printable(settingsFile),
+                 qUtf8Printable(error));
+    {
+        UITolvexBackupManager dialog(source, archive, BackupManager::Zip, this, project, this);
+        dialog.setSourceReadOnly(true);
+        dialog.setTargetReadOnly(true);
+        dialog.setForbiddenFolders(forbidden);
+        dialog.setExcludedFolderPattern(QStringLiteral("$"));
+        dialog.exec();
+    }
+    if (!ConnexionSettingsFile::remove(settingsFile))
+        qWarning("Can't remove temp cnnexion settings file: %s", qUtf8Printable(settingsFile));
+}
+
+bool MainWindow::confirmSiteReplacement()
+{
+    return StylizedMessageBox::question(
+               this, applicationName(), tr("msgbox_confirm_import_project"),
+               tr("If you click on \"yes\", the current web site will be permanently deleted."),
+               QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+               QDialogButtonBox::NoButton)
+           == QDialogButtonBox::Yes;
+}
+
+void MainWindow::on_aRestoreWebSite_triggered()
+{
+    WebProject *project = nullptr;
+    UserSettings *user = nullptr;
+    QString key;
+    if (!prepareArchiveCommand(project, user, key))
+        return;
+    const QString projectPath
+        = FileSystemUtil::withTrailingSlash(project->projectContext().projectPath());
+    const QString defaultName = QDir(projectPath).dirName() + QStringLiteral(".zip");
+
+    const QString folder
+        = SiteArchivePaths::startFolder(*user, key, user->projectsBackupFolder(), false);
+    const QString archive = QFileDialog::getOpenFileName(
+        this, tr("Select the backup to restore"), folder + defaultName, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    SiteArchivePaths::rememberFolder(*user, key, archive);
+    if (!confirmSiteReplacement())
+        return;
+
+    const QString work = ApplicationSettings::dataFolderPath() + restoreWorkFolder;
+    FileSystemUtil::countReadOnlyFiles(work, true, true);
+    QStringList errors;
+    if (!FileSystemUtil::removeFolder(work, true, &errors)) {
+        StylizedMessageBox::information(this, applicationName(), tr("Can't delete tmp path"),
+                                        errors.isEmpty() ? QString() : errors.last(), QString(),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    {
+        // The dialog refuses unsafe archives and keeps the site until the new one is in place.
+        UITolvexBackupManager dialog(archive, work, BackupManager::Unzip, this, project, this);
+        dialog.setSourceReadOnly(true);
+        dialog.setTargetReadOnly(true);
+        dialog.exec();
+    }
+    restoreConnexionSettings(ConnexionSettingsFile::path(projectPath), user,
+                             ApplicationSettings::instance());
+}
+
+void MainWindow::on_aImportWebSite_triggered()
+{
+    WebProject *project = nullptr;
+    UserSettings *user = nullptr;
+    QString key;
+    if (!prepareArchiveCommand(project, user, key))
+        return;
+    const QString projectPath
+        = FileSystemUtil::withTrailingSlash(project->projectContext().projectPath());
+
+    const QString folder
+        = SiteArchivePaths::startFolder(*user, key, user->projectsBackupFolder(), false);
+    QString dir = QFileDialog::getExistingDirectory(
+        this, tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
+    if (dir.isEmpty())
+        return;
+    dir = FileSystemUtil::withTrailingSlash(dir);
+    const QString userSite = QStringLiteral("web_sites/site_1/");
+    if (!QFileInfo::exists(dir + WebProject::defaultProjectFileName)
+        && QFileInfo::exists(dir + userSite + WebProject::defaultProjectFileName))
+        dir += userSite;
+
+    const auto refuse = [this](const QString &reason) {
+        StylizedMessageBox::information(this, applicationName(), tr("novalid_selected_project"),
+                                        reason, QString(), QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton);
+    };
+    // Links and other spellings of the open site's folder are the open site too.
+    if (QFileInfo(dir).canonicalFilePath() == QFileInfo(projectPath).canonicalFilePath()) {
+        refuse(tr("The project will not be imported because it's current project"));
+        return;
+    }
+    {
+        WebProject candidate;
+        if (!candidate.open(dir)) {
+            refuse(tr("The project will not be imported because it's invalid."));
+            return;
+        }
+        candidate.close(WebProject::CloseDiscarding);
+    }
+    if (!confirmSiteReplacement() || !importSiteFolder(dir))
+        return;
+    restoreConnexionSettings(ConnexionSettingsFile::path(projectPath), user,
+                             ApplicationSettings::instance());
+    SiteArchivePaths::rememberFolder(*user, key, dir);
+}
+
+bool MainWindow::copySiteFiles(const QString &source, const QString &target)
+{
+    QStringList files;
+    if (FileSystemUtil::findFiles(source, files, true) == 0)
+        return false;
+    FileCopier copier(this);
+    // The dialog listens before the first copy starts, so that it sees the copier's end.
+    CopyDialog dialog(&copier, this);
+    dialog.setAutoClose(true);
+    for (const QString &path : files) {
+        FileSystemUtil::makePath(target + path);
+        if (copier.copy(source + path, target + path,
+                        FileCopier::Force | FileCopier::NonInteractive)
+            < 0) {
+            qWarning("The file %s cannot be copied", qUtf8Printable(source + path));
+            copier.cancelAll();
+            return false;
+        }
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool MainWindow::importSiteFolder(const QString &source)
+{
+    const QString siteFolder = QDir::cleanPath(m_project->projectContext().projectPath());
+    const QString staging = ApplicationSettings::dataFolderPath() + importStagingFolder;
+    QStringList errors;
+    if (!FileSystemUtil::removeFolder(staging, true, &errors) || !QDir().mkpath(staging)) {
+        displayWarning(QString(), tr("The folder %1 cannot be prepared for the import.\n%2")
+                                      .arg(QDir::toNativeSeparators(staging), errors.join('\n')));
+        return false;
+    }
+    bool staged = copySiteFiles(source, staging);
+    if (staged) {
+        WebProject copy;
+        staged = copy.open(staging);
+        copy.close(WebProject::CloseDiscarding);
+    }
+    if (!staged) {
+        FileSystemUtil::removeFolder(staging, true);
+        displayWarning(QString(), tr("The site could not be copied from %1; the current site "
+                                     "was left as it was.")
+                                      .arg(QDir::toNativeSeparators(source)));
+        return false;
+    }
+
+    m_project->close(WebProject::CloseDiscarding);
+    const QFileInfo siteInfo(siteFolder);
+    const QString aside = siteInfo.absolutePath() + QStringLiteral("/.") + siteInfo.fileName()
+                          + QStringLiteral(".old-")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    const auto putBack = [&](bool newCopyInPlace) {
+        if (newCopyInPlace)
+            FileSystemUtil::removeFolder(siteFolder, true);
+        if (!QDir().rename(aside, siteFolder))
+            qWarning("The site folder %s could not be put back from %s", qUtf8Printable(siteFolder),
+                     qUtf8Printable(aside));
+        FileSystemUtil::removeFolder(staging, true);
+        loadProject(siteFolder, false, false);
+        displayWarning(QString(), tr("The site could not be imported from %1; the current site "
+                                     "was put back.")
+                                      .arg(QDir::toNativeSeparators(source)));
+        return false;
+    };
+    if (!QDir().rename(siteFolder, aside)) {
+        FileSystemUtil::removeFolder(staging, true);
+        loadProject(siteFolder, false, false);
+        displayWarning(
+            QString(),
+            tr("The site folder %1 cannot be replaced.").arg(QDir::toNativeSeparators(siteFolder)));
+        return false;
+    }
+    if (!QDir().rename(QDir::cleanPath(staging), siteFolder))
+        return putBack(false);
+    if (!loadProject(siteFolder, true, false)) {
+        m_project->close(WebProject::CloseDiscarding);
+        return putBack(true);
+    }
+    if (!FileSystemUtil::removeFolder(aside, true, &errors))
+        qWarning("The former site folder %s could not be removed: %s", qUtf8Printable(aside),
+                 qUtf8Printable(errors.join(QLatin1Char(' '))));
+    return true;
+}
+
+void MainWindow::restoreConnexionSettings(const QString &file, UserSettings *user,
+                                          ApplicationSettings *settings)
+{
+    if (!user || !QFileInfo::exists(file))
+        return;
+    const CustomConnexionSettings current = user->customConnexionSettings();
+    CustomConnexionSettings restored;
+    const bool loaded = restored.loadFromFile(file, ConnexionSettingsFile::rootName());
+    if (loaded) {
+        restored.setEnabledMultisite(current.enabledMultisite());
+        restored.setExtendedSitePath(current.extendedSitePath());
+    }
+    if (loaded && !restored.isEqual(current)
+        && StylizedMessageBox::question(
+               this, QString(),
+               tr("The backup connexion settings are different than the current one, do you "
+                  "want to update it?"),
+               QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No,
+               QDialogButtonBox::NoButton)
+               == QDialogButtonBox::Yes) {
+        user->setCustomConnexionSettings(restored);
+        if (!user->save())
+            qWarning("The settings of the user %s could not be written",
+                     qUtf8Printable(user->name()));
+        if (settings && !settings->save())
+            qWarning("The program settings could not be written to %s",
+                     qUtf8Printable(ApplicationSettings::settingsFilePath()));
+        if (WebSpaceHolder::instance().restore(user->name())
+            && !currentIdentity().assign(user->name(), WebSpaceHolder::instance().webSpace()))
+            qWarning("%s: Can't initialize user", Q_FUNC_INFO);
+        // The site opens again under the new settings.
+        m_changeSiteTimer.start();
+    }
+    if (!ConnexionSettingsFile::remove(file))
+        qWarning("Can't remove temp connexion settings file: %s", qUtf8Printable(file));
+}
+
+void MainWindow::on_aDebugBackup_triggered()
+{
+    if (m_view)
+        m_view->hideInspector();
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    save();
+    project->save();
+    const UserSettings *user
+        = ApplicationSettings::instance()->userSettings(currentIdentity().userName(), false);
+    const CustomConnexionSettings connexion
+        = user ? user->customConnexionSettings() : CustomConnexionSettings();
+    const FtpSettings &ftp = connexion.ftpSettings();
+    const QString address = connexion.internetAdress();
+    if (ftp.host.isEmpty() || ftp.login.isEmpty() || ftp.password.value().isEmpty()
+        || address.isEmpty() || address == QLatin1String("http://")) {
+        QMessageBox::warning(this, tr("User settings problem"),
+                             tr("You have to correctly complete your user settings"),
+                             QMessageBox::Ok);
+        return;
+    }
+
+    const QString base = ApplicationSettings::dataFolderPath() + diagnosticFolder;
+    const QString site = base + QStringLiteral("/web_sites/site_1");
+    const QString model = ApplicationSettings::librarySitesFolder() + QStringLiteral("empty");
+    const QString projectFile = site + QLatin1Char('/') + WebProject::defaultProjectFileName;
+    QStringList errors;
+    // What an earlier run left there would travel in this archive.
+    bool prepared = FileSystemUtil::removeFolder(base, true, &errors) && QDir().mkpath(site);
+    if (prepared && QFileInfo(model).isDir())
+        prepared = FileSystemUtil::copyFolder(model, site);
+    else if (prepared)
+        qWarning("The empty site model %s is missing", qUtf8Printable(model));
+    prepared = prepared && (!QFileInfo::exists(projectFile) || QFile::remove(projectFile))
+               && QFile::copy(project->projectContext().projectPath()
+                                  + WebProject::defaultProjectFileName,
+                              projectFile);
+    if (prepared)
+        on_aBackupWebSite_triggered(site + QLatin1Char('/'));
+    else
+        StylizedMessageBox::information(
+            this, applicationName(), tr("The diagnostic copy cannot be prepared."),
+            tr("The folder %1 could not be written.\n%2")
+                .arg(QDir::toNativeSeparators(base), errors.join(QLatin1Char('\n'))),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    if (!FileSystemUtil::removeFolder(base, true, &errors))
+        qWarning("The diagnostic copy %s could not be removed", qUtf8Printable(base));
 }

@@ -13,9 +13,11 @@
 #include <memory>
 
 class AppVersionManager;
+class ApplicationSettings;
 class Identity;
 class LayerCompFactory;
 class LayerManagerWidget;
+class MiniHttpServer;
 class MultilanguageSettings;
 class ProjectGeneralSettings;
 class QActionGroup;
@@ -110,6 +112,29 @@ public:
                                 const MultilanguageSettings &newLanguages);
     QMenu *languagesMenu() const { return m_languagesMenu; }
 
+    // Preview, publication and browsing
+
+    MiniHttpServer *previewServer() const { return m_previewServer; }
+    // Whether addresses open through the preview server: after a preview, or a visit of a site
+    // published into a local folder.
+    bool isLocalSite() const { return m_localSite; }
+    // Saves the page, then runs the publisher dialog 200 ms later for a preview or a
+    // publication.
+    void launchSynchronization(bool preview);
+    // Opens the address (or file) in the browser 100 ms later.
+    void openBrowserLater(const QString &address);
+
+    // Site archives
+
+    // Writes the folder into a zip archive chosen by the user. An empty folder stands for the
+    // open site, with the question about the publication settings; a given folder (the
+    // diagnostic copy) is saved without it, and its copy of the settings carries no password.
+    void on_aBackupWebSite_triggered(const QString &str);
+    // Offers to take over the publication settings a restored or imported site carried in
+    // file; the file is removed in every case.
+    void restoreConnexionSettings(const QString &file, UserSettings *user,
+                                  ApplicationSettings *settings);
+
 public slots:
     void startApplication();
     // Chooses a profile again; the one signed in keeps its data.
@@ -174,6 +199,29 @@ public slots:
     void onEditExtentedProperties();
     void about();
 
+    // Preview, publication and browsing
+    void previewSite();
+    void webSynchronization();
+    void temporized_launchSynchronization();
+    void slot_temporizedOpeningBrowser();
+    void slot_httpServerStarted(const QString &urlServer);
+    void visitCurrentSite();
+    void launchWebSite();
+    void visitCorporatePortal();
+    void on_aHelpSystem_triggered();
+    void on_aShowDebugWidget_triggered();
+    // The help window's announcements need no answer from the window.
+    void help_aboutToShow(bool);
+    void help_aboutToHide();
+    // Redraws the shop blocks of the page shown.
+    void refreshPrestaShopComponents();
+
+    // Site archives
+    void on_aBackupWebSite_triggered();
+    void on_aRestoreWebSite_triggered();
+    void on_aImportWebSite_triggered();
+    void on_aDebugBackup_triggered();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -187,6 +235,21 @@ private:
     void switchInterfaceLanguage(const QString &code);
     // Connects the commands of the menus and tool bar and sets their first states.
     void connectCommands();
+    void connectPublicationCommands();
+    // Tells the user that the browser could not open an address.
+    void showBrowserFailure(const QString &advice);
+    // Hides the inspector and takes what a site archive command works with: the open site, the
+    // signed-in user's settings and the key of the site's archive folder. False without site or
+    // user.
+    bool prepareArchiveCommand(WebProject *&project, UserSettings *&user, QString &key);
+    // The deletion question of a restore or an import; true only for Yes.
+    bool confirmSiteReplacement();
+    // Replaces the open site's folder by the site in source: copied into a staging folder,
+    // checked, then swapped in; the old folder goes only once the new site is loaded, and any
+    // failure puts it back and reopens it.
+    bool importSiteFolder(const QString &source);
+    // Copies the non-hidden files of source into target behind the copy dialog.
+    bool copySiteFiles(const QString &source, const QString &target);
 
     std::unique_ptr<Ui::MainWindowClass> m_ui;
     QPointer<WysiwygTolvexView> m_view;
@@ -206,4 +269,7 @@ private:
     KeyPresserStringDetection m_wordDetector;
     QMenu *m_languagesMenu = nullptr;
     QActionGroup *m_languagesGroup = nullptr;
+    MiniHttpServer *m_previewServer = nullptr;
+    bool m_localSite = false;
+    QString m_addressToOpen;
 };

@@ -139,12 +139,17 @@ QString WebSpace::startPage() const
     return m_rootFileName.isEmpty() ? QStringLiteral("index.html") : m_rootFileName;
 }
 
-QString WebSpace::localStartPagePath(const WebSpaceSite &site) const
+QString WebSpace::localSitePath(const WebSpaceSite &site) const
 {
     if (!isLocalPublication())
         return QString();
-    return FileSystemUtil::withTrailingSlash(QDir::cleanPath(m_localPath + site.folder()))
-           + startPage();
+    return FileSystemUtil::withTrailingSlash(QDir::cleanPath(m_localPath + site.folder()));
+}
+
+QString WebSpace::localStartPagePath(const WebSpaceSite &site) const
+{
+    const QString folder = localSitePath(site);
+    return folder.isEmpty() ? QString() : folder + startPage();
 }
 
 QString WebSpace::synchronizationName(const QString &folder) const

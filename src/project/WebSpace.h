@@ -53,6 +53,9 @@ public:
     bool isLocalPublication() const;
     // The root file name, "index.html" when none.
     QString startPage() const;
+    // The folder of site in the local publication folder, cleaned and ending with "/"; empty for
+    // a remote publication.
+    QString localSitePath(const WebSpaceSite &site) const;
     // The start page of site in the local publication folder; empty for a remote publication.
     QString localStartPagePath(const WebSpaceSite &site) const;
     // File-name keys naming a site's synchronisation state: the server and the site folder, and

@@ -1,0 +1,82 @@
+#include "SiteCommandsSetup.h"
+
+#include "TestHome.h"
+
+#include "app/MainWindow.h"
+#include "core/language/LanguageManager.h"
+#include "generation/sitefiles/SiteFilesRegistration.h"
+#include "project/ProjectXmlClasses.h"
+
+#include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/Identity.h"
+#include "project/UserSettings.h"
+#include "project/WebSpace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+void prepareWindowTests(const QString &home, const QString &program)
+{
+    useTemporaryHome(home);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    registerProjectXmlClasses();
+    registerGenerationSiteFiles();
+    QDir::setCurrent(QFileInfo(program).absolutePath());
+}
+
+std::unique_ptr<MainWindow> newMainWindow(const QString &folder)
+{
+    const QString data = folder + QStringLiteral("/data/");
+    QDir().mkpath(data);
+    ApplicationSettings::setCustomDataFolder(data);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setRecentUser(QString());
+    settings->setLastSuccessfulUpdateCheck(QDateTime::currentDateTime());
+    LanguageManager::startUp(ApplicationSettings::translationsPath(),
+                             ApplicationSettings::languagesFolder(), QStringLiteral("en"));
+    Identity::instance().reset();
+    auto window = std::make_unique<MainWindow>();
+    // The start-up of a profile's site is left out: each test opens its own site.
+    QCoreApplication::removePostedEvents(window.get(), QEvent::MetaCall);
+    return window;
+}
+
+bool signInUser(const QString &name, const CustomConnexionSettings &settings, int siteIndex)
+{
+    UserSettings user(name);
+    user.setCustomConnexionSettings(settings);
+    if (!user.save())
+        return false;
+    ApplicationSettings::instance()->removeFromCache(name);
+    WebSpace webSpace;
+    webSpace.buildFromConnexionSettings(settings);
+    Identity &identity = Identity::instance();
+    identity.assign(name, webSpace);
+    return identity.setCurrentSite(siteIndex);
+}
+
+bool answerFileDialog(QWidget *modal, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog)
+        return false;
+    if (dialog->fileMode() == QFileDialog::Directory) {
+        dialog->setDirectory(path);
+    } else {
+        // The typed name is what the dialog answers; selecting in its list happens only once
+        // the folder has been read.
+        const QFileInfo file(path);
+        dialog->setDirectory(file.absolutePath());
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(file.fileName());
+    }
+    // Through the base class, where done() is public; the file dialog still handles it.
+    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+    return true;
+}

@@ -1,0 +1,343 @@
+#include "ModalAnswerer.h"
+#include "OpenSiteFixture.h"
+#include "SiteCommandsSetup.h"
+#include "UrlCatcher.h"
+
+#include "app/MainWindow.h"
+
+#include "core/language/LanguageManager.h"
+#include "core/util/DebugWidget.h"
+#include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlMappingRegistration.h"
+#include "editor/TlvxModuleGeneric.h"
+#include "generation/sitefiles/SiteFilesRegistration.h"
+#include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/Identity.h"
+#include "project/ModuleRegistry.h"
+#include "project/ProjectXmlClasses.h"
+#include "project/TlvxDataGeneric.h"
+#include "project/WebProject.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
+#include "publishing/preview/MiniHttpServer.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Two component kinds, a shop block and another, whose modules count the redraws asked by name.
+class ShopCartData : public TlvxDataGeneric
+{
+public:
+    QString className() const override { return QStringLiteral("TlvxDataPrestaShopCart"); }
+};
+
+class PlainZoneData : public TlvxDataGeneric
+{
+public:
+    QString className() const override { return QStringLiteral("TlvxDataColorZone"); }
+};
+
+class CountingModule : public TlvxModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    static inline QMap<QString, int> redraws;
+
+    void paint(QPainter *) override {}
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return QString(); }
+
+public slots:
+    void reloadWebKitRenderer() { ++redraws[getData()->className()]; }
+};
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool writeScript(const QString &path, const QByteArray &text)
+{
+    return FileSystemUtil::writeFile(path, text)
+           && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+class tst_PreviewCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void previewThroughTheLocalServer();
+    void publicationNeedsAHost();
+    void publicationIntoALocalFolder();
+    void browserThatCannotStart();
+    void documentation_data();
+    void documentation();
+    void debugView();
+    void shopBlocksRedraw();
+
+private:
+    bool openSite();
+    QString path(const QString &name) const { return m_folder->filePath(name); }
+    // The addresses the recording browser received.
+    QStringList recordedAddresses() const;
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_site;
+    QStringList m_boxTexts;
+};
+
+void tst_PreviewCommands::initTestCase()
+{
+    prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
+}
+
+void tst_PreviewCommands::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_boxTexts.clear();
+    // A browser that records the address it is given.
+    const QString browser = path("browser.sh");
+    QVERIFY(writeScript(browser,
+                        "#!/bin/sh\necho \"$1\" >> \"" + path("opened.txt").toUtf8() + "\"\n"));
+    ApplicationSettings::instance()->setInternetBrowser(browser);
+    m_window = newMainWindow(m_folder->path());
+    m_window->previewServer()->setBasePort(freePort());
+}
+
+void tst_PreviewCommands::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+}
+
+bool tst_PreviewCommands::openSite()
+{
+    m_site = path(QStringLiteral("site_1"));
+    return copyOpenSiteFixture(m_site) && m_window->loadProject(m_site, false, false);
+}
+
+QStringList tst_PreviewCommands::recordedAddresses() const
+{
+    QFile file(path("opened.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void tst_PreviewCommands::previewThroughTheLocalServer()
+{
+    // A web space without host: a preview needs none.
+    QVERIFY(signInUser("anna", CustomConnexionSettings()));
+    QVERIFY(openSite());
+    WebProject *project = WebProject::currentProject();
+    QVERIFY(project);
+
+    qint64 shownAfter = -1;
+    bool currentDuringDialog = true;
+    bool blockedDuringDialog = false;
+    QElapsedTimer clock;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (qobject_cast<UIPublisher *>(modal) && shownAfter < 0) {
+            shownAfter = clock.elapsed();
+            currentDuringDialog = WebProject::currentProject() != nullptr;
+            blockedDuringDialog = project->signalsBlocked();
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text() + '|' + box->informativeText());
+            box->reject();
+        }
+    });
+    clock.start();
+    m_window->findChild<QAction *>("actionTest_website")->trigger();
+    QVERIFY(m_window->isLocalSite());
+    // The command returns at once; the dialog comes later.
+    QCOMPARE(shownAfter, qint64(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(!recordedAddresses().isEmpty(), 60000);
+    QVERIFY(shownAfter >= 200);
+    QVERIFY(!currentDuringDialog);
+    QVERIFY(blockedDuringDialog);
+    QCOMPARE(WebProject::currentProject(), project);
+    QVERIFY(!project->signalsBlocked());
+    QCOMPARE(m_boxTexts, QStringList());
+
+    const QString address = recordedAddresses().first();
+    const QString server
+        = QStringLiteral("http://127.0.0.1:%1/").arg(m_window->previewServer()->port());
+    QVERIFY2(address.startsWith(server), qPrintable(address));
+    QVERIFY(address.endsWith(".html"));
+    QProcess curl;
+    curl.start("curl", {"-s", address});
+    QVERIFY(curl.waitForFinished(30000));
+    const QByteArray page = curl.readAllStandardOutput();
+    QFile generated(project->projectContext().previewPath() + address.mid(server.size()));
+    QVERIFY(generated.open(QIODevice::ReadOnly));
+    QVERIFY(page.contains("<html"));
+    QCOMPARE(page, generated.readAll());
+}
+
+void tst_PreviewCommands::publicationNeedsAHost()
+{
+    QVERIFY(signInUser("anna", CustomConnexionSettings()));
+    QVERIFY(openSite());
+    bool publisherShown = false;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        publisherShown = publisherShown || qobject_cast<UIPublisher *>(modal);
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->reject();
+        }
+    });
+    m_window->findChild<QAction *>("actionPublish_Website")->trigger();
+    QVERIFY(!m_window->isLocalSite());
+    QTRY_COMPARE(m_boxTexts, QStringList("Can't do this operation,Host is not set"));
+    QTest::qWait(100);
+    QVERIFY(!publisherShown);
+    QVERIFY(!QFileInfo::exists(m_site + "/$distant"));
+}
+
+void tst_PreviewCommands::publicationIntoALocalFolder()
+{
+    const QString published = path("published");
+    QVERIFY(QDir().mkpath(published));
+    CustomConnexionSettings settings;
+    settings.setHostCode("custom");
+    settings.ftpSettings().host = "ftp.site.test";
+    settings.setTypePublication(CustomConnexionSettings::LocalPublication);
+    settings.setLocalPath(published + '/');
+    QVERIFY(signInUser("anna", settings));
+    QVERIFY(openSite());
+    bool finished = false;
+    QString information;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<UIPublisher *>(modal);
+        if (dialog && dialog->isFinished() && dialog->closeButton()->isEnabled()) {
+            information = dialog->informationLabel()->text();
+            finished = true;
+            dialog->closeButton()->click();
+        }
+    });
+    m_window->findChild<QAction *>("actionPublish_Website")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    QTRY_COMPARE(WebProject::currentProject(), m_window->project());
+    // The publication is built in the site's "$distant" folder and copied to the local folder,
+    // whose address the dialog gives.
+    QVERIFY(QFileInfo::exists(m_site + "/$distant"));
+    QVERIFY(!QFileInfo::exists(m_site + "/$preview"));
+    QVERIFY(QFileInfo::exists(published + "/index.html"));
+    QVERIFY2(information.contains(published + '/'), qPrintable(information));
+
+    // Visiting a site published into a folder goes through the local server.
+    m_window->findChild<QAction *>("actionVisit_website")->trigger();
+    QVERIFY(m_window->isLocalSite());
+    QTRY_VERIFY_WITH_TIMEOUT(!recordedAddresses().isEmpty(), 10000);
+    QVERIFY(recordedAddresses().first().startsWith("http://127.0.0.1:"));
+}
+
+void tst_PreviewCommands::browserThatCannotStart()
+{
+    QVERIFY(signInUser("anna", CustomConnexionSettings()));
+    const QString broken = path("broken.sh");
+    QVERIFY(writeScript(broken, "#!/nonexistent/interpreter\n"));
+    ApplicationSettings::instance()->setInternetBrowser(broken);
+    QSignalSpy preferences(m_window->preferencesAction(), &QAction::triggered);
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            if (shownAfter < 0)
+                shownAfter = clock.elapsed();
+            m_boxTexts.append(box->text() + '|' + box->informativeText());
+            box->reject();
+        }
+    });
+    clock.start();
+    m_window->openBrowserLater("http://site.test/<b>");
+    QTRY_COMPARE(m_boxTexts.size(), 1);
+    QVERIFY(shownAfter >= 100);
+    QCOMPARE(m_boxTexts.first(), QStringLiteral("error_launch_navigator|<b>http://site.test/"
+                                                "&lt;b&gt;</b> isn't an valid url !"));
+    QCOMPARE(preferences.size(), 0);
+
+    // Through the preview server the preferences open, so that another browser can be chosen.
+    m_window->slot_httpServerStarted("http://127.0.0.1:1/index.html");
+    QCOMPARE(m_boxTexts.size(), 2);
+    QCOMPARE(m_boxTexts.last(), QStringLiteral("error_launch_navigator|Try to change settings in "
+                                               "the application preferences."));
+    QCOMPARE(preferences.size(), 1);
+}
+
+void tst_PreviewCommands::documentation_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("french") << "fr"
+                            << "doc-fr.pdf";
+    QTest::newRow("english") << "en"
+                             << "doc-en.pdf";
+    QTest::newRow("other") << "de"
+                           << "doc-en.pdf";
+}
+
+void tst_PreviewCommands::documentation()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    ApplicationSettings::instance()->setApplicationLanguage(language);
+    UrlCatcher catcher;
+    m_window->findChild<QAction *>("aHelpSystem")->trigger();
+    QCOMPARE(catcher.urls.size(), 1);
+    const QUrl url = catcher.urls.first();
+    QVERIFY(url.toString().startsWith("file:///"));
+    QVERIFY(!url.toString().startsWith("file:////"));
+    const QString expected = QDir::cleanPath(
+        QFileInfo(ApplicationSettings::applicationDatasPath()).absoluteFilePath() + "/doc/" + file);
+    QCOMPARE(url.toLocalFile(), expected);
+}
+
+void tst_PreviewCommands::debugView()
+{
+    QVERIFY(!DebugWidget::instance()->isVisible());
+    m_window->findChild<QAction *>("aShowDebugWidget")->trigger();
+    QTRY_VERIFY(DebugWidget::instance()->isVisible());
+    DebugWidget::instance()->hide();
+}
+
+void tst_PreviewCommands::shopBlocksRedraw()
+{
+    XmlMappingRegistration::add<ShopCartData>(QStringLiteral("TlvxDataPrestaShopCart"));
+    XmlMappingRegistration::add<PlainZoneData>(QStringLiteral("TlvxDataColorZone"));
+    ModuleRegistry::add<CountingModule>(QStringLiteral("TlvxDataPrestaShopCart"));
+    ModuleRegistry::add<CountingModule>(QStringLiteral("TlvxDataColorZone"));
+    QVERIFY(signInUser("anna", CustomConnexionSettings()));
+    QVERIFY(openSite());
+    m_window->view()->addNewComponent(QStringLiteral("TlvxDataPrestaShopCart"), QString());
+    m_window->view()->addNewComponent(QStringLiteral("TlvxDataColorZone"), QString());
+    CountingModule::redraws.clear();
+    m_window->refreshPrestaShopComponents();
+    QCOMPARE(CountingModule::redraws, (QMap<QString, int>{{"TlvxDataPrestaShopCart", 1}}));
+}
+
+QTEST_MAIN(tst_PreviewCommands)
+#include "tst_PreviewCommands.moc"
