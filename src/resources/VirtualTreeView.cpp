@@ -190,7 +190,7 @@ bool VirtualTreeView::isImagesTree() const
 
 bool VirtualTreeView::isFilesTree() const
 {
-    return m_rootNode && m_rootNode->key() == QLatin1String("vdir_my_files");
+    return m_rootNode && m_rootNode->key() == WebProject::filesTreeKey;
 }
 
 VirtualTreeViewItem *VirtualTreeView::findItem(const QString &key) const
