@@ -104,6 +104,7 @@ private slots:
     void jpegScaledSizes_data();
     void jpegScaledSizes();
     void largeJpegFromConvert();
+    void progressiveJpegAtOneEighth();
     void grayJpeg();
     void cmykJpegFallsBack();
     void jpegHeaderBeyondAllocationLimit_data();
@@ -437,6 +438,39 @@ void tst_ImageUtil::largeJpegFromConvert()
     QVERIFY(request.load(image, nullptr));
     QCOMPARE(request.sourceSize(), QSize(4000, 3000));
     QCOMPARE(image.size(), QSize(200, 150));
+}
+
+// At 1/8 a progressive file is read from its first scans only; the thumbnail matches that of
+// the same picture stored in one scan.
+void tst_ImageUtil::progressiveJpegAtOneEighth()
+{
+    QVERIFY(gradientImage(800, 600).save(path("plain.jpg"), "jpeg", 90));
+    const QByteArray progressive
+        = run(QStringLiteral("jpegtran"), {"-progressive", path("plain.jpg")});
+    QVERIFY2(progressive.startsWith("\xff\xd8"), "jpegtran (libjpeg-turbo-progs) is needed");
+    QFile file(path("progressive.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(progressive);
+    file.close();
+
+    QImage plain;
+    QImage scans;
+    QSize source;
+    QVERIFY(ImageUtil::loadJpegScaled(path("plain.jpg"), plain, QSize(100, 75), source,
+                                      Qt::KeepAspectRatio));
+    QVERIFY(ImageUtil::loadJpegScaled(path("progressive.jpg"), scans, QSize(100, 75), source,
+                                      Qt::KeepAspectRatio));
+    QCOMPARE(source, QSize(800, 600));
+    QCOMPARE(scans.size(), plain.size());
+    int worst = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb a = plain.pixel(x, y);
+            const QRgb b = scans.pixel(x, y);
+            worst = qMax(worst, qMax(qAbs(qRed(a) - qRed(b)),
+                                     qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+        }
+    QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
 }
 
 void tst_ImageUtil::grayJpeg()

@@ -43,6 +43,16 @@ void AsyncImageRequest::setScaleMode(int mode)
     m_options.scaleMode = mode;
 }
 
+void AsyncImageRequest::setCrop(const QRectF &crop)
+{
+    m_options.crop = crop;
+}
+
+void AsyncImageRequest::setRotation(int degrees)
+{
+    m_options.rotation = degrees;
+}
+
 void AsyncImageRequest::setNoEnlarge(bool noEnlarge)
 {
     m_options.noEnlarge = noEnlarge;

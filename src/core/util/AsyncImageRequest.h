@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -21,6 +22,10 @@ public:
     void setTargetSize(const QSize &size);
     void setMaximumSize(const QSize &size);
     void setScaleMode(int mode);
+    // x, y, width and height in percent of the image; an empty rectangle crops nothing.
+    void setCrop(const QRectF &crop);
+    // Clockwise degrees; 0 rotates nothing.
+    void setRotation(int degrees);
     void setNoEnlarge(bool noEnlarge);
     void setCopyGifUnchanged(bool copy);
     void setOptionFlag(bool flag);

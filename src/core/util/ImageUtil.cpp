@@ -84,8 +84,32 @@ bool startJpegDecode(JpegDecoder &decoder, FILE *file, int targetWidth, int targ
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (limit > 0 && qint64(info.output_width) * info.output_height * 4 > limit)
         return false;
+    // At 1/8 each 8 x 8 block becomes one pixel, its mean, which the DC coefficient alone gives:
+    // a progressive file then needs only its first scans, not the whole file.
+    if (info.progressive_mode && info.scale_denom == 8) {
+        info.buffered_image = TRUE;
+        info.do_block_smoothing = FALSE;
+    }
     jpeg_start_decompress(&info);
     return true;
+}
+
+// Reads the input of a buffered decode until every component has its DC coefficients; false
+// when the file ends or breaks first.
+bool consumeDcScans(jpeg_decompress_struct &info)
+{
+    for (;;) {
+        const int status = jpeg_consume_input(&info);
+        if (status == JPEG_SUSPENDED || status == JPEG_REACHED_EOI)
+            return status == JPEG_REACHED_EOI;
+        if (status != JPEG_SCAN_COMPLETED)
+            continue;
+        bool complete = true;
+        for (int component = 0; component < info.num_components; ++component)
+            complete = complete && info.coef_bits[component][0] >= 0;
+        if (complete)
+            return true;
+    }
 }
 
 bool readJpegRows(JpegDecoder &decoder, JSAMPROW *rows)
@@ -93,10 +117,21 @@ bool readJpegRows(JpegDecoder &decoder, JSAMPROW *rows)
     jpeg_decompress_struct &info = decoder.info;
     if (setjmp(decoder.error.jump))
         return false;
+    if (info.buffered_image) {
+        if (!consumeDcScans(info))
+            return false;
+        jpeg_start_output(&info, info.input_scan_number);
+    }
     while (info.output_scanline < info.output_height)
         jpeg_read_scanlines(&info, rows + info.output_scanline,
                             info.output_height - info.output_scanline);
-    jpeg_finish_decompress(&info);
+    if (info.buffered_image) {
+        // The rest of the file would change nothing at this scale.
+        jpeg_finish_output(&info);
+        jpeg_abort_decompress(&info);
+    } else {
+        jpeg_finish_decompress(&info);
+    }
     return true;
 }
 

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <memory>
+
+class PreviewImagesWidget;
+class QAction;
+class VirtualDirectory;
+class VirtualTreeViewItem;
+class WebProject;
+
+// One virtual folder tree of the open site as a sorted tree of folders and files with size, date
+// and key columns, kept in step with a thumbnail list. Renaming and new folders change only the
+// project's tree nodes, never a disk file. The subclasses supply the rows.
+class VirtualTreeView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VirtualTreeView(QWidget *parent = nullptr);
+    ~VirtualTreeView() override;
+
+    void setBasePath(const QString &path) { m_basePath = path; }
+    QString basePath() const { return m_basePath; }
+    // Shows the tree, rebuilding every row.
+    void setVirtualDirectory(VirtualDirectory *root);
+    VirtualDirectory *virtualDirectory() const { return m_rootNode; }
+    // Shows a tree made from a disk folder, its sub-folders becoming the nodes; the view keeps
+    // it until another tree replaces it.
+    void loadFolder(const QString &treeKey, const QString &folder);
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    void setRemovable(bool removable) { m_removable = removable; }
+    void setFoldersFirst(bool foldersFirst) { m_foldersFirst = foldersFirst; }
+    bool foldersFirst() const { return m_foldersFirst; }
+    void setKeepExtensions(bool keep) { m_keepExtensions = keep; }
+    void setPageSaved(bool saved) { m_pageSaved = saved; }
+    // Whether the open page is saved; otherwise says so to the user first.
+    bool checkPageSaved();
+    void setSelectedKeyOutput(QString *output) { m_selectedKeyOutput = output; }
+    void setSynchronizedPreview(PreviewImagesWidget *preview);
+    bool isImagesTree() const;
+    bool isFilesTree() const;
+    WebProject *project() const;
+
+    VirtualTreeViewItem *findItem(const QString &key) const;
+    VirtualTreeViewItem *currentVirtualItem() const;
+    QStringList selectedKeys() const;
+    QString currentFolderPath() const;
+    // The rows of the current folder; folder receives its row, or the tree for the top level.
+    static QList<QTreeWidgetItem *> currentFolderItems(QTreeWidget *tree, void **folder);
+    VirtualTreeViewItem *findFolderItem(const QString &path) const;
+    VirtualDirectory *nodeOfItem(QTreeWidgetItem *item) const;
+    void selectKeys(const QStringList &keys);
+    void setCurrentKey(const QString &key, bool emitSignals);
+    void sortAllItems();
+    void addActionsTo(QWidget *menu);
+    // The filter of a file dialog that lists every file.
+    static QString anyFilesFilter();
+
+    void removeEmptyFolders(QTreeWidgetItem *parent);
+    bool removeNode(const QString &key);
+
+    const QIcon &openFolderIcon() const { return m_openFolderIcon; }
+    const QIcon &closedFolderIcon() const { return m_closedFolderIcon; }
+    const QIcon &fileIcon() const { return m_fileIcon; }
+
+signals:
+    void sig_keyDoubleClic();
+    void sig_keyDelete();
+    void sig_keyReturn();
+    void virtualItemSelectionChanged(bool force);
+    void virtualItemSelectionChanged();
+    void sig_current_changed(VirtualTreeViewItem *item);
+    void sig_image_item_changed(QString key);
+
+public slots:
+    void createNewFolder();
+    void renameCurrent();
+    void onItemSelectionChanged(bool force);
+    void onItemSelectionChanged();
+
+protected slots:
+    void onItemDoubleClicked(QTreeWidgetItem *item, int column);
+    void onSynchronizedPreviewImagesSelectionChanged();
+    void onItemCollapsed(QTreeWidgetItem *item);
+    void onItemExpanded(QTreeWidgetItem *item);
+    void onItemChanged(QTreeWidgetItem *item, int column);
+    void currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+    virtual void createActions();
+    virtual void updateActions();
+    // A new parentless row for the node.
+    virtual VirtualTreeViewItem *createItem(VirtualDirectory *node) = 0;
+
+    // Nothing may be dropped on the view until it moves and adds resources itself: Qt's own
+    // move would shift rows without their nodes.
+    void refuseDrops();
+    void beginUpdate();
+    void endUpdate();
+    void createFolderItem();
+
+    QPointer<QAction> m_removeAction;
+    QPointer<QAction> m_renameAction;
+    QPointer<QAction> m_newFolderAction;
+
+private:
+    friend class VirtualTreeViewItem;
+
+    void loadIcons();
+    static QIcon standardIcon(QStyle *style, QStyle::StandardPixmap kind);
+    void selectFileItems(QTreeWidgetItem *parent, const QSet<QString> &keys);
+
+    QString m_basePath;
+    VirtualDirectory *m_rootNode = nullptr;
+    bool m_pageSaved = false;
+    QPointer<WebProject> m_project;
+    QPointer<PreviewImagesWidget> m_preview;
+    bool m_removable = true;
+    bool m_foldersFirst = true;
+    bool m_keepExtensions = true;
+    QString *m_selectedKeyOutput = nullptr;
+    bool m_readOnly = true;
+    QIcon m_openFolderIcon;
+    QIcon m_closedFolderIcon;
+    QIcon m_fileIcon;
+    // The tree loadFolder made; other trees are the project's.
+    std::unique_ptr<VirtualDirectory> m_ownedRoot;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTreeWidgetItem>
+
+class VirtualDirectory;
+class VirtualTreeView;
+
+// One row of a virtual folder tree view: a folder, or a file of the tree's disk folder shown
+// under its virtual name with its size, date and key. The node stays the project's.
+class VirtualTreeViewItem : public QTreeWidgetItem
+{
+public:
+    VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node);
+
+    bool operator<(const QTreeWidgetItem &other) const override;
+
+    virtual QString virtualName() const;
+    virtual void setName(const QString &name);
+    virtual void updateIcon();
+    virtual void updateColumn(int column);
+
+    // Adds one row per child of the node, recursing into folders.
+    void addChildren(VirtualDirectory *node);
+    void updateFolderIcon();
+    void updateSizeColumn();
+    void updateDateColumn();
+    void updateKeyColumn();
+
+    // Path of a folder row: its ancestors' names and its own, each followed by "/"; empty for
+    // files.
+    QString folderPath() const;
+    QString virtualPath() const;
+    VirtualTreeView *view() const { return m_view; }
+    VirtualDirectory *node() const { return m_node; }
+    bool isFolder() const { return m_folder; }
+    QString key() const;
+    QString name() const { return m_name; }
+    qint64 size() const { return m_size; }
+    QDateTime lastModified() const { return m_lastModified; }
+
+private:
+    friend class VirtualTreeView;
+
+    bool m_folder;
+    QString m_name;
+    QDateTime m_lastModified;
+    qint64 m_size = 0;
+    VirtualTreeView *m_view;
+    VirtualDirectory *m_node;
+};
