@@ -8,6 +8,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "themes/WebFontCatalog.h"
+#include "themes/WebFontSet.h"
 #include "themes/WebFontVersionManager.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 class tst_WebFontCatalog : public QObject
 {
@@ -36,6 +38,7 @@ private slots:
     void headHtml();
     void headHtmlInBrowser();
     void missingWebFonts();
+    void webFontSetRecord();
 
 private:
     QTemporaryDir m_root;
@@ -314,6 +317,21 @@ void tst_WebFontCatalog::missingWebFonts()
     QVERIFY(WebFontUsageList::missingWebFonts(&project, missing));
     missing.sort();
     QCOMPARE(missing, QStringList({QStringLiteral("Dejavu Serif"), QStringLiteral("Open Sans")}));
+}
+
+void tst_WebFontCatalog::webFontSetRecord()
+{
+    std::unique_ptr<XmlMapping> created(XmlMapping::createInstance(QStringLiteral("WebFontSet")));
+    auto *set = dynamic_cast<WebFontSet *>(created.get());
+    QVERIFY(set);
+    set->setFontProvider(QStringLiteral("google"));
+    set->setFamilies({QStringLiteral("Open Sans"), QStringLiteral("Roboto")});
+    const QString xml = set->toXmlString(QStringLiteral("set"), false);
+    QVERIFY(xml.contains(QStringLiteral("Open Sans;Roboto")));
+    WebFontSet copy;
+    copy.copyFrom(*set);
+    QCOMPARE(copy.fontProvider(), QStringLiteral("google"));
+    QCOMPARE(copy.families(), set->families());
 }
 
 SETTINGS_TEST_MAIN(tst_WebFontCatalog)
