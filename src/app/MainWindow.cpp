@@ -39,6 +39,7 @@
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
+#include "themes/WebFontVersionManager.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
 #include "vfs/BackupManager.h"
@@ -290,6 +291,7 @@ void MainWindow::startApplication()
     initializeApplicationWithIdentity();
     if (isUpdateCheckDue(settings->lastSuccessfulUpdateCheck(), QDateTime::currentDateTime()))
         launchCheckingApplicationUpdate(false);
+    WebFontVersionManager::checkForUpdate();
 }
 
 bool MainWindow::chooseUser(bool mayShowDialog, bool atStartup)
@@ -493,6 +495,15 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     {
         ProjectLoaderDialog loader(this, m_project, saveAfterLoading, language);
         loader.exec();
+        const QStringList missingFonts = loader.missingFonts();
+        if (!missingFonts.isEmpty())
+            QMessageBox::information(
+                nullptr, QString(),
+                tr("Somes web fonts used in your project are not installed in your computer, it "
+                   "strongly recommended to install this fonts before modify your project\nHere "
+                   "is concerned web fonts:\n\n%1")
+                    .arg(missingFonts.join(QLatin1Char('\n'))),
+                QMessageBox::Ok);
     }
     m_project->emitProjectLoaded();
 

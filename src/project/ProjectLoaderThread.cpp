@@ -1,6 +1,7 @@
 #include "project/ProjectLoaderThread.h"
 
 #include "project/ProjectFileResources.h"
+#include "project/WebFontUsageList.h"
 #include "project/WebProject.h"
 
 ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refresh,
@@ -39,6 +40,7 @@ void ProjectLoaderThread::run()
         m_project->resetGeneration();
         reloadStaticFiles();
     }
+    WebFontUsageList::missingWebFonts(m_project, m_missingFonts);
 }
 
 void ProjectLoaderThread::reloadStaticFiles()

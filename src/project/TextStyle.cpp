@@ -196,8 +196,12 @@ QStringList TextStyle::fontFamilies()
 {
     // A function-local static: the loader thread and the GUI thread may both come here first.
     static const QStringList families = [] {
+        // A family offered by two foundries comes as "Name [foundry]" twice: the bare name is the
+        // family pages and catalogues speak of.
+        static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
         QStringList list;
-        for (const QString &family : QFontDatabase::families()) {
+        for (QString family : QFontDatabase::families()) {
+            family.remove(foundry);
             const QString base = baseFamilyName(family).trimmed();
             if (!list.contains(base))
                 list.append(base);

@@ -2,6 +2,8 @@
 
 #include "project/TextStyle.h"
 
+#include <vector>
+
 namespace {
 
 QString variantKey(bool bold, bool italic, const QString &variant)
@@ -22,9 +24,9 @@ void WebFontGlyphIndex::addText(const QString &text, bool bold, bool italic, con
                                 const QString &variant)
 {
     GlyphSet &glyphs = glyphSet(bold, italic, family.toLower(), variant);
-    for (const QChar c : text) {
-        if (c != QLatin1Char('\n'))
-            glyphs.insert(c.unicode());
+    for (const char32_t c : text.toUcs4()) {
+        if (c != U'\n')
+            glyphs.insert(c);
     }
 }
 
@@ -44,9 +46,8 @@ QList<WebFontUsage> WebFontGlyphIndex::usages() const
     QList<WebFontUsage> result;
     for (auto family = m_families.cbegin(); family != m_families.cend(); ++family) {
         for (auto variant = family->cbegin(); variant != family->cend(); ++variant) {
-            QString glyphs;
-            for (const char16_t c : variant.value())
-                glyphs += QChar(c);
+            const std::vector<char32_t> points(variant.value().cbegin(), variant.value().cend());
+            const QString glyphs = QString::fromUcs4(points.data(), qsizetype(points.size()));
             const QString &key = variant.key();
             const WebFontUsage usage
                 = key.size() > 2

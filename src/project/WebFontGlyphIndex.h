@@ -14,7 +14,8 @@ class TextStyle;
 class WebFontGlyphIndex
 {
 public:
-    using GlyphSet = std::set<char16_t>;
+    // Code points, so that a character outside the basic plane stays one character.
+    using GlyphSet = std::set<char32_t>;
 
     // Records every character of the text but the line feed.
     void addText(const QString &text, bool bold, bool italic, const QString &family,

@@ -432,8 +432,7 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         ctx->append(QStringLiteral("<script type=\"text/javascript\">\nvqJSQuery(function() {\n")
                     + (isProtectedPage ? QString() : QStringLiteral("initializeVQ_JQuery()\n"))
                     + QStringLiteral("});\n</script>\n"));
-        // The web fonts of the page are declared here.
-        appendLine(ctx, QString());
+        appendLine(ctx, WebFontUsageList::headHtml(m_fontsGlyphs));
         const QString analytics = settings.googleAnalyticsCode().trimmed();
         if (!preview && !analytics.isEmpty()) {
             // The code goes between quotes in a script: only an account id of the usual form.

@@ -236,6 +236,10 @@ void tst_PageDocument::documentShape()
     for (const char *placeholder :
          {"$CSS_DECLARATION$", "$CSS_RESOURCES_DECLARATION$", "$HEAD_DECLARATION$"})
         QVERIFY(!html.contains(placeholder));
+    // The web-font declaration closes the head; without a catalogue it names no family.
+    QVERIFY(html.contains("</script>\r\n<script type=\"text/javascript\">\r\n"
+                          "var vqWebFontDescription={families:[\r\n]}\r\n</script>\r\n\r\n"
+                          "</head>"));
     QVERIFY(html.contains("body{margin-left:0px;"));
     QVERIFY(html.contains("Translator.m_lang=\"fr\";"));
     QVERIFY(html.contains("Translator.m_lang_for_filename=\"\";"));

@@ -12,6 +12,8 @@
 #include "project/ApplicationSettings.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
+#include "themes/WebFontCatalog.h"
+#include "themes/WebFontVersionManager.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDir>
@@ -103,9 +105,11 @@ int main(int argc, char *argv[])
     registerTextXmlClasses();
     registerImageXmlClasses();
     registerGenerationSiteFiles();
+    WebFontCatalog::registerClasses();
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
 
     TerminationSignalWatcher signalWatcher;
+    WebFontVersionManager webFontVersions;
     MainWindow window;
     QObject::connect(&app, &Application::siteFolderRequested, &window, &MainWindow::openSiteFolder);
     QObject::connect(&signalWatcher, &TerminationSignalWatcher::terminationRequested, &window,
