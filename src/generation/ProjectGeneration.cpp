@@ -22,7 +22,9 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -172,7 +174,7 @@ void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent
             ++m_reportedFiles;
         }
         const QString text = tr("generation_resource %1").arg(name);
-        QMutexLocker lines(&m_signalMutex);
+        const std::lock_guard lines(m_signalMutex);
         emit consoleInformations(text);
         emit progressMessageChanged(text);
     }
@@ -244,25 +246,25 @@ void ProjectGeneration::replaceTemplateVariables(PageHTMLGenerationContext *ctx,
 
 void ProjectGeneration::emitGeneralInformations(const QString &text)
 {
-    QMutexLocker lines(&m_signalMutex);
+    const std::lock_guard lines(m_signalMutex);
     emit generalInformations(text);
 }
 
 void ProjectGeneration::emitConsoleInformations(const QString &text)
 {
-    QMutexLocker lines(&m_signalMutex);
+    const std::lock_guard lines(m_signalMutex);
     emit consoleInformations(text);
 }
 
 void ProjectGeneration::emitProgressBarMaximumChanged(int maximum)
 {
-    QMutexLocker lines(&m_signalMutex);
+    const std::lock_guard lines(m_signalMutex);
     emit progressBarMaximumChanged(maximum);
 }
 
 void ProjectGeneration::emitProgressBarValueChanged(int value)
 {
-    QMutexLocker lines(&m_signalMutex);
+    const std::lock_guard lines(m_signalMutex);
     emit progressBarValueChanged(value);
 }
 
@@ -465,13 +467,18 @@ int ProjectGeneration::nextImageIndex(PageHTMLGenerationContext *ctx)
 bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
                                    const ImagePublishOptions &options)
 {
-    if (!ref || ref->type() != ResourceReference::Image || ref->key().isEmpty())
+    if (!ref || !ref->isImage() || ref->key().isEmpty())
         return false;
-    const QString name = ref->syncPublication();
+    const QString name = ref->publishedImage();
     if (!addGeneratedFile(name))
         return false;
     const bool unchanged = synchronizationId(ctx, ref, QString());
-    ImageJob job{*static_cast<const ImageResourceReference *>(ref), options};
+    ImageJob job;
+    if (ref->type() == ResourceReference::ImageRecord)
+        job.imageV2 = *static_cast<const ImageResourceReferenceV2 *>(ref);
+    else
+        job.image = *static_cast<const ImageResourceReference *>(ref);
+    job.options = options;
     job.options.index = nextImageIndex(ctx);
     if (!unchanged) {
         QMutexLocker lock(&m_mutex);
@@ -492,9 +499,10 @@ int ProjectGeneration::buildImages()
 int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &work)
 {
     // Items are independent files: several are built at once, and the calling thread reports the
-    // progress as they finish. A stop starts no further item.
-    QMutex progressMutex;
-    QWaitCondition progressed;
+    // progress as they finish. A stop starts no further item. The standard library's lock and wait
+    // condition let ThreadSanitizer follow the waits.
+    std::mutex progressMutex;
+    std::condition_variable progressed;
     std::atomic_int next{0};
     int handled = 0;
     int runningWorkers = qMax(1, qMin(m_workerCount, count));
@@ -510,27 +518,27 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
                 if (index >= count)
                     break;
                 work(index);
-                QMutexLocker lock(&progressMutex);
+                const std::lock_guard lock(progressMutex);
                 ++handled;
-                progressed.wakeAll();
+                progressed.notify_all();
             }
-            QMutexLocker lock(&progressMutex);
+            const std::lock_guard lock(progressMutex);
             --runningWorkers;
-            progressed.wakeAll();
+            progressed.notify_all();
         });
     }
     int reported = 0;
-    QMutexLocker lock(&progressMutex);
+    std::unique_lock lock(progressMutex);
     for (;;) {
         while (reported < handled) {
             const int value = ++reported;
             lock.unlock();
             emitProgressBarValueChanged(value);
-            lock.relock();
+            lock.lock();
         }
         if (runningWorkers == 0 && reported == handled)
             break;
-        progressed.wait(&progressMutex);
+        progressed.wait(lock);
     }
     lock.unlock();
     pool.waitForDone();
@@ -539,22 +547,37 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
 
 bool ProjectGeneration::buildImageFile(const ImageJob &job)
 {
+    if (!job.image.key().isEmpty()) {
+        const ImageTransformation &transformation = job.image.transformation();
+        return buildImageFile({&job.image, transformation.size(), transformation.rotation(),
+                               transformation.quality(), transformation.limitMaxIsRealSize(),
+                               transformation.keepRatio() ? 1 : 0, transformation.crop(), true});
+    }
+    if (!job.imageV2.key().isEmpty()) {
+        const ImageTransformationV2 &transformation = job.imageV2.transformation();
+        return buildImageFile({&job.imageV2, transformation.size(), transformation.rotation(),
+                               transformation.quality(), transformation.maxRealSize(),
+                               transformation.aspectRatio(), transformation.crop(), false});
+    }
+    return false;
+}
+
+bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
+{
     WebProject *site = project();
-    const ImageResourceReference &image = job.image;
-    if (!site || image.key().isEmpty())
+    if (!site)
         return false;
-    const QString source = image.filePath(site);
-    const QString name = image.syncPublication();
+    const QString source = recipe.reference->filePath(site);
+    const QString name = recipe.reference->publishedImage();
     const QString target = outputPath(name);
-    const ImageTransformation &transformation = image.transformation();
     if (target.isEmpty()) {
         reportFailure(name);
         return false;
     }
 
     const QSize sourceSize = source.isEmpty() ? QSize() : ImageUtil::imageSize(source);
-    if (sourceSize.isValid() && transformation.size().width() >= sourceSize.width()
-        && transformation.rotation() == 0) {
+    if (recipe.firstForm && sourceSize.isValid() && recipe.size.width() >= sourceSize.width()
+        && recipe.rotation == 0) {
         notifyGeneratedResource(name, false);
         if (FileSystemUtil::copyFile(source, target))
             return true;
@@ -576,24 +599,28 @@ bool ProjectGeneration::buildImageFile(const ImageJob &job)
     }
     notifyGeneratedResource(name, false);
 
-    const QString format = ImageUtil::jpegFormatName(QFileInfo(name).suffix());
-    int quality = transformation.quality() != -1 ? transformation.quality() : m_defaultQuality;
+    QString format = ImageUtil::jpegFormatName(QFileInfo(name).suffix());
+    int quality = recipe.quality != -1 ? recipe.quality : m_defaultQuality;
     if (format == QLatin1String("png"))
         quality = 0;
+    // A turned or cropped GIF of the second form is written as PNG data under its .gif name:
+    // copied unchanged it would lose the turn or the crop.
+    const bool cropped = recipe.crop.width() > 0 && recipe.crop.height() > 0;
+    if (!recipe.firstForm && format == QLatin1String("gif") && (recipe.rotation != 0 || cropped))
+        format = QStringLiteral("PNG");
     ImageProcessOptions options;
     options.sourceFile = source;
     options.setOutput(target, format.toLatin1(), quality);
-    options.targetSize = transformation.size();
-    options.noEnlarge = transformation.limitMaxIsRealSize();
+    options.targetSize = recipe.size;
+    options.noEnlarge = recipe.noEnlarge;
     options.copyGifUnchanged = true;
-    options.scaleMode = transformation.keepRatio() ? 1 : 0;
-    options.crop = transformation.crop();
+    options.scaleMode = recipe.scaleMode;
+    options.crop = recipe.crop;
     options.rotation = 0;
     options.syncedOutput = false;
 
-    if (transformation.rotation() != 0)
-        picture = picture.transformed(QTransform().rotate(transformation.rotation()),
-                                      Qt::FastTransformation);
+    if (recipe.rotation != 0)
+        picture = picture.transformed(QTransform().rotate(recipe.rotation), Qt::FastTransformation);
     // A palette image keeps its transparency: on plain RGB a transparent GIF or PNG-8 would come
     // out on black once resized.
     if (picture.depth() < 32)

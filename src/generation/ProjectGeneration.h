@@ -6,8 +6,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
-#include <QRecursiveMutex>
+#include <QRectF>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class GlobalHTMLGenerationContext;
 class WebPageData;
@@ -96,6 +98,21 @@ signals:
     void progressMessageChanged(const QString &message);
 
 private:
+    // What the image phase reads of either form of image reference.
+    struct ImageRecipe
+    {
+        const ResourceReference *reference;
+        QSize size;
+        int rotation;
+        int quality;
+        bool noEnlarge;
+        int scaleMode;
+        QRectF crop;
+        // The first form copies a picture that needs no reduction and no turn byte for byte.
+        bool firstForm;
+    };
+    bool buildImageFile(const ImageRecipe &recipe);
+
     // Writes the page's HTML file in every site language and lists the site files it links to.
     void buildPage(WebPageData *page);
     // Runs work(index) for each index below count on up to one thread per core and reports the
@@ -129,6 +146,7 @@ private:
     int m_workerCount = QThread::idealThreadCount();
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
-    // Keeps the lines of writers running at once apart.
-    QRecursiveMutex m_signalMutex;
+    // Keeps the lines of writers running at once apart. The standard library's, which
+    // ThreadSanitizer sees (Qt's recursive mutex locks inside the library).
+    std::recursive_mutex m_signalMutex;
 };

@@ -58,7 +58,7 @@ bool WebSiteSynchronizationStatus::checkResource(const QString &prefix,
 {
     if (!ref)
         return false;
-    const QString elementName = prefix + (name.isEmpty() ? ref->syncPublication() : name);
+    const QString elementName = prefix + (name.isEmpty() ? ref->publishedImage() : name);
     QString id = ref->syncModification();
     if (ref->type() == ResourceReference::File) {
         const bool multilanguage = project && project->multilanguageSettings().isMultilanguage();

@@ -128,7 +128,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 is not a page name").arg(name);
         return nullptr;
     }
-    QMutexLocker lock(&m_pageMutex);
+    std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
     for (;;) {
         // A cached page was checked when it was read.
@@ -144,7 +144,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         if (waitLeadsTo(loading.value(), reader))
             return nullptr;
         m_pageWaits.insert(reader, name);
-        m_pageRead.wait(&m_pageMutex);
+        m_pageRead.wait(lock);
         m_pageWaits.remove(reader);
     }
     // Nor is a page file that a symbolic link puts outside the site read (or later written).
@@ -178,11 +178,11 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         page = nullptr;
     }
 
-    lock.relock();
+    lock.lock();
     m_loadingPages.remove(name);
     if (page && useCache)
         insertCachedPage(page);
-    m_pageRead.wakeAll();
+    m_pageRead.notify_all();
     return page;
 }
 
@@ -222,7 +222,7 @@ QString WebProject::moveCorruptedPage(const QString &folder, const QString &file
 
 void WebProject::cachePage(WebPageData *page)
 {
-    const QMutexLocker lock(&m_pageMutex);
+    const std::lock_guard lock(m_pageMutex);
     insertCachedPage(page);
 }
 
@@ -237,7 +237,7 @@ void WebProject::insertCachedPage(WebPageData *page)
 
 bool WebProject::removeCachedPage(const QString &name)
 {
-    const QMutexLocker lock(&m_pageMutex);
+    const std::lock_guard lock(m_pageMutex);
     WebPageData *cached = m_pageCache.take(name);
     delete cached;
     return cached != nullptr;
@@ -245,7 +245,7 @@ bool WebProject::removeCachedPage(const QString &name)
 
 void WebProject::clearPageCache()
 {
-    const QMutexLocker lock(&m_pageMutex);
+    const std::lock_guard lock(m_pageMutex);
     qDeleteAll(m_pageCache);
     m_pageCache.clear();
 }

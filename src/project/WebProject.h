@@ -12,12 +12,13 @@
 
 #include <QHash>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class FilesInfo;
 class ProjectFileResources;
@@ -294,8 +295,9 @@ private:
     QHash<Qt::HANDLE, QString> m_pageWaits;
     // The generation reads and writes pages on several threads, each asking for masters and
     // footers; the lock guards the cache and the reads in progress, never a read itself.
-    mutable QMutex m_pageMutex;
-    QWaitCondition m_pageRead;
+    // The standard library's lock and wait condition, which ThreadSanitizer follows through a wait.
+    std::mutex m_pageMutex;
+    std::condition_variable m_pageRead;
     VirtualDirectory *m_imagesVirtualDir = nullptr;
     VirtualDirectory *m_pagesVirtualDir = nullptr;
     VirtualDirectory *m_templatesVirtualDir = nullptr;

@@ -37,6 +37,23 @@ ImageResourceReference imageReference(const QString &key, const QString &publish
     return image;
 }
 
+// The second form of image reference, published under its own name.
+ImageResourceReferenceV2 secondFormReference(const QString &key, const QString &published,
+                                             int width, int rotation, bool cropped)
+{
+    ImageResourceReferenceV2 image(key);
+    image.setPublishedImage(published);
+    image.setSyncModification("id-" + published);
+    ImageTransformationV2 transformation;
+    transformation.setSize(QSize(width, width > 0 ? width * 3 / 4 : -1));
+    transformation.setAspectRatio(1);
+    transformation.setRotation(rotation);
+    if (cropped)
+        transformation.setCrop(QRectF(2, 2, 20, 20));
+    image.setTransformation(transformation);
+    return image;
+}
+
 QByteArray encoded(const QImage &image, const char *format, int quality)
 {
     QBuffer buffer;
@@ -56,6 +73,7 @@ class tst_ImagePublication : public QObject
 private slots:
     void buildImageFile_data();
     void buildImageFile();
+    void secondFormPublished();
     void defaultQuality();
     void transparentPaletteImage();
     void publishedOnce();
@@ -67,6 +85,7 @@ private slots:
 
 void tst_ImagePublication::buildImageFile_data()
 {
+    QTest::addColumn<bool>("secondForm");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("published");
     QTest::addColumn<int>("width");
@@ -77,30 +96,50 @@ void tst_ImagePublication::buildImageFile_data()
     QTest::addColumn<QSize>("size");
 
     QTest::newRow("target as wide: byte copy, crop ignored")
-        << "photo.jpg"
+        << false << "photo.jpg"
         << "images/photo.jpg" << 800 << 0 << true << true << QByteArray("jpeg") << QSize(800, 600);
     QTest::newRow("target wider: byte copy")
-        << "photo.jpg"
+        << false << "photo.jpg"
         << "photo.jpg" << 1200 << 0 << false << true << QByteArray("jpeg") << QSize(800, 600);
     QTest::newRow("size unchanged: encoded again")
-        << "photo.jpg"
+        << false << "photo.jpg"
         << "images/photo.jpg" << -1 << 0 << false << false << QByteArray("jpeg") << QSize(800, 600);
-    QTest::newRow("smaller") << "photo.jpg"
+    QTest::newRow("smaller") << false << "photo.jpg"
                              << "images/small.jpg" << 400 << 0 << false << false
                              << QByteArray("jpeg") << QSize(400, 300);
     QTest::newRow("smaller, cropped")
-        << "photo.jpg"
+        << false << "photo.jpg"
         << "images/small.jpg" << 400 << 0 << true << false << QByteArray("jpeg") << QSize(400, 300);
-    QTest::newRow("rotated") << "photo.jpg"
+    QTest::newRow("rotated") << false << "photo.jpg"
                              << "images/turned.jpg" << 800 << 90 << false << false
                              << QByteArray("jpeg") << QSize(600, 800);
     QTest::newRow("png name gives png")
-        << "photo.jpg"
+        << false << "photo.jpg"
         << "images/photo.png" << 400 << 0 << false << false << QByteArray("png") << QSize(400, 300);
+
+    // The second form is never copied byte for byte, except a GIF left as it is; turned or
+    // cropped, a GIF is written as PNG data under its name.
+    QTest::newRow("second form as wide: encoded again")
+        << true << "photo.jpg"
+        << "images/photo.jpg" << 800 << 0 << false << false << QByteArray("jpeg")
+        << QSize(800, 600);
+    QTest::newRow("second form smaller") << true << "photo.jpg"
+                                         << "images/small.jpg" << 400 << 0 << false << false
+                                         << QByteArray("jpeg") << QSize(400, 300);
+    QTest::newRow("second form gif as it is: copied")
+        << true << "anim.gif"
+        << "images/anim.gif" << -1 << 0 << false << true << QByteArray("gif") << QSize(40, 30);
+    QTest::newRow("second form gif turned: PNG data")
+        << true << "anim.gif"
+        << "images/turned.gif" << -1 << 90 << false << false << QByteArray("png") << QSize(30, 40);
+    QTest::newRow("second form gif cropped: PNG data")
+        << true << "anim.gif"
+        << "images/cropped.gif" << -1 << 0 << true << false << QByteArray("png") << QSize();
 }
 
 void tst_ImagePublication::buildImageFile()
 {
+    QFETCH(bool, secondForm);
     QFETCH(QString, key);
     QFETCH(QString, published);
     QFETCH(int, width);
@@ -113,17 +152,45 @@ void tst_ImagePublication::buildImageFile()
     GenerationTestSite site;
     site.pass->startGeneration();
     site.console.clear();
-    const ImageJob job{imageReference(key, published, width, rotation, -1, cropped),
-                       ImagePublishOptions()};
+    ImageJob job;
+    if (secondForm)
+        job.imageV2 = secondFormReference(key, published, width, rotation, cropped);
+    else
+        job.image = imageReference(key, published, width, rotation, -1, cropped);
     QVERIFY(site.pass->buildImageFile(job));
     const QString output = site.workPath() + published;
     const QByteArray source = readAll(site.sitePath() + "resources/images/" + key);
     QCOMPARE(readAll(output) == source, copied);
     QImageReader reader(output);
+    reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), format);
-    QCOMPARE(reader.size(), size);
+    // The crop's own arithmetic is the image processing's: there only the format matters.
+    if (size.isValid())
+        QCOMPARE(reader.size(), size);
     QCOMPARE(site.console, QStringList{"generation_resource " + published});
     QVERIFY(site.pass->failedFiles().isEmpty());
+}
+
+void tst_ImagePublication::secondFormPublished()
+{
+    // Registered and checked under its own published name, queued in the member of its form,
+    // and built by the image phase.
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    const ImageResourceReferenceV2 image
+        = secondFormReference("photo.jpg", "images/v2.jpg", 400, 0, false);
+    QVERIFY(site.pass->publishImage(nullptr, &image, ImagePublishOptions()));
+    QVERIFY(site.pass->publishImage(nullptr, &image, ImagePublishOptions()));
+    QCOMPARE(site.pass->generatedFiles(), QStringList{"images/v2.jpg"});
+    SynchroElement element;
+    QVERIFY(site.state.element("images/v2.jpg", element));
+    QCOMPARE(element.id(), QStringLiteral("id-images/v2.jpg"));
+    const QVector<ImageJob> jobs = site.pass->imageJobs();
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY(jobs.first().image.key().isEmpty());
+    QCOMPARE(jobs.first().imageV2.publishedImage(), QStringLiteral("images/v2.jpg"));
+    QCOMPARE(site.pass->buildImages(), 1);
+    QCOMPARE(QImageReader(site.workPath() + "images/v2.jpg").size(), QSize(400, 300));
 }
 
 void tst_ImagePublication::defaultQuality()
@@ -133,7 +200,7 @@ void tst_ImagePublication::defaultQuality()
     ImageResourceReference fixed = imageReference("photo.jpg", "q30.jpg", -1, 0, 30);
     ImageResourceReference unset = imageReference("photo.jpg", "default.jpg", -1, 0, -1);
     for (const ImageResourceReference *image : {&fixed, &unset})
-        QVERIFY(site.pass->buildImageFile({*image, ImagePublishOptions()}));
+        QVERIFY(site.pass->buildImageFile({*image, {}, ImagePublishOptions()}));
     const QImage source(site.sitePath() + "resources/images/photo.jpg");
     QCOMPARE(readAll(site.workPath() + "q30.jpg"), encoded(source, "jpeg", 30));
     QCOMPARE(readAll(site.workPath() + "default.jpg"), encoded(source, "jpeg", 80));
@@ -144,9 +211,9 @@ void tst_ImagePublication::transparentPaletteImage()
     GenerationTestSite site;
     site.pass->startGeneration();
     QVERIFY(site.pass->buildImageFile(
-        {imageReference("clear.png", "images/clear.png", 32), ImagePublishOptions()}));
+        {imageReference("clear.png", "images/clear.png", 32), {}, ImagePublishOptions()}));
     QVERIFY(site.pass->buildImageFile(
-        {imageReference("anim.gif", "images/anim.gif", 20), ImagePublishOptions()}));
+        {imageReference("anim.gif", "images/anim.gif", 20), {}, ImagePublishOptions()}));
     const QImage resized(site.workPath() + "images/clear.png");
     QCOMPARE(resized.size(), QSize(32, 24));
     QVERIFY(resized.hasAlphaChannel());
@@ -229,9 +296,9 @@ void tst_ImagePublication::failedWrite()
     QVERIFY(QDir().mkpath(site.workPath() + "big.jpg/in-the-way"));
     QVERIFY(QDir().mkpath(site.workPath() + "small.jpg/in-the-way"));
     QVERIFY(!site.pass->buildImageFile(
-        {imageReference("photo.jpg", "big.jpg", 800), ImagePublishOptions()}));
+        {imageReference("photo.jpg", "big.jpg", 800), {}, ImagePublishOptions()}));
     QVERIFY(!site.pass->buildImageFile(
-        {imageReference("photo.jpg", "small.jpg", 100), ImagePublishOptions()}));
+        {imageReference("photo.jpg", "small.jpg", 100), {}, ImagePublishOptions()}));
     QCOMPARE(site.pass->failedFiles(), (QStringList{"big.jpg", "small.jpg"}));
 }
 

@@ -153,14 +153,15 @@ void tst_WebProject::parallelReading()
         for (int t = 0; t < threads; ++t) {
             QStringList order = names;
             std::shuffle(order.begin(), order.end(), *QRandomGenerator::global());
-            pool.start([&project, &found, t, order] {
+            QList<WebPageData *> *mine = &found[t];
+            pool.start([&project, mine, order] {
                 for (const QString &name : order) {
                     WebPageData *page = project.page(name);
                     if (page) {
                         page->templatePage();
                         page->footerPage();
                     }
-                    found[t].append(page);
+                    mine->append(page);
                 }
             });
         }

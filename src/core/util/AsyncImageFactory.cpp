@@ -3,7 +3,6 @@
 #include "core/util/AsynchronousImage.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 
 namespace {
 
@@ -43,16 +42,16 @@ void AsyncImageFactory::releaseInstance()
 AsyncImageFactory::~AsyncImageFactory()
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock locker(m_mutex);
         m_quit = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     wait();
 }
 
 void AsyncImageFactory::enqueue(AsynchronousImage *holder)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     const Entry entry{holder, holder->m_request, holder->m_ticket, false};
     auto waiting = std::find_if(m_queue.rbegin(), m_queue.rend(), [holder](const Entry &e) {
         return e.holder == holder && !e.reading;
@@ -63,7 +62,7 @@ void AsyncImageFactory::enqueue(AsynchronousImage *holder)
         m_queue.append(entry);
     if (isRunning()) {
         m_workPending = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     } else {
         start(QThread::LowPriority);
     }
@@ -71,17 +70,17 @@ void AsyncImageFactory::enqueue(AsynchronousImage *holder)
 
 void AsyncImageFactory::remove(AsynchronousImage *holder)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     m_queue.removeIf([holder](const Entry &e) { return e.holder == holder; });
 }
 
 void AsyncImageFactory::run()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     while (!m_quit) {
         if (m_queue.isEmpty()) {
             if (!m_workPending)
-                m_wake.wait(&m_mutex);
+                m_wake.wait(locker);
             m_workPending = false;
             continue;
         }
@@ -95,7 +94,7 @@ void AsyncImageFactory::run()
         locker.unlock();
         if (!request.fileName().isEmpty())
             request.load(image, nullptr);
-        locker.relock();
+        locker.lock();
 
         // The holder may have been withdrawn meanwhile; then its entry is gone and the result
         // is dropped. A holder lives until it has withdrawn itself under this mutex, so posting

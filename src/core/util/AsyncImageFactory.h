@@ -4,9 +4,10 @@
 
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class AsynchronousImage;
 
@@ -51,7 +52,8 @@ private:
 
     bool m_workPending = false;
     bool m_quit = false;
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // The standard library's lock and wait condition, which ThreadSanitizer follows through a wait.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     QList<Entry> m_queue;
 };
