@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -263,10 +264,26 @@ QStringList WebProject::pageNames(int kinds)
     // Index.wpml and index.wpml are two pages on this system.
     const QStringList files = folder.entryList(
         filters, QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
-    QStringList names;
+    // A page is listed once it reads. Reading is most of the time of a first listing of a large
+    // site, so the pages are read on several threads (a page one thread reads, the others wait
+    // for); the list keeps the files' order.
+    struct Candidate
+    {
+        QString name;
+        bool readable = false;
+    };
+    QList<Candidate> candidates;
     for (const QString &file : files) {
-        if (!file.startsWith(QLatin1Char('$')) && page(file, true))
-            names.append(file);
+        if (!file.startsWith(QLatin1Char('$')))
+            candidates.append({file, false});
+    }
+    QtConcurrent::blockingMap(candidates, [this](Candidate &candidate) {
+        candidate.readable = page(candidate.name, true) != nullptr;
+    });
+    QStringList names;
+    for (const Candidate &candidate : std::as_const(candidates)) {
+        if (candidate.readable)
+            names.append(candidate.name);
     }
     return names;
 }
