@@ -38,7 +38,9 @@
 #include "project/WysiwygDataGeneric.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
+#include "publishing/WebSpaceManagementDialog.h"
 #include "publishing/preview/MiniHttpServer.h"
+#include "publishing/settings/ExtendedPropertiesDialog.h"
 #include "themes/WebFontVersionManager.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
@@ -1293,6 +1295,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::onEditExtentedProperties()
 {
     qWarning("edit ext props");
+    ExtendedPropertiesDialog dialog(this);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1320,6 +1324,17 @@ void MainWindow::connectPublicationCommands()
             &MainWindow::webSynchronization);
     connect(m_ui->actionVisit_website, &QAction::triggered, this, &MainWindow::visitCurrentSite);
     connect(m_ui->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
+    connect(m_ui->actionWeb_space_management, &QAction::triggered, this,
+            &MainWindow::onManageWebSite);
+}
+
+void MainWindow::onManageWebSite()
+{
+    if (!checkWebSpaceHost())
+        return;
+    const Identity &identity = currentIdentity();
+    WebSpaceManagementDialog dialog(this, identity.webSpace(), identity.currentSite());
+    dialog.exec();
 }
 
 void MainWindow::previewSite()

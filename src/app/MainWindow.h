@@ -208,6 +208,7 @@ public slots:
     void visitCurrentSite();
     void launchWebSite();
     void visitCorporatePortal();
+    void onManageWebSite();
     void on_aHelpSystem_triggered();
     void on_aShowDebugWidget_triggered();
     // The help window's announcements need no answer from the window.

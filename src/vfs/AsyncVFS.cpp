@@ -131,6 +131,12 @@ QString AsyncVFS::errorMessage() const
     return m_backend ? m_backend->errorMessage() : QString();
 }
 
+QString AsyncVFS::errorDetail() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_backend ? m_backend->errorDetail() : QString();
+}
+
 int AsyncVFS::errorCode() const
 {
     QMutexLocker locker(&m_mutex);

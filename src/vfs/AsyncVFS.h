@@ -44,6 +44,8 @@ public:
     bool isConnected() const;
     bool isAborted() const;
     QString errorMessage() const;
+    // The detail of the last error: for an unverified server, the identity it presented.
+    QString errorDetail() const;
     int errorCode() const;
     VFSSettings requestedSettings() const;
     bool isStopped() const;

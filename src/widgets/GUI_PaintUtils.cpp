@@ -15,6 +15,12 @@ static void initStandardIconResources()
     Q_INIT_RESOURCE(standard_icons);
 }
 
+static void ensureStandardIconResources()
+{
+    static const bool resourcesReady = (initStandardIconResources(), true);
+    Q_UNUSED(resourcesReady);
+}
+
 namespace {
 
 // The grey value used by every helper.
@@ -280,13 +286,18 @@ QIcon GUI_PaintUtils::standardIcon(StandardIconType type)
            ":/images/standard_icon_textjustify.png"};
     constexpr int fileCount = int(std::size(files));
     if (type >= 0 && type < fileCount) {
-        static const bool resourcesReady = (initStandardIconResources(), true);
-        Q_UNUSED(resourcesReady);
+        ensureStandardIconResources();
         return QIcon(QString::fromLatin1(files[type]));
     }
     if (type == fileCount)
         return QIcon(QApplication::style()->standardPixmap(QStyle::SP_FileDialogNewFolder));
     return QIcon();
+}
+
+QIcon GUI_PaintUtils::applicationIcon()
+{
+    ensureStandardIconResources();
+    return QIcon(QStringLiteral(":/images/velloria_app.png"));
 }
 
 bool GUI_PaintUtils::overlayImageFiles(const QString &folder, const QString &baseName,

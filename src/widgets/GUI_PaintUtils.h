@@ -50,6 +50,8 @@ public:
     static void drawVerticalText(QPainter *painter, const QPointF &start, const QString &text);
 
     static QIcon standardIcon(StandardIconType type);
+    // The program's own icon (":/images/velloria_app.png").
+    static QIcon applicationIcon();
 
     // Paints folder + overlay onto folder + base and writes the result as a PNG to folder +
     // output. False when either picture cannot be read or the result cannot be written.

@@ -14,12 +14,12 @@
 #include "project/WebProject.h"
 #include "themes/WebFontCatalog.h"
 #include "themes/WebFontVersionManager.h"
+#include "widgets/GUI_PaintUtils.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 
 #include <csignal>
 #include <cstdio>
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
                         + QStringLiteral("v4"),
                     argc, argv);
     prepareWorkingFolder();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/velloria_app.png")));
+    QApplication::setWindowIcon(GUI_PaintUtils::applicationIcon());
 
     switch (app.sendMessage(siteFolder.isEmpty() ? QStringList() : QStringList{siteFolder},
                             messageTimeout)) {
