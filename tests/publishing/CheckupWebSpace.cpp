@@ -21,26 +21,27 @@ CheckupWebSpace::CheckupWebSpace()
             user, password)
 {}
 
-bool CheckupWebSpace::startPhp(LoopbackPeer &peer, const QString &folder)
+bool CheckupWebSpace::startPhp(LoopbackPeer &peer, const QString &folder,
+                               const QString &sessionFolder)
 {
-    const QString sessions = m_dir.filePath(QStringLiteral("sessions"));
-    if (!QDir().mkpath(folder) || !QDir().mkpath(sessions))
+    if (!QDir().mkpath(folder) || !QDir().mkpath(sessionFolder))
         return false;
     const quint16 port = LoopbackPeer::unusedPort();
     return peer.start(
-        PhpTool::program(), PhpTool::serverArguments(folder, port, sessions),
+        PhpTool::program(), PhpTool::serverArguments(folder, port, sessionFolder),
         QRegularExpression(QStringLiteral("Development Server \\(http://127.0.0.1:(\\d+)\\)")));
 }
 
 bool CheckupWebSpace::start(const QStringList &extraFtp)
 {
     return m_dir.isValid() && QDir().mkpath(publicFolder()) && m_ftp.start(extraFtp)
-           && startPhp(m_php, publicFolder());
+           && startPhp(m_php, publicFolder(), m_dir.filePath(QStringLiteral("sessions")));
 }
 
 bool CheckupWebSpace::startWrongAddress()
 {
-    return startPhp(m_emptyPhp, m_dir.filePath(QStringLiteral("empty")));
+    return startPhp(m_emptyPhp, m_dir.filePath(QStringLiteral("empty")),
+                    m_dir.filePath(QStringLiteral("sessions")));
 }
 
 QString CheckupWebSpace::address() const
@@ -72,7 +73,11 @@ CustomConnexionSettings CheckupWebSpace::settings(const QString &publicAddress, 
 
 QStringList CheckupWebSpace::testFilesLeft() const
 {
-    return QDir(publicFolder())
-        .entryList({QStringLiteral("velloria*"), QStringLiteral(".velloria*")},
-                   QDir::Files | QDir::Hidden);
+    return testFilesIn(publicFolder());
+}
+
+QStringList CheckupWebSpace::testFilesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("velloria*"), QStringLiteral(".velloria*")},
+                                  QDir::Files | QDir::Hidden);
 }

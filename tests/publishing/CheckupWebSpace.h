@@ -44,9 +44,12 @@ public:
     QStringList testFilesLeft() const;
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
-private:
-    bool startPhp(LoopbackPeer &peer, const QString &folder);
+    // PHP's web server publishing folder, its sessions kept in sessionFolder.
+    static bool startPhp(LoopbackPeer &peer, const QString &folder, const QString &sessionFolder);
+    // The check-up's files found in a folder.
+    static QStringList testFilesIn(const QString &folder);
 
+private:
     QTemporaryDir m_dir;
     FtpPeer m_ftp;
     LoopbackPeer m_php;

@@ -1,5 +1,6 @@
 #include "CheckupWebSpace.h"
 #include "PhpTool.h"
+#include "SshPeer.h"
 #include "TestCertificate.h"
 #include "TestFiles.h"
 #include "publishing/checkup/AsyncConnectionTest.h"
@@ -85,6 +86,8 @@ private slots:
     void abortDuringUpload();
     void secondStartWhileRunning();
     void unknownServerIdentity();
+    void sftpWebSpace();
+    void redirectToUntrustedHttps();
 
 private:
     QString m_earlierFolder;
@@ -495,6 +498,90 @@ void tst_AsyncConnectionTest::unknownServerIdentity()
     run = runCheckup(space.settings(QString(), VFSSettings::ProtocolFTPExplicitTLS, pin), false);
     QVERIFY2(!run.info.hasError(false), qPrintable(run.console));
     QVERIFY(run.info.presentedIdentity.isEmpty());
+    QCOMPARE(space.testFilesLeft(), QStringList());
+}
+
+void tst_AsyncConnectionTest::sftpWebSpace()
+{
+    if (!SshPeer::available())
+        QSKIP("openssh-server is not installed (tools/setup.sh installs it)");
+    QTemporaryDir dir;
+    SshPeer sshd(dir.path());
+    QVERIFY2(sshd.start(), qPrintable(sshd.output()));
+    const QString folder = sshd.base() + "/www";
+    QVERIFY(QDir().mkpath(folder));
+    sshd.handOver(folder);
+    LoopbackPeer php;
+    QVERIFY(CheckupWebSpace::startPhp(php, folder, dir.filePath("sessions")));
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    settings.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/").arg(php.port()));
+    FtpSettings &sftp = settings.ftpSettings();
+    sftp.vfsProtocol = VFSSettings::ProtocolSFTP;
+    sftp.host = QStringLiteral("127.0.0.1");
+    sftp.port = sshd.port();
+    sftp.login = sshd.login();
+    sftp.path = folder + "/";
+
+    // An unknown host key stops the run before anything is sent, and travels in the outcome.
+    CheckupRun run = runCheckup(settings, false);
+    QVERIFY(!run.info.uploadOk);
+    QCOMPARE(run.info.presentedIdentity, sshd.fingerprint());
+    QVERIFY(!sshd.readOutput().contains(QStringLiteral("Accepted")));
+
+    sftp.sshHostKeySha256 = sshd.fingerprint();
+    run = runCheckup(settings, false);
+    QVERIFY2(!run.info.hasError(false), qPrintable(run.console));
+    QVERIFY(run.info.removalOk);
+    QVERIFY(run.console.contains("php version >= 5.1 ok [iconOK]"));
+    QCOMPARE(CheckupWebSpace::testFilesIn(folder), QStringList());
+}
+
+void tst_AsyncConnectionTest::redirectToUntrustedHttps()
+{
+    CheckupWebSpace space;
+    QVERIFY(space.start());
+    QTemporaryDir dir;
+    QString both;
+    QVERIFY(!TestCertificate::create(dir.path(), &both).isEmpty());
+    // The published folder over HTTPS with a certificate nobody signed...
+    LoopbackPeer https;
+    QVERIFY2(https.start("/usr/bin/python3",
+                         {"-c",
+                          "import functools, http.server, ssl, sys\n"
+                          "context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
+                          "context.load_cert_chain(sys.argv[1])\n"
+                          "handler = functools.partial(http.server.SimpleHTTPRequestHandler, "
+                          "directory=sys.argv[2])\n"
+                          "server = http.server.HTTPServer(('127.0.0.1', 0), handler)\n"
+                          "server.socket = context.wrap_socket(server.socket, server_side=True)\n"
+                          "print('port', server.server_port, flush=True)\n"
+                          "server.serve_forever()\n",
+                          both, space.publicFolder()},
+                         QRegularExpression("port (\\d+)")),
+             qPrintable(https.output()));
+    // ... where the public address sends every request.
+    const QString router = dir.filePath("router.php");
+    QVERIFY(writeFile(router, QString("<?php header('Location: https://127.0.0.1:%1' . "
+                                      "$_SERVER['REQUEST_URI'], true, 302);\n")
+                                  .arg(https.port())
+                                  .toUtf8()));
+    LoopbackPeer redirecting;
+    QVERIFY(QDir().mkpath(dir.filePath("empty")) && QDir().mkpath(dir.filePath("sessions")));
+    const quint16 port = LoopbackPeer::unusedPort();
+    QVERIFY(redirecting.start(
+        PhpTool::program(),
+        PhpTool::serverArguments(dir.filePath("empty"), port, dir.filePath("sessions")) << router,
+        QRegularExpression("Development Server \\(http://127.0.0.1:(\\d+)\\)")));
+
+    const CheckupRun run
+        = runCheckup(space.settings(QString("http://127.0.0.1:%1/").arg(port)), false);
+    QVERIFY(!run.info.webAccessOk);
+    QVERIFY2(
+        run.console.contains(QRegularExpression(
+            "\\.\\.\\. \\[iconKO\\]\nERROR:[^\n]*\nThe certificate is self-signed, and untrusted")),
+        qPrintable(run.console));
+    QVERIFY(run.console.contains("ERROR:Can't find your published web file"));
     QCOMPARE(space.testFilesLeft(), QStringList());
 }
 

@@ -319,13 +319,13 @@ void AsyncConnectionTest::fetch(const QString &url,
     request.setTransferTimeout(fetchTimeoutMs);
     QNetworkReply *reply = m_network->get(request);
     m_reply = reply;
+    m_fetchError.clear();
     connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
-        // Certificate errors are never ignored: the fetch fails and says why.
+        // Certificate errors are never ignored: the fetch fails, and the evaluation says why.
         QStringList texts;
         for (const QSslError &error : errors)
             texts.append(error.errorString());
-        if (!isFinished())
-            emit errorInfo(texts.join(QLatin1Char('\n')));
+        m_fetchError = texts.join(QLatin1Char('\n'));
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, evaluate] {
         reply->deleteLater();
@@ -362,6 +362,8 @@ void AsyncConnectionTest::onBasicHttpTestFinished(const QByteArray &data)
         return;
     }
     emit messageInfo(QStringLiteral("[iconKO]"), true);
+    if (!m_fetchError.isEmpty())
+        emit errorInfo(m_fetchError);
     emit errorInfo(
         tr("Can't find your published web file\nMaybe your distant FTP folder is wrong"));
     logReply(text, "void AsyncConnectionTest::onBasicHttpTestFinished(bool, const QByteArray&)");
@@ -393,6 +395,8 @@ void AsyncConnectionTest::onHttpTestFinished(const QByteArray &data)
         else
             emit messageInfo(line.text, line.lineBreak);
     }
+    if (!reply.markerFound && !m_fetchError.isEmpty())
+        emit errorInfo(m_fetchError);
     if (!reply.markerFound)
         logReply(text, "void AsyncConnectionTest::onHttpTestFinished(bool, const QByteArray&)");
     startRemoval();

@@ -119,4 +119,6 @@ private:
     AsyncConnectionTestInfo m_info;
     QNetworkAccessManager *m_network = nullptr;
     QNetworkReply *m_reply = nullptr;
+    // Why the running fetch failed, when its peer's certificate was refused.
+    QString m_fetchError;
 };
