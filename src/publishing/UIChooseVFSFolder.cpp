@@ -1,6 +1,7 @@
 #include "publishing/UIChooseVFSFolder.h"
 
 #include "core/language/LanguageManager.h"
+#include "publishing/settings/SettingsPictures.h"
 #include "ui_UIChooseVFSFolder.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VirtualFileSystem.h"
@@ -10,17 +11,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidgetItem>
-
-// The pictures live in a static library: registered before the form uses them. (Resource
-// registration cannot be declared inside a namespace.)
-static void initSettingsPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(settings_pictures);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 UIChooseVFSFolder::UIChooseVFSFolder(QWidget *parent, int vfsKind, const VFSSettings &settings,
                                      const QString &startFolder)

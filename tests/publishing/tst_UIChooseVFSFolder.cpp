@@ -34,9 +34,8 @@ private slots:
 
 private:
     VFSSettings settings(const QString &password = FtpPeer::defaultPassword()) const;
-    // Counts the commands of the dialog's worker that ended, and waits for that many.
-    void follow(UIChooseVFSFolder &dialog);
-    bool waitEnded(int commands);
+    // Waits until the dialog shows those rows, with nothing running.
+    static bool waitRows(UIChooseVFSFolder &dialog, const QStringList &expected);
     static QTreeWidget *tree(UIChooseVFSFolder &dialog)
     {
         return dialog.findChild<QTreeWidget *>("twFolders");
@@ -46,7 +45,6 @@ private:
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<FtpPeer> m_peer;
-    int m_ended = 0;
 };
 
 void tst_UIChooseVFSFolder::initTestCase()
@@ -81,17 +79,10 @@ VFSSettings tst_UIChooseVFSFolder::settings(const QString &password) const
     return settings;
 }
 
-void tst_UIChooseVFSFolder::follow(UIChooseVFSFolder &dialog)
+bool tst_UIChooseVFSFolder::waitRows(UIChooseVFSFolder &dialog, const QStringList &expected)
 {
-    m_ended = 0;
-    // Queued to this thread after the dialog's own connection: counted once the dialog has
-    // handled the end of the command.
-    connect(dialog.asyncVFS(), &AsyncVFS::commandFinished, this, [this] { ++m_ended; });
-}
-
-bool tst_UIChooseVFSFolder::waitEnded(int commands)
-{
-    return QTest::qWaitFor([this, commands] { return m_ended >= commands; }, 20000);
+    return QTest::qWaitFor(
+        [&dialog, &expected] { return !dialog.isBusy() && rows(dialog) == expected; }, 20000);
 }
 
 QStringList tst_UIChooseVFSFolder::rows(UIChooseVFSFolder &dialog)
@@ -111,12 +102,10 @@ QTreeWidgetItem *tst_UIChooseVFSFolder::row(UIChooseVFSFolder &dialog, const QSt
 void tst_UIChooseVFSFolder::browse()
 {
     UIChooseVFSFolder dialog(nullptr, 3, settings(), QString());
-    follow(dialog);
     dialog.setRecommendedFolders(
         {"www", "httpdocs", "htdocs", "public_html", "html", "public", "web"});
-    QVERIFY(waitEnded(3));
     // The root, without "..": folders only, sorted by name, web roots in red.
-    QCOMPARE(rows(dialog), (QStringList{"WWW", "logs", "www"}));
+    QVERIFY(waitRows(dialog, {"WWW", "logs", "www"}));
     QCOMPARE(row(dialog, "www")->background(1).color(), QColor(Qt::red));
     QCOMPARE(row(dialog, "WWW")->background(1).style(), Qt::NoBrush);
     QCOMPARE(dialog.selectedFolder(), QString());
@@ -124,8 +113,7 @@ void tst_UIChooseVFSFolder::browse()
 
     tree(dialog)->setCurrentItem(row(dialog, "www"));
     dialog.findChild<QPushButton *>("pbOpen")->click();
-    QVERIFY(waitEnded(4));
-    QCOMPARE(rows(dialog), (QStringList{"..", "other", "site"}));
+    QVERIFY(waitRows(dialog, {"..", "other", "site"}));
     QCOMPARE(row(dialog, "..")->toolTip(1), QString("/"));
     QCOMPARE(row(dialog, "site")->toolTip(1), QString("/www/site/"));
     QCOMPARE(dialog.currentFolder(), QString("/www/"));
@@ -135,8 +123,7 @@ void tst_UIChooseVFSFolder::browse()
     // ".." lists the root again.
     tree(dialog)->setCurrentItem(row(dialog, ".."));
     emit tree(dialog)->itemActivated(row(dialog, ".."), 1);
-    QVERIFY(waitEnded(5));
-    QCOMPARE(rows(dialog), (QStringList{"WWW", "logs", "www"}));
+    QVERIFY(waitRows(dialog, {"WWW", "logs", "www"}));
     QCOMPARE(dialog.currentFolder(), QString("/"));
 
     tree(dialog)->clearSelection();
@@ -149,23 +136,24 @@ void tst_UIChooseVFSFolder::browse()
 
 void tst_UIChooseVFSFolder::busyDialogStays()
 {
-    // Slow listings, so that one is seen on its way.
+    // A long listing on a slow server, so that it is seen on its way.
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("root/www/many/folder%1").arg(i))));
     m_peer->stop();
-    QVERIFY(m_peer->start({QStringLiteral("--rate"), QStringLiteral("100")}));
-    UIChooseVFSFolder dialog(nullptr, 3, settings(), QStringLiteral("/www/"));
-    follow(dialog);
-    QVERIFY(waitEnded(3));
-    QCOMPARE(rows(dialog), (QStringList{"..", "other", "site"}));
+    QVERIFY(m_peer->start({QStringLiteral("--rate"), QStringLiteral("4000")}));
+    UIChooseVFSFolder dialog(nullptr, 3, settings(), QStringLiteral("/www/site/"));
+    QVERIFY(QTest::qWaitFor([&dialog] { return rows(dialog) == QStringList{".."}; }, 20000));
     // A listing on its way: closing does nothing, Open and the tree wait.
     dialog.show();
-    dialog.asyncVFS()->listRemote(QStringLiteral("/www/"));
+    dialog.asyncVFS()->listRemote(QStringLiteral("/www/many/"));
     QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isBusy(); }, 10000));
     QVERIFY(!tree(dialog)->isEnabled());
     QVERIFY(!dialog.findChild<QPushButton *>("pbOpen")->isEnabled());
     dialog.reject();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
-    QVERIFY(waitEnded(4));
+    QVERIFY(QTest::qWaitFor([&dialog] { return rows(dialog).size() == 301; }, 30000));
+    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isBusy(); }, 20000));
     dialog.reject();
     QVERIFY(!dialog.isVisible());
 }
@@ -202,13 +190,16 @@ void tst_UIChooseVFSFolder::reportedForms()
     QFETCH(QString, start);
     QFETCH(QString, reported);
     // A web space that the worker cannot reach: nothing is listed, the start folder stays.
-    ModalAnswerer answerer([](QWidget *modal) {
-        if (auto *box = qobject_cast<StylizedMessageBox *>(modal))
+    int shown = 0;
+    ModalAnswerer answerer([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            ++shown;
             box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        }
     });
     UIChooseVFSFolder dialog(nullptr, 1, settings(), start);
-    follow(dialog);
-    QVERIFY(waitEnded(1));
+    QVERIFY(QTest::qWaitFor([&shown] { return shown > 0; }, 20000));
+    QCOMPARE(rows(dialog), QStringList());
     QCOMPARE(dialog.selectedFolder(), reported);
 }
 

@@ -5,6 +5,7 @@
 #include "project/ApplicationSettings.h"
 #include "project/HostConfig.h"
 #include "publishing/settings/HostListModel.h"
+#include "publishing/settings/SettingsPictures.h"
 #include "ui_UIChooseHost.h"
 #include "widgets/GUI_WidgetUtils.h"
 #include "widgets/QvAdvancedTextBrowser.h"
@@ -12,17 +13,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
-
-// The pictures live in a static library: registered before the form uses them. (Resource
-// registration cannot be declared inside a namespace.)
-static void initHostChooserPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(settings_pictures);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 
@@ -35,7 +25,7 @@ UIChooseHost::UIChooseHost(QWidget *parent, const QString &currentHostCode)
     , m_form(new Ui::UIChooseHost)
     , m_currentHostCode(currentHostCode)
 {
-    initHostChooserPictures();
+    initSettingsPictures();
     m_form->setupUi(this);
     m_form->cbCountries->addItem(tr("Display all hosts"), allCountries);
     for (const HostConfigItem &item : HostConfig::instance().hostItems()) {
