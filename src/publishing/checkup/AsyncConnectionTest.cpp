@@ -78,12 +78,12 @@ void AsyncConnectionTest::start(const QString &name, const CustomConnexionSettin
 
 void AsyncConnectionTest::abort()
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_step == StepNone || isFinished())
-        return;
-    m_aborted = true;
     const QString text = tr("Abort by user");
     {
+        QMutexLocker lock(&m_mutex);
+        if (m_step == StepNone || isFinished() || m_aborted)
+            return;
+        m_aborted = true;
         QMutexLocker state(&m_stateMutex);
         m_info.aborted = true;
         // Only asked to stop: the worker disconnects it once its running command has ended.
@@ -91,6 +91,7 @@ void AsyncConnectionTest::abort()
             m_vfs->abort();
         m_lastMessage = text;
     }
+    // Signals go out unlocked, so that their receivers may call back.
     emit messageInfo(text, true);
     terminateGlobalTest();
     if (m_reply)
@@ -132,12 +133,6 @@ void AsyncConnectionTest::setLastMessage(const QString &text, bool keepEarlier)
     if (isFinished() || (keepEarlier && !m_lastMessage.isEmpty()))
         return;
     m_lastMessage = text;
-}
-
-QString AsyncConnectionTest::lastMessage() const
-{
-    QMutexLocker state(&m_stateMutex);
-    return m_lastMessage;
 }
 
 void AsyncConnectionTest::internal_finished()

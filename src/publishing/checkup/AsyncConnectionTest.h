@@ -90,7 +90,6 @@ private:
     // The worker's view of the run's record: written only while the outcome is not sent.
     template<typename Change> void updateInfo(Change change);
     void setLastMessage(const QString &text, bool keepEarlier = false);
-    QString lastMessage() const;
     // Replaces the worker's file system by a new one connected with the settings under test;
     // null, with the reason in error, when none can be made or connected.
     VirtualFileSystem *openFileSystem(QString *error);
