@@ -1,6 +1,7 @@
 #include "../generation/GenerationTestSite.h"
 #include "FtpPeer.h"
 #include "PublishingTestSite.h"
+#include "TestCertificate.h"
 #include "TestFiles.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/FilesInfo.h"
@@ -8,7 +9,6 @@
 #include "vfs/VFSCurl.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include <atomic>
@@ -290,18 +290,9 @@ void tst_PublisherFtp::abortDuringTransfers()
 
 void tst_PublisherFtp::unverifiedServerIdentity()
 {
-    const QString key = m_dir->filePath("key.pem");
-    const QString cert = m_dir->filePath("cert.pem");
-    const QString both = m_dir->filePath("both.pem");
-    QProcess openssl;
-    openssl.start("/bin/sh", {"-c", QString("openssl req -x509 -newkey rsa:2048 -nodes -days 2 "
-                                            "-subj /CN=localhost -keyout '%1' -out '%2' "
-                                            "2>/dev/null && cat '%1' '%2' > '%3' && openssl "
-                                            "x509 -pubkey -noout -in '%2' | openssl pkey -pubin "
-                                            "-outform der | openssl dgst -sha256 -binary | base64")
-                                        .arg(key, cert, both)});
-    QVERIFY(openssl.waitForFinished(30000));
-    const QString pin = "sha256//" + QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();
+    QString both;
+    const QString pin = TestCertificate::create(m_dir->path(), &both);
+    QVERIFY(!pin.isEmpty());
     m_peer->stop();
     QVERIFY(m_peer->start({"--mode", "explicit", "--cert", both}, m_peer->port()));
 

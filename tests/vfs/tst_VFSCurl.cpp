@@ -1,4 +1,5 @@
 #include "FtpPeer.h"
+#include "SshPeer.h"
 #include "TestFiles.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VFSCurl.h"
@@ -6,14 +7,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -23,15 +20,6 @@ namespace {
 
 const QString userName = FtpPeer::defaultUser();
 const QString password = FtpPeer::defaultPassword();
-
-// Output of a shell pipeline over fixed arguments of the test's own files.
-QString runShell(const QString &command)
-{
-    QProcess process;
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 VFSSettings settingsFor(int protocol, quint16 port, const QString &path)
 {
@@ -439,10 +427,11 @@ void tst_VFSCurl::tlsIdentity()
     const QString key = m_dir->filePath("key.pem");
     const QString cert = m_dir->filePath("cert.pem");
     const QString both = m_dir->filePath("both.pem");
-    runShell(QStringLiteral("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
-                            "-keyout '%1' -out '%2' 2>/dev/null && cat '%1' '%2' > '%3'")
-                 .arg(key, cert, both));
-    const QString pin = runShell(
+    SshPeer::runShell(
+        QStringLiteral("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
+                       "-keyout '%1' -out '%2' 2>/dev/null && cat '%1' '%2' > '%3'")
+            .arg(key, cert, both));
+    const QString pin = SshPeer::runShell(
         QStringLiteral("openssl x509 -pubkey -noout -in '%1' | openssl pkey -pubin -outform der "
                        "| openssl dgst -sha256 -binary | base64")
             .arg(cert));
@@ -483,49 +472,16 @@ void tst_VFSCurl::tlsIdentity()
 
 void tst_VFSCurl::sftpIdentityAndRoundTrip()
 {
-    if (!QFileInfo::exists(QStringLiteral("/usr/sbin/sshd")))
+    if (!SshPeer::available())
         QSKIP("openssh-server is not installed (tools/setup.sh installs it)");
-    const bool root = geteuid() == 0;
-    const QString base = m_dir->filePath("ssh");
-    const QString home = m_dir->filePath("home");
-    QVERIFY(QDir().mkpath(base + "/tree") && QDir().mkpath(home + "/.ssh"));
-    runShell(QStringLiteral("ssh-keygen -q -t ed25519 -N '' -f '%1/host_key' && "
-                            "ssh-keygen -q -t ed25519 -N '' -f '%2/.ssh/id_rsa' && "
-                            "cp '%2/.ssh/id_rsa.pub' '%1/authorized_keys'")
-                 .arg(base, home));
-    const QString fingerprint = runShell(
-        QStringLiteral("ssh-keygen -lf '%1/host_key.pub' | cut -d' ' -f2 | cut -c8-").arg(base));
-    QVERIFY(!fingerprint.isEmpty());
-    const QString config = base + "/sshd_config";
-    const quint16 port = LoopbackPeer::unusedPort();
-    QVERIFY(
-        writeFile(config, QStringLiteral("ListenAddress 127.0.0.1\nPort %1\nHostKey %2/host_key\n"
-                                         "PidFile %2/sshd.pid\nAuthorizedKeysFile "
-                                         "%2/authorized_keys\nUsePAM yes\nStrictModes no\n"
-                                         "PasswordAuthentication no\n"
-                                         "Subsystem sftp internal-sftp\n")
-                              .arg(port)
-                              .arg(base)
-                              .toUtf8()));
-    QString login = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-    QString program = QStringLiteral("/usr/sbin/sshd");
-    QStringList arguments{"-D", "-e", "-f", config};
-    if (root) {
-        // sshd as an ordinary process serves only its own user.
-        login = QStringLiteral("nobody");
-        runShell(QStringLiteral("chmod 755 '%1' && chown -R nobody '%2'").arg(m_dir->path(), base));
-        arguments.prepend(program);
-        arguments.prepend(QStringLiteral("--reuid=nobody"));
-        program = QStringLiteral("/usr/bin/setpriv");
-    }
-    LoopbackPeer sshd;
-    QVERIFY2(
-        sshd.start(program, arguments,
-                   QRegularExpression(QStringLiteral("Server listening on 127.0.0.1 port (\\d+)"))),
-        qPrintable(sshd.output()));
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", home.toLocal8Bit());
-    auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    SshPeer sshd(m_dir->path());
+    QVERIFY2(sshd.start(), qPrintable(sshd.output()));
+    const QString base = sshd.base();
+    QVERIFY(QDir().mkpath(base + "/tree"));
+    sshd.handOver(base + "/tree");
+    const QString login = sshd.login();
+    const QString fingerprint = sshd.fingerprint();
+    const quint16 port = sshd.port();
 
     VFSSettings settings(login, QString());
     settings.setProtocol(VFSSettings::ProtocolSFTP);
@@ -562,8 +518,7 @@ void tst_VFSCurl::sftpIdentityAndRoundTrip()
     // A link to a folder outside the tree goes; what it points to stays.
     const QString outside = base + "/outside";
     QVERIFY(writeFile(outside + "/keep.txt", "keep"));
-    if (root)
-        runShell(QStringLiteral("chown -R nobody '%1'").arg(outside));
+    sshd.handOver(outside);
     QVERIFY(QFile::link(outside, base + "/tree/d/link"));
     QVERIFY2(vfs.removeResource(QStringLiteral("d/")), qPrintable(vfs.errorMessage()));
     QVERIFY(!QFileInfo::exists(base + "/tree/d"));

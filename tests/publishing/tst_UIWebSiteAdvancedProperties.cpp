@@ -1,0 +1,163 @@
+#include "ModalAnswerer.h"
+#include "SettingsSandbox.h"
+#include "project/ApplicationSettings.h"
+#include "publishing/settings/UIWebSiteAdvancedProperties.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <unistd.h>
+
+// The local publication dialog: the checks of the folder before it accepts, and the form in
+// which the folder comes back.
+class tst_UIWebSiteAdvancedProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void folders_data();
+    void folders();
+    void unchecked();
+    void browse();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_UIWebSiteAdvancedProperties::initTestCase()
+{
+    QVERIFY(QDir().mkpath(ApplicationSettings::dataFolderPath() + "sites"));
+    // A sibling of the data folder whose name begins like it.
+    QVERIFY(QDir().mkpath(QDir::cleanPath(ApplicationSettings::dataFolderPath()) + "2"));
+    QVERIFY(QDir().mkpath(QCoreApplication::applicationDirPath() + "/published"));
+    QVERIFY(QDir().mkpath(m_dir.filePath("site")));
+    QVERIFY(QDir().mkpath(m_dir.filePath("locked")));
+    QVERIFY(QFile::setPermissions(m_dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner
+                                                                | QFile::ReadUser
+                                                                | QFile::ExeUser));
+}
+
+void tst_UIWebSiteAdvancedProperties::folders_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("accepted");
+    const QString site = m_dir.filePath("site");
+    const QString dataFolder = ApplicationSettings::dataFolderPath();
+    const QString sibling = QDir::cleanPath(dataFolder) + "2";
+    QTest::newRow("writable") << site << "" << site + "/";
+    QTest::newRow("blanks around") << "  " + site + "/ "
+                                   << "" << site + "/";
+    QTest::newRow("back slashes") << QString(site).replace('/', '\\') << "" << site + "/";
+    QTest::newRow("missing") << m_dir.filePath("missing") << "This path doesn't exists"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "This path doesn't exists"
+                           << "";
+    QTest::newRow("root") << "/"
+                          << "This path is not valid"
+                          << "";
+    QTest::newRow("short folder") << "/tmp"
+                                  << ""
+                                  << "/tmp/";
+    QTest::newRow("data folder") << dataFolder + "sites"
+                                 << "This path is not valid"
+                                 << "";
+    QTest::newRow("data folder itself") << dataFolder << "This path is not valid"
+                                        << "";
+    QTest::newRow("beside the data folder") << sibling << "" << sibling + "/";
+    QTest::newRow("program folder") << QCoreApplication::applicationDirPath() + "/published"
+                                    << "This path is not valid"
+                                    << "";
+    QTest::newRow("read-only") << m_dir.filePath("locked") << "This path is not writable"
+                               << "";
+}
+
+void tst_UIWebSiteAdvancedProperties::folders()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, accepted);
+    if (QTest::currentDataTag() == QByteArray("read-only") && geteuid() == 0) {
+        // Every folder is writable for root: this case runs again as another user.
+        QProcess other;
+        other.setProcessChannelMode(QProcess::MergedChannels);
+        other.start("/usr/bin/setpriv",
+                    {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                     QCoreApplication::applicationFilePath(), "folders:read-only"});
+        QVERIFY(other.waitForFinished(60000));
+        QVERIFY2(other.exitCode() == 0, other.readAll().constData());
+        return;
+    }
+    UIWebSiteAdvancedProperties dialog(nullptr, 1, typed);
+    QVERIFY(dialog.isLocalPublication());
+    QStringList shown;
+    ModalAnswerer answerer([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            shown << box->text();
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    QTimer::singleShot(0, &dialog, [&dialog, &shown, refusal] {
+        dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(QDialogButtonBox::Ok)->click();
+        // A refused folder keeps the dialog open, as typed.
+        if (!refusal.isEmpty())
+            QTimer::singleShot(300, &dialog, &QDialog::reject);
+    });
+    const int result = dialog.exec();
+    if (refusal.isEmpty()) {
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(dialog.localPath(), accepted);
+    } else {
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(shown, QStringList{refusal});
+        QCOMPARE(dialog.localPath(), typed);
+    }
+}
+
+void tst_UIWebSiteAdvancedProperties::unchecked()
+{
+    // Without local publication nothing is checked; an empty field comes back as "/".
+    UIWebSiteAdvancedProperties dialog(nullptr, 0, QString());
+    QVERIFY(!dialog.isLocalPublication());
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.localPath(), QString("/"));
+}
+
+void tst_UIWebSiteAdvancedProperties::browse()
+{
+    QString askedFrom;
+    UIWebSiteAdvancedProperties::setDirectoryChooser(
+        [&askedFrom](QWidget *, const QString &, const QString &start) {
+            askedFrom = start;
+            return askedFrom == QLatin1String("/a/b") ? QString("/chosen") : QString();
+        });
+    UIWebSiteAdvancedProperties dialog(nullptr, 1, "/a/./b/");
+    auto *browse = dialog.findChild<QToolButton *>("tbBrowse");
+    QCOMPARE(browse->text(), QString("..."));
+    browse->click();
+    QCOMPARE(askedFrom, QString("/a/b"));
+    QCOMPARE(dialog.localPath(), QString("/chosen"));
+    // Nothing chosen: the field stays.
+    browse->click();
+    QCOMPARE(dialog.localPath(), QString("/chosen"));
+    UIWebSiteAdvancedProperties::setDirectoryChooser({});
+}
+
+SETTINGS_TEST_MAIN(tst_UIWebSiteAdvancedProperties)
+#include "tst_UIWebSiteAdvancedProperties.moc"
