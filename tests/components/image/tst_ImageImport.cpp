@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 const QString folderPattern = QStringLiteral("Image import (%1)/");
@@ -373,7 +375,8 @@ void tst_ImageImport::picturesOfEveryKind()
     QVector<InfoInsertion> records;
     for (const QString &source : {TestEnvironment::fixture("image_import/exif6.jpg"),
                                   TestEnvironment::fixture("image_import/cmyk.jpg"),
-                                  TestEnvironment::fixture("image_import/picture.bmp"), text}) {
+                                  TestEnvironment::fixture("image_import/picture.bmp"), text,
+                                  TestEnvironment::fixture("images/huge_header.jpg")}) {
         InfoInsertion info;
         info.source = source;
         info.imagesFolder = m_images;
@@ -405,6 +408,13 @@ void tst_ImageImport::picturesOfEveryKind()
     QVERIFY(!results.at(3).isImported());
     QVERIFY(!QFile::exists(results.at(3).filePath));
     QVERIFY(!tree.findNode(results.at(3).key));
+
+    // A header claiming 30000 x 30000 pixels is refused unread, and the closing box says why.
+    QCOMPARE(import.refusedSources().size(), 1);
+    QVERIFY2(answers.refusalText.contains(QLatin1String("huge_header.jpg"))
+                 && answers.refusalText.contains(QLatin1String("100 megapixels")),
+             qPrintable(answers.refusalText));
+    QCOMPARE(folderFiles(m_images).size(), 3);
 }
 
 void tst_ImageImport::sizes_data()
@@ -450,9 +460,7 @@ void tst_ImageImport::abortKeepsFinishedPictures()
     QVector<InfoInsertion> records;
     for (int i = 0; i < 5; ++i) {
         const QString path = m_dir.path() + QStringLiteral("/abort_%1.png").arg(i);
-        // The third one takes long enough to be aborted while it is being imported.
-        writePicture(path, i == 2 ? QSize(2600, 2600) : QSize(6, 6), "PNG", qRgb(i, 50, 50),
-                     i == 2);
+        writePicture(path, QSize(6, 6), "PNG", qRgb(i, 50, 50));
         InfoInsertion info;
         info.source = path;
         info.imagesFolder = m_images;
@@ -462,15 +470,16 @@ void tst_ImageImport::abortKeepsFinishedPictures()
     openTree(tree);
     ImportAnswers answers;
     AsyncImageInsertion import(nullptr, records, &tree);
-    QTimer watch;
-    watch.setInterval(1);
-    connect(&watch, &QTimer::timeout, &import, [&] {
-        if (import.insertedCount() >= 2) {
-            import.stopTask();
-            watch.stop();
-        }
-    });
-    watch.start();
+    // Abort arrives while the third picture is still the one in progress: the import thread
+    // has written it but not yet moved on.
+    std::atomic<int> processed{0};
+    connect(
+        &import, &AsyncImageInsertion::sourceProcessed, &import,
+        [&] {
+            if (++processed == 3)
+                import.stopTask();
+        },
+        Qt::DirectConnection);
     QVERIFY(!import.execute(nullptr));
     QCOMPARE(import.insertedCount(), 3);
     QCOMPARE(answers.abortText, QStringLiteral("Abort by user, 3 image loaded !"));
@@ -688,9 +697,12 @@ void tst_ImageImport::abortEndsDownload()
     const InfoInsertion info = silentSource();
     ImportAnswers answers;
     AsyncImageInsertion import(nullptr, {info}, &tree);
-    QTimer::singleShot(300, &import, &AsyncImageInsertion::stopTask);
+    // The time counts from the click on Abort to the end of the import.
     QElapsedTimer clock;
-    clock.start();
+    QTimer::singleShot(300, &import, [&] {
+        clock.start();
+        import.stopTask();
+    });
     QVERIFY(!import.execute(nullptr));
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(answers.abortText, QStringLiteral("Abort by user, 0 image loaded !"));
