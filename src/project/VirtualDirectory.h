@@ -49,6 +49,7 @@ public:
     QString key() const { return m_key; }
     bool isFolder() const { return m_isFolder; }
     ushort crc() const { return m_crc; }
+    void setCrc(ushort crc) { m_crc = crc; }
     VirtualDirectory *parent() const { return m_parent; }
     VirtualDirectory *firstChild() const { return m_firstChild; }
     VirtualDirectory *nextSibling() const { return m_nextSibling; }

@@ -7,6 +7,7 @@
 #include "project/FileResourceReference.h"
 #include "project/FilesInfo.h"
 #include "project/HyperLink.h"
+#include "project/ImageImportService.h"
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
 #include "project/ResourceReferenceOperation.h"
@@ -27,6 +28,8 @@
 #include <QSaveFile>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <memory>
 
 namespace {
 
@@ -1254,6 +1257,20 @@ QString WebProject::nonDefaultLanguage(const QString &code) const
 // ---------------------------------------------------------------------------------------------
 // Bringing resources in
 
+namespace {
+
+// Where a file node of a tree lies: its folders from below the root and its own name.
+QString virtualLocation(const VirtualDirectory *node)
+{
+    QString location = node->name();
+    for (const VirtualDirectory *folder = node->parent(); folder && folder->parent();
+         folder = folder->parent())
+        location = folder->name() + QLatin1Char('/') + location;
+    return location;
+}
+
+} // namespace
+
 bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QString &sourceFolder)
 {
     const QString imagesFolder = m_context.imagesPath();
@@ -1272,6 +1289,12 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
     const QString sourceRoot = QDir::isAbsolutePath(sourceFolder)
                                    ? QFileInfo(sourceImages).canonicalFilePath()
                                    : QString();
+    const std::unique_ptr<ImageImportService> importer(
+        ImageImportRegistry::create(ImageImportService::registryName));
+    VirtualDirectory sourceTree;
+    if (importer && !sourceRoot.isEmpty())
+        sourceTree.load(imagesTreeKey, sourceImages, ApplicationSettings::imageFileFilter(),
+                        QDir::Files | QDir::NoDotAndDotDot);
     QMap<QString, QString> renames;
     QStringList taken;
     QStringList failed;
@@ -1285,6 +1308,20 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
             continue;
         const QString target = FileSystemUtil::uniqueFileName(
             imagesFolder, source.completeBaseName(), source.suffix(), taken);
+        if (importer && m_imagesVirtualDir) {
+            // The site may hold the same picture already: the reference then names it.
+            const VirtualDirectory *node = sourceTree.findNode(key);
+            const QString location = node ? virtualLocation(node) : key;
+            QString existing;
+            if (!importer->registerImageCopy(m_imagesVirtualDir, source.filePath(), imagesFolder,
+                                             target, location, &existing)) {
+                if (existing.isEmpty())
+                    failed.append(key);
+                else if (existing != key)
+                    renames.insert(key, existing);
+                continue;
+            }
+        }
         // The name is kept for this image even when its copy fails: under its old name the
         // reference would show another picture of this site.
         taken.append(target);
@@ -1308,6 +1345,21 @@ bool WebProject::importForeignImages(ResourceOperationTarget *holder, const QStr
                       .arg(failed.join(QStringLiteral(", ")));
     emit sig_error_occured(m_lastError);
     return false;
+}
+
+QString WebProject::importImageFile(const QString &sourceFile, const QString &virtualFolder)
+{
+    const std::unique_ptr<ImageImportService> importer(
+        ImageImportRegistry::create(ImageImportService::registryName));
+    if (!importer || !m_imagesVirtualDir) {
+        m_lastError = tr("No image import is available.");
+        return QString();
+    }
+    const QString key = importer->importImageFile(sourceFile, virtualFolder, m_context.imagesPath(),
+                                                  m_imagesVirtualDir);
+    if (key.isEmpty())
+        m_lastError = tr("The image %1 could not be imported.").arg(sourceFile);
+    return key;
 }
 
 void WebProject::clearSiteFolder(const QString &siteFolder)

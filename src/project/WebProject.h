@@ -214,6 +214,10 @@ public:
     // images that failed in lastError(), when a copy failed. A reference whose copy failed
     // names the missing copy, never another image of this site.
     bool importForeignImages(ResourceOperationTarget *holder, const QString &sourceFolder);
+    // Imports one picture file into the site's images under the images tree's virtualFolder;
+    // the key it is stored under (or of the identical picture already there), empty when
+    // nothing was imported.
+    QString importImageFile(const QString &sourceFile, const QString &virtualFolder);
     // Empties the content and working folders of a site folder before a new site is made in it.
     static void clearSiteFolder(const QString &siteFolder);
 

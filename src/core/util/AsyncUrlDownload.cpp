@@ -49,6 +49,7 @@ void AsyncUrlDownload::download(const QUrl &url)
         m_errorCode = NoError;
         m_errorString.clear();
         m_sslErrorText.clear();
+        m_limitErrorText.clear();
         m_downloading = true;
     }
 
@@ -65,6 +66,8 @@ void AsyncUrlDownload::download(const QUrl &url)
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                  QNetworkRequest::SameOriginRedirectPolicy);
         }
+        if (m_transferTimeout > 0)
+            request.setTransferTimeout(m_transferTimeout);
         QNetworkReply *reply = manager->get(request);
         {
             QMutexLocker locker(&m_operationMutex);
@@ -99,6 +102,16 @@ void AsyncUrlDownload::download(const QUrl &url)
         m_errorString = tr("No such file: '%1'").arg(url.toString(QUrl::RemoveUserInfo));
     }
     completeDownload(false);
+}
+
+void AsyncUrlDownload::setTransferTimeout(int msecs)
+{
+    m_transferTimeout = msecs;
+}
+
+void AsyncUrlDownload::setMaximumBodySize(qint64 bytes)
+{
+    m_maximumBodySize = bytes;
 }
 
 void AsyncUrlDownload::downloadWithCredentials(const QUrl &url, const UrlCredentialStore &store)
@@ -191,11 +204,14 @@ void AsyncUrlDownload::completeDownload(bool success, const QByteArray *content)
             return;
         reply = m_reply;
     }
-    const QByteArray data = content ? *content : (reply ? reply->readAll() : QByteArray());
+    const QByteArray data
+        = content ? *content : (reply && reply->isOpen() ? reply->readAll() : QByteArray());
     bool autoDelete = false;
     {
         QMutexLocker locker(&m_operationMutex);
-        if (!success && reply) {
+        if (!success && !m_limitErrorText.isEmpty()) {
+            m_errorString = m_limitErrorText;
+        } else if (!success && reply) {
             m_errorString = reply->errorString();
             if (!m_sslErrorText.isEmpty() && !m_errorString.contains(m_sslErrorText))
                 m_errorString += QStringLiteral(" (%1)").arg(m_sslErrorText);
@@ -229,6 +245,18 @@ void AsyncUrlDownload::nam_proxyAuthenticationRequired(const QNetworkProxy &, QA
 
 void AsyncUrlDownload::nr_downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
+    if (m_maximumBodySize > 0 && qMax(bytesReceived, bytesTotal) > m_maximumBodySize) {
+        QPointer<QNetworkReply> reply;
+        {
+            QMutexLocker locker(&m_operationMutex);
+            m_errorCode = Failed;
+            m_limitErrorText = tr("The content is larger than %1 bytes.").arg(m_maximumBodySize);
+            reply = m_reply;
+        }
+        if (reply)
+            reply->abort();
+        return;
+    }
     // Emitted without the mutex, so a receiver may call the getters.
     emit dataReadProgress(bytesReceived, bytesTotal);
 }
@@ -263,6 +291,14 @@ void AsyncUrlDownload::nr_finished()
     }
     const bool success = !cancelled && reply && reply->error() == QNetworkReply::NoError
                          && !authenticationRequested;
+    if (!success && !cancelled && reply
+        && reply->error() == QNetworkReply::OperationCanceledError) {
+        // Nothing but the transfer time-out cancels a reply that the caller did not cancel.
+        QMutexLocker locker(&m_operationMutex);
+        if (m_limitErrorText.isEmpty() && m_transferTimeout > 0)
+            m_limitErrorText
+                = tr("The server sent nothing for %1 s.").arg(m_transferTimeout / 1000);
+    }
     completeDownload(success);
 }
 

@@ -30,6 +30,11 @@ public:
                               bool autoDelete = true);
     ~AsyncUrlDownload() override;
 
+    // A transfer that receives nothing for msecs milliseconds fails; 0 (the default) waits on.
+    void setTransferTimeout(int msecs);
+    // A body announced or received beyond bytes fails the download; 0 (the default) takes any.
+    void setMaximumBodySize(qint64 bytes);
+
     void download(const QUrl &url);
     void downloadWithCredentials(const QUrl &url, const UrlCredentialStore &store);
     void cancel();
@@ -74,6 +79,10 @@ private:
     bool m_cancelled = false;
     bool m_localFile = false;
     QString m_sslErrorText;
+    // Why the download was stopped by a limit of its own; it stands for the reply's text.
+    QString m_limitErrorText;
+    int m_transferTimeout = 0;
+    qint64 m_maximumBodySize = 0;
     QPointer<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
 };

@@ -1,0 +1,3 @@
+#include "project/ImageImportService.h"
+
+template class FactoryRegistry<ImageImportService>;

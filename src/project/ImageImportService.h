@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/util/FactoryRegistry.h"
+
+#include <QString>
+
+class VirtualDirectory;
+
+// The import of pictures into a site's image library, which the image area provides: the site
+// model reaches it through ImageImportRegistry under registryName. With nothing registered the
+// model copies image files without recognising the ones the site already holds.
+class ImageImportService
+{
+public:
+    static inline const QString registryName = QStringLiteral("image import");
+
+    virtual ~ImageImportService() = default;
+
+    // Imports one picture file into imagesFolder (with its trailing "/") and the images tree
+    // under virtualFolder; returns the key it is stored under, or of the identical picture the
+    // site already holds; empty when nothing was imported.
+    virtual QString importImageFile(const QString &sourceFile, const QString &virtualFolder,
+                                    const QString &imagesFolder, VirtualDirectory *imagesTree)
+        = 0;
+
+    // Before sourceFile is copied to imagesFolder + key: when the site already holds the same
+    // picture, existingKey gets its key and the result is false; otherwise the picture is
+    // entered into the tree at virtualPath under key and the result is true. False with an empty
+    // existingKey when sourceFile cannot be read.
+    virtual bool registerImageCopy(VirtualDirectory *imagesTree, const QString &sourceFile,
+                                   const QString &imagesFolder, const QString &key,
+                                   const QString &virtualPath, QString *existingKey)
+        = 0;
+};
+
+using ImageImportRegistry = FactoryRegistry<ImageImportService>;
+extern template class FactoryRegistry<ImageImportService>;
