@@ -10,6 +10,7 @@
 #include "project/MultilangResourceReference.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/VirtualDirectory.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImagesWidget.h"
 #include "resources/ResourcesReferenceViewerDialog.h"
@@ -763,7 +764,7 @@ bool VirtualTreeView::removeFolderWhenEmpty(VirtualTreeViewItem *folder)
     return true;
 }
 
-void VirtualTreeView::removeResourceReferences(const QString &key)
+void VirtualTreeView::removeResourceReferences(const QString &key, QStringList *unsaved)
 {
     if (!m_project)
         return;
@@ -776,13 +777,23 @@ void VirtualTreeView::removeResourceReferences(const QString &key)
         references[0] = std::make_unique<MultilangResourceReference>(key);
     }
     // Over the whole site: a page the image referential does not list may still name the
-    // element. The pages the pass changes are written by the pass.
+    // element. Every page the pass changed is written now, so that no page file keeps naming a
+    // deleted file; one that cannot be written is named to the user.
+    const QStringList names = m_project->pageNames(WebProject::AllPageKinds);
     for (const std::unique_ptr<ResourceReference> &reference : references) {
         if (!reference)
             continue;
         ResourceReferenceOperation op;
         op.initRemoveResourceReference(reference.get());
         m_project->applyResourceOperation(&op);
+        for (const QString &name : names) {
+            bool modified = false;
+            if (!op.cachedPageResult(name, &modified) || !modified)
+                continue;
+            WebPageData *page = m_project->page(name, true);
+            if (page && !page->save() && !unsaved->contains(name))
+                unsaved->append(name);
+        }
     }
 }
 
@@ -798,6 +809,7 @@ int VirtualTreeView::deleteElements(const QStringList &keys)
             rowsByKey.insert(row->key(), row);
     }
     int deleted = 0;
+    QStringList unsaved;
     for (const QString &key : keys) {
         // Keys come from stored trees: only a file directly inside the folder may go.
         if (!FileSystemUtil::isBareName(key) || !QFile::remove(m_basePath + key))
@@ -806,11 +818,13 @@ int VirtualTreeView::deleteElements(const QStringList &keys)
         VirtualTreeViewItem *row = rowsByKey.take(key);
         if (!row)
             continue;
-        removeResourceReferences(key);
+        removeResourceReferences(key, &unsaved);
         removeNode(key);
         delete row;
     }
     setUpdatesEnabled(true);
+    if (!unsaved.isEmpty())
+        tell(tr("page %1 could not be saved").arg(unsaved.join(QStringLiteral(", "))));
     return deleted;
 }
 

@@ -141,7 +141,9 @@ private:
     // Whether the site uses the key, searched with the reference of the tree's kind; usages
     // receives the places found.
     bool isKeyUsed(const QString &key, const QSet<QString> &usedImages, ResourceUsageList *usages);
-    void removeResourceReferences(const QString &key);
+    // Clears the references to a deleted element; the pages that could not be written go to
+    // unsaved.
+    void removeResourceReferences(const QString &key, QStringList *unsaved);
     // Removes the folder's empty sub-folders, then the folder itself when it is left empty.
     bool removeFolderWhenEmpty(VirtualTreeViewItem *folder);
     void tell(const QString &text);

@@ -34,6 +34,7 @@ private slots:
     void unreadablePageStopsEverything_data();
     void unreadablePageStopsEverything();
     void foreignKeyNotDeleted();
+    void unsavedPageNamed();
 
 private:
     // Answers the boxes of the run with the button given, the viewer with Yes or No; the texts
@@ -258,15 +259,15 @@ void tst_VirtualTreeViewRemoval::cleaning()
 void tst_VirtualTreeViewRemoval::cleaningRemovesEmptyFolders()
 {
     VirtualDirectory *root = m_site->project()->imagesVirtualDir();
-    moveIntoFolder(root, "One", {"F.jpg"});
-    moveIntoFolder(root, "Two", {});
-    moveIntoFolder(root, "Three", {"A.jpg"});
+    moveIntoFolder(root, "Empty1", {"F.jpg"});
+    moveIntoFolder(root, "Empty2", {});
+    moveIntoFolder(root, "Kept", {"A.jpg"});
     ResourcesImagesTreeView images;
     images.setPageSaved(true);
     run([&] { images.cleanObsoleteElements(); }, QDialogButtonBox::Yes);
-    QVERIFY(!images.findFolderItem("One/"));
-    QVERIFY(!images.findFolderItem("Two/"));
-    QVERIFY(images.findFolderItem("Three/"));
+    QVERIFY(!images.findFolderItem("Empty1/"));
+    QVERIFY(!images.findFolderItem("Empty2/"));
+    QVERIFY(images.findFolderItem("Kept/"));
     QCOMPARE(images.topLevelItemCount(), 3);
 }
 
@@ -307,6 +308,20 @@ void tst_VirtualTreeViewRemoval::foreignKeyNotDeleted()
     QCOMPARE(images.deleteElements({key, "F.jpg"}), 1);
     QVERIFY(QFile::exists(target.fileName()));
     QVERIFY(!QFile::exists(m_site->imagesPath() + "F.jpg"));
+}
+
+void tst_VirtualTreeViewRemoval::unsavedPageNamed()
+{
+    // A page file that a link puts outside the site is never written through the link.
+    QTemporaryDir outside;
+    const QString pagePath = m_site->project()->projectContext().webPagesPath() + "a.wpml";
+    QVERIFY(QFile::rename(pagePath, outside.filePath("a.wpml")));
+    QVERIFY(QFile::link(outside.filePath("a.wpml"), pagePath));
+    ResourcesImagesTreeView tree;
+    tree.setPageSaved(true);
+    select(tree, {tree.findItem("A.jpg")});
+    QCOMPARE(run([&] { tree.removeElements(); }, QDialogButtonBox::Ok),
+             QStringList({"viewer", "page a.wpml could not be saved", "1/1 element was removed"}));
 }
 
 QTEST_MAIN(tst_VirtualTreeViewRemoval)
