@@ -41,6 +41,9 @@ class MainWindowClass;
 class MainWindow : public QMainWindow, public MainWindowServices
 {
     Q_OBJECT
+    // Read by the lower areas, which find the window by its class name.
+    Q_PROPERTY(QString currentLanguage READ currentSiteLanguage)
+    Q_PROPERTY(bool pageSaved READ isPageSaved)
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);

@@ -1,10 +1,20 @@
 #include "resources/VirtualTreeView.h"
 
 #include "core/language/LanguageManager.h"
+#include "core/util/FileSystemUtil.h"
 #include "core/util/Util.h"
+#include "project/FileResourceReference.h"
+#include "project/ImageReferential.h"
+#include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
+#include "project/MultilangResourceReference.h"
+#include "project/ResourceReferenceOperation.h"
 #include "project/VirtualDirectory.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImagesWidget.h"
+#include "resources/ResourcesReferenceViewerDialog.h"
+#include "resources/SitePages.h"
 #include "resources/VirtualTreeViewDelegate.h"
 #include "resources/VirtualTreeViewItem.h"
 #include "widgets/StylizedMessageBox.h"
@@ -12,6 +22,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -54,6 +66,7 @@ VirtualTreeView::VirtualTreeView(QWidget *parent)
     m_removeAction = new QAction(QStringLiteral("remove"), this);
     m_renameAction = new QAction(QStringLiteral("rename"), this);
     m_newFolderAction = new QAction(QStringLiteral("new folder"), this);
+    connect(m_removeAction, &QAction::triggered, this, &VirtualTreeView::removeElements);
     connect(m_renameAction, &QAction::triggered, this, &VirtualTreeView::renameCurrent);
     connect(m_newFolderAction, &QAction::triggered, this, &VirtualTreeView::createNewFolder);
 
@@ -74,6 +87,7 @@ VirtualTreeView::VirtualTreeView(QWidget *parent)
     connect(this, &QTreeWidget::itemDoubleClicked, this, &VirtualTreeView::onItemDoubleClicked);
     connect(this, &QTreeWidget::itemSelectionChanged, this,
             qOverload<>(&VirtualTreeView::onItemSelectionChanged));
+    connect(this, &VirtualTreeView::sig_keyDelete, this, &VirtualTreeView::removeElements);
 
     QFont smaller = font();
     smaller.setPixelSize(11);
@@ -335,7 +349,7 @@ void VirtualTreeView::updateActions()
     if (!row || m_readOnly)
         return;
     m_renameAction->setEnabled(row->isFolder());
-    // The remove action waits for the removal of library elements.
+    m_removeAction->setEnabled(m_removable);
     m_newFolderAction->setEnabled(true);
 }
 
@@ -404,6 +418,8 @@ void VirtualTreeView::endUpdate()
 
 void VirtualTreeView::onItemSelectionChanged(bool force)
 {
+    if (m_removing)
+        return;
     if (force)
         emit virtualItemSelectionChanged(true);
     else if (hasFocus())
@@ -441,7 +457,7 @@ void VirtualTreeView::currentItemChanged(QTreeWidgetItem *current, QTreeWidgetIt
 {
     updateActions();
     auto *row = static_cast<VirtualTreeViewItem *>(current);
-    if (m_preview && hasFocus())
+    if (m_preview && hasFocus() && !m_removing)
         m_preview->setCurrentItem(row ? m_preview->itemByKey(row->key()) : nullptr,
                                   QItemSelectionModel::NoUpdate);
     if (!row)
@@ -554,4 +570,317 @@ bool VirtualTreeView::removeNode(const QString &key)
     node->detach();
     delete node;
     return true;
+}
+
+void VirtualTreeView::setFolderIcons(const QIcon &closed, const QIcon &open)
+{
+    m_closedFolderIcon = closed;
+    m_openFolderIcon = open;
+}
+
+void VirtualTreeView::tell(const QString &text)
+{
+    StylizedMessageBox::information(this, windowTitle(), text, QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void VirtualTreeView::removeElements()
+{
+    remove();
+}
+
+void VirtualTreeView::remove()
+{
+    if (m_readOnly || !currentItem() || !m_removable)
+        return;
+    beginUpdate();
+    removeSelected();
+    endUpdate();
+}
+
+void VirtualTreeView::cleanObsoleteElements()
+{
+    beginUpdate();
+    cleanObsolete();
+    endUpdate();
+}
+
+bool VirtualTreeView::checkPagesReadable()
+{
+    const QString unreadable = SitePages::firstUnreadablePage(m_project);
+    if (unreadable.isEmpty())
+        return true;
+    tell(tr("page %1 can't be read, nothing was removed").arg(unreadable));
+    return false;
+}
+
+bool VirtualTreeView::isKeyUsed(const QString &key, const QSet<QString> &usedImages,
+                                ResourceUsageList *usages)
+{
+    const QString treeKey = m_rootNode ? m_rootNode->key() : QString();
+    std::unique_ptr<ResourceReference> reference;
+    if (treeKey == WebProject::imagesTreeKey) {
+        reference = std::make_unique<ImageResourceReference>(key);
+    } else if (treeKey == WebProject::filesTreeKey) {
+        qDebug() << "KEY_VDIR_MYSITE_FILES search";
+        reference = std::make_unique<MultilangResourceReference>(key);
+    } else if (treeKey == WebProject::pagesTreeKey) {
+        reference = std::make_unique<FileResourceReference>(key);
+    } else {
+        return false;
+    }
+    const QStringList pages
+        = ResourcesReferenceViewerDialog::findReferences(m_project, reference.get(), usages);
+    // An image held only by another kind of image record is found by the pass over every image
+    // reference, not by the search of one kind.
+    return !pages.isEmpty() || usedImages.contains(key);
+}
+
+void VirtualTreeView::removeSelected()
+{
+    if (!checkPageSaved())
+        return;
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+
+    QList<VirtualTreeViewItem *> gathered;
+    for (QTreeWidgetItem *item : selected) {
+        auto *row = static_cast<VirtualTreeViewItem *>(item);
+        if (row->isFolder())
+            collectFileRows(row, gathered);
+        gathered.append(row);
+    }
+    QList<VirtualTreeViewItem *> folders;
+    QStringList keys;
+    for (VirtualTreeViewItem *row : std::as_const(gathered)) {
+        if (row->isFolder())
+            folders.append(row);
+        else if (!keys.contains(row->key()))
+            keys.append(row->key());
+    }
+
+    QStringList toDelete;
+    bool confirmed = false;
+    if (!keys.isEmpty()) {
+        if (!m_project || !checkPagesReadable())
+            return;
+        QSet<QString> usedImages;
+        if (isImagesTree()) {
+            ResourceReferenceOperation allImages(
+                ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+            m_project->applyResourceOperation(&allImages);
+            const QStringList imageKeys = allImages.imageKeys();
+            usedImages = QSet<QString>(imageKeys.cbegin(), imageKeys.cend());
+        }
+        for (const QString &key : std::as_const(keys)) {
+            ResourceUsageList usages;
+            if (!isKeyUsed(key, usedImages, &usages)) {
+                toDelete.append(key);
+            } else if (keys.size() == 1) {
+                ResourcesReferenceViewerDialog viewer(this, m_project, usages);
+                if (viewer.exec() != QDialog::Accepted)
+                    return;
+                toDelete.append(key);
+                confirmed = true;
+            }
+        }
+    }
+
+    if (!confirmed) {
+        QString text = tr("confirm delete this element(s)?:") + QStringLiteral("<br>");
+        if (keys.size() + folders.size() > 1) {
+            if (!keys.isEmpty()) {
+                QString count;
+                if (isImagesTree())
+                    count = tr("%1 image(s)");
+                else if (isFilesTree())
+                    count = tr("%1 file(s)");
+                else if (m_rootNode && m_rootNode->key() == WebProject::pagesTreeKey)
+                    count = tr("%1 page(s)");
+                text += QStringLiteral("<b>")
+                        + (count.isEmpty() ? QString() : count.arg(keys.size()))
+                        + QStringLiteral("</b>");
+            }
+            if (!folders.isEmpty())
+                text += QStringLiteral("<br><b>") + tr("%1 folder(s)").arg(folders.size())
+                        + QStringLiteral("</b>");
+        }
+        const int answer = StylizedMessageBox::information(
+            this, windowTitle(), text,
+            tr("This element will be permanently deleted from the resource library."), QString(),
+            QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok);
+        if (answer != QDialogButtonBox::Ok)
+            return;
+    }
+
+    m_removing = true;
+    int removed = deleteElements(toDelete);
+    for (VirtualTreeViewItem *folder : std::as_const(folders)) {
+        if (removeFolderWhenEmpty(folder))
+            ++removed;
+    }
+    m_removing = false;
+    if (removed > 0)
+        onItemSelectionChanged(true);
+
+    const int total = gathered.size();
+    QString report
+        = (removed >= 2 ? tr("%1/%2 elements was removed") : tr("%1/%2 element was removed"))
+              .arg(removed)
+              .arg(total);
+    if (removed < total) {
+        const int kept = total - removed;
+        report += QStringLiteral("<br />")
+                  + (kept >= 2 ? tr("%1 elements no removed because used in site")
+                               : tr("%1 element no removed because used in site"))
+                        .arg(kept);
+    }
+    tell(report);
+}
+
+bool VirtualTreeView::removeFolderWhenEmpty(VirtualTreeViewItem *folder)
+{
+    // A folder selected with one of its parents may have gone with it.
+    QList<QTreeWidgetItem *> rows;
+    QList<QTreeWidgetItem *> pending{invisibleRootItem()};
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem *parent = pending.takeLast();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            rows.append(parent->child(i));
+            pending.append(parent->child(i));
+        }
+    }
+    if (!rows.contains(folder))
+        return true;
+    removeEmptyFolders(folder);
+    if (folder->childCount() > 0)
+        return false;
+    VirtualDirectory *node = folder->node();
+    node->detach();
+    delete folder;
+    // Unlinked, the node belongs to no tree any more.
+    delete node;
+    return true;
+}
+
+void VirtualTreeView::removeResourceReferences(const QString &key, QStringList *unsaved)
+{
+    if (!m_project)
+        return;
+    std::unique_ptr<ResourceReference> references[2];
+    if (isImagesTree()) {
+        references[0] = std::make_unique<ImageResourceReference>(key);
+        references[1] = std::make_unique<ImageResourceReferenceV2>(key);
+        m_project->imageReferential().removeImageKey(key);
+    } else if (isFilesTree()) {
+        references[0] = std::make_unique<MultilangResourceReference>(key);
+    }
+    // Over the whole site: a page the image referential does not list may still name the
+    // element. Every page the pass changed is written now, so that no page file keeps naming a
+    // deleted file; one that cannot be written is named to the user.
+    const QStringList names = m_project->pageNames(WebProject::AllPageKinds);
+    for (const std::unique_ptr<ResourceReference> &reference : references) {
+        if (!reference)
+            continue;
+        ResourceReferenceOperation op;
+        op.initRemoveResourceReference(reference.get());
+        m_project->applyResourceOperation(&op);
+        for (const QString &name : names) {
+            bool modified = false;
+            if (!op.cachedPageResult(name, &modified) || !modified)
+                continue;
+            WebPageData *page = m_project->page(name, true);
+            if (page && !page->save() && !unsaved->contains(name))
+                unsaved->append(name);
+        }
+    }
+}
+
+int VirtualTreeView::deleteElements(const QStringList &keys)
+{
+    setCurrentItem(nullptr);
+    setUpdatesEnabled(false);
+    QHash<QString, VirtualTreeViewItem *> rowsByKey;
+    QList<VirtualTreeViewItem *> rows;
+    collectFileRows(invisibleRootItem(), rows);
+    for (VirtualTreeViewItem *row : std::as_const(rows)) {
+        if (!rowsByKey.contains(row->key()))
+            rowsByKey.insert(row->key(), row);
+    }
+    int deleted = 0;
+    QStringList unsaved;
+    for (const QString &key : keys) {
+        // Keys come from stored trees: only a file directly inside the folder may go.
+        if (!FileSystemUtil::isBareName(key) || !QFile::remove(m_basePath + key))
+            continue;
+        ++deleted;
+        VirtualTreeViewItem *row = rowsByKey.take(key);
+        if (!row)
+            continue;
+        removeResourceReferences(key, &unsaved);
+        removeNode(key);
+        delete row;
+    }
+    setUpdatesEnabled(true);
+    if (!unsaved.isEmpty())
+        tell(tr("page %1 could not be saved").arg(unsaved.join(QStringLiteral(", "))));
+    return deleted;
+}
+
+QStringList VirtualTreeView::obsoleteKeys()
+{
+    const QStringList keys = m_rootNode->fileKeys();
+    QStringList obsolete;
+    if (isImagesTree()) {
+        ResourceReferenceOperation allImages(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+        m_project->applyResourceOperation(&allImages);
+        const QStringList used = allImages.imageKeys();
+        for (const QString &key : keys) {
+            if (!used.contains(key))
+                obsolete.append(key);
+        }
+    } else if (isFilesTree()) {
+        // One pass collects the files that links name; the others are searched one by one,
+        // as links and as references (a component may hold a file either way, hidden or not).
+        ResourceReferenceOperation linked(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+        m_project->applyResourceOperation(&linked);
+        const QStringList linkedKeys = linked.collectedNames();
+        const QSet<QString> used(linkedKeys.cbegin(), linkedKeys.cend());
+        for (const QString &key : keys) {
+            if (used.contains(key))
+                continue;
+            MultilangResourceReference reference(key);
+            if (ResourcesReferenceViewerDialog::findReferences(m_project, &reference).isEmpty())
+                obsolete.append(key);
+        }
+    }
+    return obsolete;
+}
+
+void VirtualTreeView::cleanObsolete()
+{
+    if (!checkPageSaved() || !m_rootNode || !m_project || !checkPagesReadable())
+        return;
+    const QStringList obsolete = obsoleteKeys();
+    if (obsolete.isEmpty()) {
+        tell(tr("no obsolete elements"));
+        return;
+    }
+    const int answer = StylizedMessageBox::question(
+        this, windowTitle(),
+        tr("found %1 obsolete elements, confirm delete this ?").arg(obsolete.size()),
+        tr("If you click on \"yes\", the elements will be permanently deleted."), QString(),
+        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    const int deleted = deleteElements(obsolete);
+    for (int i = 0; i < topLevelItemCount();) {
+        auto *row = static_cast<VirtualTreeViewItem *>(topLevelItem(i));
+        if (row->isFolder() && removeFolderWhenEmpty(row))
+            continue;
+        ++i;
+    }
+    onItemSelectionChanged(true);
+    tell(tr("%1 obsolete elements was removed").arg(deleted));
 }

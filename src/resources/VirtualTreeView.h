@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/ResourceUsage.h"
+
 #include <QIcon>
 #include <QPointer>
 #include <QString>
@@ -36,6 +38,7 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }
     void setRemovable(bool removable) { m_removable = removable; }
+    bool isRemovable() const { return m_removable; }
     void setFoldersFirst(bool foldersFirst) { m_foldersFirst = foldersFirst; }
     bool foldersFirst() const { return m_foldersFirst; }
     void setKeepExtensions(bool keep) { m_keepExtensions = keep; }
@@ -65,6 +68,12 @@ public:
 
     void removeEmptyFolders(QTreeWidgetItem *parent);
     bool removeNode(const QString &key);
+    // Removes the selected elements that the site does not use, after a confirmation; a single
+    // used element is shown in the usage viewer first.
+    virtual void remove();
+    // Deletes the files of the keys, their rows and nodes and the references to them; the number
+    // of files deleted.
+    int deleteElements(const QStringList &keys);
 
     const QIcon &openFolderIcon() const { return m_openFolderIcon; }
     const QIcon &closedFolderIcon() const { return m_closedFolderIcon; }
@@ -82,6 +91,8 @@ signals:
 public slots:
     void createNewFolder();
     void renameCurrent();
+    void cleanObsoleteElements();
+    void removeElements();
     void onItemSelectionChanged(bool force);
     void onItemSelectionChanged();
 
@@ -108,6 +119,7 @@ protected:
     void beginUpdate();
     void endUpdate();
     void createFolderItem();
+    void setFolderIcons(const QIcon &closed, const QIcon &open);
 
     QPointer<QAction> m_removeAction;
     QPointer<QAction> m_renameAction;
@@ -119,6 +131,22 @@ private:
     void loadIcons();
     static QIcon standardIcon(QStyle *style, QStyle::StandardPixmap kind);
     void selectFileItems(QTreeWidgetItem *parent, const QSet<QString> &keys);
+    void removeSelected();
+    void cleanObsolete();
+    // False, after telling the user, while a page of the site does not load: its uses are
+    // unknown.
+    bool checkPagesReadable();
+    // The keys of the tree that nothing of the site uses.
+    QStringList obsoleteKeys();
+    // Whether the site uses the key, searched with the reference of the tree's kind; usages
+    // receives the places found.
+    bool isKeyUsed(const QString &key, const QSet<QString> &usedImages, ResourceUsageList *usages);
+    // Clears the references to a deleted element; the pages that could not be written go to
+    // unsaved.
+    void removeResourceReferences(const QString &key, QStringList *unsaved);
+    // Removes the folder's empty sub-folders, then the folder itself when it is left empty.
+    bool removeFolderWhenEmpty(VirtualTreeViewItem *folder);
+    void tell(const QString &text);
 
     QString m_basePath;
     VirtualDirectory *m_rootNode = nullptr;
@@ -130,6 +158,8 @@ private:
     bool m_keepExtensions = true;
     QString *m_selectedKeyOutput = nullptr;
     bool m_readOnly = true;
+    // While a removal deletes rows, selection changes are not passed on.
+    bool m_removing = false;
     QIcon m_openFolderIcon;
     QIcon m_closedFolderIcon;
     QIcon m_fileIcon;

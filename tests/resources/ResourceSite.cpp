@@ -6,12 +6,10 @@
 
 #include "TestEnvironment.h"
 
-ResourceSite::ResourceSite()
+ResourceSite::ResourceSite(const QString &fixture)
 {
     m_path = m_dir.path() + QStringLiteral("/site/");
-    if (!m_dir.isValid()
-        || !FileSystemUtil::copyFolder(TestEnvironment::fixture(QStringLiteral("resources/site")),
-                                       m_path))
+    if (!m_dir.isValid() || !FileSystemUtil::copyFolder(TestEnvironment::fixture(fixture), m_path))
         return;
     auto project = std::make_unique<WebProject>();
     if (!project->open(m_path, true))

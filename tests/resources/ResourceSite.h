@@ -7,11 +7,12 @@
 
 class WebProject;
 
-// A copy of the resources fixture site, open as the current project with its trees loaded.
+// A copy of a fixture site (the resources site by default), open as the current project with its
+// trees loaded.
 class ResourceSite
 {
 public:
-    ResourceSite();
+    explicit ResourceSite(const QString &fixture = QStringLiteral("resources/site"));
     ~ResourceSite();
 
     bool isValid() const { return m_project != nullptr; }

@@ -248,9 +248,12 @@ void tst_VirtualTreeView::actions()
         return texts;
     };
     tree.setCurrentItem(tree.topLevelItem(0));
-    QCOMPARE(enabled(), QStringList({"Rename", "Create New Folder"}));
+    QCOMPARE(enabled(), QStringList({"Delete", "Rename", "Create New Folder"}));
     tree.setCurrentItem(tree.findItem("photo.jpg"));
-    QCOMPARE(enabled(), QStringList({"Create New Folder"}));
+    QCOMPARE(enabled(), QStringList({"Delete", "Create New Folder"}));
+    tree.setRemovable(false);
+    tree.setCurrentItem(tree.topLevelItem(0));
+    QCOMPARE(enabled(), QStringList({"Rename", "Create New Folder"}));
     tree.setReadOnly(true);
     tree.setCurrentItem(tree.topLevelItem(0));
     QCOMPARE(enabled(), QStringList());

@@ -1,0 +1,208 @@
+#include "resources/ResourcesPagesTreeViewItem.h"
+
+#include "project/MultilanguageSettings.h"
+#include "project/ProjectContext.h"
+#include "project/WebPageData.h"
+#include "project/WebProject.h"
+#include "resources/MainWindowState.h"
+#include "resources/ResourcesPagesTreeView.h"
+
+#include <QDebug>
+#include <QPainter>
+
+#include <iterator>
+
+namespace {
+
+const char *const shopBlockClass = "TlvxDataPrestaShop";
+
+const QColor &templateColourAt(int index)
+{
+    static const QColor colours[]
+        = {QColor(0xfe, 0xed, 0x01), QColor(0x93, 0x11, 0x7e), QColor(0x02, 0x9d, 0xe0),
+           QColor(0xf2, 0x94, 0x00), QColor(0xe4, 0x00, 0x7b), QColor(0x00, 0xff, 0x01),
+           QColor(0xe3, 0x00, 0x1b), QColor(0x19, 0x17, 0x1a), QColor(0xff, 0xff, 0xff),
+           QColor(0x9d, 0x9e, 0xa0), QColor(0x18, 0x29, 0x83), QColor(0x00, 0x91, 0x36),
+           QColor(0x00, 0xff, 0xff), QColor(0xfe, 0x9e, 0xe8), QColor(0x8c, 0x5e, 0x2d)};
+    return colours[index % std::size(colours)];
+}
+
+} // namespace
+
+ResourcesPagesTreeViewItem::ResourcesPagesTreeViewItem(ResourcesPagesTreeView *view,
+                                                       VirtualDirectory *node)
+    : VirtualTreeViewItem(view, node)
+{
+    updateIcon();
+    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
+             | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    for (int column = 1; column <= 3; ++column)
+        updateColumn(column);
+}
+
+ResourcesPagesTreeView *ResourcesPagesTreeViewItem::pagesView() const
+{
+    return static_cast<ResourcesPagesTreeView *>(view());
+}
+
+WebPageData *ResourcesPagesTreeViewItem::page() const
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project || isFolder())
+        return nullptr;
+    return project->page(key(), true);
+}
+
+bool ResourcesPagesTreeViewItem::isHomePage() const
+{
+    const WebProject *project = WebProject::currentProject();
+    if (!project)
+        return false;
+    const QString home = project->projectContext().homePage();
+    return !home.isEmpty() && home == key();
+}
+
+bool ResourcesPagesTreeViewItem::isTemplateRow() const
+{
+    return WebProject::currentProject() && pagesView() && pagesView()->isTemplateMode();
+}
+
+bool ResourcesPagesTreeViewItem::isPageUnderConstruction() const
+{
+    const WebPageData *rowPage = page();
+    return rowPage && rowPage->isUnderConstruction();
+}
+
+bool ResourcesPagesTreeViewItem::isMultilanguagePage() const
+{
+    const WebPageData *rowPage = page();
+    return rowPage && WebProject::currentProject()->multilanguageSettings().isMultilanguage()
+           && rowPage->isMultilanguage();
+}
+
+QColor ResourcesPagesTreeViewItem::colourOfName(const QString &fileName)
+{
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    if (dot < 1)
+        return QColor();
+    bool ok = false;
+    const int number = fileName.left(dot).toInt(&ok);
+    if (!ok)
+        return templateColourAt(0);
+    if (number < 0)
+        return QColor();
+    return templateColourAt(number);
+}
+
+QColor ResourcesPagesTreeViewItem::computeTemplateColour() const
+{
+    if (isFolder())
+        return QColor();
+    if (pagesView() && pagesView()->isTemplateMode())
+        return colourOfName(key());
+    const WebPageData *rowPage = page();
+    const WebPageData *pageTemplate = rowPage ? rowPage->templatePage() : nullptr;
+    return pageTemplate ? colourOfName(pageTemplate->fileName()) : QColor();
+}
+
+void ResourcesPagesTreeViewItem::updateIcon()
+{
+    if (isFolder()) {
+        updateFolderIcon();
+        return;
+    }
+    m_templateColour = computeTemplateColour();
+    const bool multilanguage = isMultilanguagePage();
+    const bool templateMode = pagesView() && pagesView()->isTemplateMode();
+    QIcon icon;
+    if (isHomePage())
+        icon = multilanguage ? ResourcesPagesTreeView::homePageFlagIcon()
+                             : ResourcesPagesTreeView::homePageIcon();
+    else if (multilanguage)
+        icon = templateMode ? ResourcesPagesTreeView::templateFlagIcon()
+                            : ResourcesPagesTreeView::pageFlagIcon();
+    else
+        icon = templateMode ? ResourcesPagesTreeView::templateIcon()
+                            : ResourcesPagesTreeView::pageIcon();
+    setIcon(0, icon);
+    setBackground(0, QBrush(QColor(255, 0, 0, isPageUnderConstruction() ? 40 : 0)));
+
+    const WebPageData *rowPage = pagesView() && pagesView()->isPrestaMode() ? page() : nullptr;
+    if (rowPage && rowPage->hasComponentOfClass(shopBlockClass)) {
+        QPixmap tinted = icon.pixmap(QSize(22, 22), QIcon::Normal);
+        QPainter painter(&tinted);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.fillRect(tinted.rect(), QColor(Qt::red).darker(120));
+        painter.end();
+        setIcon(0, QIcon(tinted));
+    }
+}
+
+void ResourcesPagesTreeViewItem::updateColumn(int column)
+{
+    if (column > 0)
+        setText(column, QString());
+}
+
+QVariant ResourcesPagesTreeViewItem::data(int column, int role) const
+{
+    switch (role) {
+    case FolderRole:
+        return isFolder();
+    case TemplateModeRole:
+        return pagesView() && pagesView()->isTemplateMode();
+    case TemplateColourRole:
+        return m_templateColour;
+    case MarkerSizeRole:
+        if (isFolder())
+            return VirtualTreeViewItem::data(column, role);
+        return pagesView() && pagesView()->isTemplateMode() ? QSize(13, 13) : QSize(5, 8);
+    case Qt::ToolTipRole: {
+        QString tip;
+        const WebPageData *rowPage = page();
+        if (rowPage && !rowPage->isTemplate()) {
+            const QString htmlName
+                = rowPage->htmlFileName(MainWindowState::currentLanguage(), false);
+            if (!htmlName.isEmpty())
+                tip = htmlName + QLatin1Char('\n');
+        }
+        return tip + key();
+    }
+    case Qt::SizeHintRole: {
+        QSize hint = VirtualTreeViewItem::data(column, role).toSize();
+        hint.setHeight(20);
+        return hint;
+    }
+    default:
+        return VirtualTreeViewItem::data(column, role);
+    }
+}
+
+bool ResourcesPagesTreeViewItem::operator<(const QTreeWidgetItem &other) const
+{
+    const auto &row = static_cast<const ResourcesPagesTreeViewItem &>(other);
+    if (isHomePage())
+        return true;
+    if (row.isHomePage())
+        return false;
+    const bool building = isPageUnderConstruction();
+    if (building != row.isPageUnderConstruction())
+        return !building;
+    if (text(0).toLower() == row.text(0).toLower())
+        return key() < row.key();
+    return VirtualTreeViewItem::operator<(other);
+}
+
+void ResourcesPagesTreeViewItem::setName(const QString &name)
+{
+    VirtualTreeViewItem::setName(name);
+    WebProject *project = WebProject::currentProject();
+    if (!project || !project->isOpened())
+        return;
+    WebPageData *rowPage = page();
+    if (!rowPage || rowPage->virtualName() == name)
+        return;
+    rowPage->setVirtualName(name);
+    project->savePage(rowPage->fileName());
+    qDebug() << "changeVirtualName" << name;
+}
