@@ -39,6 +39,7 @@
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
+#include "themes/GlobalWebUISettingsFile.h"
 #include "themes/WebFontVersionManager.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
@@ -47,6 +48,7 @@
 #include "widgets/CopyDialog.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 #include "widgets/StylizedMessageBox.h"
+#include "widgets/ThemePalette.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -487,6 +489,13 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
         pages = m_project->pageNames(WebProject::Pages);
         saveAfterLoading = true;
         useInterfaceLanguage = true;
+    }
+
+    // The site's colours follow its own theme palette from the first page drawn on; a site
+    // without colours gets the default ones (and a new stamp for its settings script).
+    if (GlobalWebUISettingsFile *settings = GlobalWebUISettingsFile::of(m_project)) {
+        ThemePalette::setCurrent(settings->colorHarmony().palette());
+        settings->setPalette(ThemePalette::current());
     }
 
     QString language = m_project->defaultLanguage();
