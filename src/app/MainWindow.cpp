@@ -41,6 +41,8 @@
 #include "publishing/preview/MiniHttpServer.h"
 #include "themes/GlobalWebUISettingsFile.h"
 #include "themes/WebFontVersionManager.h"
+#include "themes/WebThemeEditor.h"
+#include "themes/WebUIDialogCssFile.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
 #include "vfs/BackupManager.h"
@@ -144,6 +146,7 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::setRuleVisibility);
     connect(m_ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(m_ui->action_About, &QAction::triggered, this, &MainWindow::about);
+    connect(m_ui->actionThemeEditor, &QAction::triggered, this, &MainWindow::editWebTheme);
     connect(m_ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     m_ui->menuPages_Masters->addAction(m_ui->actionPage_properties);
@@ -529,6 +532,38 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     std::fprintf(stderr, "site opened: %s, page %s\n", qUtf8Printable(siteFolder),
                  qUtf8Printable(page));
     std::fflush(stderr);
+    return true;
+}
+
+bool MainWindow::editWebTheme()
+{
+    WebProject *project = WebProject::currentProject();
+    GlobalWebUISettingsFile *settings = GlobalWebUISettingsFile::of(project);
+    if (!settings)
+        return false;
+    const ColorHarmony stored = settings->colorHarmony();
+    WebThemeEditor editor(this);
+    editor.setWindowTitle(m_ui->actionThemeEditor->text());
+    editor.setColorHarmony(stored);
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    // The site may have been closed while the dialog was open.
+    settings = GlobalWebUISettingsFile::of(project);
+    if (!settings)
+        return false;
+    const ColorHarmony harmony = editor.colorHarmony();
+    settings->setColorHarmony(harmony);
+    settings->setModified();
+    project->setSiteFileModified(WebUIDialogCssFile::publishedName);
+    ThemePalette::setCurrent(harmony.palette());
+    if (m_view) {
+        m_view->applyPageBackground();
+        m_view->reloadAllComponents();
+        if (m_view->inspector())
+            m_view->inspector()->refreshSheets();
+    }
+    project->markAllPagesModified(true);
+    project->save();
     return true;
 }
 
