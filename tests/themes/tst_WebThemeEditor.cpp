@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -310,11 +311,19 @@ void tst_WebThemeEditor::drivenEditor()
     QCOMPARE(bundle.harmonies().size(), 1);
     QCOMPARE(bundle.harmonies().first(), harmony);
 
+    // The favourite's row shows its five colours in a 104 × 20 picture.
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    const QImage grab = favorites(editor)->grab().toImage();
-    QVERIFY(!grab.isNull());
     QCOMPARE(favorites(editor)->iconSize(), QSize(104, 20));
+    favorites(editor)->setCurrentIndex(1);
+    const QImage grab = favorites(editor)->grab().toImage();
+    QSet<QRgb> shown;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x)
+            shown.insert(grab.pixel(x, y));
+    }
+    for (const QColor &color : harmony.palette().colors())
+        QVERIFY(shown.contains(color.rgb()));
 }
 
 void tst_WebThemeEditor::siteWithoutMainColour()
