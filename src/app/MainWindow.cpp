@@ -41,7 +41,10 @@
 #include "publishing/WebSpaceManagementDialog.h"
 #include "publishing/preview/MiniHttpServer.h"
 #include "publishing/settings/ExtendedPropertiesDialog.h"
+#include "themes/GlobalWebUISettingsFile.h"
 #include "themes/WebFontVersionManager.h"
+#include "themes/WebThemeEditor.h"
+#include "themes/WebUIDialogCssFile.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
 #include "vfs/BackupManager.h"
@@ -49,6 +52,7 @@
 #include "widgets/CopyDialog.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 #include "widgets/StylizedMessageBox.h"
+#include "widgets/ThemePalette.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -144,6 +148,7 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::setRuleVisibility);
     connect(m_ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(m_ui->action_About, &QAction::triggered, this, &MainWindow::about);
+    connect(m_ui->actionThemeEditor, &QAction::triggered, this, &MainWindow::editWebTheme);
     connect(m_ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     m_ui->menuPages_Masters->addAction(m_ui->actionPage_properties);
@@ -491,6 +496,13 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
         useInterfaceLanguage = true;
     }
 
+    // The site's colours follow its own theme palette from the first page drawn on; a site
+    // without colours gets the default ones (and a new stamp for its settings script).
+    if (GlobalWebUISettingsFile *settings = GlobalWebUISettingsFile::of(m_project)) {
+        ThemePalette::setCurrent(settings->colorHarmony().palette());
+        settings->setPalette(ThemePalette::current());
+    }
+
     QString language = m_project->defaultLanguage();
     if (useInterfaceLanguage && !LanguageManager::currentLanguage().isEmpty())
         language = LanguageManager::currentLanguage();
@@ -522,6 +534,38 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     std::fprintf(stderr, "site opened: %s, page %s\n", qUtf8Printable(siteFolder),
                  qUtf8Printable(page));
     std::fflush(stderr);
+    return true;
+}
+
+bool MainWindow::editWebTheme()
+{
+    WebProject *project = WebProject::currentProject();
+    GlobalWebUISettingsFile *settings = GlobalWebUISettingsFile::of(project);
+    if (!settings)
+        return false;
+    const ColorHarmony stored = settings->colorHarmony();
+    WebThemeEditor editor(this);
+    editor.setWindowTitle(m_ui->actionThemeEditor->text());
+    editor.setColorHarmony(stored);
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    // The site may have been closed while the dialog was open.
+    settings = GlobalWebUISettingsFile::of(project);
+    if (!settings)
+        return false;
+    const ColorHarmony harmony = editor.colorHarmony();
+    settings->setColorHarmony(harmony);
+    settings->setModified();
+    project->setSiteFileModified(WebUIDialogCssFile::publishedName);
+    ThemePalette::setCurrent(harmony.palette());
+    if (m_view) {
+        m_view->applyPageBackground();
+        m_view->reloadAllComponents();
+        if (m_view->inspector())
+            m_view->inspector()->refreshSheets();
+    }
+    project->markAllPagesModified(true);
+    project->save();
     return true;
 }
 

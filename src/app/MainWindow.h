@@ -200,6 +200,8 @@ public slots:
     void devLanguageTriggeredEN();
     void toggleLanguagesMenuAction();
     void onEditExtentedProperties();
+    // The site's theme colours in the theme editor; true when they were changed and applied.
+    bool editWebTheme();
     void about();
 
     // Preview, publication and browsing

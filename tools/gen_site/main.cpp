@@ -15,6 +15,7 @@
 #include "project/ProjectFileResources.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
+#include "themes/ThemesRegistration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     }
     registerProjectXmlClasses();
     registerGenerationSiteFiles();
+    registerThemeSiteFiles();
 
     WebProject project;
     WebProject::setCurrentProject(&project);

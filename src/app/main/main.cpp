@@ -12,6 +12,7 @@
 #include "project/ApplicationSettings.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
+#include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
 #include "themes/WebFontVersionManager.h"
 #include "widgets/GUI_PaintUtils.h"
@@ -105,6 +106,7 @@ int main(int argc, char *argv[])
     registerTextXmlClasses();
     registerImageXmlClasses();
     registerGenerationSiteFiles();
+    registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
 

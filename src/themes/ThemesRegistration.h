@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the site-wide files of the site's look (the settings script, the dialog style
+// sheet) that every opened site gets; called once at start-up, before a site is opened.
+void registerThemeSiteFiles();

@@ -1,0 +1,168 @@
+#include "ModalAnswerer.h"
+#include "OpenSiteFixture.h"
+#include "SiteCommandsSetup.h"
+
+#include "app/MainWindow.h"
+#include "project/WebProject.h"
+#include "themes/GlobalWebUISettingsFile.h"
+#include "themes/ThemesRegistration.h"
+#include "themes/WebThemeEditor.h"
+#include "themes/WebUIDialogCssFile.h"
+#include "widgets/ThemePalette.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+// The site's theme palette at opening, and the theme editor command of the main window.
+class tst_ThemeCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void openingMakesTheSitePaletteCurrent();
+    void acceptedThemeIsApplied();
+    void cancelledThemeChangesNothing();
+
+private:
+    bool openSite();
+    GlobalWebUISettingsFile *settings() const
+    {
+        return GlobalWebUISettingsFile::of(WebProject::currentProject());
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_site;
+};
+
+void tst_ThemeCommands::initTestCase()
+{
+    prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
+    registerThemeSiteFiles();
+}
+
+void tst_ThemeCommands::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = newMainWindow(m_folder->path());
+    ThemePalette::setCurrent(ThemePalette());
+}
+
+void tst_ThemeCommands::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+}
+
+bool tst_ThemeCommands::openSite()
+{
+    m_site = m_folder->filePath(QStringLiteral("site_1"));
+    return m_window->loadProject(m_site, false, false);
+}
+
+void tst_ThemeCommands::openingMakesTheSitePaletteCurrent()
+{
+    m_site = m_folder->filePath(QStringLiteral("site_1"));
+    QVERIFY(copyOpenSiteFixture(m_site));
+    QVERIFY(openSite());
+    // A site without colours takes the default palette as its own.
+    QCOMPARE(settings()->colorHarmony().palette().colors().size(), 5);
+    QCOMPARE(settings()->colorHarmony().palette(), ThemePalette::current());
+
+    ColorHarmony harmony;
+    harmony.setRule(ColorHarmony::Shades);
+    harmony.setMainColor(QColor("#336699"));
+    harmony.setPalette(ThemePalette::fromHarmony(7, QColor("#336699"), 1.0));
+    settings()->setColorHarmony(harmony);
+    QVERIFY(WebProject::currentProject()->save());
+    ThemePalette::setCurrent(ThemePalette());
+
+    QVERIFY(openSite());
+    QCOMPARE(ThemePalette::current().colors().size(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(ThemePalette::current().colors().at(i).rgba(),
+                 harmony.palette().colors().at(i).rgba());
+    QCOMPARE(settings()->colorHarmony().rule(), 7);
+}
+
+void tst_ThemeCommands::acceptedThemeIsApplied()
+{
+    QVERIFY(copyOpenSiteFixture(m_folder->filePath(QStringLiteral("site_1"))));
+    QVERIFY(openSite());
+    WebProject *project = WebProject::currentProject();
+    const QString scriptStamp = settings()->modificationId();
+    const QString styleStamp
+        = project->siteFile(WebUIDialogCssFile::publishedName)->modificationId();
+    QString title;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *editor = qobject_cast<WebThemeEditor *>(modal);
+        if (!editor)
+            return;
+        title = editor->windowTitle();
+        auto *rules = editor->findChild<QComboBox *>(QStringLiteral("cb_rule_harmony"));
+        rules->setCurrentIndex(rules->findData(ColorHarmony::Triad));
+        editor->accept();
+    });
+    QThread::msleep(2);
+    QVERIFY(m_window->editWebTheme());
+    QCOMPARE(title, QStringLiteral("Color Harmony"));
+    const ColorHarmony stored = settings()->colorHarmony();
+    QCOMPARE(stored.rule(), 3);
+    // The site had no main colour: its reference colour, as the black slider leaves it, is.
+    QCOMPARE(stored.mainColor().rgba(),
+             WebThemeEditor::withBlackLevel(QColor("#feaf3f"), 0.99).rgba());
+    QCOMPARE(stored.palette(), ThemePalette::fromHarmony(3, stored.mainColor(), 1.0));
+    QCOMPARE(ThemePalette::current(), stored.palette());
+    QVERIFY(settings()->modificationId() != scriptStamp);
+    QVERIFY(project->siteFile(WebUIDialogCssFile::publishedName)->modificationId() != styleStamp);
+    // Saved with the site.
+    QFile file(m_site + QStringLiteral("/web_project.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("<rule_harmony val=\"3\"/>"));
+}
+
+void tst_ThemeCommands::cancelledThemeChangesNothing()
+{
+    QVERIFY(copyOpenSiteFixture(m_folder->filePath(QStringLiteral("site_1"))));
+    QVERIFY(openSite());
+    QVERIFY(WebProject::currentProject()->save());
+    const QByteArray before = fileHash(m_site + QStringLiteral("/web_project.xml"));
+    const QString stamp = settings()->modificationId();
+    const ThemePalette palette = ThemePalette::current();
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *editor = qobject_cast<WebThemeEditor *>(modal);
+        if (!editor)
+            return;
+        auto *rules = editor->findChild<QComboBox *>(QStringLiteral("cb_rule_harmony"));
+        rules->setCurrentIndex(rules->findData(ColorHarmony::Compound));
+        editor->reject();
+    });
+    QThread::msleep(2);
+    QVERIFY(!m_window->editWebTheme());
+    QCOMPARE(fileHash(m_site + QStringLiteral("/web_project.xml")), before);
+    QCOMPARE(settings()->modificationId(), stamp);
+    QCOMPARE(ThemePalette::current(), palette);
+}
+
+QTEST_MAIN(tst_ThemeCommands)
+#include "tst_ThemeCommands.moc"

@@ -1,0 +1,534 @@
+#include "HeadlessBrowser.h"
+#include "TestEnvironment.h"
+#include "ThemesTestSite.h"
+#include "core/util/HtmlUtil.h"
+#include "project/FancyBoxSettings.h"
+#include "project/ProjectGeneralSettings.h"
+#include "themes/WebUIDialogCssFile.h"
+
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString newSettingsLine = QStringLiteral(
+    "var CONST_VQ_GLOBAL_SETTINGS={\"theme\":{\"buttons\":{\"bg\":\"#6d6e70\",\"border\":"
+    "\"#5c5c5e\",\"text\":\"#ffffff\",\"bg_over\":\"#b1b3b4\",\"border_over\":\"#5c5c5e\","
+    "\"text_over\":\"#ffffff\"}},\"overlayColor\":\"rgba(0,0,0,0.5)\",\"blogs_settings\":{"
+    "\"has_email\":true}}\n");
+
+const QString newDialogLine = QStringLiteral(
+    "#vq-dialog-main{background-color:#ffffff;color:#000000;-webkit-box-shadow:1px 1px 12px "
+    "#000000;-moz-box-shadow:1px 1px 12px #000000;box-shadow:1px 1px 12px #000000;"
+    "-moz-border-radius:4px;border-radius:4px;-webkit-border-radius:4px;border:1px solid "
+    "rgba(0,0,0,0.6);font-family:\"Helvetica\";}");
+
+// The script run as a page runs it, with the page's document and the lightbox plug-in stubbed:
+// the plug-in keeps the options it is given. Answers the settings object and the options as
+// JSON text, and the globals the script added.
+struct ScriptRun
+{
+    bool ok = false;
+    QString error;
+    QString settings;
+    QString options;
+    QStringList newGlobals;
+};
+
+ScriptRun runScript(const QString &script)
+{
+    QJSEngine engine;
+    engine.evaluate(
+        QStringLiteral("var document = {};\n"
+                       "var keptOptions = null;\n"
+                       "function vqJSQuery(target) {\n"
+                       "  return { length: 1,\n"
+                       "           ready: function(run) { run(); },\n"
+                       "           fancybox: function(options) { keptOptions = options; } };\n"
+                       "}\n"
+                       "var globalsBefore = Object.getOwnPropertyNames(this);\n"));
+    ScriptRun run;
+    const QJSValue result = engine.evaluate(script);
+    if (result.isError()) {
+        run.error = result.toString();
+        return run;
+    }
+    run.settings
+        = engine.evaluate(QStringLiteral("JSON.stringify(CONST_VQ_GLOBAL_SETTINGS)")).toString();
+    run.options = engine.evaluate(QStringLiteral("JSON.stringify(keptOptions)")).toString();
+    const QJSValue added = engine.evaluate(
+        QStringLiteral("Object.getOwnPropertyNames(this).filter(function(name) {"
+                       " return globalsBefore.indexOf(name) < 0 && name !== 'globalsBefore'; })"));
+    for (int i = 0; i < added.property(QStringLiteral("length")).toInt(); ++i)
+        run.newGlobals.append(added.property(quint32(i)).toString());
+    run.ok = true;
+    return run;
+}
+
+QString lightboxBlock(const QStringList &options)
+{
+    return QStringLiteral("vqJSQuery(document).ready(function() {\n"
+                          "var _boxes = vqJSQuery(\".fancybox\");\n"
+                          "if (_boxes.length>0)\n"
+                          "_boxes.fancybox({\n")
+           + options.join(QStringLiteral(",\n")) + QStringLiteral("})\n})\n");
+}
+
+} // namespace
+
+class tst_WebUISettingsFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colorSetDefaults();
+    void newSiteScript();
+    void lightbox_data();
+    void lightbox();
+    void fixtureScript();
+    void storedValuesStayInTheirStrings();
+    void styleSheet_data();
+    void styleSheet();
+    void stamps();
+    void storedWithTheSite();
+    void themeColoursFollowThePalette();
+    void generation();
+    void failedWrites_data();
+    void failedWrites();
+    void styleInBrowser();
+};
+
+void tst_WebUISettingsFiles::colorSetDefaults()
+{
+    WebUIColorSet colors;
+    const QStringList expected
+        = {"#ffffff", "#e8e8e8", "#b1b2b4", "#000000", "#000000", "#db007d",        "#ffffff",
+           "#6d6e70", "#5c5c5e", "#ffffff", "#b1b3b4", "#5c5c5e", "rgba(0,0,0,0.5)"};
+    for (int role = 0; role < WebUIColorSet::RoleCount; ++role) {
+        QCOMPARE(HtmlUtil::cssColor(colors.resolved(WebUIColorSet::Role(role))), expected.at(role));
+        colors.color(WebUIColorSet::Role(role)).setDynamicColor(1, ThemePalette::baseRole, 100);
+    }
+    QVERIFY(colors.color(WebUIColorSet::Text2).isDynamic());
+    colors.setDefaults();
+    for (int role = 0; role < WebUIColorSet::RoleCount; ++role) {
+        QVERIFY(!colors.color(WebUIColorSet::Role(role)).isDynamic());
+        QCOMPARE(HtmlUtil::cssColor(colors.resolved(WebUIColorSet::Role(role))), expected.at(role));
+    }
+    QCOMPARE(colors.color(WebUIColorSet::OverlayPopup).alphaPercent(), 50);
+    QCOMPARE(WebUIColorSet::key(WebUIColorSet::ButtonBackgroundOver),
+             QStringLiteral("color_button_background_1_over"));
+}
+
+void tst_WebUISettingsFiles::newSiteScript()
+{
+    ThemesTestSite site{QString()};
+    QVERIFY(site.opened);
+    GlobalWebUISettingsFile *settings = site.settings();
+    QVERIFY(settings);
+    QCOMPARE(site.project.siteGlobalSettings(), static_cast<SynchronizedContainer *>(settings));
+    QCOMPARE(settings->currentVersion(), 25);
+    const QString script = settings->scriptText(site.project.generalSettings().fancyboxSettings());
+    QVERIFY(script.startsWith(newSettingsLine));
+    QCOMPARE(script.mid(newSettingsLine.size()),
+             lightboxBlock({"\"transitionIn\":\"elastic\"", "\"transitionOut\":\"elastic\"",
+                            "\"titlePosition\":\"inside\"", "\"cyclic\":0", "\"overlayShow\":true",
+                            "\"overlayOpacity\":0.501961", "\"overlayColor\":\"#000000\""}));
+    // A new site gets the default palette as its own.
+    QCOMPARE(settings->colorHarmony().palette().colors().size(), 5);
+    QCOMPARE(settings->colorHarmony().palette(), ThemePalette::current());
+}
+
+void tst_WebUISettingsFiles::lightbox_data()
+{
+    QTest::addColumn<QString>("transitionIn");
+    QTest::addColumn<QString>("transitionOut");
+    QTest::addColumn<bool>("cyclic");
+    QTest::addColumn<QColor>("overlay");
+    QTest::addColumn<QStringList>("expected");
+    const QColor half(0, 0, 0, 128);
+    const QStringList tail
+        = {"\"titlePosition\":\"inside\"", "\"cyclic\":0", "\"overlayShow\":true",
+           "\"overlayOpacity\":0.501961", "\"overlayColor\":\"#000000\""};
+    QTest::newRow("default") << "elastic"
+                             << "elastic" << false << half
+                             << QStringList{"\"transitionIn\":\"elastic\"",
+                                            "\"transitionOut\":\"elastic\""}
+                                    + tail;
+    QTest::newRow("elastic_1") << "elastic_1"
+                               << "elastic_1" << false << half
+                               << QStringList{"\"transitionIn\":\"elastic\"",
+                                              "\"transitionOut\":\"elastic\"",
+                                              "\"easingIn\":\"easeOutBack\"",
+                                              "\"easingOut\":\"easeInBack\""}
+                                      + tail;
+    QTest::newRow("other transitionOut")
+        << "fade"
+        << "none" << false << half
+        << QStringList{"\"transitionIn\":\"fade\"", "\"transitionOut\":\"fade\""} + tail;
+    QStringList cyclic
+        = QStringList{"\"transitionIn\":\"none\"", "\"transitionOut\":\"none\""} + tail;
+    cyclic[3] = "\"cyclic\":1";
+    QTest::newRow("cyclic") << "none"
+                            << "none" << true << half << cyclic;
+    QStringList opaque
+        = QStringList{"\"transitionIn\":\"elastic\"", "\"transitionOut\":\"elastic\""} + tail;
+    opaque[5] = "\"overlayOpacity\":1";
+    opaque[6] = "\"overlayColor\":\"#102030\"";
+    QTest::newRow("opaque overlay") << "elastic"
+                                    << "elastic" << false << QColor("#102030") << opaque;
+    QStringList invalid = opaque;
+    invalid[6] = "\"overlayColor\":\"\"";
+    QTest::newRow("invalid overlay") << "elastic"
+                                     << "elastic" << false << QColor() << invalid;
+}
+
+void tst_WebUISettingsFiles::lightbox()
+{
+    QFETCH(QString, transitionIn);
+    QFETCH(QString, transitionOut);
+    QFETCH(bool, cyclic);
+    QFETCH(QColor, overlay);
+    QFETCH(QStringList, expected);
+    GlobalWebUISettingsFile settings;
+    if (overlay.alpha() != 128)
+        settings.colorSet().color(WebUIColorSet::OverlayPopup).setColor(overlay);
+    FancyBoxSettings lightbox;
+    lightbox.setTransitionIn(transitionIn);
+    lightbox.setTransitionOut(transitionOut);
+    lightbox.setCyclicMode(cyclic);
+    QCOMPARE(settings.lightboxText(lightbox), lightboxBlock(expected));
+    if (!overlay.isValid())
+        QVERIFY(settings.settingsObjectText().contains("\"overlayColor\":\"\","));
+}
+
+void tst_WebUISettingsFiles::fixtureScript()
+{
+    ThemesTestSite site("themes/site");
+    QVERIFY(site.opened);
+    QVERIFY(site.run());
+    QVERIFY(site.pass->failedFiles().isEmpty());
+    const QByteArray script = readAll(site.workPath() + "vq_site_global_settings.js");
+    QCOMPARE(script,
+             readAll(TestEnvironment::fixture("themes/expected/vq_site_global_settings.js")));
+    QCOMPARE(readAll(site.workPath() + "vq_global_style.css"),
+             readAll(TestEnvironment::fixture("themes/expected/vq_global_style.css")));
+    QVERIFY(site.console.contains("generation_resource vq_site_global_settings.js"));
+    QVERIFY(site.console.contains("vq_global_style.css updated !"));
+    // The settings script has no " updated !" line of its own.
+    QVERIFY(!site.console.contains("vq_site_global_settings.js updated !"));
+
+    const ScriptRun run = runScript(QString::fromUtf8(script));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(run.settings.toUtf8() + '\n',
+             readAll(TestEnvironment::fixture("themes/expected/settings.json")));
+    QCOMPARE(run.options.toUtf8() + '\n',
+             readAll(TestEnvironment::fixture("themes/expected/lightbox.json")));
+    QCOMPARE(run.newGlobals, QStringList{"CONST_VQ_GLOBAL_SETTINGS"});
+}
+
+void tst_WebUISettingsFiles::storedValuesStayInTheirStrings()
+{
+    GlobalWebUISettingsFile settings;
+    FancyBoxSettings lightbox;
+    const QString transition = QStringLiteral("elastic\",x:alert(1),\"");
+    const QString title = QStringLiteral("</script>\n") + QChar(0x2028) + QStringLiteral("'\\");
+    lightbox.setTransitionIn(transition);
+    lightbox.setTitlePosition(title);
+    const QString script = settings.scriptText(lightbox);
+    QVERIFY(!script.contains("</script>"));
+    QVERIFY(!script.contains(QChar(0x2028)));
+    const ScriptRun run = runScript(script);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(run.newGlobals, QStringList{"CONST_VQ_GLOBAL_SETTINGS"});
+    const QVariantMap options = QJsonDocument::fromJson(run.options.toUtf8()).toVariant().toMap();
+    QCOMPARE(options.value("transitionIn").toString(), transition);
+    QCOMPARE(options.value("transitionOut").toString(), transition);
+    QCOMPARE(options.value("titlePosition").toString(), title);
+    QVERIFY(!options.contains("x"));
+    QCOMPARE(options.size(), 7);
+}
+
+void tst_WebUISettingsFiles::styleSheet_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("default") << int(WebUIColorSet::RoleCount) << QColor()
+                             << ".vq-theme-text-color2{color:#db007d;}";
+    QTest::newRow("half opacity") << int(WebUIColorSet::Text2) << QColor(219, 0, 125, 128)
+                                  << ".vq-theme-text-color2{color:rgba(219,0,125,0.5);}";
+    QTest::newRow("invalid") << int(WebUIColorSet::Color2) << QColor()
+                             << ".vq-theme-color2{color:;}";
+    QTest::newRow("text in the box")
+        << int(WebUIColorSet::Text) << QColor("#123456")
+        << "#vq-dialog-main{background-color:#ffffff;color:#123456;-webkit-box-shadow";
+}
+
+void tst_WebUISettingsFiles::styleSheet()
+{
+    QFETCH(int, role);
+    QFETCH(QColor, color);
+    QFETCH(QString, line);
+    WebUIColorSet colors;
+    if (role < WebUIColorSet::RoleCount)
+        colors.color(WebUIColorSet::Role(role)).setColor(color);
+    const QString text = WebUIDialogCssFile::styleSheetText(colors);
+    QVERIFY2(text.contains(line), qPrintable(text));
+    QVERIFY(text.endsWith("\n"));
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.size(), 10);
+    if (role == WebUIColorSet::RoleCount) {
+        QCOMPARE(lines.first(), newDialogLine);
+        QCOMPARE(
+            lines.mid(1, 6),
+            (QStringList{".vq-theme-color0{color:#ffffff;}", ".vq-theme-color1{color:#e8e8e8;}",
+                         ".vq-theme-color2{color:#b1b2b4;}", ".vq-theme-color3{color:#000000;}",
+                         ".vq-theme-text-color{color:#000000;}",
+                         ".vq-theme-text-color2{color:#db007d;}"}));
+        QCOMPARE(lines.at(7), "#vq-dialog-title-inner{font-size:20px;font-weight:bold;}");
+    }
+}
+
+void tst_WebUISettingsFiles::stamps()
+{
+    GlobalWebUISettingsFile settings;
+    QString id = settings.modificationId();
+    ColorHarmony harmony;
+    harmony.setMainColor(QColor("#268ab1"));
+    harmony.setRule(3);
+    harmony.setName("first");
+    harmony.setPalette(ThemePalette::fromHarmony(3, QColor("#268ab1"), 1.0));
+    // Stamps renewed within one millisecond are alike.
+    QThread::msleep(2);
+    settings.setColorHarmony(harmony);
+    QVERIFY(settings.modificationId() != id);
+    id = settings.modificationId();
+
+    // Same colours: copied, stamp kept.
+    ColorHarmony renamed = harmony;
+    renamed.setName("second");
+    renamed.setRule(7);
+    QThread::msleep(2);
+    settings.setColorHarmony(renamed);
+    QCOMPARE(settings.modificationId(), id);
+    QCOMPARE(settings.colorHarmony().name(), QStringLiteral("second"));
+    QCOMPARE(settings.colorHarmony().rule(), 7);
+
+    ThemePalette same = harmony.palette();
+    settings.setPalette(same);
+    QCOMPARE(settings.modificationId(), id);
+    ThemePalette other = same;
+    other.setColor(0, Qt::red);
+    QThread::msleep(2);
+    settings.setPalette(other);
+    QVERIFY(settings.modificationId() != id);
+    QCOMPARE(settings.colorHarmony().palette().colors().first(), QColor(Qt::red));
+    QCOMPARE(settings.colorHarmony().mainColor(), QColor("#268ab1"));
+    QCOMPARE(settings.colorHarmony().rule(), 7);
+    QCOMPARE(settings.colorHarmony().name(), QStringLiteral("second"));
+}
+
+void tst_WebUISettingsFiles::storedWithTheSite()
+{
+    QString path;
+    {
+        ThemesTestSite site("themes/site");
+        QVERIFY(site.opened);
+        GlobalWebUISettingsFile *settings = site.settings();
+        // The stored palette is current; giving it back renewed nothing.
+        QCOMPARE(settings->modificationId(), QStringLiteral("set1"));
+        QCOMPARE(ThemePalette::current().colors().at(1), QColor("#336699"));
+        QCOMPARE(settings->colorHarmony().name(), QStringLiteral("Sea"));
+        QCOMPARE(settings->colorHarmony().palette().name(), QStringLiteral("sea palette"));
+        QVERIFY(!settings->blogSettings().hasMail());
+        QVERIFY(settings->colorSet().color(WebUIColorSet::ButtonBackground).isDynamic());
+        QVERIFY(!settings->colorSet().resolved(WebUIColorSet::Text2).isValid());
+        settings->blogSettings().setHasMail(true);
+        settings->colorSet().color(WebUIColorSet::Color3).setColor(QColor("#abcdef"));
+        QVERIFY(site.project.save());
+        path = site.sitePath() + "web_project.xml";
+        QDomDocument document;
+        QVERIFY(document.setContent(readAll(path)));
+        const QDomElement stored
+            = document.documentElement().firstChildElement("site_global_settings_container");
+        QVERIFY(!stored.isNull());
+        QStringList children;
+        for (QDomElement child = stored.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement())
+            children << child.tagName();
+        QCOMPARE(children, (QStringList{"version", "content_valid", "synchro", "palette",
+                                        "global_ui_settings", "blog_settings"}));
+        QVERIFY(!document.documentElement().firstChildElement("vq_global_style.css").isNull());
+        QVERIFY(
+            document.documentElement().firstChildElement("vq_site_global_settings.js").isNull());
+
+        WebProject reader;
+        QVERIFY(reader.open(site.sitePath()));
+        GlobalWebUISettingsFile *reread = GlobalWebUISettingsFile::of(&reader);
+        QVERIFY(reread->blogSettings().hasMail());
+        QCOMPARE(reread->colorSet().resolved(WebUIColorSet::Color3), QColor("#abcdef"));
+        QCOMPARE(reread->colorHarmony(), settings->colorHarmony());
+        QCOMPARE(reread->modificationId(), settings->modificationId());
+        // Read back, the half-transparent overlay writes the same opacity as a new one.
+        GlobalWebUISettingsFile fresh;
+        reread->colorSet().color(WebUIColorSet::OverlayPopup)
+            = fresh.colorSet().color(WebUIColorSet::OverlayPopup);
+        QVERIFY(reader.save());
+        WebProject again;
+        QVERIFY(again.open(site.sitePath()));
+        QCOMPARE(GlobalWebUISettingsFile::of(&again)->lightboxText(FancyBoxSettings()),
+                 fresh.lightboxText(FancyBoxSettings()));
+        WebProject::setCurrentProject(&site.project);
+    }
+}
+
+void tst_WebUISettingsFiles::themeColoursFollowThePalette()
+{
+    ThemesTestSite site("themes/site");
+    QVERIFY(site.run());
+    site.settings()
+        ->colorSet()
+        .color(WebUIColorSet::Color1)
+        .setDynamicColor(3, ThemePalette::baseRole, 100);
+    site.settings()->setModified();
+    site.project.setSiteFileModified(WebUIDialogCssFile::publishedName);
+    QVERIFY(site.run());
+    QVERIFY(
+        readAll(site.workPath() + "vq_site_global_settings.js").contains("{\"bg\":\"#336699\","));
+    QVERIFY(readAll(site.workPath() + "vq_global_style.css")
+                .contains(".vq-theme-color1{color:#88aacc;}"));
+
+    ThemePalette palette = ThemePalette::current();
+    palette.setColor(1, QColor("#010203"));
+    palette.setColor(3, QColor("#040506"));
+    ThemePalette::setCurrent(palette);
+    site.settings()->setPalette(ThemePalette::current());
+    site.project.setSiteFileModified(WebUIDialogCssFile::publishedName);
+    QVERIFY(site.run());
+    QVERIFY(
+        readAll(site.workPath() + "vq_site_global_settings.js").contains("{\"bg\":\"#010203\","));
+    QVERIFY(readAll(site.workPath() + "vq_global_style.css")
+                .contains(".vq-theme-color1{color:#040506;}"));
+}
+
+void tst_WebUISettingsFiles::generation()
+{
+    ThemesTestSite site("themes/site");
+    QVERIFY(site.run());
+    const QString script = site.workPath() + "vq_site_global_settings.js";
+    const QString style = site.workPath() + "vq_global_style.css";
+    QVERIFY(site.pass->generatedFiles().contains("vq_site_global_settings.js"));
+    const QDateTime scriptTime = QFileInfo(script).lastModified();
+    const QDateTime styleTime = QFileInfo(style).lastModified();
+    QThread::msleep(20);
+    QVERIFY(site.run());
+    // Unchanged: listed, not written again.
+    QVERIFY(site.pass->generatedFiles().contains("vq_site_global_settings.js"));
+    QVERIFY(site.pass->generatedFiles().contains("vq_global_style.css"));
+    QCOMPARE(QFileInfo(script).lastModified(), scriptTime);
+    QCOMPARE(QFileInfo(style).lastModified(), styleTime);
+    QVERIFY(!site.console.join('\n').contains("vq_site_global_settings.js"));
+
+    // Marked modified, both are written again.
+    site.settings()->setModified();
+    site.project.setSiteFileModified(WebUIDialogCssFile::publishedName);
+    QVERIFY(site.run());
+    QVERIFY(site.console.contains("generation_resource vq_site_global_settings.js"));
+    QVERIFY(site.console.contains("vq_global_style.css updated !"));
+
+    // Content not valid: neither listed nor written.
+    ThemesTestSite invalid("themes/site");
+    QVERIFY(invalid.project.close(WebProject::CloseDiscarding));
+    QFile xml(invalid.sitePath() + "web_project.xml");
+    QVERIFY(xml.open(QIODevice::ReadOnly));
+    QByteArray text = xml.readAll();
+    xml.close();
+    const qsizetype container = text.indexOf("<site_global_settings_container>");
+    QVERIFY(container > 0);
+    const QByteArray valid = "<content_valid val=\"true\"/>";
+    const qsizetype flag = text.indexOf(valid, container);
+    QVERIFY(flag > container);
+    text.replace(flag, valid.size(), "<content_valid val=\"false\"/>");
+    QVERIFY(FileSystemUtil::writeFile(invalid.sitePath() + "web_project.xml", text));
+    QVERIFY(invalid.project.open(invalid.sitePath()));
+    QVERIFY(!invalid.settings()->isContentValid());
+    QVERIFY(invalid.run());
+    QVERIFY(!invalid.pass->generatedFiles().contains("vq_site_global_settings.js"));
+    QVERIFY(!QFileInfo::exists(invalid.workPath() + "vq_site_global_settings.js"));
+    WebProject::setCurrentProject(&site.project);
+}
+
+void tst_WebUISettingsFiles::failedWrites_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("script") << "vq_site_global_settings.js";
+    QTest::newRow("style sheet") << "vq_global_style.css";
+}
+
+void tst_WebUISettingsFiles::failedWrites()
+{
+    QFETCH(QString, name);
+    ThemesTestSite site("themes/site");
+    QVERIFY(QDir().mkpath(site.workPath() + name + "/inside"));
+    QVERIFY(site.run());
+    QCOMPARE(site.pass->failedFiles(), QStringList{name});
+    QVERIFY(site.console.contains("error building " + name));
+    QVERIFY(!site.console.contains(name + " updated !"));
+    QVERIFY(site.pass->generatedFiles().contains(name));
+
+    // Nothing changed since, but the failed file is written by the next pass.
+    QVERIFY(QDir(site.workPath() + name).removeRecursively());
+    QVERIFY(site.run());
+    QVERIFY(site.pass->failedFiles().isEmpty());
+    QCOMPARE(readAll(site.workPath() + name),
+             readAll(TestEnvironment::fixture("themes/expected/" + name)));
+}
+
+void tst_WebUISettingsFiles::styleInBrowser()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("chromium is not installed");
+    ThemesTestSite site("themes/site");
+    site.settings()->colorSet().setDefaults();
+    QVERIFY(site.run());
+    const QString page = QStringLiteral(
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"vq_global_style.css\"/>\n"
+        "<script type=\"text/javascript\">\n"
+        "var kept = null;\n"
+        "function vqJSQuery(target) { return { length: 1, ready: function(run) { run(); },"
+        " fancybox: function(options) { kept = options; } }; }\n"
+        "</script>\n"
+        "<script type=\"text/javascript\" src=\"vq_site_global_settings.js\"></script>\n"
+        "</head><body>\n"
+        "<div id=\"vq-dialog-main\">box</div><span class=\"vq-theme-text-color2\">t</span>\n"
+        "<pre id=\"out\"></pre>\n"
+        "<script type=\"text/javascript\">\n"
+        "var box = getComputedStyle(document.getElementById('vq-dialog-main'));\n"
+        "var text = getComputedStyle(document.querySelector('.vq-theme-text-color2'));\n"
+        "document.getElementById('out').textContent = [box.backgroundColor, box.borderTopColor,"
+        " text.color, CONST_VQ_GLOBAL_SETTINGS.theme.buttons.bg, kept.overlayColor].join('|');\n"
+        "</script></body></html>\n");
+    QString output;
+    QString error;
+    QVERIFY2(HeadlessBrowser::scriptOutput(page, site.workPath(), &output, &error),
+             qPrintable(error));
+    QCOMPARE(output, QStringLiteral("rgb(255, 255, 255)|rgba(0, 0, 0, 0.6)|rgb(219, 0, 125)|"
+                                    "#6d6e70|#000000"));
+}
+
+QTEST_MAIN(tst_WebUISettingsFiles)
+#include "tst_WebUISettingsFiles.moc"
