@@ -19,22 +19,59 @@
 
 namespace {
 
-// What the probe reads of the gallery once its definition file is in.
+// What the probe reads of the three galleries once their definition files are in: the classic
+// grid with its pop-up and page navigator, the automatic slideshow, and the scrolling single image
+// with its pop-up and full-page list. ALBUM_1 to ALBUM_3 stand for the albums' folders.
 const char probeSteps[] = R"(<pre id="out"></pre>
 <script type="text/javascript" src="probe.js"></script>
 <script type="text/javascript">
+function album(n) {
+    return document.querySelector(".vq-gallery[class*='config_key(" + ["ALBUM_1", "ALBUM_2",
+                                  "ALBUM_3"][n] + ")']");
+}
+function button(root, label) {
+    var buttons = root.querySelectorAll(".vq-gallery-navigation a");
+    for (var i = 0; i < buttons.length; ++i)
+        if (buttons[i].textContent === label)
+            return buttons[i];
+    return null;
+}
+function slide(root) {
+    var pane = root.querySelector(".vq-gallery-scroll-pane");
+    return pane.lastChild ? pane.lastChild.getAttribute("src") : "none";
+}
+function popup() {
+    var big = document.querySelector(".vq-gallery-popup-image");
+    var src = big ? big.getAttribute("src") : "none";
+    var layer = document.querySelector(".vq-gallery-popup");
+    if (layer)
+        layer.click();
+    return src;
+}
 probe.steps([
     [1500, function () {
-        probe.out("thumbnails", document.querySelectorAll(".vq-gallery-thumb").length);
-        var comment = document.querySelector(".vq-gallery-comment");
+        var classic = album(0);
+        probe.out("thumbnails", classic.querySelectorAll(".vq-gallery-thumb").length);
+        var comment = classic.querySelector(".vq-gallery-comment");
         probe.out("comment", JSON.stringify(comment ? comment.textContent : null));
-        var first = document.querySelector(".vq-gallery-thumb");
+        probe.out("navigator", classic.querySelector(".vq-gallery-navigation").textContent);
+        var first = classic.querySelector(".vq-gallery-thumb");
         probe.out("loaded", first ? first.naturalWidth : -1);
         first.click();
     }],
     [500, function () {
-        var big = document.querySelector(".vq-gallery-popup-image");
-        probe.out("popup", big ? big.getAttribute("src") : "none");
+        probe.out("popup", popup());
+        button(album(0), "2").click();
+        probe.out("second page", album(0).querySelectorAll(".vq-gallery-thumb").length);
+        probe.out("slide", slide(album(1)));
+        probe.out("single", slide(album(2)));
+        album(2).querySelector(".vq-gallery-slide").click();
+    }],
+    [1500, function () {
+        probe.out("single popup", popup());
+        probe.out("next slide", slide(album(1)));
+        button(album(2), "\u25a6").click();
+        probe.out("full list", document.querySelectorAll(".vq-gallery-full-thumb").length);
     }]
 ]);
 </script>
@@ -130,6 +167,23 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
         }
     }
     page.components().append(album);
+    // A slideshow and a scrolling single image with the full-page list, of three photos each.
+    auto *slideshow = new TlvxDataPhotoAlbum;
+    slideshow->geometry().setPos(QPoint(450, 30));
+    slideshow->setSize(QSize(300, 200));
+    slideshow->design().setGalleryType(PhotoAlbumDesign::DiaporamaAuto);
+    slideshow->setDefaultDiaporamaTime(1);
+    auto *single = new TlvxDataPhotoAlbum;
+    single->geometry().setPos(QPoint(450, 300));
+    single->setSize(QSize(300, 200));
+    single->design().setGalleryType(PhotoAlbumDesign::ScrollingSingleImage);
+    single->setHasFullscreenThumbnailMode(true);
+    for (TlvxDataPhotoAlbum *other : {slideshow, single}) {
+        other->setOwnerPage(&page);
+        for (const char *name : {"photo01.jpg", "photo02.jpg", "photo03.jpg"})
+            QVERIFY(other->imageList().addImage(QLatin1String(name)));
+        page.components().append(other);
+    }
     QVERIFY(page.save());
     const QString folder = album->albumFolder();
 
@@ -164,7 +218,11 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QString html = QString::fromUtf8(written.readAll());
     QCOMPARE(html.count(QStringLiteral("</body>")), 1);
-    html.replace(QStringLiteral("</body>"), QString::fromUtf8(probeSteps));
+    QString probe = QString::fromUtf8(probeSteps);
+    probe.replace(QStringLiteral("ALBUM_1"), folder.chopped(1))
+        .replace(QStringLiteral("ALBUM_2"), slideshow->albumFolder().chopped(1))
+        .replace(QStringLiteral("ALBUM_3"), single->albumFolder().chopped(1));
+    html.replace(QStringLiteral("</body>"), probe);
     QVERIFY(FileSystemUtil::writeFile(work + "probe.html", html.toUtf8()));
 
     QTemporaryDir sessions;
@@ -188,6 +246,17 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
     QCOMPARE(value("loaded"), QStringLiteral("90"));
     QCOMPARE(value("popup"), folder + QStringLiteral("big_o'neil%20%22x%22.jpg?v=")
                                  + album->imageList().at(0).bigImage().syncModification());
+    QCOMPARE(value("navigator"), QStringLiteral("\u25c012\u25b6"));
+    QCOMPARE(value("second page"), QStringLiteral("1"));
+    const QString slides = slideshow->albumFolder() + QStringLiteral("sl_photo0");
+    QVERIFY2(value("slide").startsWith(slides), qPrintable(value("slide")));
+    QVERIFY2(value("next slide").startsWith(slides), qPrintable(value("next slide")));
+    QVERIFY(value("next slide") != value("slide"));
+    QVERIFY2(value("single").startsWith(single->albumFolder() + "sl_photo01.jpg?v="),
+             qPrintable(value("single")));
+    QVERIFY2(value("single popup").startsWith(single->albumFolder() + "big_photo01.jpg?v="),
+             qPrintable(value("single popup")));
+    QCOMPARE(value("full list"), QStringLiteral("3"));
     const QString log = server.readOutput();
     QVERIFY2(!log.contains(QStringLiteral("[404]")), qPrintable(log));
     QVERIFY(log.contains(QStringLiteral("photo-album-definition.js")));

@@ -81,6 +81,7 @@ private slots:
     void textsAndEscapes();
     void unreadablePhotosAreLeftOut();
     void tooltipFromDescription();
+    void pageResavesIdentically();
     void publication();
     void outsideServicePublishesNoImage();
 
@@ -330,6 +331,33 @@ void tst_PhotoAlbumGeneration::tooltipFromDescription()
     QCOMPARE(tooltip(), QString());
     album->design().setTooltipDisplayCommentByDefault(true);
     QCOMPARE(tooltip(), QStringLiteral("the comment"));
+}
+
+void tst_PhotoAlbumGeneration::pageResavesIdentically()
+{
+    QVERIFY(writePicture(m_images + "p.jpg", {200, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->imageList().addImage(QStringLiteral("p.jpg"));
+    album->imageList().at(0).link().setWebUrl(QStringLiteral("http://example.org/?a=1&b=2"));
+    album->languageData(QStringLiteral("fr"))->addItem(texts(QStringLiteral("\u00e9 \"x\"\n<y>")));
+    album->design().setCommentFontFamily(QStringLiteral("Liberation Sans"));
+    QVERIFY(page.save());
+
+    // A page read from its file and saved again writes the same bytes.
+    const QString path = m_site->project.projectContext().webPagesPath() + "0.wpml";
+    const auto resaved = [&] {
+        WebPageData read(&m_site->project, "0.wpml");
+        if (!read.load() || read.components().size() != 1
+            || !dynamic_cast<TlvxDataPhotoAlbum *>(read.components().at(0)) || !read.save())
+            return QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray first = resaved();
+    QVERIFY(first.contains("TlvxLanguageDataPhotoAlbum"));
+    QCOMPARE(resaved(), first);
 }
 
 void tst_PhotoAlbumGeneration::publication()

@@ -74,7 +74,7 @@ var vqGallery = (function () {
         return true;
     }
 
-    function Gallery(root, folder, definition) {
+    function Gallery(root, folder, definition, modification) {
         this.root = root;
         this.folder = folder;
         this.config = definition.global_config || {};
@@ -87,6 +87,7 @@ var vqGallery = (function () {
         this.current = 0;
         this.page = 0;
         this.timer = null;
+        this.modification = modification || "";
     }
 
     Gallery.prototype.caption = function (index) {
@@ -258,7 +259,9 @@ var vqGallery = (function () {
         var duration = Math.max(0, this.config.transition_effect || 0) * 10;
         image.style.opacity = previous ? "0" : "1";
         image.style.transition = "opacity " + duration + "ms";
-        image.src = photoUrl(this.folder, "sl_", photo, photo.mod);
+        // The file names no id of the slideshow copy: the large image's and the album's together
+        // change whenever it may have.
+        image.src = photoUrl(this.folder, "sl_", photo, photo.mod + "-" + this.modification);
         image.onclick = function () {
             if (self.config.gallery_type === 1 && self.config.open_popup_when_clicking === 1)
                 self.openPopup(index, false);
@@ -479,7 +482,7 @@ var vqGallery = (function () {
         if (folder === "")
             return;
         load(definitionUrl(folder, params.modif_id), function (definition) {
-            var gallery = new Gallery(root, folder, definition);
+            var gallery = new Gallery(root, folder, definition, params.modif_id);
             root.vqGallery = gallery;
             gallery.show();
         });
