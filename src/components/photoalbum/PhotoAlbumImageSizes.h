@@ -11,7 +11,8 @@ class WebProject;
 namespace PhotoAlbumImageSizes {
 
 // The size of the library file named by key in the project's image library; -1 × -1 when the
-// key names no file directly inside that folder, 0 × 0 when the file cannot be read.
+// key names no file directly inside that folder, a size not above zero when the file cannot be
+// decoded.
 QSize librarySize(const WebProject *project, const QString &key);
 
 } // namespace PhotoAlbumImageSizes
