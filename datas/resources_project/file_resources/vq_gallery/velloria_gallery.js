@@ -174,7 +174,7 @@ var vqGallery = (function () {
             this.addThumbnail(i, i - first, size, spacing, cell);
         this.current = first;
         this.showComment(first);
-        this.updatePageButtons(pages);
+        this.updatePageButtons();
     };
 
     Gallery.prototype.addThumbnail = function (index, slot, size, spacing, cell) {
@@ -203,7 +203,7 @@ var vqGallery = (function () {
         };
     };
 
-    Gallery.prototype.updatePageButtons = function (pages) {
+    Gallery.prototype.updatePageButtons = function () {
         if (!this.pageButtons)
             return;
         for (var i = 0; i < this.pageButtons.length; ++i)
