@@ -113,6 +113,16 @@ QString PageRun::output() const
     return text;
 }
 
+QString PageRun::value(const QString &name) const
+{
+    const QString text = output();
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(name + QLatin1Char('=')))
+            return line.mid(name.size() + 1);
+    }
+    return QStringLiteral("(none in %1)").arg(text);
+}
+
 QStringList PageRun::console() const
 {
     // Chromium's own advice on the page's markup ("[DOM] Input elements should have ...") comes

@@ -35,6 +35,9 @@ public:
     QString dom() const { return m_dom; }
     // The text of the page's output element; empty when there is none.
     QString output() const;
+    // The value of a line "name=value" of the output element; a text naming the output when
+    // there is none.
+    QString value(const QString &name) const;
     // The lines the page's scripts wrote to the browser's console, their errors included.
     QStringList console() const;
     QString messages() const { return m_messages; }

@@ -4,6 +4,7 @@
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 #include "components/image/ImageXmlClasses.h"
+#include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 
 #include "core/util/FileSystemUtil.h"
@@ -105,6 +106,7 @@ int main(int argc, char *argv[])
     registerProjectXmlClasses();
     registerTextXmlClasses();
     registerImageXmlClasses();
+    registerPhotoAlbumXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();

@@ -185,13 +185,8 @@ void tst_ImageComponentBrowser::generatedPageInBrowser()
     QVERIFY(run.waitForFinished(120000));
     const QStringList console = run.console();
     QVERIFY2(console.isEmpty(), qPrintable(console.join('\n')));
-    const QString output = run.output();
-    const auto value = [&output](const QString &name) {
-        for (const QString &line : output.split(QLatin1Char('\n'))) {
-            if (line.startsWith(name + QLatin1Char('=')))
-                return line.mid(name.size() + 1);
-        }
-        return QStringLiteral("(none in %1)").arg(output);
+    const auto value = [&run](const QString &name) {
+        return run.value(name);
     };
     QCOMPARE(value("count"), QStringLiteral("4"));
     // The component's place and size: the picture's box inside the border, and the border.
@@ -212,7 +207,7 @@ void tst_ImageComponentBrowser::generatedPageInBrowser()
     QCOMPARE(value("wrap"), QStringLiteral("block"));
     const QString bigUrl = lightbox->fancyboxBigImage().versionedUrl();
     QVERIFY(bigUrl.startsWith(bigName + QStringLiteral("?v=")));
-    QVERIFY2(value("shown").endsWith(QLatin1Char('/') + bigUrl), qPrintable(output));
+    QVERIFY2(value("shown").endsWith(QLatin1Char('/') + bigUrl), qPrintable(run.output()));
 }
 
 QTEST_MAIN(tst_ImageComponentBrowser)

@@ -1,0 +1,65 @@
+#include "components/photoalbum/PhotoAlbumImageList.h"
+
+#include "core/util/FileSystemUtil.h"
+#include "project/GenerationServices.h"
+#include "project/ImagePublishOptions.h"
+#include "project/PageHTMLGenerationContext.h"
+
+QStringList PhotoAlbumImageList::imageNames() const
+{
+    QStringList names;
+    names.reserve(count());
+    for (const PhotoAlbumImage &image : m_images.items)
+        names.append(image.imgName());
+    return names;
+}
+
+bool PhotoAlbumImageList::contains(const QString &name) const
+{
+    for (const PhotoAlbumImage &image : m_images.items) {
+        if (image.imgName() == name)
+            return true;
+    }
+    return false;
+}
+
+bool PhotoAlbumImageList::addImage(const QString &name)
+{
+    if (contains(name))
+        return false;
+    PhotoAlbumImage image;
+    image.setImgName(name);
+    m_images.items.append(image);
+    return true;
+}
+
+void PhotoAlbumImageList::applyResourceOperation(const QString &folder,
+                                                 ResourceReferenceOperation *op,
+                                                 const TlvxDataPhotoAlbum *album)
+{
+    for (int i = 0; i < m_images.items.size(); ++i) {
+        PhotoAlbumImage &image = m_images.items[i];
+        image.setPosition(i);
+        image.applyResourceOperation(folder, op, album);
+    }
+}
+
+void PhotoAlbumImageList::publishImages(PageHTMLGenerationContext *ctx) const
+{
+    GenerationServices *generation = ctx ? ctx->generator() : nullptr;
+    if (!generation)
+        return;
+    for (const PhotoAlbumImage &image : m_images.items) {
+        for (const ImageResourceReferenceV2 *reference :
+             {&image.bigImage(), &image.thumbnail(), &image.slideshowImage()}) {
+            // Keys come from page files: only a plain name of the library folder is published.
+            if (FileSystemUtil::isBareName(reference->ref()))
+                generation->publishImage(ctx, reference, ImagePublishOptions());
+        }
+    }
+}
+
+void PhotoAlbumImageList::xmlSerialize(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("images"), m_images);
+}

@@ -1,0 +1,449 @@
+#include "../../generation/GenerationTestSite.h"
+#include "components/photoalbum/PhotoAlbumXmlClasses.h"
+#include "components/photoalbum/TlvxDataPhotoAlbum.h"
+#include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
+#include "generation/ImageJob.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/MultilanguageSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+bool writePicture(const QString &path, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    return image.save(path);
+}
+
+PhotoAlbumImageLanguageData texts(const QString &description, const QString &tooltip = QString())
+{
+    PhotoAlbumImageLanguageData item;
+    item.setDescription(description);
+    item.setTooltip(tooltip);
+    return item;
+}
+
+// The album's definition file parsed, with the parse error when it is not JSON.
+QJsonObject parsed(const QString &text, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    if (error)
+        *error
+            = parseError.error == QJsonParseError::NoError ? QString() : parseError.errorString();
+    return document.object();
+}
+
+// The copies of the album's photos that the pass queued.
+QStringList queuedCopies(const ProjectGeneration &pass, const QString &folder)
+{
+    QStringList names;
+    for (const ImageJob &job : pass.imageJobs()) {
+        const QString name = job.imageV2.publishedImage();
+        if (name.startsWith(folder))
+            names.append(name.mid(folder.size()));
+    }
+    names.sort();
+    return names;
+}
+
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class tst_PhotoAlbumGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void markupTokens_data();
+    void markupTokens();
+    void outsideServiceMarkup();
+    void editorAndPageMarkupDiffer();
+    void displayedSize_data();
+    void displayedSize();
+    void textsAndEscapes();
+    void unreadablePhotosAreLeftOut();
+    void tooltipFromDescription();
+    void pageResavesIdentically();
+    void publication();
+    void outsideServicePublishesNoImage();
+
+private:
+    TlvxDataPhotoAlbum *newAlbum(WebPageData &page);
+    QString definitionText(TlvxDataPhotoAlbum &album, const QString &language = QString());
+    QString pageMarkup(TlvxDataPhotoAlbum &album);
+
+    std::unique_ptr<GenerationTestSite> m_site;
+    QString m_images;
+};
+
+void tst_PhotoAlbumGeneration::initTestCase()
+{
+    registerPhotoAlbumXmlClasses();
+}
+
+void tst_PhotoAlbumGeneration::init()
+{
+    m_site = std::make_unique<GenerationTestSite>();
+    QVERIFY(m_site->opened);
+    m_images = m_site->project.projectContext().imagesPath();
+}
+
+void tst_PhotoAlbumGeneration::cleanup()
+{
+    m_site.reset();
+}
+
+TlvxDataPhotoAlbum *tst_PhotoAlbumGeneration::newAlbum(WebPageData &page)
+{
+    auto *album = new TlvxDataPhotoAlbum;
+    album->setSize(QSize(400, 320));
+    album->setOwnerPage(&page);
+    page.components().append(album);
+    return album;
+}
+
+QString tst_PhotoAlbumGeneration::definitionText(TlvxDataPhotoAlbum &album, const QString &language)
+{
+    HTMLElementTemplateContext ctx;
+    ctx.setLanguage(language);
+    return PhotoAlbumDefinitionFile::content(&ctx, &album);
+}
+
+QString tst_PhotoAlbumGeneration::pageMarkup(TlvxDataPhotoAlbum &album)
+{
+    GlobalHTMLGenerationContext global(&m_site->project, nullptr);
+    PageHTMLGenerationContext page(&global, QStringLiteral("index.wpml"));
+    HTMLElementTemplateContext ctx(&page);
+    return album.componentHtml(&ctx);
+}
+
+void tst_PhotoAlbumGeneration::markupTokens_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("tokens");
+    QTest::newRow("classic") << 0 << "type_gallery(0) auto_diapo(0) ";
+    QTest::newRow("scrolling") << 1 << "type_gallery(1) auto_diapo(0) ";
+    QTest::newRow("slideshow") << 2 << "type_gallery(1) auto_diapo(1) ";
+    QTest::newRow("unknown") << 9 << "type_gallery(0) auto_diapo(0) ";
+}
+
+void tst_PhotoAlbumGeneration::markupTokens()
+{
+    QFETCH(int, type);
+    QFETCH(QString, tokens);
+    WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->design().setGalleryType(type);
+    album->updateDefinitionReference();
+    const QString id = album->definitionFile().reference().syncModification();
+    QVERIFY(!id.isEmpty());
+    const QString html = pageMarkup(*album);
+    const QString expected
+        = QStringLiteral("\" class=\"vq-comp vq-gallery param[config_key(vq_index_p/pa_")
+          + album->unid() + QStringLiteral(") ") + tokens + QStringLiteral("source() modif_id(")
+          + id + QStringLiteral(") ]\">");
+    QVERIFY2(html.contains(expected), qPrintable(html));
+    QVERIFY(html.startsWith(QStringLiteral("<div style=\"")));
+    QVERIFY(html.contains(QStringLiteral("width:400px;height:320px;user-select:none;"
+                                         "-webkit-user-select:none;\" class=")));
+    QVERIFY(html.endsWith(QStringLiteral(
+        "<div class=\"vq-gallery-main-container\" style=\"position:absolute;width:400px;"
+        "height:320px;overflow:hidden;\" ><div class=\"vq-gallery-scroll-pane\" style=\""
+        "user-select:none;-webkit-user-select:none;\" ></div></div>"
+        "<div class=\"vq-gallery-navigation\"></div></div>")));
+}
+
+void tst_PhotoAlbumGeneration::outsideServiceMarkup()
+{
+    WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->setGallerySourceKey(TlvxDataPhotoAlbum::flickrSource);
+    album->setGalleryThirdPartyUserId(QStringLiteral("12345@N01"));
+    album->setGalleryThirdPartyAlbumId(QString());
+    const QString html = pageMarkup(*album);
+    QVERIFY2(html.contains(QStringLiteral("param[config_key(vq_index_p/pa_") + album->unid()
+                           + QStringLiteral(") type_gallery(0) auto_diapo(0) source(flickr) "
+                                            "user_id(12345@N01) album() ]\">")),
+             qPrintable(html));
+    QVERIFY(!html.contains(QStringLiteral("modif_id(")));
+
+    // The ids are free text of the page file: only the characters of such ids are written.
+    album->setGalleryThirdPartyUserId(QStringLiteral("a\") onmouseover=alert(1) x(\""));
+    album->setGalleryThirdPartyAlbumId(QStringLiteral("7215-x_y.z <b>"));
+    const QString hostile = pageMarkup(*album);
+    QVERIFY2(hostile.contains(QStringLiteral("user_id(aonmouseoveralert1x) album(7215-x_y.zb) ]")),
+             qPrintable(hostile));
+    QCOMPARE(album->galleryThirdPartyUserId(), QStringLiteral("a\") onmouseover=alert(1) x(\""));
+
+    HTMLElementTemplateContext editor;
+    const QString preview = album->componentHtml(&editor);
+    QVERIFY(preview.startsWith(QStringLiteral("<script type='text/javascript'>\n"
+                                              "var vqPreviewJsonGalleryDatas={")
+                               + album->galleryConfigJson() + QStringLiteral("}\n</script>\n")));
+    QVERIFY(preview.contains(QStringLiteral("param[config_key() type_gallery(0)")));
+}
+
+void tst_PhotoAlbumGeneration::editorAndPageMarkupDiffer()
+{
+    WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    HTMLElementTemplateContext editor;
+    QString inEditor = album->componentHtml(&editor);
+    QString onPage = pageMarkup(*album);
+    QVERIFY(inEditor.contains(QStringLiteral("config_key(vq_index_p/pa_")));
+    inEditor.replace(QStringLiteral("-webkit-user-select:none;overflow:hidden;\" class"),
+                     QStringLiteral("-webkit-user-select:none;\" class"));
+    QCOMPARE(inEditor, onPage);
+}
+
+void tst_PhotoAlbumGeneration::displayedSize_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("turn");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800") << 800 << 0 << QSize(800, 600);
+    QTest::newRow("800, turned") << 800 << 90 << QSize(600, 800);
+    QTest::newRow("own size") << -1 << 0 << QSize(1600, 1200);
+    QTest::newRow("1600") << 1600 << 0 << QSize(1600, 1200);
+    QTest::newRow("2000") << 2000 << 0 << QSize(1600, 1200);
+    QTest::newRow("1000, truncated") << 1000 << 90 << QSize(750, 1000);
+}
+
+void tst_PhotoAlbumGeneration::displayedSize()
+{
+    QFETCH(int, limit);
+    QFETCH(int, turn);
+    QFETCH(QSize, size);
+    QVERIFY(writePicture(m_images + "large.png", {1600, 1200}));
+    WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->setImagesMaxResolution(limit);
+    album->imageList().addImage(QStringLiteral("large.png"));
+    album->imageList().at(0).rotate(-turn);
+    QString error;
+    const QJsonObject file = parsed(definitionText(*album), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonObject entry = file.value("images").toArray().at(0).toObject();
+    const QJsonObject shown = entry.value("size").toObject();
+    QCOMPARE(QSize(shown.value("w").toInt(), shown.value("h").toInt()), size);
+}
+
+void tst_PhotoAlbumGeneration::textsAndEscapes()
+{
+    QVERIFY(writePicture(m_images + "o'neil \"x\".jpg", {40, 30}));
+    WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->imageList().addImage(QStringLiteral("o'neil \"x\".jpg"));
+    album->imageList().at(0).link().setWebUrl(QStringLiteral("http://example.org/"));
+    album->languageData(QStringLiteral("fr"))
+        ->addItem(texts(QStringLiteral("a\nb'c\u00e9\td\re \"\U0001F600\" </script>"),
+                        QStringLiteral("tip")));
+    ResourceReferenceOperation generate(
+        ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+    album->applyResourceOperation(&generate);
+    const QString text = definitionText(*album, QStringLiteral("fr"));
+    QVERIFY2(text.contains(
+                 QStringLiteral("\"comment\":\"a\\nb\\u0027c\\u00e9de \\u0022\\ud83d\\ude00\\u0022 "
+                                "\\u003c/script>\",\n")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("\"fn\":\"o\\u0027neil \\u0022x\\u0022.jpg\",\n")));
+    for (const QChar c : text)
+        QVERIFY(c.unicode() < 128);
+    QString error;
+    const QJsonObject file = parsed(text, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonObject entry = file.value("images").toArray().at(0).toObject();
+    QCOMPARE(entry.value("fn").toString(), QStringLiteral("o'neil \"x\".jpg"));
+    QCOMPARE(entry.value("comment").toString(),
+             QStringLiteral("a\nb'c\u00e9de \"\U0001F600\" </script>"));
+    QCOMPARE(entry.value("tooltip").toString(), QStringLiteral("tip"));
+    QCOMPARE(entry.value("lnk").toObject().value("url").toString(),
+             QStringLiteral("http://example.org/"));
+    QCOMPARE(entry.value("mod").toString(), album->imageList().at(0).bigImage().syncModification());
+    QVERIFY(!entry.value("mod_th").toString().isEmpty());
+    QVERIFY(file.contains("global_config"));
+    // The publisher's thread reads the language items without adding any.
+    const int languages = int(album->languageDataList().items().size());
+    definitionText(*album, QStringLiteral("en"));
+    QCOMPARE(int(album->languageDataList().items().size()), languages);
+}
+
+void tst_PhotoAlbumGeneration::unreadablePhotosAreLeftOut()
+{
+    QVERIFY(writePicture(m_images + "one.jpg", {40, 30}));
+    QVERIFY(writePicture(m_images + "three.jpg", {30, 40}));
+    WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    const QString empty = definitionText(*album);
+    QVERIFY(empty.startsWith(QStringLiteral("{\n\"global_config\":{\n")));
+    QVERIFY(empty.endsWith(QStringLiteral("}\n,\"images\":[]}")));
+
+    for (const char *name : {"one.jpg", "missing.jpg", "three.jpg", "../one.jpg"})
+        album->imageList().addImage(QLatin1String(name));
+    TlvxLanguageDataPhotoAlbum *french = album->languageData(QStringLiteral("fr"));
+    for (const char *description : {"un", "deux", "trois", "quatre"})
+        french->addItem(texts(QLatin1String(description)));
+    const QString text = definitionText(*album, QStringLiteral("fr"));
+    QCOMPARE(text.count(QStringLiteral("}\n,{\"fn\"")), 1);
+    QString error;
+    const QJsonArray entries = parsed(text, &error).value("images").toArray();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).toObject().value("comment").toString(), QStringLiteral("un"));
+    QCOMPARE(entries.at(1).toObject().value("fn").toString(), QStringLiteral("three.jpg"));
+    QCOMPARE(entries.at(1).toObject().value("comment").toString(), QStringLiteral("trois"));
+}
+
+void tst_PhotoAlbumGeneration::tooltipFromDescription()
+{
+    QVERIFY(writePicture(m_images + "one.jpg", {40, 30}));
+    WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->imageList().addImage(QStringLiteral("one.jpg"));
+    album->languageData(QString())->addItem(texts(QStringLiteral("the comment")));
+    const auto tooltip = [&] {
+        return parsed(definitionText(*album), nullptr)
+            .value("images")
+            .toArray()
+            .at(0)
+            .toObject()
+            .value("tooltip")
+            .toString();
+    };
+    QCOMPARE(tooltip(), QString());
+    album->design().setTooltipDisplayCommentByDefault(true);
+    QCOMPARE(tooltip(), QStringLiteral("the comment"));
+}
+
+void tst_PhotoAlbumGeneration::pageResavesIdentically()
+{
+    QVERIFY(writePicture(m_images + "p.jpg", {200, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->imageList().addImage(QStringLiteral("p.jpg"));
+    album->imageList().at(0).link().setWebUrl(QStringLiteral("http://example.org/?a=1&b=2"));
+    album->languageData(QStringLiteral("fr"))->addItem(texts(QStringLiteral("\u00e9 \"x\"\n<y>")));
+    album->design().setCommentFontFamily(QStringLiteral("Liberation Sans"));
+    QVERIFY(page.save());
+
+    // A page read from its file and saved again writes the same bytes.
+    const QString path = m_site->project.projectContext().webPagesPath() + "0.wpml";
+    const auto resaved = [&] {
+        WebPageData read(&m_site->project, "0.wpml");
+        if (!read.load() || read.components().size() != 1
+            || !dynamic_cast<TlvxDataPhotoAlbum *>(read.components().at(0)) || !read.save())
+            return QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray first = resaved();
+    QVERIFY(first.contains("TlvxLanguageDataPhotoAlbum"));
+    QCOMPARE(resaved(), first);
+}
+
+void tst_PhotoAlbumGeneration::publication()
+{
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(writePicture(m_images + QStringLiteral("p%1.jpg").arg(i), {200, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    MultilanguageSupport languages;
+    languages.setEnabled(true);
+    page.setMultilanguageSupport(languages);
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    for (int i = 0; i < 3; ++i) {
+        album->imageList().addImage(QStringLiteral("p%1.jpg").arg(i));
+        album->languageData(QStringLiteral("fr"))->addItem(texts(QStringLiteral("fr %1").arg(i)));
+        album->languageData(QStringLiteral("en"))->addItem(texts(QStringLiteral("en %1").arg(i)));
+    }
+    QVERIFY(page.save());
+    const QString folder = album->albumFolder();
+    QCOMPARE(folder, QStringLiteral("vq_0_p/pa_") + album->unid() + QLatin1Char('/'));
+
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+    // Both languages write the page, but every copy is queued once.
+    QCOMPARE(queuedCopies(*m_site->pass, folder),
+             QStringList({"big_p0.jpg", "big_p1.jpg", "big_p2.jpg", "th_p0.jpg", "th_p1.jpg",
+                          "th_p2.jpg"}));
+    const QString work = m_site->workPath() + folder;
+    QCOMPARE(filesIn(work, "th_*"), QStringList({"th_p0.jpg", "th_p1.jpg", "th_p2.jpg"}));
+    QCOMPARE(filesIn(work, "big_*").size(), 3);
+    QVERIFY(filesIn(work, "sl_*").isEmpty());
+    // The crop is in whole percent: the square comes out within a pixel.
+    const QSize thumbnail = QImage(work + "th_p1.jpg").size();
+    QVERIFY2(qAbs(thumbnail.width() - 90) <= 1 && qAbs(thumbnail.height() - 90) <= 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(thumbnail.width()).arg(thumbnail.height())));
+    for (const char *language : {"fr", "en"}) {
+        const QString name = QLatin1String(language) == QLatin1String("fr")
+                                 ? QStringLiteral("photo-album-definition.js")
+                                 : QStringLiteral("photo-album-definition_en.js");
+        QFile file(work + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        QString error;
+        const QJsonArray entries
+            = parsed(QString::fromUtf8(file.readAll()), &error).value("images").toArray();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(entries.at(2).toObject().value("comment").toString(),
+                 QLatin1String(language) + QStringLiteral(" 2"));
+    }
+    QFile index(m_site->workPath() + "index.html");
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(index.readAll());
+    QVERIFY(html.contains(QStringLiteral("config_key(vq_0_p/pa_") + album->unid() + ")"));
+
+    // Unchanged: nothing is built again.
+    const QDateTime before = QFileInfo(work + "th_p0.jpg").lastModified();
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(queuedCopies(*m_site->pass, folder).isEmpty());
+    QCOMPARE(QFileInfo(work + "th_p0.jpg").lastModified(), before);
+
+    // One crop changed: only that thumbnail.
+    WebPageData *stored = m_site->project.page("0.wpml");
+    QVERIFY(stored);
+    auto *read = dynamic_cast<TlvxDataPhotoAlbum *>(stored->components().at(0));
+    QVERIFY(read);
+    read->imageList().at(1).setThumbnailCrop(QRectF(0, 0, 50, 50));
+    QVERIFY(stored->save());
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QCOMPARE(queuedCopies(*m_site->pass, folder), QStringList({"th_p1.jpg"}));
+}
+
+void tst_PhotoAlbumGeneration::outsideServicePublishesNoImage()
+{
+    QVERIFY(writePicture(m_images + "p.jpg", {200, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->imageList().addImage(QStringLiteral("p.jpg"));
+    album->setGallerySourceKey(TlvxDataPhotoAlbum::flickrSource);
+    QVERIFY(page.save());
+    QVERIFY(m_site->run());
+    QVERIFY(queuedCopies(*m_site->pass, album->albumFolder()).isEmpty());
+    QVERIFY(
+        QFileInfo::exists(m_site->workPath() + album->albumFolder() + "photo-album-definition.js"));
+}
+
+QTEST_MAIN(tst_PhotoAlbumGeneration)
+#include "tst_PhotoAlbumGeneration.moc"
