@@ -358,6 +358,7 @@ void HelpWindow::restoreSplitterState(const QByteArray &state)
 
 void HelpWindow::setCollectionFile(const QString &collectionFile)
 {
+    hvHelp->setHelpEngine(nullptr);
     delete engine;
     engine = nullptr;
     contentsTab = nullptr;
