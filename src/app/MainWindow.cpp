@@ -24,6 +24,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/PublisherInformations.h"
+#include "help/HelpSystem.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectContext.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(QWidget *parent)
     DebugWidget::instance(this);
     m_ui->setupUi(this);
     MainWindowServices::setInstance(this);
+    HelpSystem::setMainWindow(this);
     setWindowTitle(windowTitle() + QStringLiteral("[*]"));
     setUnifiedTitleAndToolBarOnMac(true);
 
@@ -753,6 +755,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_browserLauncher->stop();
     m_previewServer->stop();
+    HelpSystem::closeHelpWindow();
+    HelpSystem::destroyHelpWindow();
     if (m_project)
         m_project->releaseResources();
     event->accept();
@@ -1300,6 +1304,7 @@ void MainWindow::switchInterfaceLanguage(const QString &code)
     ApplicationSettings::instance()->setApplicationLanguage(code);
     LanguageManager::setCurrentLanguage(code);
     retranslateApplicationWithCurrentLang();
+    HelpSystem::setLanguage(code);
 }
 
 void MainWindow::devLanguageTriggered(QAction *action)

@@ -1,4 +1,4 @@
-#include "app/HelpPaths.h"
+#include "app/HelpCollection.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -63,7 +63,7 @@ void tst_HelpPaths::developmentLayoutIsUsedInPlace()
 {
     QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("a/datas/doc"))));
     QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("a/manuals"))));
-    const HelpPaths paths(m_program, m_appData);
+    const HelpPaths paths = prepareHelpCollection(m_program, m_appData);
     QCOMPARE(paths.docFolder, m_root->filePath(QStringLiteral("a/datas/doc/")));
     QCOMPARE(paths.manualsFolder, m_root->filePath(QStringLiteral("a/manuals/")));
     QCOMPARE(paths.collectionFile, m_root->filePath(QStringLiteral("a/datas/doc/manual.qhc")));
@@ -74,7 +74,7 @@ void tst_HelpPaths::firstRunCopiesTheDocumentation()
 {
     writeFile(m_program + QStringLiteral("/datas/doc/manual.qhc"), "collection");
     writeFile(m_program + QStringLiteral("/datas/doc/pages/index.html"), "page");
-    const HelpPaths paths(m_program, m_appData);
+    const HelpPaths paths = prepareHelpCollection(m_program, m_appData);
     QCOMPARE(paths.docFolder, m_appData + QStringLiteral("/doc/"));
     QCOMPARE(paths.collectionFile, m_appData + QStringLiteral("/doc/manual.qhc"));
     QCOMPARE(paths.manualsFolder, m_program + QStringLiteral("/dochelpx_")
@@ -89,7 +89,7 @@ void tst_HelpPaths::equalTimesCopyNothing()
     writeFile(m_program + QStringLiteral("/datas/doc/manual.qhc"), "installed", time);
     writeFile(m_program + QStringLiteral("/datas/doc/new.html"), "new");
     writeFile(m_appData + QStringLiteral("/doc/manual.qhc"), "copy", time);
-    const HelpPaths paths(m_program, m_appData);
+    const HelpPaths paths = prepareHelpCollection(m_program, m_appData);
     QCOMPARE(paths.docFolder, m_appData + QStringLiteral("/doc/"));
     QVERIFY(!QFileInfo::exists(m_appData + QStringLiteral("/doc/new.html")));
     QFile copy(m_appData + QStringLiteral("/doc/manual.qhc"));
@@ -103,7 +103,7 @@ void tst_HelpPaths::newerCollectionReplacesTheCopyWhole()
     writeFile(m_appData + QStringLiteral("/doc/manual.qhc"), "copy", old);
     writeFile(m_appData + QStringLiteral("/doc/removed.html"), "gone");
     writeFile(m_program + QStringLiteral("/datas/doc/manual.qhc"), "installed", old.addDays(1));
-    const HelpPaths paths(m_program, m_appData);
+    const HelpPaths paths = prepareHelpCollection(m_program, m_appData);
     QVERIFY(!QFileInfo::exists(m_appData + QStringLiteral("/doc/removed.html")));
     QFile copy(paths.collectionFile);
     QVERIFY(copy.open(QIODevice::ReadOnly));
@@ -112,7 +112,7 @@ void tst_HelpPaths::newerCollectionReplacesTheCopyWhole()
 
 void tst_HelpPaths::missingCollectionsCopyNothing()
 {
-    const HelpPaths paths(m_program, m_appData);
+    const HelpPaths paths = prepareHelpCollection(m_program, m_appData);
     QCOMPARE(paths.docFolder, m_appData + QStringLiteral("/doc/"));
     QVERIFY(!QFileInfo::exists(m_appData));
 }

@@ -1,5 +1,6 @@
 #include "app/AppVersionManager.h"
 #include "app/Application.h"
+#include "app/HelpCollection.h"
 #include "app/MainWindow.h"
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
@@ -10,6 +11,8 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/SystemUtil.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
+#include "help/HelpSystem.h"
+#include "help/WebViewProtocolHandler.h"
 #include "project/ApplicationSettings.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
@@ -80,6 +83,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "not a site folder: %s\n", qUtf8Printable(argument));
     }
 
+    // Help pages are served under their own scheme, which must be known before the
+    // application object exists.
+    WebViewProtocolHandler::registerUrlScheme();
     Application app(QStringLiteral("/application.") + QCoreApplication::applicationName()
                         + QStringLiteral("v4"),
                     argc, argv);
@@ -111,6 +117,8 @@ int main(int argc, char *argv[])
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
+    HelpSystem::setPathsSource([] { return prepareHelpCollection(); });
+    HelpSystem::registerTopicOpener();
 
     TerminationSignalWatcher signalWatcher;
     WebFontVersionManager webFontVersions;

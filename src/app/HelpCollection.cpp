@@ -1,4 +1,4 @@
-#include "app/HelpPaths.h"
+#include "app/HelpCollection.h"
 
 #include "core/language/LanguageManager.h"
 #include "core/util/FileSystemUtil.h"
@@ -32,8 +32,11 @@ bool isEarlier(const QString &file, const QString &than)
 
 } // namespace
 
-HelpPaths::HelpPaths(const QString &programFolder, const QString &appDataFolder)
+HelpPaths prepareHelpCollection(const QString &programFolder, const QString &appDataFolder)
 {
+    HelpPaths paths;
+    QString &docFolder = paths.docFolder;
+    QString &manualsFolder = paths.manualsFolder;
     const QString dataRoot = QFileInfo(ApplicationSettings::productsFolder()).absoluteFilePath()
                              + QStringLiteral("/..");
     const QString program
@@ -67,6 +70,7 @@ HelpPaths::HelpPaths(const QString &programFolder, const QString &appDataFolder)
     }
     docFolder = withSlash(docFolder);
     manualsFolder = withSlash(manualsFolder);
-    collectionFile = QDir::cleanPath(docFolder + QStringLiteral("/manual.qhc"));
-    language = LanguageManager::currentLanguage();
+    paths.collectionFile = QDir::cleanPath(docFolder + QStringLiteral("/manual.qhc"));
+    paths.language = LanguageManager::currentLanguage();
+    return paths;
 }
