@@ -3,15 +3,18 @@
 #include "app/MainWindow.h"
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
+#include "app/WebAdmin.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "core/util/SystemUtil.h"
+#include "editor/TlvxLinkWidget.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/ApplicationSettings.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
+#include "resources/ResourceKeyTrees.h"
 #include "themes/WebFontCatalog.h"
 #include "themes/WebFontVersionManager.h"
 #include "widgets/StylizedMessageBox.h"
@@ -106,6 +109,10 @@ int main(int argc, char *argv[])
     registerImageXmlClasses();
     registerGenerationSiteFiles();
     WebFontCatalog::registerClasses();
+    registerResourceKeyTrees();
+    TlvxLinkWidget::setBlogMessagesOpener([](const QString &extraQuery) {
+        WebAdmin::openPage(0, MainWindow::currentIdentity(), extraQuery);
+    });
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
 
     TerminationSignalWatcher signalWatcher;
