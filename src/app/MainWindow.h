@@ -65,7 +65,8 @@ public:
     WebProject *project() const { return m_project; }
     ActionRegistry &actionRegistry() { return m_actionRegistry; }
     int pendingSiteIndex() const { return m_pendingSiteIndex; }
-    bool isPageSaved() const;
+    // Invokable by name: the editors that need it lie in lower areas.
+    Q_INVOKABLE bool isPageSaved() const;
     QString currentSiteLanguage() const { return m_currentSiteLanguage; }
     // The site folder given on the command line, opened by startApplication() in place of the
     // profile's site.

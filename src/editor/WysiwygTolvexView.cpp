@@ -2,7 +2,10 @@
 
 #include "core/util/AsyncImage.h"
 #include "core/util/FileSystemUtil.h"
+#include "editor/InspectorBackground.h"
+#include "editor/InspectorDialogCustomization.h"
 #include "editor/InspectorGeometry.h"
+#include "editor/InspectorHyperlink.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
 #include "editor/LayoutRuleProxy.h"
@@ -102,6 +105,9 @@ WysiwygTlvxScene *WysiwygTolvexView::pageScene() const
 
 void WysiwygTolvexView::createInspectorSheets()
 {
+    addSheet(new InspectorBackground(inspector()));
+    addSheet(new InspectorHyperlink(inspector()));
+    addSheet(new InspectorDialogCustomization(inspector()));
     // The geometry sheet is the last of the view's sheets.
     addSheet(new InspectorGeometry(inspector()));
 }

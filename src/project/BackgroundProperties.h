@@ -26,8 +26,10 @@ public:
     void setImage(const QString &key);
     int opacity() const { return m_opacity; }
     void setOpacity(int percent) { m_opacity = percent; }
+    int &opacityField() { return m_opacity; }
     int borderSize() const { return m_borderSize; }
     void setBorderSize(int pixels) { m_borderSize = pixels; }
+    int &borderSizeField() { return m_borderSize; }
     TlvxColor &borderColor() { return m_borderColor; }
     const TlvxColor &borderColor() const { return m_borderColor; }
     DropShadow &shadow() { return m_shadow; }

@@ -72,6 +72,7 @@ private slots:
     void operations();
     void componentModules_data();
     void componentModules();
+    void pageModulesCountedOnce();
 };
 
 void tst_ImageResourceReferenceV2::roundTrip()
@@ -404,6 +405,21 @@ void tst_ImageResourceReferenceV2::componentModules()
     page.addComponentModules(&component);
     ids.append(className);
     ids.sort();
+    QCOMPARE(page.modules(), ids);
+    QCOMPARE(global.requiredModules(), ids);
+}
+
+void tst_ImageResourceReferenceV2::pageModulesCountedOnce()
+{
+    NamedComponent form(QStringLiteral("TlvxDataContactForm"));
+    NamedComponent image(QStringLiteral("TlvxDataImage"));
+    image.link.setType(HyperLink::BlogLink);
+    GlobalHTMLGenerationContext global(nullptr, nullptr);
+    PageHTMLGenerationContext page(&global, QStringLiteral("0.wpml"));
+    page.addComponentModules(&form);
+    page.addComponentModules(&image);
+    const QStringList ids{"ADMIN",  "BLOG", "COMMON_PHP",          "CRITICAL_PHP",
+                          "DIALOG", "FORM", "TlvxDataContactForm", "TlvxDataImage"};
     QCOMPARE(page.modules(), ids);
     QCOMPARE(global.requiredModules(), ids);
 }

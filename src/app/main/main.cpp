@@ -4,18 +4,21 @@
 #include "app/MainWindow.h"
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
+#include "app/WebAdmin.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "core/util/SystemUtil.h"
+#include "editor/TlvxLinkWidget.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "help/HelpSystem.h"
 #include "help/WebViewProtocolHandler.h"
 #include "project/ApplicationSettings.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
+#include "resources/ResourceKeyTrees.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
 #include "themes/WebFontVersionManager.h"
@@ -116,6 +119,10 @@ int main(int argc, char *argv[])
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
+    registerResourceKeyTrees();
+    TlvxLinkWidget::setBlogMessagesOpener([](const QString &extraQuery) {
+        WebAdmin::openPage(0, MainWindow::currentIdentity(), extraQuery);
+    });
     WebProject::setApplicationVersionText(AppVersionManager::installedVersionNumber());
     HelpSystem::setPathsSource([] { return prepareHelpCollection(); });
     HelpSystem::registerTopicOpener();

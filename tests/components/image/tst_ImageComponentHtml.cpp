@@ -1,7 +1,7 @@
+#include "GenerationServicesStub.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
-#include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/ImagePublishOptions.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-// A generation that records the images it is asked to publish.
-class RecordingGeneration : public GenerationServices
+// A generation that records the images it is asked to publish with their secondary flag.
+class RecordingGeneration : public GenerationServicesStub
 {
 public:
     struct Published
@@ -25,35 +25,13 @@ public:
         bool secondary;
     };
 
-    WebProject *project() const override { return site; }
-    bool isPreview() const override { return false; }
-    QString outputPath(const QString &name) override { return name; }
-    QString outputFolder() const override { return QString(); }
-    QString ftpLogin() const override { return QString(); }
-    bool addGeneratedFile(const QString &) override { return true; }
-    void notifyGeneratedResource(const QString &, bool) override {}
-    bool markResourceGenerated(const SynchroModification &) override { return false; }
-    bool synchronizationId(PageHTMLGenerationContext *, const ResourceReference *,
-                           const QString &) override
-    {
-        return false;
-    }
-    void claimPageFile(const QString &, const QString &) override {}
-    void reportFailure(const QString &) override {}
-    void replaceTemplateVariables(const QString &, QString &) const override {}
-    void replaceTemplateVariables(PageHTMLGenerationContext *, QString &) const override {}
-    bool publishImage(PageHTMLGenerationContext *, const ResourceReference *ref,
+    bool publishImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
                       const ImagePublishOptions &options) override
     {
         published.append({ref->key(), options.flags[1]});
-        return !ref->key().isEmpty();
+        return GenerationServicesStub::publishImage(ctx, ref, options);
     }
-    void emitGeneralInformations(const QString &) override {}
-    void emitConsoleInformations(const QString &) override {}
-    void emitProgressBarMaximumChanged(int) override {}
-    void emitProgressBarValueChanged(int) override {}
 
-    WebProject *site = nullptr;
     QList<Published> published;
 };
 

@@ -1,0 +1,51 @@
+#include "resources/ResourceKeyTrees.h"
+
+#include "editor/ResourceKeyTree.h"
+#include "resources/ResourcesFilesTreeView.h"
+#include "resources/VirtualTreeViewItem.h"
+
+namespace {
+
+// A library tree of this area offered through the editor's interface; owned by its view.
+class VirtualKeyTree : public ResourceKeyTree
+{
+public:
+    explicit VirtualKeyTree(VirtualTreeView *view)
+        : m_view(view)
+    {
+        setParent(view);
+        connect(view, &VirtualTreeView::sig_current_changed, this,
+                [this](VirtualTreeViewItem *item) {
+                    if (item && !item->isFolder())
+                        emit keyChosen(item->key());
+                });
+        connect(view, &VirtualTreeView::sig_keyDoubleClic, this,
+                &ResourceKeyTree::sig_keyDoubleClic);
+    }
+
+    QTreeWidget *view() const override { return m_view; }
+    void setCurrentKey(const QString &key) override { m_view->setCurrentKey(key, false); }
+    void setPageSaved(bool saved) override { m_view->setPageSaved(saved); }
+    void setRemovalAllowed(bool allowed) override { m_view->setRemovable(allowed); }
+    void setDragAllowed(bool allowed) override { m_view->setDragEnabled(allowed); }
+
+protected:
+    VirtualTreeView *m_view;
+};
+
+class FilesKeyTree : public VirtualKeyTree
+{
+public:
+    explicit FilesKeyTree(QWidget *parent)
+        : VirtualKeyTree(new ResourcesFilesTreeView(parent))
+    {}
+
+    void reload() override { static_cast<ResourcesFilesTreeView *>(m_view)->loadFiles(); }
+};
+
+} // namespace
+
+void registerResourceKeyTrees()
+{
+    ResourceKeyTree::Registry::add<FilesKeyTree>(ResourceKeyTree::filesTreeName());
+}

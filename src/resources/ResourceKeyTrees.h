@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the site's files tree with the editors that pick a key from a tree
+// (ResourceKeyTree); called once at start-up.
+void registerResourceKeyTrees();
