@@ -1,5 +1,6 @@
 #include "FtpPeer.h"
 #include "ModalAnswerer.h"
+#include "TestCertificate.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "project/CustomConnexionSettings.h"
@@ -7,7 +8,9 @@
 #include "publishing/settings/PublicationSettingsGeneral.h"
 #include "publishing/settings/UIWebSiteAdvancedProperties.h"
 #include "publishing/settings/UIWebSiteProperties.h"
+#include "vfs/AsyncVFS.h"
 #include "vfs/VFSCurl.h"
+#include "vfs/VirtualFileSystem.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
@@ -48,6 +51,7 @@ private slots:
     void localPublication();
     void summaryHidesPasswords();
     void searchRemoteFolder();
+    void searchTrustsNewIdentity();
 
 private:
     struct Opened
@@ -491,6 +495,66 @@ void tst_PublicationSettingsGeneral::searchRemoteFolder()
     QCOMPARE(edit(opened, "leGeneralManualRemoteFolder")->text(), QString("/www/site/"));
     // The search validated the page into the dialog's settings first.
     QCOMPARE(opened.dialog->settings()->ftpSettings().path, QString("/www/"));
+    peer.stop();
+}
+
+void tst_PublicationSettingsGeneral::searchTrustsNewIdentity()
+{
+    QTemporaryDir dir;
+    QString both;
+    const QString pin = TestCertificate::create(dir.path(), &both);
+    QVERIFY(!pin.isEmpty());
+    const QString root = dir.filePath("root");
+    QVERIFY(QDir().mkpath(root + "/www/site"));
+    FtpPeer peer(root, dir.filePath("ftpd.log"));
+    QVERIFY(peer.start({"--mode", "explicit", "--cert", both}));
+
+    Opened opened;
+    open(opened, "custom");
+    auto *protocols = opened.page->findChild<QComboBox *>("cbGeneralManualProtocol");
+    protocols->setCurrentIndex(1);
+    emit protocols->activated(1);
+    edit(opened, "leGeneralManualLogin")->setText(FtpPeer::defaultUser());
+    edit(opened, "leGeneralManualPassword")->setText(FtpPeer::defaultPassword());
+    edit(opened, "leGeneralManualHost")->setText("127.0.0.1");
+    edit(opened, "leGeneralManualHostPort")->setText(QString::number(peer.port()));
+    edit(opened, "leGeneralManualRemoteFolder")->setText("www");
+
+    QStringList asked;
+    ModalAnswerer answerer([&asked](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            const bool question = box->text().startsWith("The server presents");
+            if (question)
+                asked << box->text();
+            box->buttonBox()
+                ->button(question ? QDialogButtonBox::Yes : QDialogButtonBox::Ok)
+                ->click();
+            return;
+        }
+        auto *chooser = qobject_cast<UIChooseVFSFolder *>(modal);
+        if (!chooser || chooser->isBusy())
+            return;
+        if (chooser->asyncVFS()->errorCode() == VirtualFileSystem::ErrorPeerNotVerified) {
+            chooser->reject();
+            return;
+        }
+        auto *tree = chooser->findChild<QTreeWidget *>("twFolders");
+        const QList<QTreeWidgetItem *> site = tree->findItems("site", Qt::MatchExactly, 1);
+        if (site.isEmpty())
+            return;
+        tree->setCurrentItem(site.first());
+        chooser->findChild<QDialogButtonBox *>("dbbButtons")->button(QDialogButtonBox::Ok)->click();
+    });
+    opened.page->findChild<QPushButton *>("pbGeneralManualSearchRemoteFolder")->click();
+    QCOMPARE(asked, QStringList{"The server presents an unknown identity:\n" + pin
+                                + "\nTrust it for this web space?"});
+    QCOMPARE(opened.dialog->settings()->ftpSettings().tlsPublicKeyPin, pin);
+    QCOMPARE(edit(opened, "leGeneralManualRemoteFolder")->text(), QString("/www/site/"));
+    // The pin stays with the settings that OK hands back.
+    CustomConnexionSettings target;
+    QStringList shown;
+    QVERIFY(save(opened, false, target, shown));
+    QCOMPARE(target.ftpSettings().tlsPublicKeyPin, pin);
     peer.stop();
 }
 

@@ -8,6 +8,7 @@
 #include "publishing/settings/UIWebSiteAdvancedProperties.h"
 #include "publishing/settings/UIWebSiteProperties.h"
 #include "ui_PublicationSettingsGeneral.h"
+#include "vfs/AsyncVFS.h"
 #include "vfs/VirtualFileSystem.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -391,13 +392,46 @@ void PublicationSettingsGeneral::searchRemoteFolder()
 {
     if (!validateProperties(false))
         return;
-    const CustomConnexionSettings *current = settings();
-    UIChooseVFSFolder chooser(this, current->vfsType(),
-                              Publisher::vfsSettingsFor(*current, webSpaceName()), remoteFolder());
-    chooser.setRecommendedFolders(
-        QStringLiteral("www,httpdocs,htdocs,public_html,html,public,web").split(QLatin1Char(',')));
-    if (chooser.exec() == QDialog::Accepted)
-        m_form->leGeneralManualRemoteFolder->setText(chooser.selectedFolder());
+    CustomConnexionSettings *current = settings();
+    for (;;) {
+        UIChooseVFSFolder chooser(this, current->vfsType(),
+                                  Publisher::vfsSettingsFor(*current, webSpaceName()),
+                                  remoteFolder());
+        chooser.setRecommendedFolders(
+            QStringLiteral("www,httpdocs,htdocs,public_html,html,public,web")
+                .split(QLatin1Char(',')));
+        const int result = chooser.exec();
+        if (chooser.asyncVFS()->errorCode() == VirtualFileSystem::ErrorPeerNotVerified) {
+            // An identity the user accepts is pinned in these settings, and the search starts
+            // again with it; anything else leaves the field as it was.
+            if (trustServerIdentity(chooser.asyncVFS()->errorDetail(), current))
+                continue;
+            return;
+        }
+        if (result == QDialog::Accepted)
+            m_form->leGeneralManualRemoteFolder->setText(chooser.selectedFolder());
+        return;
+    }
+}
+
+bool PublicationSettingsGeneral::trustServerIdentity(const QString &presented,
+                                                     CustomConnexionSettings *target)
+{
+    if (presented.isEmpty())
+        return false;
+    const int answer = StylizedMessageBox::question(
+        window(), window()->windowTitle(),
+        tr("The server presents an unknown identity:\n%1\nTrust it for this web space?")
+            .arg(presented),
+        QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    if (answer != QDialogButtonBox::Yes)
+        return false;
+    FtpSettings &ftp = target->ftpSettings();
+    if (ftp.vfsProtocol == VFSSettings::ProtocolSFTP)
+        ftp.sshHostKeySha256 = presented;
+    else
+        ftp.tlsPublicKeyPin = presented;
+    return true;
 }
 
 void PublicationSettingsGeneral::testConnection()

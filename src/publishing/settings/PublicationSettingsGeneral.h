@@ -67,6 +67,8 @@ private:
     void setImposedUrlRules(const HostConfigItem &item);
     // Shows message over the dialog unless silent.
     void inform(const QString &message, bool silent);
+    // Asks whether to trust the identity a server presented; on Yes pins it in target.
+    bool trustServerIdentity(const QString &presented, CustomConnexionSettings *target);
 
     Ui::PublicationSettingsGeneral *m_form;
     int m_typePublication = 0;
