@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "project/CustomConnexionSettings.h"
 #include "publishing/UIChooseVFSFolder.h"
+#include "publishing/checkup/ConnectionTestDialog.h"
 #include "publishing/settings/PublicationSettingsGeneral.h"
 #include "publishing/settings/UIWebSiteAdvancedProperties.h"
 #include "publishing/settings/UIWebSiteProperties.h"
@@ -52,6 +53,7 @@ private slots:
     void summaryHidesPasswords();
     void searchRemoteFolder();
     void searchTrustsNewIdentity();
+    void testTrustsNewIdentity();
 
 private:
     struct Opened
@@ -555,6 +557,57 @@ void tst_PublicationSettingsGeneral::searchTrustsNewIdentity()
     QStringList shown;
     QVERIFY(save(opened, false, target, shown));
     QCOMPARE(target.ftpSettings().tlsPublicKeyPin, pin);
+    peer.stop();
+}
+
+void tst_PublicationSettingsGeneral::testTrustsNewIdentity()
+{
+    QTemporaryDir dir;
+    QString both;
+    const QString pin = TestCertificate::create(dir.path(), &both);
+    QVERIFY(!pin.isEmpty());
+    const QString root = dir.filePath("root");
+    QVERIFY(QDir().mkpath(root + "/www"));
+    FtpPeer peer(root, dir.filePath("ftpd.log"));
+    QVERIFY(peer.start({"--mode", "explicit", "--cert", both}));
+
+    Opened opened;
+    open(opened, "custom");
+    auto *protocols = opened.page->findChild<QComboBox *>("cbGeneralManualProtocol");
+    protocols->setCurrentIndex(1);
+    emit protocols->activated(1);
+    edit(opened, "leGeneralManualLogin")->setText(FtpPeer::defaultUser());
+    edit(opened, "leGeneralManualPassword")->setText(FtpPeer::defaultPassword());
+    edit(opened, "leGeneralManualHost")->setText("127.0.0.1");
+    edit(opened, "leGeneralManualHostPort")->setText(QString::number(peer.port()));
+    edit(opened, "leGeneralManualRemoteFolder")->setText("www");
+    // Nothing answers there: only the transfer part of the check-up matters here.
+    edit(opened, "leGeneralManualImposedUrl")->setText("http://127.0.0.1:9/");
+
+    QStringList asked;
+    int runs = 0;
+    ModalAnswerer answerer([&asked, &runs](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            asked << box->text();
+            // Trusted the first time only: the second run must not ask again.
+            box->buttonBox()->button(QDialogButtonBox::Yes)->click();
+            return;
+        }
+        auto *console = qobject_cast<ConnectionTestDialog *>(modal);
+        auto *buttons = console ? console->findChild<QDialogButtonBox *>("buttonBox") : nullptr;
+        if (buttons && buttons->button(QDialogButtonBox::Close)->isEnabled()
+            && console->findChild<QPushButton *>("pbContinue")->isEnabled()) {
+            ++runs;
+            buttons->button(QDialogButtonBox::Close)->click();
+        }
+    });
+    opened.page->findChild<QPushButton *>("pbGeneralManualConnectionTest")->click();
+    QCOMPARE(runs, 2);
+    QCOMPARE(asked, QStringList{"The server presents an unknown identity:\n" + pin
+                                + "\nTrust it for this web space?"});
+    QCOMPARE(opened.dialog->settings()->ftpSettings().tlsPublicKeyPin, pin);
+    // The second run logged in over the pinned identity.
+    QVERIFY(!peer.commands("USER").isEmpty());
     peer.stop();
 }
 

@@ -438,9 +438,13 @@ void PublicationSettingsGeneral::testConnection()
 {
     if (!validateProperties(false))
         return;
-    ConnectionTestDialog dialog(this, settings(), false, false);
-    dialog.setWindowTitle(m_form->pbGeneralManualConnectionTest->text());
-    dialog.exec();
+    for (;;) {
+        ConnectionTestDialog dialog(this, settings(), false, false);
+        dialog.setWindowTitle(m_form->pbGeneralManualConnectionTest->text());
+        dialog.exec();
+        if (!trustServerIdentity(dialog.presentedIdentity(), settings()))
+            return;
+    }
 }
 
 void PublicationSettingsGeneral::showPass()
