@@ -122,6 +122,7 @@ void ConnectionTestDialog::onConnexionTestFinished(AsyncConnectionTestInfo *info
     setTestRunning(false);
     m_form->label_icon->clear();
     m_success = !info->hasError(m_checkSql);
+    m_presentedIdentity = info->presentedIdentity;
     const QString icon = m_success ? QStringLiteral(":/mod_backup/ok.png")
                                    : QStringLiteral(":/mod_backup/failed.png");
     const QString text

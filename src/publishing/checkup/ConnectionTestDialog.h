@@ -28,6 +28,8 @@ public:
     ~ConnectionTestDialog() override;
 
     AsyncConnectionTest *test() const { return m_test; }
+    // The identity an unverified server presented in the last run, as a pin; empty otherwise.
+    QString presentedIdentity() const { return m_presentedIdentity; }
     // A console fragment with its markers as HTML images.
     static QString withIcons(const QString &text);
 
@@ -54,4 +56,5 @@ private:
     bool m_checkSql;
     bool m_showContinue;
     bool m_success = false;
+    QString m_presentedIdentity;
 };

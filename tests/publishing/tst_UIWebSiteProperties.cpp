@@ -1,0 +1,367 @@
+#include "ModalAnswerer.h"
+#include "TestEnvironment.h"
+#include "project/CustomConnexionSettings.h"
+#include "publishing/settings/PublicationSettingsFolder.h"
+#include "publishing/settings/UIChooseHost.h"
+#include "publishing/settings/UIWebSiteProperties.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+// The publication settings dialog: its tabs, the public address it previews, the change of
+// host, validation on OK, and its multi-site page.
+class tst_UIWebSiteProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void initialTab_data();
+    void initialTab();
+    void helpHiddenOnMultisite();
+    void publicAddress();
+    void okValidatesEveryPage();
+    void changeOfHost_data();
+    void changeOfHost();
+    void multisiteLoad_data();
+    void multisiteLoad();
+    void multisiteCount();
+    void multisiteName();
+
+private:
+    static CustomConnexionSettings customSettings();
+    // The dialog on settings, initialised as the event loop would.
+    static void open(QScopedPointer<UIWebSiteProperties> &dialog,
+                     const CustomConnexionSettings &settings,
+                     const QString &initialPage = QString());
+    static QTabWidget *tabs(UIWebSiteProperties &dialog)
+    {
+        return dialog.findChild<QTabWidget *>("twProperties");
+    }
+    static QPushButton *button(UIWebSiteProperties &dialog, QDialogButtonBox::StandardButton which)
+    {
+        return dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(which);
+    }
+    static QLineEdit *edit(UIWebSiteProperties &dialog, const char *name)
+    {
+        return dialog.findChild<QLineEdit *>(name);
+    }
+    static QComboBox *siteCount(UIWebSiteProperties &dialog)
+    {
+        return dialog.findChild<QComboBox *>("cbMultisiteCount");
+    }
+
+    QString m_earlierFolder;
+};
+
+void tst_UIWebSiteProperties::initTestCase()
+{
+    m_earlierFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(TestEnvironment::fixture("publishing_settings")));
+}
+
+void tst_UIWebSiteProperties::cleanupTestCase()
+{
+    QDir::setCurrent(m_earlierFolder);
+}
+
+CustomConnexionSettings tst_UIWebSiteProperties::customSettings()
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode("custom");
+    settings.ftpSettings().host = "ftp.example.net";
+    settings.ftpSettings().login = "user";
+    settings.setInternetAdress("http://x.org");
+    return settings;
+}
+
+void tst_UIWebSiteProperties::open(QScopedPointer<UIWebSiteProperties> &dialog,
+                                   const CustomConnexionSettings &settings,
+                                   const QString &initialPage)
+{
+    dialog.reset(new UIWebSiteProperties(nullptr, "space", settings));
+    if (!initialPage.isNull())
+        dialog->setInitialPage(initialPage);
+    QCoreApplication::processEvents();
+}
+
+void tst_UIWebSiteProperties::initialTab_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<int>("current");
+    QTest::newRow("multisite") << "wFolder" << -2 << 1;
+    QTest::newRow("no such tab") << "wNothing" << -2 << 0;
+    QTest::newRow("past the end") << QString() << 7 << 1;
+    QTest::newRow("none") << QString() << -2 << 0;
+}
+
+void tst_UIWebSiteProperties::initialTab()
+{
+    QFETCH(QString, page);
+    QFETCH(int, tabIndex);
+    QFETCH(int, current);
+    QScopedPointer<UIWebSiteProperties> dialog(
+        new UIWebSiteProperties(nullptr, "space", customSettings()));
+    if (!page.isNull())
+        dialog->setInitialPage(page);
+    if (tabIndex != -2)
+        dialog->setProperty("tabIndex", tabIndex);
+    QVERIFY(!dialog->findChild<QWidget *>("wCentral")->isVisibleTo(dialog.data()));
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs(*dialog)->currentIndex(), current);
+    QCOMPARE(edit(*dialog, "leWebSpaceName")->text(), QString("space"));
+    // Without the database and mail pages: General, then Multisite Management.
+    QCOMPARE(tabs(*dialog)->count(), 2);
+    QCOMPARE(tabs(*dialog)->tabText(1), QString("Multisite Management"));
+}
+
+void tst_UIWebSiteProperties::helpHiddenOnMultisite()
+{
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, customSettings(), "wFolder");
+    QVERIFY(button(*dialog, QDialogButtonBox::Help)->isHidden());
+    tabs(*dialog)->setCurrentIndex(0);
+    QVERIFY(!button(*dialog, QDialogButtonBox::Help)->isHidden());
+}
+
+void tst_UIWebSiteProperties::publicAddress()
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode("pages");
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, settings);
+    auto *label = dialog->findChild<QLabel *>("lPublicUrl");
+    QCOMPARE(label->text(), QString("<b><font color=\"#ff0000\">[please type adress]</font></b>"));
+    QVERIFY(dialog->findChild<QLabel *>("lHostName")->isVisibleTo(dialog.data()));
+    QCOMPARE(dialog->findChild<QLabel *>("lHostName")->text(), QString("Pages"));
+
+    // The address is previewed once the page would save: with a login.
+    edit(*dialog, "leGeneralManualLogin")->setText("user");
+    QCOMPARE(label->text(), QString("<b><font color=\"#ff0000\">[please type adress]</font></b>"));
+    QTest::keyClicks(edit(*dialog, "leGeneralManualImposedUrl"), "mysite");
+    QCOMPARE(label->text(), QString("<b><font color=\"#008000\">"
+                                    "http://mysite.pages.example.net/</font></b>"));
+    // The sub-folder keeps its "(x)".
+    dialog->findChild<QGroupBox *>("gbMultisiteEnabled")->setChecked(true);
+    edit(*dialog, "leMultisitePath")->setText("site(x)");
+    QCOMPARE(dialog->publicUrl(true, true), QString("http://mysite.pages.example.net/site(x)/"));
+    QCOMPARE(dialog->publicUrl(true, false), QString("http://mysite.pages.example.net/"));
+
+    // A catalogue address without custom part is the host's, with the login put in.
+    CustomConnexionSettings rules;
+    rules.setHostCode("rules");
+    rules.ftpSettings().login = "abc";
+    open(dialog, rules);
+    QCOMPARE(dialog->publicUrl(true, true), QString("http://abc.rules.example.net/"));
+    QCOMPARE(dialog->findChild<QLabel *>("lPublicUrl")->text(),
+             QString("<b><font color=\"#000000\">http://abc.rules.example.net/</font></b>"));
+}
+
+void tst_UIWebSiteProperties::okValidatesEveryPage()
+{
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, customSettings());
+    const QString earlierId = dialog->settings()->dynamicPageIdModification();
+    // A blank sub-folder on the other tab keeps the dialog open on that tab.
+    dialog->findChild<QGroupBox *>("gbMultisiteEnabled")->setChecked(true);
+    edit(*dialog, "leMultisitePath")->setText(" ");
+    edit(*dialog, "leGeneralManualLogin")->setText("other");
+    QStringList shown;
+    ModalAnswerer answerer([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            shown << box->text();
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    QTimer::singleShot(0, dialog.data(), [&dialog] {
+        button(*dialog, QDialogButtonBox::Ok)->click();
+        QTimer::singleShot(0, dialog.data(), [&dialog] {
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(tabs(*dialog)->currentIndex(), 1);
+            QCOMPARE(dialog->settings()->ftpSettings().login, QString("user"));
+            edit(*dialog, "leMultisitePath")->setText("site");
+            button(*dialog, QDialogButtonBox::Ok)->click();
+        });
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+    QCOMPARE(shown, QStringList{"validation:Field can't be empty"});
+    QCOMPARE(dialog->settings()->ftpSettings().login, QString("other"));
+    QCOMPARE(dialog->settings()->extendedSitePath(), QString("site"));
+    QVERIFY(dialog->settings()->dynamicPageIdModification() != earlierId);
+}
+
+void tst_UIWebSiteProperties::changeOfHost_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("yes") << "yes" << true;
+    QTest::newRow("no") << "no" << false;
+    // Escape or the close button: nothing is lost.
+    QTest::newRow("closed") << "closed" << false;
+}
+
+void tst_UIWebSiteProperties::changeOfHost()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, reset);
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, customSettings());
+    QStringList asked;
+    ModalAnswerer answerer([&asked, &answer](QWidget *modal) {
+        if (auto *chooser = qobject_cast<UIChooseHost *>(modal)) {
+            auto *automatic = chooser->findChild<QGroupBox *>("gbAutomatic");
+            automatic->setChecked(true);
+            emit automatic->clicked(true);
+            auto *countries = chooser->findChild<QComboBox *>("cbCountries");
+            const int all = countries->findData("all");
+            countries->setCurrentIndex(all);
+            emit countries->activated(all);
+            auto *providers = chooser->findChild<QComboBox *>("cbProviders");
+            const int pages = providers->findText("Pages");
+            providers->setCurrentIndex(pages);
+            emit providers->activated(pages);
+            chooser->findChild<QDialogButtonBox *>("dbbButtons")
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            asked << box->text();
+            if (answer == "closed")
+                box->reject();
+            else
+                box->buttonBox()
+                    ->button(answer == "yes" ? QDialogButtonBox::Yes : QDialogButtonBox::No)
+                    ->click();
+        }
+    });
+    dialog->findChild<QPushButton *>("pbChooseHost")->click();
+    QCOMPARE(asked, QStringList{"are you sure you want to change hosting ?"});
+    QCOMPARE(dialog->settings()->hostCode(), QString(reset ? "pages" : "custom"));
+    QCOMPARE(dialog->settings()->ftpSettings().login, QString(reset ? "" : "user"));
+    QCOMPARE(edit(*dialog, "leGeneralManualLogin")->text(), QString(reset ? "" : "user"));
+    QCOMPARE(edit(*dialog, "leWebSpaceName")->text(), QString("space"));
+}
+
+void tst_UIWebSiteProperties::multisiteLoad_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<int>("savedCount");
+    QTest::addColumn<QString>("savedName");
+    QTest::newRow("three sites") << 3 << "site" << 2 << "site" << true << 3 << "site(x)";
+    QTest::newRow("above ten") << 12 << "site" << 0 << "site" << false << 1 << "site";
+    QTest::newRow("none") << 0 << "site" << -1 << "site" << false << 0 << "site";
+    QTest::newRow("empty name") << 1 << "" << 0 << "tolvex(x)" << false << 1 << "tolvex(x)";
+}
+
+void tst_UIWebSiteProperties::multisiteLoad()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, storedName);
+    QFETCH(int, shown);
+    QFETCH(QString, shownName);
+    QFETCH(bool, note);
+    QFETCH(int, savedCount);
+    QFETCH(QString, savedName);
+    CustomConnexionSettings settings = customSettings();
+    settings.setNbSites(stored);
+    settings.setExtendedSitePath(storedName);
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, settings, "wFolder");
+    QCOMPARE(siteCount(*dialog)->currentIndex(), shown);
+    QCOMPARE(edit(*dialog, "leMultisitePath")->text(), shownName);
+    QCOMPARE(dialog->findChild<QLabel *>("label_multisite_more_than_one_site")
+                 ->isVisibleTo(dialog.data()),
+             note);
+    CustomConnexionSettings target;
+    QVERIFY(dialog->findChild<PublicationSettingsFolder *>("wFolder")->save(&target, false));
+    QCOMPARE(target.nbSites(), savedCount);
+    QCOMPARE(target.extendedSitePath(), savedName);
+}
+
+void tst_UIWebSiteProperties::multisiteCount()
+{
+    CustomConnexionSettings settings = customSettings();
+    settings.setNbSites(3);
+    settings.setExtendedSitePath("a(x)b(x)");
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, settings, "wFolder");
+    QComboBox *count = siteCount(*dialog);
+    count->setCurrentIndex(0);
+    emit count->activated(0);
+    QCOMPARE(edit(*dialog, "leMultisitePath")->text(), QString("ab"));
+    QVERIFY(!dialog->findChild<QLabel *>("label_multisite_more_than_one_site")
+                 ->isVisibleTo(dialog.data()));
+    count->setCurrentIndex(4);
+    emit count->activated(4);
+    emit count->activated(4);
+    QCOMPARE(edit(*dialog, "leMultisitePath")->text(), QString("ab(x)"));
+    QStringList items;
+    for (int i = 0; i < count->count(); ++i)
+        items << count->itemText(i);
+    QCOMPARE(items, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+}
+
+void tst_UIWebSiteProperties::multisiteName()
+{
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, customSettings(), "wFolder");
+    auto *page = dialog->findChild<PublicationSettingsFolder *>("wFolder");
+    QLineEdit *name = edit(*dialog, "leMultisitePath");
+    dialog->findChild<QGroupBox *>("gbMultisiteEnabled")->setChecked(true);
+    // Blanks, number signs and accented letters cannot be typed; at most 40 characters.
+    name->clear();
+    QTest::keyClicks(name, "a b#");
+    QTest::sendKeyEvent(QTest::Press, name, Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, name, Qt::Key_Eacute, QString::fromUtf8("é"),
+                        Qt::NoModifier);
+    QTest::keyClicks(name, "/c");
+    QCOMPARE(name->text(), QString("ab/c"));
+    name->clear();
+    QTest::keyClicks(name, QString(50, 'x'));
+    QCOMPARE(name->text().size(), 40);
+
+    struct Case
+    {
+        QString typed;
+        bool enabled;
+        bool saved;
+    };
+    const QList<Case> cases{
+        {"../x", true, false},   {"a/../../x", false, false}, {"/x", true, false},
+        {"a..b/c.", true, true}, {"", false, true},
+    };
+    for (const Case &c : cases) {
+        dialog->findChild<QGroupBox *>("gbMultisiteEnabled")->setChecked(c.enabled);
+        name->setText(c.typed);
+        QStringList shown;
+        {
+            ModalAnswerer answerer([&shown](QWidget *modal) {
+                if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+                    shown << box->text();
+                    box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+                }
+            });
+            CustomConnexionSettings target;
+            QVERIFY2(page->save(&target, false) == c.saved, qPrintable(c.typed));
+            QVERIFY2(page->save(&target, true) == c.saved, qPrintable(c.typed));
+        }
+        QCOMPARE(shown, c.saved ? QStringList() : QStringList{"The sub folder name is not valid"});
+    }
+}
+
+QTEST_MAIN(tst_UIWebSiteProperties)
+#include "tst_UIWebSiteProperties.moc"
