@@ -2,6 +2,7 @@
 
 #include "editor/ResourceKeyTree.h"
 #include "resources/ResourcesFilesTreeView.h"
+#include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
 
 namespace {
@@ -43,9 +44,20 @@ public:
     void reload() override { static_cast<ResourcesFilesTreeView *>(m_view)->loadFiles(); }
 };
 
+class PagesKeyTree : public VirtualKeyTree
+{
+public:
+    explicit PagesKeyTree(QWidget *parent)
+        : VirtualKeyTree(new ResourcesPagesTreeView(parent))
+    {}
+
+    void reload() override { static_cast<ResourcesPagesTreeView *>(m_view)->refreshAllItems(); }
+};
+
 } // namespace
 
 void registerResourceKeyTrees()
 {
     ResourceKeyTree::Registry::add<FilesKeyTree>(ResourceKeyTree::filesTreeName());
+    ResourceKeyTree::Registry::add<PagesKeyTree>(ResourceKeyTree::pagesTreeName());
 }

@@ -65,6 +65,8 @@ void tst_ExtendedPropertiesDialog::acceptStoresMarksAndSaves()
     if (toggle)
         checkBoxOf(dialog)->setChecked(true);
     dialog.show();
+    // Stamps count milliseconds: the renewed one must come from a later millisecond.
+    QTest::qWait(5);
     press(dialog, QDialogButtonBox::Ok);
 
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

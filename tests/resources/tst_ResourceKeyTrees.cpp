@@ -2,6 +2,7 @@
 #include "editor/TlvxLinkWidget.h"
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesFilesTreeView.h"
+#include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
 
 #include "ResourceSite.h"
@@ -19,6 +20,7 @@ class tst_ResourceKeyTrees : public QObject
 private slots:
     void initTestCase();
     void fileRowBecomesTheLink();
+    void pageRowBecomesTheLink();
 };
 
 void tst_ResourceKeyTrees::initTestCase()
@@ -56,6 +58,29 @@ void tst_ResourceKeyTrees::fileRowBecomesTheLink()
     QVERIFY(!files->currentItem());
     widget.setValue(values.at(0).at(0).value<HyperLink>());
     QCOMPARE(files->currentVirtualItem(), files->findItem(QStringLiteral("doc.pdf")));
+}
+
+void tst_ResourceKeyTrees::pageRowBecomesTheLink()
+{
+    ResourceSite site(QStringLiteral("pages_tree/site"));
+    QVERIFY(site.isValid());
+    TlvxLinkWidget widget(nullptr, 0x6f, nullptr);
+    HyperLink none;
+    widget.setValue(none);
+    auto *pages = qobject_cast<ResourcesPagesTreeView *>(widget.pagesTree()->view());
+    QVERIFY(pages);
+    QVERIFY(pages->findItem(QStringLiteral("a.wpml")));
+
+    QSignalSpy values(&widget, &TlvxLinkWidget::valueChanged);
+    const int pageType = widget.typeCombo()->findData(int(HyperLink::InternalPageLink));
+    widget.typeCombo()->setCurrentIndex(pageType);
+    emit widget.typeCombo()->activated(pageType);
+    values.clear();
+    pages->setCurrentItem(pages->findItem(QStringLiteral("a.wpml")));
+    QVERIFY(!values.isEmpty());
+    const HyperLink chosen = values.last().at(0).value<HyperLink>();
+    QVERIFY(chosen.isInternalPageLink());
+    QCOMPARE(chosen.getUrl(), QStringLiteral("a.wpml"));
 }
 
 QTEST_MAIN(tst_ResourceKeyTrees)
