@@ -24,6 +24,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/PublisherInformations.h"
+#include "pages/WebSitePropertiesDlg.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectContext.h"
@@ -945,6 +946,8 @@ void MainWindow::connectCommands()
     connect(m_ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
     connect(m_ui->actionBlogs_comment_management, &QAction::triggered, this,
             &MainWindow::managementCommentsOfBlogsComponents);
+    connect(m_ui->actionSite_properties, &QAction::triggered, this,
+            qOverload<>(&MainWindow::editWebSiteProperties));
 
     // The snapping of the editor starts as the settings say; the attraction between
     // components is on at every start.
@@ -1136,6 +1139,28 @@ void MainWindow::updateProjectLangInfos()
             m_currentSiteLanguage = codes.value(0);
     }
     rebuildEditMenus();
+}
+
+void MainWindow::editWebSiteProperties()
+{
+    editWebSiteProperties(QString());
+}
+
+void MainWindow::editWebSiteProperties(const QString &defaultTab)
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    // A failed write is reported by the project; the properties may still be edited.
+    save();
+    const ProjectGeneralSettings general = project->generalSettings();
+    const MultilanguageSettings languages = project->multilanguageSettings();
+    WebSitePropertiesDlg dialog(this, defaultTab, general, languages,
+                                m_view ? m_view->getCurrentLangCode() : QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    applyWebSiteProperties(general, languages, dialog.generalSettings(),
+                           dialog.multilanguageSettings());
 }
 
 bool MainWindow::applyWebSiteProperties(const ProjectGeneralSettings &oldGeneral,

@@ -198,6 +198,10 @@ public slots:
     void toggleLanguagesMenuAction();
     void onEditExtentedProperties();
     void about();
+    // Saves, then edits the site properties on copies of the site's settings, which replace
+    // the site's when the dialog is accepted; defaultTab names the page shown first.
+    void editWebSiteProperties();
+    void editWebSiteProperties(const QString &defaultTab);
 
     // Preview, publication and browsing
     void previewSite();

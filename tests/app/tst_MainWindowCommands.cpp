@@ -12,6 +12,7 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
+#include "pages/WebSitePropertiesDlg.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ModuleRegistry.h"
@@ -26,6 +27,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QKeyEvent>
 #include <QMenu>
@@ -171,6 +173,8 @@ private slots:
     void pageHistoryAndZoom();
     void siteProperties_data();
     void siteProperties();
+    void sitePropertiesCommand_data();
+    void sitePropertiesCommand();
     void editingLanguage_data();
     void editingLanguage();
     void languageShortcuts();
@@ -678,6 +682,39 @@ void tst_MainWindowCommands::siteProperties()
     }
     QCOMPARE(project->generalSettings().accessPassword(), newGeneral.accessPassword());
     QVERIFY(project->multilanguageSettings().isEqual(newLanguages));
+}
+
+void tst_MainWindowCommands::sitePropertiesCommand_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_MainWindowCommands::sitePropertiesCommand()
+{
+    QFETCH(bool, accept);
+    QVERIFY(openSite());
+    WebProject *project = m_window->project();
+    const bool sitemap = project->generalSettings().isSitemapEnabled();
+    bool shown = false;
+    {
+        ModalAnswerer answerer([&](QWidget *modal) {
+            auto *dialog = qobject_cast<WebSitePropertiesDlg *>(modal);
+            if (!dialog)
+                return;
+            shown = true;
+            auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("cbAutomaticSiteMap"));
+            box->setChecked(!box->isChecked());
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        m_window->findChild<QAction *>(QStringLiteral("actionSite_properties"))->trigger();
+    }
+    QVERIFY(shown);
+    QCOMPARE(project->generalSettings().isSitemapEnabled(), accept ? !sitemap : sitemap);
 }
 
 void tst_MainWindowCommands::editingLanguage_data()
