@@ -41,6 +41,7 @@
 #include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
 #include "themes/WebFontVersionManager.h"
+#include "users/AppPreferencesDialog.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
 #include "vfs/BackupManager.h"
@@ -66,6 +67,7 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -948,6 +950,7 @@ void MainWindow::connectCommands()
             &MainWindow::managementCommentsOfBlogsComponents);
     connect(m_ui->actionSite_properties, &QAction::triggered, this,
             qOverload<>(&MainWindow::editWebSiteProperties));
+    connect(m_ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
 
     // The snapping of the editor starts as the settings say; the attraction between
     // components is on at every start.
@@ -965,6 +968,56 @@ void MainWindow::connectCommands()
             &MainWindow::switchStateMagneticGrid);
     connect(m_ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
             &MainWindow::switchStateInterComponentAttraction);
+}
+
+void MainWindow::editAppPreferences()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString dataFolder = ApplicationSettings::dataFolderPath();
+    const ImageImportSettings images = *settings->imageSettings();
+    AppPreferencesDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    WysiwygScene *scene = m_view ? m_view->pageScene() : nullptr;
+    if (scene)
+        scene->clearSelection();
+    if (m_view)
+        m_view->hideInspector();
+    if (WebProject::openedProject()) {
+        save();
+        // Pictures already published follow the new import settings only when rebuilt.
+        if (!images.isEqual(*settings->imageSettings()))
+            refreshWebSite(false);
+    }
+    const FrameworkComponentSettings snapping = *settings->frameworkComponentSettings();
+    if (scene) {
+        scene->enableGridAttraction(snapping.isMagneticGridEnabled(), snapping.magneticGridStep(),
+                                    snapping.magneticGridSensibility());
+        scene->enableAttractionInterComponents(snapping.isInterComponentAttractionEnabled());
+    }
+    // The snapping switches of the menu show the new state without storing it again.
+    {
+        const QSignalBlocker gridSilent(m_ui->actionActivate_magnetic_grid);
+        const QSignalBlocker attractionSilent(m_ui->actionActivate_magnetism_between_elements);
+        m_ui->actionActivate_magnetic_grid->setChecked(snapping.isMagneticGridEnabled());
+        m_ui->actionActivate_magnetism_between_elements->setChecked(
+            snapping.isInterComponentAttractionEnabled());
+    }
+    if (dialog.isLanguageChanged())
+        retranslateApplicationWithCurrentLang();
+    if (ApplicationSettings::dataFolderPath() == dataFolder)
+        return;
+    // Another data folder: its own settings and profiles take over.
+    const bool welcomeOpen = isUserChoiceDialogOpen();
+    if (closeCurrentProject()) {
+        settings->load();
+        if (welcomeOpen)
+            return;
+        changeIdentity();
+        return;
+    }
+    if (!welcomeOpen)
+        m_ui->actionQuit->trigger();
 }
 
 bool MainWindow::save()

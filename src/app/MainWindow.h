@@ -202,6 +202,9 @@ public slots:
     // the site's when the dialog is accepted; defaultTab names the page shown first.
     void editWebSiteProperties();
     void editWebSiteProperties(const QString &defaultTab);
+    // Edits the program's preferences, then brings the editor in line: snapping, interface
+    // language, the open site, and another data folder's settings and profiles.
+    void editAppPreferences();
 
     // Preview, publication and browsing
     void previewSite();

@@ -23,6 +23,7 @@
 #include "project/UserSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "users/AppPreferencesDialog.h"
 #include "users/NewUserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -34,6 +35,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -169,6 +171,7 @@ private slots:
     void refreshWebSite_data();
     void refreshWebSite();
     void snapping();
+    void preferencesCommand();
     void saveWithoutChangesWritesNothing();
     void pageHistoryAndZoom();
     void siteProperties_data();
@@ -579,6 +582,36 @@ void tst_MainWindowCommands::snapping()
         QStringLiteral("f")));
     QVERIFY(stored.isInterComponentAttractionEnabled());
     QVERIFY(stored.isMagneticGridEnabled());
+}
+
+void tst_MainWindowCommands::preferencesCommand()
+{
+    QVERIFY(openSite());
+    WysiwygTlvxScene *scene = m_window->view()->pageScene();
+    auto *grid = m_window->findChild<QAction *>(QStringLiteral("actionActivate_magnetic_grid"));
+    bool shown = false;
+    {
+        ModalAnswerer answerer([&shown](QWidget *modal) {
+            auto *dialog = qobject_cast<AppPreferencesDialog *>(modal);
+            if (!dialog)
+                return;
+            shown = true;
+            dialog->findChild<QSpinBox *>(QStringLiteral("sbStep"))->setValue(12);
+            dialog->findChild<QCheckBox *>(QStringLiteral("cbAttraction"))->setChecked(false);
+            dialog->accept();
+        });
+        m_window->findChild<QAction *>(QStringLiteral("action_Preferences"))->trigger();
+    }
+    QVERIFY(shown);
+    QVERIFY(scene->isGridEnabled());
+    QCOMPARE(scene->gridStep(), 12);
+    QVERIFY(!scene->isAttractionInterComponents());
+    QVERIFY(grid->isChecked());
+    QVERIFY(
+        !m_window->findChild<QAction *>(QStringLiteral("actionActivate_magnetism_between_elements"))
+             ->isChecked());
+    QCOMPARE(ApplicationSettings::instance()->frameworkComponentSettings()->magneticGridStep(), 12);
+    QVERIFY(WebProject::openedProject());
 }
 
 void tst_MainWindowCommands::saveWithoutChangesWritesNothing()

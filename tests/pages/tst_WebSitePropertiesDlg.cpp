@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "NamedChild.h"
 #include "SettingsSandbox.h"
 
 #include "core/language/LanguageManager.h"
@@ -37,14 +38,6 @@
 
 namespace {
 
-template<class T> T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no child %s", name);
-    return found;
-}
-
 QStringList rows(WebSitePropertiesDlg &dialog)
 {
     return dialog.listedLanguages();
@@ -73,7 +66,7 @@ MultilanguageSettings languageSettings(bool multilanguage, const QStringList &co
 
 QString seoTitle(WebSitePropertiesDlg &dialog)
 {
-    return child<QLineEdit>(&dialog, "edit_default_page_title")->text();
+    return namedChild<QLineEdit>(&dialog, "edit_default_page_title")->text();
 }
 
 QString storedTitle(const ProjectGeneralSettings &settings, const QString &code)
@@ -214,7 +207,7 @@ void tst_WebSitePropertiesDlg::languageList()
     WebSitePropertiesDlg dialog(nullptr, QString(), ProjectGeneralSettings(),
                                 languageSettings(false, stored), QString());
     QCOMPARE(rows(dialog), expected);
-    auto *list = child<QTreeWidget>(&dialog, "list_languages");
+    auto *list = namedChild<QTreeWidget>(&dialog, "list_languages");
     QVERIFY(list->isHeaderHidden());
     QCOMPARE(list->topLevelItem(0)->text(0), LanguageManager::languageName(expected.first()));
     // The list is stored at acceptance even while the site has one language.
@@ -229,16 +222,16 @@ void tst_WebSitePropertiesDlg::languageButtons()
     {
         WebSitePropertiesDlg single(nullptr, QString(), ProjectGeneralSettings(),
                                     languageSettings(true, {"en"}), QString());
-        child<QTreeWidget>(&single, "list_languages")->setCurrentItem(nullptr);
+        namedChild<QTreeWidget>(&single, "list_languages")->setCurrentItem(nullptr);
         single.onRemoveLang();
         QCOMPARE(rows(single), QStringList{"en"});
     }
 
     WebSitePropertiesDlg dialog(nullptr, QString(), ProjectGeneralSettings(),
                                 languageSettings(true, {"fr", "en", "de"}), QString("fr"));
-    auto *list = child<QTreeWidget>(&dialog, "list_languages");
-    auto *seoChooser = child<QComboBox>(&dialog, "cb_lang_chooser");
-    auto *defaultChooser = child<QComboBox>(&dialog, "cb_default_language");
+    auto *list = namedChild<QTreeWidget>(&dialog, "list_languages");
+    auto *seoChooser = namedChild<QComboBox>(&dialog, "cb_lang_chooser");
+    auto *defaultChooser = namedChild<QComboBox>(&dialog, "cb_default_language");
     QCOMPARE(chooserCodes(seoChooser), (QStringList{"fr", "en", "de"}));
     QCOMPARE(chooserCodes(defaultChooser), (QStringList{"", "fr", "en", "de"}));
 
@@ -303,27 +296,27 @@ void tst_WebSitePropertiesDlg::seoLanguage()
         ->setTitle("Neutral");
     WebSitePropertiesDlg dialog(nullptr, QString(), settings, languageSettings(true, {"fr", "en"}),
                                 QString("en"));
-    auto *group = child<QGroupBox>(&dialog, "groubox_multilanguage_definition");
-    auto *seoChooser = child<QComboBox>(&dialog, "cb_lang_chooser");
+    auto *group = namedChild<QGroupBox>(&dialog, "groubox_multilanguage_definition");
+    auto *seoChooser = namedChild<QComboBox>(&dialog, "cb_lang_chooser");
     QCOMPARE(dialog.currentSeoLanguage(), QString("en"));
     QCOMPARE(seoTitle(dialog), QString("My site"));
     QCOMPARE(currentChooserCode(seoChooser), QString("en"));
 
     // The chooser stores the edits under the language left.
-    child<QLineEdit>(&dialog, "edit_default_page_title")->setText("My new site");
+    namedChild<QLineEdit>(&dialog, "edit_default_page_title")->setText("My new site");
     seoChooser->setCurrentIndex(0);
     QCOMPARE(dialog.currentSeoLanguage(), QString("fr"));
     QCOMPARE(seoTitle(dialog), QString("Mon site"));
     QCOMPARE(storedTitle(dialog.generalSettings(), "en"), QString("My new site"));
 
     // Off: the edits are stored, the neutral texts shown and the chooser hidden.
-    child<QLineEdit>(&dialog, "edit_default_page_title")->setText("Mon nouveau site");
+    namedChild<QLineEdit>(&dialog, "edit_default_page_title")->setText("Mon nouveau site");
     group->setChecked(false);
     QCOMPARE(dialog.currentSeoLanguage(), QString());
     QCOMPARE(seoTitle(dialog), QString("Neutral"));
     QCOMPARE(storedTitle(dialog.generalSettings(), "fr"), QString("Mon nouveau site"));
     QVERIFY(seoChooser->isHidden());
-    QVERIFY(child<QLabel>(&dialog, "lReferencementLanguage")->isHidden());
+    QVERIFY(namedChild<QLabel>(&dialog, "lReferencementLanguage")->isHidden());
     QCOMPARE(seoChooser->count(), 0);
 
     // On again with no current language: the first language of the opened settings.
@@ -333,7 +326,7 @@ void tst_WebSitePropertiesDlg::seoLanguage()
 
     // Removing the current language's row: the first listed language becomes current, the
     // texts of the removed one stay.
-    auto *list = child<QTreeWidget>(&dialog, "list_languages");
+    auto *list = namedChild<QTreeWidget>(&dialog, "list_languages");
     seoChooser->setCurrentIndex(1);
     QCOMPARE(dialog.currentSeoLanguage(), QString("en"));
     list->setCurrentItem(list->topLevelItem(1));
@@ -381,7 +374,7 @@ void tst_WebSitePropertiesDlg::defaultMessageLanguage()
     settings.setDefaultMessageLanguage(storedCode);
     WebSitePropertiesDlg dialog(nullptr, QString(), settings,
                                 languageSettings(multilanguage, {"it", "en"}), QString());
-    auto *chooser = child<QComboBox>(&dialog, "cb_default_language");
+    auto *chooser = namedChild<QComboBox>(&dialog, "cb_default_language");
     QCOMPARE(chooserCodes(chooser), offered);
     QCOMPARE(chooser->itemText(0), QString("default"));
     QCOMPARE(currentChooserCode(chooser), expected);
@@ -404,7 +397,7 @@ void tst_WebSitePropertiesDlg::generalFields()
     settings.setForceIe7Rendering(true);
     WebSitePropertiesDlg dialog(nullptr, QString(), settings, languageSettings(false, {"en"}),
                                 QString());
-    auto *password = child<QLineEdit>(&dialog, "edit_protection_password");
+    auto *password = namedChild<QLineEdit>(&dialog, "edit_protection_password");
     // The password shows as bullets until it is edited.
     QCOMPARE(password->echoMode(), QLineEdit::PasswordEchoOnEdit);
     QVERIFY(password->displayText() != password->text());
@@ -416,29 +409,29 @@ void tst_WebSitePropertiesDlg::generalFields()
     password->clear();
     QCOMPARE(dialog.generalSettings().accessPassword(), QString());
 
-    auto *analytics = child<QLineEdit>(&dialog, "edit_ga_code");
+    auto *analytics = namedChild<QLineEdit>(&dialog, "edit_ga_code");
     analytics->clear();
     QTest::keyClicks(analytics, "ua-12 3");
     QCOMPARE(analytics->text(), QString("ua-123"));
     analytics->setText(" ua-12 3 ");
-    child<QLineEdit>(&dialog, "edit_google_api_key")->setText("  AIza  key\t");
-    QVERIFY(child<QLabel>(&dialog, "label_google_api_key")
+    namedChild<QLineEdit>(&dialog, "edit_google_api_key")->setText("  AIza  key\t");
+    QVERIFY(namedChild<QLabel>(&dialog, "label_google_api_key")
                 ->text()
                 .contains(QString::fromLatin1(WebSitePropertiesDlg::mapKeyAddress)));
 
-    auto *warning = child<QLabel>(&dialog, "label_warning_forcing_ie7_rendering");
+    auto *warning = namedChild<QLabel>(&dialog, "label_warning_forcing_ie7_rendering");
     QVERIFY(!warning->isHidden());
     QCOMPARE(warning->text(),
              QString("Warning, this option can degrade IE8 rendering use it only if need"));
-    child<QCheckBox>(&dialog, "cb_force_ie7_rendering")->setChecked(false);
+    namedChild<QCheckBox>(&dialog, "cb_force_ie7_rendering")->setChecked(false);
     QVERIFY(warning->isHidden());
 
-    auto *headCode = child<QTextEdit>(&dialog, "edit_head_code");
+    auto *headCode = namedChild<QTextEdit>(&dialog, "edit_head_code");
     QCOMPARE(headCode->toPlainText(), QString("meta code"));
-    child<QCheckBox>(&dialog, "cb_block_right_clic")->setChecked(true);
+    namedChild<QCheckBox>(&dialog, "cb_block_right_clic")->setChecked(true);
     QVERIFY(dialog.generalSettings().blockMouseRightClick());
-    child<QCheckBox>(&dialog, "cbDebugDisableHTML")->setChecked(true);
-    child<QCheckBox>(&dialog, "cbAutomaticSiteMap")->setChecked(false);
+    namedChild<QCheckBox>(&dialog, "cbDebugDisableHTML")->setChecked(true);
+    namedChild<QCheckBox>(&dialog, "cbAutomaticSiteMap")->setChecked(false);
 
     dialog.accept();
     const ProjectGeneralSettings accepted = dialog.generalSettings();
@@ -469,7 +462,7 @@ void tst_WebSitePropertiesDlg::prefixRows()
     ProjectGeneralSettings settings;
     settings.setPrefixePageFilename(stored);
     WebSitePropertiesDlg dialog(nullptr, QString(), settings, MultilanguageSettings(), QString());
-    auto *prefixes = child<QComboBox>(&dialog, "cb_page_name_prefixe");
+    auto *prefixes = namedChild<QComboBox>(&dialog, "cb_page_name_prefixe");
     QCOMPARE(prefixes->count(), 3);
     QCOMPARE(prefixes->currentIndex(), row);
     dialog.accept();
@@ -493,12 +486,12 @@ void tst_WebSitePropertiesDlg::pages()
         QTest::ignoreMessage(QtDebugMsg, "tab: wGeneral");
     WebSitePropertiesDlg dialog(nullptr, initial, ProjectGeneralSettings(), MultilanguageSettings(),
                                 QString());
-    auto *stack = child<QStackedWidget>(&dialog, "stackedWidget");
+    auto *stack = namedChild<QStackedWidget>(&dialog, "stackedWidget");
     const auto checkedActions = [&dialog] {
         QStringList names;
         for (const char *name :
              {"aGeneral", "aLanguage", "aProtection", "aAdvanced", "aApache", "aDebug"}) {
-            if (child<QAction>(&dialog, name)->isChecked())
+            if (namedChild<QAction>(&dialog, name)->isChecked())
                 names.append(QString::fromLatin1(name));
         }
         return names;
@@ -506,11 +499,11 @@ void tst_WebSitePropertiesDlg::pages()
     QCOMPARE(stack->currentIndex(), page);
     QCOMPARE(checkedActions().size(), 1);
     // Triggering the checked action again keeps it the only one checked.
-    child<QAction>(&dialog, "aDebug")->trigger();
-    child<QAction>(&dialog, "aDebug")->trigger();
+    namedChild<QAction>(&dialog, "aDebug")->trigger();
+    namedChild<QAction>(&dialog, "aDebug")->trigger();
     QCOMPARE(checkedActions(), QStringList{"aDebug"});
     QCOMPARE(stack->currentIndex(), 5);
-    child<QAction>(&dialog, "aLanguage")->trigger();
+    namedChild<QAction>(&dialog, "aLanguage")->trigger();
     QCOMPARE(checkedActions(), QStringList{"aLanguage"});
     QCOMPARE(stack->currentIndex(), 1);
 }
@@ -525,11 +518,11 @@ void tst_WebSitePropertiesDlg::languagesThroughTheChooser()
         std::unique_ptr<ModalAnswerer> answerer(answerLanguageChooser("de"));
         dialog->onAddLang();
     }
-    auto *list = child<QTreeWidget>(dialog.get(), "list_languages");
+    auto *list = namedChild<QTreeWidget>(dialog.get(), "list_languages");
     list->setCurrentItem(list->topLevelItem(2));
     dialog->onUpLang();
     dialog->onUpLang();
-    child<QDialogButtonBox>(dialog.get(), "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    namedChild<QDialogButtonBox>(dialog.get(), "buttonBox")->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(dialog->multilanguageSettings().languages(), (QStringList{"de", "fr", "en"}));
 
@@ -550,11 +543,13 @@ void tst_WebSitePropertiesDlg::cancelKeepsSettings()
     const ProjectGeneralSettings general = site.project.generalSettings();
     const MultilanguageSettings languages = site.project.multilanguageSettings();
     auto dialog = site.dialog();
-    child<QLineEdit>(dialog.get(), "edit_default_page_title")->setText("Changed");
-    child<QLineEdit>(dialog.get(), "edit_protection_password")->setText("other");
-    child<QGroupBox>(dialog.get(), "groubox_multilanguage_definition")->setChecked(false);
-    child<QGroupBox>(dialog.get(), "gb_enable_screenshot")->setChecked(false);
-    child<QDialogButtonBox>(dialog.get(), "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    namedChild<QLineEdit>(dialog.get(), "edit_default_page_title")->setText("Changed");
+    namedChild<QLineEdit>(dialog.get(), "edit_protection_password")->setText("other");
+    namedChild<QGroupBox>(dialog.get(), "groubox_multilanguage_definition")->setChecked(false);
+    namedChild<QGroupBox>(dialog.get(), "gb_enable_screenshot")->setChecked(false);
+    namedChild<QDialogButtonBox>(dialog.get(), "buttonBox")
+        ->button(QDialogButtonBox::Cancel)
+        ->click();
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QVERIFY(site.project.generalSettings().isEqual(general));
     QVERIFY(site.project.multilanguageSettings().isEqual(languages));
@@ -606,8 +601,8 @@ void tst_WebSitePropertiesDlg::textFiles()
                 ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
                 ->click();
         });
-        child<QPushButton>(dialog.get(),
-                           key == "_.htaccess" ? "bt_edit_htaccess" : "bt_edit_htpassword")
+        namedChild<QPushButton>(dialog.get(),
+                                key == "_.htaccess" ? "bt_edit_htaccess" : "bt_edit_htpassword")
             ->click();
     }
     QCOMPARE(shownName, key.mid(1));
@@ -670,8 +665,8 @@ void tst_WebSitePropertiesDlg::screenshot()
         });
     const QString stamp = site.project.screenshotStamp().id();
     auto dialog = site.dialog();
-    QVERIFY(child<QPushButton>(dialog.get(), "bt_choose_screenshot")->isEnabled());
-    child<QPushButton>(dialog.get(), "bt_choose_screenshot")->click();
+    QVERIFY(namedChild<QPushButton>(dialog.get(), "bt_choose_screenshot")->isEnabled());
+    namedChild<QPushButton>(dialog.get(), "bt_choose_screenshot")->click();
     QVERIFY(askedFilter.startsWith("Images (*."));
     QVERIFY(askedFilter.contains("*.png "));
     dialog->reject();
@@ -682,13 +677,13 @@ void tst_WebSitePropertiesDlg::screenshot()
     QCOMPARE(QString::fromLatin1(identify.readAllStandardOutput()), identified);
     const QString newStamp = site.project.screenshotStamp().id();
     QVERIFY(newStamp != stamp);
-    QVERIFY(!child<QLabel>(dialog.get(), "label_preview_screenshot")->pixmap().isNull());
+    QVERIFY(!namedChild<QLabel>(dialog.get(), "label_preview_screenshot")->pixmap().isNull());
 
     // A file that is no picture changes nothing.
     const QByteArray written = fileBytes(site.screenshot());
     chosen = textFile;
     auto second = site.dialog();
-    child<QPushButton>(second.get(), "bt_choose_screenshot")->click();
+    namedChild<QPushButton>(second.get(), "bt_choose_screenshot")->click();
     QCOMPARE(fileBytes(site.screenshot()), written);
     QCOMPARE(site.project.screenshotStamp().id(), newStamp);
 }
@@ -728,10 +723,10 @@ void tst_WebSitePropertiesDlg::screenshotControls()
     PropertiesSite site;
     QVERIFY(site.opened);
     auto dialog = site.dialog();
-    auto *group = child<QGroupBox>(dialog.get(), "gb_enable_screenshot");
-    auto *automatic = child<QCheckBox>(dialog.get(), "cb_manage_screenshot_auto");
-    auto *choose = child<QPushButton>(dialog.get(), "bt_choose_screenshot");
-    auto *preview = child<QLabel>(dialog.get(), "label_preview_screenshot");
+    auto *group = namedChild<QGroupBox>(dialog.get(), "gb_enable_screenshot");
+    auto *automatic = namedChild<QCheckBox>(dialog.get(), "cb_manage_screenshot_auto");
+    auto *choose = namedChild<QPushButton>(dialog.get(), "bt_choose_screenshot");
+    auto *preview = namedChild<QLabel>(dialog.get(), "label_preview_screenshot");
     QVERIFY(group->isChecked());
     QVERIFY(!automatic->isChecked());
     QVERIFY(choose->isEnabled());
@@ -756,7 +751,7 @@ void tst_WebSitePropertiesDlg::favicon()
     PropertiesSite site;
     QVERIFY(site.opened);
     auto dialog = site.dialog();
-    auto *picker = child<PickerImageWidget>(dialog.get(), "but_img_favicon");
+    auto *picker = namedChild<PickerImageWidget>(dialog.get(), "but_img_favicon");
     QVERIFY(picker);
     picker->setImage("logo.png", true);
     QCOMPARE(dialog->generalSettings().favicon().ref(), QString("logo.png"));

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AppPreferencesDialog</name>
+    <message>
+        <source>Choose a file to open</source>
+        <translation>Choose a file to open</translation>
+    </message>
+    <message>
+        <source>Choose a global data folder</source>
+        <translation>Choose a data folder</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved.</source>
+        <translation>The preferences could not be saved.</translation>
+    </message>
+    <message>
+        <source>executable_browser_program</source>
+        <translation>Browser program</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>original size</translation>
+    </message>
+    <message>
+        <source>system default</source>
+        <translation>system default</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialogClass</name>
+    <message>
+        <source>Always show choice dialog.</source>
+        <translation>Always show the choice dialog.</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Attraction between components</source>
+        <translation>Attraction between components</translation>
+    </message>
+    <message>
+        <source>Change Web spaces folder</source>
+        <translation>Change the web spaces folder</translation>
+    </message>
+    <message>
+        <source>Disable HTML / Frame preview in VQ workspace</source>
+        <translation>Disable the HTML / frame preview in the editor</translation>
+    </message>
+    <message>
+        <source>Enable Magnetic Grid</source>
+        <translation>Enable the magnetic grid</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Image default compresssion</source>
+        <translation>Default image compression</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Images sizes and quality</source>
+        <translation>Image sizes and quality</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Magnetic Grid</source>
+        <translation>Magnetic grid</translation>
+    </message>
+    <message>
+        <source>Max size of images in image manager</source>
+        <translation>Largest size of the images in the image manager</translation>
+    </message>
+    <message>
+        <source>Optimisation</source>
+        <translation>Optimisation</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Tolvex allow you to drag and drop image from severals way. You can define here how to handle them.</source>
+        <translation>Images can be dragged and dropped in several ways. Choose here how they are handled.</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>is default navigator</source>
+        <translation>Use the system&apos;s default browser</translation>
+    </message>
+</context>
+<context>
     <name>CountryMessages</name>
     <message>
         <source>ar_language</source>

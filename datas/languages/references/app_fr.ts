@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppPreferencesDialog</name>
+    <message>
+        <source>Choose a file to open</source>
+        <translation>Choisir un fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>Choose a global data folder</source>
+        <translation>Choisir un dossier de données</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>executable_browser_program</source>
+        <translation>Programme du navigateur</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>system default</source>
+        <translation>navigateur du système</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialogClass</name>
+    <message>
+        <source>Always show choice dialog.</source>
+        <translation>Toujours afficher le choix.</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Attraction between components</source>
+        <translation>Attraction entre les composants</translation>
+    </message>
+    <message>
+        <source>Change Web spaces folder</source>
+        <translation>Changer le dossier des espaces web</translation>
+    </message>
+    <message>
+        <source>Disable HTML / Frame preview in VQ workspace</source>
+        <translation>Désactiver l&apos;aperçu HTML / cadre dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Enable Magnetic Grid</source>
+        <translation>Activer la grille magnétique</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Image default compresssion</source>
+        <translation>Compression des images par défaut</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Images sizes and quality</source>
+        <translation>Taille et qualité des images</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Magnetic Grid</source>
+        <translation>Grille magnétique</translation>
+    </message>
+    <message>
+        <source>Max size of images in image manager</source>
+        <translation>Taille maximale des images dans le gestionnaire d&apos;images</translation>
+    </message>
+    <message>
+        <source>Optimisation</source>
+        <translation>Optimisation</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Tolvex allow you to drag and drop image from severals way. You can define here how to handle them.</source>
+        <translation>Les images peuvent être glissées-déposées de plusieurs façons. Choisissez ici comment les traiter.</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>is default navigator</source>
+        <translation>Utiliser le navigateur par défaut du système</translation>
+    </message>
+</context>
+<context>
     <name>CountryMessages</name>
     <message>
         <source>ar_language</source>
