@@ -558,10 +558,12 @@ void WebSitePropertiesDlg::screenshotChange()
     if (enabled) {
         const QImage picture(screenshotPath());
         QLabel *preview = m_ui->label_preview_screenshot;
-        preview->setPixmap(
-            picture.isNull() ? QPixmap()
-                             : QPixmap::fromImage(picture.scaled(
-                                 preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        // Before the dialog is first laid out the label has no size of its own yet.
+        const QSize room = preview->size().expandedTo(preview->minimumSize());
+        preview->setPixmap(picture.isNull()
+                               ? QPixmap()
+                               : QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio,
+                                                                   Qt::SmoothTransformation)));
     }
     m_ui->label_preview_screenshot->setVisible(m_ui->gb_enable_screenshot->isChecked()
                                                && !automatic);
