@@ -40,6 +40,7 @@
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
+#include "themes/FontComboBox.h"
 #include "themes/WebFontVersionManager.h"
 #include "users/AppPreferencesDialog.h"
 #include "users/UIAbout.h"
@@ -978,6 +979,13 @@ void MainWindow::editAppPreferences()
     AppPreferencesDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Every font chooser shows the kind of font list the settings name.
+    const auto fontList = static_cast<FontComboBox::Type>(settings->fontComboBoxDisplay());
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *fonts = qobject_cast<FontComboBox *>(widget))
+            fonts->setType(fontList);
+    }
     WysiwygScene *scene = m_view ? m_view->pageScene() : nullptr;
     if (scene)
         scene->clearSelection();
