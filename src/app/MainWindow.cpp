@@ -25,6 +25,7 @@
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/PublisherInformations.h"
 #include "help/HelpSystem.h"
+#include "pages/WebSitePropertiesDlg.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectContext.h"
@@ -42,10 +43,12 @@
 #include "publishing/WebSpaceManagementDialog.h"
 #include "publishing/preview/MiniHttpServer.h"
 #include "publishing/settings/ExtendedPropertiesDialog.h"
+#include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
 #include "themes/WebFontVersionManager.h"
 #include "themes/WebThemeEditor.h"
 #include "themes/WebUIDialogCssFile.h"
+#include "users/AppPreferencesDialog.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
 #include "vfs/BackupManager.h"
@@ -72,6 +75,7 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -995,6 +999,9 @@ void MainWindow::connectCommands()
     connect(m_ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
     connect(m_ui->actionBlogs_comment_management, &QAction::triggered, this,
             &MainWindow::managementCommentsOfBlogsComponents);
+    connect(m_ui->actionSite_properties, &QAction::triggered, this,
+            qOverload<>(&MainWindow::editWebSiteProperties));
+    connect(m_ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
 
     // The snapping of the editor starts as the settings say; the attraction between
     // components is on at every start.
@@ -1012,6 +1019,63 @@ void MainWindow::connectCommands()
             &MainWindow::switchStateMagneticGrid);
     connect(m_ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
             &MainWindow::switchStateInterComponentAttraction);
+}
+
+void MainWindow::editAppPreferences()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString dataFolder = ApplicationSettings::dataFolderPath();
+    const ImageImportSettings images = *settings->imageSettings();
+    AppPreferencesDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Every font chooser shows the kind of font list the settings name.
+    const auto fontList = static_cast<FontComboBox::Type>(settings->fontComboBoxDisplay());
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *fonts = qobject_cast<FontComboBox *>(widget))
+            fonts->setType(fontList);
+    }
+    WysiwygScene *scene = m_view ? m_view->pageScene() : nullptr;
+    if (scene)
+        scene->clearSelection();
+    if (m_view)
+        m_view->hideInspector();
+    if (WebProject::openedProject()) {
+        save();
+        // Pictures already published follow the new import settings only when rebuilt.
+        if (!images.isEqual(*settings->imageSettings()))
+            refreshWebSite(false);
+    }
+    const FrameworkComponentSettings snapping = *settings->frameworkComponentSettings();
+    if (scene) {
+        scene->enableGridAttraction(snapping.isMagneticGridEnabled(), snapping.magneticGridStep(),
+                                    snapping.magneticGridSensibility());
+        scene->enableAttractionInterComponents(snapping.isInterComponentAttractionEnabled());
+    }
+    // The snapping switches of the menu show the new state without storing it again.
+    {
+        const QSignalBlocker gridSilent(m_ui->actionActivate_magnetic_grid);
+        const QSignalBlocker attractionSilent(m_ui->actionActivate_magnetism_between_elements);
+        m_ui->actionActivate_magnetic_grid->setChecked(snapping.isMagneticGridEnabled());
+        m_ui->actionActivate_magnetism_between_elements->setChecked(
+            snapping.isInterComponentAttractionEnabled());
+    }
+    if (dialog.isLanguageChanged())
+        retranslateApplicationWithCurrentLang();
+    if (ApplicationSettings::dataFolderPath() == dataFolder)
+        return;
+    // Another data folder: its own settings and profiles take over.
+    const bool welcomeOpen = isUserChoiceDialogOpen();
+    if (closeCurrentProject()) {
+        settings->load();
+        if (welcomeOpen)
+            return;
+        changeIdentity();
+        return;
+    }
+    if (!welcomeOpen)
+        m_ui->actionQuit->trigger();
 }
 
 bool MainWindow::save()
@@ -1186,6 +1250,28 @@ void MainWindow::updateProjectLangInfos()
             m_currentSiteLanguage = codes.value(0);
     }
     rebuildEditMenus();
+}
+
+void MainWindow::editWebSiteProperties()
+{
+    editWebSiteProperties(QString());
+}
+
+void MainWindow::editWebSiteProperties(const QString &defaultTab)
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    // A failed write is reported by the project; the properties may still be edited.
+    save();
+    const ProjectGeneralSettings general = project->generalSettings();
+    const MultilanguageSettings languages = project->multilanguageSettings();
+    WebSitePropertiesDlg dialog(this, defaultTab, general, languages,
+                                m_view ? m_view->getCurrentLangCode() : QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    applyWebSiteProperties(general, languages, dialog.generalSettings(),
+                           dialog.multilanguageSettings());
 }
 
 bool MainWindow::applyWebSiteProperties(const ProjectGeneralSettings &oldGeneral,

@@ -204,6 +204,13 @@ public slots:
     // The site's theme colours in the theme editor; true when they were changed and applied.
     bool editWebTheme();
     void about();
+    // Saves, then edits the site properties on copies of the site's settings, which replace
+    // the site's when the dialog is accepted; defaultTab names the page shown first.
+    void editWebSiteProperties();
+    void editWebSiteProperties(const QString &defaultTab);
+    // Edits the program's preferences, then brings the editor in line: snapping, interface
+    // language, the open site, and another data folder's settings and profiles.
+    void editAppPreferences();
 
     // Preview, publication and browsing
     void previewSite();

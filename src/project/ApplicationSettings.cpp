@@ -110,7 +110,7 @@ bool ApplicationSettings::load()
     return true;
 }
 
-bool ApplicationSettings::save()
+bool ApplicationSettings::save(QString *errorText)
 {
     QString error;
     const bool saved
@@ -118,6 +118,8 @@ bool ApplicationSettings::save()
                      holdsOwnEncryptionKey() ? FileAccess::OwnerOnly : FileAccess::Default);
     if (!saved)
         qWarning().noquote() << "ApplicationSettings::save:" << error;
+    if (errorText)
+        *errorText = error;
     return saved;
 }
 

@@ -32,8 +32,9 @@ public:
     // Reads "settings.xml" of the current data folder over the values in memory (missing values
     // keep theirs), hands its encryption key on and empties the profile cache. Always true.
     bool load();
-    // Writes "settings.xml"; false, with the previous file left whole, when it cannot be written.
-    bool save();
+    // Writes "settings.xml"; false, with the previous file left whole and the reason in
+    // errorText, when it cannot be written.
+    bool save(QString *errorText = nullptr);
     // Saves when no settings file exists; whether one exists afterwards.
     bool ensureSettingsFile();
 

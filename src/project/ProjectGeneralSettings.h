@@ -31,6 +31,9 @@ public:
     void setScreenshotEnabled(bool on) { m_screenshotEnabled = on; }
     bool isScreenshotAuto() const { return m_screenshotAuto; }
     void setScreenshotAuto(bool on) { m_screenshotAuto = on; }
+    // The two screenshot switches themselves, for the pickers that edit them in place.
+    bool &screenshotEnabledField() { return m_screenshotEnabled; }
+    bool &screenshotAutoField() { return m_screenshotAuto; }
     SearchSettings &searchIndexationSettings() { return m_searchIndexationSettings; }
     const SearchSettings &searchIndexationSettings() const { return m_searchIndexationSettings; }
     ImageResourceReference &favicon() { return m_imgFavicon; }

@@ -12,6 +12,7 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
+#include "pages/WebSitePropertiesDlg.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ModuleRegistry.h"
@@ -22,16 +23,19 @@
 #include "project/UserSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "users/AppPreferencesDialog.h"
 #include "users/NewUserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -167,10 +171,13 @@ private slots:
     void refreshWebSite_data();
     void refreshWebSite();
     void snapping();
+    void preferencesCommand();
     void saveWithoutChangesWritesNothing();
     void pageHistoryAndZoom();
     void siteProperties_data();
     void siteProperties();
+    void sitePropertiesCommand_data();
+    void sitePropertiesCommand();
     void editingLanguage_data();
     void editingLanguage();
     void languageShortcuts();
@@ -577,6 +584,36 @@ void tst_MainWindowCommands::snapping()
     QVERIFY(stored.isMagneticGridEnabled());
 }
 
+void tst_MainWindowCommands::preferencesCommand()
+{
+    QVERIFY(openSite());
+    WysiwygTlvxScene *scene = m_window->view()->pageScene();
+    auto *grid = m_window->findChild<QAction *>(QStringLiteral("actionActivate_magnetic_grid"));
+    bool shown = false;
+    {
+        ModalAnswerer answerer([&shown](QWidget *modal) {
+            auto *dialog = qobject_cast<AppPreferencesDialog *>(modal);
+            if (!dialog)
+                return;
+            shown = true;
+            dialog->findChild<QSpinBox *>(QStringLiteral("sbStep"))->setValue(12);
+            dialog->findChild<QCheckBox *>(QStringLiteral("cbAttraction"))->setChecked(false);
+            dialog->accept();
+        });
+        m_window->findChild<QAction *>(QStringLiteral("action_Preferences"))->trigger();
+    }
+    QVERIFY(shown);
+    QVERIFY(scene->isGridEnabled());
+    QCOMPARE(scene->gridStep(), 12);
+    QVERIFY(!scene->isAttractionInterComponents());
+    QVERIFY(grid->isChecked());
+    QVERIFY(
+        !m_window->findChild<QAction *>(QStringLiteral("actionActivate_magnetism_between_elements"))
+             ->isChecked());
+    QCOMPARE(ApplicationSettings::instance()->frameworkComponentSettings()->magneticGridStep(), 12);
+    QVERIFY(WebProject::openedProject());
+}
+
 void tst_MainWindowCommands::saveWithoutChangesWritesNothing()
 {
     QVERIFY(openSite());
@@ -678,6 +715,39 @@ void tst_MainWindowCommands::siteProperties()
     }
     QCOMPARE(project->generalSettings().accessPassword(), newGeneral.accessPassword());
     QVERIFY(project->multilanguageSettings().isEqual(newLanguages));
+}
+
+void tst_MainWindowCommands::sitePropertiesCommand_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_MainWindowCommands::sitePropertiesCommand()
+{
+    QFETCH(bool, accept);
+    QVERIFY(openSite());
+    WebProject *project = m_window->project();
+    const bool sitemap = project->generalSettings().isSitemapEnabled();
+    bool shown = false;
+    {
+        ModalAnswerer answerer([&](QWidget *modal) {
+            auto *dialog = qobject_cast<WebSitePropertiesDlg *>(modal);
+            if (!dialog)
+                return;
+            shown = true;
+            auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("cbAutomaticSiteMap"));
+            box->setChecked(!box->isChecked());
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        m_window->findChild<QAction *>(QStringLiteral("actionSite_properties"))->trigger();
+    }
+    QVERIFY(shown);
+    QCOMPARE(project->generalSettings().isSitemapEnabled(), accept ? !sitemap : sitemap);
 }
 
 void tst_MainWindowCommands::editingLanguage_data()

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AppPreferencesDialog</name>
+    <message>
+        <source>Choose a file to open</source>
+        <translation>Choose a file to open</translation>
+    </message>
+    <message>
+        <source>Choose a global data folder</source>
+        <translation>Choose a data folder</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved.</source>
+        <translation>The preferences could not be saved.</translation>
+    </message>
+    <message>
+        <source>executable_browser_program</source>
+        <translation>Browser program</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>original size</translation>
+    </message>
+    <message>
+        <source>system default</source>
+        <translation>system default</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialogClass</name>
+    <message>
+        <source>Always show choice dialog.</source>
+        <translation>Always show the choice dialog.</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Attraction between components</source>
+        <translation>Attraction between components</translation>
+    </message>
+    <message>
+        <source>Change Web spaces folder</source>
+        <translation>Change the web spaces folder</translation>
+    </message>
+    <message>
+        <source>Disable HTML / Frame preview in VQ workspace</source>
+        <translation>Disable the HTML / frame preview in the editor</translation>
+    </message>
+    <message>
+        <source>Enable Magnetic Grid</source>
+        <translation>Enable the magnetic grid</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Image default compresssion</source>
+        <translation>Default image compression</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Images sizes and quality</source>
+        <translation>Image sizes and quality</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Magnetic Grid</source>
+        <translation>Magnetic grid</translation>
+    </message>
+    <message>
+        <source>Max size of images in image manager</source>
+        <translation>Largest size of the images in the image manager</translation>
+    </message>
+    <message>
+        <source>Optimisation</source>
+        <translation>Optimisation</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Tolvex allow you to drag and drop image from severals way. You can define here how to handle them.</source>
+        <translation>Images can be dragged and dropped in several ways. Choose here how they are handled.</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>is default navigator</source>
+        <translation>Use the system&apos;s default browser</translation>
+    </message>
+</context>
+<context>
     <name>CountryMessages</name>
     <message>
         <source>ar_language</source>
@@ -223,6 +333,212 @@
     <message>
         <source>page_referenced_in_site</source>
         <translation>This page cannot be deleted: other pages of the site link to it.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePropertiesDlg</name>
+    <message>
+        <source>Choose images to open</source>
+        <translation>Choose the picture to open</translation>
+    </message>
+    <message>
+        <source>Choose screenshot</source>
+        <translation>Choose the screenshot</translation>
+    </message>
+    <message>
+        <source>No page prefix</source>
+        <translation>No page prefix</translation>
+    </message>
+    <message>
+        <source>Paste below your Google API key %1</source>
+        <translation>Paste your Google API key below (%1)</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>The screenshot could not be saved.</translation>
+    </message>
+    <message>
+        <source>VQ prefix (vq_)</source>
+        <translation>VQ prefix (vq_)</translation>
+    </message>
+    <message>
+        <source>VU3 prefix</source>
+        <translation>VU3 prefix (tlvx_)</translation>
+    </message>
+    <message>
+        <source>Warning, this option can degrade IE8 rendering use it only if need</source>
+        <translation>Warning: this option can degrade the rendering in IE8; use it only when needed</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePropertiesDlgClass</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Advanced apache servers settings</source>
+        <translation>Advanced Apache server settings</translation>
+    </message>
+    <message>
+        <source>Apache Settings</source>
+        <translation>Apache Settings</translation>
+    </message>
+    <message>
+        <source>Automatic site map management</source>
+        <translation>Manage the site map automatically</translation>
+    </message>
+    <message>
+        <source>Choose screenshot</source>
+        <translation>Choose the screenshot</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>Debug mode</translation>
+    </message>
+    <message>
+        <source>Debug settings</source>
+        <translation>Debug settings</translation>
+    </message>
+    <message>
+        <source>Default Web site language</source>
+        <translation>Default language of the site</translation>
+    </message>
+    <message>
+        <source>Disable the html code</source>
+        <translation>Disable the HTML code</translation>
+    </message>
+    <message>
+        <source>Edit htaccess</source>
+        <translation>Edit .htaccess</translation>
+    </message>
+    <message>
+        <source>Edit htpassword</source>
+        <translation>Edit .htpassword</translation>
+    </message>
+    <message>
+        <source>Edit robots txt</source>
+        <translation>Edit robots.txt</translation>
+    </message>
+    <message>
+        <source>Enable screenshot (ascreen.jpg)</source>
+        <translation>Enable the screenshot (ascreen.jpg)</translation>
+    </message>
+    <message>
+        <source>Favicon</source>
+        <translation>Favicon</translation>
+    </message>
+    <message>
+        <source>Force IE7 rendering with IE9</source>
+        <translation>Force IE7 rendering in IE9</translation>
+    </message>
+    <message>
+        <source>Google API key</source>
+        <translation>Google API key</translation>
+    </message>
+    <message>
+        <source>HTML Code</source>
+        <translation>HTML code</translation>
+    </message>
+    <message>
+        <source>Head code description</source>
+        <translation>HTML code added to the head of every page:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Manage automatically</source>
+        <translation>Manage automatically</translation>
+    </message>
+    <message>
+        <source>Page filename prefixe</source>
+        <translation>Page file name prefix</translation>
+    </message>
+    <message>
+        <source>Page generation</source>
+        <translation>Page generation</translation>
+    </message>
+    <message>
+        <source>Page protection description</source>
+        <translation>Password that visitors enter to open the protected pages (letters, digits, &quot;_&quot; and &quot;-&quot;):</translation>
+    </message>
+    <message>
+        <source>Pages protection</source>
+        <translation>Page protection</translation>
+    </message>
+    <message>
+        <source>Paste below your Google analytics code</source>
+        <translation>Paste your Google Analytics code below</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Robots Exclusion Protocol</source>
+        <translation>Robots exclusion protocol</translation>
+    </message>
+    <message>
+        <source>SEO settings</source>
+        <translation>SEO settings</translation>
+    </message>
+    <message>
+        <source>Site Map</source>
+        <translation>Site map</translation>
+    </message>
+    <message>
+        <source>Site statistics</source>
+        <translation>Site statistics</translation>
+    </message>
+    <message>
+        <source>TITLE and META TAGS</source>
+        <translation>TITLE and META tags</translation>
+    </message>
+    <message>
+        <source>The first language in the list will be the entry point of your website</source>
+        <translation>The first language of the list is the entry point of your site</translation>
+    </message>
+    <message>
+        <source>Use native UTF8 format encoding</source>
+        <translation>Use native UTF-8 encoding</translation>
+    </message>
+    <message>
+        <source>WebSitePropertiesDlg</source>
+        <translation>Site properties</translation>
+    </message>
+    <message>
+        <source>block_right_clic</source>
+        <translation>Block the right mouse button on the pages</translation>
+    </message>
+    <message>
+        <source>default lang description</source>
+        <translation>Language of the messages the site shows its visitors:</translation>
+    </message>
+    <message>
+        <source>default page title</source>
+        <translation>Default page title</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>use multilangage</source>
+        <translation>Multi-language site</translation>
     </message>
 </context>
 <context>

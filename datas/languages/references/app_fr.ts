@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppPreferencesDialog</name>
+    <message>
+        <source>Choose a file to open</source>
+        <translation>Choisir un fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>Choose a global data folder</source>
+        <translation>Choisir un dossier de données</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>executable_browser_program</source>
+        <translation>Programme du navigateur</translation>
+    </message>
+    <message>
+        <source>original size</source>
+        <translation>taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>system default</source>
+        <translation>navigateur du système</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialogClass</name>
+    <message>
+        <source>Always show choice dialog.</source>
+        <translation>Toujours afficher le choix.</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Attraction between components</source>
+        <translation>Attraction entre les composants</translation>
+    </message>
+    <message>
+        <source>Change Web spaces folder</source>
+        <translation>Changer le dossier des espaces web</translation>
+    </message>
+    <message>
+        <source>Disable HTML / Frame preview in VQ workspace</source>
+        <translation>Désactiver l&apos;aperçu HTML / cadre dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Enable Magnetic Grid</source>
+        <translation>Activer la grille magnétique</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Image default compresssion</source>
+        <translation>Compression des images par défaut</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Images sizes and quality</source>
+        <translation>Taille et qualité des images</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Magnetic Grid</source>
+        <translation>Grille magnétique</translation>
+    </message>
+    <message>
+        <source>Max size of images in image manager</source>
+        <translation>Taille maximale des images dans le gestionnaire d&apos;images</translation>
+    </message>
+    <message>
+        <source>Optimisation</source>
+        <translation>Optimisation</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Tolvex allow you to drag and drop image from severals way. You can define here how to handle them.</source>
+        <translation>Les images peuvent être glissées-déposées de plusieurs façons. Choisissez ici comment les traiter.</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>is default navigator</source>
+        <translation>Utiliser le navigateur par défaut du système</translation>
+    </message>
+</context>
+<context>
     <name>CountryMessages</name>
     <message>
         <source>ar_language</source>
@@ -223,6 +333,212 @@
     <message>
         <source>page_referenced_in_site</source>
         <translation>Cette page ne peut pas être supprimée : d&apos;autres pages du site y font un lien.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePropertiesDlg</name>
+    <message>
+        <source>Choose images to open</source>
+        <translation>Choisir l&apos;image à ouvrir</translation>
+    </message>
+    <message>
+        <source>Choose screenshot</source>
+        <translation>Choisir la capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>No page prefix</source>
+        <translation>Pas de préfixe</translation>
+    </message>
+    <message>
+        <source>Paste below your Google API key %1</source>
+        <translation>Collez ci-dessous votre clé d&apos;API Google (%1)</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>La capture d&apos;écran n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>VQ prefix (vq_)</source>
+        <translation>Préfixe VQ (vq_)</translation>
+    </message>
+    <message>
+        <source>VU3 prefix</source>
+        <translation>Préfixe VU3 (tlvx_)</translation>
+    </message>
+    <message>
+        <source>Warning, this option can degrade IE8 rendering use it only if need</source>
+        <translation>Attention : cette option peut dégrader le rendu dans IE8 ; ne l&apos;utilisez qu&apos;en cas de besoin</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePropertiesDlgClass</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Advanced apache servers settings</source>
+        <translation>Réglages avancés des serveurs Apache</translation>
+    </message>
+    <message>
+        <source>Apache Settings</source>
+        <translation>Réglages Apache</translation>
+    </message>
+    <message>
+        <source>Automatic site map management</source>
+        <translation>Gérer le plan du site automatiquement</translation>
+    </message>
+    <message>
+        <source>Choose screenshot</source>
+        <translation>Choisir la capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>Mode débogage</translation>
+    </message>
+    <message>
+        <source>Debug settings</source>
+        <translation>Réglages de débogage</translation>
+    </message>
+    <message>
+        <source>Default Web site language</source>
+        <translation>Langue par défaut du site</translation>
+    </message>
+    <message>
+        <source>Disable the html code</source>
+        <translation>Désactiver le code HTML</translation>
+    </message>
+    <message>
+        <source>Edit htaccess</source>
+        <translation>Modifier .htaccess</translation>
+    </message>
+    <message>
+        <source>Edit htpassword</source>
+        <translation>Modifier .htpassword</translation>
+    </message>
+    <message>
+        <source>Edit robots txt</source>
+        <translation>Modifier robots.txt</translation>
+    </message>
+    <message>
+        <source>Enable screenshot (ascreen.jpg)</source>
+        <translation>Activer la capture d&apos;écran (ascreen.jpg)</translation>
+    </message>
+    <message>
+        <source>Favicon</source>
+        <translation>Favicon</translation>
+    </message>
+    <message>
+        <source>Force IE7 rendering with IE9</source>
+        <translation>Forcer le rendu IE7 dans IE9</translation>
+    </message>
+    <message>
+        <source>Google API key</source>
+        <translation>Clé d&apos;API Google</translation>
+    </message>
+    <message>
+        <source>HTML Code</source>
+        <translation>Code HTML</translation>
+    </message>
+    <message>
+        <source>Head code description</source>
+        <translation>Code HTML ajouté à l&apos;en-tête de chaque page :</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Manage automatically</source>
+        <translation>Gérer automatiquement</translation>
+    </message>
+    <message>
+        <source>Page filename prefixe</source>
+        <translation>Préfixe des noms de fichiers des pages</translation>
+    </message>
+    <message>
+        <source>Page generation</source>
+        <translation>Génération des pages</translation>
+    </message>
+    <message>
+        <source>Page protection description</source>
+        <translation>Mot de passe que les visiteurs saisissent pour ouvrir les pages protégées (lettres, chiffres, « _ » et « - ») :</translation>
+    </message>
+    <message>
+        <source>Pages protection</source>
+        <translation>Protection des pages</translation>
+    </message>
+    <message>
+        <source>Paste below your Google analytics code</source>
+        <translation>Collez ci-dessous votre code Google Analytics</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Robots Exclusion Protocol</source>
+        <translation>Protocole d&apos;exclusion des robots</translation>
+    </message>
+    <message>
+        <source>SEO settings</source>
+        <translation>Référencement</translation>
+    </message>
+    <message>
+        <source>Site Map</source>
+        <translation>Plan du site</translation>
+    </message>
+    <message>
+        <source>Site statistics</source>
+        <translation>Statistiques du site</translation>
+    </message>
+    <message>
+        <source>TITLE and META TAGS</source>
+        <translation>Balises TITLE et META</translation>
+    </message>
+    <message>
+        <source>The first language in the list will be the entry point of your website</source>
+        <translation>La première langue de la liste est le point d&apos;entrée de votre site</translation>
+    </message>
+    <message>
+        <source>Use native UTF8 format encoding</source>
+        <translation>Utiliser l&apos;encodage UTF-8 natif</translation>
+    </message>
+    <message>
+        <source>WebSitePropertiesDlg</source>
+        <translation>Propriétés du site</translation>
+    </message>
+    <message>
+        <source>block_right_clic</source>
+        <translation>Bloquer le bouton droit de la souris sur les pages</translation>
+    </message>
+    <message>
+        <source>default lang description</source>
+        <translation>Langue des messages que le site affiche à ses visiteurs :</translation>
+    </message>
+    <message>
+        <source>default page title</source>
+        <translation>Titre des pages par défaut</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>use multilangage</source>
+        <translation>Site multilingue</translation>
     </message>
 </context>
 <context>
