@@ -12,6 +12,7 @@
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "resources/PreviewImageItem.h"
 #include "resources/PreviewImagesWidget.h"
 #include "resources/ResourcesReferenceViewerDialog.h"
 #include "resources/SitePages.h"
