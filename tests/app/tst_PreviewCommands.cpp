@@ -270,6 +270,9 @@ void tst_PreviewCommands::browserThatCannotStart()
                 shownAfter = clock.elapsed();
             m_boxTexts.append(box->text() + '|' + box->informativeText());
             box->reject();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            // The preferences the failure opens.
+            dialog->reject();
         }
     });
     clock.start();

@@ -153,6 +153,10 @@ private slots:
 
 private:
     bool openSite();
+    // The site's files once a save no longer changes them: a save right after the site opened
+    // can still write what the opening editor settles a moment later (the page's snapshot
+    // among others), and the import command saves before it starts.
+    QMap<QString, QByteArray> settledChecksums();
     // Answers file dialogs with path, the backup question with the box ticked or not, message
     // boxes with button (their texts kept), and closes the backup dialog once it is done.
     std::unique_ptr<ModalAnswerer> answer(const QString &path, bool tickSettings,
@@ -531,10 +535,25 @@ void tst_SiteArchives::importRefusals()
     QVERIFY(WebProject::currentProject()->isOpened());
 }
 
+QMap<QString, QByteArray> tst_SiteArchives::settledChecksums()
+{
+    QMap<QString, QByteArray> previous;
+    for (int round = 0; round < 50; ++round) {
+        m_window->save();
+        WebProject::currentProject()->save();
+        const QMap<QString, QByteArray> now = checksums(m_site);
+        if (now == previous)
+            break;
+        previous = now;
+        QTest::qWait(100);
+    }
+    return previous;
+}
+
 void tst_SiteArchives::importFailingMidwayKeepsTheSite()
 {
     QVERIFY(openSite());
-    const QMap<QString, QByteArray> before = checksums(m_site);
+    const QMap<QString, QByteArray> before = settledChecksums();
     const QString source = path("import");
     QVERIFY(copyOpenSiteFixture(source));
     // A file larger than the file-size limit set below: its copy fails after others succeeded.

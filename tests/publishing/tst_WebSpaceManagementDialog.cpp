@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -430,6 +431,9 @@ void tst_WebSpaceManagementDialog::busyDialogCannotClose()
     // while the test tries to close the dialog.
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
+    // Time limits far beyond the test's, so that only the abort ends the connection.
+    VFSCurl::setTimeLimits(60, 60, 60);
+    const auto restoreLimits = qScopeGuard([] { VFSCurl::setTimeLimits(5, 5, 3); });
 
     WebSpaceManagementDialog dialog(nullptr, ftpWebSpace(silent.serverPort(), QStringLiteral("/")),
                                     WebSpaceSite());
