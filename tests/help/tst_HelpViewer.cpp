@@ -172,10 +172,10 @@ void tst_HelpViewer::otherSchemesShowPageNotFound()
 {
     QVERIFY(load(HelpTestCollection::pageUrl(QStringLiteral("web.html"))));
     UrlCatcher catcher;
-    QSignalSpy finished(m_viewer, &QWebEngineView::loadFinished);
     runScript(QStringLiteral("document.getElementById('file').click(); true"));
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(pageText(), QStringLiteral("Page not found: file:///etc/hostname"));
+    // The refused navigation ends before the page standing in for it is drawn.
+    QTRY_COMPARE_WITH_TIMEOUT(pageText(), QStringLiteral("Page not found: file:///etc/hostname"),
+                              10000);
     QVERIFY(catcher.urls.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "OrdinaryUser.h"
 #include "SettingsSandbox.h"
 #include "project/ApplicationSettings.h"
 #include "publishing/settings/UIWebSiteAdvancedProperties.h"
@@ -9,14 +10,11 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <unistd.h>
 
 // The local publication dialog: the checks of the folder before it accepts, and the form in
 // which the folder comes back.
@@ -89,17 +87,9 @@ void tst_UIWebSiteAdvancedProperties::folders()
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
     QFETCH(QString, accepted);
-    if (QTest::currentDataTag() == QByteArray("read-only") && geteuid() == 0) {
-        // Every folder is writable for root: this case runs again as another user.
-        QProcess other;
-        other.setProcessChannelMode(QProcess::MergedChannels);
-        other.start("/usr/bin/setpriv",
-                    {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                     QCoreApplication::applicationFilePath(), "folders:read-only"});
-        QVERIFY(other.waitForFinished(60000));
-        QVERIFY2(other.exitCode() == 0, other.readAll().constData());
-        return;
-    }
+    // Every folder is writable for root: this case runs again as another user.
+    if (QTest::currentDataTag() == QByteArray("read-only"))
+        VELLORIA_AS_ORDINARY_USER(QStringList{"folders:read-only"});
     UIWebSiteAdvancedProperties dialog(nullptr, 1, typed);
     QVERIFY(dialog.isLocalPublication());
     QStringList shown;

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "OrdinaryUser.h"
 #include "SettingsSandbox.h"
 #include "UrlCatcher.h"
 #include "WelcomePages.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +29,6 @@
 #include <QTreeView>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -440,26 +439,7 @@ void tst_UsersChoiceDlg::removeCurrentClosesItsSiteAndRecentUser()
 void tst_UsersChoiceDlg::removeFailureChangesNothing()
 {
     // Permissions do not hold back root: the check runs as an ordinary user in a child.
-    if (::geteuid() == 0) {
-        const QStringList asNobody{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                   QStringLiteral("--clear-groups")};
-        // A build inside a folder only root may enter cannot run as that user.
-        if (QProcess::execute(QStringLiteral("setpriv"),
-                              asNobody
-                                  + QStringList{QStringLiteral("test"), QStringLiteral("-x"),
-                                                QCoreApplication::applicationFilePath()})
-            != 0)
-            QSKIP("the build folder is not reachable by an ordinary user");
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("setpriv"),
-                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("removeFailureChangesNothing")});
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitCode() == 0, child.readAll().constData());
-        return;
-    }
+    VELLORIA_AS_ORDINARY_USER(QStringList{QStringLiteral("removeFailureChangesNothing")});
     WebProject project;
     signInWithOpenSite(QStringLiteral("bob"), project);
     QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
