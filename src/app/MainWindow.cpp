@@ -49,6 +49,7 @@
 #include "themes/WebThemeEditor.h"
 #include "themes/WebUIDialogCssFile.h"
 #include "users/AppPreferencesDialog.h"
+#include "users/PublishingInformationEdit.h"
 #include "users/UIAbout.h"
 #include "users/UsersChoiceDlg.h"
 #include "vfs/BackupManager.h"
@@ -409,6 +410,7 @@ bool MainWindow::checkWebSpaceHost()
                                     tr("Can't do this operation,Host is not set"),
                                     tr("Try setting a host for your web space."), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    editCurrentUser(QString());
     return false;
 }
 
@@ -989,6 +991,8 @@ void MainWindow::connectCommands()
     connect(&m_wordDetector, &KeyPresserStringDetection::keyDetected, this,
             &MainWindow::onEditExtentedProperties);
     connect(m_ui->actionCreate_user, &QAction::triggered, this, &MainWindow::createIdentity);
+    connect(m_ui->actionEdit_current_user, &QAction::triggered, this,
+            qOverload<>(&MainWindow::editCurrentUser));
     connect(m_ui->actionSave_page, &QAction::triggered, this, &MainWindow::save);
     connect(m_ui->actionRefresh_all_website, &QAction::triggered, this,
             qOverload<>(&MainWindow::refreshWebSite));
@@ -1231,6 +1235,27 @@ void MainWindow::on_aRenameCurrentUser_triggered()
     else
         QMessageBox::information(
             this, QString(), tr("Can not initialize the project %1").arg(newName), QMessageBox::Ok);
+}
+
+bool MainWindow::editCurrentUser()
+{
+    return editCurrentUser(QString());
+}
+
+bool MainWindow::editCurrentUser(const QString &tabName)
+{
+    const QString page = tabName.isEmpty() ? QStringLiteral("wGeneral") : tabName;
+    UserSettings *user
+        = ApplicationSettings::instance()->userSettings(currentIdentity().userName());
+    if (!user || !PublishingInformationEdit::editPublishingInformation(*user, this, page))
+        return false;
+    const QString name = user->name();
+    if (!WebSpaceHolder::instance().restore(name)
+        || !currentIdentity().assign(name, WebSpaceHolder::instance().webSpace()))
+        return false;
+    ApplicationSettings::instance()->setRecentUser(name);
+    initializeApplicationWithIdentity();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -188,6 +188,11 @@ public slots:
     // Creates a profile and signs it in; false when none was made or it cannot be used.
     bool createIdentity();
     void on_aRenameCurrentUser_triggered();
+    // Edits the signed-in user's publishing information on the named page of the publication
+    // settings (the general page when empty) and signs the user in again with it; true when
+    // the settings were accepted and the identity renewed.
+    bool editCurrentUser();
+    bool editCurrentUser(const QString &tabName);
     // Throws away everything generated so far, so that the next publication writes the whole
     // site again; asks first.
     void refreshWebSite();

@@ -102,8 +102,10 @@ public:
     // Same database, e-mail variables and mail options.
     bool hasSameDatabaseAndMailSettings(const CustomConnexionSettings &other) const;
 
-private:
+    // The host code of a server entered by hand.
     static QString customHostCode() { return QStringLiteral("custom"); }
+
+private:
     void readLegacyCustomFields(XmlMappingContext *context);
     QString expand(const QString &text, bool withSecrets) const;
 

@@ -48,13 +48,15 @@ bool UserSettings::load(const QString &name)
     return ApplicationSettings::loadSettingsFile(*this, ApplicationSettings::userXmlPath(name));
 }
 
-bool UserSettings::save()
+bool UserSettings::save(QString *errorText)
 {
     QString error;
     const bool saved = saveToFile(ApplicationSettings::userXmlPath(m_name), QString(), &error,
                                   FileAccess::OwnerOnly);
     if (!saved)
         qWarning().noquote() << "UserSettings::save:" << error;
+    if (errorText)
+        *errorText = error;
     return saved;
 }
 

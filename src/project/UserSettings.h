@@ -22,8 +22,9 @@ public:
     // Reads the "user.xml" of the named profile into this object; false when it is missing or
     // holds no user settings (a damaged file is first kept aside as "$corrupted_user.xml").
     bool load(const QString &name);
-    // Writes the profile's "user.xml", readable by its owner only (it holds passwords).
-    bool save();
+    // Writes the profile's "user.xml", readable by its owner only (it holds passwords); a failure
+    // is described in errorText when given.
+    bool save(QString *errorText = nullptr);
 
     QString name() const { return m_name; }
     // A cached profile moves to its new name in the program settings' cache.

@@ -15,6 +15,7 @@
 #include "users/PreviousVersionMigration.h"
 #include "users/ProjectsModel.h"
 #include "users/ProjectsModelDelegate.h"
+#include "users/PublishingInformationEdit.h"
 #include "users/UIRemoveUserConfirmation.h"
 #include "users/UsersChoiceButton.h"
 #include "widgets/GUI_WidgetUtils.h"
@@ -546,9 +547,25 @@ void UsersChoiceDlg::on_aRenameSelectedProject_triggered()
     selectUser(newName);
 }
 
-// Editing a profile's publishing information comes with the publication settings dialogs.
 void UsersChoiceDlg::editCurrentUser()
-{}
+{
+    const QString name = selectedUserName();
+    if (name.isEmpty())
+        return;
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    UserSettings *user = settings->userSettings(name, false);
+    if (!user
+        || !PublishingInformationEdit::editPublishingInformation(*user, parentWidget(), QString()))
+        return;
+    settings->save();
+    // Only the signed-in profile's web space and window follow the new settings.
+    if (name != Identity::instance().userName() || !WebSpaceHolder::instance().restore(name)
+        || !Identity::instance().assign(name, WebSpaceHolder::instance().webSpace()))
+        return;
+    settings->setRecentUser(name);
+    if (MainWindowServices *window = MainWindowServices::instance())
+        window->initializeApplicationWithIdentity();
+}
 
 void UsersChoiceDlg::migrateV3WebSites()
 {

@@ -21,14 +21,18 @@
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
+#include "publishing/settings/UIWebSiteProperties.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +93,7 @@ private slots:
     void previewThroughTheLocalServer();
     void publicationNeedsAHost();
     void publicationIntoALocalFolder();
+    void editCurrentUserSignsInAgain();
     void browserThatCannotStart();
     void documentation_data();
     void documentation();
@@ -202,19 +207,68 @@ void tst_PreviewCommands::publicationNeedsAHost()
     QVERIFY(signInUser("anna", CustomConnexionSettings()));
     QVERIFY(openSite());
     bool publisherShown = false;
+    QString settingsShown;
     ModalAnswerer answerer([&](QWidget *modal) {
         publisherShown = publisherShown || qobject_cast<UIPublisher *>(modal);
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
             m_boxTexts.append(box->text());
             box->reject();
+        } else if (auto *settings = qobject_cast<UIWebSiteProperties *>(modal)) {
+            // The user is taken to the publication settings, on their general page.
+            settingsShown = settings->windowTitle() + QLatin1Char(' ')
+                            + settings->findChild<QTabWidget *>("twProperties")
+                                  ->currentWidget()
+                                  ->objectName();
+            settings->reject();
         }
     });
     m_window->findChild<QAction *>("actionPublish_Website")->trigger();
     QVERIFY(!m_window->isLocalSite());
     QTRY_COMPARE(m_boxTexts, QStringList("Can't do this operation,Host is not set"));
+    QTRY_COMPARE(settingsShown, QString("Modify publishing information wGeneral"));
     QTest::qWait(100);
     QVERIFY(!publisherShown);
     QVERIFY(!QFileInfo::exists(m_site + "/$distant"));
+}
+
+void tst_PreviewCommands::editCurrentUserSignsInAgain()
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode("custom");
+    settings.ftpSettings().host = "ftp.example.net";
+    settings.ftpSettings().login = "anna";
+    settings.setInternetAdress("http://old.example.net");
+    QVERIFY(signInUser("anna", settings));
+    QVERIFY(openSite());
+    QAction *edit = m_window->findChild<QAction *>("actionEdit_current_user");
+
+    // Cancelled: nothing changes.
+    const QString before = Identity::instance().webSpaceRootUrl();
+    {
+        ModalAnswerer answerer([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<UIWebSiteProperties *>(modal))
+                dialog->reject();
+        });
+        edit->trigger();
+    }
+    QCOMPARE(Identity::instance().webSpaceRootUrl(), before);
+
+    // Accepted: the web space is built again from the new address and signed in.
+    {
+        ModalAnswerer answerer([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<UIWebSiteProperties *>(modal)) {
+                dialog->findChild<QLineEdit *>("leGeneralManualImposedUrl")
+                    ->setText("http://new.example.net");
+                dialog->findChild<QDialogButtonBox *>("dbbButtons")
+                    ->button(QDialogButtonBox::Ok)
+                    ->click();
+            }
+        });
+        edit->trigger();
+    }
+    QVERIFY(Identity::instance().webSpaceRootUrl().startsWith("http://new.example.net"));
+    QCOMPARE(Identity::instance().userName(), QString("anna"));
+    QCOMPARE(ApplicationSettings::instance()->recentUser(), QString("anna"));
 }
 
 void tst_PreviewCommands::publicationIntoALocalFolder()
