@@ -26,11 +26,6 @@ void add(const QString &className, const Factory &factory)
     sheetFactories().append({className, factory});
 }
 
-void remove(const QString &className)
-{
-    sheetFactories().removeIf([&](const auto &entry) { return entry.first == className; });
-}
-
 QStringList names()
 {
     QStringList result;

@@ -23,7 +23,6 @@ template<class T> void add(const QString &className)
 {
     add(className, [](QWidget *parent) -> WysiwygInspectorSheet * { return new T(parent); });
 }
-void remove(const QString &className);
 // The registered class names, in the order of registration.
 QStringList names();
 // A new sheet of every registered class, in the order of registration.
