@@ -123,18 +123,8 @@ void tst_ImageCanvasToPage::droppedPictureInGeneratedPage()
     QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
 
     const QString work = site.workPath();
-    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
-                             "vq_common_messages_en.js", "vq_common_messages_fr.js", "probe.js"}) {
-        QFile::remove(work + name);
-        QVERIFY(
-            QFile::copy(QStringLiteral(VELLORIA_FIXTURES_DIR "/sitescripts/") + name, work + name));
-    }
-    QFile index(work + "index_en.html");
-    QVERIFY(index.open(QIODevice::ReadOnly));
-    QString html = QString::fromUtf8(index.readAll());
-    QCOMPARE(html.count(QStringLiteral("</body>")), 1);
-    html.replace(QStringLiteral("</body>"), QString::fromUtf8(probeSteps));
-    QVERIFY(FileSystemUtil::writeFile(work + "probe.html", html.toUtf8()));
+    QVERIFY(HeadlessBrowser::writeProbePage(work, QStringLiteral("index_en.html"),
+                                            QString::fromUtf8(probeSteps)));
 
     LoopbackPeer server;
     QVERIFY(server.startHttpServer(work));
