@@ -118,7 +118,6 @@ void TlvxModuleImage::startDecode()
     const QSize inner(size.width() - 2 * b, size.height() - 2 * b);
     auto *loader = new AsynchrounousImageLoader(path, inner);
     const quint64 number = m_reloadNumber;
-    m_decodingNumber = number;
     m_decoding = true;
     connect(loader, &AsynchrounousImageLoader::completedFinal, this,
             [this, number](const QImage &image, const QSize &size) {

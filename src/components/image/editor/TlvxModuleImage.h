@@ -70,6 +70,5 @@ private:
     // Reloads are numbered: only the picture of the newest one is shown, and one decode runs
     // at a time; a reload asked meanwhile starts when it ends.
     quint64 m_reloadNumber = 0;
-    quint64 m_decodingNumber = 0;
     bool m_decoding = false;
 };
