@@ -16,6 +16,7 @@
 #include "core/util/QvBrowserLauncher.h"
 #include "core/util/SystemUtil.h"
 #include "core/xml/XmlMappingRegistration.h"
+#include "editor/ComponentIconResources.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
 #include "editor/TlvxModuleGeneric.h"
@@ -849,6 +850,7 @@ QAction *MainWindow::componentAction(QMenu *menu, ActionRegistry &registry,
 {
     QAction *action = registry.action(className);
     if (!action) {
+        ComponentIconResources::ensureLoaded();
         QIcon icon;
         icon.addFile(QStringLiteral(":/icones_components/") + className + QStringLiteral(".png"),
                      QSize(), QIcon::Normal, QIcon::Off);

@@ -1,6 +1,7 @@
 #include "editor/InspectorBackground.h"
 
 #include "editor/EditCssCornerDialog.h"
+#include "editor/InspectorBorderRows.h"
 #include "editor/InspectorResources.h"
 #include "editor/PickerDropShadowWidget.h"
 #include "editor/PickerGradientWidget.h"
@@ -52,18 +53,8 @@ InspectorBackground::InspectorBackground(QWidget *parent)
     buildForm();
     slider_opacity->setLabelMode(TransparencySlider::LabelHidden);
     slider_opacity->setChildAttribute(Qt::WA_MacSmallSize, true);
-    bt_edit_corner->setTheme(QStringLiteral(":/inspectors/theme-button-generic"));
-    EditCssCornerDialog::fillCornerComboBox(cb_corner);
     connect(cb_corner, &QComboBox::activated, this, &InspectorBackground::onChangeCorner);
     connect(bt_edit_corner, &StylizedButtonV2::clicked, this, &InspectorBackground::onEditCorner);
-    QList<int> borderSizes;
-    for (int size = 0; size <= 10; ++size)
-        borderSizes << size;
-    for (int size = 15; size <= 45; size += 5)
-        borderSizes << size;
-    for (int size : std::as_const(borderSizes))
-        cb_border_size->addItem(QString::number(size), size);
-    bt_color_border->setHasAlphaChoice(true);
     swBackground->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(this);
 }
@@ -112,25 +103,11 @@ void InspectorBackground::buildForm()
     layout->addWidget(background);
 
     QGroupBox *border = flatGroup("Border", this);
-    auto *borderLayout = new QGridLayout(border);
-    borderLayout->setContentsMargins(10, 10, 10, 0);
-    borderLayout->addWidget(new QLabel(backgroundFormText("Corner"), border), 0, 0);
-    cb_corner = new QComboBox(border);
-    cb_corner->setObjectName(QStringLiteral("cb_corner"));
-    borderLayout->addWidget(cb_corner, 0, 1);
-    bt_edit_corner = new StylizedButtonV2(border);
-    bt_edit_corner->setObjectName(QStringLiteral("bt_edit_corner"));
-    bt_edit_corner->setFixedSize(22, 22);
-    bt_edit_corner->setIcon(QIcon(QStringLiteral(":/inspectors/edit-corner.png")));
-    borderLayout->addWidget(bt_edit_corner, 0, 2);
-    borderLayout->addWidget(new QLabel(backgroundFormText("Border"), border), 1, 0);
-    cb_border_size = new QComboBox(border);
-    cb_border_size->setObjectName(QStringLiteral("cb_border_size"));
-    borderLayout->addWidget(cb_border_size, 1, 1);
-    bt_color_border = new ColorControlPicker(border);
-    bt_color_border->setObjectName(QStringLiteral("bt_color_border"));
-    bt_color_border->setFixedSize(22, 22);
-    borderLayout->addWidget(bt_color_border, 1, 2);
+    const InspectorBorderRows rows = InspectorBorderRows::build(border, "inspect_backgroundClass");
+    cb_corner = rows.corner;
+    bt_edit_corner = rows.editCorner;
+    cb_border_size = rows.borderSize;
+    bt_color_border = rows.borderColor;
     layout->addWidget(border);
 
     gbOpacity = flatGroup("Opacity", this);

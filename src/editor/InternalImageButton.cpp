@@ -35,6 +35,7 @@ void InternalImageButton::loadImage(const QString &key)
     const QString file = ImageResourceReference(key).filePath(WebProject::currentProject());
     if (file.isEmpty()) {
         m_pixmap = QPixmap();
+        m_sourceSize = QSize(-1, -1);
         emit image_loaded();
         update();
         return;
@@ -56,6 +57,7 @@ void InternalImageButton::updateImage()
     if (worker->property(loadNumberProperty).toULongLong() != m_loadNumber)
         return;
     m_pixmap = worker->pixmap();
+    m_sourceSize = m_pixmap.isNull() ? QSize(-1, -1) : worker->request().sourceSize();
     m_owner->slot_imageLoaded();
     update();
 }

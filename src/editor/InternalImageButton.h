@@ -3,6 +3,7 @@
 #include "widgets/StylizedButtonV2.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <QTimer>
 
 class PickerImageWidget;
@@ -19,6 +20,8 @@ public:
     // Loads the library image named by key; an empty key clears the image at once.
     void loadImage(const QString &key);
     QPixmap pixmap() const { return m_pixmap; }
+    // The pixel size of the image in its file, as the last load read it; -1 x -1 without one.
+    QSize sourceSize() const { return m_sourceSize; }
     int blinkLevel() const { return m_blinkLevel; }
 
 signals:
@@ -35,6 +38,7 @@ private:
     void paintPlaceholder(QPainter &painter);
 
     QPixmap m_pixmap;
+    QSize m_sourceSize{-1, -1};
     QTimer m_blinkTimer;
     bool m_blinkRising = true;
     int m_blinkLevel = 0;

@@ -175,6 +175,11 @@ QPixmap PickerImageWidget::imagePixmap() const
     return m_imageButton->pixmap();
 }
 
+QSize PickerImageWidget::imageSize() const
+{
+    return m_imageButton->sourceSize();
+}
+
 void PickerImageWidget::setImageToolTip(const QString &text)
 {
     m_imageButton->setToolTip(text);

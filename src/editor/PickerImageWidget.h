@@ -39,6 +39,8 @@ public:
     QWidget *dialogParent() const { return m_dialogParent; }
     bool hasImage() const;
     QPixmap imagePixmap() const;
+    // The pixel size of the shown image in its file; -1 x -1 while there is none.
+    QSize imageSize() const;
     void setImageToolTip(const QString &text);
 
     int kind() const { return m_kind; }

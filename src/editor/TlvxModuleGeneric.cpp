@@ -1,5 +1,6 @@
 #include "editor/TlvxModuleGeneric.h"
 #include "core/language/LanguageManager.h"
+#include "editor/ComponentIconResources.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "editor/WysiwygScene.h"
@@ -92,17 +93,23 @@ bool TlvxModuleGeneric::onInspectorValueChanged(QWidget *widget, WysiwygDataGene
     WysiwygComponentGeometricData &geometry = after->geometry();
     const QSize size = geometry.size();
     const QSize grown(size.width() + dNew - dOld, size.height() + dNew - dOld);
+    geometry.setPos(centredPosition(geometry, grown));
+    geometry.setSize(grown);
+    return true;
+}
+
+QPoint TlvxModuleGeneric::centredPosition(const WysiwygComponentGeometricData &geometry,
+                                          const QSize &newSize)
+{
     const QPointF shift
-        = rotatedCentre(grown, geometry.rot()) - rotatedCentre(size, geometry.rot());
+        = rotatedCentre(newSize, geometry.rot()) - rotatedCentre(geometry.size(), geometry.rot());
     int x = geometry.pos().x() - Util::roundHalfUp(shift.x());
     int y = geometry.pos().y() - Util::roundHalfUp(shift.y());
     if (x < 1)
         x = 0;
     if (y < 1)
         y = 0;
-    geometry.setPos(QPoint(x, y));
-    geometry.setSize(grown);
-    return true;
+    return QPoint(x, y);
 }
 
 int TlvxModuleGeneric::borderWidth(const WysiwygDataGeneric *data) const
@@ -257,6 +264,7 @@ void TlvxModuleGeneric::paintComponentIcon(QPainter *painter, const QRect &rect,
         return;
     QPixmap icon;
     if (showIcon) {
+        ComponentIconResources::ensureLoaded();
         const QString className = getData() ? getData()->className() : QString();
         icon = *cachedPixmap(
             className + QStringLiteral("::img_icon"),
@@ -336,6 +344,8 @@ void TlvxModuleGeneric::paintLinkNotice(QPainter *painter, const QRect &rect,
 
 void TlvxModuleGeneric::initializingWebKitRenderer()
 {
+    if (m_imageFlag)
+        return;
     if (m_createPage)
         m_renderer = ComponentRenderService::instance();
     if (!m_renderer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/WysiwygModuleGeneric.h"
+#include "project/WysiwygComponentGeometricData.h"
 
 #include <QList>
 #include <QRect>
@@ -37,6 +38,10 @@ public:
     bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
                                  WysiwygDataGeneric *after) override;
     int borderWidth(const WysiwygDataGeneric *data) const override;
+    // The position that keeps the centre of the frame, turned by the geometry's rotation, in
+    // place when the frame takes the new size; a coordinate of 0 or less becomes 0.
+    static QPoint centredPosition(const WysiwygComponentGeometricData &geometry,
+                                  const QSize &newSize);
 
     virtual bool isCodeComponent() const;
     // Extra head HTML of the page the component is rendered in.
@@ -111,7 +116,7 @@ protected:
     QString m_baseUrl;
     // initializingWebKitRenderer takes the renderer.
     bool m_createPage = true;
-    // For the image component.
+    // Set by a module that paints itself from its own pictures: it never takes the renderer.
     bool m_imageFlag = false;
 
 private:

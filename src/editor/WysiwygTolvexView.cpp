@@ -6,6 +6,7 @@
 #include "editor/InspectorDialogCustomization.h"
 #include "editor/InspectorGeometry.h"
 #include "editor/InspectorHyperlink.h"
+#include "editor/InspectorSheetRegistry.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
 #include "editor/LayoutRuleProxy.h"
@@ -105,6 +106,11 @@ WysiwygTlvxScene *WysiwygTolvexView::pageScene() const
 
 void WysiwygTolvexView::createInspectorSheets()
 {
+    // The component families' own sheets come first, in the order they were registered.
+    const QList<WysiwygInspectorSheet *> componentSheets
+        = InspectorSheetRegistry::createAll(inspector());
+    for (WysiwygInspectorSheet *sheet : componentSheets)
+        addSheet(sheet);
     addSheet(new InspectorBackground(inspector()));
     addSheet(new InspectorHyperlink(inspector()));
     addSheet(new InspectorDialogCustomization(inspector()));

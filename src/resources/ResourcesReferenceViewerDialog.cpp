@@ -1,6 +1,7 @@
 #include "resources/ResourcesReferenceViewerDialog.h"
 
 #include "core/language/LanguageManager.h"
+#include "editor/ComponentIconResources.h"
 #include "project/HyperLink.h"
 #include "project/ResourceReference.h"
 #include "project/ResourceReferenceOperation.h"
@@ -141,6 +142,7 @@ QString ResourcesReferenceViewerDialog::usageText(WebProject *project, const Res
 
 void ResourcesReferenceViewerDialog::fillList()
 {
+    ComponentIconResources::ensureLoaded();
     for (const ResourceUsage &usage : std::as_const(m_usages)) {
         const QString text = usageText(m_project, usage);
         if (text.isEmpty())

@@ -9,6 +9,7 @@
 class WebFontSet : public XmlMapping
 {
 public:
+    QString className() const override { return QStringLiteral("WebFontSet"); }
     QString fontProvider() const { return m_fontProvider; }
     void setFontProvider(const QString &provider) { m_fontProvider = provider; }
     QStringList families() const { return m_families; }

@@ -28,6 +28,32 @@ bool isAvailable()
     return QFileInfo(program()).isExecutable();
 }
 
+bool writeProbePage(const QString &folder, const QString &pageName, const QString &probe,
+                    QString *page)
+{
+    const QString work = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
+                             "vq_common_messages_en.js", "vq_common_messages_fr.js", "probe.js"}) {
+        QFile::remove(work + QLatin1String(name));
+        if (!QFile::copy(QStringLiteral(VELLORIA_FIXTURES_DIR "/sitescripts/")
+                             + QLatin1String(name),
+                         work + QLatin1String(name)))
+            return false;
+    }
+    QFile written(work + pageName);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    QString html = QString::fromUtf8(written.readAll());
+    if (page)
+        *page = html;
+    if (html.count(QStringLiteral("</body>")) != 1)
+        return false;
+    html.replace(QStringLiteral("</body>"), probe);
+    QFile output(work + QStringLiteral("probe.html"));
+    return output.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && output.write(html.toUtf8()) >= 0 && output.flush();
+}
+
 bool scriptOutput(const QString &html, const QString &folder, QString *output, QString *error)
 {
     const QString fileName = QDir(folder).filePath(QStringLiteral("page.html"));

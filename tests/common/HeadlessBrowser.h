@@ -17,6 +17,13 @@ bool isAvailable();
 // messages in error.
 bool scriptOutput(const QString &html, const QString &folder, QString *output, QString *error);
 
+// Makes a probe of the generated page pageName of folder: the site-wide files that other
+// writers make are replaced by the fixtures of the site script tests, and probe.html is the page
+// with its one </body> replaced by probe. The page's text as generated goes to page when given.
+// False when a file cannot be read or written or the page has not exactly one </body>.
+bool writeProbePage(const QString &folder, const QString &pageName, const QString &probe,
+                    QString *page = nullptr);
+
 // One page load in a window of 1200 × 800 that may open pop-ups, with its own profile in
 // profileFolder. With a virtual time budget, the page's timers run for that many milliseconds of
 // page time before the document is dumped; without, the document is dumped once it has loaded.

@@ -6,6 +6,7 @@
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
 #include "components/image/ImageXmlClasses.h"
+#include "components/image/editor/ImageEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 
@@ -115,6 +116,7 @@ int main(int argc, char *argv[])
     registerProjectXmlClasses();
     registerTextXmlClasses();
     registerImageXmlClasses();
+    registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();

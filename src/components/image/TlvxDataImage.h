@@ -74,6 +74,13 @@ public:
     void setFancyboxGrouped(bool on) { m_fancyboxGrouped = on; }
     QString fancyboxGroupId() const { return m_fancyboxGroupId; }
     void setFancyboxGroupId(const QString &id) { m_fancyboxGroupId = id; }
+    // The fields themselves, for the inspector's bindings.
+    bool &hasReflexionField() { return m_hasReflexion; }
+    bool &cropEnabledField() { return m_cropEnabled; }
+    bool &useFancyboxField() { return m_useFancybox; }
+    bool &fancyboxGroupedField() { return m_fancyboxGrouped; }
+    int &fancyboxIndexField() { return m_fancyboxIndex; }
+    QString &fancyboxGroupIdField() { return m_fancyboxGroupId; }
 
 private:
     // The tooltip of the language as stored, read without adding an item: page writers of

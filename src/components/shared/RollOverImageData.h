@@ -19,6 +19,7 @@ public:
     const ImageResourceReference &imageOver() const { return m_imgOver; }
     int opacity() const { return m_opacity; }
     void setOpacity(int percent) { m_opacity = percent; }
+    int &opacityField() { return m_opacity; }
 
     // A new reference to the library picture, every earlier setting of the normal picture
     // replaced.

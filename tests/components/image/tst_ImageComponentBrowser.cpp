@@ -161,20 +161,10 @@ void tst_ImageComponentBrowser::generatedPageInBrowser()
     const QString work = site.workPath();
     QVERIFY(QFileInfo::exists(work + bigName));
     QVERIFY(QFileInfo::exists(work + rollOver->rollOver().imageOver().syncPublication()));
-    // The site-wide files that other writers make: the fixtures of the site script tests.
-    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
-                             "vq_common_messages_en.js", "vq_common_messages_fr.js", "probe.js"}) {
-        QFile::remove(work + name);
-        QVERIFY(
-            QFile::copy(QStringLiteral(VELLORIA_FIXTURES_DIR "/sitescripts/") + name, work + name));
-    }
-    QFile written(work + "index_en.html");
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QString html = QString::fromUtf8(written.readAll());
+    QString html;
+    QVERIFY(HeadlessBrowser::writeProbePage(work, QStringLiteral("index_en.html"),
+                                            QString::fromUtf8(probeSteps), &html));
     QVERIFY(html.contains(QStringLiteral("vq_fancybox/jquery.fancybox-1.3.4.js")));
-    QCOMPARE(html.count(QStringLiteral("</body>")), 1);
-    html.replace(QStringLiteral("</body>"), QString::fromUtf8(probeSteps));
-    QVERIFY(FileSystemUtil::writeFile(work + "probe.html", html.toUtf8()));
 
     LoopbackPeer server;
     QVERIFY(server.startHttpServer(work));

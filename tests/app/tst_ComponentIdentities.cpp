@@ -1,0 +1,97 @@
+#include "components/image/ImageXmlClasses.h"
+#include "components/image/editor/ImageEditorClasses.h"
+#include "components/photoalbum/PhotoAlbumXmlClasses.h"
+#include "components/text/TextXmlClasses.h"
+#include "core/xml/XmlMapping.h"
+#include "core/xml/XmlMappingRegistration.h"
+#include "editor/InspectorSheetRegistry.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygComponentButton.h"
+#include "editor/WysiwygComponentGrip.h"
+#include "editor/WysiwygModuleGeneric.h"
+#include "project/FileResourceReference.h"
+#include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
+#include "project/ModuleRegistry.h"
+#include "project/ProjectXmlClasses.h"
+#include "themes/WebFontCatalog.h"
+
+#include <QTest>
+
+#include <memory>
+
+// The identities of the classes the program registers at start-up.
+class tst_ComponentIdentities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registeredNames_data();
+    void registeredNames();
+    void modulesOfRegisteredComponents();
+    void smallAnswers();
+};
+
+void tst_ComponentIdentities::initTestCase()
+{
+    // The registrations the program makes before its window opens.
+    registerProjectXmlClasses();
+    registerTextXmlClasses();
+    registerImageXmlClasses();
+    registerImageEditorClasses();
+    registerPhotoAlbumXmlClasses();
+    WebFontCatalog::registerClasses();
+}
+
+void tst_ComponentIdentities::registeredNames_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList names = XmlMappingRegistration::registeredNames();
+    QVERIFY(names.contains(QStringLiteral("TlvxDataImage")));
+    QVERIFY(names.contains(QStringLiteral("TlvxLanguageDataImage")));
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tst_ComponentIdentities::registeredNames()
+{
+    QFETCH(QString, name);
+    const std::unique_ptr<XmlMapping> object(XmlMapping::createInstance(name));
+    QVERIFY(object);
+    QCOMPARE(object->className(), name);
+}
+
+void tst_ComponentIdentities::modulesOfRegisteredComponents()
+{
+    // Every registered module belongs to a registered data class, and its sheets exist.
+    const QStringList names = ModuleRegistry::names();
+    QVERIFY(names.contains(QStringLiteral("TlvxDataImage")));
+    const QStringList shared
+        = {QStringLiteral("InspectorBackground"), QStringLiteral("InspectorHyperlink"),
+           QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};
+    for (const QString &name : names) {
+        QVERIFY2(XmlMappingRegistration::creator(name), qPrintable(name));
+        const std::unique_ptr<WysiwygModuleGeneric> module(ModuleRegistry::create(name));
+        QVERIFY(module);
+        QVERIFY(!module->inspectorTitle().isEmpty());
+        const QStringList sheets = module->inspectorSheetNames();
+        for (const QString &sheet : sheets) {
+            QVERIFY2(shared.contains(sheet) || InspectorSheetRegistry::names().contains(sheet),
+                     qPrintable(name + QLatin1String(": ") + sheet));
+        }
+    }
+}
+
+void tst_ComponentIdentities::smallAnswers()
+{
+    QCOMPARE(int(WysiwygComponent::Type), 65537);
+    QCOMPARE(int(WysiwygComponentGrip::Type), 65538);
+    QCOMPARE(int(WysiwygComponentButton::Type), 65539);
+    QVERIFY(!ImageResourceReference().isMultilang());
+    QVERIFY(!ImageResourceReferenceV2().isMultilang());
+    QVERIFY(FileResourceReference().isMultilang());
+}
+
+QTEST_MAIN(tst_ComponentIdentities)
+#include "tst_ComponentIdentities.moc"
