@@ -329,6 +329,13 @@
     </message>
 </context>
 <context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Are you sure you want to make this page the home page of the site?</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>page_referenced_in_site</source>

@@ -329,6 +329,13 @@
     </message>
 </context>
 <context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Voulez-vous vraiment faire de cette page la page d&apos;accueil du site ?</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>page_referenced_in_site</source>
