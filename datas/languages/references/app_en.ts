@@ -329,6 +329,28 @@
     </message>
 </context>
 <context>
+    <name>MultiLanguagesTransfertDlg</name>
+    <message>
+        <source>label_unlocalized_datas</source>
+        <translation>Data common to all languages</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguagesTransfertDlgClass</name>
+    <message>
+        <source>MultiLanguagesTransfertDlg</source>
+        <translation>Copy texts from another language</translation>
+    </message>
+    <message>
+        <source>Texte Information</source>
+        <translation>Texts of the page</translation>
+    </message>
+    <message>
+        <source>main_description</source>
+        <translation>Choose the language whose texts replace those of the language being edited.</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSelectorControl</name>
     <message>
         <source>are_you_sure_you_want_to_change_home_page</source>

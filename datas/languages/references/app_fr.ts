@@ -329,6 +329,28 @@
     </message>
 </context>
 <context>
+    <name>MultiLanguagesTransfertDlg</name>
+    <message>
+        <source>label_unlocalized_datas</source>
+        <translation>Données communes à toutes les langues</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguagesTransfertDlgClass</name>
+    <message>
+        <source>MultiLanguagesTransfertDlg</source>
+        <translation>Copier les textes d&apos;une autre langue</translation>
+    </message>
+    <message>
+        <source>Texte Information</source>
+        <translation>Textes de la page</translation>
+    </message>
+    <message>
+        <source>main_description</source>
+        <translation>Choisissez la langue dont les textes remplacent ceux de la langue en cours d&apos;édition.</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSelectorControl</name>
     <message>
         <source>are_you_sure_you_want_to_change_home_page</source>
