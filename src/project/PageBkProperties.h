@@ -25,6 +25,9 @@ public:
     void setBgRepeatV(bool on) { m_bgRepeatV = on; }
     bool bgRepeatH() const { return m_bgRepeatH; }
     void setBgRepeatH(bool on) { m_bgRepeatH = on; }
+    // The repeat flags as the property pickers edit them.
+    bool *bgRepeatHField() { return &m_bgRepeatH; }
+    bool *bgRepeatVField() { return &m_bgRepeatV; }
     int typeBgImg() const { return m_typeBgImg; }
     void setTypeBgImg(int type) { m_typeBgImg = type; }
     bool bgImgStatic() const { return m_bgImgStatic; }

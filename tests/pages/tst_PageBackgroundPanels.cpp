@@ -1,18 +1,27 @@
+#include "pages/GenericWebPagePickerControl.h"
+#include "pages/ImagePreview.h"
 #include "pages/PageSizeCombo.h"
 #include "pages/PreviewPagesWidget.h"
 #include "pages/TemplatePageBgPropertiesWidget.h"
+#include "pages/WebPageStandardBgPropsWidget.h"
 #include "project/PageBkProperties.h"
+#include "project/PageSize.h"
+#include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebProject.h"
 #include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
 
+#include "ModalAnswerer.h"
 #include "NamedChild.h"
 #include "PagesDockSite.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -50,6 +59,11 @@ private slots:
     void masterPanelHeights();
     void masterPanelHeightBelowMinimum();
     void masterPanelChoosesMaster();
+    void warnings_data();
+    void warnings();
+    void alignment();
+    void workspace();
+    void footerPage();
 };
 
 void tst_PageBackgroundPanels::sizeList_data()
@@ -162,6 +176,121 @@ void tst_PageBackgroundPanels::masterPanelChoosesMaster()
     TemplatePageBgPropertiesWidget other(nullptr, &gone);
     QVERIFY(!namedChild<ResourcesPagesTreeView>(&other, "page_view")->currentItem());
     QCOMPARE(gone.templateName(), "9.wtml");
+}
+
+void tst_PageBackgroundPanels::warnings_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<bool>("staticBackground");
+    QTest::addColumn<QString>("expected");
+    const QString size = "-Size (2001 x 1000 = 2001000) of your bg image > 2 000 000 px can cause "
+                         "troubleshooting under ios devices (iphone/ipad) see doc";
+    const QString fixed
+        = "-Static option may cause decrease interface reactivity in VQ and in navigator";
+    QTest::newRow("2000 x 1000") << QSize(2000, 1000) << false << "";
+    QTest::newRow("2001 x 1000") << QSize(2001, 1000) << false << size;
+    QTest::newRow("static without image") << QSize() << true << "";
+    QTest::newRow("static small image") << QSize(20, 10) << true << fixed;
+    QTest::newRow("static large image") << QSize(2001, 1000) << true << size + "\n" + fixed;
+}
+
+void tst_PageBackgroundPanels::warnings()
+{
+    QFETCH(QSize, image);
+    QFETCH(bool, staticBackground);
+    QFETCH(QString, expected);
+    PagesDockSite site;
+    QVERIFY(site.open());
+    PageBkProperties properties;
+    if (image.isValid()) {
+        QImage picture(image, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(QDir().mkpath(site.project()->projectContext().imagesPath()));
+        QVERIFY(picture.save(site.project()->projectContext().imagesPath() + "bg.png"));
+        properties.setImage("bg.png");
+    }
+    WebPageStandardBgPropsWidget panel(nullptr, &properties);
+    namedChild<QCheckBox>(&panel, "cb_static_bg")->setChecked(staticBackground);
+    QCOMPARE(properties.bgImgStatic(), staticBackground);
+    auto *warning = namedChild<QLabel>(&panel, "label_warning_bg_image");
+    QCOMPARE(warning->text(), expected);
+    QCOMPARE(warning->isHidden(), expected.isEmpty());
+}
+
+void tst_PageBackgroundPanels::alignment()
+{
+    PagesDockSite site;
+    QVERIFY(site.open());
+    PageBkProperties properties;
+    properties.setTypeBgImg(1);
+    WebPageStandardBgPropsWidget panel(nullptr, &properties);
+    auto *alignments = namedChild<QComboBox>(&panel, "cbBackgroundType");
+    QCOMPARE(alignments->currentIndex(), -1);
+    QCOMPARE(alignments->count(), 3);
+    QCOMPARE(alignments->itemData(1).toInt(), 2);
+    emit alignments->activated(2);
+    QCOMPARE(properties.typeBgImg(), 3);
+
+    properties.setTypeBgImg(2);
+    WebPageStandardBgPropsWidget other(nullptr, &properties);
+    QCOMPARE(namedChild<QComboBox>(&other, "cbBackgroundType")->currentIndex(), 1);
+}
+
+void tst_PageBackgroundPanels::workspace()
+{
+    PagesDockSite site;
+    QVERIFY(site.open());
+    PageBkProperties properties;
+    PageSize size;
+    size.setSize(QSize(950, 700));
+    size.setCentered(true);
+    properties.setWorkspace(size);
+    WebPageStandardBgPropsWidget panel(nullptr, &properties);
+    auto *width = namedChild<QComboBox>(&panel, "cb_width");
+    QCOMPARE(width->currentText(), "950");
+    QCOMPARE(namedChild<QComboBox>(&panel, "cb_height")->currentText(), "700");
+    QVERIFY(namedChild<QCheckBox>(&panel, "checkbox_centered")->isChecked());
+
+    width->lineEdit()->clear();
+    QCOMPARE(properties.workspace()->size(), QSize(100, 700));
+    QTest::keyClicks(width->lineEdit(), "1200");
+    QCOMPARE(properties.workspace()->size(), QSize(1200, 700));
+    namedChild<QCheckBox>(&panel, "checkbox_centered")->setChecked(false);
+    QVERIFY(!properties.workspace()->isCentered());
+    QCOMPARE(properties.workspace()->size(), QSize(1200, 700));
+}
+
+void tst_PageBackgroundPanels::footerPage()
+{
+    PagesDockSite site;
+    QVERIFY(site.open());
+    PageBkProperties properties;
+    WebPageStandardBgPropsWidget panel(nullptr, &properties);
+    auto *remove = namedChild<QPushButton>(&panel, "but_RemoveFooterPage");
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!panel.findChild<QFrame *>("preview_footerPage"));
+    QCOMPARE(panel.footerPreview()->sizeHint(), QSize(111, 91));
+
+    int kind = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *chooser = qobject_cast<GenericWebPagePickerControl *>(modal)) {
+            kind = chooser->pageView()->isTemplateMode() ? 2 : 1;
+            ResourcesPagesTreeView *tree = chooser->pageView();
+            tree->setCurrentItem(tree->findItem("2.wtml"));
+            emit tree->itemDoubleClicked(tree->currentItem(), 0);
+        }
+    });
+    namedChild<QPushButton>(&panel, "but_ChooseFooterPage")->click();
+    QCOMPARE(kind, 2);
+    QCOMPARE(properties.pageFooter(), "2.wtml");
+    QVERIFY(remove->isEnabled());
+    QTRY_VERIFY(panel.footerPreview()->hasImage());
+    QCOMPARE(panel.footerPreview()->sourceSize(), QSize(80, 60));
+
+    remove->click();
+    QCOMPARE(properties.pageFooter(), "");
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!panel.footerPreview()->hasImage());
 }
 
 QTEST_MAIN(tst_PageBackgroundPanels)

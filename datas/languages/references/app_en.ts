@@ -358,6 +358,45 @@
     </message>
 </context>
 <context>
+    <name>WebPageStandardBgPropsWidgetClass</name>
+    <message>
+        <source>checkbox_centered</source>
+        <translation>Centred page</translation>
+    </message>
+    <message>
+        <source>choose_footer_page</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>decription_footer</source>
+        <translation>A master page shown at the bottom of the page.</translation>
+    </message>
+    <message>
+        <source>footer_page_title</source>
+        <translation>Footer page</translation>
+    </message>
+    <message>
+        <source>label_height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>label_width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>remove_footer_page</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>title_bg</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>workspace_title</source>
+        <translation>Working area</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>page_referenced_in_site</source>

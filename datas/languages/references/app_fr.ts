@@ -358,6 +358,45 @@
     </message>
 </context>
 <context>
+    <name>WebPageStandardBgPropsWidgetClass</name>
+    <message>
+        <source>checkbox_centered</source>
+        <translation>Page centrée</translation>
+    </message>
+    <message>
+        <source>choose_footer_page</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>decription_footer</source>
+        <translation>Une page maître affichée en bas de la page.</translation>
+    </message>
+    <message>
+        <source>footer_page_title</source>
+        <translation>Page de pied de page</translation>
+    </message>
+    <message>
+        <source>label_height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>label_width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>remove_footer_page</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>title_bg</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>workspace_title</source>
+        <translation>Zone de travail</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>page_referenced_in_site</source>
