@@ -40,6 +40,8 @@ public:
     void setPageFooter(const QString &name) { m_pageFooter = name; }
     QString customPageName() const { return m_customPageName; }
     void setCustomPageName(const QString &name) { m_customPageName = name; }
+    // The custom name as the page-name field edits it.
+    QString *customPageNameField() { return &m_customPageName; }
     QString headCode() const { return m_headCode; }
     void setHeadCode(const QString &code) { m_headCode = code; }
     int templatePageHeight() const { return m_templatePageHeight; }
