@@ -26,6 +26,8 @@
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/PublisherInformations.h"
 #include "help/HelpSystem.h"
+#include "pages/GlobalPageController.h"
+#include "pages/WebPageSelectorControl.h"
 #include "pages/WebSitePropertiesDlg.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
@@ -78,6 +80,7 @@
 #include <QPixmapCache>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -123,14 +126,13 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::onProject_sig_project_closed);
 
     m_siteSelector = new QComboBox(this);
+    m_siteSelector->setObjectName(QStringLiteral("site_selector"));
     m_siteSelector->setMinimumSize(70, 25);
     QFont selectorFont = m_siteSelector->font();
     selectorFont.setPixelSize(11);
     m_siteSelector->setFont(selectorFont);
     connect(m_siteSelector, &QComboBox::activated, this, &MainWindow::changeWebSite);
-    // Shown in the tool bar while the window has no pages dock to hold it.
-    m_siteSelectorAction = m_ui->mainToolBar->addWidget(m_siteSelector);
-    m_siteSelectorAction->setVisible(false);
+    m_siteSelector->setVisible(false);
 
     m_view = m_ui->graphicsView;
     m_view->initialize(this);
@@ -161,6 +163,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_ui->menuPages_Masters->addAction(m_ui->actionPage_properties);
     m_ui->menuPages_Masters->addSeparator();
+    // The pages dock puts its page commands here.
     m_ui->menuPages_Masters->addSeparator();
     m_ui->menuPages_Masters->addAction(m_ui->actionSave_page);
 
@@ -184,6 +187,7 @@ MainWindow::MainWindow(QWidget *parent)
     const QList<QAction *> viewActions = m_ui->menuView->actions();
     const int undoAt = viewActions.indexOf(m_ui->actionShow_Undo_History);
     m_ui->menuView->insertAction(viewActions.value(undoAt + 1), m_layerManager->toggleViewAction());
+    createPagesDock();
 
     if (QWidget *addButton = m_ui->mainToolBar->widgetForAction(m_ui->actionAddComponent)) {
         // The style sheet selects the button by its name.
@@ -262,6 +266,44 @@ LayerManagerWidget *MainWindow::layerManager() const
     return m_layerManager;
 }
 
+WebPageSelectorControl *MainWindow::pagesDock() const
+{
+    return m_pagesDock;
+}
+
+void MainWindow::createPagesDock()
+{
+    m_pageController = new GlobalPageController(this);
+    m_pagesDock = new WebPageSelectorControl();
+    addDockWidget(Qt::LeftDockWidgetArea, m_pagesDock);
+    m_pagesDock->initialize(m_project, m_pageController, &m_currentSiteLanguage);
+    m_pagesDock->addWidget(m_siteSelector);
+
+    // The dock's commands go between the two separators of the page menu.
+    const QList<QAction *> pageActions = m_ui->menuPages_Masters->actions();
+    QAction *before = pageActions.value(pageActions.indexOf(m_ui->actionSave_page) - 1);
+    for (QAction *action : {m_pagesDock->newPageAction(), m_pagesDock->newTemplateAction(),
+                            m_pagesDock->homePageAction(), m_pagesDock->removeAction()}) {
+        if (action)
+            m_ui->menuPages_Masters->insertAction(before, action);
+    }
+    // Its toggle follows the layer dock's.
+    const QList<QAction *> viewActions = m_ui->menuView->actions();
+    const int layersAt = viewActions.indexOf(m_layerManager->toggleViewAction());
+    m_ui->menuView->insertAction(viewActions.value(layersAt + 1), m_pagesDock->toggleViewAction());
+
+    connect(m_pagesDock, &WebPageSelectorControl::langChanged, m_view,
+            &WysiwygTolvexView::onSelectorLangChanged);
+    connect(m_pagesDock, &WebPageSelectorControl::langChanged, this,
+            &MainWindow::refreshPrestaShopComponents);
+    connect(m_view, &WysiwygTolvexView::sig_snapShotWebPageChanged, m_pagesDock,
+            &WebPageSelectorControl::refreshWebPage);
+    auto *prestaMode = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+P")), this);
+    prestaMode->setContext(Qt::ApplicationShortcut);
+    connect(prestaMode, &QShortcut::activated, m_pageController,
+            &GlobalPageController::onPrestaMode);
+}
+
 bool MainWindow::isPageSaved() const
 {
     return !m_view || !m_view->isWindowModified();
@@ -289,6 +331,8 @@ void MainWindow::startApplication()
     else
         restoreGeometry(settings->appWindowGeometry());
     restoreState(settings->appWindowState(), 0);
+    if (m_pagesDock && m_pagesDock->splitter())
+        m_pagesDock->splitter()->restoreState(settings->pageSelectorSplitterState());
     updateShowActions();
 
     if (!m_startSiteFolder.isEmpty()) {
@@ -357,7 +401,7 @@ UserSettings *MainWindow::showIdentity()
         if (webSpace.site(index, site))
             m_siteSelector->addItem(site.name());
     }
-    m_siteSelectorAction->setVisible(webSpace.sitesCount() > 1);
+    m_siteSelector->setVisible(webSpace.sitesCount() > 1);
 
     UserSettings *user = ApplicationSettings::instance()->userSettings(identity.userName(), true);
     if (!user)
@@ -734,6 +778,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     ApplicationSettings *settings = ApplicationSettings::instance();
     settings->setAppWindowGeometry(saveGeometry());
     settings->setAppWindowState(saveState(0));
+    if (m_pagesDock && m_pagesDock->splitter())
+        settings->setPageSelectorSplitterState(m_pagesDock->splitter()->saveState());
     const bool settingsSaved = settings->save();
     if (!settingsSaved)
         qWarning("The program settings could not be written to %s",
@@ -950,6 +996,8 @@ void MainWindow::retranslateWindow(bool retranslateForm)
     if (m_view)
         m_view->reinitialize();
     m_siteSelector->setToolTip(tr("tooltip_choose_web_site"));
+    if (m_pagesDock)
+        m_pagesDock->retranslate();
 }
 
 void MainWindow::raiseMenuInsertAllComponents()
@@ -1275,6 +1323,10 @@ void MainWindow::updateProjectLangInfos()
         const QStringList codes = languages.languages();
         if (!codes.contains(m_currentSiteLanguage))
             m_currentSiteLanguage = codes.value(0);
+    }
+    if (m_pagesDock) {
+        m_pagesDock->updateLanguageSettings(languages);
+        m_pagesDock->setMultilanguageEnabled(languages.isMultilanguage());
     }
     rebuildEditMenus();
 }

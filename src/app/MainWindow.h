@@ -13,6 +13,7 @@
 #include <memory>
 
 class AppVersionManager;
+class GlobalPageController;
 class ApplicationSettings;
 class Identity;
 class LayerCompFactory;
@@ -27,6 +28,7 @@ class QKeyEvent;
 class QMenu;
 class UserSettings;
 class QvBrowserLauncher;
+class WebPageSelectorControl;
 class WebProject;
 
 namespace Ui {
@@ -62,6 +64,8 @@ public:
 
     WysiwygTolvexView *view() const { return m_view; }
     LayerManagerWidget *layerManager() const;
+    WebPageSelectorControl *pagesDock() const;
+    GlobalPageController *pageController() const { return m_pageController; }
     WebProject *project() const { return m_project; }
     ActionRegistry &actionRegistry() { return m_actionRegistry; }
     int pendingSiteIndex() const { return m_pendingSiteIndex; }
@@ -252,6 +256,8 @@ private:
     UserSettings *showIdentity();
     void createLanguagesMenu();
     void switchInterfaceLanguage(const QString &code);
+    // Creates the page controller and the pages dock, with its menu entries and connections.
+    void createPagesDock();
     // Connects the commands of the menus and tool bar and sets their first states.
     void connectCommands();
     void connectPublicationCommands();
@@ -274,10 +280,11 @@ private:
     QPointer<WysiwygTolvexView> m_view;
     LayerCompFactory *m_layerFactory = nullptr;
     QPointer<LayerManagerWidget> m_layerManager;
+    GlobalPageController *m_pageController = nullptr;
+    QPointer<WebPageSelectorControl> m_pagesDock;
     QvBrowserLauncher *m_browserLauncher = nullptr;
     WebProject *m_project = nullptr;
     QComboBox *m_siteSelector = nullptr;
-    QAction *m_siteSelectorAction = nullptr;
     ActionRegistry m_actionRegistry;
     QPointer<AppVersionManager> m_updateCheck;
     QTimer m_changeSiteTimer;

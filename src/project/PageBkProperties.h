@@ -25,6 +25,9 @@ public:
     void setBgRepeatV(bool on) { m_bgRepeatV = on; }
     bool bgRepeatH() const { return m_bgRepeatH; }
     void setBgRepeatH(bool on) { m_bgRepeatH = on; }
+    // The repeat flags as the property pickers edit them.
+    bool *bgRepeatHField() { return &m_bgRepeatH; }
+    bool *bgRepeatVField() { return &m_bgRepeatV; }
     int typeBgImg() const { return m_typeBgImg; }
     void setTypeBgImg(int type) { m_typeBgImg = type; }
     bool bgImgStatic() const { return m_bgImgStatic; }
@@ -37,6 +40,8 @@ public:
     void setPageFooter(const QString &name) { m_pageFooter = name; }
     QString customPageName() const { return m_customPageName; }
     void setCustomPageName(const QString &name) { m_customPageName = name; }
+    // The custom name as the page-name field edits it.
+    QString *customPageNameField() { return &m_customPageName; }
     QString headCode() const { return m_headCode; }
     void setHeadCode(const QString &code) { m_headCode = code; }
     int templatePageHeight() const { return m_templatePageHeight; }

@@ -63,6 +63,8 @@ public:
     void setCurrentKey(const QString &key, bool emitSignals);
     void sortAllItems();
     void addActionsTo(QWidget *menu);
+    // The tree's own delete command, enabled while the current element may be removed.
+    QAction *removeAction() const { return m_removeAction; }
     // The filter of a file dialog that lists every file.
     static QString anyFilesFilter();
 

@@ -13,12 +13,17 @@
 #include "editor/LayoutRuleWidget.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "pages/GlobalPageController.h"
+#include "pages/MultilanguageToolBar.h"
+#include "pages/WebPageSelectorControl.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/UserSettings.h"
 #include "project/WebProject.h"
 #include "project/WebProjectInfos.h"
+#include "resources/ResourcesPagesTreeView.h"
+#include "resources/VirtualTreeViewItem.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -32,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +99,7 @@ private slots:
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
     void layerDock();
+    void pagesDock();
 
 private:
     QTemporaryDir m_home;
@@ -236,7 +243,7 @@ void tst_MainWindow::title()
 
 void tst_MainWindow::siteSwitchIndex()
 {
-    auto *sites = m_window->findChild<QComboBox *>();
+    auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
     sites->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     QCOMPARE(m_window->pendingSiteIndex(), -1);
     m_window->changeWebSite(2);
@@ -449,7 +456,7 @@ void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
     // A new profile's site gets the blank model.
     QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
     QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 0);
-    QCOMPARE(m_window->findChild<QComboBox *>()->count(), 1);
+    QCOMPARE(m_window->findChild<QComboBox *>(QStringLiteral("site_selector"))->count(), 1);
     QVERIFY(!m_window->isUserChoiceDialogOpen());
 }
 
@@ -585,6 +592,46 @@ void tst_MainWindow::layerDock()
     // A change in the dock marks the page modified.
     emit dock->modified(true);
     QVERIFY(m_window->view()->isModified());
+}
+
+void tst_MainWindow::pagesDock()
+{
+    // The dock sits on the left with the site selector; its commands stand between the page
+    // menu's separators and its toggle follows the layer dock's.
+    WebPageSelectorControl *dock = m_window->pagesDock();
+    QVERIFY(dock);
+    QCOMPARE(m_window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    QVERIFY(dock->isAncestorOf(m_window->findChild<QComboBox *>(QStringLiteral("site_selector"))));
+    QCOMPARE(m_window->pageController()->pagesTree(), dock->pagesTree());
+    auto *pagesMenu = m_window->findChild<QMenu *>(QStringLiteral("menuPages_Masters"));
+    QList<QAction *> entries = pagesMenu->actions();
+    QCOMPARE(entries.size(), 8);
+    QCOMPARE(entries.at(0),
+             m_window->findChild<QAction *>(QStringLiteral("actionPage_properties")));
+    QVERIFY(entries.at(1)->isSeparator());
+    QCOMPARE(entries.mid(2, 4), QList<QAction *>({dock->newPageAction(), dock->newTemplateAction(),
+                                                  dock->homePageAction(), dock->removeAction()}));
+    QVERIFY(entries.at(6)->isSeparator());
+    QCOMPARE(entries.at(7), m_window->findChild<QAction *>(QStringLiteral("actionSave_page")));
+    entries = m_window->findChild<QMenu *>(QStringLiteral("menuView"))->actions();
+    const int layers = entries.indexOf(m_window->layerManager()->toggleViewAction());
+    QCOMPARE(entries.value(layers + 1), dock->toggleViewAction());
+    QCOMPARE(WebPageSelectorControl::pagePropertiesAction(dock->pagesTree()),
+             m_window->findChild<QAction *>(QStringLiteral("actionPage_properties")));
+
+    // An opened site fills the trees and selects the page shown; the language bar follows the
+    // site's languages and its choice reaches the view.
+    QVERIFY(m_window->loadProject(copySite(), false, false));
+    const QString page = m_window->project()->currentPageName();
+    QCOMPARE(dock->pagesTree()->currentVirtualItem()->key(), page);
+    QCOMPARE(!dock->languageBar()->isHidden(),
+             m_window->project()->multilanguageSettings().isMultilanguage());
+
+    // The splitter is kept with the window state.
+    dock->splitter()->setSizes({100, 100, 300});
+    const QByteArray state = dock->splitter()->saveState();
+    QVERIFY(m_window->close());
+    QCOMPARE(ApplicationSettings::instance()->pageSelectorSplitterState(), state);
 }
 
 QTEST_MAIN(tst_MainWindow)

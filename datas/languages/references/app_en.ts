@@ -329,6 +329,74 @@
     </message>
 </context>
 <context>
+    <name>MultiLanguagesTransfertDlg</name>
+    <message>
+        <source>label_unlocalized_datas</source>
+        <translation>Data common to all languages</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguagesTransfertDlgClass</name>
+    <message>
+        <source>MultiLanguagesTransfertDlg</source>
+        <translation>Copy texts from another language</translation>
+    </message>
+    <message>
+        <source>Texte Information</source>
+        <translation>Texts of the page</translation>
+    </message>
+    <message>
+        <source>main_description</source>
+        <translation>Choose the language whose texts replace those of the language being edited.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Are you sure you want to make this page the home page of the site?</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageStandardBgPropsWidgetClass</name>
+    <message>
+        <source>checkbox_centered</source>
+        <translation>Centred page</translation>
+    </message>
+    <message>
+        <source>choose_footer_page</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>decription_footer</source>
+        <translation>A master page shown at the bottom of the page.</translation>
+    </message>
+    <message>
+        <source>footer_page_title</source>
+        <translation>Footer page</translation>
+    </message>
+    <message>
+        <source>label_height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>label_width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>remove_footer_page</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>title_bg</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>workspace_title</source>
+        <translation>Working area</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>page_referenced_in_site</source>

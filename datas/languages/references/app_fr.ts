@@ -329,6 +329,74 @@
     </message>
 </context>
 <context>
+    <name>MultiLanguagesTransfertDlg</name>
+    <message>
+        <source>label_unlocalized_datas</source>
+        <translation>Données communes à toutes les langues</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguagesTransfertDlgClass</name>
+    <message>
+        <source>MultiLanguagesTransfertDlg</source>
+        <translation>Copier les textes d&apos;une autre langue</translation>
+    </message>
+    <message>
+        <source>Texte Information</source>
+        <translation>Textes de la page</translation>
+    </message>
+    <message>
+        <source>main_description</source>
+        <translation>Choisissez la langue dont les textes remplacent ceux de la langue en cours d&apos;édition.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Voulez-vous vraiment faire de cette page la page d&apos;accueil du site ?</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageStandardBgPropsWidgetClass</name>
+    <message>
+        <source>checkbox_centered</source>
+        <translation>Page centrée</translation>
+    </message>
+    <message>
+        <source>choose_footer_page</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>decription_footer</source>
+        <translation>Une page maître affichée en bas de la page.</translation>
+    </message>
+    <message>
+        <source>footer_page_title</source>
+        <translation>Page de pied de page</translation>
+    </message>
+    <message>
+        <source>label_height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>label_width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>remove_footer_page</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>title_bg</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>workspace_title</source>
+        <translation>Zone de travail</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>page_referenced_in_site</source>
