@@ -57,6 +57,8 @@ public:
     void restoreFromDump(const QString &dump);
 
     QSize minimumSize() const { return m_minimumSize; }
+    // The least size the resize grips leave the component.
+    void setMinimumSize(const QSize &size) { m_minimumSize = size; }
     QSize maximumSize() const { return m_maximumSize; }
     QPointF selectionOffset() const { return m_selectionOffset; }
     void setSelectionOffset(const QPointF &offset) { m_selectionOffset = offset; }

@@ -5,6 +5,8 @@
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
+#include "components/forms/FormsXmlClasses.h"
+#include "components/forms/editor/FormsEditorRegistration.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
@@ -116,6 +118,8 @@ int main(int argc, char *argv[])
     registerTextXmlClasses();
     registerImageXmlClasses();
     registerPhotoAlbumXmlClasses();
+    registerFormsXmlClasses();
+    registerFormsEditor();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
