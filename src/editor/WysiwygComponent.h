@@ -57,7 +57,7 @@ public:
     void restoreFromDump(const QString &dump);
 
     QSize minimumSize() const { return m_minimumSize; }
-    // The least size the resize grips leave the component.
+    // A module may ask for a larger least size than the 1 x 1 every component starts with.
     void setMinimumSize(const QSize &size) { m_minimumSize = size; }
     QSize maximumSize() const { return m_maximumSize; }
     QPointF selectionOffset() const { return m_selectionOffset; }

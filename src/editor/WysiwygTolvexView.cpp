@@ -106,11 +106,14 @@ WysiwygTlvxScene *WysiwygTolvexView::pageScene() const
 
 void WysiwygTolvexView::createInspectorSheets()
 {
+    // The component families' own sheets come first, in the order they were registered.
+    const QList<WysiwygInspectorSheet *> componentSheets
+        = InspectorSheetRegistry::createAll(inspector());
+    for (WysiwygInspectorSheet *sheet : componentSheets)
+        addSheet(sheet);
     addSheet(new InspectorBackground(inspector()));
     addSheet(new InspectorHyperlink(inspector()));
     addSheet(new InspectorDialogCustomization(inspector()));
-    for (const QString &name : InspectorSheetRegistry::names())
-        addSheet(InspectorSheetRegistry::create(name, inspector()));
     // The geometry sheet is the last of the view's sheets.
     addSheet(new InspectorGeometry(inspector()));
 }
