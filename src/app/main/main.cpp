@@ -5,6 +5,8 @@
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
+#include "components/forms/FormsXmlClasses.h"
+#include "components/forms/editor/FormsEditorRegistration.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
@@ -118,6 +120,8 @@ int main(int argc, char *argv[])
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();
+    registerFormsXmlClasses();
+    registerFormsEditor();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();

@@ -1,0 +1,16 @@
+#include "components/forms/editor/FormsEditorRegistration.h"
+
+#include "components/forms/editor/InspectorForm5_general.h"
+#include "components/forms/editor/TlvxModuleForm5.h"
+#include "editor/InspectorSheetRegistry.h"
+#include "project/ModuleRegistry.h"
+
+#include <QtGlobal>
+
+void registerFormsEditor()
+{
+    // The component pictures of the family, ":/icones_components/<data class>.png".
+    Q_INIT_RESOURCE(forms_pictures);
+    ModuleRegistry::add<TlvxModuleForm5>(QStringLiteral("TlvxDataContactForm5"));
+    InspectorSheetRegistry::add<InspectorForm5_general>(QStringLiteral("InspectorForm5_general"));
+}

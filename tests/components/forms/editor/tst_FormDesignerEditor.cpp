@@ -1,0 +1,298 @@
+#include "TestEnvironment.h"
+#include "components/forms/Form5Templates.h"
+#include "components/forms/FormsXmlClasses.h"
+#include "components/forms/TlvxDataContactForm5.h"
+#include "components/forms/editor/FormsEditorRegistration.h"
+#include "components/forms/editor/InspectorForm5_general.h"
+#include "components/forms/editor/TlvxModuleForm5.h"
+#include "core/util/FileSystemUtil.h"
+#include "editor/ComponentRenderService.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygTlvxScene.h"
+#include "editor/WysiwygTolvexView.h"
+#include "project/ProjectFileResources.h"
+#include "project/ProjectXmlClasses.h"
+#include "project/WebProject.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+// A module of another component kind, for the sheet bound to something else than a form.
+class OtherModule : public TlvxModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    void paint(QPainter *) override {}
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return QString(); }
+};
+
+TlvxDataContactForm5 *liveForm(WysiwygComponent *item)
+{
+    return dynamic_cast<TlvxDataContactForm5 *>(item->module()->getData());
+}
+
+QColor pixel(const QPixmap &picture, int x, int y)
+{
+    return picture.toImage().pixelColor(x, y);
+}
+
+} // namespace
+
+class tst_FormDesignerEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void newFormAndItsModule();
+    void previewLinksTheTemplate();
+    void renderedWithTheTemplate();
+    void sheetOfTheForm();
+    void acceptedDesignIsOneUndoStep();
+    void cancelledDesignChangesNothing();
+    void otherComponentsAreNotBound();
+
+private:
+    WysiwygComponent *addForm();
+    InspectorForm5_general *formSheet() const
+    {
+        return qobject_cast<InspectorForm5_general *>(
+            m_view->inspector()->sheet(QStringLiteral("InspectorForm5_general")));
+    }
+    QUndoStack *undoStack() const { return m_view->pageScene()->undoStack(); }
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    std::unique_ptr<WebProject> m_project;
+    std::unique_ptr<WysiwygTolvexView> m_view;
+    QString m_language = QStringLiteral("fr");
+};
+
+void tst_FormDesignerEditor::initTestCase()
+{
+    registerProjectXmlClasses();
+    registerFormsXmlClasses();
+    registerFormsEditor();
+    // The preview page's scripts are found from the program's working folder.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(VELLORIA_SOURCE_DIR));
+    // A templates folder whose path holds a blank and a "#".
+    const QString templates = m_dir.filePath("data folder #1/form5");
+    QVERIFY(QDir().mkpath(templates));
+    QVERIFY(QFile::copy(VELLORIA_SOURCE_DIR "/datas/form5/vq_form5_declaration.js",
+                        templates + "/vq_form5_declaration.js"));
+    QVERIFY(
+        FileSystemUtil::writeFile(templates + "/vq_form5_template.css",
+                                  "form.vq_form5-default{background-color:#00FF00 !important;}\n"));
+    Form5Templates::setFolder(templates);
+    const QString site = m_dir.filePath("site");
+    QVERIFY(FileSystemUtil::copyFolder(TestEnvironment::fixture(QStringLiteral("link_editor/site")),
+                                       site));
+    m_project = std::make_unique<WebProject>();
+    QVERIFY(m_project->open(site + '/', true));
+    m_project->staticFiles()->reload();
+    WebProject::setCurrentProject(m_project.get());
+}
+
+void tst_FormDesignerEditor::init()
+{
+    m_view = std::make_unique<WysiwygTolvexView>();
+    m_view->initialize(nullptr);
+    m_view->setSelectedLanguage(&m_language);
+}
+
+void tst_FormDesignerEditor::cleanup()
+{
+    m_view.reset();
+    InspectorForm5_general::setFormDesigner({});
+}
+
+void tst_FormDesignerEditor::cleanupTestCase()
+{
+    ComponentRenderService::shutdown();
+    WebProject::setCurrentProject(nullptr);
+    Form5Templates::setFolder(QString());
+    QDir::setCurrent(m_previousFolder);
+}
+
+WysiwygComponent *tst_FormDesignerEditor::addForm()
+{
+    return m_view->pageScene()->addNewElement(QStringLiteral("TlvxDataContactForm5"),
+                                              QStringLiteral("add"));
+}
+
+void tst_FormDesignerEditor::newFormAndItsModule()
+{
+    WysiwygComponent *item = addForm();
+    QVERIFY(item);
+    auto *module = qobject_cast<TlvxModuleForm5 *>(item->module());
+    QVERIFY(module);
+    QCOMPARE(liveForm(item)->geometry().size(), QSize(400, 420));
+    QCOMPARE(item->geometry().size(), QSize(400, 420));
+    QCOMPARE(module->inspectorSheetNames(),
+             QStringList({"InspectorForm5_general", "InspectorGeometry"}));
+    QCOMPARE(module->inspectorTitle(), QStringLiteral("Contact Form5 properties"));
+    // The grips stop at the form's minimum once a property changed.
+    module->onPropertyChanged(QString());
+    QCOMPARE(item->minimumSize(), QSize(250, 100));
+    // A form read from a page keeps its size.
+    TlvxDataContactForm5 stored;
+    stored.setSize(QSize(300, 200));
+    const QString id = m_view->pageScene()->createComponentFromDump(
+        "TlvxDataContactForm5", stored.toXmlString("dump", true), true, QString(), false);
+    QCOMPARE(m_view->pageScene()->componentById(id)->geometry().size(), QSize(300, 200));
+}
+
+void tst_FormDesignerEditor::previewLinksTheTemplate()
+{
+    TlvxModuleForm5 module;
+    const QString href = "file://" + QString(m_dir.path()).replace(' ', "%20")
+                         + "/data%20folder%20%231/form5/vq_form5_template.css";
+    QCOMPARE(module.previewHeadHtml(),
+             "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + href + "\"/>\n");
+    WebProject::setCurrentProject(nullptr);
+    QCOMPARE(module.previewHeadHtml(), QString());
+    WebProject::setCurrentProject(m_project.get());
+}
+
+void tst_FormDesignerEditor::renderedWithTheTemplate()
+{
+    WysiwygComponent *item = addForm();
+    QVERIFY(item);
+    auto *module = qobject_cast<TlvxModuleForm5 *>(item->module());
+    const QString page = module->previewPageText();
+    QVERIFY(page.contains("vq_form5_template.css"));
+    QVERIFY(module->lastComponentHtml().contains("class=\"vq_form5-default param[url("));
+    QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
+    module->reloadWebKitRenderer();
+    QVERIFY(loaded.wait(30000));
+    // The template's rule paints the form, whose own style says white.
+    const QPixmap picture = module->renderCache();
+    QCOMPARE(picture.size(), QSize(460, 480));
+    // The form is as high as its submit block, on the margin of 30 around the component.
+    const QColor inside = pixel(picture, 60, 35);
+    QVERIFY2(inside.green() > 240 && inside.red() < 20 && inside.blue() < 20,
+             qPrintable(inside.name()));
+}
+
+void tst_FormDesignerEditor::sheetOfTheForm()
+{
+    InspectorForm5_general *sheet = formSheet();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->objectName(), QStringLiteral("inspect_form5_generalClass"));
+    QCOMPARE(sheet->iconName(), QStringLiteral("general_form.png"));
+    QVERIFY(QFileInfo::exists(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/"
+                                                  "general_form.png"));
+    QCOMPARE(sheet->minimumSheetHeight(), 480);
+    QCOMPARE(sheet->maximumWidth(), 300);
+    QCOMPARE(sheet->formSettingsButton()->text(), QStringLiteral("Form settings"));
+    // The inspector caps the height of every sheet's buttons.
+    QCOMPARE(InspectorForm5_general().formSettingsButton()->geometry(), QRect(38, 26, 166, 38));
+
+    WysiwygComponent *item = addForm();
+    m_view->pageScene()->selectComponents({item});
+    QCOMPARE(m_view->inspector()->windowTitle(), QStringLiteral("Contact Form5 properties"));
+    QVERIFY(sheet->isShown());
+    QCOMPARE(sheet->boundForm(), item->module()->getDataSnapshot());
+    // Without the designer the button stays disabled, and a click does nothing.
+    QVERIFY(!sheet->formSettingsButton()->isEnabled());
+    const int steps = undoStack()->count();
+    sheet->onClickFormSettings();
+    QCOMPARE(undoStack()->count(), steps);
+    // The class picture of the kind.
+    QVERIFY(!QPixmap(":/icones_components/TlvxDataContactForm5.png").isNull());
+}
+
+void tst_FormDesignerEditor::acceptedDesignIsOneUndoStep()
+{
+    QWidget *parentSeen = nullptr;
+    InspectorForm5_general::setFormDesigner([&](QWidget *parent, TlvxDataContactForm5 *form) {
+        parentSeen = parent;
+        form->items().clear();
+        Form5Item field;
+        field.setType("staticText");
+        field.addVar("text", "Hello");
+        form->items().append(field);
+        return true;
+    });
+    WysiwygComponent *item = addForm();
+    TlvxDataContactForm5 *live = liveForm(item);
+    m_view->pageScene()->selectComponents({item});
+    InspectorForm5_general *sheet = formSheet();
+    QVERIFY(sheet->formSettingsButton()->isEnabled());
+    const QString beforeReference = live->cssFile().reference().syncModification();
+    const int steps = undoStack()->count();
+    QTest::qWait(2);
+    QTest::mouseClick(sheet->formSettingsButton(), Qt::LeftButton);
+    QCOMPARE(parentSeen, sheet->window());
+    QCOMPARE(undoStack()->count(), steps + 1);
+    live = liveForm(item);
+    QCOMPARE(live->items().size(), 1);
+    // The files are published under the form's own names from now on.
+    QCOMPARE(live->phpFile().reference().key(), live->phpFileName());
+    QCOMPARE(live->cssFile().reference().key(), live->cssFileName());
+    QVERIFY(live->cssFile().reference().syncModification() != beforeReference);
+
+    undoStack()->undo();
+    QVERIFY(liveForm(item)->items().isEmpty());
+    QVERIFY(liveForm(item)->cssFile().reference().syncModification().isEmpty());
+}
+
+void tst_FormDesignerEditor::cancelledDesignChangesNothing()
+{
+    bool asked = false;
+    InspectorForm5_general::setFormDesigner([&](QWidget *, TlvxDataContactForm5 *) {
+        asked = true;
+        return false;
+    });
+    WysiwygComponent *item = addForm();
+    m_view->pageScene()->selectComponents({item});
+    const QString before = liveForm(item)->toXmlString("dump", true);
+    const QString snapshot = item->module()->getDataSnapshot()->toXmlString("dump", true);
+    const int steps = undoStack()->count();
+    QTest::mouseClick(formSheet()->formSettingsButton(), Qt::LeftButton);
+    QVERIFY(asked);
+    QCOMPARE(undoStack()->count(), steps);
+    QCOMPARE(liveForm(item)->toXmlString("dump", true), before);
+    QCOMPARE(item->module()->getDataSnapshot()->toXmlString("dump", true), snapshot);
+    QCOMPARE(liveForm(item)->phpFile().definitionFileName(), QStringLiteral("vq_form5_post.php"));
+}
+
+void tst_FormDesignerEditor::otherComponentsAreNotBound()
+{
+    bool asked = false;
+    InspectorForm5_general::setFormDesigner([&](QWidget *, TlvxDataContactForm5 *) {
+        asked = true;
+        return true;
+    });
+    InspectorForm5_general sheet;
+    TlvxDataContactForm5 data;
+    OtherModule other;
+    sheet.initMapProperties(&data, &other);
+    QCOMPARE(sheet.boundForm(), nullptr);
+    QVERIFY(!sheet.formSettingsButton()->isEnabled());
+    sheet.onClickFormSettings();
+    QVERIFY(!asked);
+    TlvxModuleForm5 form;
+    sheet.initMapProperties(&data, &form);
+    QCOMPARE(sheet.boundForm(), &data);
+    QVERIFY(sheet.formSettingsButton()->isEnabled());
+}
+
+QTEST_MAIN(tst_FormDesignerEditor)
+#include "tst_FormDesignerEditor.moc"

@@ -1,0 +1,306 @@
+#include "../../generation/GenerationTestSite.h"
+#include "LoopbackPeer.h"
+#include "PhpTool.h"
+#include "TestFiles.h"
+#include "components/forms/Form5Templates.h"
+#include "components/forms/FormsXmlClasses.h"
+#include "components/forms/TlvxDataContactForm5.h"
+#include "generation/sitefiles/CommonPhpFunctionsFile.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/ProjectFileResources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QString installedForm5 = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/form5/");
+const QString siteResources
+    = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
+const QString ownerAddress = QStringLiteral("owner@site.test");
+
+// A shell script standing in for sendmail: each call stores its arguments and its message as
+// "arguments.N" and "message.N" beside it.
+QString writeFakeSendmail(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/sendmail.sh");
+    FileSystemUtil::writeFile(path, "#!/bin/sh\n"
+                                    "dir=$(dirname \"$0\")\n"
+                                    "n=$(ls \"$dir\" | grep -c '^message\\.')\n"
+                                    "for argument in \"$@\"; do printf '%s\\n' \"$argument\"; "
+                                    "done > \"$dir/arguments.$n\"\n"
+                                    "cat > \"$dir/message.$n\"\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+struct Reply
+{
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+// curl's answer to a request; the arguments come before the URL.
+Reply request(const QStringList &arguments, const QString &url, QString *error)
+{
+    QProcess curl;
+    curl.start(QStringLiteral("curl"),
+               QStringList{"-s", "-o", "-", "-w", "\n%{http_code} %{content_type}"} + arguments
+                   + QStringList{url});
+    Reply reply;
+    if (!curl.waitForFinished(30000) || curl.exitCode() != 0) {
+        *error = QString::fromUtf8(curl.readAllStandardError());
+        return reply;
+    }
+    const QByteArray output = curl.readAllStandardOutput();
+    const qsizetype last = output.lastIndexOf('\n');
+    reply.body = output.left(last);
+    const QList<QByteArray> status = output.mid(last + 1).split(' ');
+    reply.status = status.value(0).toInt();
+    reply.contentType = status.value(1);
+    return reply;
+}
+
+QStringList newerFiles(const QString &folder, const QString &stamp)
+{
+    QProcess find;
+    find.start(QStringLiteral("find"), {folder, "-newer", stamp});
+    find.waitForFinished(30000);
+    return QString::fromUtf8(find.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class tst_FormDesignerPublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void publication();
+    void passWithoutOutputPublishesOnly();
+    void postScriptMailsOnlyToTheSite();
+
+private:
+    TlvxDataContactForm5 *addForm(WebPageData &page);
+    // Publishes a page with a form; the post script's path in the work folder.
+    QString publishForm();
+
+    QTemporaryDir m_program;
+    QString m_earlierFolder;
+    std::unique_ptr<GenerationTestSite> m_site;
+};
+
+void tst_FormDesignerPublication::initTestCase()
+{
+    registerFormsXmlClasses();
+    Form5Templates::setFolder(installedForm5);
+    // The site files come from the resources folder below the working folder.
+    QVERIFY(FileSystemUtil::copyFolder(
+        VELLORIA_SITE_RESOURCES_DIR, m_program.filePath("datas/resources_project/file_resources")));
+    m_earlierFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_program.path()));
+}
+
+void tst_FormDesignerPublication::init()
+{
+    m_site = std::make_unique<GenerationTestSite>();
+    QVERIFY(m_site->opened);
+    m_site->project.staticFiles()->reload();
+}
+
+void tst_FormDesignerPublication::cleanup()
+{
+    m_site.reset();
+}
+
+void tst_FormDesignerPublication::cleanupTestCase()
+{
+    QDir::setCurrent(m_earlierFolder);
+    Form5Templates::setFolder(QString());
+}
+
+TlvxDataContactForm5 *tst_FormDesignerPublication::addForm(WebPageData &page)
+{
+    auto *form = new TlvxDataContactForm5;
+    form->setSize(QSize(400, 420));
+    form->setOwnerPage(&page);
+    Form5Item name;
+    name.setType("inputText");
+    name.addVar("label", "Your name");
+    name.addVar("name", "who");
+    form->items().append(name);
+    page.components().append(form);
+    return form;
+}
+
+QString tst_FormDesignerPublication::publishForm()
+{
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataContactForm5 *form = addForm(page);
+    if (!page.save())
+        return QString();
+    if (!m_site->run() || !m_site->pass->failedFiles().isEmpty())
+        return QString();
+    return m_site->workPath() + form->phpFileName();
+}
+
+void tst_FormDesignerPublication::publication()
+{
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataContactForm5 *form = addForm(page);
+    QVERIFY(page.save());
+    const QString unid = form->unid();
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+
+    const QString work = m_site->workPath();
+    const QString php = "vq_form5_post_0_wpml_" + unid + ".php";
+    const QString css = "vq_form5_0_wpml_" + unid + ".css";
+    QCOMPARE(TestFiles::readFile(work + php),
+             TestFiles::readFile(installedForm5 + "vq_form5_template.php"));
+    QString message;
+    if (!PhpTool::program().isEmpty())
+        QVERIFY2(PhpTool::lint(work + php, &message), qPrintable(message));
+    const QString style = QString::fromUtf8(TestFiles::readFile(work + css));
+    QVERIFY(style.contains("form.vq_form5-" + unid + " "));
+    QVERIFY(!style.contains("vq_form5-default"));
+    QVERIFY(QFileInfo::exists(work + "velloria_form5.js"));
+
+    const QString html = QString::fromUtf8(TestFiles::readFile(work + "index.html"));
+    QVERIFY2(html.contains("<link rel=\"stylesheet\" type=\"text/css\" href=\"" + css + "\"/>"),
+             qPrintable(html));
+    QVERIFY(html.contains("class=\"vq_form5-" + unid + " param[url(" + php + ")] \""));
+    QVERIFY(html.contains("<input class=\"vq-form5-input\" type=\"text\" name=\"who\""));
+    QVERIFY(html.contains("velloria_form5.js"));
+    QVERIFY(!html.contains("#_VQ_"));
+}
+
+void tst_FormDesignerPublication::passWithoutOutputPublishesOnly()
+{
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataContactForm5 *form = addForm(page);
+    form->updateDefinitionFiles();
+    QVERIFY(m_site->pass->startGeneration());
+    GlobalHTMLGenerationContext global(&m_site->project, m_site->pass.get());
+    PageHTMLGenerationContext ctx(&global, "0.wpml");
+    ctx.setOutputEnabled(false);
+    form->writeIntoPage(&ctx, 3);
+    QVERIFY(ctx.output().isEmpty());
+    QVERIFY(ctx.cssFiles().isEmpty());
+    const QStringList generated = m_site->pass->generatedFiles();
+    QVERIFY(generated.contains(form->phpFileName()));
+    QVERIFY(generated.contains(form->cssFileName()));
+    QVERIFY(QFileInfo::exists(m_site->workPath() + form->cssFileName()));
+
+    PageHTMLGenerationContext shown(&global, "0.wpml");
+    form->writeIntoPage(&shown, 3);
+    QCOMPARE(shown.cssFiles(), QStringList{form->cssFileName()});
+    QVERIFY(shown.output().contains("z-index:3;left:0px;top:0px;"));
+}
+
+void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
+{
+    if (PhpTool::program().isEmpty())
+        QSKIP("php (php-cli) is not installed");
+    if (QStandardPaths::findExecutable("curl").isEmpty())
+        QSKIP("curl is not installed");
+    const QString script = publishForm();
+    QVERIFY2(!script.isEmpty(), qPrintable(m_site->console.join('\n')));
+
+    // The site: the post script beside the site-wide mail functions, which send to the site's
+    // own address.
+    QTemporaryDir site;
+    QTemporaryDir mail;
+    QTemporaryDir sessions;
+    const QString name = QFileInfo(script).fileName();
+    QVERIFY(QFile::copy(script, site.filePath(name)));
+    CustomConnexionSettings settings;
+    settings.setDefaultEmail(ownerAddress);
+    QVERIFY(FileSystemUtil::writeFile(site.filePath("vqCommonFunction.php"),
+                                      CommonPhpFunctionsFile::fileContent(settings).toUtf8()));
+    for (const char *file : {"vqStaticFunction.php", "vqErrorFunction.php"})
+        QVERIFY(QFile::copy(siteResources + file, site.filePath(file)));
+    QVERIFY(FileSystemUtil::writeFile(site.filePath("upload.txt"), "attached"));
+    const QString sendmail = writeFakeSendmail(mail.path());
+
+    LoopbackPeer server;
+    const quint16 port = LoopbackPeer::unusedPort();
+    QVERIFY2(server.start(PhpTool::program(),
+                          QStringList{"-d", "sendmail_path=" + sendmail, "-d", "display_errors=1"}
+                              + PhpTool::serverArguments(site.path(), port, sessions.path()),
+                          QRegularExpression("Development Server \\(http://127.0.0.1:(\\d+)\\)")),
+             qPrintable(server.output()));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(port) + name;
+    QVERIFY(FileSystemUtil::writeFile(mail.filePath("stamp"), "stamp"));
+    QTest::qWait(1100);
+
+    QString error;
+    const Reply sent = request(
+        {"-F", "who=Ann", "-F", "to=victim@evil.test", "-F", "from=spoof@evil.test", "-F",
+         "note=line one\r\nBcc: hidden@evil.test", "-F", "list[]=a", "-F",
+         "file=@" + site.filePath("upload.txt"), "-F", "long=" + QString(6000, QLatin1Char('x'))},
+        url, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(sent.status, 200);
+    QVERIFY2(sent.contentType.startsWith("application/json"), sent.contentType.constData());
+    QCOMPARE(QJsonDocument::fromJson(sent.body).object().value("success").toBool(), true);
+
+    // One mail, to the site's address only, with no header taken from the post.
+    QCOMPARE(QDir(mail.path()).entryList({"message.*"}, QDir::Files).size(), 1);
+    const QStringList arguments
+        = QString::fromUtf8(TestFiles::readFile(mail.filePath("arguments.0")))
+              .split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(!arguments.join(' ').contains("evil"), qPrintable(arguments.join(' ')));
+    const QString text
+        = QString::fromUtf8(TestFiles::readFile(mail.filePath("message.0"))).replace("\r\n", "\n");
+    const qsizetype split = text.indexOf("\n\n");
+    const QString headers = text.left(split);
+    const QString body = text.mid(split + 2);
+    QVERIFY2(headers.contains("To: " + ownerAddress), qPrintable(headers));
+    QVERIFY2(!headers.contains("evil") && !headers.contains("Reply-To", Qt::CaseInsensitive),
+             qPrintable(headers));
+    QVERIFY2(body.contains("who: Ann\n"), qPrintable(body));
+    QVERIFY(body.contains("to: victim@evil.test\n"));
+    QVERIFY(body.contains("note: line one\nBcc: hidden@evil.test\n"));
+    QVERIFY(body.contains("list: \n"));
+    QVERIFY(body.contains("long: " + QString(5000, QLatin1Char('x')) + "\n")
+            || body.endsWith("long: " + QString(5000, QLatin1Char('x'))));
+    QVERIFY(!body.contains(QString(5001, QLatin1Char('x'))));
+    QVERIFY(!body.contains("attached"));
+    QCOMPARE(newerFiles(site.path(), mail.filePath("stamp")), QStringList());
+
+    // Only posts are answered.
+    const Reply get = request({}, url, &error);
+    QCOMPARE(get.status, 405);
+    QCOMPARE(QJsonDocument::fromJson(get.body).object().value("success").toBool(true), false);
+
+    // Without the site-wide mail functions nothing is sent.
+    QVERIFY(QFile::remove(site.filePath("vqCommonFunction.php")));
+    const Reply unconfigured = request({"-F", "who=Ann"}, url, &error);
+    QCOMPARE(unconfigured.status, 200);
+    QCOMPARE(unconfigured.body,
+             QByteArray(R"({"success":false,"error":"Mail is not configured"})"));
+    QCOMPARE(QDir(mail.path()).entryList({"message.*"}, QDir::Files).size(), 1);
+    const QString log = server.readOutput();
+    QVERIFY2(!log.contains("Warning") && !log.contains("Notice") && !log.contains("Deprecated"),
+             qPrintable(log));
+}
+
+QTEST_GUILESS_MAIN(tst_FormDesignerPublication)
+#include "tst_FormDesignerPublication.moc"
