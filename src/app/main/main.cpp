@@ -5,6 +5,7 @@
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
+#include "components/button/ButtonXmlClasses.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
@@ -115,6 +116,7 @@ int main(int argc, char *argv[])
     registerProjectXmlClasses();
     registerTextXmlClasses();
     registerImageXmlClasses();
+    registerButtonXmlClasses();
     registerPhotoAlbumXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
