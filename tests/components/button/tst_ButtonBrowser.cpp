@@ -2,6 +2,7 @@
 #include "GoldenButtons.h"
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "SiteProgramFolder.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -107,27 +108,16 @@ class tst_ButtonBrowser : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void generatedPageInBrowser();
 
 private:
-    QTemporaryDir m_program;
-    QString m_earlierFolder;
+    SiteProgramFolder m_program;
 };
 
 void tst_ButtonBrowser::initTestCase()
 {
     registerButtonXmlClasses();
-    // The application's site files come from the resources folder below the working folder.
-    const QString resources = m_program.filePath("datas/resources_project/file_resources");
-    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_SITE_RESOURCES_DIR, resources));
-    m_earlierFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_program.path()));
-}
-
-void tst_ButtonBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_earlierFolder);
+    QVERIFY(m_program.makeCurrent());
 }
 
 void tst_ButtonBrowser::generatedPageInBrowser()
@@ -166,19 +156,9 @@ void tst_ButtonBrowser::generatedPageInBrowser()
     QVERIFY(site.run());
     QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
     const QString work = site.workPath();
-    // The site-wide files that other writers make: the fixtures of the site script tests.
-    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
-                             "vq_common_messages_en.js", "vq_common_messages_fr.js", "probe.js"}) {
-        QFile::remove(work + name);
-        QVERIFY(
-            QFile::copy(QStringLiteral(VELLORIA_FIXTURES_DIR "/sitescripts/") + name, work + name));
-    }
-    QFile written(work + "index_en.html");
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QString html = QString::fromUtf8(written.readAll());
-    QCOMPARE(html.count(QStringLiteral("</body>")), 1);
-    html.replace(QStringLiteral("</body>"), QString::fromUtf8(probeSteps));
-    QVERIFY(FileSystemUtil::writeFile(work + "probe.html", html.toUtf8()));
+    QVERIFY(SiteProgramFolder::addSiteScriptFixtures(work));
+    QVERIFY(
+        SiteProgramFolder::writeProbePage(work, "index_en.html", QString::fromUtf8(probeSteps)));
 
     LoopbackPeer server;
     QVERIFY(server.startHttpServer(work));

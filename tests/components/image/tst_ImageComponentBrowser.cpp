@@ -1,6 +1,7 @@
 #include "../../generation/GenerationTestSite.h"
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "SiteProgramFolder.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
@@ -76,28 +77,17 @@ class tst_ImageComponentBrowser : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void transparentPlaceholderShipped();
     void generatedPageInBrowser();
 
 private:
-    QTemporaryDir m_program;
-    QString m_earlierFolder;
+    SiteProgramFolder m_program;
 };
 
 void tst_ImageComponentBrowser::initTestCase()
 {
     registerImageXmlClasses();
-    // The application's site files come from the resources folder below the working folder.
-    const QString resources = m_program.filePath("datas/resources_project/file_resources");
-    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_SITE_RESOURCES_DIR, resources));
-    m_earlierFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_program.path()));
-}
-
-void tst_ImageComponentBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_earlierFolder);
+    QVERIFY(m_program.makeCurrent());
 }
 
 void tst_ImageComponentBrowser::transparentPlaceholderShipped()
@@ -161,20 +151,12 @@ void tst_ImageComponentBrowser::generatedPageInBrowser()
     const QString work = site.workPath();
     QVERIFY(QFileInfo::exists(work + bigName));
     QVERIFY(QFileInfo::exists(work + rollOver->rollOver().imageOver().syncPublication()));
-    // The site-wide files that other writers make: the fixtures of the site script tests.
-    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
-                             "vq_common_messages_en.js", "vq_common_messages_fr.js", "probe.js"}) {
-        QFile::remove(work + name);
-        QVERIFY(
-            QFile::copy(QStringLiteral(VELLORIA_FIXTURES_DIR "/sitescripts/") + name, work + name));
-    }
+    QVERIFY(SiteProgramFolder::addSiteScriptFixtures(work));
     QFile written(work + "index_en.html");
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QString html = QString::fromUtf8(written.readAll());
-    QVERIFY(html.contains(QStringLiteral("vq_fancybox/jquery.fancybox-1.3.4.js")));
-    QCOMPARE(html.count(QStringLiteral("</body>")), 1);
-    html.replace(QStringLiteral("</body>"), QString::fromUtf8(probeSteps));
-    QVERIFY(FileSystemUtil::writeFile(work + "probe.html", html.toUtf8()));
+    QVERIFY(written.readAll().contains("vq_fancybox/jquery.fancybox-1.3.4.js"));
+    QVERIFY(
+        SiteProgramFolder::writeProbePage(work, "index_en.html", QString::fromUtf8(probeSteps)));
 
     LoopbackPeer server;
     QVERIFY(server.startHttpServer(work));

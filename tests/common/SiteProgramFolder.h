@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// The program folder of a test that generates and loads sites: the application's site files
+// copied below a temporary folder, which is the current folder (generation reads them from
+// there, as the installed program does) until the object ends.
+class SiteProgramFolder
+{
+public:
+    SiteProgramFolder() = default;
+    ~SiteProgramFolder();
+    SiteProgramFolder(const SiteProgramFolder &) = delete;
+    SiteProgramFolder &operator=(const SiteProgramFolder &) = delete;
+
+    // Copies the site files and makes the folder current; false on failure.
+    bool makeCurrent();
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    QString resourcesPath() const;
+
+    // Puts into a generated site's folder the site-wide files that other writers make, as the
+    // site script tests have them, and the test probe.
+    static bool addSiteScriptFixtures(const QString &work);
+    // Writes the generated page as "probe.html" with probe in place of its one "</body>".
+    static bool writeProbePage(const QString &work, const QString &pageFile, const QString &probe);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_earlierFolder;
+};
