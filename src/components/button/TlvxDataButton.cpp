@@ -4,23 +4,18 @@
 #include "components/button/TlvxLanguageDataButton.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 
 void TlvxDataButton::copyFrom(const XmlMapping &other)
 {
-    if (const auto *button = dynamic_cast<const TlvxDataButton *>(&other)) {
-        if (button != this)
-            TlvxDataButton::operator=(*button);
-        return;
-    }
-    XmlMapping::copyFrom(other);
+    if (!copyMemberwise(*this, other))
+        XmlMapping::copyFrom(other);
 }
 
 void TlvxDataButton::copy(const WysiwygDataGeneric &other)
 {
-    if (dynamic_cast<const TlvxDataButton *>(&other))
-        copyFrom(other);
-    else
+    if (!copyMemberwise(*this, other))
         TlvxDataGeneric::copy(other);
 }
 
@@ -40,6 +35,12 @@ TlvxLanguageDataButton *TlvxDataButton::languageData(const QString &code)
 {
     return dynamic_cast<TlvxLanguageDataButton *>(
         getLanguageData(code, true, QStringLiteral("TlvxLanguageDataButton")));
+}
+
+void TlvxDataButton::setLabel(const QString &code, const QString &label)
+{
+    if (TlvxLanguageDataButton *item = languageData(code))
+        item->setLabel(label);
 }
 
 const TlvxLanguageDataButton *TlvxDataButton::storedLanguageData(const QString &code) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/shared/ButtonComponent.h"
 #include "components/shared/ButtonGraphicProperties.h"
 #include "project/TlvxDataGeneric.h"
 
@@ -10,7 +11,7 @@ class TlvxLanguageDataButton;
 
 // The data of a graphic button: its look and link (graphic_props) and, per language, its label
 // and tooltip. Its page output is the markup of generateButtonHtml at the component's place.
-class TlvxDataButton : public TlvxDataGeneric
+class TlvxDataButton : public TlvxDataGeneric, public ButtonComponent
 {
 public:
     TlvxDataButton() = default;
@@ -33,8 +34,9 @@ public:
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
     HyperLink *componentLink() override { return &m_graphicProps.link(); }
 
-    ButtonGraphicProperties &graphicProps() { return m_graphicProps; }
+    ButtonGraphicProperties &graphicProps() override { return m_graphicProps; }
     const ButtonGraphicProperties &graphicProps() const { return m_graphicProps; }
+    void setLabel(const QString &code, const QString &label) override;
     // The item of the language, created when missing.
     TlvxLanguageDataButton *languageData(const QString &code);
 

@@ -6,6 +6,7 @@
 #include "project/GenerationServices.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/ImagePublishOptions.h"
+#include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebProject.h"
@@ -43,19 +44,13 @@ TlvxDataImage::TlvxDataImage()
 
 void TlvxDataImage::copyFrom(const XmlMapping &other)
 {
-    if (const auto *image = dynamic_cast<const TlvxDataImage *>(&other)) {
-        if (image != this)
-            *this = *image;
-        return;
-    }
-    XmlMapping::copyFrom(other);
+    if (!copyMemberwise(*this, other))
+        XmlMapping::copyFrom(other);
 }
 
 void TlvxDataImage::copy(const WysiwygDataGeneric &other)
 {
-    if (dynamic_cast<const TlvxDataImage *>(&other))
-        copyFrom(other);
-    else
+    if (!copyMemberwise(*this, other))
         TlvxDataGeneric::copy(other);
 }
 
