@@ -9,6 +9,7 @@
 #include "project/MultilanguageSupport.h"
 #include "project/ProjectFileResources.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -32,6 +33,7 @@ function faceColor(outer) {
 probe.steps([
     [300, function () {
         var page = document.getElementById("qv-global-layer").getBoundingClientRect();
+        probe.out("layer", Math.round(page.left) + "," + Math.round(page.top));
         var outers = document.querySelectorAll("div.vq-button-link");
         var byLabel = {};
         probe.out("count", outers.length);
@@ -189,6 +191,28 @@ void tst_ButtonBrowser::generatedPageInBrowser()
     // anchor there, its resting look.
     QCOMPARE(run.value("older"), QStringLiteral("rgb(192, 0, 0)"));
     QCOMPARE(run.value("newer"), QStringLiteral("rgb(92, 92, 92)"));
+    // As drawn: a point of each face inside its rounded corners.
+    HeadlessBrowser::PageRun shot(
+        QStringLiteral("http://127.0.0.1:%1/index_en.html").arg(server.port()),
+        m_program.filePath("chromium-shot"), 3000);
+    const QString picture = m_program.filePath("shot.png");
+    shot.setScreenshotPath(picture);
+    shot.start();
+    QVERIFY(shot.waitForFinished(120000));
+    const QImage screen(picture);
+    QVERIFY2(!screen.isNull(), qPrintable(shot.messages()));
+    const QStringList layer = run.value("layer").split(QLatin1Char(','));
+    QCOMPARE(layer.size(), 2);
+    const QPoint origin(layer.at(0).toInt(), layer.at(1).toInt());
+    const auto near = [&screen](const QPoint &at, const QColor &expected) {
+        const QColor seen = screen.pixelColor(at);
+        return qAbs(seen.red() - expected.red()) <= 8 && qAbs(seen.green() - expected.green()) <= 8
+               && qAbs(seen.blue() - expected.blue()) <= 8;
+    };
+    QVERIFY2(near(origin + QPoint(18, 108), QColor("#c00000")),
+             qPrintable(screen.pixelColor(origin + QPoint(18, 108)).name()));
+    QVERIFY2(near(origin + QPoint(168, 108), QColor("#5c5c5c")),
+             qPrintable(screen.pixelColor(origin + QPoint(168, 108)).name()));
 
     // The typed address as the page file gives it back (with a scheme, its quotes percent-encoded)
     // and nothing else in the anchor.
