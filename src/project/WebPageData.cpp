@@ -4,6 +4,7 @@
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/LanguageDependantDataPage.h"
+#include "project/ReplacedOnReading.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/TlvxDataGeneric.h"
@@ -432,6 +433,17 @@ void WebPageData::migrateComponents(QList<XmlMapping *> &list)
         XmlMapping *replacement = older->migrateComponent(2.5);
         older->setPage(nullptr);
         replaceComponent(list, older, replacement);
+    }
+    // Then the components of the current format's earlier classes.
+    const QList<XmlMapping *> current = list;
+    for (XmlMapping *component : current) {
+        auto *replaced = dynamic_cast<ReplacedOnReading *>(component);
+        if (!replaced)
+            continue;
+        QList<XmlMapping *> appended;
+        XmlMapping *replacement = replaced->replacementOnReading(&appended);
+        replaceComponent(list, component, replacement);
+        list.append(appended);
     }
 }
 

@@ -100,7 +100,11 @@ void PageRun::start()
                              "--user-data-dir=" + m_profile};
     if (m_budget > 0)
         arguments << "--virtual-time-budget=" + QString::number(m_budget);
-    arguments << "--dump-dom" << m_url;
+    if (m_screenshot.isEmpty())
+        arguments << "--dump-dom";
+    else
+        arguments << "--screenshot=" + m_screenshot;
+    arguments << m_url;
     m_process->start(program(), arguments);
 }
 

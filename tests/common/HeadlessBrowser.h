@@ -34,6 +34,8 @@ public:
     PageRun(const PageRun &) = delete;
     PageRun &operator=(const PageRun &) = delete;
 
+    // Saves a PNG picture of the window at path in place of dumping the document.
+    void setScreenshotPath(const QString &path) { m_screenshot = path; }
     void start();
     bool isFinished() const;
     // Waits for the end of the load on its own (other runs' output is not read meanwhile).
@@ -55,6 +57,7 @@ private:
     QString m_url;
     QString m_profile;
     int m_budget;
+    QString m_screenshot;
     std::unique_ptr<QProcess> m_process;
     QString m_dom;
     QString m_messages;

@@ -5,6 +5,7 @@
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
+#include "components/button/ButtonXmlClasses.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/editor/FormsEditorRegistration.h"
 #include "components/image/ImageXmlClasses.h"
@@ -119,6 +120,7 @@ int main(int argc, char *argv[])
     registerTextXmlClasses();
     registerImageXmlClasses();
     registerImageEditorClasses();
+    registerButtonXmlClasses();
     registerPhotoAlbumXmlClasses();
     registerFormsXmlClasses();
     registerFormsEditor();

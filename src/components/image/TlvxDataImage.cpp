@@ -6,6 +6,7 @@
 #include "project/GenerationServices.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/ImagePublishOptions.h"
+#include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebProject.h"
@@ -13,28 +14,6 @@
 namespace {
 
 const QString languageItemClass = QStringLiteral("TlvxLanguageDataImage");
-
-// An attribute value between double quotes: nothing in it can end the attribute or open markup.
-QString attributeValue(const QString &text)
-{
-    QString result = text;
-    result.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-        .replace(QLatin1Char('"'), QLatin1String("&quot;"))
-        .replace(QLatin1Char('<'), QLatin1String("&lt;"))
-        .replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return result;
-}
-
-// A value of a class parameter: the site scripts read up to the closing parenthesis and split
-// the class at blanks, so neither may appear in it.
-QString classParameterValue(const QString &text)
-{
-    QString result = text;
-    result.replace(QLatin1Char(' '), QLatin1String("%20"))
-        .replace(QLatin1Char('('), QLatin1String("%28"))
-        .replace(QLatin1Char(')'), QLatin1String("%29"));
-    return attributeValue(result);
-}
 
 // The tooltip as alt and title text: entities, apostrophes and runs of blanks as the page text
 // shows them, but a line feed stays a character reference, since markup cannot stand in an
@@ -65,19 +44,13 @@ TlvxDataImage::TlvxDataImage()
 
 void TlvxDataImage::copyFrom(const XmlMapping &other)
 {
-    if (const auto *image = dynamic_cast<const TlvxDataImage *>(&other)) {
-        if (image != this)
-            *this = *image;
-        return;
-    }
-    XmlMapping::copyFrom(other);
+    if (!copyMemberwise(*this, other))
+        XmlMapping::copyFrom(other);
 }
 
 void TlvxDataImage::copy(const WysiwygDataGeneric &other)
 {
-    if (dynamic_cast<const TlvxDataImage *>(&other))
-        copyFrom(other);
-    else
+    if (!copyMemberwise(*this, other))
         TlvxDataGeneric::copy(other);
 }
 
@@ -190,7 +163,7 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
     else if (m_link.isDefined())
         opening = linkOpening(ctx);
 
-    const QString source = hasImage() ? attributeValue(m_rollOver.image().url(ctx))
+    const QString source = hasImage() ? HtmlUtil::attributeValue(m_rollOver.image().url(ctx))
                                       : QStringLiteral("vq_transparent.gif");
     QString html = opening + QStringLiteral("<img src=\"") + source + QStringLiteral("\" alt=\"")
                    + alt + QStringLiteral("\"  ");
@@ -199,7 +172,8 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
     QString classes = QStringLiteral("vq-img vq-comp ");
     if (hasRollOver() && !lightbox)
         classes += QStringLiteral("param[over(")
-                   + classParameterValue(m_rollOver.imageOver().url(ctx)) + QStringLiteral(")]");
+                   + HtmlUtil::classParameterValue(m_rollOver.imageOver().url(ctx))
+                   + QStringLiteral(")]");
     if (m_hasReflexion)
         classes += QStringLiteral(" reflect");
     html += QStringLiteral("class=\"") + classes + QStringLiteral("\" style=\"") + imageStyle(ctx)
@@ -211,21 +185,22 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
 
 QString TlvxDataImage::lightboxOpening(HTMLElementTemplateContext *ctx, const QString &alt) const
 {
-    QString html = QStringLiteral("<a href=\"") + attributeValue(m_fancyboxBigImg.url(ctx))
-                   + QStringLiteral("\" ");
+    QString html = QStringLiteral("<a href=\"")
+                   + HtmlUtil::attributeValue(m_fancyboxBigImg.url(ctx)) + QStringLiteral("\" ");
     const QString script = m_link.getJsOnClick(ctx);
     if (!script.isEmpty())
-        html += QStringLiteral("onclick=\"vqLaunchFunction(function(){") + attributeValue(script)
-                + QStringLiteral("})\" ");
+        html += QStringLiteral("onclick=\"vqLaunchFunction(function(){")
+                + HtmlUtil::attributeValue(script) + QStringLiteral("})\" ");
     QString classes = QStringLiteral("fancybox param[index(%1)").arg(m_fancyboxIndex);
     if (m_link.isWebLink() || m_link.isInternalFileLink() || m_link.isInternalPageLink())
-        classes += QStringLiteral(" url(") + classParameterValue(m_link.genericWebUrl(ctx))
-                   + QStringLiteral(") ") + QStringLiteral(" url_target(")
-                   + classParameterValue(m_link.targetWindow()) + QStringLiteral(") ");
+        classes += QStringLiteral(" url(")
+                   + HtmlUtil::classParameterValue(m_link.genericWebUrl(ctx)) + QStringLiteral(") ")
+                   + QStringLiteral(" url_target(")
+                   + HtmlUtil::classParameterValue(m_link.targetWindow()) + QStringLiteral(") ");
     classes += QStringLiteral("] ");
     html += QStringLiteral("class=\"") + classes + QStringLiteral("\" ");
     if (m_fancyboxGrouped)
-        html += QStringLiteral("rel=\"fancybox_group") + attributeValue(m_fancyboxGroupId)
+        html += QStringLiteral("rel=\"fancybox_group") + HtmlUtil::attributeValue(m_fancyboxGroupId)
                 + QStringLiteral("\" ");
     if (!alt.isEmpty())
         html += QStringLiteral("title=\"") + alt + QStringLiteral("\" ");

@@ -4,6 +4,7 @@
 #include "core/xml/XmlMappingContext.h"
 #include "project/ApplicationSettings.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebFontGlyphIndex.h"
@@ -57,19 +58,13 @@ TlvxDataPhotoAlbum::TlvxDataPhotoAlbum()
 
 void TlvxDataPhotoAlbum::copyFrom(const XmlMapping &other)
 {
-    if (const auto *album = dynamic_cast<const TlvxDataPhotoAlbum *>(&other)) {
-        if (album != this)
-            *this = *album;
-        return;
-    }
-    XmlMapping::copyFrom(other);
+    if (!copyMemberwise(*this, other))
+        XmlMapping::copyFrom(other);
 }
 
 void TlvxDataPhotoAlbum::copy(const WysiwygDataGeneric &other)
 {
-    if (dynamic_cast<const TlvxDataPhotoAlbum *>(&other))
-        copyFrom(other);
-    else
+    if (!copyMemberwise(*this, other))
         TlvxDataGeneric::copy(other);
 }
 

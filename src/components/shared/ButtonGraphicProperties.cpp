@@ -24,6 +24,15 @@ int cornerOfShapeType(int shapeType, int corner)
     }
 }
 
+// Writers ask with the component's context, page writers with the page's.
+template<typename Context>
+bool activeLook(const HyperLink &link, bool enabledActive, const Context *ctx,
+                ButtonGraphicProperties::ActiveRule rule)
+{
+    return ctx && enabledActive && link.isCurrentPage(ctx)
+           && (rule == ButtonGraphicProperties::ActiveOnLinkedPage || link.anchor().isEmpty());
+}
+
 } // namespace
 
 ButtonGraphicProperties::ButtonGraphicProperties()
@@ -104,9 +113,21 @@ void ButtonGraphicProperties::setImagesSize(const QSize &size)
     m_stateActive.setImagesSize(size);
 }
 
-bool ButtonGraphicProperties::generateImages(PageHTMLGenerationContext *ctx)
+bool ButtonGraphicProperties::isActiveLook(const HTMLElementTemplateContext *ctx,
+                                           ActiveRule rule) const
 {
-    if (m_link.isCurrentPage(ctx) && m_enabledActive)
+    return activeLook(m_link, m_enabledActive, ctx, rule);
+}
+
+bool ButtonGraphicProperties::isActiveLook(const PageHTMLGenerationContext *ctx,
+                                           ActiveRule rule) const
+{
+    return activeLook(m_link, m_enabledActive, ctx, rule);
+}
+
+bool ButtonGraphicProperties::generateImages(PageHTMLGenerationContext *ctx, ActiveRule rule)
+{
+    if (isActiveLook(ctx, rule))
         return m_stateActive.publishImages(ctx);
     bool published = m_stateNormal.publishImages(ctx);
     if (m_enabledOver)

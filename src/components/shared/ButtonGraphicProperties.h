@@ -11,6 +11,7 @@
 #include <QSize>
 
 class ColorImageFill;
+class HTMLElementTemplateContext;
 class PageHTMLGenerationContext;
 class ResourceReferenceOperation;
 
@@ -21,6 +22,9 @@ class ButtonGraphicProperties : public XmlMapping
 {
 public:
     enum ButtonStyle { UniformStyle = 0, GradientStyle = 1, AquaStyle = 2 };
+    // When a button shows its active look: on the page (and language) it links to, or only when
+    // its link names no anchor of that page either.
+    enum ActiveRule { ActiveOnLinkedPage, ActiveOnLinkedPageWithoutAnchor };
 
     ButtonGraphicProperties();
 
@@ -62,9 +66,15 @@ public:
     // The label style with the colour, underline and shadow of the state that applies.
     void textStyleForState(bool over, bool active, TextStyle &style, bool &fontShadow) const;
 
+    // Whether the active look applies for the context: enabled_active set and the link leading
+    // to the page being written, as the rule asks.
+    bool isActiveLook(const HTMLElementTemplateContext *ctx, ActiveRule rule) const;
+    bool isActiveLook(const PageHTMLGenerationContext *ctx, ActiveRule rule) const;
+
     void setImagesSize(const QSize &size);
-    // Queues the pictures of the states the page shows; true when every one was taken.
-    bool generateImages(PageHTMLGenerationContext *ctx);
+    // Queues the pictures of the states the page shows (decided by the rule of the writer that
+    // shows them); true when every one was taken.
+    bool generateImages(PageHTMLGenerationContext *ctx, ActiveRule rule = ActiveOnLinkedPage);
     bool collectResources(ResourceReferenceOperation *op);
 
     void xmlSerialize(XmlMappingContext *ctx) override;

@@ -1,7 +1,6 @@
 #include "components/text/TlvxDataRichText.h"
 
-#include "components/text/RichTextConverterContext.h"
-#include "components/text/TextCompDocument.h"
+#include "components/text/TextComponentBox.h"
 #include "components/text/TlvxLanguageDataRichText.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
@@ -10,17 +9,9 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
 
 const QString richTextItemClass = QStringLiteral("TlvxLanguageDataRichText");
-const QString firstFormTag = QStringLiteral("<tlvx_text_01>");
-const QString secondFormTag = QStringLiteral("<tlvx_text_02>");
-
-// Share of a rounded corner's radius that the text keeps away from the edges.
-constexpr double textCornerShare = 0.29261173083280023;
-
 // Replaces each match's size (capture 1, less a unit of unitLength characters) by its scaled
 // value with two decimals between prefix and suffix.
 QString scaleSizes(const QString &text, const QRegularExpression &pattern, int unitLength,
@@ -79,23 +70,24 @@ const TlvxLanguageDataRichText *TlvxDataRichText::itemFor(const QString &code) c
     return nullptr;
 }
 
+TextComponentBox TlvxDataRichText::box() const
+{
+    return TextComponentBox(background(), m_settings, geometry().size());
+}
+
 int TlvxDataRichText::cornerInset() const
 {
-    const QList<int> radii = background().cornerSizes();
-    const int radius = radii.isEmpty() ? 0 : radii.first();
-    return radius > 0 ? int(std::floor(radius * textCornerShare)) : 0;
+    return box().cornerInset();
 }
 
 int TlvxDataRichText::textInset() const
 {
-    return cornerInset() + background().borderSize() + m_settings.textMargin();
+    return box().textInset();
 }
 
 QRect TlvxDataRichText::textRect() const
 {
-    const int inset = textInset();
-    const QSize size = geometry().size();
-    return QRect(QPoint(inset, inset), QPoint(size.width() - inset - 1, size.height() - inset - 1));
+    return box().textRect();
 }
 
 void TlvxDataRichText::markTextImagesModified()
@@ -258,33 +250,9 @@ QString TlvxDataRichText::scaleAttributeFontSizes(const QString &text, bool toPi
 
 void TlvxDataRichText::upgradeTexts()
 {
+    const TextComponentBox textBox = box();
     for (const QString &code : getLanguages()) {
         if (TlvxLanguageDataRichText *item = languageData(code, false))
-            item->setText(upgradedText(item->text()));
+            item->setText(textBox.upgradedText(item->text()));
     }
-}
-
-QString TlvxDataRichText::upgradedText(const QString &text) const
-{
-    if (text.startsWith(RichTextConverterContext::versionTag))
-        return text;
-    if (text.startsWith(firstFormTag)) {
-        QString upgraded = scaleAttributeFontSizes(text, true);
-        return upgraded.replace(firstFormTag, RichTextConverterContext::versionTag);
-    }
-    if (text.startsWith(secondFormTag))
-        return QString(text).replace(secondFormTag, RichTextConverterContext::versionTag);
-
-    // Qt rich text of the oldest pages, laid out at the text's width to find its lines. The
-    // HTML comes from page files and pasted dumps: the document loads no resource it names.
-    TextCompDocument document;
-    document.setResourceProvider([](const QUrl &) { return QVariant(); });
-    document.setHtml(scaleCssFontSizes(text, false));
-    document.adjustSize();
-    const int orientation = m_settings.orientation();
-    if (m_settings.isMarquee() && orientation != 0 && orientation != -1)
-        document.setPageSize(QSizeF(-1.0, 100000.0));
-    else
-        document.setPageSize(QSizeF(textRect().width(), 1000000.0));
-    return documentToMarkup(&document);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/text/TextComponentBox.h"
 #include "project/TextSettings.h"
 #include "project/TlvxDataGeneric.h"
 
@@ -56,8 +57,8 @@ private:
                         const TlvxLanguageDataRichText &item) const;
     // The CSS rules of the links of a text with links, for the class of its inner box.
     QString linkCss(const QString &className) const;
+    TextComponentBox box() const;
     void upgradeTexts();
-    QString upgradedText(const QString &text) const;
 
     TextSettings m_settings;
     bool m_displayTextAsImage = false;

@@ -36,7 +36,7 @@ QString TlvxLanguageDataRichText::webHtml(const HTMLElementTemplateContext *ctx,
     return converter.result();
 }
 
-QString TlvxLanguageDataRichText::imageFileName(const TlvxDataRichText *component) const
+QString TlvxLanguageDataRichText::imageFileName(const TlvxDataGeneric *component) const
 {
     if (!component)
         return QString();
@@ -66,14 +66,25 @@ void TlvxLanguageDataRichText::applyResourceOperation(ResourceReferenceOperation
 {
     const auto *component = dynamic_cast<const TlvxDataRichText *>(op->currentData());
     if (component && component->isDisplayTextAsImage()) {
-        const QString name = imageFileName(component);
-        if (!name.isEmpty() && m_imgText.key() != name)
-            m_imgText.setRef(name);
+        nameTextImage(component);
         // The picture is drawn by generation: it is never listed as an image of the library.
         if (op->type() != ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF
             && !m_imgText.key().isEmpty())
             op->processImageReference(&m_imgText, op->currentPageName());
     }
+    applyTextOperation(op);
+}
+
+void TlvxLanguageDataRichText::nameTextImage(const TlvxDataGeneric *component)
+{
+    const QString name = imageFileName(component);
+    if (!name.isEmpty() && m_imgText.key() != name)
+        m_imgText.setRef(name);
+}
+
+void TlvxLanguageDataRichText::applyTextOperation(ResourceReferenceOperation *op)
+{
+    const TlvxDataGeneric *component = op->currentData();
     switch (op->type()) {
     case ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH:
         if (op->fontGlyphIndex() && (!component || component->fontGlyphIndexationEnabled())) {

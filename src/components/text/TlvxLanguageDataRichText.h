@@ -6,6 +6,7 @@
 class HTMLElementTemplateContext;
 class PageHTMLGenerationContext;
 class QImage;
+class TlvxDataGeneric;
 class TlvxDataRichText;
 
 // One language's text of a text component: the stored text markup, the reference of the
@@ -29,7 +30,7 @@ public:
                     bool *hasLinks) const;
     // "vq_" + unid + "_" + code + "_text.png" (no code part for the empty code); empty without
     // a component, or when the id or the code could not safely be part of a file name.
-    QString imageFileName(const TlvxDataRichText *component) const;
+    QString imageFileName(const TlvxDataGeneric *component) const;
     // The bare words of the text.
     QString plainText() const;
 
@@ -48,8 +49,15 @@ public:
     // so that the next pass draws it again.
     bool generateTextImage(PageHTMLGenerationContext *ctx, const TlvxDataRichText *component) const;
 
-private:
+protected:
+    // Gives the picture reference the file name of the component's picture of this language.
+    void nameTextImage(const TlvxDataGeneric *component);
+    // The operation's glyph, search and link steps over the text.
+    void applyTextOperation(ResourceReferenceOperation *op);
+
     QString m_text;
     ImageResourceReference m_imgText;
+
+private:
     QString m_imgTextTooltip;
 };

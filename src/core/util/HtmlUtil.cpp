@@ -115,6 +115,25 @@ QString toHtmlEntities(const QString &text, bool blanksAsNbsp)
     return result;
 }
 
+QString attributeValue(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+        .replace(QLatin1Char('"'), QLatin1String("&quot;"))
+        .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+        .replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return result;
+}
+
+QString classParameterValue(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char(' '), QLatin1String("%20"))
+        .replace(QLatin1Char('('), QLatin1String("%28"))
+        .replace(QLatin1Char(')'), QLatin1String("%29"));
+    return attributeValue(result);
+}
+
 QString toHtmlText(const QString &text)
 {
     return toHtmlEntities(text)

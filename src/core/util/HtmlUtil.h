@@ -33,6 +33,13 @@ QString toNumericEntities(const QString &text);
 QString fromHtmlEntities(const QString &text);
 // Whether toHtmlEntities writes the character of this code as an entity (line feed aside).
 bool needsHtmlEntity(int code);
+// A value between the double quotes of an attribute: "&", quote, "<" and ">" as named entities,
+// so nothing in it can end the attribute or open markup; other text stays as it is.
+QString attributeValue(const QString &text);
+// A value of a class parameter "name(value) " that the site scripts read: blanks and
+// parentheses percent-encoded (the scripts split the class at blanks and read up to the closing
+// parenthesis), then made an attribute value.
+QString classParameterValue(const QString &text);
 
 // Single members of a JSON object literal, without separators: "key":value.
 QString jsonString(const QString &key, const QString &value);

@@ -1,6 +1,7 @@
 #include "../../generation/GenerationTestSite.h"
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "SiteProgramFolder.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
@@ -76,28 +77,17 @@ class tst_ImageComponentBrowser : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void transparentPlaceholderShipped();
     void generatedPageInBrowser();
 
 private:
-    QTemporaryDir m_program;
-    QString m_earlierFolder;
+    SiteProgramFolder m_program;
 };
 
 void tst_ImageComponentBrowser::initTestCase()
 {
     registerImageXmlClasses();
-    // The application's site files come from the resources folder below the working folder.
-    const QString resources = m_program.filePath("datas/resources_project/file_resources");
-    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_SITE_RESOURCES_DIR, resources));
-    m_earlierFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_program.path()));
-}
-
-void tst_ImageComponentBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_earlierFolder);
+    QVERIFY(m_program.makeCurrent());
 }
 
 void tst_ImageComponentBrowser::transparentPlaceholderShipped()

@@ -2,6 +2,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "PhpTool.h"
+#include "SiteProgramFolder.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
@@ -112,28 +113,17 @@ class tst_PhotoAlbumBrowser : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void publishedAlbumInBrowser();
 
 private:
-    QTemporaryDir m_program;
-    QString m_earlierFolder;
+    SiteProgramFolder m_program;
 };
 
 void tst_PhotoAlbumBrowser::initTestCase()
 {
     registerPhotoAlbumXmlClasses();
-    // The application's site files come from the resources folder below the working folder.
-    const QString resources = m_program.filePath("datas/resources_project/file_resources");
-    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_SITE_RESOURCES_DIR, resources));
-    QVERIFY(QFileInfo::exists(resources + "/vq_gallery/velloria_gallery.js"));
-    m_earlierFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_program.path()));
-}
-
-void tst_PhotoAlbumBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_earlierFolder);
+    QVERIFY(m_program.makeCurrent());
+    QVERIFY(QFileInfo::exists(m_program.resourcesPath() + "/vq_gallery/velloria_gallery.js"));
 }
 
 void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
@@ -206,24 +196,12 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
 
     if (!HeadlessBrowser::isAvailable() || PhpTool::program().isEmpty())
         QSKIP("no headless browser or no php");
-    // The site-wide files that other writers make: the fixtures of the site script tests.
-    for (const char *name : {"vq_site_global_settings.js", "vq_global_style.css",
-                             "vq_common_messages_en.js", "vq_common_messages_fr.js", "probe.js"}) {
-        QFile::remove(work + name);
-        QVERIFY(
-            QFile::copy(QStringLiteral(VELLORIA_FIXTURES_DIR "/sitescripts/") + name, work + name));
-    }
     QVERIFY(FileSystemUtil::writeFile(work + "favicon.ico", QByteArray()));
-    QFile written(work + "index.html");
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QString html = QString::fromUtf8(written.readAll());
-    QCOMPARE(html.count(QStringLiteral("</body>")), 1);
     QString probe = QString::fromUtf8(probeSteps);
     probe.replace(QStringLiteral("ALBUM_1"), folder.chopped(1))
         .replace(QStringLiteral("ALBUM_2"), slideshow->albumFolder().chopped(1))
         .replace(QStringLiteral("ALBUM_3"), single->albumFolder().chopped(1));
-    html.replace(QStringLiteral("</body>"), probe);
-    QVERIFY(FileSystemUtil::writeFile(work + "probe.html", html.toUtf8()));
+    QVERIFY(HeadlessBrowser::writeProbePage(work, QStringLiteral("index.html"), probe));
 
     QTemporaryDir sessions;
     LoopbackPeer server;
