@@ -7,6 +7,7 @@
 #include "app/WebAdmin.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
+#include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
 
 #include "core/util/FileSystemUtil.h"
@@ -116,6 +117,7 @@ int main(int argc, char *argv[])
     registerTextXmlClasses();
     registerImageXmlClasses();
     registerPhotoAlbumXmlClasses();
+    registerPhotoAlbumEditorClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
