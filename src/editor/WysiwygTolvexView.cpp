@@ -6,6 +6,7 @@
 #include "editor/InspectorDialogCustomization.h"
 #include "editor/InspectorGeometry.h"
 #include "editor/InspectorHyperlink.h"
+#include "editor/InspectorSheetRegistry.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
 #include "editor/LayoutRuleProxy.h"
@@ -108,6 +109,9 @@ void WysiwygTolvexView::createInspectorSheets()
     addSheet(new InspectorBackground(inspector()));
     addSheet(new InspectorHyperlink(inspector()));
     addSheet(new InspectorDialogCustomization(inspector()));
+    // The sheets of the component families.
+    for (const QString &name : InspectorSheetRegistry::names())
+        addSheet(InspectorSheetRegistry::create(name, inspector()));
     // The geometry sheet is the last of the view's sheets.
     addSheet(new InspectorGeometry(inspector()));
 }

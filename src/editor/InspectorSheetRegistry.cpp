@@ -1,0 +1,3 @@
+#include "editor/InspectorSheetRegistry.h"
+
+template class FactoryRegistry<WysiwygInspectorSheet, QWidget *>;
