@@ -3,6 +3,7 @@
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
 #include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
+#include "components/photoalbum/editor/PhotoAlbumSheetChange.h"
 #include "components/photoalbum/editor/PhotoAlbumThumbnailPropertiesDlg.h"
 #include "components/photoalbum/editor/TlvxModulePhotoAlbum.h"
 #include "editor/InspectorResources.h"
@@ -109,6 +110,14 @@ InspectorPhotoAlbum_general::InspectorPhotoAlbum_general(QWidget *parent)
             &InspectorPhotoAlbum_general::valueSliderThumbnailChanged);
     GUI_ItemViewUtils::installDeleteShortcuts(ui->treeview_images, this, SLOT(removeImage()),
                                               nullptr, Qt::WidgetShortcut);
+    // The source, the ids and the JPEG option change the published gallery files too.
+    connect(propertiesManager(), &WysiwygPropertiesManager::propertiesChanged, this,
+            &InspectorPhotoAlbum_general::onPropsChanged);
+}
+
+void InspectorPhotoAlbum_general::onPropsChanged()
+{
+    PhotoAlbumSheetChange::renewDefinition(this, m_album);
 }
 
 InspectorPhotoAlbum_general::~InspectorPhotoAlbum_general() = default;

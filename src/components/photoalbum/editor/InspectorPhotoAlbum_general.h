@@ -45,6 +45,7 @@ public:
     QStringList editedLanguages() const;
 
 protected slots:
+    void onPropsChanged();
     void onGallerySourceChanged(int index);
     void onGallerySourceChanged(const QString &key);
     void valueSliderThumbnailChanged(int value);

@@ -1,6 +1,7 @@
 #include "components/photoalbum/editor/InspectorPhotoAlbum_settings1.h"
 
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
+#include "components/photoalbum/editor/PhotoAlbumSheetChange.h"
 #include "components/photoalbum/editor/TlvxModulePhotoAlbum.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygPropertiesManager.h"
@@ -8,13 +9,6 @@
 #include "ui_inspect_photoalbum_settings1.h"
 
 #include <QSignalBlocker>
-
-namespace {
-
-// Set while the sheet sends the notification that follows a notification: one for every sheet.
-bool notifyingAgain = false;
-
-} // namespace
 
 InspectorPhotoAlbum_settings1::InspectorPhotoAlbum_settings1(QWidget *parent)
     : WysiwygInspectorSheet(parent)
@@ -198,12 +192,5 @@ void InspectorPhotoAlbum_settings1::refreshInspector()
 
 void InspectorPhotoAlbum_settings1::onPropsChanged()
 {
-    if (notifyingAgain)
-        return;
-    notifyingAgain = true;
-    if (m_album) {
-        m_album->updateDefinitionReference();
-        notifyPropertyChanged();
-    }
-    notifyingAgain = false;
+    PhotoAlbumSheetChange::renewDefinition(this, m_album);
 }

@@ -442,6 +442,13 @@ void tst_PhotoAlbumInspector::zoomAndResolution()
     emit resolution->activated(6);
     QCOMPARE(live(item)->imagesMaxResolution(), -1);
     QCOMPARE(live(item)->imageList().count(), 5);
+
+    // The JPEG option renames the published photos: the definition file is written again.
+    const QString definition = live(item)->definitionFile().toXmlString(QStringLiteral("d"), false);
+    general()->findChild<QCheckBox *>("cb_optimize_with_jpeg")->setChecked(true);
+    QVERIFY(live(item)->optimImagesWithJpeg());
+    QVERIFY(live(item)->definitionFile().toXmlString(QStringLiteral("d"), false) != definition);
+    QCOMPARE(undoStack()->count(), 1);
 }
 
 void tst_PhotoAlbumInspector::flickrIdsAcceptOnlyIdCharacters()

@@ -101,6 +101,9 @@ void tst_PhotoAlbumModule::classicGridLoadsAndPaintsVisibleCells()
     QCOMPARE(m_site->decodes().size(), 6);
     for (const ImageLoadRequest &request : m_site->decodes())
         QCOMPARE(request.size, QSize(100, 100));
+    // The window stays responsive: no photo is decoded on its thread.
+    for (QThread *thread : m_site->decodeThreads())
+        QVERIFY(thread != QThread::currentThread());
     QVERIFY(module.cachedImage(QStringLiteral("p7.jpg")).isNull());
 
     const QImage canvas = paintedAlbum(module);
@@ -259,6 +262,8 @@ void tst_PhotoAlbumModule::sheetNamesAndTitle()
                           "InspectorGeometry"}));
     QCOMPARE(module.inspectorTitle(), QStringLiteral("PhotoAlbum properties"));
     QCOMPARE(module.secondarySheetNames(), QStringList());
+    // The class picture drawn with "No images in gallery".
+    QVERIFY(!QPixmap(QStringLiteral(":/icones_components/TlvxDataPhotoAlbum.png")).isNull());
 }
 
 QTEST_MAIN(tst_PhotoAlbumModule)
