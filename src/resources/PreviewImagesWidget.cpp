@@ -2,7 +2,7 @@
 
 #include "project/ProjectContext.h"
 #include "project/WebProject.h"
-#include "resources/AsyncImageLoader.h"
+#include "core/util/AsyncImageLoader.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/VirtualTreeView.h"
 #include "resources/VirtualTreeViewItem.h"

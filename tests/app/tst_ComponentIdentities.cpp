@@ -1,7 +1,4 @@
-#include "components/image/ImageXmlClasses.h"
-#include "components/image/editor/ImageEditorClasses.h"
-#include "components/photoalbum/PhotoAlbumXmlClasses.h"
-#include "components/text/TextXmlClasses.h"
+#include "app/ProgramClasses.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/InspectorSheetRegistry.h"
@@ -13,8 +10,6 @@
 #include "project/ImageResourceReference.h"
 #include "project/ImageResourceReferenceV2.h"
 #include "project/ModuleRegistry.h"
-#include "project/ProjectXmlClasses.h"
-#include "themes/WebFontCatalog.h"
 
 #include <QTest>
 
@@ -36,12 +31,7 @@ private slots:
 void tst_ComponentIdentities::initTestCase()
 {
     // The registrations the program makes before its window opens.
-    registerProjectXmlClasses();
-    registerTextXmlClasses();
-    registerImageXmlClasses();
-    registerImageEditorClasses();
-    registerPhotoAlbumXmlClasses();
-    WebFontCatalog::registerClasses();
+    registerProgramClasses();
 }
 
 void tst_ComponentIdentities::registeredNames_data()

@@ -1,6 +1,6 @@
 #include "core/util/FileSystemUtil.h"
 #include "project/VirtualDirectory.h"
-#include "resources/AsyncImageLoader.h"
+#include "core/util/AsyncImageLoader.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/PreviewImagesWidget.h"
 #include "resources/ResourcesImagesTreeView.h"

@@ -2,29 +2,18 @@
 #include "app/Application.h"
 #include "app/HelpCollection.h"
 #include "app/MainWindow.h"
+#include "app/ProgramClasses.h"
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
-#include "components/button/ButtonXmlClasses.h"
-#include "components/forms/FormsXmlClasses.h"
-#include "components/forms/editor/FormsEditorRegistration.h"
-#include "components/image/ImageXmlClasses.h"
-#include "components/image/editor/ImageEditorClasses.h"
-#include "components/photoalbum/PhotoAlbumXmlClasses.h"
-#include "components/text/TextXmlClasses.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "core/util/SystemUtil.h"
 #include "editor/TlvxLinkWidget.h"
-#include "generation/sitefiles/SiteFilesRegistration.h"
 #include "help/HelpSystem.h"
 #include "help/WebViewProtocolHandler.h"
 #include "project/ApplicationSettings.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
-#include "resources/ResourceKeyTrees.h"
-#include "themes/ThemesRegistration.h"
-#include "themes/WebFontCatalog.h"
 #include "themes/WebFontVersionManager.h"
 #include "widgets/GUI_PaintUtils.h"
 #include "widgets/StylizedMessageBox.h"
@@ -116,18 +105,7 @@ int main(int argc, char *argv[])
     app.initialize();
     initializeApplication();
 
-    registerProjectXmlClasses();
-    registerTextXmlClasses();
-    registerImageXmlClasses();
-    registerImageEditorClasses();
-    registerButtonXmlClasses();
-    registerPhotoAlbumXmlClasses();
-    registerFormsXmlClasses();
-    registerFormsEditor();
-    registerGenerationSiteFiles();
-    registerThemeSiteFiles();
-    WebFontCatalog::registerClasses();
-    registerResourceKeyTrees();
+    registerProgramClasses();
     TlvxLinkWidget::setBlogMessagesOpener([](const QString &extraQuery) {
         WebAdmin::openPage(0, MainWindow::currentIdentity(), extraQuery);
     });

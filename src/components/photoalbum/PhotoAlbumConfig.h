@@ -17,6 +17,8 @@ public:
     void setThumbnailShadow(bool on) { m_thumbShadow = on; }
     int spacingPercent() const { return m_selectorImagesSpacingPercent; }
     void setSpacingPercent(int percent) { m_selectorImagesSpacingPercent = percent; }
+    // The field itself, for the inspector's bindings.
+    int &spacingPercentField() { return m_selectorImagesSpacingPercent; }
 
     // Turns a side stored in percent into pixels of reference (truncated) and clears the flag;
     // a side already in pixels stays.

@@ -49,6 +49,15 @@ public:
     bool randomDiaporamaStartup() const { return m_randomDiaporamaStartup; }
     void setRandomDiaporamaStartup(bool on) { m_randomDiaporamaStartup = on; }
 
+    // The fields themselves, for the inspector's bindings.
+    int &galleryTypeField() { return m_galleryType; }
+    int &typeDisplayPageNavigatorField() { return m_typeDisplayPageNavigator; }
+    bool &alwaysDisplayNavElementsField() { return m_alwaysDisplayNavElements; }
+    bool &displayNavArrowsField() { return m_displayNavArrows; }
+    bool &fitImageToSlideshowField() { return m_fitImageToSlideshow; }
+    bool &openPopupWhenClickingField() { return m_openPopupWhenClicking; }
+    int &transitionEffectField() { return m_transitionEffect; }
+
     void xmlSerialize(XmlMappingContext *ctx) override;
 
 private:

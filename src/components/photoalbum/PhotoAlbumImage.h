@@ -41,6 +41,8 @@ public:
     const HyperLink &link() const { return m_imgLink; }
     bool hasCustomTooltip() const { return m_hasCustomTooltip; }
     void setHasCustomTooltip(bool on) { m_hasCustomTooltip = on; }
+    // The field itself, for the editor's bindings.
+    bool &hasCustomTooltipField() { return m_hasCustomTooltip; }
     int position() const { return m_position; }
     void setPosition(int position) { m_position = position; }
 

@@ -82,6 +82,15 @@ public:
     QString galleryThirdPartyAlbumId() const { return m_galleryThirdPartyAlbumId; }
     void setGalleryThirdPartyAlbumId(const QString &id) { m_galleryThirdPartyAlbumId = id; }
 
+    // The fields themselves, for the inspector's bindings.
+    QString &gallerySourceKeyField() { return m_gallerySourceKey; }
+    QString &galleryThirdPartyUserIdField() { return m_galleryThirdPartyUserId; }
+    QString &galleryThirdPartyAlbumIdField() { return m_galleryThirdPartyAlbumId; }
+    int &imagesMaxResolutionField() { return m_imagesMaxResolution; }
+    bool &optimImagesWithJpegField() { return m_optimImagesWithJpeg; }
+    bool &hasFullscreenThumbnailModeField() { return m_hasFullscreenThumbnailMode; }
+    int &customImageCompressionField() { return m_customImageCompression; }
+
 private:
     void readOlderSettings(XmlMappingContext *ctx);
 

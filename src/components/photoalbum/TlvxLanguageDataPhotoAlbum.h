@@ -22,6 +22,7 @@ public:
     // The texts of the photo at position index; empty texts past the end.
     PhotoAlbumImageLanguageData item(int index) const;
     void addItem(const PhotoAlbumImageLanguageData &item) { m_items.items.append(item); }
+    void clearItems() { m_items.items.clear(); }
 
 private:
     XmlMappingVector<PhotoAlbumImageLanguageData> m_items;

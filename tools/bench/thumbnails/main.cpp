@@ -4,7 +4,7 @@
 // ratio is below 4, a gap reaches 100 ms or the growth reaches 150 MB.
 // Usage: bench_thumbnails <folder of JPEG files>
 
-#include "resources/AsyncImageLoader.h"
+#include "core/util/AsyncImageLoader.h"
 #include "resources/PreviewImagesWidget.h"
 
 #include <QApplication>

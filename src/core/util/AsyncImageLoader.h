@@ -1,12 +1,14 @@
 #pragma once
 
-#include "resources/ImageLoadRequest.h"
+#include "core/util/ImageLoadRequest.h"
 
 #include <QImage>
 #include <QMutex>
 #include <QQueue>
 #include <QThread>
 #include <QVector>
+
+#include <functional>
 
 // Decodes a list of images into small ones, one image per run of its worker thread, and reports
 // each with its key by loaded(), then loadingFinished() once the list is done or was stopped.
@@ -25,6 +27,11 @@ public:
     // Ends the loading: the image being decoded is thrown away once done, and nothing more is
     // reported but one loadingFinished(). Waits for the worker.
     void stop();
+
+    // Called on the decoding thread before each picture is decoded, by every loader: shows
+    // tests and benchmarks what is decoded, in which order and where. Set it while no loader runs.
+    using DecodeObserver = std::function<void(const ImageLoadRequest &)>;
+    static void setDecodeObserver(DecodeObserver observer);
 
     // The owner's own flag; the loader never reads it.
     void setActive(bool active) { m_active = active; }

@@ -1,4 +1,4 @@
-#include "resources/AsyncImageLoader.h"
+#include "core/util/AsyncImageLoader.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

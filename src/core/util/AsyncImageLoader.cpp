@@ -1,9 +1,19 @@
-#include "resources/AsyncImageLoader.h"
+#include "core/util/AsyncImageLoader.h"
 
 #include "core/util/AsyncImageRequest.h"
 
 #include <QMutexLocker>
 #include <QTimer>
+
+namespace {
+
+AsyncImageLoader::DecodeObserver &decodeObserver()
+{
+    static AsyncImageLoader::DecodeObserver observer;
+    return observer;
+}
+
+} // namespace
 
 AsyncImageLoader::AsyncImageLoader(QObject *parent)
     : QThread(parent)
@@ -38,6 +48,11 @@ void AsyncImageLoader::load(const QVector<ImageLoadRequest> &requests, bool thre
     }
 }
 
+void AsyncImageLoader::setDecodeObserver(DecodeObserver observer)
+{
+    decodeObserver() = std::move(observer);
+}
+
 void AsyncImageLoader::stop()
 {
     {
@@ -52,6 +67,8 @@ void AsyncImageLoader::run()
     if (m_queue.isEmpty())
         return;
     m_current = m_queue.takeFirst();
+    if (decodeObserver())
+        decodeObserver()(m_current);
     AsyncImageRequest request(m_current.fileName);
     request.setTargetSize(m_current.size);
     request.setScaleMode(m_current.scaleMode);

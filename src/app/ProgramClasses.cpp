@@ -1,0 +1,32 @@
+#include "app/ProgramClasses.h"
+
+#include "components/button/ButtonXmlClasses.h"
+#include "components/forms/FormsXmlClasses.h"
+#include "components/forms/editor/FormsEditorRegistration.h"
+#include "components/image/ImageXmlClasses.h"
+#include "components/image/editor/ImageEditorClasses.h"
+#include "components/photoalbum/PhotoAlbumXmlClasses.h"
+#include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
+#include "components/text/TextXmlClasses.h"
+#include "generation/sitefiles/SiteFilesRegistration.h"
+#include "project/ProjectXmlClasses.h"
+#include "resources/ResourceKeyTrees.h"
+#include "themes/ThemesRegistration.h"
+#include "themes/WebFontCatalog.h"
+
+void registerProgramClasses()
+{
+    registerProjectXmlClasses();
+    registerTextXmlClasses();
+    registerImageXmlClasses();
+    registerImageEditorClasses();
+    registerButtonXmlClasses();
+    registerPhotoAlbumXmlClasses();
+    registerPhotoAlbumEditorClasses();
+    registerFormsXmlClasses();
+    registerFormsEditor();
+    registerGenerationSiteFiles();
+    registerThemeSiteFiles();
+    WebFontCatalog::registerClasses();
+    registerResourceKeyTrees();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the classes the program makes from their names before its window opens: the stored
+// project and component classes, their editor modules and inspector sheets, the generated
+// site-wide files and the resource trees.
+void registerProgramClasses();

@@ -1,0 +1,186 @@
+#include "components/photoalbum/editor/PhotoAlbumImagesView.h"
+
+#include "components/photoalbum/PhotoAlbumImageList.h"
+#include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
+#include "core/util/AsyncImageLoader.h"
+#include "project/WebProject.h"
+#include "widgets/GUI_ItemViewUtils.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QScrollBar>
+
+namespace {
+
+int photoRotation(const PhotoAlbumImageListItem *item)
+{
+    return item->image().bigImage().transformation().rotation();
+}
+
+} // namespace
+
+PhotoAlbumImagesView::PhotoAlbumImagesView(QWidget *parent)
+    : QListWidget(parent)
+    , m_loader(new AsyncImageLoader(this))
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(m_loader, &AsyncImageLoader::loadingFinished, this,
+            &PhotoAlbumImagesView::finishLoading);
+    connect(m_loader, &AsyncImageLoader::loaded, this, &PhotoAlbumImagesView::loaded);
+    connect(this, &QListWidget::currentItemChanged, this,
+            &PhotoAlbumImagesView::currentItemChanged);
+    connect(this, &QListWidget::itemSelectionChanged, this,
+            &PhotoAlbumImagesView::onPreviewImagesSelectionChanged);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            &PhotoAlbumImagesView::onItemDoubleClicked);
+}
+
+QString PhotoAlbumImagesView::pixmapCacheKey(const QString &name, int rotation)
+{
+    return QStringLiteral("photo_alb_") + name + QLatin1Char('-') + QString::number(rotation);
+}
+
+void PhotoAlbumImagesView::setImages(const PhotoAlbumImageList &images)
+{
+    const QList<PhotoAlbumImage> list = images.images();
+    if (count() == list.size()) {
+        bool equal = true;
+        for (int i = 0; i < count() && equal; ++i) {
+            const auto *shown = static_cast<const PhotoAlbumImageListItem *>(item(i));
+            equal = shown->image().isEqual(list.at(i));
+        }
+        if (equal)
+            return;
+    }
+    clearImages();
+    for (const PhotoAlbumImage &image : list)
+        new PhotoAlbumImageListItem(this, image);
+    if (m_itemSize == QSize(0, 0)) {
+        m_itemSize = QSize(30, 30);
+        m_iconSize = QSize(30, 28);
+        setIconSize(m_iconSize);
+    }
+    startLoading();
+}
+
+void PhotoAlbumImagesView::setThumbnailSize(int s)
+{
+    if (m_itemSize == QSize(s, s))
+        return;
+    for (int row = 0; row < count(); ++row) {
+        auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
+        QPixmapCache::remove(pixmapCacheKey(photo->imageName(), photoRotation(photo)));
+        photo->setIcon(QIcon());
+    }
+    m_itemSize = QSize(s, s);
+    m_iconSize = QSize(s, s - 2);
+    setIconSize(m_iconSize);
+    startLoading();
+}
+
+void PhotoAlbumImagesView::clearImages()
+{
+    m_loader->stop();
+    clear();
+    verticalScrollBar()->setValue(0);
+}
+
+PhotoAlbumImageListItem *PhotoAlbumImagesView::findImageItem(const QString &name) const
+{
+    for (int row = 0; row < count(); ++row) {
+        auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
+        if (photo->imageName() == name)
+            return photo;
+    }
+    return nullptr;
+}
+
+void PhotoAlbumImagesView::moveSelectedUp()
+{
+    GUI_ItemViewUtils::moveSelectedItemsUp(this);
+}
+
+void PhotoAlbumImagesView::moveSelectedDown()
+{
+    GUI_ItemViewUtils::moveSelectedItemsDown(this);
+}
+
+void PhotoAlbumImagesView::onItemDoubleClicked(QListWidgetItem *it)
+{
+    if (it)
+        emit sig_keyDoubleClic();
+}
+
+void PhotoAlbumImagesView::currentItemChanged(QListWidgetItem *, QListWidgetItem *)
+{}
+
+void PhotoAlbumImagesView::startLoading()
+{
+    m_loader->stop();
+    const WebProject *project = WebProject::currentProject();
+    const QString folder = project ? project->projectContext().imagesPath() : QString();
+    QVector<ImageLoadRequest> requests;
+    for (int row = 0; row < count(); ++row) {
+        auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
+        if (!photo->data(Qt::DecorationRole).value<QIcon>().isNull())
+            continue;
+        photo->setData(Qt::SizeHintRole, m_itemSize);
+        const int rotation = photoRotation(photo);
+        QPixmap cached;
+        if (QPixmapCache::find(pixmapCacheKey(photo->imageName(), rotation), &cached)) {
+            photo->setIcon(QIcon(cached));
+            continue;
+        }
+        ImageLoadRequest request;
+        request.key = photo->imageName();
+        request.fileName = folder + photo->imageName();
+        request.size = m_iconSize;
+        request.scaleMode = 1;
+        request.rotation = rotation;
+        requests.append(request);
+    }
+    m_loader->load(requests, true);
+}
+
+void PhotoAlbumImagesView::finishLoading()
+{}
+
+void PhotoAlbumImagesView::loaded(const QString &key, const QImage &image)
+{
+    PhotoAlbumImageListItem *photo = findImageItem(key);
+    if (!photo)
+        return;
+    QPixmap pixmap(iconSize());
+    if (pixmap.isNull())
+        return;
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        painter.drawImage((pixmap.width() - image.width()) / 2,
+                          (pixmap.height() - image.height()) / 2, image);
+    }
+    QPixmapCache::insert(pixmapCacheKey(key, photoRotation(photo)), pixmap);
+    photo->setIcon(QIcon(pixmap));
+}
+
+void PhotoAlbumImagesView::onPreviewImagesSelectionChanged()
+{}
+
+void PhotoAlbumImagesView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+        event->accept();
+        emit sig_keyReturn();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        break;
+    default:
+        break;
+    }
+    QAbstractItemView::keyPressEvent(event);
+}
