@@ -46,6 +46,7 @@
 #include "publishing/WebSpaceManagementDialog.h"
 #include "publishing/preview/MiniHttpServer.h"
 #include "publishing/settings/ExtendedPropertiesDialog.h"
+#include "resources/WebSiteChooserDlg.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
 #include "themes/WebFontVersionManager.h"
@@ -634,11 +635,14 @@ bool MainWindow::chooseSiteModel(bool siteRequired, QString &modelPath)
     if (!m_project)
         return false;
     const QString siteFolder = m_project->projectContext().projectPath();
-    if (modelPath.isEmpty()) {
-        if (!siteRequired)
+    if (!siteRequired) {
+        WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
+        if (chooser.exec() != QDialog::Accepted || !confirmSiteReplacement())
             return false;
-        modelPath = ApplicationSettings::librarySitesFolder() + QStringLiteral("empty/");
+        modelPath = chooser.selectedSitePath();
     }
+    if (modelPath.isEmpty())
+        modelPath = ApplicationSettings::librarySitesFolder() + QStringLiteral("empty/");
     if (!QFileInfo(modelPath).isDir()) {
         displayWarning(
             QString(),
@@ -1115,8 +1119,10 @@ void MainWindow::editAppPreferences()
         m_ui->actionActivate_magnetism_between_elements->setChecked(
             snapping.isInterComponentAttractionEnabled());
     }
-    if (dialog.isLanguageChanged())
+    if (dialog.isLanguageChanged()) {
         retranslateApplicationWithCurrentLang();
+        HelpSystem::setLanguage(LanguageManager::currentLanguage());
+    }
     if (ApplicationSettings::dataFolderPath() == dataFolder)
         return;
     // Another data folder: its own settings and profiles take over.

@@ -75,8 +75,9 @@ public:
     // The site folder given on the command line, opened by startApplication() in place of the
     // profile's site.
     void setStartSiteFolder(const QString &folder) { m_startSiteFolder = folder; }
-    // Replaces the open site's content by a site model; the blank model "empty" when a site is
-    // required and none was chosen.
+    // Replaces the open site's content by a site model: when no site is required, the model the
+    // user picks in the model chooser, once the replacement is confirmed; otherwise the blank
+    // model "empty" unless a model is given.
     bool chooseSiteModel(bool siteRequired, QString &modelPath);
     // Chooses the profile and makes it the identity: at start-up the recent one silently when
     // the welcome dialog is off and its web space restores, else through the welcome dialog when

@@ -11,8 +11,11 @@ ComponentRenderService *ComponentRenderService::instance()
 {
     if (!s_instance) {
         s_instance = new ComponentRenderService;
-        // Added after the web engine's own clean-up, so it runs before it: post routines run in
-        // the reverse order of their addition.
+        // The views go while the event loop's application is still whole: deleting a web view
+        // in the application's destructor can crash in the web engine's scene graph.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &ComponentRenderService::shutdown);
+        // Programs that never run the event loop: added after the web engine's own clean-up, so
+        // it runs before it (post routines run in the reverse order of their addition).
         qAddPostRoutine(&ComponentRenderService::shutdown);
     }
     return s_instance;

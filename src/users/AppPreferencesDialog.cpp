@@ -8,6 +8,7 @@
 #include "project/FrameworkComponentSettings.h"
 #include "project/ImageImportSettings.h"
 #include "widgets/GUI_WidgetUtils.h"
+#include "widgets/HelpTopic.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QFileDialog>
@@ -96,6 +97,7 @@ AppPreferencesDialog::AppPreferencesDialog(QWidget *parent)
     const QList<QAction *> actions = ui->toolBar->actions();
     for (QAction *action : actions)
         connect(action, &QAction::triggered, this, &AppPreferencesDialog::changePage);
+    connect(ui->dbbButtons, &QDialogButtonBox::helpRequested, this, &AppPreferencesDialog::onHelp);
     ui->aGeneral->trigger();
 
     GUI_WidgetUtils::fixDialogSize(this);
@@ -249,4 +251,9 @@ void AppPreferencesDialog::accept()
     ApplicationSettings::setCustomDataFolder(ui->gbDataFolder->isChecked() ? customDataFolder
                                                                            : QString());
     QDialog::accept();
+}
+
+void AppPreferencesDialog::onHelp()
+{
+    HelpTopic::show(QStringLiteral("tolvex_settings"));
 }

@@ -49,6 +49,7 @@ protected slots:
     void onQualitySliderChanged(int value);
     void onCustomDataFolder(bool on);
     void onBrowseDataFolder();
+    void onHelp();
 
 private:
     std::unique_ptr<Ui::AppPreferencesDialogClass> ui;

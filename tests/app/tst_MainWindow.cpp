@@ -24,6 +24,7 @@
 #include "project/WebProjectInfos.h"
 #include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
+#include "resources/WebSiteChooserDlg.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -88,6 +89,8 @@ private slots:
     void unreadableProjectStaysUntouched();
     void siteWithoutPagesAsksFirst_data();
     void siteWithoutPagesAsksFirst();
+    void newSiteFromAChosenModel_data();
+    void newSiteFromAChosenModel();
     void terminationSavesTheModifiedPage();
     void updateCheckDue_data();
     void updateCheckDue();
@@ -315,6 +318,47 @@ void tst_MainWindow::unreadableProjectStaysUntouched()
     QVERIFY(!m_window->menuBar()->isEnabled());
     QVERIFY(!m_window->project()->isOpened());
     QCOMPARE(checksums(site), before);
+}
+
+void tst_MainWindow::newSiteFromAChosenModel_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("chooser cancelled") << false << false;
+    QTest::newRow("replacement refused") << true << false;
+    QTest::newRow("replaced") << true << true;
+}
+
+void tst_MainWindow::newSiteFromAChosenModel()
+{
+    QFETCH(bool, chosen);
+    QFETCH(bool, confirmed);
+    const QString site = copySite();
+    QVERIFY(m_window->loadProject(site, false, false));
+    const QMap<QString, QByteArray> before = checksums(site);
+    QString title;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(modal)) {
+            title = chooser->windowTitle();
+            QCOMPARE(chooser->selectedSitePath(),
+                     ApplicationSettings::librarySitesFolder() + "empty");
+            QMetaObject::invokeMethod(chooser, chosen ? "accept" : "reject");
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->buttonBox()
+                ->button(confirmed ? QDialogButtonBox::Yes : QDialogButtonBox::Cancel)
+                ->click();
+        }
+    });
+    m_window->findChild<QAction *>("action_newWebSite")->trigger();
+    QCOMPARE(title, QString("title_create_a_new_site"));
+    QCOMPARE(m_boxTexts, chosen ? QStringList{"msgbox_confirm_import_project"} : QStringList());
+    if (confirmed) {
+        QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
+        QVERIFY(m_window->project()->isOpened());
+    } else {
+        QCOMPARE(checksums(site), before);
+    }
 }
 
 void tst_MainWindow::siteWithoutPagesAsksFirst_data()

@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,6 +78,22 @@ ChildResult runInChild(const std::function<void()> &prepare,
         result.exitCode = WEXITSTATUS(status);
     result.report = QString::fromUtf8(text);
     return result;
+}
+
+QStringList sha1Listing(const QString &folder)
+{
+    QStringList lines;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            lines.append(
+                QString::fromLatin1(
+                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex())
+                + QStringLiteral("  ") + it.filePath());
+    }
+    lines.sort();
+    return lines;
 }
 
 void limitFileSize(qint64 limit)

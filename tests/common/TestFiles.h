@@ -17,6 +17,8 @@ bool writeSizedFile(const QString &path, qint64 size);
 QByteArray readFile(const QString &path);
 // Names of every entry of folder, hidden ones included, sorted.
 QStringList entryNames(const QString &folder);
+// "sha1  path" of every file below folder, hidden ones included, as sha1sum lists them, sorted.
+QStringList sha1Listing(const QString &folder);
 
 struct ChildResult
 {

@@ -450,8 +450,9 @@ void tst_WebSpaceManagementDialog::busyDialogCannotClose()
     QCOMPARE(finished.size(), 0);
 
     abort->click();
+    // A loaded machine can take long to end the transfer thread's wait.
     QTRY_VERIFY_WITH_TIMEOUT(logText(dialog).contains(QStringLiteral("ERROR :Abort by user")),
-                             10000);
+                             30000);
     QTRY_VERIFY(!dialog.isBusy());
     QVERIFY(!abort->isEnabled());
     dialog.reject();

@@ -7,6 +7,7 @@
 #include "project/FrameworkComponentSettings.h"
 #include "project/ImageImportSettings.h"
 #include "users/AppPreferencesDialog.h"
+#include "widgets/HelpTopic.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ private slots:
     void language();
     void failedSave();
     void cancelStoresNothing();
+    void helpOpensTheSettingsTopic();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -330,6 +332,20 @@ void tst_AppPreferencesDialog::cancelStoresNothing()
     QCOMPARE(storedCustomFolder(), folder);
     QCOMPARE(ApplicationSettings::instance()->isHtmlPreviewDisabled(), preview);
     QCOMPARE(ApplicationSettings::instance()->imageSettings()->defaultQuality(), 80);
+}
+
+void tst_AppPreferencesDialog::helpOpensTheSettingsTopic()
+{
+    QStringList topics;
+    HelpTopic::setOpener([&topics](const QString &topic) {
+        topics.append(topic);
+        return true;
+    });
+    AppPreferencesDialog dialog;
+    namedChild<QDialogButtonBox>(&dialog, "dbbButtons")->button(QDialogButtonBox::Help)->click();
+    HelpTopic::setOpener(nullptr);
+    QCOMPARE(topics, QStringList{"tolvex_settings"});
+    QVERIFY(!dialog.result());
 }
 
 SETTINGS_TEST_MAIN(tst_AppPreferencesDialog)

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OrdinaryUser.h"
 #include "SettingsSandbox.h"
+#include "TestFiles.h"
 #include "UrlCatcher.h"
 #include "WelcomePages.h"
 
@@ -16,9 +17,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDate>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -31,23 +30,6 @@
 #include <memory>
 
 namespace {
-
-// "sha1  path" of every file below folder, as sha1sum lists them.
-QStringList sha1Listing(const QString &folder)
-{
-    QStringList lines;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            lines.append(
-                QString::fromLatin1(
-                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex())
-                + QStringLiteral("  ") + it.filePath());
-    }
-    lines.sort();
-    return lines;
-}
 
 // What the boxes of a run said, and how each box is answered.
 struct Answers
@@ -357,7 +339,7 @@ void tst_UsersChoiceDlg::removeKeepsTheFilesAndForgetsTheProfile()
     bob->setLastSiteBackupFolder(QStringLiteral("site0"), QStringLiteral("/x"));
     QVERIFY(bob->save());
     makeProfile(QStringLiteral("ann"));
-    const QStringList listing = sha1Listing(out);
+    const QStringList listing = TestFiles::sha1Listing(out);
     const QString today = QStringLiteral("~removed_bob_")
                           + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 
@@ -381,7 +363,7 @@ void tst_UsersChoiceDlg::removeKeepsTheFilesAndForgetsTheProfile()
         QCOMPARE(ApplicationSettings::instance()->recentUser(), QStringLiteral("bob"));
         QVERIFY(QFile::link(out, m_folder + QStringLiteral("bob")));
     }
-    QCOMPARE(sha1Listing(out), listing);
+    QCOMPARE(TestFiles::sha1Listing(out), listing);
     QVERIFY(messages.first().contains(QLatin1String("<b>bob</b>")));
     QVERIFY(messages.first().contains(today));
 

@@ -178,7 +178,11 @@
     <name>MainWindow</name>
     <message>
         <source>msgbox_confirm_import_project</source>
-        <translation>This web site has no page yet. Do you want to replace it by a site model?</translation>
+        <translation>Do you want to replace the current web site by the chosen one?</translation>
+    </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Create a new site</translation>
     </message>
 </context>
 <context>
@@ -607,6 +611,13 @@
     <message>
         <source>use multilangage</source>
         <translation>Multi-language site</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>tab:projects</source>
+        <translation>Site models</translation>
     </message>
 </context>
 <context>

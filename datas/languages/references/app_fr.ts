@@ -178,7 +178,11 @@
     <name>MainWindow</name>
     <message>
         <source>msgbox_confirm_import_project</source>
-        <translation>Ce site web n&apos;a encore aucune page. Voulez-vous le remplacer par un modèle de site ?</translation>
+        <translation>Voulez-vous remplacer le site web actuel par celui choisi ?</translation>
+    </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Créer un nouveau site</translation>
     </message>
 </context>
 <context>
@@ -607,6 +611,13 @@
     <message>
         <source>use multilangage</source>
         <translation>Site multilingue</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>tab:projects</source>
+        <translation>Modèles de site</translation>
     </message>
 </context>
 <context>

@@ -89,9 +89,7 @@ TlvxDataPhotoAlbum *TlvxModulePhotoAlbum::boundAlbum(WysiwygDataGeneric *data,
 QStringList TlvxModulePhotoAlbum::inspectorSheetNames() const
 {
     return {QStringLiteral("InspectorPhotoAlbum_general"),
-            QStringLiteral("InspectorPhotoAlbum_settings1"),
-            QStringLiteral("InspectorPhotoAlbum_diaporama"),
-            QStringLiteral("InspectorPhotoAlbum_comments"), QStringLiteral("InspectorGeometry")};
+            QStringLiteral("InspectorPhotoAlbum_settings1"), QStringLiteral("InspectorGeometry")};
 }
 
 QString TlvxModulePhotoAlbum::inspectorTitle() const

@@ -7,6 +7,7 @@
 #include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
 #include "components/photoalbum/editor/PhotoAlbumImagesView.h"
 #include "components/photoalbum/editor/PhotoAlbumThumbnailPropertiesDlg.h"
+#include "editor/ComponentRenderService.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
@@ -96,6 +97,7 @@ class tst_PhotoAlbumInspector : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -134,6 +136,12 @@ private:
     QStringList m_chosen;
     int m_chooserCalls = 0;
 };
+
+void tst_PhotoAlbumInspector::cleanupTestCase()
+{
+    // The preview views go while the application is whole.
+    ComponentRenderService::shutdown();
+}
 
 void tst_PhotoAlbumInspector::initTestCase()
 {
