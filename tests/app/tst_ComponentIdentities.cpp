@@ -1,3 +1,5 @@
+#include "components/button/ButtonXmlClasses.h"
+#include "components/button/editor/ButtonEditorClasses.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
@@ -38,6 +40,8 @@ void tst_ComponentIdentities::initTestCase()
     // The registrations the program makes before its window opens.
     registerProjectXmlClasses();
     registerTextXmlClasses();
+    registerButtonXmlClasses();
+    registerButtonEditorClasses();
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();
@@ -50,6 +54,8 @@ void tst_ComponentIdentities::registeredNames_data()
     const QStringList names = XmlMappingRegistration::registeredNames();
     QVERIFY(names.contains(QStringLiteral("TlvxDataImage")));
     QVERIFY(names.contains(QStringLiteral("TlvxLanguageDataImage")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataColorZone")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataAnchor")));
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << name;
 }
@@ -67,6 +73,8 @@ void tst_ComponentIdentities::modulesOfRegisteredComponents()
     // Every registered module belongs to a registered data class, and its sheets exist.
     const QStringList names = ModuleRegistry::names();
     QVERIFY(names.contains(QStringLiteral("TlvxDataImage")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataColorZone")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataAnchor")));
     const QStringList shared
         = {QStringLiteral("InspectorBackground"), QStringLiteral("InspectorHyperlink"),
            QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};

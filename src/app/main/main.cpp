@@ -5,6 +5,8 @@
 #include "app/StartupPreparation.h"
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
+#include "components/button/ButtonXmlClasses.h"
+#include "components/button/editor/ButtonEditorClasses.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
@@ -115,6 +117,8 @@ int main(int argc, char *argv[])
 
     registerProjectXmlClasses();
     registerTextXmlClasses();
+    registerButtonXmlClasses();
+    registerButtonEditorClasses();
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();

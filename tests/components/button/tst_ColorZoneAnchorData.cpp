@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "HeadlessBrowser.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataAnchor.h"
 #include "components/button/TlvxDataColorZone.h"
@@ -11,6 +12,7 @@
 #include "project/WebProject.h"
 
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +56,7 @@ private slots:
     void anchorHtml();
     void anchorPageOutput();
     void anchorStorage();
+    void pageInBrowser();
 
 private:
     QString html(TlvxDataGeneric &data);
@@ -296,6 +299,56 @@ void tst_ColorZoneAnchorData::anchorStorage()
     QCOMPARE(assigned.anchorName(), QStringLiteral("intro"));
     QCOMPARE(assigned.unid(), anchor.unid());
     QVERIFY(!anchor.hasBackground());
+}
+
+void tst_ColorZoneAnchorData::pageInBrowser()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("chromium is not installed");
+    TlvxDataColorZone zone;
+    placeAt(zone, QSize(150, 100));
+    zone.background().gradient().setHasGradient(true);
+    zone.background().gradient().setPoints(QPointF(0, 0), QPointF(0, 100));
+    zone.background().gradient().col1() = TlvxColor(QColor("#5ba1f9"));
+    zone.background().gradient().col2() = TlvxColor(QColor("#226fdb"));
+    TlvxDataAnchor intro;
+    intro.setAnchorName(QStringLiteral("intro"));
+    intro.geometry().setPos(QPoint(0, 2000));
+    intro.setSize(QSize(140, 35));
+    // A name as a foreign page file may hold it.
+    TlvxDataAnchor foreign;
+    foreign.setAnchorName(QStringLiteral("x\"><img src=y onerror=alert(1)>"));
+    foreign.geometry().setPos(QPoint(300, 300));
+    for (TlvxDataGeneric *data : std::initializer_list<TlvxDataGeneric *>{&zone, &intro, &foreign})
+        data->writeIntoPage(m_page.get(), 10);
+    const QString html
+        = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"/></head>"
+                         "<body style=\"margin:0;height:3000px;\">%1<pre id=\"out\"></pre>"
+                         "<script>\n"
+                         "function box(e) { var r = e.getBoundingClientRect();"
+                         "  return [r.left, r.top + scrollY, r.width, r.height].join(','); }\n"
+                         "var out = [];\n"
+                         "out.push('img=' + document.getElementsByTagName('img').length);\n"
+                         "var names = document.querySelectorAll('a[name]');\n"
+                         "for (var i = 0; i < names.length; ++i) "
+                         "out.push(encodeURIComponent(names[i].name));\n"
+                         "var span = document.getElementsByTagName('span')[0];\n"
+                         "out.push(box(span));\n"
+                         "out.push(box(names[0].parentNode));\n"
+                         "out.push(/gradient/.test(getComputedStyle(span).backgroundImage));\n"
+                         "location.hash = '#anchor-intro';\n"
+                         "out.push(scrollY >= 1900);\n"
+                         "document.getElementById('out').textContent = out.join('|');\n"
+                         "</script></body></html>\n")
+              .arg(m_page->output());
+    QTemporaryDir dir;
+    QString output;
+    QString error;
+    QVERIFY2(HeadlessBrowser::scriptOutput(html, dir.path(), &output, &error), qPrintable(error));
+    QCOMPARE(output.split(QLatin1Char('|')),
+             (QStringList{"img=0", "anchor-intro",
+                          "anchor-x%22%3E%3Cimg%20src%3Dy%20onerror%3Dalert(1)%3E", "20,40,150,100",
+                          "0,2000,140,35", "true", "true"}));
 }
 
 QTEST_MAIN(tst_ColorZoneAnchorData)
