@@ -1,6 +1,7 @@
 #include "app/ProgramClasses.h"
 
 #include "components/button/ButtonXmlClasses.h"
+#include "components/button/editor/ButtonEditorClasses.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/editor/FormsEditorRegistration.h"
 #include "components/image/ImageXmlClasses.h"
@@ -21,6 +22,7 @@ void registerProgramClasses()
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerButtonXmlClasses();
+    registerButtonEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerPhotoAlbumEditorClasses();
     registerFormsXmlClasses();

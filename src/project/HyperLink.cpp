@@ -424,6 +424,15 @@ QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
     return QStringLiteral("href=\"%1\" ").arg(url) + htmlOnClick(c);
 }
 
+QString HyperLink::htmlOpeningTag(const HTMLElementTemplateContext *c) const
+{
+    QString html
+        = QStringLiteral("<a ") + htmlHref(c) + QStringLiteral(" style=\"cursor:pointer;\" ");
+    if (isMarketCardLink())
+        html += QStringLiteral("class=\"vq-market-link vq-js-action \"");
+    return html + QLatin1Char('>');
+}
+
 // The handler's arguments are JavaScript string text inside an attribute: they are escaped for
 // the script first and for the attribute after, so no quote or entity in an address or script
 // can end either early.

@@ -90,6 +90,9 @@ public:
     QString htmlHref(const HTMLElementTemplateContext *c) const;
     QString htmlOnClick(const HTMLElementTemplateContext *c) const;
     QString htmlHrefVoidClick(const HTMLElementTemplateContext *c) const;
+    // The opening a element that a linked component is wrapped in: href and handler, a pointer
+    // cursor, and the classes through which the shop script takes an e-shop card link.
+    QString htmlOpeningTag(const HTMLElementTemplateContext *c) const;
     // The members "type", "open", "js" and "url" that site scripts read.
     QVariant toVariant(const GlobalHTMLGenerationContext *c) const;
     QVariant toVariant(const HTMLElementTemplateContext *c) const;

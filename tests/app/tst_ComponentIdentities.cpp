@@ -40,6 +40,8 @@ void tst_ComponentIdentities::registeredNames_data()
     const QStringList names = XmlMappingRegistration::registeredNames();
     QVERIFY(names.contains(QStringLiteral("TlvxDataImage")));
     QVERIFY(names.contains(QStringLiteral("TlvxLanguageDataImage")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataColorZone")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataAnchor")));
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << name;
 }
@@ -57,6 +59,8 @@ void tst_ComponentIdentities::modulesOfRegisteredComponents()
     // Every registered module belongs to a registered data class, and its sheets exist.
     const QStringList names = ModuleRegistry::names();
     QVERIFY(names.contains(QStringLiteral("TlvxDataImage")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataColorZone")));
+    QVERIFY(names.contains(QStringLiteral("TlvxDataAnchor")));
     const QStringList shared
         = {QStringLiteral("InspectorBackground"), QStringLiteral("InspectorHyperlink"),
            QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};

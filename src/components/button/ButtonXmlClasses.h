@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the stored classes of the button components with the class registry; the program
-// calls it at start-up beside the other areas' registrations.
+// Registers the stored classes of the button family (buttons, colour zone, anchor) with the
+// class registry; the program calls it at start-up beside the other areas' registrations.
 void registerButtonXmlClasses();

@@ -161,7 +161,7 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
     if (lightbox)
         opening = lightboxOpening(ctx, alt);
     else if (m_link.isDefined())
-        opening = linkOpening(ctx);
+        opening = m_link.htmlOpeningTag(ctx);
 
     const QString source = hasImage() ? HtmlUtil::attributeValue(m_rollOver.image().url(ctx))
                                       : QStringLiteral("vq_transparent.gif");
@@ -204,15 +204,6 @@ QString TlvxDataImage::lightboxOpening(HTMLElementTemplateContext *ctx, const QS
                 + QStringLiteral("\" ");
     if (!alt.isEmpty())
         html += QStringLiteral("title=\"") + alt + QStringLiteral("\" ");
-    return html + QLatin1Char('>');
-}
-
-QString TlvxDataImage::linkOpening(HTMLElementTemplateContext *ctx) const
-{
-    QString html = QStringLiteral("<a ") + m_link.htmlHref(ctx)
-                   + QStringLiteral(" style=\"cursor:pointer;\" ");
-    if (m_link.isMarketCardLink())
-        html += QStringLiteral("class=\"vq-market-link vq-js-action \"");
     return html + QLatin1Char('>');
 }
 

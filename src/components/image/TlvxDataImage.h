@@ -88,7 +88,6 @@ private:
     QString tooltip(const QString &code) const;
     void updateLightboxCopy(ResourceReferenceOperation *op);
     QString lightboxOpening(HTMLElementTemplateContext *ctx, const QString &alt) const;
-    QString linkOpening(HTMLElementTemplateContext *ctx) const;
 
     bool m_hasReflexion = false;
     bool m_cropEnabled = false;
