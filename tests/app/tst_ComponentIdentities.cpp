@@ -1,5 +1,6 @@
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
+#include "components/media/MediaXmlClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 #include "core/xml/XmlMapping.h"
@@ -41,6 +42,7 @@ void tst_ComponentIdentities::initTestCase()
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();
+    registerMediaXmlClasses();
     WebFontCatalog::registerClasses();
 }
 

@@ -7,6 +7,7 @@
 #include "app/WebAdmin.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
+#include "components/media/MediaXmlClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 
@@ -118,6 +119,7 @@ int main(int argc, char *argv[])
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();
+    registerMediaXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
