@@ -361,6 +361,13 @@ void TlvxLinkWidget::setFileChooser(const FileChooser &chooser)
     installedFileChooser() = chooser;
 }
 
+QString TlvxLinkWidget::chooseFile(QWidget *parent, const QString &title, const QString &current,
+                                   const QStringList &filters)
+{
+    const FileChooser &chooser = installedFileChooser();
+    return chooser ? chooser(parent, title, current, filters) : QString();
+}
+
 void TlvxLinkWidget::setBlogMessagesOpener(const BlogMessagesOpener &opener)
 {
     installedMessagesOpener() = opener;
@@ -754,10 +761,8 @@ void TlvxLinkWidget::onFilesViewChanged(const QString &key)
 
 void TlvxLinkWidget::onAddResourceFiles()
 {
-    const FileChooser &chooser = installedFileChooser();
     QWidget *dialogParent = m_hostInspector ? m_hostInspector->parentWidget() : nullptr;
-    const QString key
-        = chooser ? chooser(dialogParent, QString(), QString(), m_fileFilters) : QString();
+    const QString key = chooseFile(dialogParent, QString(), QString(), m_fileFilters);
     if (m_hostInspector)
         m_hostInspector->refreshSheets();
     if (m_filesTree)

@@ -57,6 +57,9 @@ public:
     // without them the add button chooses nothing and the messages button opens nothing.
     static void setFileChooser(const FileChooser &chooser);
     static void setBlogMessagesOpener(const BlogMessagesOpener &opener);
+    // Runs the installed file chooser; empty without one.
+    static QString chooseFile(QWidget *parent, const QString &title, const QString &current,
+                              const QStringList &filters);
 
     void setOptions(int options) { m_options = options; }
     int options() const { return m_options; }

@@ -1,6 +1,7 @@
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/media/MediaXmlClasses.h"
+#include "components/media/editor/MediaEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 #include "core/xml/XmlMapping.h"
@@ -43,6 +44,7 @@ void tst_ComponentIdentities::initTestCase()
     registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerMediaXmlClasses();
+    registerMediaEditorClasses();
     WebFontCatalog::registerClasses();
 }
 

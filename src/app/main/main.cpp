@@ -8,6 +8,7 @@
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/media/MediaXmlClasses.h"
+#include "components/media/editor/MediaEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/text/TextXmlClasses.h"
 
@@ -120,6 +121,7 @@ int main(int argc, char *argv[])
     registerImageEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerMediaXmlClasses();
+    registerMediaEditorClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();

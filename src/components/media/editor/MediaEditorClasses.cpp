@@ -1,0 +1,16 @@
+#include "components/media/editor/MediaEditorClasses.h"
+
+#include "components/media/editor/InspectorFrame_general.h"
+#include "components/media/editor/InspectorHtml_general.h"
+#include "components/media/editor/TlvxModuleFrame.h"
+#include "components/media/editor/TlvxModuleHtml.h"
+#include "editor/InspectorSheetRegistry.h"
+#include "project/ModuleRegistry.h"
+
+void registerMediaEditorClasses()
+{
+    ModuleRegistry::add<TlvxModuleHtml>(QStringLiteral("TlvxDataHtml"));
+    ModuleRegistry::add<TlvxModuleFrame>(QStringLiteral("TlvxDataFrame"));
+    InspectorSheetRegistry::add<InspectorHtml_general>(QStringLiteral("InspectorHtml_general"));
+    InspectorSheetRegistry::add<InspectorFrame_general>(QStringLiteral("InspectorFrame_general"));
+}
