@@ -2,8 +2,10 @@
 
 #include "components/media/editor/InspectorFrame_general.h"
 #include "components/media/editor/InspectorHtml_general.h"
+#include "components/media/editor/InspectorTemplateFrame_general.h"
 #include "components/media/editor/TlvxModuleFrame.h"
 #include "components/media/editor/TlvxModuleHtml.h"
+#include "components/media/editor/TlvxModuleTemplateFrame.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "project/ModuleRegistry.h"
 
@@ -11,6 +13,9 @@ void registerMediaEditorClasses()
 {
     ModuleRegistry::add<TlvxModuleHtml>(QStringLiteral("TlvxDataHtml"));
     ModuleRegistry::add<TlvxModuleFrame>(QStringLiteral("TlvxDataFrame"));
+    ModuleRegistry::add<TlvxModuleTemplateFrame>(QStringLiteral("TlvxDataTemplateFrame"));
     InspectorSheetRegistry::add<InspectorHtml_general>(QStringLiteral("InspectorHtml_general"));
     InspectorSheetRegistry::add<InspectorFrame_general>(QStringLiteral("InspectorFrame_general"));
+    InspectorSheetRegistry::add<InspectorTemplateFrame_general>(
+        QStringLiteral("InspectorTemplateFrame_general"));
 }

@@ -2,18 +2,23 @@
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
+#include "components/media/TlvxDataTemplateFrame.h"
 #include "components/media/editor/InspectorFrame_general.h"
 #include "components/media/editor/InspectorHtml_general.h"
+#include "components/media/editor/InspectorTemplateFrame_general.h"
 #include "components/media/editor/MediaEditorClasses.h"
 #include "components/media/editor/TlvxModuleFrame.h"
 #include "components/media/editor/TlvxModuleHtml.h"
 #include "core/util/FileSystemUtil.h"
+#include "editor/ComponentRenderService.h"
+#include "editor/ResourceKeyTree.h"
 #include "editor/TlvxLinkWidget.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/ProjectXmlClasses.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "widgets/PlainTextHighlighter.h"
 #include "widgets/StylizedButtonV2.h"
@@ -23,11 +28,56 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <memory>
+
+namespace {
+
+// The site's templates as rows keyed by file name, as the resources area's tree offers them.
+class TemplatesTestTree : public ResourceKeyTree
+{
+public:
+    explicit TemplatesTestTree(QWidget *parent)
+        : m_view(new QTreeWidget(parent))
+    {
+        setParent(m_view);
+        connect(m_view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+            if (item)
+                emit keyChosen(item->text(0));
+        });
+    }
+
+    QTreeWidget *view() const override { return m_view; }
+    void setCurrentKey(const QString &key) override
+    {
+        const QSignalBlocker blocker(m_view);
+        const QList<QTreeWidgetItem *> found = m_view->findItems(key, Qt::MatchExactly);
+        m_view->setCurrentItem(found.isEmpty() ? nullptr : found.first());
+    }
+    void reload() override
+    {
+        m_view->clear();
+        if (WebProject *project = WebProject::currentProject()) {
+            const QStringList names = project->pageNames(WebProject::Templates);
+            for (const QString &name : names)
+                m_view->addTopLevelItem(new QTreeWidgetItem({name}));
+        }
+    }
+    void setPageSaved(bool) override {}
+    void setRemovalAllowed(bool) override {}
+    void setDragAllowed(bool) override {}
+
+private:
+    QTreeWidget *m_view;
+};
+
+} // namespace
 
 class tst_MediaSheets : public QObject
 {
@@ -35,6 +85,7 @@ class tst_MediaSheets : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void modules();
@@ -44,6 +95,7 @@ private slots:
     void pathKeyInsertsNothing();
     void unboundSheetOffersNoInsertion();
     void frameSheet();
+    void templateFrameSheet();
 
 private:
     WysiwygComponent *add(const QString &className, const XmlMapping &data);
@@ -65,11 +117,18 @@ void tst_MediaSheets::initTestCase()
     registerProjectXmlClasses();
     registerMediaXmlClasses();
     registerMediaEditorClasses();
+    ResourceKeyTree::Registry::add<TemplatesTestTree>(ResourceKeyTree::templatesTreeName());
     TlvxLinkWidget::setFileChooser(
         [](QWidget *, const QString &, const QString &current, const QStringList &) {
             return current == QLatin1String("old.png") ? QStringLiteral("photo.jpg")
                                                        : qEnvironmentVariable("MEDIA_TEST_KEY");
         });
+}
+
+void tst_MediaSheets::cleanupTestCase()
+{
+    // The renderer's views go before the application.
+    ComponentRenderService::shutdown();
 }
 
 void tst_MediaSheets::init()
@@ -224,6 +283,38 @@ void tst_MediaSheets::frameSheet()
     description->setText(QStringLiteral("side"));
     QCOMPARE(general->frameIdLabel()->text(), QStringLiteral("ID: <b>frm-side</b>"));
     QCOMPARE(dynamic_cast<TlvxDataFrame *>(item->getData())->description(), QStringLiteral("side"));
+}
+
+void tst_MediaSheets::templateFrameSheet()
+{
+    TlvxDataTemplateFrame frame;
+    WysiwygComponent *item = add(QStringLiteral("TlvxDataTemplateFrame"), frame);
+    QVERIFY(item);
+    auto *general = sheet<InspectorTemplateFrame_general>("InspectorTemplateFrame_general");
+    QVERIFY(general && general->pageTree());
+    QTreeWidget *tree = general->pageTree()->view();
+    const bool hasTemplates = !m_project->pageNames(WebProject::Templates).isEmpty();
+    QCOMPARE(general->pages()->currentIndex(), hasTemplates ? 1 : 0);
+    if (!hasTemplates) {
+        WebPageData page(m_project.get(), QStringLiteral("tpl.wtml"));
+        QVERIFY(page.save());
+        m_view->pageScene()->selectComponents({});
+        m_view->pageScene()->selectComponents({item});
+        QCOMPARE(general->pages()->currentIndex(), 1);
+    }
+    QUndoStack *undo = m_view->pageScene()->undoStack();
+    const int steps = undo->count();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCOMPARE(undo->count(), steps + 1);
+    const auto *data = dynamic_cast<TlvxDataTemplateFrame *>(item->getData());
+    QCOMPARE(data->link().type(), int(HyperLink::InternalPageLink));
+    QCOMPARE(data->link().getUrl(), tree->topLevelItem(0)->text(0));
+
+    // Binding again selects the framed template without a step.
+    m_view->pageScene()->selectComponents({});
+    m_view->pageScene()->selectComponents({item});
+    QCOMPARE(undo->count(), steps + 1);
+    QCOMPARE(tree->currentItem()->text(0), data->link().getUrl());
 }
 
 QTEST_MAIN(tst_MediaSheets)
