@@ -279,6 +279,11 @@ void tst_MediaSheets::frameSheet()
     QVERIFY(general);
     QCOMPARE(general->frameIdLabel()->text(), QStringLiteral("ID: <b>frm-My_frame__1</b>"));
     QCOMPARE(general->linkWidget()->typeCombo()->count(), 4);
+    // The frames of the page are offered as link targets.
+    const QComboBox *targets = general->linkWidget()->targetCombo();
+    const int target = targets->findData(QStringLiteral("frm-My_frame__1"));
+    QVERIFY(target >= 0);
+    QCOMPARE(targets->itemText(target), QStringLiteral("#frm-My_frame__1"));
     auto *description = general->findChild<QLineEdit *>(QStringLiteral("component_description"));
     description->setText(QStringLiteral("side"));
     QCOMPARE(general->frameIdLabel()->text(), QStringLiteral("ID: <b>frm-side</b>"));
