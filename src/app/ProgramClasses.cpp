@@ -6,6 +6,8 @@
 #include "components/forms/editor/FormsEditorRegistration.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
+#include "components/media/MediaXmlClasses.h"
+#include "components/media/editor/MediaEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
@@ -25,6 +27,8 @@ void registerProgramClasses()
     registerButtonEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerPhotoAlbumEditorClasses();
+    registerMediaXmlClasses();
+    registerMediaEditorClasses();
     registerFormsXmlClasses();
     registerFormsEditor();
     registerGenerationSiteFiles();

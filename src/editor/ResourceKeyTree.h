@@ -20,6 +20,8 @@ public:
 
     static QString pagesTreeName() { return QStringLiteral("pages"); }
     static QString filesTreeName() { return QStringLiteral("files"); }
+    // The site's templates only, read-only.
+    static QString templatesTreeName() { return QStringLiteral("templates"); }
     // A new tree of that kind shown in parent, or null when none is registered; the tree's
     // view is a child of parent and owns the returned object.
     static ResourceKeyTree *create(const QString &name, QWidget *parent);

@@ -5,7 +5,9 @@
 #include "editor/EditLinkJavascriptDialog.h"
 #include "editor/InspectorResources.h"
 #include "editor/ResourceKeyTree.h"
+#include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
+#include "editor/WysiwygScene.h"
 #include "project/CustomSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -54,6 +56,12 @@ TlvxLinkWidget::FileChooser &installedFileChooser()
 {
     static TlvxLinkWidget::FileChooser chooser;
     return chooser;
+}
+
+TlvxLinkWidget::FrameNamer &installedFrameNamer()
+{
+    static TlvxLinkWidget::FrameNamer namer;
+    return namer;
 }
 
 TlvxLinkWidget::BlogMessagesOpener &installedMessagesOpener()
@@ -361,6 +369,18 @@ void TlvxLinkWidget::setFileChooser(const FileChooser &chooser)
     installedFileChooser() = chooser;
 }
 
+QString TlvxLinkWidget::chooseFile(QWidget *parent, const QString &title, const QString &current,
+                                   const QStringList &filters)
+{
+    const FileChooser &chooser = installedFileChooser();
+    return chooser ? chooser(parent, title, current, filters) : QString();
+}
+
+void TlvxLinkWidget::setFrameNamer(const FrameNamer &namer)
+{
+    installedFrameNamer() = namer;
+}
+
 void TlvxLinkWidget::setBlogMessagesOpener(const BlogMessagesOpener &opener)
 {
     installedMessagesOpener() = opener;
@@ -570,6 +590,16 @@ void TlvxLinkWidget::fillLinkTargets()
     cb_link_target->clear();
     cb_link_target->addItem(tr("New window"), QStringLiteral("1"));
     cb_link_target->addItem(tr("current window"), QStringLiteral("0"));
+    const FrameNamer &namer = installedFrameNamer();
+    const WysiwygScene *scene = m_hostInspector ? m_hostInspector->scene() : nullptr;
+    if (namer && scene) {
+        const QList<WysiwygComponent *> items = scene->allComponents();
+        for (const WysiwygComponent *item : items) {
+            const QString name = item->isTemplateElement() ? QString() : namer(item->getData());
+            if (!name.isEmpty())
+                cb_link_target->addItem(QStringLiteral("#%1").arg(name), name);
+        }
+    }
     const QSignalBlocker blocker(cb_link_target);
     const int index = cb_link_target->findData(QString::number(m_link.opening()));
     if (index >= 0)
@@ -754,10 +784,8 @@ void TlvxLinkWidget::onFilesViewChanged(const QString &key)
 
 void TlvxLinkWidget::onAddResourceFiles()
 {
-    const FileChooser &chooser = installedFileChooser();
     QWidget *dialogParent = m_hostInspector ? m_hostInspector->parentWidget() : nullptr;
-    const QString key
-        = chooser ? chooser(dialogParent, QString(), QString(), m_fileFilters) : QString();
+    const QString key = chooseFile(dialogParent, QString(), QString(), m_fileFilters);
     if (m_hostInspector)
         m_hostInspector->refreshSheets();
     if (m_filesTree)

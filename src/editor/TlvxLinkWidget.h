@@ -20,6 +20,7 @@ class QStackedWidget;
 class ResourceKeyTree;
 class StylizedButton;
 class StylizedButtonV2;
+class WysiwygDataGeneric;
 class WysiwygInspector;
 
 // The editor of a link of any type: a type list, one page of controls per type (page and file
@@ -48,6 +49,9 @@ public:
     // the key of the chosen file, or empty.
     using FileChooser = std::function<QString(QWidget *parent, const QString &title,
                                               const QString &current, const QStringList &filters)>;
+    // The name under which a component of the page is offered as a frame target; empty for a
+    // component that is no frame.
+    using FrameNamer = std::function<QString(const WysiwygDataGeneric *data)>;
     // Opens the administration page that lists a blog's messages; extraQuery names the blog.
     using BlogMessagesOpener = std::function<void(const QString &extraQuery)>;
 
@@ -57,6 +61,11 @@ public:
     // without them the add button chooses nothing and the messages button opens nothing.
     static void setFileChooser(const FileChooser &chooser);
     static void setBlogMessagesOpener(const BlogMessagesOpener &opener);
+    // Installed by the frame component's area; without it no frame is offered.
+    static void setFrameNamer(const FrameNamer &namer);
+    // Runs the installed file chooser; empty without one.
+    static QString chooseFile(QWidget *parent, const QString &title, const QString &current,
+                              const QStringList &filters);
 
     void setOptions(int options) { m_options = options; }
     int options() const { return m_options; }

@@ -118,6 +118,8 @@ protected:
     bool m_createPage = true;
     // Set by a module that paints itself from its own pictures: it never takes the renderer.
     bool m_imageFlag = false;
+    // The free margin in pixels around the component in the offscreen rendering.
+    void setRendererMargin(int margin) { m_margin = margin; }
 
 private:
     QSize rendererSize() const;

@@ -97,6 +97,8 @@ public:
     QRectF visibleWorkArea() const;
     QString uniqueComponentId(const QString &prefix) const;
     QList<WysiwygComponent *> componentsOfLayer(int layerId) const;
+    // Every component item of the scene, in the scene's stacking order.
+    QList<WysiwygComponent *> allComponents() const;
     QList<WysiwygComponent *> componentsOfLayers(const QSet<int> &layerIds) const;
     static int highestUnselectedZ(const QList<QGraphicsItem *> &items);
     static int lowestUnselectedZ(const QList<QGraphicsItem *> &items);
@@ -234,7 +236,6 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    QList<WysiwygComponent *> allComponents() const;
     WysiwygComponent *componentAt(const QPointF &scenePos, const QWidget *viewport) const;
     bool editorsTake(const QKeySequence &keys);
     void fadeOutInspector();

@@ -34,6 +34,9 @@ public:
     QString ftpLogin() const { return m_ftpLogin; }
     QString css() const { return m_css; }
     PageHTMLGenerationContext *pageContext() const { return m_pageContext; }
+    // How many template frames enclose the component being written.
+    int nestingDepth() const { return m_nestingDepth; }
+    void setNestingDepth(int depth) { m_nestingDepth = depth; }
 
     // What the editor's rendering context renders for.
     void setPageName(const QString &name) { m_pageName = name; }
@@ -64,4 +67,5 @@ private:
     QString m_ftpLogin;
     QString m_css;
     PageHTMLGenerationContext *m_pageContext = nullptr;
+    int m_nestingDepth = 0;
 };

@@ -46,6 +46,7 @@ void ResourceReferenceOperation::reset(int type)
     m_referential = nullptr;
     m_renameMap = nullptr;
     m_currentPageName.clear();
+    m_nestingDepth = 0;
     m_project = nullptr;
     m_fontGlyphIndex.reset();
     m_searchIndexBuilder.reset();

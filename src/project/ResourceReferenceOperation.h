@@ -90,6 +90,9 @@ public:
     ImageReferential *referential() const { return m_referential; }
     QString currentPageName() const { return m_currentPageName; }
     void setCurrentPageName(const QString &name) { m_currentPageName = name; }
+    // How many template frames enclose the components being visited.
+    int nestingDepth() const { return m_nestingDepth; }
+    void setNestingDepth(int depth) { m_nestingDepth = depth; }
     // Also forgets the component being visited: the page's own references come first.
     void setCurrentPage(const WebPageData *page);
     // The component whose references follow (null for none); usage records name its class and
@@ -143,6 +146,7 @@ private:
     bool m_modified = false;
     WebProject *m_project = nullptr;
     QString m_currentPageName;
+    int m_nestingDepth = 0;
     QString m_passPageName;
     QMap<QString, bool> m_visitedPages;
     QMap<QString, bool> m_pageResults;

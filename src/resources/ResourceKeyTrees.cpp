@@ -54,10 +54,29 @@ public:
     void reload() override { static_cast<ResourcesPagesTreeView *>(m_view)->refreshAllItems(); }
 };
 
+class TemplatesKeyTree : public PagesKeyTree
+{
+public:
+    explicit TemplatesKeyTree(QWidget *parent)
+        : PagesKeyTree(parent)
+    {
+        auto *pages = static_cast<ResourcesPagesTreeView *>(m_view);
+        pages->setRootIsDecorated(false);
+        pages->setTemplateMode(true);
+    }
+
+    void reload() override
+    {
+        PagesKeyTree::reload();
+        m_view->setReadOnly(true);
+    }
+};
+
 } // namespace
 
 void registerResourceKeyTrees()
 {
     ResourceKeyTree::Registry::add<FilesKeyTree>(ResourceKeyTree::filesTreeName());
     ResourceKeyTree::Registry::add<PagesKeyTree>(ResourceKeyTree::pagesTreeName());
+    ResourceKeyTree::Registry::add<TemplatesKeyTree>(ResourceKeyTree::templatesTreeName());
 }

@@ -1,0 +1,13 @@
+#include "components/media/MediaXmlClasses.h"
+
+#include "components/media/TlvxDataFrame.h"
+#include "components/media/TlvxDataHtml.h"
+#include "components/media/TlvxDataTemplateFrame.h"
+#include "core/xml/XmlMappingRegistration.h"
+
+void registerMediaXmlClasses()
+{
+    XmlMappingRegistration::add<TlvxDataHtml>(QStringLiteral("TlvxDataHtml"));
+    XmlMappingRegistration::add<TlvxDataFrame>(QStringLiteral("TlvxDataFrame"));
+    XmlMappingRegistration::add<TlvxDataTemplateFrame>(QStringLiteral("TlvxDataTemplateFrame"));
+}
