@@ -143,10 +143,15 @@ void WebSpaceManagementDialog::asyncVFS_commandFinished(const QString &cmd, bool
         if (m_vfs->errorCode() == VirtualFileSystem::ErrorPeerNotVerified && !detail.isEmpty())
             message += QStringLiteral(" (%1)").arg(detail);
         onInfoConsole(tr("ERROR") + QStringLiteral(" :") + message);
-        if (m_vfs->isAborted())
-            onInfoConsole(tr("ERROR") + QStringLiteral(" :") + tr("Abort by user"));
+    }
+    // An abort can also arrive after a command succeeded, before its report gets here: the
+    // connection is over then, and nothing may follow.
+    if (m_vfs->isAborted()) {
+        onInfoConsole(tr("ERROR") + QStringLiteral(" :") + tr("Abort by user"));
         return;
     }
+    if (!b_success)
+        return;
     if (cmd == QLatin1String("connect"))
         m_vfs->getInformations();
     else if (cmd == QLatin1String("getInformations"))

@@ -262,7 +262,8 @@ void tst_HelpWindow::parentTopicArrow()
     QTRY_VERIFY_WITH_TIMEOUT(viewer->isLoadFinished()
                                  && viewer->url().toString().endsWith(QLatin1String("intro.html")),
                              15000);
-    QCOMPARE(runScript(*window, display), QStringLiteral("inline"));
+    // The arrow is shown by the page's own script, which may run after the load is reported.
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(*window, display), QStringLiteral("inline"), 10000);
     runScript(*window, QStringLiteral("document.getElementById('up').click(); 'clicked'"));
     QTRY_COMPARE_WITH_TIMEOUT(
         viewer->url(), QUrl(HelpTestCollection::pageUrl(QStringLiteral("index.html"))), 15000);
