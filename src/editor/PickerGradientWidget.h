@@ -1,11 +1,11 @@
 #pragma once
 
+#include "editor/GradiantEditorWidget.h"
 #include "project/GradientValue.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class GradiantEditorWidget;
 class PickerColorWidget;
 class QBoxLayout;
 class QCheckBox;

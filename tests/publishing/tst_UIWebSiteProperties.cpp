@@ -1,9 +1,11 @@
 #include "ModalAnswerer.h"
+#include "SettingsDialogTest.h"
 #include "TestEnvironment.h"
 #include "project/CustomConnexionSettings.h"
 #include "publishing/settings/PublicationSettingsFolder.h"
 #include "publishing/settings/UIChooseHost.h"
 #include "publishing/settings/UIWebSiteProperties.h"
+#include "widgets/HelpTopic.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QComboBox>
@@ -29,6 +31,8 @@ private slots:
     void initialTab_data();
     void initialTab();
     void helpHiddenOnMultisite();
+    void helpTopics_data();
+    void helpTopics();
     void publicAddress();
     void okValidatesEveryPage();
     void changeOfHost_data();
@@ -39,11 +43,13 @@ private slots:
     void multisiteName();
 
 private:
-    static CustomConnexionSettings customSettings();
-    // The dialog on settings, initialised as the event loop would.
+    static CustomConnexionSettings customSettings() { return SettingsDialogTest::manualSettings(); }
     static void open(QScopedPointer<UIWebSiteProperties> &dialog,
                      const CustomConnexionSettings &settings,
-                     const QString &initialPage = QString());
+                     const QString &initialPage = QString())
+    {
+        SettingsDialogTest::open(dialog, settings, initialPage);
+    }
     static QTabWidget *tabs(UIWebSiteProperties &dialog)
     {
         return dialog.findChild<QTabWidget *>("twProperties");
@@ -75,34 +81,14 @@ void tst_UIWebSiteProperties::cleanupTestCase()
     QDir::setCurrent(m_earlierFolder);
 }
 
-CustomConnexionSettings tst_UIWebSiteProperties::customSettings()
-{
-    CustomConnexionSettings settings;
-    settings.setHostCode("custom");
-    settings.ftpSettings().host = "ftp.example.net";
-    settings.ftpSettings().login = "user";
-    settings.setInternetAdress("http://x.org");
-    return settings;
-}
-
-void tst_UIWebSiteProperties::open(QScopedPointer<UIWebSiteProperties> &dialog,
-                                   const CustomConnexionSettings &settings,
-                                   const QString &initialPage)
-{
-    dialog.reset(new UIWebSiteProperties(nullptr, "space", settings));
-    if (!initialPage.isNull())
-        dialog->setInitialPage(initialPage);
-    QCoreApplication::processEvents();
-}
-
 void tst_UIWebSiteProperties::initialTab_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("tabIndex");
     QTest::addColumn<int>("current");
-    QTest::newRow("multisite") << "wFolder" << -2 << 1;
+    QTest::newRow("multisite") << "wFolder" << -2 << 3;
     QTest::newRow("no such tab") << "wNothing" << -2 << 0;
-    QTest::newRow("past the end") << QString() << 7 << 1;
+    QTest::newRow("past the end") << QString() << 7 << 3;
     QTest::newRow("none") << QString() << -2 << 0;
 }
 
@@ -121,9 +107,11 @@ void tst_UIWebSiteProperties::initialTab()
     QCoreApplication::processEvents();
     QCOMPARE(tabs(*dialog)->currentIndex(), current);
     QCOMPARE(edit(*dialog, "leWebSpaceName")->text(), QString("space"));
-    // Without the database and mail pages: General, then Multisite Management.
-    QCOMPARE(tabs(*dialog)->count(), 2);
-    QCOMPARE(tabs(*dialog)->tabText(1), QString("Multisite Management"));
+    // A web space configured by hand offers every page.
+    QStringList titles;
+    for (int i = 0; i < tabs(*dialog)->count(); ++i)
+        titles << tabs(*dialog)->tabText(i);
+    QCOMPARE(titles, (QStringList{"General", "Database", "Mail", "Multisite Management"}));
 }
 
 void tst_UIWebSiteProperties::helpHiddenOnMultisite()
@@ -133,6 +121,45 @@ void tst_UIWebSiteProperties::helpHiddenOnMultisite()
     QVERIFY(button(*dialog, QDialogButtonBox::Help)->isHidden());
     tabs(*dialog)->setCurrentIndex(0);
     QVERIFY(!button(*dialog, QDialogButtonBox::Help)->isHidden());
+}
+
+void tst_UIWebSiteProperties::helpTopics_data()
+{
+    QTest::addColumn<QString>("hostCode");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("general, by hand") << "custom"
+                                      << "wGeneral"
+                                      << "general_manuelle";
+    QTest::newRow("general, catalogue") << "sqlhost"
+                                        << "wGeneral"
+                                        << "generalauto";
+    QTest::newRow("database") << "custom"
+                              << "wDB"
+                              << "database";
+    QTest::newRow("mail") << "custom"
+                          << "wMail"
+                          << "general_manuelle_mail";
+}
+
+void tst_UIWebSiteProperties::helpTopics()
+{
+    QFETCH(QString, hostCode);
+    QFETCH(QString, page);
+    QFETCH(QString, topic);
+    CustomConnexionSettings settings = customSettings();
+    settings.setHostCode(hostCode);
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, settings, page);
+    QCOMPARE(tabs(*dialog)->currentWidget()->objectName(), page);
+    QStringList opened;
+    HelpTopic::setOpener([&opened](const QString &name) {
+        opened << name;
+        return true;
+    });
+    button(*dialog, QDialogButtonBox::Help)->click();
+    HelpTopic::setOpener(nullptr);
+    QCOMPARE(opened, QStringList{topic});
 }
 
 void tst_UIWebSiteProperties::publicAddress()
@@ -188,7 +215,7 @@ void tst_UIWebSiteProperties::okValidatesEveryPage()
         button(*dialog, QDialogButtonBox::Ok)->click();
         QTimer::singleShot(0, dialog.data(), [&dialog] {
             QVERIFY(dialog->isVisible());
-            QCOMPARE(tabs(*dialog)->currentIndex(), 1);
+            QCOMPARE(tabs(*dialog)->currentIndex(), 3);
             QCOMPARE(dialog->settings()->ftpSettings().login, QString("user"));
             edit(*dialog, "leMultisitePath")->setText("site");
             button(*dialog, QDialogButtonBox::Ok)->click();
@@ -250,6 +277,15 @@ void tst_UIWebSiteProperties::changeOfHost()
     QCOMPARE(dialog->settings()->ftpSettings().login, QString(reset ? "" : "user"));
     QCOMPARE(edit(*dialog, "leGeneralManualLogin")->text(), QString(reset ? "" : "user"));
     QCOMPARE(edit(*dialog, "leWebSpaceName")->text(), QString("space"));
+    // The chosen host asks for no database: its tab goes, and the mail tab, put back at its
+    // place past the end, follows the multi-site one.
+    QStringList titles;
+    for (int i = 0; i < tabs(*dialog)->count(); ++i)
+        titles << tabs(*dialog)->tabText(i);
+    const QStringList expected
+        = reset ? QStringList{"General", "Multisite Management", "Mail"}
+                : QStringList{"General", "Database", "Mail", "Multisite Management"};
+    QCOMPARE(titles, expected);
 }
 
 void tst_UIWebSiteProperties::multisiteLoad_data()

@@ -117,6 +117,8 @@ void tst_PublishingInformationEdit::init()
     settings.ftpSettings().host = QStringLiteral("ftp.example.net");
     settings.ftpSettings().login = QStringLiteral("bob");
     settings.setInternetAdress(QStringLiteral("http://bob.example.net"));
+    // The database page has been saved once: OK alone changes nothing.
+    settings.databaseSettings().enabled = true;
     m_user->setCustomConnexionSettings(settings);
     QVERIFY(m_user->save());
 }
@@ -220,10 +222,10 @@ void tst_PublishingInformationEdit::marks()
             settings->prestaShopInstallSettings().shopLink.setUrl("http://shop.example.net/");
             break;
         case 4:
-            settings->databaseSettings().sqlHost = "sql.example.net";
+            dialog->findChild<QLineEdit *>("leDBHost")->setText("sql.example.net");
             break;
         case 5:
-            settings->setDefaultEmail("bob@example.net");
+            dialog->findChild<QLineEdit *>("leDefaultEmail")->setText("bob@example.net");
             break;
         default:
             break;
@@ -272,7 +274,7 @@ void tst_PublishingInformationEdit::noSiteOpenSavesOnlyTheProfile()
     QVERIFY(QFile::remove(userXml));
     QVERIFY(runEdit(
         [](UIWebSiteProperties *dialog) {
-            dialog->settings()->databaseSettings().sqlHost = QStringLiteral("sql.example.net");
+            dialog->findChild<QLineEdit *>("leDBHost")->setText(QStringLiteral("sql.example.net"));
         },
         true));
     UserSettings reread;

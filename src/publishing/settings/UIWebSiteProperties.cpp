@@ -5,6 +5,7 @@
 #include "publishing/settings/PublicationSettingsGeneral.h"
 #include "publishing/settings/UIChooseHost.h"
 #include "ui_UIWebSiteProperties.h"
+#include "widgets/HelpTopic.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDir>
@@ -97,10 +98,10 @@ void UIWebSiteProperties::initializeProperties()
     }
     m_form->wCentral->show();
     QTabWidget *tabs = m_form->twProperties;
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (PublicationSettingsPage *tabPage = page(i))
-            tabPage->load(&m_settings);
-    }
+    // Pages whose tab is hidden are loaded too: every page is saved on OK, so a hidden one must
+    // not write back what it showed for an earlier host.
+    for (PublicationSettingsPage *settingsPage : pages())
+        settingsPage->load(&m_settings);
     if (generalPage()->isManualPageCurrent()) {
         const bool custom = m_settings.isCustomHost();
         m_form->lCurrentHost->setVisible(!custom);
@@ -169,9 +170,19 @@ void UIWebSiteProperties::on_dbbButtons_clicked(QAbstractButton *button)
 
 void UIWebSiteProperties::showHelp()
 {
-    // The general page's topics open in the help window; the other pages have none.
-    if (m_form->twProperties->currentWidget() == generalPage())
+    QWidget *current = m_form->twProperties->currentWidget();
+    QString topic;
+    if (current == generalPage())
+        topic = m_settings.isHostFromCatalogue() ? QStringLiteral("generalauto")
+                                                 : QStringLiteral("general_manuelle");
+    else if (current == m_form->wDB)
+        topic = QStringLiteral("database");
+    else if (current == m_form->wMail)
+        topic = QStringLiteral("general_manuelle_mail");
+    if (!topic.isEmpty()) {
+        HelpTopic::show(topic);
         return;
+    }
     QMessageBox::information(this, QString(), tr("No help available for this section."),
                              QMessageBox::Ok);
 }

@@ -1,5 +1,5 @@
-#include "editor/EmailVariablesDelegate.h"
-#include "editor/EmailVariablesModel.h"
+#include "widgets/EmailVariablesDelegate.h"
+#include "widgets/EmailVariablesModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCompleter>

@@ -1,6 +1,6 @@
-#include "editor/EmailVariablesDelegate.h"
+#include "widgets/EmailVariablesDelegate.h"
 
-#include "editor/EmailVariablesModel.h"
+#include "widgets/EmailVariablesModel.h"
 
 #include <QCompleter>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "editor/EmailVariablesModel.h"
+#include "widgets/EmailVariablesModel.h"
 
 EmailVariablesModel::EmailVariablesModel(QObject *parent)
     : QAbstractTableModel(parent)
