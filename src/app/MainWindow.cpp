@@ -26,6 +26,8 @@
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/PublisherInformations.h"
 #include "help/HelpSystem.h"
+#include "help/MessageTranslatorDialog.h"
+#include "help/TranslationFiles.h"
 #include "pages/GlobalPageController.h"
 #include "pages/WebPageSelectorControl.h"
 #include "pages/WebSitePropertiesDlg.h"
@@ -1476,6 +1478,39 @@ void MainWindow::switchInterfaceLanguage(const QString &code)
     LanguageManager::setCurrentLanguage(code);
     retranslateApplicationWithCurrentLang();
     HelpSystem::setLanguage(code);
+}
+
+bool MainWindow::runMessageTranslator(const QString &title, const QStringList &prefixes,
+                                      const QString &name, const QStringList &excludedContexts)
+{
+    // The user's folder follows the data folder, which a change of profile may move.
+    TranslationFiles::setWorkFolder(ApplicationSettings::translationsPath());
+    TranslationFiles::setReferencesFolder(ApplicationSettings::languagesFolder()
+                                          + QStringLiteral("references/"));
+    MessageTranslatorDialog dialog(this, prefixes, name, excludedContexts);
+    dialog.setWindowTitle(title);
+    dialog.exec();
+    return dialog.needsRetranslation();
+}
+
+void MainWindow::on_actionWeb_message_traductor_triggered()
+{
+    if (!runMessageTranslator(m_ui->actionWeb_message_traductor->text(), {QStringLiteral("web_")},
+                              QStringLiteral("web_message"), {}))
+        return;
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return;
+    project->setSiteFileModified(WebProject::commonMessageContainerKey);
+    retranslateApplicationWithCurrentLang();
+}
+
+void MainWindow::on_aTraductor_triggered()
+{
+    if (runMessageTranslator(m_ui->aTraductor->text(),
+                             {QStringLiteral("quorvel_"), QStringLiteral("app_")},
+                             QStringLiteral("app"), TranslationFiles::excludedContexts))
+        retranslateApplicationWithCurrentLang();
 }
 
 void MainWindow::devLanguageTriggered(QAction *action)

@@ -210,6 +210,10 @@ public slots:
     void devLanguageTriggeredFR();
     void devLanguageTriggeredEN();
     void toggleLanguagesMenuAction();
+    // The translation editors of the generated sites' texts and of the interface texts; the
+    // interface is translated again when translations were written.
+    void on_actionWeb_message_traductor_triggered();
+    void on_aTraductor_triggered();
     void onEditExtentedProperties();
     // The site's theme colours in the theme editor; true when they were changed and applied.
     bool editWebTheme();
@@ -251,6 +255,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Runs the translation editor on a family of translation files; true when the interface
+    // must be translated again.
+    bool runMessageTranslator(const QString &title, const QStringList &prefixes,
+                              const QString &name, const QStringList &excludedContexts);
     void setSiteWidgetsEnabled(bool enabled);
     // Fills the site selector from the identity's web space and warns of read-only files of
     // the profile; the user's settings, or null.

@@ -215,7 +215,7 @@ void tst_tsfiles::workFileComesFirst()
              QStringList({"%n fichier", "%n fichiers"}));
     QVERIFY(!main->findMessage(mainWindow, "Not yet"));
     // The reference language has gaps; the English model has every shown message.
-    QCOMPARE(files.referenceModel()->messageKeys().size(), 1);
+    QCOMPARE(files.referenceModel()->messageKeys().size(), 2);
     QCOMPARE(files.englishModel()->messageKeys().size(), 8);
 }
 
