@@ -17,6 +17,7 @@
 #include "core/util/SystemUtil.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/ComponentIconResources.h"
+#include "editor/InspectorDialogCustomization.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
 #include "editor/TlvxModuleGeneric.h"
@@ -51,6 +52,7 @@
 #include "resources/WebSiteChooserDlg.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
+#include "themes/UIWebUISettings.h"
 #include "themes/WebFontVersionManager.h"
 #include "themes/WebThemeEditor.h"
 #include "themes/WebUIDialogCssFile.h"
@@ -212,9 +214,26 @@ MainWindow::MainWindow(QWidget *parent)
         connect(closeSite, &QShortcut::activated, this, &MainWindow::closeCurrentProject);
     }
     createLanguagesMenu();
+    // The dialog customisation sheet of the inspector opens the interface colours too.
+    InspectorDialogCustomization::setDialogOpener(
+        [this](QWidget *parent) { editWebUISettings(parent); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    InspectorDialogCustomization::setDialogOpener(nullptr);
+}
+
+void MainWindow::editWebUISettings(QWidget *parent)
+{
+    UIWebUISettings dialog(m_view, parent);
+    dialog.exec();
+}
+
+void MainWindow::on_actionWeb_user_interface_settings_triggered()
+{
+    editWebUISettings(this);
+}
 
 MainWindow *MainWindow::instance()
 {
@@ -614,12 +633,8 @@ bool MainWindow::editWebTheme()
     settings->setModified();
     project->setSiteFileModified(WebUIDialogCssFile::publishedName);
     ThemePalette::setCurrent(harmony.palette());
-    if (m_view) {
-        m_view->applyPageBackground();
-        m_view->reloadAllComponents();
-        if (m_view->inspector())
-            m_view->inspector()->refreshSheets();
-    }
+    if (m_view)
+        m_view->refreshLook();
     project->markAllPagesModified(true);
     project->save();
     return true;

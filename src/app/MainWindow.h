@@ -217,6 +217,9 @@ public slots:
     void onEditExtentedProperties();
     // The site's theme colours in the theme editor; true when they were changed and applied.
     bool editWebTheme();
+    // The colours of the generated site's interface, over parent.
+    void editWebUISettings(QWidget *parent);
+    void on_actionWeb_user_interface_settings_triggered();
     void about();
     // Saves, then edits the site properties on copies of the site's settings, which replace
     // the site's when the dialog is accepted; defaultTab names the page shown first.

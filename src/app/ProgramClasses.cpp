@@ -1,5 +1,6 @@
 #include "app/ProgramClasses.h"
 
+#include "components/button/ButtonPreviewWriter.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/editor/ButtonEditorClasses.h"
 #include "components/forms/FormsXmlClasses.h"
@@ -24,6 +25,7 @@ void registerProgramClasses()
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerButtonXmlClasses();
+    installButtonPreviewWriter();
     registerButtonEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerPhotoAlbumEditorClasses();

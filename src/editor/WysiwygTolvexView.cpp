@@ -591,6 +591,14 @@ QString WysiwygTolvexView::backgroundPictureFile() const
     return page ? page->pageProperties().image()->filePath(WebProject::openedProject()) : QString();
 }
 
+void WysiwygTolvexView::refreshLook()
+{
+    applyPageBackground();
+    reloadAllComponents();
+    if (inspector())
+        inspector()->refreshSheets();
+}
+
 void WysiwygTolvexView::applyPageBackground()
 {
     loadPageBackground(backgroundPage());

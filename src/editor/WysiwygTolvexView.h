@@ -67,6 +67,9 @@ public:
     // Background and canvas size of the current page (its template's background when it has
     // one).
     void applyPageBackground();
+    // After the site's colours changed: the page background, every component's rendering and
+    // the inspector's sheets again.
+    void refreshLook();
     void loadPageBackground(WebPageData *page);
     void updateSceneRect();
 

@@ -3,19 +3,28 @@
 #include "SiteCommandsSetup.h"
 
 #include "app/MainWindow.h"
+#include "components/button/ButtonPreviewWriter.h"
+#include "editor/InspectorDialogCustomization.h"
+#include "editor/PickerColorWidget.h"
 #include "project/WebProject.h"
 #include "themes/GlobalWebUISettingsFile.h"
 #include "themes/ThemesRegistration.h"
+#include "themes/UIWebUISettings.h"
 #include "themes/WebThemeEditor.h"
 #include "themes/WebUIDialogCssFile.h"
 #include "widgets/ThemePalette.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 namespace {
 
@@ -41,6 +50,8 @@ private slots:
     void openingMakesTheSitePaletteCurrent();
     void acceptedThemeIsApplied();
     void cancelledThemeChangesNothing();
+    void webInterfaceColours_data();
+    void webInterfaceColours();
 
 private:
     bool openSite();
@@ -59,6 +70,7 @@ void tst_ThemeCommands::initTestCase()
 {
     prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
     registerThemeSiteFiles();
+    installButtonPreviewWriter();
 }
 
 void tst_ThemeCommands::init()
@@ -162,6 +174,65 @@ void tst_ThemeCommands::cancelledThemeChangesNothing()
     QCOMPARE(fileHash(m_site + QStringLiteral("/web_project.xml")), before);
     QCOMPARE(settings()->modificationId(), stamp);
     QCOMPARE(ThemePalette::current(), palette);
+}
+
+void tst_ThemeCommands::webInterfaceColours_data()
+{
+    QTest::addColumn<bool>("fromSheet");
+    QTest::newRow("menu") << false;
+    QTest::newRow("dialog customisation sheet") << true;
+}
+
+void tst_ThemeCommands::webInterfaceColours()
+{
+    QFETCH(bool, fromSheet);
+    QVERIFY(copyOpenSiteFixture(m_folder->filePath(QStringLiteral("site_1"))));
+    QVERIFY(openSite());
+    const QString stamp = settings()->modificationId();
+    QString corners;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<UIWebUISettings *>(modal);
+        if (!dialog || !corners.isEmpty())
+            return;
+        dialog->findChild<PickerColorWidget *>(QStringLiteral("ccpButtonTextColor"))
+            ->setColor(QColor(QStringLiteral("#203040")));
+        auto *view
+            = dialog->findChild<QWebEngineView *>(QStringLiteral("label_ui_settings_preview"));
+        // The two sample buttons, drawn by the button component, where the panel puts them.
+        const QString script = QStringLiteral(
+            "Array.from(document.querySelectorAll('[style*=\"position:absolute;left:\"]'))"
+            ".filter(e => /Button[12]/.test(e.textContent))"
+            ".filter(e => /left:(55|145)px/.test(e.getAttribute('style')))"
+            ".map(e => { const r = e.getBoundingClientRect(); return r.left + ',' + r.top; })"
+            ".join(' ')");
+        const bool drawn = QTest::qWaitFor(
+            [&] {
+                view->page()->runJavaScript(script, [&](const QVariant &result) {
+                    if (result.toString().contains(QLatin1Char(' ')))
+                        corners = result.toString();
+                });
+                QTest::qWait(50);
+                return !corners.isEmpty();
+            },
+            20000);
+        QVERIFY(drawn);
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    if (fromSheet) {
+        InspectorDialogCustomization sheet;
+        sheet.findChild<QPushButton *>(QStringLiteral("bt_dialog_customization"))->click();
+    } else {
+        m_window->findChild<QAction *>(QStringLiteral("actionWeb_user_interface_settings"))
+            ->trigger();
+    }
+    QCOMPARE(corners, QStringLiteral("65,210 155,210"));
+    QCOMPARE(settings()->colorSet().resolved(WebUIColorSet::ButtonText), QColor("#203040"));
+    QVERIFY(settings()->modificationId() != stamp);
+    QFile file(m_site + QStringLiteral("/web_project.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("203040"));
 }
 
 QTEST_MAIN(tst_ThemeCommands)
