@@ -405,11 +405,12 @@ QString TlvxDataContactForm::inputStyle(const FormFieldItem &field) const
               << QStringLiteral("margin: 0px;");
     if (type != FormFieldItem::List && type != FormFieldItem::CheckBox) {
         parts << QStringLiteral("width: 100%;");
+        // No colour shows nothing, as a transparent one does.
         const QColor border = m_fieldBorderColor.toQColor();
-        if (border.alpha() > 0)
+        if (border.isValid() && border.alpha() > 0)
             parts << HtmlUtil::cssBorder(1, border);
         const QColor background = m_fieldBgColor.toQColor();
-        if (background.alpha() > 0)
+        if (background.isValid() && background.alpha() > 0)
             parts << QStringLiteral("background-color: %1;").arg(HtmlUtil::cssColor(background));
     }
     return parts.join(blank);
