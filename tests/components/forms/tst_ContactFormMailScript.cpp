@@ -73,8 +73,8 @@ private slots:
 
 private:
     QByteArray script(TlvxDataContactForm &form, const QString &language = QString());
-    // The form of the visitor tests: a text, a mandatory e-mail field giving the reply-to
-    // address, a text area of 20 characters and two check boxes.
+    // The form of the visitor tests: a text without maximum length, a mandatory e-mail field
+    // giving the reply-to address, a text area of 20 characters and two check boxes.
     void visitorForm(TlvxDataContactForm &form, const QString &textLabel);
 
     std::unique_ptr<GenerationTestSite> m_site;
@@ -111,7 +111,7 @@ void tst_ContactFormMailScript::visitorForm(TlvxDataContactForm &form, const QSt
 {
     QVERIFY(FormTestData::placeOnPage(form, "contact.wpml", "u1"));
     FormTestData::setContactFields(form, "",
-                                   {{1, textLabel, "", "", false, 512},
+                                   {{1, textLabel, "", "", false, 0},
                                     {4, "E-mail", "", "", true, 512},
                                     {3, "Message", "", "", false, 20},
                                     {5, "Options", "", "yes,no", false, 512}});
@@ -310,11 +310,16 @@ void tst_ContactFormMailScript::visitorPosts()
         cut.startsWith(label + "\n\n\nE-mail\nc@x.test\n\n" + QString(20, QChar(0xe9)) + "\n\n"),
         qPrintable(cut));
 
+    // A field without maximum length takes 5000 characters.
+    reply = post({posted(0) + "=" + QString(6000, 'x'), posted(1) + "=c@x.test"});
+    QCOMPARE(reply.body, QByteArray(R"({"success":true,"error":""})"));
+    QVERIFY(site.mailBody(3).startsWith(label + "\n" + QString(5000, 'x') + "\n\n"));
+
     // Only posts are answered.
     reply = site.request({}, "form.php", &error);
     QCOMPARE(reply.status, 405);
     QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Method not allowed"})"));
-    QCOMPARE(site.mailCount(), 3);
+    QCOMPARE(site.mailCount(), 4);
     const QString log = site.serverOutput();
     QVERIFY2(!log.contains("Warning") && !log.contains("Notice") && !log.contains("Deprecated")
                  && !log.contains("Error"),
