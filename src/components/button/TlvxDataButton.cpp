@@ -1,6 +1,6 @@
 #include "components/button/TlvxDataButton.h"
 
-#include "components/button/ButtonHtmlWriter.h"
+#include "components/shared/ButtonHtmlWriter.h"
 #include "components/button/TlvxLanguageDataButton.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/HTMLElementTemplateContext.h"

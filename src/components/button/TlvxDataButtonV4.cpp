@@ -1,6 +1,6 @@
 #include "components/button/TlvxDataButtonV4.h"
 
-#include "components/button/ButtonHtmlWriter.h"
+#include "components/shared/ButtonHtmlWriter.h"
 
 QString TlvxDataButtonV4::generateButtonHtml(HTMLElementTemplateContext *ctx,
                                              const ButtonGraphicProperties &gp, const QSize &size,

@@ -1,6 +1,7 @@
 #include "components/forms/TlvxDataContactForm5.h"
 
 #include "components/forms/Form5Declaration.h"
+#include "components/forms/FormFileNames.h"
 #include "components/forms/TlvxLanguageDataContactForm5.h"
 #include "core/util/HtmlUtil.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -9,21 +10,6 @@
 namespace {
 
 const QString form5LanguageClass = QStringLiteral("TlvxLanguageDataContactForm5");
-
-QString form5FileName(const QString &prefix, const QString &page, const QString &unid,
-                      const QString &suffix)
-{
-    QString name = prefix + page + QLatin1Char('_') + unid;
-    return name.replace(QLatin1Char('.'), QLatin1Char('_')) + suffix;
-}
-
-void renameRecord(DefinitionFileResource &record, const QString &name)
-{
-    if (record.definitionFileName() == name)
-        return;
-    record.setFolder(QString());
-    record.setDefinitionFileName(name);
-}
 
 // The field's template with each var's value, as HTML text, in place of its placeholders; the
 // first var of a name fills them all.
@@ -96,20 +82,20 @@ QVariant TlvxDataContactForm5::getFormDeJsDeclaration()
 
 QString TlvxDataContactForm5::phpFileName() const
 {
-    return form5FileName(QStringLiteral("vq_form5_post_"), getOwnerPageName(), unid(),
-                         QStringLiteral(".php"));
+    return FormFileNames::fileName(QStringLiteral("vq_form5_post_"), getOwnerPageName(), unid(),
+                                   QStringLiteral(".php"));
 }
 
 QString TlvxDataContactForm5::cssFileName() const
 {
-    return form5FileName(QStringLiteral("vq_form5_"), getOwnerPageName(), unid(),
-                         QStringLiteral(".css"));
+    return FormFileNames::fileName(QStringLiteral("vq_form5_"), getOwnerPageName(), unid(),
+                                   QStringLiteral(".css"));
 }
 
 void TlvxDataContactForm5::updateFileNames()
 {
-    renameRecord(m_phpFileFormPost, phpFileName());
-    renameRecord(m_cssFileForm, cssFileName());
+    FormFileNames::rename(m_phpFileFormPost, phpFileName());
+    FormFileNames::rename(m_cssFileForm, cssFileName());
 }
 
 void TlvxDataContactForm5::updateDefinitionFiles()

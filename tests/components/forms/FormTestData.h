@@ -6,14 +6,29 @@
 #include <QPair>
 #include <QString>
 
-class TlvxDataContactForm5;
+class TlvxDataContactForm;
+class TlvxDataGeneric;
 
 // Designed forms for the tests of the form components.
 namespace FormTestData {
 
 // Puts the form on a page of that name and gives it the id; false when it cannot be read back.
-bool placeOnPage(TlvxDataContactForm5 &form, const QString &pageName, const QString &unid);
+bool placeOnPage(TlvxDataGeneric &form, const QString &pageName, const QString &unid);
 Form5Item item(const QString &type, const QList<QPair<QString, QString>> &vars);
+
+// One field of a contact form with its texts.
+struct ContactField
+{
+    int type = 1;
+    QString label;
+    QString defaultValue;
+    QString values;
+    bool mandatory = false;
+    int maxChar = 512;
+};
+// Replaces the fields of the form by these, their texts in the language.
+void setContactFields(TlvxDataContactForm &form, const QString &language,
+                      const QList<ContactField> &fields);
 
 } // namespace FormTestData
 

@@ -1,5 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
-#include "LoopbackPeer.h"
+#include "FormPostSite.h"
 #include "PhpTool.h"
 #include "TestFiles.h"
 #include "components/forms/Form5Templates.h"
@@ -25,49 +25,6 @@ const QString installedForm5 = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/form5/
 const QString siteResources
     = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
 const QString ownerAddress = QStringLiteral("owner@site.test");
-
-// A shell script standing in for sendmail: each call stores its arguments and its message as
-// "arguments.N" and "message.N" beside it.
-QString writeFakeSendmail(const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/sendmail.sh");
-    FileSystemUtil::writeFile(path, "#!/bin/sh\n"
-                                    "dir=$(dirname \"$0\")\n"
-                                    "n=$(ls \"$dir\" | grep -c '^message\\.')\n"
-                                    "for argument in \"$@\"; do printf '%s\\n' \"$argument\"; "
-                                    "done > \"$dir/arguments.$n\"\n"
-                                    "cat > \"$dir/message.$n\"\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-struct Reply
-{
-    int status = 0;
-    QByteArray contentType;
-    QByteArray body;
-};
-
-// curl's answer to a request; the arguments come before the URL.
-Reply request(const QStringList &arguments, const QString &url, QString *error)
-{
-    QProcess curl;
-    curl.start(QStringLiteral("curl"),
-               QStringList{"-s", "-o", "-", "-w", "\n%{http_code} %{content_type}"} + arguments
-                   + QStringList{url});
-    Reply reply;
-    if (!curl.waitForFinished(30000) || curl.exitCode() != 0) {
-        *error = QString::fromUtf8(curl.readAllStandardError());
-        return reply;
-    }
-    const QByteArray output = curl.readAllStandardOutput();
-    const qsizetype last = output.lastIndexOf('\n');
-    reply.body = output.left(last);
-    const QList<QByteArray> status = output.mid(last + 1).split(' ');
-    reply.status = status.value(0).toInt();
-    reply.contentType = status.value(1);
-    return reply;
-}
 
 QStringList newerFiles(const QString &folder, const QString &stamp)
 {
@@ -225,9 +182,9 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
 
     // The site: the post script beside the site-wide mail functions, which send to the site's
     // own address.
-    QTemporaryDir site;
-    QTemporaryDir mail;
-    QTemporaryDir sessions;
+    FormPostSite site;
+    QTemporaryDir stamps;
+    QVERIFY(site.isValid() && stamps.isValid());
     const QString name = QFileInfo(script).fileName();
     QVERIFY(QFile::copy(script, site.filePath(name)));
     CustomConnexionSettings settings;
@@ -237,41 +194,27 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
     for (const char *file : {"vqStaticFunction.php", "vqErrorFunction.php"})
         QVERIFY(QFile::copy(siteResources + file, site.filePath(file)));
     QVERIFY(FileSystemUtil::writeFile(site.filePath("upload.txt"), "attached"));
-    const QString sendmail = writeFakeSendmail(mail.path());
-
-    LoopbackPeer server;
-    const quint16 port = LoopbackPeer::unusedPort();
-    QVERIFY2(server.start(PhpTool::program(),
-                          QStringList{"-d", "sendmail_path=" + sendmail, "-d", "display_errors=1"}
-                              + PhpTool::serverArguments(site.path(), port, sessions.path()),
-                          QRegularExpression("Development Server \\(http://127.0.0.1:(\\d+)\\)")),
-             qPrintable(server.output()));
-    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(port) + name;
-    QVERIFY(FileSystemUtil::writeFile(mail.filePath("stamp"), "stamp"));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    QVERIFY(FileSystemUtil::writeFile(stamps.filePath("stamp"), "stamp"));
     QTest::qWait(1100);
 
-    QString error;
-    const Reply sent = request(
+    const FormPostSite::Reply sent = site.request(
         {"-F", "who=Ann", "-F", "to=victim@evil.test", "-F", "from=spoof@evil.test", "-F",
          "note=line one\r\nBcc: hidden@evil.test", "-F", "list[]=a", "-F",
          "file=@" + site.filePath("upload.txt"), "-F", "long=" + QString(6000, QLatin1Char('x'))},
-        url, &error);
+        name, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(sent.status, 200);
     QVERIFY2(sent.contentType.startsWith("application/json"), sent.contentType.constData());
     QCOMPARE(QJsonDocument::fromJson(sent.body).object().value("success").toBool(), true);
 
     // One mail, to the site's address only, with no header taken from the post.
-    QCOMPARE(QDir(mail.path()).entryList({"message.*"}, QDir::Files).size(), 1);
-    const QStringList arguments
-        = QString::fromUtf8(TestFiles::readFile(mail.filePath("arguments.0")))
-              .split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(site.mailCount(), 1);
+    const QStringList arguments = site.mailArguments(0);
     QVERIFY2(!arguments.join(' ').contains("evil"), qPrintable(arguments.join(' ')));
-    const QString text
-        = QString::fromUtf8(TestFiles::readFile(mail.filePath("message.0"))).replace("\r\n", "\n");
-    const qsizetype split = text.indexOf("\n\n");
-    const QString headers = text.left(split);
-    const QString body = text.mid(split + 2);
+    const QString headers = site.mailHeaders(0);
+    const QString body = site.mailBody(0);
     QVERIFY2(headers.contains("To: " + ownerAddress), qPrintable(headers));
     QVERIFY2(!headers.contains("evil") && !headers.contains("Reply-To", Qt::CaseInsensitive),
              qPrintable(headers));
@@ -283,21 +226,21 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
             || body.endsWith("long: " + QString(5000, QLatin1Char('x'))));
     QVERIFY(!body.contains(QString(5001, QLatin1Char('x'))));
     QVERIFY(!body.contains("attached"));
-    QCOMPARE(newerFiles(site.path(), mail.filePath("stamp")), QStringList());
+    QCOMPARE(newerFiles(site.sitePath(), stamps.filePath("stamp")), QStringList());
 
     // Only posts are answered.
-    const Reply get = request({}, url, &error);
+    const FormPostSite::Reply get = site.request({}, name, &error);
     QCOMPARE(get.status, 405);
     QCOMPARE(QJsonDocument::fromJson(get.body).object().value("success").toBool(true), false);
 
     // Without the site-wide mail functions nothing is sent.
     QVERIFY(QFile::remove(site.filePath("vqCommonFunction.php")));
-    const Reply unconfigured = request({"-F", "who=Ann"}, url, &error);
+    const FormPostSite::Reply unconfigured = site.request({"-F", "who=Ann"}, name, &error);
     QCOMPARE(unconfigured.status, 200);
     QCOMPARE(unconfigured.body,
              QByteArray(R"({"success":false,"error":"Mail is not configured"})"));
-    QCOMPARE(QDir(mail.path()).entryList({"message.*"}, QDir::Files).size(), 1);
-    const QString log = server.readOutput();
+    QCOMPARE(site.mailCount(), 1);
+    const QString log = site.serverOutput();
     QVERIFY2(!log.contains("Warning") && !log.contains("Notice") && !log.contains("Deprecated"),
              qPrintable(log));
 }

@@ -1,4 +1,4 @@
-#include "components/button/ButtonHtmlWriter.h"
+#include "components/shared/ButtonHtmlWriter.h"
 
 #include "core/util/HtmlUtil.h"
 #include "project/GradientValue.h"

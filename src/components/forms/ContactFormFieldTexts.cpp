@@ -1,0 +1,26 @@
+#include "components/forms/ContactFormFieldTexts.h"
+
+#include "components/forms/TlvxLanguageDataContactForm.h"
+#include "core/util/HtmlUtil.h"
+
+namespace {
+
+QStringList asMarkup(QStringList entries)
+{
+    for (QString &entry : entries)
+        entry = HtmlUtil::toHtmlEntities(entry).trimmed();
+    return entries;
+}
+
+} // namespace
+
+ContactFormFieldTexts::ContactFormFieldTexts(const QString &elementId,
+                                             const TlvxLanguageDataContactForm *texts)
+    : elementId(elementId)
+{
+    if (!texts)
+        return;
+    labels = asMarkup(texts->labels());
+    default_vals = asMarkup(texts->defaultValues());
+    vals = asMarkup(texts->values());
+}

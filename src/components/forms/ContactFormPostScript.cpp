@@ -1,0 +1,87 @@
+#include "components/forms/ContactFormPostScript.h"
+
+#include "components/forms/FormMailScript.h"
+#include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxLanguageDataContactForm.h"
+#include "project/PageHTMLGenerationContext.h"
+#include "project/WebPageData.h"
+#include "project/WebProject.h"
+
+#include <QIODevice>
+#include <QTextStream>
+
+namespace {
+
+// The labels are those of the site's first language when the form's page shows several
+// languages: one script serves them all. The page is taken from the cache only, since the
+// generation's thread must not read pages.
+QString labelsLanguage(PageHTMLGenerationContext *ctx, const TlvxDataContactForm *form)
+{
+    WebProject *project = ctx->project();
+    if (!project || !project->multilanguageSettings().isMultilanguage())
+        return ctx->language();
+    const WebPageData *page = project->pageCache().value(form->getOwnerPageName());
+    if (page && page->multilanguageSupport().isEnabled())
+        return project->multilanguageSettings().firstLanguage();
+    return ctx->language();
+}
+
+} // namespace
+
+ContactFormPostScript::ContactFormPostScript()
+{
+    setDefinitionFileName(QStringLiteral("tlvx_form_post.php"));
+    setVersion(10);
+}
+
+void ContactFormPostScript::writeContent(PageHTMLGenerationContext *ctx, QIODevice *file,
+                                         TlvxDataGeneric *owner)
+{
+    const auto *form = dynamic_cast<const TlvxDataContactForm *>(owner);
+    if (!ctx || !file || !form)
+        return;
+    const TlvxLanguageDataContactForm *texts = form->storedLanguageData(labelsLanguage(ctx, form));
+    if (!texts)
+        texts = form->storedLanguageData(ctx->language());
+    const QStringList labels = texts ? texts->labels() : QStringList();
+
+    QString script = FormMailScript::head();
+    for (int i = 0; i < form->shownFieldCount(); ++i) {
+        const FormFieldItem &field = form->formItems().at(i);
+        const QString variable = QStringLiteral("$vq_form%1").arg(i);
+        const QString label = FormMailScript::textLiteral(labels.value(i));
+        script += variable + QStringLiteral("= vqRetrievePostParameter('")
+                  + TlvxDataContactForm::fieldName(i, form->htmlElementId())
+                  + QStringLiteral("');\n");
+        script += FormMailScript::valueLine(variable, field.maxChar());
+        switch (field.type()) {
+        case FormFieldItem::Label:
+            script += QStringLiteral("$text.= ") + label + QStringLiteral(".\"\\n\\n\";\n");
+            continue;
+        case FormFieldItem::TextArea:
+            script += QStringLiteral("$text.= ") + variable + QStringLiteral(".\"\\n\\n\";\n");
+            break;
+        case FormFieldItem::Text:
+        case FormFieldItem::List:
+        case FormFieldItem::Email:
+        case FormFieldItem::CheckBox:
+            script += QStringLiteral("$text.= ") + label + QStringLiteral(".\"\\n\".") + variable
+                      + QStringLiteral(".\"\\n\\n\";\n");
+            break;
+        default:
+            continue;
+        }
+        script += FormMailScript::haveInfoLine(variable);
+        if (field.isMandatory())
+            script += FormMailScript::mandatoryLine(variable);
+        if (field.type() == FormFieldItem::Email && form->replyToUserEmail())
+            script += FormMailScript::replyToLines(variable);
+    }
+    script += FormMailScript::tail(form->formEmail(), form->formEmailTitle());
+
+    QTextStream out(file);
+    out.setEncoding(QStringConverter::Utf8);
+    out.setGenerateByteOrderMark(false);
+    out << script;
+    out.flush();
+}

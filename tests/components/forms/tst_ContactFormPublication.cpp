@@ -1,0 +1,243 @@
+#include "../../generation/GenerationTestSite.h"
+#include "FormPostSite.h"
+#include "FormTestData.h"
+#include "HeadlessBrowser.h"
+#include "PhpTool.h"
+#include "TestFiles.h"
+#include "components/forms/FormsXmlClasses.h"
+#include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxLanguageDataContactForm.h"
+#include "generation/sitefiles/CommonPhpFunctionsFile.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/ProjectFileResources.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using FormTestData::ContactField;
+
+namespace {
+
+const QString siteFunctions
+    = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
+
+// A visitor first sends the form without the mandatory address, then fills every field, ticks
+// both boxes and sends it again; the probe reads the message shown below the buttons each time.
+const char probeSteps[] = R"(<pre id="out"></pre>
+<script type="text/javascript" src="probe.js"></script>
+<script type="text/javascript">
+function field(index) {
+    return document.querySelectorAll("form.vq-form [name^='field_" + index + "_']");
+}
+function message() {
+    var box = document.querySelector(".vq-form-message");
+    return box ? box.textContent + "|" + box.children.length : "none";
+}
+probe.steps([
+    [300, function () {
+        field(0)[0].value = "Ann";
+        document.querySelector(".vq-form-button-submit").click();
+    }],
+    [200, function () {
+        probe.out("refused", message());
+        probe.out("invalid", field(1)[0].getAttribute("aria-invalid"));
+        field(1)[0].value = "ann@x.test";
+        field(2)[0].value = "Hello <b>there</b>";
+        field(3)[0].checked = true;
+        field(3)[1].checked = true;
+        document.querySelector(".vq-form-button-submit button").click();
+    }],
+    [3000, function () {
+        probe.out("sent", message());
+        probe.out("emptied", field(0)[0].value === "" && !field(3)[0].checked);
+    }]
+]);
+</script>
+</body>)";
+
+// The message of libxml2's XML parser on a file; empty when it is well-formed or xmllint is
+// missing.
+QString xmllintMessage(const QString &path)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(xmllint, {"--noout", path});
+    process.waitForFinished(30000);
+    return process.exitCode() == 0 ? QString() : QString::fromUtf8(process.readAllStandardError());
+}
+
+} // namespace
+
+class tst_ContactFormPublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void publication();
+    void pageFileReadBackUnchanged();
+    void visitorSendsTheForm();
+
+private:
+    // Puts the form of the visitor tests on page 0.wpml and saves it.
+    TlvxDataContactForm *saveFormPage(const QString &textLabel);
+
+    QTemporaryDir m_program;
+    QString m_earlierFolder;
+    std::unique_ptr<GenerationTestSite> m_site;
+};
+
+void tst_ContactFormPublication::initTestCase()
+{
+    registerFormsXmlClasses();
+    // The site files come from the resources folder below the working folder.
+    QVERIFY(FileSystemUtil::copyFolder(
+        VELLORIA_SITE_RESOURCES_DIR, m_program.filePath("datas/resources_project/file_resources")));
+    m_earlierFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_program.path()));
+}
+
+void tst_ContactFormPublication::init()
+{
+    m_site = std::make_unique<GenerationTestSite>();
+    QVERIFY(m_site->opened);
+    m_site->project.staticFiles()->reload();
+}
+
+void tst_ContactFormPublication::cleanup()
+{
+    m_site.reset();
+}
+
+void tst_ContactFormPublication::cleanupTestCase()
+{
+    QDir::setCurrent(m_earlierFolder);
+}
+
+TlvxDataContactForm *tst_ContactFormPublication::saveFormPage(const QString &textLabel)
+{
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData *page = m_site->project.page("0.wpml");
+    if (!page)
+        return nullptr;
+    auto *form = new TlvxDataContactForm;
+    form->setSize(QSize(400, 420));
+    form->setOwnerPage(page);
+    FormTestData::setContactFields(*form, "",
+                                   {{1, textLabel, "", "", false, 512},
+                                    {4, "E-mail", "", "", true, 512},
+                                    {3, "", "", "", false, 20},
+                                    {5, "Options", "", "yes,no", false, 512}});
+    form->setReplyToUserEmail(true);
+    form->setFormEmail(" owner@site.test ");
+    form->setFormEmailTitle("Contact");
+    form->updateDefinitionFile();
+    page->components().append(form);
+    return page->save() ? form : nullptr;
+}
+
+void tst_ContactFormPublication::publication()
+{
+    const TlvxDataContactForm *form = saveFormPage("Name");
+    QVERIFY(form);
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+
+    const QString work = m_site->workPath();
+    const QString script = "vq_form_post_0_wpml_" + form->unid() + ".php";
+    QVERIFY(m_site->pass->generatedFiles().contains(script));
+    QString message;
+    if (!PhpTool::program().isEmpty())
+        QVERIFY2(PhpTool::lint(work + script, &message), qPrintable(message));
+    QVERIFY(QFileInfo::exists(work + "velloria_form.js"));
+    const QString html = QString::fromUtf8(TestFiles::readFile(work + "index.html"));
+    QVERIFY2(html.contains("class=\"vq-form param[url(" + script + ") email_valid(1)]\""),
+             qPrintable(html));
+    QVERIFY(html.contains("velloria_form.js"));
+    QVERIFY(html.contains("vq-form-button-submit"));
+    QVERIFY(!html.contains("position: absolute; text-align: center;"));
+    QVERIFY(!html.contains("#_VQ_"));
+}
+
+void tst_ContactFormPublication::pageFileReadBackUnchanged()
+{
+    QVERIFY(saveFormPage("Name"));
+    const QString path = m_site->project.page("0.wpml")->filePath();
+    const QByteArray saved = TestFiles::readFile(path);
+    QVERIFY(saved.contains("<form_email val=\"owner@site.test\"/>"));
+    QVERIFY(saved.contains("<labels val=\"Name;E-mail;;Options\"/>"));
+    const QString lint = xmllintMessage(path);
+    QVERIFY2(lint.isEmpty(), qPrintable(lint));
+
+    m_site->project.removeCachedPage("0.wpml");
+    std::unique_ptr<WebPageData> read(m_site->project.page("0.wpml", false));
+    QVERIFY(read);
+    QCOMPARE(read->components().size(), 1);
+    auto *form = dynamic_cast<TlvxDataContactForm *>(read->components().first());
+    QVERIFY(form);
+    QCOMPARE(form->languageData("")->labels(), QStringList({"Name", "E-mail", "", "Options"}));
+    QVERIFY(read->save());
+    QCOMPARE(TestFiles::readFile(path), saved);
+}
+
+void tst_ContactFormPublication::visitorSendsTheForm()
+{
+    if (!HeadlessBrowser::isAvailable() || PhpTool::program().isEmpty())
+        QSKIP("no headless browser or no php");
+    QTemporaryDir probe;
+    const QString pwned = probe.filePath("pwn");
+    const QString label = "Price: $5 ${system('touch " + pwned + "')} \\";
+    QVERIFY(saveFormPage(label));
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+
+    // The generated site with the program's mail functions, served by PHP.
+    FormPostSite site;
+    QVERIFY(site.isValid());
+    QVERIFY(FileSystemUtil::copyFolder(m_site->workPath(), site.sitePath()));
+    CustomConnexionSettings settings;
+    settings.setDefaultEmail(QStringLiteral("owner@site.test"));
+    QVERIFY(TestFiles::writeFile(site.filePath("vqCommonFunction.php"),
+                                 CommonPhpFunctionsFile::fileContent(settings).toUtf8()));
+    for (const char *name : {"vqStaticFunction.php", "vqErrorFunction.php"}) {
+        QFile::remove(site.filePath(name));
+        QVERIFY(QFile::copy(siteFunctions + name, site.filePath(name)));
+    }
+    QVERIFY(TestFiles::writeFile(site.filePath("favicon.ico"), QByteArray()));
+    QVERIFY(HeadlessBrowser::writeProbePage(site.sitePath(), "index.html", probeSteps));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+
+    HeadlessBrowser::PageRun run(site.url("probe.html"), m_program.filePath("chromium"), 6000);
+    run.start();
+    QVERIFY(run.waitForFinished(120000));
+    const QStringList console = run.console();
+    QVERIFY2(console.isEmpty(), qPrintable(console.join('\n')));
+    QCOMPARE(run.value("refused"), QStringLiteral("Please fill in the required fields|0"));
+    QCOMPARE(run.value("invalid"), QStringLiteral("true"));
+    QCOMPARE(run.value("sent"), QStringLiteral("Message sent|0"));
+    QCOMPARE(run.value("emptied"), QStringLiteral("true"));
+
+    // One mail: the one with every field filled in.
+    QCOMPARE(site.mailCount(), 1);
+    const QString body = site.mailBody(0);
+    QVERIFY2(body.startsWith(label
+                             + "\nAnn\n\nE-mail\nann@x.test\n\nHello <b>there</b>\n\n"
+                               "Options\nyes, no\n\n"),
+             qPrintable(body));
+    QVERIFY2(site.mailHeaders(0).contains("Reply-To:ann@x.test"), qPrintable(site.mailHeaders(0)));
+    QVERIFY(!QFileInfo::exists(pwned));
+    const QString log = site.serverOutput();
+    QVERIFY2(!log.contains("[404]") && !log.contains("Warning"), qPrintable(log));
+}
+
+QTEST_MAIN(tst_ContactFormPublication)
+#include "tst_ContactFormPublication.moc"
