@@ -46,6 +46,12 @@ void DynMenuNode::measure(const DynMenuDesign &design, const QSize &available)
     style.setFromTextStyle(design.rootStyle().textStyle());
     StyledText text;
     StyledText::appendPlainText(m_nodeData.label(), text, &style);
+    if (text.count() == 0) {
+        // Nothing to lay out: an empty label fits.
+        m_nodeData.setMaxVisible(-1);
+        m_nodeData.setRootWidth(leastRootWidth);
+        return;
+    }
     TextLayout layout(&text, QRect(QPoint(0, 0), available));
     layout.setSingleLine(true);
     layout.layout(false);
