@@ -5,6 +5,8 @@
 #include "core/util/HtmlUtil.h"
 #include "project/HTMLElementTemplateContext.h"
 
+#include <algorithm>
+
 namespace {
 
 // Horizontal padding of items aligned left or right.

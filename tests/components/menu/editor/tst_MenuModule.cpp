@@ -205,8 +205,16 @@ void tst_MenuModule::rendererShowsTheGradient()
     // Inside the border at the top, away from the labels: the gradient's first colour.
     const QColor top = picture.pixelColor(item->geometry().size().width() - 6, 1);
     QVERIFY2(near(top, QColor("#5c5c5c"), 16), qPrintable(top.name()));
-    // The link notice is never painted: nothing lies outside the menu's own drawing.
     QVERIFY(!module->lastComponentHtml().isEmpty());
+
+    // Linked entries bring no link notice: without its picture the menu paints nothing.
+    module->menuData()->menuTree().childs()[0].link().hyperLink().setWebUrl("http://a.org/");
+    module->setRendererEnabled(false);
+    const QImage bare = paintItem(item);
+    for (int y = 0; y < bare.height(); ++y) {
+        for (int x = 0; x < bare.width(); ++x)
+            QCOMPARE(bare.pixelColor(x, y).alpha(), 0);
+    }
 }
 
 void tst_MenuModule::gripsStopAtLeastSize()
