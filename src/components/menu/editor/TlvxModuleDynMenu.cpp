@@ -63,8 +63,7 @@ void TlvxModuleDynMenu::updateLiveStyle()
 
 QStringList TlvxModuleDynMenu::inspectorSheetNames() const
 {
-    return {QStringLiteral("InspectorDynMenu_general"), QStringLiteral("InspectorDynMenu_design"),
-            QStringLiteral("InspectorGeometry")};
+    return {QStringLiteral("InspectorGeometry")};
 }
 
 QString TlvxModuleDynMenu::inspectorTitle() const
