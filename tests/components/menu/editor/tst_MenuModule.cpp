@@ -84,6 +84,7 @@ private slots:
     void rendererShowsTheGradient();
     void gripsStopAtLeastSize();
     void storedMenuMeasuredWhenOpened();
+    void languageEditedLast_data();
     void languageEditedLast();
 
 private:
@@ -280,16 +281,28 @@ void tst_MenuModule::storedMenuMeasuredWhenOpened()
     }
 }
 
+void tst_MenuModule::languageEditedLast_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("french") << "fr" << QStringList{"fr", "en"};
+    QTest::newRow("no language") << "" << QStringList{""};
+}
+
 void tst_MenuModule::languageEditedLast()
 {
-    m_language = QStringLiteral("fr");
+    QFETCH(QString, edited);
+    QFETCH(QStringList, languages);
+    m_language = edited;
     m_view->reloadCurrentPage();
-    QCOMPARE(m_view->getCurrentLangCode(), QStringLiteral("fr"));
+    QCOMPARE(m_view->getCurrentLangCode(), edited);
     TlvxModuleDynMenu *module = addMenu();
     QVERIFY(module);
     TlvxDataDynMenu *data = module->menuData();
-    QCOMPARE(labels(data->languageData("fr")).first(), QStringLiteral("sample_menu 1"));
-    QCOMPARE(labels(data->languageData("en")), QStringList(6, QString()));
+    QCOMPARE(data->getLanguages(), languages);
+    QCOMPARE(labels(data->languageData(edited)).first(), QStringLiteral("sample_menu 1"));
+    if (!edited.isEmpty())
+        QCOMPARE(labels(data->languageData("en")), QStringList(6, QString()));
     module->updateLiveStyle();
     QCOMPARE(data->menuTree().childs().last().nodeData().label(), QStringLiteral("sample_menu 3"));
 }
