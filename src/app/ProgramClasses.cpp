@@ -9,6 +9,8 @@
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/editor/MediaEditorClasses.h"
+#include "components/menu/MenuXmlClasses.h"
+#include "components/menu/editor/MenuEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
@@ -31,6 +33,8 @@ void registerProgramClasses()
     registerPhotoAlbumEditorClasses();
     registerMediaXmlClasses();
     registerMediaEditorClasses();
+    registerMenuXmlClasses();
+    registerMenuEditorClasses();
     registerFormsXmlClasses();
     registerFormsEditor();
     registerGenerationSiteFiles();

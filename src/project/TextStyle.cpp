@@ -2,6 +2,7 @@
 
 #include "core/util/HtmlUtil.h"
 #include "core/xml/XmlMappingContext.h"
+#include "project/DynMenuTextStyle.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -80,6 +81,14 @@ QMap<QString, QString> buildFaceMap()
 } // namespace
 
 TextStyle::TextStyle() = default;
+
+TextStyle::TextStyle(const TextStyle &style, const DynMenuTextStyle &state)
+    : TextStyle(style)
+{
+    m_color = state.textColor();
+    m_backgroundColor = state.backgroundColor();
+    m_underline = state.isUnderline();
+}
 
 void TextStyle::setSize(double size)
 {

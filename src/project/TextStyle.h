@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class DynMenuTextStyle;
 class QComboBox;
 class QFont;
 
@@ -18,6 +19,8 @@ class TextStyle : public XmlMapping
 {
 public:
     TextStyle();
+    // The style with the state's text colour, background colour and underline.
+    TextStyle(const TextStyle &style, const DynMenuTextStyle &state);
 
     QString family() const { return m_family; }
     void setFamily(const QString &family) { m_family = family; }

@@ -1,5 +1,5 @@
+#include "components/shared/StyledText.h"
 #include "components/text/legacy/RichTextData.h"
-#include "components/text/legacy/StyledText.h"
 #include "project/TextStyle.h"
 
 #include <QDomDocument>

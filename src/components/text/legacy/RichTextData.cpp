@@ -1,8 +1,8 @@
 #include "components/text/legacy/RichTextData.h"
 
+#include "components/shared/StyledText.h"
 #include "components/text/legacy/MarkupEntities.h"
 #include "components/text/legacy/RichTextScanner.h"
-#include "components/text/legacy/StyledText.h"
 #include "core/util/Util.h"
 
 namespace {

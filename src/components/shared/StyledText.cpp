@@ -1,4 +1,4 @@
-#include "components/text/legacy/StyledText.h"
+#include "components/shared/StyledText.h"
 
 StyledChar *StyledText::at(int index)
 {

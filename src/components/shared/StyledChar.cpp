@@ -1,4 +1,4 @@
-#include "components/text/legacy/StyledChar.h"
+#include "components/shared/StyledChar.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
-#include "components/text/legacy/TextLayout.h"
+#include "components/shared/TextLayout.h"
 
-#include "components/text/legacy/StyledText.h"
+#include "components/shared/StyledText.h"
 #include "project/TextStyle.h"
 
 namespace {

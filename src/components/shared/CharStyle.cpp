@@ -1,4 +1,4 @@
-#include "components/text/legacy/CharStyle.h"
+#include "components/shared/CharStyle.h"
 
 #include "core/util/Util.h"
 #include "project/TextStyle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/text/legacy/CharStyle.h"
+#include "components/shared/CharStyle.h"
 
 #include <QChar>
 #include <QRect>

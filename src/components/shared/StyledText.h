@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/text/legacy/StyledChar.h"
+#include "components/shared/StyledChar.h"
 
 #include <QVector>
 

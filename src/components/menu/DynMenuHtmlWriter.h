@@ -1,0 +1,56 @@
+#pragma once
+
+#include "project/DynMenuTextStyle.h"
+#include "project/TextStyle.h"
+
+#include <QList>
+#include <QString>
+
+class DynMenuNode;
+class HTMLElementTemplateContext;
+class TlvxDataDynMenu;
+class TlvxLanguageDataDynMenu;
+
+// The HTML of one menu for one page language: the container with the configuration that the
+// site's menu script reads, and the top-level items as stacked boxes (vertical) or as one table
+// row (horizontal). It measures nothing: widths, cuts and the visible index are those of the
+// editor's last layout refresh.
+class DynMenuHtmlWriter
+{
+public:
+    // Applies the context's language to the menu's items.
+    DynMenuHtmlWriter(TlvxDataDynMenu &menu, HTMLElementTemplateContext *ctx);
+
+    QString html() const;
+    // The configuration object, every double quote written as two apostrophes.
+    QString configuration() const;
+
+private:
+    QString containerOpening() const;
+    QString verticalItems() const;
+    QString horizontalItems() const;
+    // Every visible item but the last, and the last too when items are hidden.
+    bool hasItemSeparator(int index) const;
+    QString label(const DynMenuNode &node) const;
+    QString itemClass(const DynMenuNode &node, bool rootClass) const;
+    // The top-level items that do not fit, carried by one extra element.
+    QList<const DynMenuNode *> hiddenItems() const;
+    // The number of top-level items written.
+    int visibleCount() const;
+
+    TlvxDataDynMenu &m_menu;
+    HTMLElementTemplateContext *m_ctx;
+    const TlvxLanguageDataDynMenu *m_languageData;
+    int m_width;
+    int m_height;
+    int m_visibleIndex;
+    bool m_hiddenItemsExist;
+    TextStyle m_rootText;
+    TextStyle m_subText;
+    DynMenuTextStyle m_rootOver;
+    DynMenuTextStyle m_subOver;
+    QString m_rootCss;
+    QString m_alignment;
+    bool m_separatorVisible;
+    QString m_separatorColor;
+};
