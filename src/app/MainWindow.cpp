@@ -320,6 +320,10 @@ void MainWindow::createPagesDock()
             &MainWindow::refreshPrestaShopComponents);
     connect(m_view, &WysiwygTolvexView::sig_snapShotWebPageChanged, m_pagesDock,
             &WebPageSelectorControl::refreshWebPage);
+    connect(m_pagesDock, &WebPageSelectorControl::langDialogSettingsRequired, m_view,
+            qOverload<>(&WysiwygTolvexView::editPageProperties_langTab));
+    connect(m_ui->actionPage_properties, &QAction::triggered, m_view,
+            qOverload<>(&WysiwygTolvexView::editPageProperties));
     auto *prestaMode = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+P")), this);
     prestaMode->setContext(Qt::ApplicationShortcut);
     connect(prestaMode, &QShortcut::activated, m_pageController,

@@ -15,6 +15,7 @@
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
+#include "pages/PageDialogsInstallation.h"
 #include "project/ProjectXmlClasses.h"
 #include "resources/ResourceKeyTrees.h"
 #include "themes/ThemesRegistration.h"
@@ -28,6 +29,7 @@ void registerProgramClasses()
     registerImageEditorClasses();
     registerButtonXmlClasses();
     installButtonPreviewWriter();
+    installPageDialogs();
     registerButtonEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerPhotoAlbumEditorClasses();

@@ -11,13 +11,18 @@
 #include "editor/LayerManagerWidget.h"
 #include "editor/LayoutRuleProxy.h"
 #include "editor/LayoutRuleWidget.h"
+#include "editor/PageDialogs.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "project/ApplicationSettings.h"
+#include "project/LanguageDependantData.h"
+#include "project/MultilanguageSupport.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SearchIndexContainer.h"
+#include "project/SitemapContainer.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/VirtualFileRecord.h"
 #include "project/WebPageData.h"
@@ -96,6 +101,8 @@ void WysiwygTolvexView::initialize(QWidget *inspectorParent)
     connect(scene->undoStack(), &QUndoStack::indexChanged, this,
             &WysiwygTolvexView::refreshVisibility);
     setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
+    if (QAction *transfer = scene->languageTransferAction())
+        connect(transfer, &QAction::triggered, this, &WysiwygTolvexView::transfertLanguagesDatas);
     reinitialize();
 }
 
@@ -361,6 +368,105 @@ void WysiwygTolvexView::onConfirmationDeleteCurrentPage(const QString &id, bool 
         accept = true;
     else if (answer == QDialogButtonBox::Cancel)
         accept = false;
+}
+
+void WysiwygTolvexView::editPageProperties_langTab()
+{
+    editPageProperties(QStringLiteral("tab_multilangage"));
+}
+
+void WysiwygTolvexView::editPageProperties()
+{
+    editPageProperties(QString());
+}
+
+void WysiwygTolvexView::editPageProperties(const QString &defaultTab)
+{
+    WebProject *project = WebProject::openedProject();
+    WebPageData *page = m_currentPage;
+    if (!project || !page)
+        return;
+    const QString keptName = page->virtualName();
+    const bool keptProtection = page->protectedPageFlag();
+    PagePropertiesChoice choice;
+    choice.multilanguage = page->isMultilanguage();
+    choice.properties = page->pageProperties();
+    choice.protectedPage = keptProtection;
+    choice.languageData = page->list();
+    if (!PageDialogs::editProperties(this, defaultTab, page, m_currentLangCode, choice))
+        return;
+
+    MultilanguageSupport support;
+    support.setEnabled(choice.multilanguage);
+    page->setMultilanguageSupport(support);
+    page->setList(choice.languageData);
+    refreshAfterSiteProperties();
+    page->setPageProperties(choice.properties);
+    page->setProtected(choice.protectedPage);
+    if (choice.protectedPage != keptProtection)
+        page->updateSearchIndex();
+    if (SearchIndexContainer *index = project->searchIndexContainer())
+        index->setModified();
+    if (SitemapContainer *sitemap = project->sitemap())
+        sitemap->setModified();
+    setModified(true);
+    const bool saved = project->savePage();
+    project->save();
+    const QString pageName = page->fileName();
+    if (choice.properties.customPageName() != keptName)
+        project->rewritePagesLinkingTo(pageName);
+    // Reading the page again announces the changed properties.
+    onWebProject_reading_page(page);
+    // A page whose save failed keeps its changes offered at the next close.
+    if (!saved)
+        setModified(true);
+}
+
+void WysiwygTolvexView::transfertLanguagesDatas()
+{
+    WebProject *project = WebProject::openedProject();
+    if (!project)
+        return;
+    const QString source = PageDialogs::chooseTransferSource(
+        this, m_currentLangCode, project->multilanguageSettings().languages(), m_currentPage);
+    if (source == QLatin1String("-1"))
+        return;
+    const QString target = m_currentLangCode;
+    if (m_currentPage) {
+        LanguageDependantDataList &items = m_currentPage->list();
+        const char *pageItemClass = "LanguageDependantDataPage";
+        LanguageDependantData *to = items.data(target, true, pageItemClass);
+        LanguageDependantData *from = items.data(source, true, pageItemClass);
+        if (to && from && to != from) {
+            const QString dump = from->toXmlString(QStringLiteral("dump"), false);
+            to->fromXmlString(dump, QStringLiteral("dump"));
+            to->setLang(target);
+        }
+    }
+
+    ResourceReferenceOperation operation;
+    operation.initCopyLangDatas(source, target);
+    QList<WysiwygComponent *> changed;
+    QStringList dumps;
+    for (QGraphicsItem *item : scene()->items(Qt::AscendingOrder)) {
+        auto *component = dynamic_cast<WysiwygComponent *>(item);
+        if (!component || !component->isActive() || !component->module())
+            continue;
+        WysiwygModuleGeneric *module = component->module();
+        auto *snapshot = dynamic_cast<TlvxDataGeneric *>(module->getDataSnapshot());
+        if (!snapshot)
+            continue;
+        snapshot->applyResourceOperation(&operation);
+        module->onInspectorValueChanged(nullptr, module->getData(), snapshot);
+        dumps.append(snapshot->toXmlString(QStringLiteral("dump"), true));
+        changed.append(component);
+    }
+    if (changed.isEmpty())
+        return;
+    if (auto *pageScene = qobject_cast<WysiwygScene *>(scene()))
+        pageScene->pushPropertyChange(changed, dumps);
+    for (WysiwygComponent *component : std::as_const(changed))
+        component->module()->onPropertyChanged(QString());
 }
 
 void WysiwygTolvexView::refreshImageReferential(WebPageData *page)

@@ -99,6 +99,15 @@ public slots:
     void onConfirmationClosingCurrentPage(bool &accept, bool &save);
     // Asked before a page or template file is erased.
     void onConfirmationDeleteCurrentPage(const QString &id, bool &accept);
+    // The properties of the page shown, on its multi-language tab or on the tab named; once
+    // accepted the page is saved, the pages linking to it are written again after a change of
+    // name, and the page is read again.
+    void editPageProperties_langTab();
+    void editPageProperties(const QString &defaultTab);
+    void editPageProperties();
+    // Copies what the page and its components hold in a language the user chooses into the
+    // language being edited; the components' part is one undo step.
+    void transfertLanguagesDatas();
 
 protected:
     void createInspectorSheets() override;

@@ -1010,6 +1010,13 @@ bool WebProject::markAllPagesModified(bool includeCurrent)
     return writePages(names, true, true);
 }
 
+bool WebProject::rewritePagesLinkingTo(const QString &pageName)
+{
+    QStringList names = pagesLinkingTo(pageName);
+    names.removeAll(pageName);
+    return writePages(names, true, true);
+}
+
 bool WebProject::refreshProtectedPages()
 {
     QStringList names;

@@ -166,6 +166,9 @@ public:
     bool isLinkReferenced(HyperLink *link);
     bool isPageReferencedElsewhere(const QString &pageName);
     QStringList pagesLinkingTo(const QString &pageName);
+    // Writes again, with their links refreshed, the other pages that link to the page (after it
+    // was renamed); each page that cannot be written is reported.
+    bool rewritePagesLinkingTo(const QString &pageName);
     bool pagesRequiringFiles(const QStringList &names, QList<WebPageData *> &out);
     bool hasMultilanguagePage();
 

@@ -5,7 +5,9 @@
 #include "project/WebCompData.h"
 
 #include <QColor>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A page component of the page editor tests: a filled box with a label and a background
@@ -42,6 +44,19 @@ public:
 
 protected:
     void xmlSerializeFields(XmlMappingContext *context) override;
+};
+
+// Stands for the main window that the project reports to.
+class MainWindowStub : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void onPageSaved(const QString &id) { saved.append(id); }
+    void displayWarning(const QString &, const QString &) {}
+
+public:
+    QStringList saved;
 };
 
 void registerPageEditorTestClasses();

@@ -30,19 +30,6 @@
 #include <QTest>
 #include <QTimer>
 
-// Stands for the main window that the project reports to.
-class MainWindowStub : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(const QString &id) { saved.append(id); }
-    void displayWarning(const QString &, const QString &) {}
-
-public:
-    QStringList saved;
-};
-
 // What a question box showed, and the button it was answered with.
 struct AskedQuestion
 {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the page editor the page properties and language transfer dialogs.
+void installPageDialogs();
