@@ -8,6 +8,7 @@
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -48,6 +49,15 @@ void registerPageEditorTestClasses()
     XmlMappingRegistration::add<PageBoxData>(QStringLiteral("TlvxDataPageBox"));
     XmlMappingRegistration::add<PageOlderBoxData>(QStringLiteral("WebCompColorizedZoneData"));
     ModuleRegistry::add<PageBoxModule>(QStringLiteral("TlvxDataPageBox"));
+}
+
+bool blockPageWrites(const QString &site)
+{
+    const QString pages = site + QStringLiteral("web_pages");
+    if (!QDir(pages).removeRecursively())
+        return false;
+    QFile blocker(pages);
+    return blocker.open(QIODevice::WriteOnly);
 }
 
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)

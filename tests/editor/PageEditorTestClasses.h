@@ -60,6 +60,9 @@ public:
 };
 
 void registerPageEditorTestClasses();
+// Replaces the pages folder of a site by a file, so that no page can be written; false when
+// that cannot be done.
+bool blockPageWrites(const QString &site);
 // Replaces every occurrence of from in a file; false when it cannot be read or written.
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
 

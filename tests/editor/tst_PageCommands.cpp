@@ -181,11 +181,7 @@ void tst_PageCommands::multilanguageTab()
 void tst_PageCommands::failedSaveStaysOffered()
 {
     installProperties(true);
-    const QString pages = m_sites->siteA() + "web_pages";
-    QVERIFY(QDir(pages).removeRecursively());
-    QFile blocker(pages);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(blockPageWrites(m_sites->siteA()));
     QTimer closer;
     connect(&closer, &QTimer::timeout, [] {
         if (QWidget *box = QApplication::activeModalWidget())

@@ -309,12 +309,7 @@ void tst_WysiwygTolvexView::failedWriteKeepsModified()
 {
     scene()->selectComponents({component("second")});
     scene()->moveSelectionBy(QPointF(0, 10));
-    // The pages folder is replaced by a file: the page cannot be written.
-    const QString pages = m_sites->siteA() + "web_pages";
-    QVERIFY(QDir(pages).removeRecursively());
-    QFile blocker(pages);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(blockPageWrites(m_sites->siteA()));
     QTimer closer;
     connect(&closer, &QTimer::timeout, [] {
         if (QWidget *box = QApplication::activeModalWidget())
