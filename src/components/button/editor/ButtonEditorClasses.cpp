@@ -1,6 +1,7 @@
 #include "components/button/editor/ButtonEditorClasses.h"
 
 #include "components/button/editor/InspectorAnchor_general.h"
+#include "components/button/editor/InspectorButton_general.h"
 #include "components/button/editor/TlvxModuleAnchor.h"
 #include "components/button/editor/TlvxModuleButton.h"
 #include "components/button/editor/TlvxModuleButtonV4.h"
@@ -14,5 +15,6 @@ void registerButtonEditorClasses()
     ModuleRegistry::add<TlvxModuleButtonV4>(QStringLiteral("TlvxDataButtonV4"));
     ModuleRegistry::add<TlvxModuleColorZone>(QStringLiteral("TlvxDataColorZone"));
     ModuleRegistry::add<TlvxModuleAnchor>(QStringLiteral("TlvxDataAnchor"));
+    InspectorSheetRegistry::add<InspectorButton_general>(QStringLiteral("InspectorButton_general"));
     InspectorSheetRegistry::add<InspectorAnchor_general>(QStringLiteral("InspectorAnchor_general"));
 }
