@@ -2,6 +2,7 @@
 
 #include "components/button/editor/InspectorAnchor_general.h"
 #include "components/button/editor/InspectorButton_general.h"
+#include "components/button/editor/InspectorButton_text.h"
 #include "components/button/editor/TlvxModuleAnchor.h"
 #include "components/button/editor/TlvxModuleButton.h"
 #include "components/button/editor/TlvxModuleButtonV4.h"
@@ -16,5 +17,6 @@ void registerButtonEditorClasses()
     ModuleRegistry::add<TlvxModuleColorZone>(QStringLiteral("TlvxDataColorZone"));
     ModuleRegistry::add<TlvxModuleAnchor>(QStringLiteral("TlvxDataAnchor"));
     InspectorSheetRegistry::add<InspectorButton_general>(QStringLiteral("InspectorButton_general"));
+    InspectorSheetRegistry::add<InspectorButton_text>(QStringLiteral("InspectorButton_text"));
     InspectorSheetRegistry::add<InspectorAnchor_general>(QStringLiteral("InspectorAnchor_general"));
 }

@@ -1,17 +1,24 @@
 #include "ButtonEditorCanvas.h"
 #include "components/button/TlvxDataButtonV4.h"
+#include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/InspectorButton_general.h"
+#include "components/button/editor/InspectorButton_text.h"
+#include "editor/GroupTextStyleButtonWidget.h"
 #include "editor/InspectorHyperlink.h"
 #include "editor/TlvxLinkWidget.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygPropertiesManager.h"
 #include "editor/WysiwygTlvxScene.h"
+#include "project/WebProject.h"
 #include "widgets/ColorControlPicker.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -101,12 +108,17 @@ private slots:
     void styleSwitchRederivesChainedStates();
     void nothingBoundWritesNothing();
     void loadedButtonShowsItsLook();
+    void textLists();
+    void labelOfTheEditedLanguage();
+    void textSettingsOfTwoButtons();
 
 private:
     WysiwygTlvxScene *scene() const { return m_canvas->scene(); }
     WysiwygInspector *inspector() const { return m_canvas->inspector(); }
     InspectorButton_general *general() const;
     template<typename T> T *generalChild(const QString &name) const;
+    InspectorButton_text *textSheet() const;
+    template<typename T> T *textChild(const QString &name) const;
     WysiwygComponent *newButton(const QString &className = QStringLiteral("TlvxDataButton"));
 
     std::unique_ptr<ButtonEditorCanvas> m_canvas;
@@ -142,6 +154,20 @@ template<typename T> T *tst_ButtonSheets::generalChild(const QString &name) cons
     return child;
 }
 
+InspectorButton_text *tst_ButtonSheets::textSheet() const
+{
+    return qobject_cast<InspectorButton_text *>(
+        inspector()->sheet(QStringLiteral("InspectorButton_text")));
+}
+
+template<typename T> T *tst_ButtonSheets::textChild(const QString &name) const
+{
+    T *child = textSheet()->findChild<T *>(name);
+    if (!child)
+        qWarning("no child %s", qPrintable(name));
+    return child;
+}
+
 WysiwygComponent *tst_ButtonSheets::newButton(const QString &className)
 {
     return scene()->addNewElement(className, QString());
@@ -165,7 +191,8 @@ void tst_ButtonSheets::sheetsOfBothGenerations()
         {newButton(className == "TlvxDataButton" ? "TlvxDataButtonV4" : "TlvxDataButton")});
     scene()->selectComponents({newButton(className)});
     QCOMPARE(ButtonEditorCanvas::shownSheets(inspector()),
-             (QStringList{"InspectorButton_general", "InspectorHyperlink", "InspectorGeometry"}));
+             (QStringList{"InspectorButton_general", "InspectorButton_text", "InspectorHyperlink",
+                          "InspectorGeometry"}));
     QCOMPARE(inspector()->windowTitle(), QStringLiteral("Button properties"));
     auto *link = qobject_cast<InspectorHyperlink *>(
         inspector()->sheet(QStringLiteral("InspectorHyperlink")));
@@ -386,6 +413,121 @@ void tst_ButtonSheets::loadedButtonShowsItsLook()
     // Showing the stored look is no edit.
     QCOMPARE(buttonOf(scene()->componentById(id))->toXmlString(QStringLiteral("dump"), true),
              stored.toXmlString(QStringLiteral("dump"), true));
+}
+
+void tst_ButtonSheets::textLists()
+{
+    scene()->selectComponents({newButton()});
+    QCOMPARE(textSheet()->iconName(), QStringLiteral("text.png"));
+    QVERIFY(QFileInfo::exists(
+        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/text.png")));
+    auto *margin = textChild<QComboBox>(QStringLiteral("cb_text_margin"));
+    QStringList margins;
+    QList<int> marginValues;
+    for (int v = 0; v <= 50; v += 5) {
+        margins << QStringLiteral("%1%").arg(v);
+        marginValues << v;
+    }
+    QCOMPARE(itemTexts(margin), margins);
+    QCOMPARE(itemValues(margin), marginValues);
+
+    QStringList sizes;
+    for (int v = 8; v <= 28; ++v)
+        sizes << QString::number(v);
+    sizes << "36"
+          << "40"
+          << "44"
+          << "48"
+          << "54"
+          << "60"
+          << "63"
+          << "72"
+          << "84"
+          << "96";
+    auto *size = textChild<QComboBox>(QStringLiteral("comboSize"));
+    QCOMPARE(itemTexts(size), sizes);
+    // The stored size of a new button is shown.
+    QCOMPARE(size->currentText(), QStringLiteral("12"));
+
+    // Underlining is set per state in the general sheet.
+    auto *style = textChild<GroupTextStyleButtonWidget>(QStringLiteral("group_text_style"));
+    QButtonGroup *group = style->findChild<QButtonGroup *>();
+    QVERIFY(group);
+    QVERIFY(group->button(GroupTextStyleButtonWidget::Underline)->isHidden());
+    QVERIFY(!group->button(GroupTextStyleButtonWidget::Bold)->isHidden());
+}
+
+void tst_ButtonSheets::labelOfTheEditedLanguage()
+{
+    // A button labelled in English only; the language being edited is the site's default.
+    TlvxDataButton stored;
+    stored.setSize(QSize(130, 30));
+    stored.languageData(QStringLiteral("en"))->setLabel(QStringLiteral("Hello"));
+    stored.languageData(QStringLiteral("en"))->setTooltip(QStringLiteral("Say hello"));
+    const QString id = scene()->createComponentFromDump(
+        stored.className(), stored.toXmlString(QStringLiteral("dump"), true), true, QString(),
+        false);
+    WysiwygComponent *item = scene()->componentById(id);
+    QUndoStack *undo = scene()->undoStack();
+    const int steps = undo->count();
+    scene()->selectComponents({item});
+    const QString edited = textSheet()->currentLanguage();
+    QCOMPARE(edited, m_canvas->project()->defaultLanguage());
+    QVERIFY(edited != QStringLiteral("en"));
+    auto *label = textChild<QLineEdit>(QStringLiteral("edit_button_label"));
+    auto *tooltip = textChild<QLineEdit>(QStringLiteral("edit_tooltip"));
+    QVERIFY(label->isEnabled());
+    QVERIFY(label->text().isEmpty());
+    QVERIFY(tooltip->text().isEmpty());
+    // Showing the texts is no edit.
+    QCOMPARE(undo->count(), steps);
+
+    label->setFocus();
+    QTest::keyClicks(label, QStringLiteral("Hi"));
+    TlvxDataButton *live = buttonOf(item);
+    QCOMPARE(live->languageData(edited)->label(), QStringLiteral("Hi"));
+    QCOMPARE(live->languageData(QStringLiteral("en"))->label(), QStringLiteral("Hello"));
+    QCOMPARE(undo->count(), steps + 1);
+    QTest::keyClicks(tooltip, QStringLiteral("Tip"));
+    QCOMPARE(live->languageData(edited)->tooltip(), QStringLiteral("Tip"));
+    QCOMPARE(live->languageData(QStringLiteral("en"))->tooltip(), QStringLiteral("Say hello"));
+
+    undo->undo();
+    QVERIFY(buttonOf(item)->languageData(edited)->label().isEmpty());
+    QCOMPARE(buttonOf(item)->languageData(QStringLiteral("en"))->label(), QStringLiteral("Hello"));
+    // The sheet follows the undone state.
+    QVERIFY(label->text().isEmpty());
+
+    // A button showing its label in the edited language.
+    scene()->selectComponents({newButton()});
+    QCOMPARE(label->text(), QStringLiteral("Sample text"));
+}
+
+void tst_ButtonSheets::textSettingsOfTwoButtons()
+{
+    WysiwygComponent *first = newButton();
+    WysiwygComponent *second = newButton(QStringLiteral("TlvxDataButtonV4"));
+    scene()->selectComponents({first, second});
+    QVERIFY(textSheet()->isShown());
+    QVERIFY(!textChild<QLineEdit>(QStringLiteral("edit_button_label"))->isEnabled());
+    QVERIFY(!textChild<QLineEdit>(QStringLiteral("edit_tooltip"))->isEnabled());
+
+    QUndoStack *undo = scene()->undoStack();
+    const int steps = undo->count();
+    choose(textChild<QComboBox>(QStringLiteral("comboSize")), QStringLiteral("20"));
+    choose(textChild<QComboBox>(QStringLiteral("cb_text_margin")), QStringLiteral("15%"));
+    auto *style = textChild<GroupTextStyleButtonWidget>(QStringLiteral("group_text_style"));
+    style->findChild<QButtonGroup *>()->button(GroupTextStyleButtonWidget::Bold)->click();
+    for (WysiwygComponent *item : {first, second}) {
+        const ButtonGraphicProperties &props = buttonOf(item)->graphicProps();
+        QCOMPARE(props.textStyle().size(), 20.0);
+        QVERIFY(props.textStyle().isBold());
+        QVERIFY(!props.textStyle().isItalic());
+        QCOMPARE(props.textMargin(), 15);
+        QCOMPARE(buttonOf(item)->languageData(textSheet()->currentLanguage())->label(),
+                 QStringLiteral("Sample text"));
+    }
+    QCOMPARE(undo->count(), steps + 1);
 }
 
 QTEST_MAIN(tst_ButtonSheets)
