@@ -16,6 +16,8 @@
 #include "editor/WysiwygPropertyChangeCommand.h"
 #include "editor/WysiwygRemoveComponentsCommand.h"
 #include "editor/WysiwygView.h"
+#include "project/HyperLink.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WysiwygClipboardData.h"
 #include "project/WysiwygDataGeneric.h"
 #include "widgets/QvEventFilter.h"
@@ -231,8 +233,18 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
     const int z = topZValue() + zStep;
     clearSelection();
 
-    XmlMapping *object = XmlMapping::createInstance(className);
+    // A blog link is a button whose link leads to the blog: the module sees the link when it
+    // writes the new button's label.
+    const bool blogLink = className == QLatin1String("TlvxDataBlog");
+    XmlMapping *object
+        = XmlMapping::createInstance(blogLink ? QStringLiteral("TlvxDataButton") : className);
     auto *data = dynamic_cast<WysiwygDataGeneric *>(object);
+    if (blogLink) {
+        auto *component = dynamic_cast<TlvxDataGeneric *>(data);
+        HyperLink *link = component ? component->componentLink() : nullptr;
+        if (link)
+            link->setLinkType(HyperLink::BlogLink);
+    }
     if (!data) {
         delete object;
         QMessageBox::information(QApplication::activeWindow(), QString(),

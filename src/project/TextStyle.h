@@ -36,9 +36,12 @@ public:
     void setBackgroundColor(const TlvxColor &color) { m_backgroundColor = color; }
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment) { m_alignment = alignment; }
+    int &alignmentField() { return m_alignment; }
     int fontWeight() const { return m_fontWeight; }
     void setFontWeight(int weight) { m_fontWeight = weight; }
     double size() const { return m_size; }
+    // The pixel size as inspector sheets bind it; the sheets offer no size below 8.
+    int &sizeField() { return m_size; }
     // Truncated toward zero; never below 8.
     void setSize(double size);
 

@@ -33,10 +33,13 @@ public:
     DropShadow &shadow() { return m_shadow; }
     const DropShadow &shadow() const { return m_shadow; }
     int textMargin() const { return m_textMargin; }
+    int &textMarginField() { return m_textMargin; }
     void setTextMargin(int percent) { m_textMargin = percent; }
     int corner() const { return m_corner; }
+    int &cornerField() { return m_corner; }
     void setCorner(int percent) { m_corner = percent; }
     int buttonStyle() const { return m_buttonStyle; }
+    int &buttonStyleField() { return m_buttonStyle; }
     void setButtonStyle(int style) { m_buttonStyle = style; }
     bool isButtonStyle1() const { return m_buttonStyle == GradientStyle; }
     bool isButtonStyle2() const { return m_buttonStyle == AquaStyle; }
@@ -49,8 +52,10 @@ public:
     HyperLink &link() { return m_link; }
     const HyperLink &link() const { return m_link; }
     bool isEnabledOver() const { return m_enabledOver; }
+    bool &enabledOverField() { return m_enabledOver; }
     void setEnabledOver(bool on) { m_enabledOver = on; }
     bool isEnabledActive() const { return m_enabledActive; }
+    bool &enabledActiveField() { return m_enabledActive; }
     void setEnabledActive(bool on) { m_enabledActive = on; }
     WebFontUsageList &fontUsage() { return m_fontUsage; }
     const WebFontUsageList &fontUsage() const { return m_fontUsage; }

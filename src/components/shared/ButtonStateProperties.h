@@ -31,18 +31,24 @@ public:
     TlvxColor &fontColor() { return m_fontColor; }
     const TlvxColor &fontColor() const { return m_fontColor; }
     bool chainColors() const { return m_chainColors; }
+    bool &chainColorsField() { return m_chainColors; }
     void setChainColors(bool on) { m_chainColors = on; }
     bool fontShadow() const { return m_fontShadow; }
     void setFontShadow(bool on) { m_fontShadow = on; }
     bool fontUnderline() const { return m_fontUnderline; }
+    bool &fontUnderlineField() { return m_fontUnderline; }
     void setFontUnderline(bool on) { m_fontUnderline = on; }
     int pictoPercentSize() const { return m_pictoPercentSize; }
+    int &pictoPercentSizeField() { return m_pictoPercentSize; }
     void setPictoPercentSize(int percent) { m_pictoPercentSize = percent; }
     bool isPersonalizedBg() const { return m_personalizedBg; }
+    bool &personalizedBgField() { return m_personalizedBg; }
     void setPersonalizedBg(bool on) { m_personalizedBg = on; }
     bool isPersonalizedPicto() const { return m_personalizedPicto; }
+    bool &personalizedPictoField() { return m_personalizedPicto; }
     void setPersonalizedPicto(bool on) { m_personalizedPicto = on; }
     bool isPersonalizedText() const { return m_personalizedText; }
+    bool &personalizedTextField() { return m_personalizedText; }
     void setPersonalizedText(bool on) { m_personalizedText = on; }
 
     // Recomputes border, inner border and relief colours from the base colour; aqua buttons

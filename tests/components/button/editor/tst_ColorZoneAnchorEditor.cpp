@@ -1,28 +1,20 @@
-#include "TestEnvironment.h"
-#include "components/button/ButtonXmlClasses.h"
+#include "ButtonEditorCanvas.h"
 #include "components/button/TlvxDataAnchor.h"
 #include "components/button/TlvxDataColorZone.h"
-#include "components/button/editor/ButtonEditorClasses.h"
 #include "components/button/editor/InspectorAnchor_general.h"
 #include "components/button/editor/TlvxModuleAnchor.h"
 #include "components/button/editor/TlvxModuleColorZone.h"
-#include "core/util/FileSystemUtil.h"
-#include "editor/ComponentRenderService.h"
 #include "editor/TlvxLinkWidget.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
-#include "editor/WysiwygToolBar.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -30,28 +22,9 @@
 
 namespace {
 
-QImage paintItem(WysiwygComponent *item)
-{
-    QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    item->module()->paint(&painter);
-    painter.end();
-    return picture;
-}
-
 bool between(int value, int a, int b)
 {
     return value >= qMin(a, b) - 3 && value <= qMax(a, b) + 3;
-}
-
-QStringList shownSheets(WysiwygInspector *inspector)
-{
-    QStringList shown;
-    const QList<QWidget *> sheets = inspector->toolBar()->shownSheets();
-    for (QWidget *widget : sheets)
-        shown << QString::fromLatin1(widget->metaObject()->className());
-    return shown;
 }
 
 } // namespace
@@ -72,45 +45,21 @@ private slots:
     void linkWidgetOffersPageAnchors();
 
 private:
-    WysiwygTlvxScene *scene() const { return m_view->pageScene(); }
-    WysiwygInspector *inspector() const { return m_view->inspector(); }
+    WysiwygTlvxScene *scene() const { return m_canvas->scene(); }
+    WysiwygInspector *inspector() const { return m_canvas->inspector(); }
 
-    QTemporaryDir m_dir;
-    QString m_previousFolder;
-    QString m_language = QStringLiteral("en");
-    std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<WysiwygTolvexView> m_view;
+    std::unique_ptr<ButtonEditorCanvas> m_canvas;
 };
 
 void tst_ColorZoneAnchorEditor::initTestCase()
 {
-    registerProjectXmlClasses();
-    registerButtonXmlClasses();
-    registerButtonEditorClasses();
-    // The renderer's scripts and the editor's pictures are found from the working folder.
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(VELLORIA_SOURCE_DIR));
-    const QString site = m_dir.path() + QStringLiteral("/site/");
-    QVERIFY(FileSystemUtil::copyFolder(
-        TestEnvironment::fixture(QStringLiteral("image_editor/site")), site));
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->open(site, true));
-    QVERIFY(QDir().mkpath(m_project->projectContext().imagesPath()));
-    WebProject::setCurrentProject(m_project.get());
-    m_view = std::make_unique<WysiwygTolvexView>();
-    m_view->setCursorPath(
-        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/"));
-    m_view->initialize(nullptr);
-    m_view->setSelectedLanguage(&m_language);
-    scene()->setSceneRect(QRectF(0, 0, 2000, 1500));
+    m_canvas = std::make_unique<ButtonEditorCanvas>();
+    QVERIFY(m_canvas->open());
 }
 
 void tst_ColorZoneAnchorEditor::cleanupTestCase()
 {
-    m_view.reset();
-    ComponentRenderService::shutdown();
-    WebProject::setCurrentProject(nullptr);
-    QDir::setCurrent(m_previousFolder);
+    m_canvas.reset();
 }
 
 void tst_ColorZoneAnchorEditor::init()
@@ -138,7 +87,7 @@ void tst_ColorZoneAnchorEditor::newZone()
 
     // The renderer's picture: its centre lies between the two colours.
     QVERIFY(loaded.wait(30000));
-    const QColor centre = paintItem(item).pixelColor(75, 50);
+    const QColor centre = ButtonEditorCanvas::paintModule(item).pixelColor(75, 50);
     const QColor top("#5ba1f9");
     const QColor bottom("#226fdb");
     QVERIFY2(between(centre.red(), top.red(), bottom.red())
@@ -158,9 +107,9 @@ void tst_ColorZoneAnchorEditor::zoneMinimumSizeAndLinkNotice()
     QCOMPARE(item->minimumSize(), QSize(41, 41));
 
     module->setRendererEnabled(false);
-    const QImage plain = paintItem(item);
+    const QImage plain = ButtonEditorCanvas::paintModule(item);
     data->link().setWebUrl(QStringLiteral("http://example.org/"));
-    const QImage linked = paintItem(item);
+    const QImage linked = ButtonEditorCanvas::paintModule(item);
     QCOMPARE(plain.pixelColor(140, 5).alpha(), 0);
     QVERIFY(linked.pixelColor(140, 5).alpha() > 0);
     QCOMPARE(linked.pixelColor(10, 90).alpha(), 0);
@@ -170,7 +119,7 @@ void tst_ColorZoneAnchorEditor::zoneSheets()
 {
     WysiwygComponent *item = scene()->addNewElement(QStringLiteral("TlvxDataColorZone"), QString());
     scene()->selectComponents({item});
-    QCOMPARE(shownSheets(inspector()),
+    QCOMPARE(ButtonEditorCanvas::shownSheets(inspector()),
              (QStringList{"InspectorBackground", "InspectorHyperlink", "InspectorGeometry"}));
     QCOMPARE(inspector()->windowTitle(), QStringLiteral("Color zone properties"));
     auto *opacity = inspector()
@@ -191,11 +140,11 @@ void tst_ColorZoneAnchorEditor::newAnchor()
     QCOMPARE(module->caption(), QStringLiteral("Component Name"));
     QCOMPARE(module->inspectorTitle(), QStringLiteral("Anchor properties"));
     // Blue placeholder while unnamed, green once named.
-    QColor box = paintItem(item).pixelColor(70, 30);
+    QColor box = ButtonEditorCanvas::paintModule(item).pixelColor(70, 30);
     QVERIFY2(box.blue() > box.green(), qPrintable(box.name(QColor::HexArgb)));
     data->setAnchorName(QStringLiteral("intro"));
     QCOMPARE(module->caption(), QStringLiteral("#intro"));
-    box = paintItem(item).pixelColor(70, 30);
+    box = ButtonEditorCanvas::paintModule(item).pixelColor(70, 30);
     QVERIFY2(box.green() > box.blue(), qPrintable(box.name(QColor::HexArgb)));
 
     QCOMPARE(item->minimumSize(), QSize(1, 1));
@@ -208,7 +157,7 @@ void tst_ColorZoneAnchorEditor::anchorNameEdit()
     WysiwygComponent *first = scene()->addNewElement(QStringLiteral("TlvxDataAnchor"), QString());
     WysiwygComponent *second = scene()->addNewElement(QStringLiteral("TlvxDataAnchor"), QString());
     scene()->selectComponents({first, second});
-    QCOMPARE(shownSheets(inspector()),
+    QCOMPARE(ButtonEditorCanvas::shownSheets(inspector()),
              (QStringList{"InspectorAnchor_general", "InspectorGeometry"}));
     auto *sheet = qobject_cast<InspectorAnchor_general *>(
         inspector()->sheet(QStringLiteral("InspectorAnchor_general")));
@@ -245,7 +194,8 @@ void tst_ColorZoneAnchorEditor::linkWidgetOffersPageAnchors()
                           .replace(QStringLiteral("<OBJECT"),
                                    QStringLiteral("<OBJECT type=\"TlvxDataAnchor\""));
     }
-    QFile page(m_project->projectContext().webPagesPath() + QStringLiteral("anchors.wpml"));
+    QFile page(m_canvas->project()->projectContext().webPagesPath()
+               + QStringLiteral("anchors.wpml"));
     QVERIFY(QDir().mkpath(QFileInfo(page).path()));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page><components>"
