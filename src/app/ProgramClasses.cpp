@@ -11,6 +11,7 @@
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
+#include "components/text/editor/TextEditorClasses.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/ProjectXmlClasses.h"
 #include "resources/ResourceKeyTrees.h"
@@ -21,6 +22,7 @@ void registerProgramClasses()
 {
     registerProjectXmlClasses();
     registerTextXmlClasses();
+    registerTextEditorClasses();
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerButtonXmlClasses();

@@ -1,0 +1,12 @@
+#include "components/text/editor/TextEditorClasses.h"
+
+#include "components/text/editor/InspectorRichText.h"
+#include "components/text/editor/TlvxModuleText.h"
+#include "editor/InspectorSheetRegistry.h"
+#include "project/ModuleRegistry.h"
+
+void registerTextEditorClasses()
+{
+    ModuleRegistry::add<TlvxModuleText>(QStringLiteral("TlvxDataRichText"));
+    InspectorSheetRegistry::add<InspectorRichText>(QStringLiteral("InspectorRichText"));
+}
