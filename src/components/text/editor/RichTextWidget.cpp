@@ -279,8 +279,12 @@ void RichTextWidget::patchDefaultFont()
         change.setFontPointSize(size);
         changed = true;
     }
-    if (changed)
-        first.mergeBlockCharFormat(change);
+    if (!changed)
+        return;
+    first.mergeBlockCharFormat(change);
+    // The editor may keep a typing format of its own from loading the text.
+    if (document->isEmpty())
+        m_editor->mergeCurrentCharFormat(change);
 }
 
 void RichTextWidget::textAlignmentChanged(Qt::Alignment alignment)

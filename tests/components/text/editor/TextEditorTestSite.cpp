@@ -69,6 +69,11 @@ private:
 
 TextEditorTestSite::TextEditorTestSite() = default;
 
+void TextEditorTestSite::registerFixtureCatalog()
+{
+    WebFontCatalogRegistry::add<FixtureCatalog>(WebFontCatalogSource::catalogName());
+}
+
 TextEditorTestSite::~TextEditorTestSite()
 {
     m_view.reset();
@@ -80,7 +85,7 @@ bool TextEditorTestSite::open()
     registerProjectXmlClasses();
     registerTextXmlClasses();
     registerTextEditorClasses();
-    WebFontCatalogRegistry::add<FixtureCatalog>(WebFontCatalogSource::catalogName());
+    registerFixtureCatalog();
     const QString site = m_dir.path() + QStringLiteral("/site/");
     if (!m_dir.isValid()
         || !FileSystemUtil::copyFolder(QStringLiteral(VELLORIA_FIXTURES_DIR "/text_editor/site"),

@@ -25,6 +25,8 @@ public:
     TextEditorTestSite();
     ~TextEditorTestSite();
 
+    // Makes the fixture file the web font catalogue.
+    static void registerFixtureCatalog();
     // Registers the classes, opens the site, shows the view and places the two texts.
     bool open();
     WysiwygTolvexView *view() const { return m_view.get(); }

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -35,6 +36,7 @@ private slots:
     void editWithoutTypingAddsNoStep();
     void copiedFormattingPastesIntoAnotherText();
     void foreignHtmlPastesAsPlainText();
+    void emptyTextStartsInTheSizeChosenLast();
 
 private:
     std::unique_ptr<TextEditorTestSite> site;
@@ -159,6 +161,28 @@ void tst_TextInPlaceEditing::foreignHtmlPastesAsPlainText()
     const QString pasted = site->storedText(site->empty);
     QVERIFY2(pasted.contains(QLatin1String("loud")), qPrintable(pasted));
     QVERIFY2(!hasBoldRun(pasted, QStringLiteral("loud")), qPrintable(pasted));
+}
+
+void tst_TextInPlaceEditing::emptyTextStartsInTheSizeChosenLast()
+{
+    QTextEdit *editor = site->startEditing(site->linked);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End, Qt::ShiftModifier);
+    auto *sizes = site->shownToolbar()->findChild<QComboBox *>(QStringLiteral("comboSize"));
+    QVERIFY(sizes);
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("16")));
+    emit sizes->textActivated(QStringLiteral("16"));
+    site->click(TextEditorTestSite::emptySpot);
+
+    QTextEdit *second = site->startEditing(site->empty);
+    QVERIFY(second);
+    QCOMPARE(second->currentCharFormat().fontPointSize(), 12.0);
+    sizes = site->shownToolbar()->findChild<QComboBox *>(QStringLiteral("comboSize"));
+    QCOMPARE(sizes->currentText(), QStringLiteral("16"));
+    QTest::keyClicks(second, QStringLiteral("new"));
+    site->click(TextEditorTestSite::emptySpot);
+    const QString stored = site->storedText(site->empty);
+    QVERIFY2(stored.contains(QLatin1String("s=16")), qPrintable(stored));
 }
 
 QTEST_MAIN(tst_TextInPlaceEditing)
