@@ -29,10 +29,10 @@ const QString richTextSheet = QStringLiteral("InspectorRichText");
 
 // Below this opacity the editor would show the page through the text: it gets an almost
 // transparent white instead, as over a component without background.
-QColor editorBackground(const QColor &background)
+QColor editorBackground(const TlvxColor &background)
 {
     if (background.isValid() && background.alphaF() > 0.05)
-        return background;
+        return background.toQColor();
     return QColor(255, 255, 255, 10);
 }
 
@@ -201,7 +201,7 @@ void TlvxModuleText::switchInPlaceEditing(bool on)
         m_loading = true;
         QPalette palette = m_editor->palette();
         palette.setBrush(QPalette::All, QPalette::Base,
-                         QBrush(editorBackground(data->background().gradient().col1().toQColor())));
+                         QBrush(editorBackground(data->background().gradient().col1())));
         m_editor->setPalette(palette);
         m_editor->setAutoFillBackground(true);
 
