@@ -55,10 +55,15 @@ InspectorText_general::InspectorText_general(QWidget *parent)
     cb_link_underline = underline("cb_link_underline");
     bt_color_link_over = colorPicker("bt_color_link_over");
     cb_link_underline_over = underline("cb_link_underline_over");
-    links->addWidget(new QLabel(tr("Link style"), groupBox_hyperlink), 0, 0);
+    const auto label = [this](const char *name, const QString &text) {
+        auto *shown = new QLabel(text, groupBox_hyperlink);
+        shown->setObjectName(QLatin1String(name));
+        return shown;
+    };
+    links->addWidget(label("label_4", tr("Link style")), 0, 0);
     links->addWidget(bt_color_link, 0, 1);
     links->addWidget(cb_link_underline, 0, 2);
-    links->addWidget(new QLabel(tr("Link style over"), groupBox_hyperlink), 1, 0);
+    links->addWidget(label("label_5", tr("Link style over")), 1, 0);
     links->addWidget(bt_color_link_over, 1, 1);
     links->addWidget(cb_link_underline_over, 1, 2);
     layout->addWidget(groupBox_hyperlink);
@@ -131,7 +136,9 @@ InspectorText_general::InspectorText_general(QWidget *parent)
     widget_seo_text_image->setObjectName(QStringLiteral("widget_seo_text_image"));
     auto *tooltipRow = new QVBoxLayout(widget_seo_text_image);
     tooltipRow->setContentsMargins(0, 0, 0, 0);
-    tooltipRow->addWidget(new QLabel(tr("Tooltip"), widget_seo_text_image));
+    auto *tooltipLabel = new QLabel(tr("Tooltip"), widget_seo_text_image);
+    tooltipLabel->setObjectName(QStringLiteral("label"));
+    tooltipRow->addWidget(tooltipLabel);
     edit_tooltip = new QLineEdit(widget_seo_text_image);
     edit_tooltip->setObjectName(QStringLiteral("edit_tooltip"));
     tooltipRow->addWidget(edit_tooltip);
