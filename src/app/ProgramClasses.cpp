@@ -14,6 +14,7 @@
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
+#include "components/text/editor/TextEditorClasses.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "pages/PageDialogsInstallation.h"
 #include "project/ProjectXmlClasses.h"
@@ -25,6 +26,7 @@ void registerProgramClasses()
 {
     registerProjectXmlClasses();
     registerTextXmlClasses();
+    registerTextEditorClasses();
     registerImageXmlClasses();
     registerImageEditorClasses();
     registerButtonXmlClasses();

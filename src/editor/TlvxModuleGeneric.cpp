@@ -33,14 +33,6 @@
 
 namespace {
 
-QIcon buttonIcon(const QString &normal, const QString &hover)
-{
-    QIcon icon;
-    icon.addPixmap(QPixmap(normal), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(QPixmap(hover), QIcon::Normal, QIcon::Off);
-    return icon;
-}
-
 QColor greyed(const QColor &color)
 {
     const int grey = (11 * color.red() + 16 * color.green() + 5 * color.blue()) / 32;
@@ -69,15 +61,24 @@ QString TlvxModuleGeneric::displayName() const
     return QCoreApplication::translate(metaObject()->className(), "Component Name");
 }
 
+QIcon TlvxModuleGeneric::itemButtonIcon(const QString &normal, const QString &hover)
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap(normal), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(QPixmap(hover), QIcon::Normal, QIcon::Off);
+    return icon;
+}
+
 QList<QGraphicsItem *> TlvxModuleGeneric::itemButtons()
 {
     auto *remove = new WysiwygComponentButton(this, "action_remove");
     remove->setTheme(0);
-    remove->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_delete.png"),
-                               QStringLiteral(":/inspectors/icone_delete_hover.png")));
+    remove->setIcon(itemButtonIcon(QStringLiteral(":/inspectors/icone_delete.png"),
+                                   QStringLiteral(":/inspectors/icone_delete_hover.png")));
     auto *inspector = new WysiwygComponentButton(this, "action_show_inspector");
-    inspector->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_edit_properties.png"),
-                                  QStringLiteral(":/inspectors/icone_edit_properties_hover.png")));
+    inspector->setIcon(
+        itemButtonIcon(QStringLiteral(":/inspectors/icone_edit_properties.png"),
+                       QStringLiteral(":/inspectors/icone_edit_properties_hover.png")));
     return {remove, inspector};
 }
 

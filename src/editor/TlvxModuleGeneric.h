@@ -3,6 +3,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "project/WysiwygComponentGeometricData.h"
 
+#include <QIcon>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     QString displayName() const override;
     // The red remove button, then the blue inspector button.
     QList<QGraphicsItem *> itemButtons() override;
+    // The icon of an item button: its picture and its hover picture.
+    static QIcon itemButtonIcon(const QString &normal, const QString &hover);
     // Keeps the area inside the border in place when the border width is edited: the
     // component grows or shrinks by the border change on each side about its centre.
     bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,

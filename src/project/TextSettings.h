@@ -37,6 +37,19 @@ public:
     int headTagStyle() const { return m_headTagStyle; }
     void setHeadTagStyle(int level) { m_headTagStyle = level; }
 
+    // The fields themselves, for the inspector's bindings.
+    TlvxColor &normalLinkColorField() { return m_normalLinkColor; }
+    bool &normalLinkUnderlinedField() { return m_normalLinkUnderlined; }
+    TlvxColor &overLinkColorField() { return m_overLinkColor; }
+    bool &overLinkUnderlinedField() { return m_overLinkUnderlined; }
+    int &textMarginField() { return m_textMargin; }
+    int &orientationField() { return m_orientation; }
+    bool &marqueeField() { return m_marquee; }
+    int &marqueeSpeedField() { return m_marqueeSpeed; }
+    bool &hideScrollbarField() { return m_hideScrollbar; }
+    DropShadow &shadowField() { return m_shadow; }
+    int &headTagStyleField() { return m_headTagStyle; }
+
     bool isVerticalMarquee() const { return m_marquee && m_orientation == 0; }
     bool isHorizontalMarquee() const { return m_marquee && m_orientation != 0; }
 

@@ -22,6 +22,9 @@ public:
     virtual QHash<QString, QString> urlForms() const = 0;
     // The host of the provider's style-sheet endpoint.
     virtual QString cssHost() const = 0;
+    // The variants of a catalogue family (exact spelling), last listed first; empty for a
+    // family the catalogue does not know.
+    virtual QStringList familyVariants(const QString &family) const = 0;
 
     static QString catalogName() { return QStringLiteral("WebFontCatalog"); }
     // The registered source, or null.

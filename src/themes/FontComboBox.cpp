@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 FontComboBox::FontComboBox(QWidget *parent)
-    : QWidget(parent)
+    : FontFamilyChooser(parent)
 {
     setType(Type(ApplicationSettings::instance()->fontComboBoxDisplay()));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "editor/FontFamilyChooser.h"
+
 #include <QFont>
 #include <QPointer>
-#include <QWidget>
 
 // The font family chooser of the inspector sheets: a thin widget around one inner box, the web
 // font list (InternalFontComboBox) or the toolkit's list of every system font. Setting a font
 // while the chooser's signals are blocked signals nothing from the inner box either.
-class FontComboBox : public QWidget
+class FontComboBox : public FontFamilyChooser
 {
     Q_OBJECT
 
@@ -17,7 +18,7 @@ public:
 
     explicit FontComboBox(QWidget *parent = nullptr);
 
-    QFont currentFont() const;
+    QFont currentFont() const override;
     Type type() const { return m_type; }
     QWidget *innerComboBox() const { return m_innerComboBox; }
 
@@ -27,10 +28,7 @@ public:
 public slots:
     // Replaces the inner box, keeping the shown family.
     void setType(FontComboBox::Type type);
-    void setCurrentFont(const QFont &font);
-
-signals:
-    void currentFontChanged(const QFont &font);
+    void setCurrentFont(const QFont &font) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

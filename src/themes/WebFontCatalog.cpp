@@ -2,6 +2,7 @@
 
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/WebFontCatalogSource.h"
+#include "themes/FontComboBox.h"
 #include "themes/WebFontSet.h"
 #include "themes/WebFontVersionManager.h"
 
@@ -126,6 +127,10 @@ public:
     QStringList googleFamilies() const override { return WebFontCatalog::googleFamilies(); }
     QHash<QString, QString> urlForms() const override { return WebFontCatalog::urlForms(); }
     QString cssHost() const override { return WebFontCatalog::cssHost(); }
+    QStringList familyVariants(const QString &family) const override
+    {
+        return WebFontCatalog::googleVariants(family);
+    }
 };
 
 } // namespace
@@ -184,5 +189,6 @@ int WebFontCatalog::itemCount(const QByteArray &json)
 void WebFontCatalog::registerClasses()
 {
     WebFontCatalogRegistry::add<RegisteredCatalog>(WebFontCatalogSource::catalogName());
+    FontFamilyChooserRegistry::add<FontComboBox>(FontFamilyChooser::chooserName());
     XmlMappingRegistration::add<WebFontSet>(QStringLiteral("WebFontSet"));
 }

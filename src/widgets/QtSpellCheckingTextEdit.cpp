@@ -61,6 +61,16 @@ void insertClipboardHtml(QTextEdit *edit, const QMimeData *source)
     edit->insertPlainText(source->text());
 }
 
+QMimeData *addProgramHtml(QMimeData *data)
+{
+    if (data && data->hasHtml()) {
+        // Reading the HTML first makes the editor's own formats real, so they stay listed.
+        const QString html = data->html();
+        data->setData(QtSpellCheckingTextEdit::htmlMimeType, html.toUtf8());
+    }
+    return data;
+}
+
 QtSpellCheckingTextEdit::QtSpellCheckingTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
@@ -92,13 +102,7 @@ void QtSpellCheckingTextEdit::contextMenuEvent(QContextMenuEvent *event)
 
 QMimeData *QtSpellCheckingTextEdit::createMimeDataFromSelection() const
 {
-    QMimeData *data = QTextEdit::createMimeDataFromSelection();
-    if (data->hasHtml()) {
-        // Reading the HTML first makes the editor's own formats real, so they stay listed.
-        const QString html = data->html();
-        data->setData(htmlMimeType, html.toUtf8());
-    }
-    return data;
+    return addProgramHtml(QTextEdit::createMimeDataFromSelection());
 }
 
 void QtSpellCheckingTextEdit::insertFromMimeData(const QMimeData *source)

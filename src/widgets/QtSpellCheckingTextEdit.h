@@ -9,6 +9,9 @@ class QMimeData;
 // first, then HTML cut out by a Windows clipboard header, else plain text. Pasted HTML is
 // cleaned of images the editor must not read (PastedHtmlCleaner).
 void insertClipboardHtml(QTextEdit *edit, const QMimeData *source);
+// Adds the program's own HTML format beside the HTML that a rich-text editor copied; returns
+// data.
+QMimeData *addProgramHtml(QMimeData *data);
 
 // The toolkit's rich-text field. It carries a spell language on its document and exchanges rich
 // text with the clipboard in the program's own HTML format beside the editor's own formats.

@@ -29,6 +29,7 @@ public:
     const TextSettings &settings() const { return m_settings; }
     bool isDisplayTextAsImage() const { return m_displayTextAsImage; }
     void setDisplayTextAsImage(bool on) { m_displayTextAsImage = on; }
+    bool &displayTextAsImageField() { return m_displayTextAsImage; }
 
     // The item of the language; with create, a missing one is added.
     TlvxLanguageDataRichText *languageData(const QString &code, bool create);

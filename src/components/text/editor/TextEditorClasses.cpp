@@ -1,0 +1,14 @@
+#include "components/text/editor/TextEditorClasses.h"
+
+#include "components/text/editor/InspectorRichText.h"
+#include "components/text/editor/InspectorText_general.h"
+#include "components/text/editor/TlvxModuleText.h"
+#include "editor/InspectorSheetRegistry.h"
+#include "project/ModuleRegistry.h"
+
+void registerTextEditorClasses()
+{
+    ModuleRegistry::add<TlvxModuleText>(QStringLiteral("TlvxDataRichText"));
+    InspectorSheetRegistry::add<InspectorText_general>(QStringLiteral("InspectorText_general"));
+    InspectorSheetRegistry::add<InspectorRichText>(QStringLiteral("InspectorRichText"));
+}
