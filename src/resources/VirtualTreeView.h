@@ -8,10 +8,14 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
+class FileCopier;
+class ImageImportService;
 class PreviewImagesWidget;
 class QAction;
+class QDropEvent;
 class VirtualDirectory;
 class VirtualTreeViewItem;
 class WebProject;
@@ -24,6 +28,11 @@ class VirtualTreeView : public QTreeWidget
     Q_OBJECT
 
 public:
+    // Asks for files to open (parent, caption, start folder, filters joined by "\n"); empty
+    // when cancelled.
+    using OpenFilesChooser
+        = std::function<QStringList(QWidget *, const QString &, const QString &, const QString &)>;
+
     explicit VirtualTreeView(QWidget *parent = nullptr);
     ~VirtualTreeView() override;
 
@@ -67,6 +76,28 @@ public:
     QAction *removeAction() const { return m_removeAction; }
     // The filter of a file dialog that lists every file.
     static QString anyFilesFilter();
+    // Replaces the file dialog of the adding; an empty chooser restores it.
+    static void setOpenFilesChooser(const OpenFilesChooser &chooser);
+
+    // The folder the add-files dialog opens in, leaving the user's last folder alone; empty for
+    // the user's last folder.
+    void setImportFolder(const QString &folder) { m_importFolder = folder; }
+    QString importFolder() const { return m_importFolder; }
+    // Appends name filters of the add-files dialog; "*" stands for every file.
+    void setFileFilters(const QStringList &filters);
+    QStringList fileFilters() const { return m_fileFilters; }
+    // Asks for files and adds them to the tree.
+    void chooseAndAddResources();
+    // Images go through the picture import, files are copied; other trees take nothing.
+    bool addFiles(const QStringList &paths);
+    // Adds the local files and the direct entries of the local folders a drop carries.
+    void addDroppedFiles(QDropEvent *event);
+    bool importImages(const QStringList &paths);
+    // Copies files into the base folder under web-safe names, recording their sources in the
+    // site's file list. folderTemplate names the virtual folder ("%1": a checksum of the first
+    // file's disk folder); shownName and fileName replace the node name and the key when given.
+    bool copyFiles(const QStringList &paths, const QString &folderTemplate,
+                   const QString &shownName, const QString &fileName);
 
     void removeEmptyFolders(QTreeWidgetItem *parent);
     bool removeNode(const QString &key);
@@ -91,6 +122,10 @@ signals:
     void sig_image_item_changed(QString key);
 
 public slots:
+    void addNewResources();
+    void loadingImagesFinished(bool success, const QStringList &keys);
+    void localCopy_dataTransferProgress(int id, qint64 progress);
+    void stopFileCopy();
     void createNewFolder();
     void renameCurrent();
     void cleanObsoleteElements();
@@ -149,8 +184,19 @@ private:
     // Removes the folder's empty sub-folders, then the folder itself when it is left empty.
     bool removeFolderWhenEmpty(VirtualTreeViewItem *folder);
     void tell(const QString &text);
+    // The virtual folder named by the template, "%1" replaced by the checksum of the path's
+    // disk folder.
+    static QString importFolderName(const QString &folderTemplate, const QString &path);
+    // Copies one file under key, pumping events until it ends; true when the copy is complete.
+    bool copyOneFile(FileCopier *copier, const QString &source, const QString &key,
+                     const std::function<void(int)> &showPercent);
+    static std::unique_ptr<ImageImportService> imageImport();
 
     QString m_basePath;
+    QString m_importFolder;
+    QStringList m_fileFilters;
+    bool m_copyStopped = false;
+    qint64 m_copyProgress = 0;
     VirtualDirectory *m_rootNode = nullptr;
     bool m_pageSaved = false;
     QPointer<WebProject> m_project;
