@@ -32,6 +32,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -197,14 +200,167 @@ void VirtualTreeView::setReadOnly(bool readOnly)
         setDefaultDropAction(Qt::MoveAction);
         setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     }
-    refuseDrops();
+    applyDropAcceptance();
     updateActions();
 }
 
-void VirtualTreeView::refuseDrops()
+void VirtualTreeView::applyDropAcceptance()
 {
-    setAcceptDrops(false);
-    viewport()->setAcceptDrops(false);
+    setAcceptDrops(!m_readOnly);
+    viewport()->setAcceptDrops(!m_readOnly);
+}
+
+void VirtualTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_draggedItems.clear();
+    QAbstractItemView::dragEnterEvent(event);
+    if (event->isAccepted()) {
+        // Rows of an item view are always taken for this view's own selection.
+        m_draggedItems = selectedItems();
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void VirtualTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (canDropDraggedItems(event)) {
+        QTreeView::dragMoveEvent(event);
+        if (event->isAccepted())
+            return;
+    }
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void VirtualTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_draggedItems.clear();
+    QAbstractItemView::dragLeaveEvent(event);
+}
+
+void VirtualTreeView::dropEvent(QDropEvent *event)
+{
+    if (canDropDraggedItems(event)) {
+        beginUpdate();
+        moveDraggedItems(event);
+        endUpdate();
+        m_draggedItems.clear();
+        onItemSelectionChanged(true);
+        // The rows are moved already: no source may delete them on its side.
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    if (event->isAccepted())
+        return;
+    if (event->mimeData()->hasUrls()) {
+        addDroppedFiles(event);
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+QTreeWidgetItem *VirtualTreeView::dropFolder(QTreeWidgetItem *row)
+{
+    while (row && !static_cast<VirtualTreeViewItem *>(row)->isFolder())
+        row = row->parent();
+    return row;
+}
+
+VirtualDirectory *VirtualTreeView::folderNode(QTreeWidgetItem *folderRow) const
+{
+    return folderRow ? static_cast<VirtualTreeViewItem *>(folderRow)->node() : m_rootNode;
+}
+
+bool VirtualTreeView::isDescendant(QTreeWidgetItem *ancestor, QTreeWidgetItem *item)
+{
+    for (QTreeWidgetItem *parent = item ? item->parent() : nullptr; parent;
+         parent = parent->parent()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool VirtualTreeView::canDropDraggedItems(QDropEvent *event)
+{
+    if (m_draggedItems.isEmpty())
+        return false;
+    QTreeWidgetItem *target = dropFolder(itemAt(event->position().toPoint()));
+    for (QTreeWidgetItem *row : std::as_const(m_draggedItems)) {
+        if (target && isDescendant(row, target)) {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            return false;
+        }
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    return true;
+}
+
+void VirtualTreeView::moveDraggedItems(QDropEvent *event)
+{
+    if (m_draggedItems.isEmpty() || !m_rootNode)
+        return;
+    QTreeWidgetItem *target = itemAt(event->position().toPoint());
+    if (target && !static_cast<VirtualTreeViewItem *>(target)->isFolder())
+        target = target->parent();
+    QTreeWidgetItem *oldParent = m_draggedItems.first()->parent();
+    for (int i = 0; i < m_draggedItems.size(); ++i) {
+        QTreeWidgetItem *row = m_draggedItems.at(i);
+        // Rows of different folders are not moved at all.
+        if (i > 0 && row->parent() != oldParent)
+            return;
+        if (row == target) {
+            target = row->parent();
+            break;
+        }
+    }
+    if (!oldParent && !target)
+        return;
+    // Dropped onto their own folder, the rows go one level up.
+    if (target == oldParent)
+        target = oldParent->parent();
+
+    VirtualDirectory *oldNode = folderNode(oldParent);
+    QList<QTreeWidgetItem *> taken;
+    for (QTreeWidgetItem *row : std::as_const(m_draggedItems)) {
+        if (row->parent() != oldParent)
+            continue;
+        const int index = oldParent ? oldParent->indexOfChild(row) : indexOfTopLevelItem(row);
+        if (index < 0)
+            continue;
+        if (oldParent)
+            oldParent->takeChild(index);
+        else
+            takeTopLevelItem(index);
+        oldNode->detachChild(static_cast<VirtualTreeViewItem *>(row)->node());
+        taken.append(row);
+    }
+    if (target) {
+        target->setSelected(false);
+        if (currentItem() == target)
+            setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+        target->setExpanded(true);
+    }
+    VirtualDirectory *targetNode = folderNode(target);
+    for (QTreeWidgetItem *row : std::as_const(taken)) {
+        if (target)
+            target->addChild(row);
+        else
+            addTopLevelItem(row);
+        targetNode->appendChild(static_cast<VirtualTreeViewItem *>(row)->node());
+        row->setSelected(true);
+    }
 }
 
 bool VirtualTreeView::checkPageSaved()

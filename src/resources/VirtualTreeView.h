@@ -15,6 +15,9 @@ class FileCopier;
 class ImageImportService;
 class PreviewImagesWidget;
 class QAction;
+class QDragEnterEvent;
+class QDragLeaveEvent;
+class QDragMoveEvent;
 class QDropEvent;
 class VirtualDirectory;
 class VirtualTreeViewItem;
@@ -92,6 +95,13 @@ public:
     bool addFiles(const QStringList &paths);
     // Adds the local files and the direct entries of the local folders a drop carries.
     void addDroppedFiles(QDropEvent *event);
+    // Whether the dragged rows may be dropped where the event points; sets its action and
+    // acceptance to match.
+    bool canDropDraggedItems(QDropEvent *event);
+    // Moves the dragged rows and their nodes into the folder the event points at.
+    void moveDraggedItems(QDropEvent *event);
+    // True when item lies anywhere below ancestor; false for ancestor itself.
+    static bool isDescendant(QTreeWidgetItem *ancestor, QTreeWidgetItem *item);
     bool importImages(const QStringList &paths);
     // Copies files into the base folder under web-safe names, recording their sources in the
     // site's file list. folderTemplate names the virtual folder ("%1": a checksum of the first
@@ -150,9 +160,16 @@ protected:
     // A new parentless row for the node.
     virtual VirtualTreeViewItem *createItem(VirtualDirectory *node) = 0;
 
-    // Nothing may be dropped on the view until it moves and adds resources itself: Qt's own
-    // move would shift rows without their nodes.
-    void refuseDrops();
+    // Drops reach the view only while it is editable; after a change of drag-and-drop mode,
+    // which turns drops on by itself, this sets them back.
+    void applyDropAcceptance();
+
+    // Rows move between virtual folders by the view's own code, never by Qt's model move: a
+    // move changes the nodes of the tree, no disk file.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void beginUpdate();
     void endUpdate();
     void createFolderItem();
@@ -192,7 +209,13 @@ private:
                      const std::function<void(int)> &showPercent);
     static std::unique_ptr<ImageImportService> imageImport();
 
+    // The folder row that receives a drop at the row (a file's folder); null for the top level.
+    static QTreeWidgetItem *dropFolder(QTreeWidgetItem *row);
+    VirtualDirectory *folderNode(QTreeWidgetItem *folderRow) const;
+
     QString m_basePath;
+    // The rows of the drag in progress inside the view.
+    QList<QTreeWidgetItem *> m_draggedItems;
     QString m_importFolder;
     QStringList m_fileFilters;
     bool m_copyStopped = false;

@@ -15,6 +15,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
 #include <QMessageBox>
@@ -360,16 +361,24 @@ void tst_ResourceAdding::droppedFolderGivesItsFiles()
 {
     ResourcesFilesTreeView tree;
     tree.loadFiles();
+    tree.setReadOnly(false);
     source("dropped/x.pdf", "x");
     source("dropped/inner/y.pdf", "y");
     const QString single = source("single.txt", "alone");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(m_sources + "dropped"), QUrl::fromLocalFile(single),
                   QUrl("http://127.0.0.1:1/remote.pdf")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    tree.addDroppedFiles(&drop);
+    QApplication::sendEvent(tree.viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    // The folder gives its direct files only; an address of another computer nothing.
     const QStringList keys = m_project->filesVirtualDir()->fileKeys();
     QCOMPARE(keys, QStringList({"doc.pdf", "notes", "x.pdf", "single.txt"}));
+    QCOMPARE(read(m_project->projectContext().filesPath() + "x.pdf"), QByteArray("x"));
 }
 
 int main(int argc, char *argv[])
