@@ -9,11 +9,14 @@
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/editor/MediaEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
+#include "components/photoalbum/editor/InspectorPhotoAlbum_general.h"
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/ProjectXmlClasses.h"
+#include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
+#include "resources/ResourcesManagerDialog.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
 
@@ -35,4 +38,6 @@ void registerProgramClasses()
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
     registerResourceKeyTrees();
+    registerResourceChoosers();
+    InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
 }

@@ -1,6 +1,8 @@
 #include "resources/ResourcesManagerDialog.h"
 
 #include "core/language/LanguageManager.h"
+#include "editor/WysiwygTolvexView.h"
+#include "project/WebProject.h"
 #include "resources/MainWindowState.h"
 #include "resources/PreviewImagesWidget.h"
 #include "resources/ResourcesFilesTreeView.h"
@@ -121,8 +123,18 @@ void ResourcesManagerDialog::openManager(QWidget *parent, const QString &tabName
     delete dialog;
 }
 
-QStringList ResourcesManagerDialog::runChooser(ResourcesManagerDialog &dialog)
+QStringList ResourcesManagerDialog::runChooser(
+    QWidget *parent, const QString &title, int mode, QAbstractItemView::SelectionMode selectionMode,
+    const QString &currentKey, const std::function<void(ResourcesManagerDialog &)> &prepare)
 {
+    ResourcesManagerDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setMode(mode);
+    dialog.setSelectionMode(selectionMode);
+    dialog.setPageSaved(currentPageSaved());
+    dialog.selectKey(currentKey);
+    if (prepare)
+        prepare(dialog);
     dialog.applyDefaultTitle();
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
@@ -132,40 +144,26 @@ QStringList ResourcesManagerDialog::runChooser(ResourcesManagerDialog &dialog)
 QString ResourcesManagerDialog::chooseImage(QWidget *parent, const QString &title,
                                             const QString &currentKey, const QString &importFolder)
 {
-    ResourcesManagerDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setMode(ImageChoiceMode);
-    dialog.setSelectionMode(QAbstractItemView::SingleSelection);
-    dialog.setPageSaved(currentPageSaved());
-    dialog.selectKey(currentKey);
-    dialog.setImportFolder(importFolder);
-    return runChooser(dialog).value(0);
+    return runChooser(parent, title, ImageChoiceMode, QAbstractItemView::SingleSelection,
+                      currentKey,
+                      [&](ResourcesManagerDialog &dialog) { dialog.setImportFolder(importFolder); })
+        .value(0);
 }
 
 QStringList ResourcesManagerDialog::chooseImages(QWidget *parent, const QString &title,
                                                  const QString &currentKey)
 {
-    ResourcesManagerDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setMode(ImageChoiceMode);
-    dialog.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dialog.setPageSaved(currentPageSaved());
-    dialog.selectKey(currentKey);
-    return runChooser(dialog);
+    return runChooser(parent, title, ImageChoiceMode, QAbstractItemView::ExtendedSelection,
+                      currentKey, {});
 }
 
 QString ResourcesManagerDialog::chooseFile(QWidget *parent, const QString &title,
                                            const QString &currentKey,
                                            const QStringList &fileFilters)
 {
-    ResourcesManagerDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setMode(FileChoiceMode);
-    dialog.setFileFilters(fileFilters);
-    dialog.setSelectionMode(QAbstractItemView::SingleSelection);
-    dialog.selectKey(currentKey);
-    dialog.setPageSaved(currentPageSaved());
-    return runChooser(dialog).value(0);
+    return runChooser(parent, title, FileChoiceMode, QAbstractItemView::SingleSelection, currentKey,
+                      [&](ResourcesManagerDialog &dialog) { dialog.setFileFilters(fileFilters); })
+        .value(0);
 }
 
 bool ResourcesManagerDialog::currentPageSaved()
@@ -251,6 +249,29 @@ void ResourcesManagerDialog::acceptDoubleClic()
 {
     if (m_mode == ImageChoiceMode || m_mode == FileChoiceMode)
         doAccept();
+}
+
+void ResourcesManagerDialog::done(int result)
+{
+    reloadRewrittenPage();
+    QDialog::done(result);
+}
+
+void ResourcesManagerDialog::reloadRewrittenPage()
+{
+    // The editor would write its own copy of the page back at the next save, naming the
+    // deleted files again.
+    WebProject *site = WebProject::currentProject();
+    const QString open = site ? site->currentPageName() : QString();
+    if (open.isEmpty())
+        return;
+    QStringList rewritten = m_form->treeWidget_images->rewrittenPages();
+    rewritten += m_form->treeWidget_files->rewrittenPages();
+    if (!rewritten.contains(open))
+        return;
+    QWidget *window = MainWindowState::mainWindow(false);
+    if (auto *view = window ? window->findChild<WysiwygTolvexView *>() : nullptr)
+        view->reloadCurrentPage();
 }
 
 void ResourcesManagerDialog::doAccept()

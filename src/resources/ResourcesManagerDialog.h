@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class PreviewImagesWidget;
@@ -61,17 +62,25 @@ public:
     QTabWidget *tabWidget() const;
     QDialogButtonBox *buttonBox() const;
 
+    // Closes the window; the editor reads the open page again when a removal changed it.
+    void done(int result) override;
+
 protected slots:
     void onCurrentSeletedKey();
     void acceptDoubleClic();
     void doAccept();
 
 private:
+    void reloadRewrittenPage();
     // A button of a group, with its picture and tool tip.
     static StylizedButton *addGroupButton(StylizedGroupButton *group, const QString &icon,
                                           const QString &toolTip);
-    // Runs a chooser dialog set up by the caller; the selected keys when accepted.
-    static QStringList runChooser(ResourcesManagerDialog &dialog);
+    // Runs a chooser dialog in the mode, prepare adding what the chooser sets besides; the
+    // selected keys when accepted.
+    static QStringList runChooser(QWidget *parent, const QString &title, int mode,
+                                  QAbstractItemView::SelectionMode selectionMode,
+                                  const QString &currentKey,
+                                  const std::function<void(ResourcesManagerDialog &)> &prepare);
 
     std::unique_ptr<Ui::ResourcesManagerDialogClass> m_form;
     QStringList m_selectedKeys;

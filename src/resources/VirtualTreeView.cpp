@@ -1242,6 +1242,8 @@ void VirtualTreeView::removeResourceReferences(const QString &key, QStringList *
             if (!op.cachedPageResult(name, &modified) || !modified)
                 continue;
             WebPageData *page = m_project->page(name, true);
+            if (page && !m_rewrittenPages.contains(name))
+                m_rewrittenPages.append(name);
             if (page && !page->save() && !unsaved->contains(name))
                 unsaved->append(name);
         }

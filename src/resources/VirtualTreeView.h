@@ -117,6 +117,8 @@ public:
     // Deletes the files of the keys, their rows and nodes and the references to them; the number
     // of files deleted.
     int deleteElements(const QStringList &keys);
+    // The pages whose references a removal cleared: an editor showing one must read it again.
+    QStringList rewrittenPages() const { return m_rewrittenPages; }
 
     const QIcon &openFolderIcon() const { return m_openFolderIcon; }
     const QIcon &closedFolderIcon() const { return m_closedFolderIcon; }
@@ -218,6 +220,7 @@ private:
     QList<QTreeWidgetItem *> m_draggedItems;
     QString m_importFolder;
     QStringList m_fileFilters;
+    QStringList m_rewrittenPages;
     bool m_copyStopped = false;
     qint64 m_copyProgress = 0;
     VirtualDirectory *m_rootNode = nullptr;
