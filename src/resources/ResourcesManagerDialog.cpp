@@ -71,6 +71,8 @@ ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
             &VirtualTreeView::removeElements);
 
     files->loadFiles();
+    // The thumbnails show the top level of the images until the user picks a folder.
+    images->onItemSelectionChanged(true);
 }
 
 ResourcesManagerDialog::~ResourcesManagerDialog() = default;

@@ -169,6 +169,7 @@ void tst_ResourcesManagerDialog::openManagerTab()
     int shownTab = -1;
     QString title;
     bool saved = false;
+    int thumbnails = 0;
     const QStringList texts
         = answering([&] { ResourcesManagerDialog::openManager(nullptr, tabName); },
                     [&](QWidget *modal) {
@@ -177,11 +178,19 @@ void tst_ResourcesManagerDialog::openManagerTab()
                             return;
                         shownTab = dialog->tabWidget()->currentIndex();
                         title = dialog->windowTitle();
+                        thumbnails = dialog->preview()->count();
+                        // A picture of the window for a person to look at, on request.
+                        if (!qEnvironmentVariableIsEmpty("VELLORIA_SCREENSHOT")) {
+                            QTest::qWait(1000);
+                            dialog->grab().save(qEnvironmentVariable("VELLORIA_SCREENSHOT"));
+                        }
                         saved = dialog->imagesTree()->checkPageSaved();
                         dialog->reject();
                     });
     QCOMPARE(shownTab, tab);
     QCOMPARE(title, QStringLiteral("title"));
+    // The thumbnails of the top level: logo, photo and small.
+    QCOMPARE(thumbnails, 3);
     QVERIFY(saved);
     QVERIFY(texts.isEmpty());
 }
