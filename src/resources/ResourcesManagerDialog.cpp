@@ -200,7 +200,6 @@ void ResourcesManagerDialog::setSelectionMode(QAbstractItemView::SelectionMode s
 
 void ResourcesManagerDialog::setPageSaved(bool saved)
 {
-    m_pageSaved = saved;
     m_form->treeWidget_images->setPageSaved(saved);
     m_form->treeWidget_files->setPageSaved(saved);
 }

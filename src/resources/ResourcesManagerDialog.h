@@ -46,7 +46,6 @@ public:
     static bool currentPageSaved();
 
     void setMode(int mode);
-    int mode() const { return m_mode; }
     void setSelectionMode(QAbstractItemView::SelectionMode selectionMode);
     void setPageSaved(bool saved);
     void setImportFolder(const QString &folder);
@@ -85,5 +84,4 @@ private:
     std::unique_ptr<Ui::ResourcesManagerDialogClass> m_form;
     QStringList m_selectedKeys;
     int m_mode = ManagementMode;
-    bool m_pageSaved = false;
 };

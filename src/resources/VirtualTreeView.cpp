@@ -248,6 +248,10 @@ void VirtualTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void VirtualTreeView::dropEvent(QDropEvent *event)
 {
+    // What Qt's own drop would end with: the view leaves its dragging state.
+    stopAutoScroll();
+    setState(QAbstractItemView::NoState);
+    viewport()->update();
     if (canDropDraggedItems(event)) {
         beginUpdate();
         moveDraggedItems(event);

@@ -85,7 +85,6 @@ public:
     // The folder the add-files dialog opens in, leaving the user's last folder alone; empty for
     // the user's last folder.
     void setImportFolder(const QString &folder) { m_importFolder = folder; }
-    QString importFolder() const { return m_importFolder; }
     // Appends name filters of the add-files dialog; "*" stands for every file.
     void setFileFilters(const QStringList &filters);
     QStringList fileFilters() const { return m_fileFilters; }
