@@ -12,13 +12,16 @@
 #include "components/menu/MenuXmlClasses.h"
 #include "components/menu/editor/MenuEditorClasses.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
+#include "components/photoalbum/editor/InspectorPhotoAlbum_general.h"
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
 #include "components/text/editor/TextEditorClasses.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "pages/PageDialogsInstallation.h"
 #include "project/ProjectXmlClasses.h"
+#include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
+#include "resources/ResourcesManagerDialog.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
 
@@ -45,4 +48,6 @@ void registerProgramClasses()
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();
     registerResourceKeyTrees();
+    registerResourceChoosers();
+    InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
 }

@@ -3,7 +3,9 @@
 #include "core/util/FactoryRegistry.h"
 
 #include <QString>
+#include <QStringList>
 
+class QWidget;
 class VirtualDirectory;
 
 // The import of pictures into a site's image library, which the image area provides: the site
@@ -31,6 +33,21 @@ public:
                                    const QString &imagesFolder, const QString &key,
                                    const QString &virtualPath, QString *existingKey)
         = 0;
+
+    // Whether pictures larger than the maximum size setting may be imported scaled down; asks
+    // the user over parent when one of imageFiles is. False when the user declines.
+    virtual bool confirmResize(QWidget *parent, const QStringList &imageFiles) = 0;
+
+    // Imports picture files into imagesFolder and the images tree under virtualFolder behind a
+    // progress box over parent. keys receives the key of each picture imported, in source order.
+    // True when pictures were imported, false with none or after the user stopped the import.
+    virtual bool importImageFiles(QWidget *parent, const QStringList &imageFiles,
+                                  const QString &virtualFolder, const QString &imagesFolder,
+                                  VirtualDirectory *imagesTree, QStringList *keys)
+        = 0;
+
+    // The name a file of the user's gets in a site folder: safe in a web address.
+    virtual QString webFileName(const QString &fileName) = 0;
 };
 
 using ImageImportRegistry = FactoryRegistry<ImageImportService>;

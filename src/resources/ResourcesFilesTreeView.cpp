@@ -42,7 +42,7 @@ ResourcesFilesTreeView::ResourcesFilesTreeView(QWidget *parent)
     setHeaderLabels(libraryHeaderLabels());
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::InternalMove);
-    refuseDrops();
+    applyDropAcceptance();
 }
 
 QStringList ResourcesFilesTreeView::libraryHeaderLabels()

@@ -20,7 +20,7 @@ ResourcesImagesTreeView::ResourcesImagesTreeView(QWidget *parent)
     setReadOnly(false);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::InternalMove);
-    refuseDrops();
+    applyDropAcceptance();
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int column = 0; column < 4; ++column)
         resizeColumnToContents(column);

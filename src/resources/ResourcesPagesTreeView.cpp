@@ -97,7 +97,7 @@ ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent, bool templateMod
     loadPageIcons();
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::InternalMove);
-    refuseDrops();
+    applyDropAcceptance();
     resizeColumnToContents(0);
     connect(this, &VirtualTreeView::sig_current_changed, this,
             qOverload<VirtualTreeViewItem *>(&ResourcesPagesTreeView::onItemChanged));

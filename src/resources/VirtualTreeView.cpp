@@ -1,14 +1,20 @@
 #include "resources/VirtualTreeView.h"
 
 #include "core/language/LanguageManager.h"
+#include "core/util/FileCopier.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/SystemUtil.h"
 #include "core/util/Util.h"
+#include "project/ApplicationSettings.h"
 #include "project/FileResourceReference.h"
+#include "project/FilesInfo.h"
+#include "project/ImageImportService.h"
 #include "project/ImageReferential.h"
 #include "project/ImageResourceReference.h"
 #include "project/ImageResourceReferenceV2.h"
 #include "project/MultilangResourceReference.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/UserSettings.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -20,16 +26,28 @@
 #include "resources/VirtualTreeViewItem.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +75,20 @@ VirtualTreeViewItem *findFolderRow(QTreeWidgetItem *parent, const QString &path)
             return found;
     }
     return nullptr;
+}
+
+VirtualTreeView::OpenFilesChooser &installedFilesChooser()
+{
+    static VirtualTreeView::OpenFilesChooser chooser;
+    return chooser;
+}
+
+// Runs the event loop for the time given, so that the window stays alive while a copy runs.
+void waitWithEvents(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -168,14 +200,171 @@ void VirtualTreeView::setReadOnly(bool readOnly)
         setDefaultDropAction(Qt::MoveAction);
         setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     }
-    refuseDrops();
+    applyDropAcceptance();
     updateActions();
 }
 
-void VirtualTreeView::refuseDrops()
+void VirtualTreeView::applyDropAcceptance()
 {
-    setAcceptDrops(false);
-    viewport()->setAcceptDrops(false);
+    setAcceptDrops(!m_readOnly);
+    viewport()->setAcceptDrops(!m_readOnly);
+}
+
+void VirtualTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_draggedItems.clear();
+    QAbstractItemView::dragEnterEvent(event);
+    if (event->isAccepted()) {
+        // Rows of an item view are always taken for this view's own selection.
+        m_draggedItems = selectedItems();
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void VirtualTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (canDropDraggedItems(event)) {
+        QTreeView::dragMoveEvent(event);
+        if (event->isAccepted())
+            return;
+    }
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void VirtualTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_draggedItems.clear();
+    QAbstractItemView::dragLeaveEvent(event);
+}
+
+void VirtualTreeView::dropEvent(QDropEvent *event)
+{
+    // What Qt's own drop would end with: the view leaves its dragging state.
+    stopAutoScroll();
+    setState(QAbstractItemView::NoState);
+    viewport()->update();
+    if (canDropDraggedItems(event)) {
+        beginUpdate();
+        moveDraggedItems(event);
+        endUpdate();
+        m_draggedItems.clear();
+        onItemSelectionChanged(true);
+        // The rows are moved already: no source may delete them on its side.
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    if (event->isAccepted())
+        return;
+    if (event->mimeData()->hasUrls()) {
+        addDroppedFiles(event);
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+QTreeWidgetItem *VirtualTreeView::dropFolder(QTreeWidgetItem *row)
+{
+    while (row && !static_cast<VirtualTreeViewItem *>(row)->isFolder())
+        row = row->parent();
+    return row;
+}
+
+VirtualDirectory *VirtualTreeView::folderNode(QTreeWidgetItem *folderRow) const
+{
+    return folderRow ? static_cast<VirtualTreeViewItem *>(folderRow)->node() : m_rootNode;
+}
+
+bool VirtualTreeView::isDescendant(QTreeWidgetItem *ancestor, QTreeWidgetItem *item)
+{
+    for (QTreeWidgetItem *parent = item ? item->parent() : nullptr; parent;
+         parent = parent->parent()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool VirtualTreeView::canDropDraggedItems(QDropEvent *event)
+{
+    if (m_draggedItems.isEmpty())
+        return false;
+    QTreeWidgetItem *target = dropFolder(itemAt(event->position().toPoint()));
+    for (QTreeWidgetItem *row : std::as_const(m_draggedItems)) {
+        if (target && isDescendant(row, target)) {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            return false;
+        }
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    return true;
+}
+
+void VirtualTreeView::moveDraggedItems(QDropEvent *event)
+{
+    if (m_draggedItems.isEmpty() || !m_rootNode)
+        return;
+    QTreeWidgetItem *target = itemAt(event->position().toPoint());
+    if (target && !static_cast<VirtualTreeViewItem *>(target)->isFolder())
+        target = target->parent();
+    QTreeWidgetItem *oldParent = m_draggedItems.first()->parent();
+    for (int i = 0; i < m_draggedItems.size(); ++i) {
+        QTreeWidgetItem *row = m_draggedItems.at(i);
+        // Rows of different folders are not moved at all.
+        if (i > 0 && row->parent() != oldParent)
+            return;
+        if (row == target) {
+            target = row->parent();
+            break;
+        }
+    }
+    if (!oldParent && !target)
+        return;
+    // Dropped onto their own folder, the rows go one level up.
+    if (target == oldParent)
+        target = oldParent->parent();
+
+    VirtualDirectory *oldNode = folderNode(oldParent);
+    QList<QTreeWidgetItem *> taken;
+    for (QTreeWidgetItem *row : std::as_const(m_draggedItems)) {
+        if (row->parent() != oldParent)
+            continue;
+        const int index = oldParent ? oldParent->indexOfChild(row) : indexOfTopLevelItem(row);
+        if (index < 0)
+            continue;
+        if (oldParent)
+            oldParent->takeChild(index);
+        else
+            takeTopLevelItem(index);
+        oldNode->detachChild(static_cast<VirtualTreeViewItem *>(row)->node());
+        taken.append(row);
+    }
+    if (target) {
+        target->setSelected(false);
+        if (currentItem() == target)
+            setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+        target->setExpanded(true);
+    }
+    VirtualDirectory *targetNode = folderNode(target);
+    for (QTreeWidgetItem *row : std::as_const(taken)) {
+        if (target)
+            target->addChild(row);
+        else
+            addTopLevelItem(row);
+        targetNode->appendChild(static_cast<VirtualTreeViewItem *>(row)->node());
+        row->setSelected(true);
+    }
 }
 
 bool VirtualTreeView::checkPageSaved()
@@ -367,6 +556,271 @@ void VirtualTreeView::addActionsTo(QWidget *menu)
 QString VirtualTreeView::anyFilesFilter()
 {
     return tr("Any files (*)");
+}
+
+void VirtualTreeView::setOpenFilesChooser(const OpenFilesChooser &chooser)
+{
+    installedFilesChooser() = chooser;
+}
+
+void VirtualTreeView::setFileFilters(const QStringList &filters)
+{
+    for (const QString &filter : filters)
+        m_fileFilters.append(filter == QLatin1String("*") ? anyFilesFilter() : filter);
+}
+
+std::unique_ptr<ImageImportService> VirtualTreeView::imageImport()
+{
+    return std::unique_ptr<ImageImportService>(
+        ImageImportRegistry::create(ImageImportService::registryName));
+}
+
+QString VirtualTreeView::importFolderName(const QString &folderTemplate, const QString &path)
+{
+    if (!folderTemplate.contains(QLatin1String("%1")))
+        return folderTemplate;
+    const quint16 checksum = qChecksum(QFileInfo(path).absolutePath().toUtf8());
+    return folderTemplate.arg(QString::number(checksum, 16));
+}
+
+void VirtualTreeView::addNewResources()
+{
+    chooseAndAddResources();
+}
+
+void VirtualTreeView::chooseAndAddResources()
+{
+    QString start;
+    QStringList filters;
+    QString title;
+    UserSettings *user = ApplicationSettings::instance()->currentUserSettings();
+    if (isImagesTree()) {
+        start = SystemUtil::standardFolder(1);
+        QString pattern;
+        const QStringList extensions = ApplicationSettings::supportedImageExtensions();
+        for (const QString &extension : extensions)
+            pattern += QStringLiteral("*.") + extension + QLatin1Char(' ');
+        filters.append(QStringLiteral("Images (") + pattern + QLatin1Char(')'));
+        title = tr("Choose images to open");
+        if (user && !user->lastImageFolder().isEmpty())
+            start = user->lastImageFolder();
+    } else if (isFilesTree()) {
+        start = SystemUtil::standardFolder(0);
+        filters = m_fileFilters.isEmpty() ? QStringList(anyFilesFilter()) : m_fileFilters;
+        title = tr("Choose files to open");
+        if (user && !user->lastFileFolder().isEmpty())
+            start = user->lastFileFolder();
+    }
+    if (!m_importFolder.isEmpty())
+        start = m_importFolder;
+
+    const QString filterText = filters.join(QLatin1Char('\n'));
+    const OpenFilesChooser &chooser = installedFilesChooser();
+    const QStringList chosen = chooser
+                                   ? chooser(this, title, start, filterText)
+                                   : QFileDialog::getOpenFileNames(this, title, start, filterText);
+    QStringList paths;
+    for (const QString &path : chosen) {
+        if (QFileInfo(path).isFile())
+            paths.append(path);
+    }
+    if (paths.isEmpty())
+        return;
+    if (m_importFolder.isEmpty() && user) {
+        const QString folder = QFileInfo(paths.last()).absolutePath();
+        if (isImagesTree())
+            user->setLastImageFolder(folder);
+        else if (isFilesTree())
+            user->setLastFileFolder(folder);
+    }
+    if (isImagesTree())
+        importImages(paths);
+    else if (isFilesTree())
+        copyFiles(paths, QString(), QString(), QString());
+}
+
+bool VirtualTreeView::addFiles(const QStringList &paths)
+{
+    if (isImagesTree())
+        return importImages(paths);
+    if (isFilesTree())
+        return copyFiles(paths, QString(), QString(), QString());
+    return false;
+}
+
+void VirtualTreeView::addDroppedFiles(QDropEvent *event)
+{
+    // Only files of this computer are taken, and of a folder only the files directly inside it.
+    QStringList paths;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls) {
+        const QString local = url.toLocalFile();
+        if (local.isEmpty())
+            continue;
+        const QFileInfo dropped(local);
+        if (dropped.isDir()) {
+            const QFileInfoList entries
+                = QDir(local).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+            for (const QFileInfo &entry : entries)
+                paths.append(entry.absoluteFilePath());
+        } else if (dropped.isFile()) {
+            paths.append(dropped.absoluteFilePath());
+        }
+    }
+    addFiles(paths);
+}
+
+bool VirtualTreeView::importImages(const QStringList &paths)
+{
+    const std::unique_ptr<ImageImportService> import = imageImport();
+    if (!import || !m_rootNode || paths.isEmpty())
+        return false;
+    const QString severalName
+        = QCoreApplication::translate("AsyncImageInsertion", "Image import (%1)");
+    QString folder;
+    VirtualTreeViewItem *row = currentVirtualItem();
+    if (row && row->isFolder())
+        folder = paths.size() == 1 ? row->folderPath() : severalName;
+    else if (paths.size() > 1)
+        folder = severalName;
+    if (!import->confirmResize(this, paths))
+        return false;
+    QStringList images;
+    for (const QString &path : paths) {
+        if (!QImageReader::imageFormat(path).isEmpty())
+            images.append(path);
+    }
+    if (images.isEmpty())
+        return false;
+    folder = importFolderName(folder, images.first());
+    QStringList keys;
+    const bool imported
+        = import->importImageFiles(this, images, folder, m_basePath, m_rootNode, &keys);
+    loadingImagesFinished(imported, keys);
+    return true;
+}
+
+void VirtualTreeView::loadingImagesFinished(bool, const QStringList &keys)
+{
+    if (keys.isEmpty())
+        return;
+    setVirtualDirectory(m_rootNode);
+    if (VirtualTreeViewItem *row = findItem(keys.last()))
+        setCurrentItem(row);
+    selectKeys(keys);
+    onItemSelectionChanged(true);
+}
+
+void VirtualTreeView::localCopy_dataTransferProgress(int, qint64 progress)
+{
+    m_copyProgress = progress;
+}
+
+void VirtualTreeView::stopFileCopy()
+{
+    m_copyStopped = true;
+}
+
+bool VirtualTreeView::copyFiles(const QStringList &paths, const QString &folderTemplate,
+                                const QString &shownName, const QString &fileName)
+{
+    const std::unique_ptr<ImageImportService> import = imageImport();
+    if (paths.isEmpty() || !import || !m_rootNode)
+        return false;
+    FileSystemUtil::makePath(m_basePath);
+    FileCopier copier;
+    connect(&copier, &FileCopier::dataTransferProgress, this,
+            &VirtualTreeView::localCopy_dataTransferProgress);
+    QString folder = importFolderName(folderTemplate, paths.first());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    FilesInfo *filesInfo = m_project ? m_project->filesInfo() : nullptr;
+
+    QMessageBox box(this);
+    box.setStandardButtons(QMessageBox::Close);
+    connect(box.button(QMessageBox::Close), &QAbstractButton::clicked, this,
+            &VirtualTreeView::stopFileCopy);
+    box.setWindowTitle(tr("File copy"));
+    m_copyStopped = false;
+    int copied = 0;
+    QString lastKey;
+    const int count = paths.size();
+    // A copy never replaces a library file: a different file under the same name gets a
+    // numbered name.
+    QStringList taken = QDir(m_basePath)
+                            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System
+                                       | QDir::NoDotAndDotDot);
+    taken += m_rootNode->fileKeys();
+
+    for (const QString &path : paths) {
+        const QFileInfo source(path);
+        const QString name = shownName.isEmpty() ? source.fileName() : shownName;
+        const auto showPercent = [&](int percent) {
+            box.setText(tr("Load file (%1/%2) (%4%)<br>'%3'")
+                            .arg(QString::number(copied + 1), QString::number(count), name,
+                                 QString::number(percent)));
+        };
+        showPercent(0);
+        box.show();
+
+        const QFileInfo wanted(fileName.isEmpty() ? import->webFileName(source.fileName())
+                                                  : fileName);
+        const QString extension
+            = wanted.fileName().contains(QLatin1Char('.')) ? wanted.suffix() : QString();
+        const QString base = extension.isEmpty() ? wanted.fileName()
+                                                 : wanted.fileName().chopped(extension.size() + 1);
+        const QString key = Util::uniqueName(taken, base, extension);
+        QString existing;
+        if (!import->registerImageCopy(m_rootNode, path, m_basePath, key, folder + name, &existing))
+            continue;
+        taken.append(key);
+        if (copyOneFile(&copier, path, key, showPercent)) {
+            FilesInfoEntry entry;
+            entry.setKey(key);
+            entry.setFileSource(path);
+            if (filesInfo)
+                filesInfo->setEntry(entry);
+            lastKey = key;
+            ++copied;
+        } else {
+            // No node may stand for a file the library does not hold whole.
+            m_rootNode->removeByKey(key);
+        }
+        if (m_copyStopped)
+            break;
+    }
+
+    if (filesInfo)
+        filesInfo->save();
+    setVirtualDirectory(m_rootNode);
+    if (!lastKey.isEmpty()) {
+        if (VirtualTreeViewItem *row = findItem(lastKey))
+            setCurrentItem(row);
+    }
+    box.close();
+    return true;
+}
+
+bool VirtualTreeView::copyOneFile(FileCopier *copier, const QString &source, const QString &key,
+                                  const std::function<void(int)> &showPercent)
+{
+    const int id
+        = copier->copy(source, m_basePath + key, FileCopier::Force | FileCopier::NonInteractive);
+    if (id < 0)
+        return false;
+    const qint64 size = QFileInfo(source).size();
+    m_copyProgress = 0;
+    bool cancelled = false;
+    do {
+        showPercent(size > 0 ? qRound(double(m_copyProgress) * 100.0 / double(size)) : 0);
+        waitWithEvents(150);
+        // Close cuts the running copy short: the copier then leaves no partial file.
+        if (m_copyStopped && !cancelled) {
+            copier->cancelAll();
+            cancelled = true;
+        }
+    } while (copier->state() == FileCopier::Busy);
+    return copier->errorString(id).isEmpty() && QFileInfo(m_basePath + key).isFile();
 }
 
 void VirtualTreeView::contextMenuEvent(QContextMenuEvent *)
@@ -792,6 +1246,8 @@ void VirtualTreeView::removeResourceReferences(const QString &key, QStringList *
             if (!op.cachedPageResult(name, &modified) || !modified)
                 continue;
             WebPageData *page = m_project->page(name, true);
+            if (page && !m_rewrittenPages.contains(name))
+                m_rewrittenPages.append(name);
             if (page && !page->save() && !unsaved->contains(name))
                 unsaved->append(name);
         }

@@ -8,10 +8,17 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
+class FileCopier;
+class ImageImportService;
 class PreviewImagesWidget;
 class QAction;
+class QDragEnterEvent;
+class QDragLeaveEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class VirtualDirectory;
 class VirtualTreeViewItem;
 class WebProject;
@@ -24,6 +31,11 @@ class VirtualTreeView : public QTreeWidget
     Q_OBJECT
 
 public:
+    // Asks for files to open (parent, caption, start folder, filters joined by "\n"); empty
+    // when cancelled.
+    using OpenFilesChooser
+        = std::function<QStringList(QWidget *, const QString &, const QString &, const QString &)>;
+
     explicit VirtualTreeView(QWidget *parent = nullptr);
     ~VirtualTreeView() override;
 
@@ -67,6 +79,34 @@ public:
     QAction *removeAction() const { return m_removeAction; }
     // The filter of a file dialog that lists every file.
     static QString anyFilesFilter();
+    // Replaces the file dialog of the adding; an empty chooser restores it.
+    static void setOpenFilesChooser(const OpenFilesChooser &chooser);
+
+    // The folder the add-files dialog opens in, leaving the user's last folder alone; empty for
+    // the user's last folder.
+    void setImportFolder(const QString &folder) { m_importFolder = folder; }
+    // Appends name filters of the add-files dialog; "*" stands for every file.
+    void setFileFilters(const QStringList &filters);
+    QStringList fileFilters() const { return m_fileFilters; }
+    // Asks for files and adds them to the tree.
+    void chooseAndAddResources();
+    // Images go through the picture import, files are copied; other trees take nothing.
+    bool addFiles(const QStringList &paths);
+    // Adds the local files and the direct entries of the local folders a drop carries.
+    void addDroppedFiles(QDropEvent *event);
+    // Whether the dragged rows may be dropped where the event points; sets its action and
+    // acceptance to match.
+    bool canDropDraggedItems(QDropEvent *event);
+    // Moves the dragged rows and their nodes into the folder the event points at.
+    void moveDraggedItems(QDropEvent *event);
+    // True when item lies anywhere below ancestor; false for ancestor itself.
+    static bool isDescendant(QTreeWidgetItem *ancestor, QTreeWidgetItem *item);
+    bool importImages(const QStringList &paths);
+    // Copies files into the base folder under web-safe names, recording their sources in the
+    // site's file list. folderTemplate names the virtual folder ("%1": a checksum of the first
+    // file's disk folder); shownName and fileName replace the node name and the key when given.
+    bool copyFiles(const QStringList &paths, const QString &folderTemplate,
+                   const QString &shownName, const QString &fileName);
 
     void removeEmptyFolders(QTreeWidgetItem *parent);
     bool removeNode(const QString &key);
@@ -76,6 +116,8 @@ public:
     // Deletes the files of the keys, their rows and nodes and the references to them; the number
     // of files deleted.
     int deleteElements(const QStringList &keys);
+    // The pages whose references a removal cleared: an editor showing one must read it again.
+    QStringList rewrittenPages() const { return m_rewrittenPages; }
 
     const QIcon &openFolderIcon() const { return m_openFolderIcon; }
     const QIcon &closedFolderIcon() const { return m_closedFolderIcon; }
@@ -91,6 +133,10 @@ signals:
     void sig_image_item_changed(QString key);
 
 public slots:
+    void addNewResources();
+    void loadingImagesFinished(bool success, const QStringList &keys);
+    void localCopy_dataTransferProgress(int id, qint64 progress);
+    void stopFileCopy();
     void createNewFolder();
     void renameCurrent();
     void cleanObsoleteElements();
@@ -115,9 +161,16 @@ protected:
     // A new parentless row for the node.
     virtual VirtualTreeViewItem *createItem(VirtualDirectory *node) = 0;
 
-    // Nothing may be dropped on the view until it moves and adds resources itself: Qt's own
-    // move would shift rows without their nodes.
-    void refuseDrops();
+    // Drops reach the view only while it is editable; after a change of drag-and-drop mode,
+    // which turns drops on by itself, this sets them back.
+    void applyDropAcceptance();
+
+    // Rows move between virtual folders by the view's own code, never by Qt's model move: a
+    // move changes the nodes of the tree, no disk file.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void beginUpdate();
     void endUpdate();
     void createFolderItem();
@@ -149,8 +202,26 @@ private:
     // Removes the folder's empty sub-folders, then the folder itself when it is left empty.
     bool removeFolderWhenEmpty(VirtualTreeViewItem *folder);
     void tell(const QString &text);
+    // The virtual folder named by the template, "%1" replaced by the checksum of the path's
+    // disk folder.
+    static QString importFolderName(const QString &folderTemplate, const QString &path);
+    // Copies one file under key, pumping events until it ends; true when the copy is complete.
+    bool copyOneFile(FileCopier *copier, const QString &source, const QString &key,
+                     const std::function<void(int)> &showPercent);
+    static std::unique_ptr<ImageImportService> imageImport();
+
+    // The folder row that receives a drop at the row (a file's folder); null for the top level.
+    static QTreeWidgetItem *dropFolder(QTreeWidgetItem *row);
+    VirtualDirectory *folderNode(QTreeWidgetItem *folderRow) const;
 
     QString m_basePath;
+    // The rows of the drag in progress inside the view.
+    QList<QTreeWidgetItem *> m_draggedItems;
+    QString m_importFolder;
+    QStringList m_fileFilters;
+    QStringList m_rewrittenPages;
+    bool m_copyStopped = false;
+    qint64 m_copyProgress = 0;
     VirtualDirectory *m_rootNode = nullptr;
     bool m_pageSaved = false;
     QPointer<WebProject> m_project;

@@ -257,12 +257,13 @@ void tst_VirtualTreeView::actions()
     tree.setReadOnly(true);
     tree.setCurrentItem(tree.topLevelItem(0));
     QCOMPARE(enabled(), QStringList());
+    // Only an editable tree takes drops.
+    QVERIFY(!tree.viewport()->acceptDrops());
     tree.setReadOnly(false);
+    QVERIFY(tree.viewport()->acceptDrops());
     tree.setVirtualDirectory(&empty);
     QCOMPARE(tree.topLevelItemCount(), 0);
     QCOMPARE(enabled(), QStringList());
-    // Nothing may be dropped until the view moves and adds resources itself.
-    QVERIFY(!tree.viewport()->acceptDrops());
 }
 
 void tst_VirtualTreeView::selectionAnnouncements()

@@ -205,6 +205,7 @@ void tst_VirtualTreeViewRemoval::singleUsedImage()
         QCOMPARE(texts, QStringList({"viewer"}));
         QVERIFY(QFile::exists(m_site->imagesPath() + "A.jpg"));
         QCOMPARE(page("a.wpml"), before);
+        QCOMPARE(tree.rewrittenPages(), QStringList());
         return;
     }
     // No second confirmation, and the page on disk no longer names the image.
@@ -212,6 +213,8 @@ void tst_VirtualTreeViewRemoval::singleUsedImage()
     QVERIFY(!QFile::exists(m_site->imagesPath() + "A.jpg"));
     QVERIFY(before.contains("A.jpg"));
     QCOMPARE(page("a.wpml").count("A.jpg"), 0);
+    // An editor showing the page reads it again when the manager closes.
+    QCOMPARE(tree.rewrittenPages(), QStringList({"a.wpml"}));
 }
 
 void tst_VirtualTreeViewRemoval::usedFileKept()

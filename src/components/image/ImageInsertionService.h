@@ -2,8 +2,9 @@
 
 #include "project/ImageImportService.h"
 
-// The site model's way to the picture import: one picture file at a time, or the duplicate
-// test of a file before the model copies it, both on the calling thread.
+// The way of the site model and of the resource views to the picture import: one picture file
+// at a time or the duplicate test of a file before it is copied, both on the calling thread, or
+// several files behind a progress box.
 class ImageInsertionService : public ImageImportService
 {
 public:
@@ -12,4 +13,9 @@ public:
     bool registerImageCopy(VirtualDirectory *imagesTree, const QString &sourceFile,
                            const QString &imagesFolder, const QString &key,
                            const QString &virtualPath, QString *existingKey) override;
+    bool confirmResize(QWidget *parent, const QStringList &imageFiles) override;
+    bool importImageFiles(QWidget *parent, const QStringList &imageFiles,
+                          const QString &virtualFolder, const QString &imagesFolder,
+                          VirtualDirectory *imagesTree, QStringList *keys) override;
+    QString webFileName(const QString &fileName) override;
 };

@@ -1,0 +1,345 @@
+#include "project/WebProject.h"
+#include "resources/PreviewImagesWidget.h"
+#include "resources/ResourcesFilesTreeView.h"
+#include "resources/ResourcesImagesTreeView.h"
+#include "resources/ResourcesManagerDialog.h"
+#include "resources/VirtualTreeViewItem.h"
+#include "widgets/StylizedButton.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "ModalAnswerer.h"
+#include "ResourceSite.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+// The window the dialog asks whether the open page is saved, found by its class name.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(bool pageSaved READ isPageSaved)
+
+public:
+    bool isPageSaved() const { return saved; }
+    bool saved = true;
+};
+
+class tst_ResourcesManagerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void form();
+    void modes_data();
+    void modes();
+    void openManagerTab_data();
+    void openManagerTab();
+    void managementIgnoresDoubleClick();
+    void choosers_data();
+    void choosers();
+    void acceptWaits();
+    void chooseFileFilters();
+    void thumbnailDeleteRemoves();
+    void withoutMainWindow();
+
+private:
+    // Runs work while handler answers each new modal widget; the texts of the message boxes.
+    QStringList answering(const std::function<void()> &work,
+                          const std::function<void(QWidget *)> &handler);
+
+    std::unique_ptr<ResourceSite> m_site;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void tst_ResourcesManagerDialog::init()
+{
+    m_site = std::make_unique<ResourceSite>();
+    QVERIFY(m_site->isValid());
+    m_window = std::make_unique<MainWindow>();
+}
+
+void tst_ResourcesManagerDialog::cleanup()
+{
+    m_window.reset();
+    m_site.reset();
+}
+
+QStringList tst_ResourcesManagerDialog::answering(const std::function<void()> &work,
+                                                  const std::function<void(QWidget *)> &handler)
+{
+    QStringList texts;
+    QWidget *last = nullptr;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (modal == last)
+            return;
+        last = modal;
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            texts.append(box->text());
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return;
+        }
+        handler(modal);
+    });
+    work();
+    return texts;
+}
+
+void tst_ResourcesManagerDialog::form()
+{
+    ResourcesManagerDialog dialog;
+    QCOMPARE(dialog.size(), QSize(790, 695));
+    QCOMPARE(dialog.tabWidget()->count(), 2);
+    QCOMPARE(dialog.tabWidget()->currentIndex(), 0);
+    QVERIFY(dialog.imagesTree()->isImagesTree());
+    QVERIFY(dialog.filesTree()->isFilesTree());
+    QVERIFY(!dialog.filesTree()->isReadOnly());
+    QCOMPARE(dialog.imagesTree()->columnWidth(0), 180);
+    QCOMPARE(dialog.filesTree()->columnWidth(0), 400);
+    QCOMPARE(dialog.imagesTree()->headerItem()->text(0), QStringLiteral("Images"));
+    QVERIFY(dialog.preview()->isWrapping());
+    QVERIFY(dialog.preview()->uniformItemSizes());
+    // The two group buttons: remove and new folder, and for files also refresh.
+    const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+    QStringList texts;
+    for (QPushButton *button : buttons)
+        texts.append(button->text());
+    for (const char *text :
+         {"Add images", "Clean obsolete images", "Add files", "Clean obsolete files"})
+        QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+    QCOMPARE(dialog.findChildren<StylizedButton *>().size(), 5);
+    // The titles: an empty one becomes the default.
+    dialog.setWindowTitle(QString());
+    dialog.applyDefaultTitle();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("title"));
+    dialog.setWindowTitle("Pick");
+    dialog.applyDefaultTitle();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Pick"));
+}
+
+void tst_ResourcesManagerDialog::modes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<bool>("okShown");
+
+    QTest::newRow("management") << 0 << QStringList{"tab:Images", "tab:files"} << false;
+    QTest::newRow("image choice") << 1 << QStringList{"tab:Images"} << true;
+    QTest::newRow("file choice") << 2 << QStringList{"tab:files"} << true;
+}
+
+void tst_ResourcesManagerDialog::modes()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, tabs);
+    QFETCH(bool, okShown);
+
+    ResourcesManagerDialog dialog;
+    dialog.setMode(mode);
+    dialog.show();
+    QStringList shown;
+    for (int i = 0; i < dialog.tabWidget()->count(); ++i)
+        shown.append(dialog.tabWidget()->tabText(i));
+    QCOMPARE(shown, tabs);
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isVisible(), okShown);
+}
+
+void tst_ResourcesManagerDialog::openManagerTab_data()
+{
+    QTest::addColumn<QString>("tabName");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("files") << "files" << 1;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("images") << "images" << 0;
+    QTest::newRow("other") << "Files" << 0;
+}
+
+void tst_ResourcesManagerDialog::openManagerTab()
+{
+    QFETCH(QString, tabName);
+    QFETCH(int, tab);
+    int shownTab = -1;
+    QString title;
+    bool saved = false;
+    int thumbnails = 0;
+    const QStringList texts
+        = answering([&] { ResourcesManagerDialog::openManager(nullptr, tabName); },
+                    [&](QWidget *modal) {
+                        auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
+                        if (!dialog)
+                            return;
+                        shownTab = dialog->tabWidget()->currentIndex();
+                        title = dialog->windowTitle();
+                        thumbnails = dialog->preview()->count();
+                        // A picture of the window for a person to look at, on request.
+                        if (!qEnvironmentVariableIsEmpty("VELLORIA_SCREENSHOT")) {
+                            QTest::qWait(1000);
+                            dialog->grab().save(qEnvironmentVariable("VELLORIA_SCREENSHOT"));
+                        }
+                        saved = dialog->imagesTree()->checkPageSaved();
+                        dialog->reject();
+                    });
+    QCOMPARE(shownTab, tab);
+    QCOMPARE(title, QStringLiteral("title"));
+    // The thumbnails of the top level: logo, photo and small.
+    QCOMPARE(thumbnails, 3);
+    QVERIFY(saved);
+    QVERIFY(texts.isEmpty());
+}
+
+void tst_ResourcesManagerDialog::managementIgnoresDoubleClick()
+{
+    ResourcesManagerDialog dialog;
+    dialog.setMode(0);
+    dialog.show();
+    emit dialog.imagesTree()->sig_keyDoubleClic();
+    emit dialog.filesTree()->sig_keyDoubleClic();
+    emit dialog.preview()->sig_keyDoubleClic();
+    QTest::qWait(250);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+}
+
+void tst_ResourcesManagerDialog::choosers_data()
+{
+    QTest::addColumn<QString>("chooser");
+    QTest::addColumn<QString>("currentKey");
+    QTest::addColumn<QString>("select");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QStringList>("result");
+
+    // select names a key, a folder path ending with "/", or nothing.
+    QTest::newRow("image: current key") << "image"
+                                        << "photo.jpg"
+                                        << "" << true << QStringList{"photo.jpg"};
+    QTest::newRow("image: unknown key, OK") << "image"
+                                            << "nothing.png"
+                                            << "" << true << QStringList{};
+    QTest::newRow("image: cancelled") << "image"
+                                      << "photo.jpg"
+                                      << "" << false << QStringList{};
+    QTest::newRow("image: folder gives its first file")
+        << "image"
+        << ""
+        << "Holidays/" << true << QStringList{"beach.jpg"};
+    QTest::newRow("images: folder gives every file")
+        << "images"
+        << ""
+        << "Holidays/" << true << QStringList{"beach.jpg", "wide.png"};
+    QTest::newRow("file: current key") << "file"
+                                       << "doc.pdf"
+                                       << "" << true << QStringList{"doc.pdf"};
+}
+
+void tst_ResourcesManagerDialog::choosers()
+{
+    QFETCH(QString, chooser);
+    QFETCH(QString, currentKey);
+    QFETCH(QString, select);
+    QFETCH(bool, accept);
+    QFETCH(QStringList, result);
+
+    QStringList chosen;
+    QString title;
+    answering(
+        [&] {
+            if (chooser == "image")
+                chosen = QStringList(
+                    ResourcesManagerDialog::chooseImage(nullptr, "Pick", currentKey, QString()));
+            else if (chooser == "images")
+                chosen = ResourcesManagerDialog::chooseImages(nullptr, QString(), currentKey);
+            else
+                chosen = QStringList(
+                    ResourcesManagerDialog::chooseFile(nullptr, "File", currentKey, {}));
+            chosen.removeAll(QString());
+        },
+        [&](QWidget *modal) {
+            auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            if (!select.isEmpty()) {
+                VirtualTreeViewItem *folder = dialog->imagesTree()->findFolderItem(select);
+                QVERIFY(folder);
+                dialog->imagesTree()->setCurrentItem(folder);
+            }
+            if (accept)
+                dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            else
+                dialog->reject();
+        });
+    QCOMPARE(chosen, result);
+    QCOMPARE(title, chooser == "image"  ? QString("Pick")
+                    : chooser == "file" ? QString("File")
+                                        : QString("title"));
+}
+
+void tst_ResourcesManagerDialog::acceptWaits()
+{
+    QElapsedTimer clock;
+    const QStringList texts = answering(
+        [&] {
+            QCOMPARE(ResourcesManagerDialog::chooseImage(nullptr, "Pick", "small.png", QString()),
+                     QStringLiteral("small.png"));
+        },
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal)) {
+                clock.start();
+                emit dialog->preview()->sig_keyDoubleClic();
+                QVERIFY(dialog->isVisible());
+            }
+        });
+    QVERIFY(clock.elapsed() >= 145);
+    QVERIFY(texts.isEmpty());
+}
+
+void tst_ResourcesManagerDialog::chooseFileFilters()
+{
+    QStringList filters;
+    answering(
+        [&] {
+            ResourcesManagerDialog::chooseFile(nullptr, "File", "", {"*", "*.pdf"});
+        },
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal)) {
+                filters = dialog->filesTree()->fileFilters();
+                dialog->reject();
+            }
+        });
+    QCOMPARE(filters, QStringList({"Any files (*)", "*.pdf"}));
+}
+
+void tst_ResourcesManagerDialog::thumbnailDeleteRemoves()
+{
+    // Delete in the thumbnails runs the removal of the images tree, which first wants the page
+    // saved.
+    m_window->saved = false;
+    ResourcesManagerDialog dialog;
+    dialog.setPageSaved(ResourcesManagerDialog::currentPageSaved());
+    dialog.imagesTree()->setCurrentKey("photo.jpg", false);
+    const QStringList texts
+        = answering([&] { emit dialog.preview()->sig_keyDelete(); }, [](QWidget *) {});
+    QCOMPARE(texts, QStringList({"page have to be saved to perform this operation"}));
+    QVERIFY(QFile::exists(m_site->imagesPath() + "photo.jpg"));
+}
+
+void tst_ResourcesManagerDialog::withoutMainWindow()
+{
+    m_window.reset();
+    bool saved = true;
+    const QStringList texts
+        = answering([&] { saved = ResourcesManagerDialog::currentPageSaved(); }, [](QWidget *) {});
+    QVERIFY(!saved);
+    QCOMPARE(texts, QStringList({"error can't retriece save page property!"}));
+}
+
+QTEST_MAIN(tst_ResourcesManagerDialog)
+#include "tst_ResourcesManagerDialog.moc"
