@@ -1,5 +1,7 @@
 #include "editor/WysiwygPropertiesManager.h"
 
+#include "editor/FontFamilyChooser.h"
+
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
@@ -187,6 +189,16 @@ void WysiwygPropertiesManager::addLineEdit(QLineEdit *widget, QString *value)
     display(widget, [&] { widget->setText(differs ? QString() : *value); });
 }
 
+void WysiwygPropertiesManager::addFontComboBox(FontFamilyChooser *widget, QString *value)
+{
+    bool differs;
+    if (bind(widget, value, equalValues<QString>, &differs))
+        connect(widget, &FontFamilyChooser::currentFontChanged, this,
+                &WysiwygPropertiesManager::onFontComboChanged);
+    if (!differs)
+        display(widget, [&] { widget->setCurrentFont(QFont(*value)); });
+}
+
 void WysiwygPropertiesManager::addSpinBox(QSpinBox *widget, int *value)
 {
     bool differs;
@@ -365,6 +377,14 @@ void WysiwygPropertiesManager::onComboActivatedString(int index)
         return;
     const QString data = combo->itemData(index, Qt::UserRole).toString();
     writeAll<QString>([&](QString &value) { value = data; });
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onFontComboChanged(const QFont &font)
+{
+    if (!qobject_cast<FontFamilyChooser *>(sender()))
+        return;
+    writeAll<QString>([&](QString &value) { value = font.family(); });
     notifyPropertyChanged();
 }
 

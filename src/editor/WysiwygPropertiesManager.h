@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPointer>
 
+class FontFamilyChooser;
 class GroupTextStyleButtonWidget;
 class QAbstractButton;
 class QCheckBox;
@@ -52,6 +53,8 @@ public:
     void addComboBox(QComboBox *widget, int *value);
     void addComboBoxString(QComboBox *widget, QString *value);
     void addLineEdit(QLineEdit *widget, QString *value);
+    // A font family name; differing values leave the chooser showing what it showed.
+    void addFontComboBox(FontFamilyChooser *widget, QString *value);
     void addSpinBox(QSpinBox *widget, int *value);
     // The field holds a decimal number as text.
     void addStringSpinBox(QSpinBox *widget, QString *value);
@@ -91,6 +94,7 @@ protected slots:
     void onComboActivated(int index);
     void onComboActivatedString(int index);
     void onLineEditChanged(const QString &text);
+    void onFontComboChanged(const QFont &font);
     void onSpinBoxChanged(int value);
     void onStringSpinBoxChanged(int value);
     void onTextEditChanged();

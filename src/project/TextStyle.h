@@ -24,6 +24,7 @@ public:
 
     QString family() const { return m_family; }
     void setFamily(const QString &family) { m_family = family; }
+    QString &familyField() { return m_family; }
     bool isBold() const { return m_bold; }
     void setBold(bool on) { m_bold = on; }
     bool isItalic() const { return m_italic; }

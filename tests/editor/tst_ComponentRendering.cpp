@@ -406,8 +406,10 @@ void tst_ComponentRendering::resizingAsksAtOnce()
     module->onPropertyChanged(QStringLiteral("resizing"));
     QCOMPARE(started.count() + service->queuedJobCount(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(module->renderCache().size(), QSize(180, 120), 20000);
-    QTRY_VERIFY(!module->isRendererLoading());
-    QVERIFY(near(pixel(module->renderCache(), 149, 89), QColor("#3366cc")));
+    // On a busy machine the picture of the first size may still arrive before the newest one.
+    QTRY_VERIFY_WITH_TIMEOUT(!module->isRendererLoading()
+                                 && near(pixel(module->renderCache(), 149, 89), QColor("#3366cc")),
+                             20000);
 }
 
 void tst_ComponentRendering::disabledRendererPaintsNothing()

@@ -3,6 +3,7 @@
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/TlvxModuleButton.h"
+#include "editor/FontFamilyChooser.h"
 #include "editor/GroupTextAlignmentButtonWidget.h"
 #include "editor/GroupTextStyleButtonWidget.h"
 #include "editor/InspectorResources.h"
@@ -74,6 +75,13 @@ void InspectorButton_text::buildForm()
     auto *grid = new QGridLayout(font);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(6);
+    // The family chooser of the themes area, when one is registered.
+    comboFont = FontFamilyChooser::create(font);
+    if (comboFont) {
+        comboFont->setObjectName(QStringLiteral("comboFont"));
+        comboFont->setMinimumHeight(20);
+        grid->addWidget(comboFont, 0, 0);
+    }
     auto *row = new QHBoxLayout;
     group_text_align = new GroupTextAlignmentButtonWidget(font);
     group_text_align->setObjectName(QStringLiteral("group_text_align"));
@@ -127,6 +135,8 @@ void InspectorButton_text::initMapProperties(WysiwygDataGeneric *data, WysiwygMo
 
     ButtonGraphicProperties &props = button->graphicProps();
     TextStyle &style = props.textStyle();
+    if (comboFont)
+        manager->addFontComboBox(comboFont, &style.familyField());
     manager->addComboBox(comboSize, &style.sizeField());
     manager->addCustomValueWidget(group_text_align, &style.alignmentField());
     manager->addGroupTextStyle(group_text_style, &style);

@@ -4,6 +4,7 @@
 
 class GroupTextAlignmentButtonWidget;
 class GroupTextStyleButtonWidget;
+class FontFamilyChooser;
 class QComboBox;
 class QLineEdit;
 class TlvxDataButton;
@@ -42,6 +43,7 @@ private:
     QLineEdit *edit_tooltip = nullptr;
     GroupTextAlignmentButtonWidget *group_text_align = nullptr;
     GroupTextStyleButtonWidget *group_text_style = nullptr;
+    FontFamilyChooser *comboFont = nullptr;
     QComboBox *comboSize = nullptr;
     QComboBox *cb_text_margin = nullptr;
 };

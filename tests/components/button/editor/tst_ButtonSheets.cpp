@@ -3,6 +3,7 @@
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/InspectorButton_general.h"
 #include "components/button/editor/InspectorButton_text.h"
+#include "editor/FontFamilyChooser.h"
 #include "editor/GroupTextStyleButtonWidget.h"
 #include "editor/InspectorHyperlink.h"
 #include "editor/TlvxLinkWidget.h"
@@ -78,6 +79,26 @@ QList<int> itemValues(const QComboBox *box)
 }
 
 // What the user does with a combo box: choose the item of that text.
+// Stands in for the themes area's font chooser, which this area cannot reach.
+class FamilyChooserStandIn : public FontFamilyChooser
+{
+    Q_OBJECT
+
+public:
+    using FontFamilyChooser::FontFamilyChooser;
+    QFont currentFont() const override { return m_font; }
+    void setCurrentFont(const QFont &font) override { m_font = font; }
+    // A family chosen by the user.
+    void choose(const QString &family)
+    {
+        m_font = QFont(family);
+        emit currentFontChanged(m_font);
+    }
+
+private:
+    QFont m_font;
+};
+
 void choose(QComboBox *box, const QString &text)
 {
     const int index = box->findText(text);
@@ -126,6 +147,7 @@ private:
 
 void tst_ButtonSheets::initTestCase()
 {
+    FontFamilyChooserRegistry::add<FamilyChooserStandIn>(FontFamilyChooser::chooserName());
     m_canvas = std::make_unique<ButtonEditorCanvas>();
     QVERIFY(m_canvas->open());
 }
@@ -512,14 +534,20 @@ void tst_ButtonSheets::textSettingsOfTwoButtons()
     QVERIFY(!textChild<QLineEdit>(QStringLiteral("edit_button_label"))->isEnabled());
     QVERIFY(!textChild<QLineEdit>(QStringLiteral("edit_tooltip"))->isEnabled());
 
+    auto *family = textChild<FamilyChooserStandIn>(QStringLiteral("comboFont"));
+    QVERIFY(family);
+    QCOMPARE(family->currentFont().family(), buttonOf(first)->graphicProps().textStyle().family());
+
     QUndoStack *undo = scene()->undoStack();
     const int steps = undo->count();
+    family->choose(QStringLiteral("DejaVu Serif"));
     choose(textChild<QComboBox>(QStringLiteral("comboSize")), QStringLiteral("20"));
     choose(textChild<QComboBox>(QStringLiteral("cb_text_margin")), QStringLiteral("15%"));
     auto *style = textChild<GroupTextStyleButtonWidget>(QStringLiteral("group_text_style"));
     style->findChild<QButtonGroup *>()->button(GroupTextStyleButtonWidget::Bold)->click();
     for (WysiwygComponent *item : {first, second}) {
         const ButtonGraphicProperties &props = buttonOf(item)->graphicProps();
+        QCOMPARE(props.textStyle().family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(props.textStyle().size(), 20.0);
         QVERIFY(props.textStyle().isBold());
         QVERIFY(!props.textStyle().isItalic());
