@@ -49,6 +49,7 @@
 #include "publishing/WebSpaceManagementDialog.h"
 #include "publishing/preview/MiniHttpServer.h"
 #include "publishing/settings/ExtendedPropertiesDialog.h"
+#include "resources/ResourcesManagerDialog.h"
 #include "resources/WebSiteChooserDlg.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
@@ -233,6 +234,23 @@ void MainWindow::editWebUISettings(QWidget *parent)
 void MainWindow::on_actionWeb_user_interface_settings_triggered()
 {
     editWebUISettings(this);
+}
+
+void MainWindow::onResourcesManager()
+{
+    ResourcesManagerDialog::openManager(this, QString());
+}
+
+void MainWindow::launchImageExplorer()
+{
+    ResourcesManagerDialog::openManager(this, QStringLiteral("images"));
+}
+
+void MainWindow::launchFileExplorer()
+{
+    ResourcesManagerDialog::openManager(this, QStringLiteral("files"));
+    if (m_view && m_view->inspector())
+        m_view->inspector()->refreshSheets();
 }
 
 MainWindow *MainWindow::instance()
@@ -1081,6 +1099,11 @@ void MainWindow::connectCommands()
     connect(m_ui->actionSite_properties, &QAction::triggered, this,
             qOverload<>(&MainWindow::editWebSiteProperties));
     connect(m_ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
+    connect(m_ui->actionResourcesExplorer, &QAction::triggered, this,
+            &MainWindow::onResourcesManager);
+    connect(m_ui->actionImages_explorer, &QAction::triggered, this,
+            &MainWindow::launchImageExplorer);
+    connect(m_ui->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
 
     // The snapping of the editor starts as the settings say; the attraction between
     // components is on at every start.

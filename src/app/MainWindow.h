@@ -220,6 +220,11 @@ public slots:
     // The colours of the generated site's interface, over parent.
     void editWebUISettings(QWidget *parent);
     void on_actionWeb_user_interface_settings_triggered();
+    // The resources manager, modal, on its default tab, its images tab or its files tab; after
+    // the files tab the inspector binds its sheets again (a file may have been removed).
+    void onResourcesManager();
+    void launchImageExplorer();
+    void launchFileExplorer();
     void about();
     // Saves, then edits the site properties on copies of the site's settings, which replace
     // the site's when the dialog is accepted; defaultTab names the page shown first.

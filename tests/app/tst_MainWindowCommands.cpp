@@ -23,6 +23,7 @@
 #include "project/UserSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "resources/ResourcesManagerDialog.h"
 #include "users/AppPreferencesDialog.h"
 #include "users/NewUserDlg.h"
 #include "widgets/StylizedMessageBox.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -172,6 +174,8 @@ private slots:
     void refreshWebSite();
     void snapping();
     void preferencesCommand();
+    void resourcesManagerCommands_data();
+    void resourcesManagerCommands();
     void saveWithoutChangesWritesNothing();
     void pageHistoryAndZoom();
     void siteProperties_data();
@@ -612,6 +616,43 @@ void tst_MainWindowCommands::preferencesCommand()
              ->isChecked());
     QCOMPARE(ApplicationSettings::instance()->frameworkComponentSettings()->magneticGridStep(), 12);
     QVERIFY(WebProject::openedProject());
+}
+
+void tst_MainWindowCommands::resourcesManagerCommands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("manager") << "actionResourcesExplorer"
+                             << "tab_images";
+    QTest::newRow("image explorer") << "actionImages_explorer"
+                                    << "tab_images";
+    QTest::newRow("file explorer") << "actionFiles_explorer"
+                                   << "tab_files";
+}
+
+void tst_MainWindowCommands::resourcesManagerCommands()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, tab);
+    QVERIFY(openSite());
+    QString shownTab;
+    bool modal = false;
+    QWidget *parent = nullptr;
+    {
+        ModalAnswerer answerer([&](QWidget *widget) {
+            auto *dialog = qobject_cast<ResourcesManagerDialog *>(widget);
+            if (!dialog || !shownTab.isEmpty())
+                return;
+            shownTab = dialog->tabWidget()->currentWidget()->objectName();
+            modal = dialog->isModal();
+            parent = dialog->parentWidget();
+            dialog->reject();
+        });
+        m_window->findChild<QAction *>(action)->trigger();
+    }
+    QCOMPARE(shownTab, tab);
+    QVERIFY(modal);
+    QCOMPARE(parent, m_window.get());
 }
 
 void tst_MainWindowCommands::saveWithoutChangesWritesNothing()
