@@ -57,6 +57,12 @@ public:
     bool &fitImageToSlideshowField() { return m_fitImageToSlideshow; }
     bool &openPopupWhenClickingField() { return m_openPopupWhenClicking; }
     int &transitionEffectField() { return m_transitionEffect; }
+    bool &displayCommentZoneField() { return m_displayCommentZone; }
+    bool &commentDisplayImageNumberField() { return m_commentDisplayImageNumber; }
+    bool &displayTooltipOnSelectorField() { return m_displayTooltipOnSelector; }
+    bool &tooltipDisplayCommentByDefaultField() { return m_tooltipDisplayCommentByDefault; }
+    bool &enabledDiaporamaField() { return m_enabledDiaporama; }
+    bool &randomDiaporamaStartupField() { return m_randomDiaporamaStartup; }
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

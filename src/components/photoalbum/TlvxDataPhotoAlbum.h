@@ -90,6 +90,7 @@ public:
     bool &optimImagesWithJpegField() { return m_optimImagesWithJpeg; }
     bool &hasFullscreenThumbnailModeField() { return m_hasFullscreenThumbnailMode; }
     int &customImageCompressionField() { return m_customImageCompression; }
+    int &defaultDiaporamaTimeField() { return m_defaultDiaporamaTime; }
 
 private:
     void readOlderSettings(XmlMappingContext *ctx);

@@ -1,5 +1,7 @@
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 
+#include "components/photoalbum/editor/InspectorPhotoAlbum_comments.h"
+#include "components/photoalbum/editor/InspectorPhotoAlbum_diaporama.h"
 #include "components/photoalbum/editor/InspectorPhotoAlbum_general.h"
 #include "components/photoalbum/editor/InspectorPhotoAlbum_settings1.h"
 #include "components/photoalbum/editor/TlvxModulePhotoAlbum.h"
@@ -14,4 +16,8 @@ void registerPhotoAlbumEditorClasses()
         QStringLiteral("InspectorPhotoAlbum_general"));
     InspectorSheetRegistry::add<InspectorPhotoAlbum_settings1>(
         QStringLiteral("InspectorPhotoAlbum_settings1"));
+    InspectorSheetRegistry::add<InspectorPhotoAlbum_diaporama>(
+        QStringLiteral("InspectorPhotoAlbum_diaporama"));
+    InspectorSheetRegistry::add<InspectorPhotoAlbum_comments>(
+        QStringLiteral("InspectorPhotoAlbum_comments"));
 }

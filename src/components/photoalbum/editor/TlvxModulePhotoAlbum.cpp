@@ -86,10 +86,21 @@ TlvxDataPhotoAlbum *TlvxModulePhotoAlbum::boundAlbum(WysiwygDataGeneric *data,
                                                         : nullptr;
 }
 
+TlvxDataPhotoAlbum *TlvxModulePhotoAlbum::boundAlbumInEditedLanguage(WysiwygDataGeneric *data,
+                                                                     WysiwygModuleGeneric *module)
+{
+    TlvxDataPhotoAlbum *album = boundAlbum(data, module);
+    if (album)
+        album->languageData(static_cast<TlvxModulePhotoAlbum *>(module)->getCurrentLangCode());
+    return album;
+}
+
 QStringList TlvxModulePhotoAlbum::inspectorSheetNames() const
 {
     return {QStringLiteral("InspectorPhotoAlbum_general"),
-            QStringLiteral("InspectorPhotoAlbum_settings1"), QStringLiteral("InspectorGeometry")};
+            QStringLiteral("InspectorPhotoAlbum_settings1"),
+            QStringLiteral("InspectorPhotoAlbum_diaporama"),
+            QStringLiteral("InspectorPhotoAlbum_comments"), QStringLiteral("InspectorGeometry")};
 }
 
 QString TlvxModulePhotoAlbum::inspectorTitle() const

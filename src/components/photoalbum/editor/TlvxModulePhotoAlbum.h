@@ -39,6 +39,10 @@ public:
     TlvxDataPhotoAlbum *albumData() const;
     // The album a sheet is bound to: data, when module is a photo album's; else null.
     static TlvxDataPhotoAlbum *boundAlbum(WysiwygDataGeneric *data, WysiwygModuleGeneric *module);
+    // The same, with the album's texts of the language being edited created when missing, so
+    // that the working copy holds them before a sheet edits it.
+    static TlvxDataPhotoAlbum *boundAlbumInEditedLanguage(WysiwygDataGeneric *data,
+                                                          WysiwygModuleGeneric *module);
     // Brings the cache in line with the album and has the missing visible pictures loaded;
     // reset drops every thumbnail and asks for the first photo again.
     void requestImages(bool reset);

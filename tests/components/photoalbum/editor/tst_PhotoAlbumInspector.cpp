@@ -2,6 +2,8 @@
 #include "ModalAnswerer.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
+#include "components/photoalbum/editor/InspectorPhotoAlbum_comments.h"
+#include "components/photoalbum/editor/InspectorPhotoAlbum_diaporama.h"
 #include "components/photoalbum/editor/InspectorPhotoAlbum_general.h"
 #include "components/photoalbum/editor/InspectorPhotoAlbum_settings1.h"
 #include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
@@ -11,6 +13,7 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
+#include "editor/WysiwygPropertiesManager.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/WebPageData.h"
@@ -120,12 +123,25 @@ private slots:
     void unlistedThumbnailSizeKept();
     void twoAlbumsSelected();
     void slideshowAlbumPublishesSlideshowFilesOnly();
+    void slideshowSheet();
+    void commentSheet_data();
+    void commentSheet();
+    void albumSheetsBoundToAnotherKind();
 
 private:
     WysiwygComponent *addAlbum(TlvxDataPhotoAlbum *album);
     void select(const QList<WysiwygComponent *> &items);
     InspectorPhotoAlbum_general *general() const;
     InspectorPhotoAlbum_settings1 *settings() const;
+    template<typename Sheet> Sheet *sheet() const
+    {
+        return qobject_cast<Sheet *>(
+            m_view->inspector()->sheet(QString::fromLatin1(Sheet::staticMetaObject.className())));
+    }
+    QString definitionOf(WysiwygComponent *item) const
+    {
+        return live(item)->definitionFile().toXmlString(QStringLiteral("d"), false);
+    }
     PhotoAlbumImagesView *imageList() const;
     QUndoStack *undoStack() const { return m_view->pageScene()->undoStack(); }
     static TlvxDataPhotoAlbum *live(WysiwygComponent *item);
@@ -219,7 +235,8 @@ void tst_PhotoAlbumInspector::sourceAndFormItems()
     QVERIFY(general());
     QCOMPARE(general()->iconName(), QStringLiteral("inspect_photoalbum_general.png"));
     QCOMPARE(settings()->iconName(), QStringLiteral("inspect_photoalbum_settings1.png"));
-    for (const char *icon : {"inspect_photoalbum_general.png", "inspect_photoalbum_settings1.png"})
+    for (const char *icon : {"inspect_photoalbum_general.png", "inspect_photoalbum_settings1.png",
+                             "inspect_photoalbum_diaporama.png", "inspect_photoalbum_comments.png"})
         QVERIFY(QFileInfo::exists(
             QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/")
             + QLatin1String(icon)));
@@ -643,6 +660,104 @@ void tst_PhotoAlbumInspector::slideshowAlbumPublishesSlideshowFilesOnly()
     QCOMPARE(published.size(), 5);
     for (const QString &name : published)
         QVERIFY2(name.startsWith(QLatin1String("sl_")), qPrintable(name));
+}
+
+void tst_PhotoAlbumInspector::slideshowSheet()
+{
+    auto *slideshow = sheet<InspectorPhotoAlbum_diaporama>();
+    QVERIFY(slideshow);
+    QCOMPARE(slideshow->iconName(), QStringLiteral("inspect_photoalbum_diaporama.png"));
+    auto *delay = slideshow->findChild<QComboBox *>(QStringLiteral("cb_default_diaporama_time"));
+    QCOMPARE(delay->count(), 15);
+    QCOMPARE(delay->itemText(0), QStringLiteral("1 s"));
+    QCOMPARE(delay->itemText(14), QStringLiteral("15 s"));
+    QCOMPARE(delay->itemData(14).toInt(), 15);
+
+    WysiwygComponent *item = addAlbum(makeAlbum(photoNames));
+    select({item});
+    QVERIFY(slideshow->isShown());
+    QCOMPARE(delay->currentText(), QStringLiteral("3 s"));
+    // The working copy holds texts for the language being edited from the binding on.
+    QVERIFY(slideshow->currentAlbum()->findLanguageData(m_language));
+    const QString definition = definitionOf(item);
+    delay->setCurrentIndex(9);
+    emit delay->activated(9);
+    QCOMPARE(live(item)->defaultDiaporamaTime(), 10);
+    QVERIFY(definitionOf(item) != definition);
+    // The renewed definition joins the edit: one step.
+    QCOMPARE(undoStack()->count(), 1);
+    undoStack()->undo();
+    QCOMPARE(live(item)->defaultDiaporamaTime(), 3);
+
+    slideshow->findChild<QCheckBox *>(QStringLiteral("cb_show_diaporama_button"))->click();
+    slideshow->findChild<QCheckBox *>(QStringLiteral("cb_random_diaporama"))->click();
+    QVERIFY(live(item)->design().enabledDiaporama());
+    QVERIFY(live(item)->design().randomDiaporamaStartup());
+}
+
+void tst_PhotoAlbumInspector::commentSheet_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("comment zone") << "cb_enabled_comment_zone"
+                                  << "display_comment_zone" << false;
+    QTest::newRow("tooltip") << "cb_display_tooltip_on_selector"
+                             << "display_tooltip_on_selector" << false;
+    QTest::newRow("number of images") << "cb_display_comment_number_img"
+                                      << "comment_display_ImageNumber" << true;
+    QTest::newRow("comment in tooltip") << "cb_fill_comment_in_tooltip_by_default"
+                                        << "tooltip_display_comment_by_default" << true;
+}
+
+void tst_PhotoAlbumInspector::commentSheet()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, key);
+    QFETCH(bool, stored);
+    auto *comments = sheet<InspectorPhotoAlbum_comments>();
+    QVERIFY(comments);
+    QCOMPARE(comments->iconName(), QStringLiteral("inspect_photoalbum_comments.png"));
+    WysiwygComponent *item = addAlbum(makeAlbum(photoNames));
+    select({item});
+    const QString definition = definitionOf(item);
+    QWidget *edited = comments->findChild<QWidget *>(widget);
+    if (auto *group = qobject_cast<QGroupBox *>(edited))
+        group->setChecked(!group->isChecked());
+    else
+        qobject_cast<QCheckBox *>(edited)->click();
+    const QString dump = live(item)->design().toXmlString(QStringLiteral("design"), false);
+    QVERIFY2(
+        dump.contains(QStringLiteral("<%1 val=\"%2\"/>")
+                          .arg(key, stored ? QStringLiteral("true") : QStringLiteral("false"))),
+        qPrintable(dump));
+    QVERIFY(definitionOf(item) != definition);
+    QCOMPARE(undoStack()->count(), 1);
+    // A cleared group disables what it holds.
+    QCOMPARE(comments->findChild<QWidget *>(QStringLiteral("cb_display_comment_number_img"))
+                 ->isEnabled(),
+             widget != QLatin1String("cb_enabled_comment_zone"));
+    QCOMPARE(comments->findChild<QWidget *>(QStringLiteral("cb_fill_comment_in_tooltip_by_default"))
+                 ->isEnabled(),
+             widget != QLatin1String("cb_display_tooltip_on_selector"));
+}
+
+void tst_PhotoAlbumInspector::albumSheetsBoundToAnotherKind()
+{
+    WysiwygComponent *item = addAlbum(makeAlbum(photoNames));
+    select({item});
+    auto *slideshow = sheet<InspectorPhotoAlbum_diaporama>();
+    auto *comments = sheet<InspectorPhotoAlbum_comments>();
+    QVERIFY(slideshow->currentAlbum());
+    slideshow->initMapProperties(live(item), nullptr);
+    comments->initMapProperties(live(item), nullptr);
+    QVERIFY(!slideshow->currentAlbum());
+    QVERIFY(!comments->currentAlbum());
+    const QString definition = definitionOf(item);
+    emit slideshow->propertiesManager()->propertiesChanged();
+    emit comments->propertiesManager()->propertiesChanged();
+    QCOMPARE(definitionOf(item), definition);
+    QCOMPARE(undoStack()->count(), 0);
 }
 
 QTEST_MAIN(tst_PhotoAlbumInspector)

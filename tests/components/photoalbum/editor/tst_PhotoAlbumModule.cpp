@@ -258,6 +258,7 @@ void tst_PhotoAlbumModule::sheetNamesAndTitle()
     TlvxModulePhotoAlbum module;
     QCOMPARE(module.inspectorSheetNames(),
              (QStringList{"InspectorPhotoAlbum_general", "InspectorPhotoAlbum_settings1",
+                          "InspectorPhotoAlbum_diaporama", "InspectorPhotoAlbum_comments",
                           "InspectorGeometry"}));
     QCOMPARE(module.inspectorTitle(), QStringLiteral("PhotoAlbum properties"));
     QCOMPARE(module.secondarySheetNames(), QStringList());
