@@ -6,9 +6,7 @@
 // line is the first generation's ratio (goal: at most 5).
 
 #include "../../../tests/project/ComponentTestClasses.h"
-#include "generation/ProjectGeneration.h"
-#include "generation/PublisherInformations.h"
-#include "generation/WebSiteSynchronizationStatus.h"
+#include "../common/TimedGeneration.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -59,30 +57,6 @@ bool savePage(WebProject *project, const QString &name, int boxes, int seed,
         return false;
     }
     return true;
-}
-
-// One pass over the site into the work folder with the state the folder holds, which is then
-// saved, as a publication does it; the time in ms, or -1 when a file failed.
-qint64 generate(WebProject *project, const QString &work)
-{
-    const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
-    WebSiteSynchronizationStatus state;
-    QFile stored(stateFile);
-    if (stored.open(QIODevice::ReadOnly))
-        state.loadFromData(stored.readAll());
-    stored.close();
-    state.setIdModificationProject(project->idModification());
-    PublisherInformations publication;
-    publication.workPath = work;
-    publication.project = project;
-
-    QElapsedTimer timer;
-    timer.start();
-    ProjectGeneration pass(nullptr, &publication, &state);
-    pass.startGeneration();
-    const bool done = pass.buildWebSite() && state.saveToFile(stateFile);
-    const qint64 elapsed = timer.elapsed();
-    return done && pass.failedFiles().isEmpty() ? elapsed : -1;
 }
 
 } // namespace
@@ -142,7 +116,7 @@ int main(int argc, char *argv[])
         print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
         return 1;
     }
-    const qint64 first = generate(&project, work);
+    const qint64 first = timedGeneration(&project, work);
     QElapsedTimer timer;
     timer.start();
     if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy}) != 0) {
@@ -150,7 +124,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const qint64 copied = qMax<qint64>(1, timer.elapsed());
-    const qint64 second = generate(&project, work);
+    const qint64 second = timedGeneration(&project, work);
     WebProject::setCurrentProject(nullptr);
     if (first < 0 || second < 0) {
         print(QStringLiteral("the generation failed"));

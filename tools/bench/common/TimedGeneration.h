@@ -1,0 +1,33 @@
+#pragma once
+
+#include "generation/ProjectGeneration.h"
+#include "generation/PublisherInformations.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "project/WebProject.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+// One pass over the site into the work folder with the state the folder holds, which is then
+// saved, as a publication does it; the time in ms, or -1 when a file failed.
+inline qint64 timedGeneration(WebProject *project, const QString &work)
+{
+    const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
+    WebSiteSynchronizationStatus state;
+    QFile stored(stateFile);
+    if (stored.open(QIODevice::ReadOnly))
+        state.loadFromData(stored.readAll());
+    stored.close();
+    state.setIdModificationProject(project->idModification());
+    PublisherInformations publication;
+    publication.workPath = work;
+    publication.project = project;
+
+    QElapsedTimer timer;
+    timer.start();
+    ProjectGeneration pass(nullptr, &publication, &state);
+    pass.startGeneration();
+    const bool done = pass.buildWebSite() && state.saveToFile(stateFile);
+    const qint64 elapsed = timer.elapsed();
+    return done && pass.failedFiles().isEmpty() ? elapsed : -1;
+}
