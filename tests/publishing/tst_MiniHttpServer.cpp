@@ -140,6 +140,12 @@ void tst_MiniHttpServer::initTestCase()
     QVERIFY(QFile::link(site(QStringLiteral("site_1")), preview(QStringLiteral("outdir"))));
     QVERIFY(
         QFile::link(preview(QStringLiteral("_.htpasswd")), preview(QStringLiteral("alias.html"))));
+    QVERIFY(writeFile(site(QStringLiteral("site_1/resources/tolvex_files/C# notes.pdf")),
+                      "library file"));
+    QVERIFY(writeFile(site(QStringLiteral("site_1/resources/tolvex_files/.htaccess")), HiddenText));
+    QVERIFY(writeFile(site(QStringLiteral("site_1/resources/tolvex_files/sub/.keep")), ""));
+    QVERIFY(QFile::link(site(QStringLiteral("site_1/secret.txt")),
+                        site(QStringLiteral("site_1/resources/tolvex_files/secret.txt"))));
     QVERIFY(writeFile(preview(QStringLiteral("escape/.keep")), ""));
     QVERIFY(QFile::link(site(QStringLiteral("site_1/secret.txt")),
                         preview(QStringLiteral("escape/index.html"))));
@@ -268,6 +274,14 @@ void tst_MiniHttpServer::refusedRequests_data()
     QTest::newRow("encoded hidden name") << QByteArray("/%5f%2ehtpasswd");
     QTest::newRow("link to a hidden file") << QByteArray("/alias.html");
     QTest::newRow("missing file") << QByteArray("/nothing.html");
+    QTest::newRow("library: link outside") << QByteArray("/resources/tolvex_files/secret.txt");
+    QTest::newRow("library: hidden") << QByteArray("/resources/tolvex_files/.htaccess");
+    QTest::newRow("library: folder") << QByteArray("/resources/tolvex_files/sub/");
+    QTest::newRow("library: itself") << QByteArray("/resources/tolvex_files/");
+    QTest::newRow("library: parent") << QByteArray("/resources/tolvex_files/../../secret.txt");
+    QTest::newRow("library: encoded parent")
+        << QByteArray("/resources/tolvex_files/%2e%2e/%2e%2e/secret.txt");
+    QTest::newRow("library: missing") << QByteArray("/resources/tolvex_files/nothing.pdf");
 }
 
 void tst_MiniHttpServer::refusedRequests()
@@ -312,6 +326,12 @@ void tst_MiniHttpServer::servedFiles()
         QCOMPARE(refused.status, 405);
     }
     QCOMPARE(curl(port, "/index.html", {QStringLiteral("-I")}).status, 200);
+
+    // The site's file library beside the preview folder, as preview pages name it
+    // ("../resources/tolvex_files/…" from a page at the top of the preview).
+    const HttpAnswer library = curl(port, "/resources/tolvex_files/C%23%20notes.pdf");
+    QCOMPARE(library.status, 200);
+    QCOMPARE(library.body, QByteArray("library file"));
 }
 
 void tst_MiniHttpServer::announcedAddressOpens()

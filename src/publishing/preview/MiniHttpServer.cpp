@@ -13,22 +13,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// What the request threads need to judge a request: the real path of the served folder.
+// What the request threads need to judge a request: the real path of the served folder, and
+// the real path of the site's file library beside a "$preview" folder (empty without one).
 struct MiniHttpServer::ServedRoot
 {
     QByteArray root;
     QByteArray realRoot;
+    QByteArray realLibrary;
 
     static int guardRequest(mg_connection *connection);
-    bool isInside(const QByteArray &realPath) const
+    bool isInside(const QByteArray &realPath) const { return isBelow(realPath, realRoot); }
+    static bool isBelow(const QByteArray &realPath, const QByteArray &folder)
     {
-        return realPath == realRoot || realPath.startsWith(realRoot + '/');
+        return realPath == folder || realPath.startsWith(folder + '/');
     }
+    // Sends a file of the site's library; 0 when uri does not name one.
+    int serveLibraryFile(mg_connection *connection, const QByteArray &uri) const;
 };
 
 namespace {
 
 const char *const PreviewFolderName = "$preview";
+// Preview pages name the site's file library as "../resources/tolvex_files/", a folder beside
+// the preview folder; a browser asks for it at this path of the server.
+const char LibraryUrlPrefix[] = "/resources/tolvex_files/";
 const char *const IndexFiles[] = {"index.html", "index.htm"};
 
 // The library is set up once for the process and released when it ends.
@@ -90,6 +98,8 @@ int MiniHttpServer::ServedRoot::guardRequest(mg_connection *connection)
         if (isHiddenName(segment))
             return refuse(connection, 404);
     }
+    if (const int status = served->serveLibraryFile(connection, uri))
+        return status;
     const QByteArray resolved = realPathOf(served->root + uri);
     if (resolved.isEmpty())
         return refuse(connection, 404);
@@ -117,6 +127,29 @@ int MiniHttpServer::ServedRoot::guardRequest(mg_connection *connection)
             return refuse(connection, 403);
     }
     return 0;
+}
+
+// Only plain files of the library itself (symbolic links followed, the real path inside it) are
+// sent, so no other folder of the site or of the user is reachable this way.
+int MiniHttpServer::ServedRoot::serveLibraryFile(mg_connection *connection,
+                                                 const QByteArray &uri) const
+{
+    const int prefixLength = int(sizeof(LibraryUrlPrefix)) - 1;
+    if (realLibrary.isEmpty() || !uri.startsWith(LibraryUrlPrefix))
+        return 0;
+    const QByteArray resolved = realPathOf(realLibrary + '/' + uri.mid(prefixLength));
+    struct stat status;
+    if (resolved.isEmpty() || ::stat(resolved.constData(), &status) != 0
+        || !S_ISREG(status.st_mode))
+        return refuse(connection, 404);
+    if (!isBelow(resolved, realLibrary))
+        return refuse(connection, 403);
+    for (const QByteArray &segment : resolved.mid(realLibrary.size()).split('/')) {
+        if (isHiddenName(segment))
+            return refuse(connection, 404);
+    }
+    mg_send_file(connection, resolved.constData());
+    return 200;
 }
 
 MiniHttpServer::MiniHttpServer(QObject *parent)
@@ -211,6 +244,8 @@ bool MiniHttpServer::startServer(int port)
     auto served = std::make_unique<ServedRoot>();
     served->root = QFile::encodeName(m_documentRoot);
     served->realRoot = realPathOf(served->root);
+    if (m_documentRoot.endsWith(QLatin1Char('/') + QLatin1String(PreviewFolderName)))
+        served->realLibrary = realPathOf(served->root + "/../resources/tolvex_files");
     if (served->realRoot.isEmpty()) {
         m_startFailed = true;
         qWarning().noquote() << "WARNING http server can t start on port" << port;
