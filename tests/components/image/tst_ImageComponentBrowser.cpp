@@ -21,18 +21,12 @@ namespace {
 const char probeSteps[] = R"(<pre id="out"></pre>
 <script type="text/javascript" src="probe.js"></script>
 <script type="text/javascript">
-function box(img) {
-    var page = document.getElementById("qv-global-layer").getBoundingClientRect();
-    var r = img.getBoundingClientRect();
-    return [Math.round(r.left - page.left), Math.round(r.top - page.top),
-            Math.round(r.width), Math.round(r.height)].join(",");
-}
 probe.steps([
     [300, function () {
         var images = document.querySelectorAll("img.vq-img");
         probe.out("count", images.length);
         for (var i = 0; i < images.length; ++i)
-            probe.out("box" + i, box(images[i]));
+            probe.out("box" + i, probe.box(images[i]));
         probe.out("alt", JSON.stringify(images[0].getAttribute("alt")));
         var over = images[2];
         probe.out("before", over.getAttribute("src"));
