@@ -1,3 +1,4 @@
+#include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFrame.h"
@@ -17,6 +18,7 @@
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "project/ProjectFileResources.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -28,7 +30,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +100,8 @@ private slots:
     void unboundSheetOffersNoInsertion();
     void frameSheet();
     void templateFrameSheet();
+    void canvasPictures_data();
+    void canvasPictures();
 
 private:
     WysiwygComponent *add(const QString &className, const XmlMapping &data);
@@ -110,10 +116,14 @@ private:
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygTolvexView> m_view;
     QString m_language = QStringLiteral("fr");
+    QString m_previousFolder;
 };
 
 void tst_MediaSheets::initTestCase()
 {
+    // The renderer's page takes the application's web files from the program's folder.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(VELLORIA_SOURCE_DIR));
     registerProjectXmlClasses();
     registerMediaXmlClasses();
     registerMediaEditorClasses();
@@ -129,6 +139,7 @@ void tst_MediaSheets::cleanupTestCase()
 {
     // The renderer's views go before the application.
     ComponentRenderService::shutdown();
+    QDir::setCurrent(m_previousFolder);
 }
 
 void tst_MediaSheets::init()
@@ -320,6 +331,95 @@ void tst_MediaSheets::templateFrameSheet()
     m_view->pageScene()->selectComponents({item});
     QCOMPARE(undo->count(), steps + 1);
     QCOMPARE(tree->currentItem()->text(0), data->link().getUrl());
+}
+
+void tst_MediaSheets::canvasPictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("HTML code, preview on") << "html" << true;
+    QTest::newRow("HTML code, preview off") << "html" << false;
+    QTest::newRow("frame on a loopback page") << "frame" << true;
+    QTest::newRow("frame without preview") << "frame" << false;
+    QTest::newRow("template frame") << "template" << true;
+    QTest::newRow("template frame without template") << "template" << false;
+}
+
+// What the canvas shows: the renderer's picture of the component when it has something to
+// show, its placeholder (and no renderer work) otherwise.
+void tst_MediaSheets::canvasPictures()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, shown);
+    m_project->staticFiles()->reload();
+    const QColor colour(QStringLiteral("#3060c0"));
+    const QString block
+        = QStringLiteral("<div style=\"position:absolute;left:0;top:0;width:100%;height:100%;"
+                         "background:%1\"></div>")
+              .arg(colour.name());
+    LoopbackPeer server;
+    WysiwygComponent *item = nullptr;
+    if (kind == QLatin1String("html")) {
+        TlvxDataHtml data;
+        data.setSize(QSize(120, 80));
+        data.htmlData().setCode(block);
+        data.setPreviewEnabled(shown);
+        item = add(QStringLiteral("TlvxDataHtml"), data);
+    } else if (kind == QLatin1String("frame")) {
+        QVERIFY(FileSystemUtil::writeFile(
+            m_dir.filePath(QStringLiteral("web/page.html")),
+            QStringLiteral("<html><body style=\"margin:0\">%1</body></html>").arg(block).toUtf8()));
+        QVERIFY(server.startHttpServer(m_dir.filePath(QStringLiteral("web"))));
+        TlvxDataFrame data;
+        data.setSize(QSize(120, 80));
+        data.link().setType(HyperLink::WebLink);
+        data.link().setUrl(QStringLiteral("http://127.0.0.1:%1/page.html").arg(server.port()));
+        data.setPreviewEnabled(shown);
+        item = add(QStringLiteral("TlvxDataFrame"), data);
+    } else {
+        auto *framed = new TlvxDataHtml;
+        framed->setSize(QSize(200, 200));
+        framed->htmlData().setCode(block);
+        framed->setPreviewEnabled(true);
+        WebPageData page(m_project.get(), QStringLiteral("tpl.wtml"));
+        page.components().append(framed);
+        QVERIFY(page.save());
+        TlvxDataTemplateFrame data;
+        data.setSize(QSize(120, 80));
+        data.link().setType(HyperLink::InternalPageLink);
+        data.link().setUrl(shown ? QStringLiteral("tpl.wtml") : QStringLiteral("none.wtml"));
+        item = add(QStringLiteral("TlvxDataTemplateFrame"), data);
+    }
+    QVERIFY(item);
+    auto *module = qobject_cast<TlvxModuleGeneric *>(item->module());
+    QVERIFY(module);
+    QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
+    module->onPropertyChanged(QString());
+    if (!shown) {
+        // The placeholder, never a picture of the markup.
+        if (kind != QLatin1String("template")) {
+            QVERIFY(!ComponentRenderService::instance()->hasJob(module));
+            QVERIFY(module->renderCache().isNull());
+        }
+        QImage painted(item->boundingRect().size().toSize(), QImage::Format_ARGB32);
+        painted.fill(Qt::white);
+        QPainter painter(&painted);
+        painter.translate(-item->boundingRect().topLeft());
+        module->paint(&painter);
+        painter.end();
+        QVERIFY(painted.pixelColor(painted.width() / 2, painted.height() / 2) != colour);
+        QImage blank(painted.size(), QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        QVERIFY(painted != blank);
+        return;
+    }
+    QVERIFY(loaded.wait(60000));
+    const QImage picture = module->renderCache().toImage();
+    QVERIFY(!picture.isNull());
+    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    QVERIFY2(qAbs(centre.red() - colour.red()) <= 3 && qAbs(centre.green() - colour.green()) <= 3
+                 && qAbs(centre.blue() - colour.blue()) <= 3,
+             qPrintable(centre.name()));
 }
 
 QTEST_MAIN(tst_MediaSheets)
