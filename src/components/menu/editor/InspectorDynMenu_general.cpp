@@ -71,6 +71,8 @@ InspectorDynMenu_general::InspectorDynMenu_general(QWidget *parent)
     for (StylizedButton *button : {m_removeButton, m_upButton, m_downButton})
         button->setEnabled(false);
 
+    connect(treeWidget_menu, &QTreeWidget::itemSelectionChanged, this,
+            &InspectorDynMenu_general::on_treeWidget_menu_itemSelectionChanged);
     connect(treeWidget_menu, &QTreeWidget::currentItemChanged, this,
             &InspectorDynMenu_general::currentItemChanged);
     connect(treeWidget_menu, &QTreeWidget::itemDoubleClicked, this,

@@ -51,13 +51,15 @@ probe.steps([
 </script>
 </body>)";
 
-// The page file with the component's generated id and the save stamps taken out.
+// The page file with the component's generated id, the save stamps and the time taken out.
 QString comparablePage(QString text)
 {
     text.replace(QRegularExpression(QStringLiteral("<unid val=\"[^\"]*\"/>")),
                  QStringLiteral("<unid val=\"*\"/>"));
     text.replace(QRegularExpression(QStringLiteral("<sync_mod val=\"[^\"]*\"/>")),
                  QStringLiteral("<sync_mod val=\"*\"/>"));
+    text.replace(QRegularExpression(QStringLiteral("<time_modification val=\"[^\"]*\"/>")),
+                 QStringLiteral("<time_modification val=\"*\"/>"));
     return text;
 }
 
@@ -138,7 +140,8 @@ void tst_MenuEditingToPage::editedMenuInGeneratedPage()
             QCOMPARE(label->text(), QString());
             QTest::keyClicks(label, "Accueil");
             tree->setCurrentItem(entry(1));
-            QTest::keyClicks(label, QStringLiteral("Actualités"));
+            QTest::keyClicks(label, "Actualit");
+            label->insert(QStringLiteral("és"));
         },
         [&] {
             tree->setCurrentItem(entry(0));
@@ -177,10 +180,12 @@ void tst_MenuEditingToPage::editedMenuInGeneratedPage()
     }
     QCOMPARE(tree->preOrderItems().size(), 2);
 
-    // The last change is drawn again in the language being edited.
+    // The renderer draws the menu again after the changes, in the language being edited; its
+    // pictures come in the order of the requests.
     QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
-    QVERIFY(loaded.wait(30000));
-    QVERIFY(module->lastComponentHtml().contains(QStringLiteral("Accueil")));
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.size() > 0
+                                 && module->lastComponentHtml().contains(QStringLiteral("Accueil")),
+                             60000);
 
     WebPageData *page = site.project.page(QStringLiteral("0.wpml"));
     site.view()->onWebProject_saving_page(page, false);

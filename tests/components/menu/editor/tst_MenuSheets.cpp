@@ -378,7 +378,8 @@ void tst_MenuSheets::typingIsOneStep()
     label->selectAll();
     QTest::keyClicks(label, "Ho");
     QCOMPARE(labelsOf(MenuEditorSite::live(item), "en").first(), QStringLiteral("Ho"));
-    QTest::keyClicks(label, "me\n");
+    QTest::keyClicks(label, "me");
+    QTest::keyClick(label, Qt::Key_Return);
     TlvxDataDynMenu *live = MenuEditorSite::live(item);
     QCOMPARE(labelsOf(live, "en"), (QStringList{"Home", "A1", "A2", "B"}));
     QCOMPARE(labelsOf(live, "fr"), (QStringList{"A fr", "A1 fr", "A2 fr", "B fr"}));
