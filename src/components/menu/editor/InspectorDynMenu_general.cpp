@@ -49,12 +49,7 @@ InspectorDynMenu_general::InspectorDynMenu_general(QWidget *parent)
     cb_main_menu_orientation->addItem(tr("Vertical"), 1);
 
     const auto makeButton = [this](const char *icon, const QString &toolTip) {
-        auto *button = new StylizedButton(this);
-        button->setSkinFolder(QStringLiteral(":/styled_button-new"));
-        button->setEngravedIcon(
-            QPixmap(QStringLiteral(":/normal_mac_icones/") + QLatin1String(icon)));
-        button->setToolTip(toolTip);
-        return button;
+        return InspectorResources::listButton(this, icon, toolTip);
     };
     m_addButton = makeButton("add.png", tr("Add a menu"));
     m_removeButton = makeButton("minus.png", tr("Delete the menu"));
