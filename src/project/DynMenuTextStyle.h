@@ -22,6 +22,8 @@ public:
     // The fields themselves, for the inspector's bindings.
     TlvxColor &textColorField() { return m_colorText; }
     TlvxColor &backgroundColorField() { return m_colorBg; }
+    bool &enabledField() { return m_enabled; }
+    bool &underlineField() { return m_underline; }
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

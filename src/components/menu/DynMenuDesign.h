@@ -48,6 +48,11 @@ public:
     void setSubMenuCornerSize(int radius) { m_subMenuCornerSize = radius; }
     bool subMenuHasShadow() const { return m_subMenuHasShadow; }
     void setSubMenuHasShadow(bool on) { m_subMenuHasShadow = on; }
+    // The fields themselves, for the inspector's bindings.
+    int &orientationField() { return m_menuOrientation; }
+    int &mainMenuCornerSizeField() { return m_mainMenuCornerSize; }
+    int &subMenuCornerSizeField() { return m_subMenuCornerSize; }
+    bool &subMenuHasShadowField() { return m_subMenuHasShadow; }
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

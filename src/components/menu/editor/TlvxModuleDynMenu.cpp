@@ -63,7 +63,8 @@ void TlvxModuleDynMenu::updateLiveStyle()
 
 QStringList TlvxModuleDynMenu::inspectorSheetNames() const
 {
-    return {QStringLiteral("InspectorGeometry")};
+    return {QStringLiteral("InspectorDynMenu_general"), QStringLiteral("InspectorDynMenu_design"),
+            QStringLiteral("InspectorGeometry")};
 }
 
 QString TlvxModuleDynMenu::inspectorTitle() const

@@ -67,12 +67,7 @@ InspectorPhotoAlbum_general::InspectorPhotoAlbum_general(QWidget *parent)
 
     ui->grp_button_images_treview->setOrientation(Qt::Vertical);
     const auto makeButton = [this](const char *icon, const QString &toolTip) {
-        auto *button = new StylizedButton(this);
-        button->setSkinFolder(QStringLiteral(":/styled_button-new"));
-        button->setEngravedIcon(
-            QPixmap(QStringLiteral(":/normal_mac_icones/") + QLatin1String(icon)));
-        button->setToolTip(toolTip);
-        return button;
+        return InspectorResources::listButton(this, icon, toolTip);
     };
     m_addButton = makeButton("add.png", tr("Add photo(s)"));
     m_removeButton = makeButton("minus.png", tr("Remove photo(s)"));

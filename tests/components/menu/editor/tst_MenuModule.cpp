@@ -176,7 +176,9 @@ void tst_MenuModule::newMenu()
     data->design().rootStyle().textStyle().applyToFont(font);
     QCOMPARE(data->design().heightRootMenu(), QFontMetrics(font).height());
     QVERIFY(data->design().heightSubMenu() > 0);
-    QCOMPARE(module->inspectorSheetNames(), QStringList({"InspectorGeometry"}));
+    QCOMPARE(
+        module->inspectorSheetNames(),
+        QStringList({"InspectorDynMenu_general", "InspectorDynMenu_design", "InspectorGeometry"}));
     QCOMPARE(module->inspectorTitle(), QStringLiteral("DynMenu properties"));
     QVERIFY(!QIcon(QStringLiteral(":/icones_components/TlvxDataDynMenu.png")).isNull());
 
