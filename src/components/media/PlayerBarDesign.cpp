@@ -64,7 +64,9 @@ void PlayerBarDesign::xmlSerialize(XmlMappingContext *ctx)
 
 QString PlayerBarDesign::graphicOptions(const QRect &componentRect) const
 {
-    const auto colour = [](const TlvxColor &c) { return HtmlUtil::cssColor(c.toQColor()); };
+    const auto colour = [](const TlvxColor &c) {
+        return HtmlUtil::cssColor(c.toQColor());
+    };
     const QList<QPair<QString, QString>> items = {
         {QStringLiteral("col_progress_bar"), colour(color_progressbar)},
         {QStringLiteral("col_progress_bar_cursor"), colour(color_progress_cursor)},
@@ -78,8 +80,7 @@ QString PlayerBarDesign::graphicOptions(const QRect &componentRect) const
         {QStringLiteral("nav_col_separator"), colour(nav_col_separator)},
         {QStringLiteral("nav_display_button_gradient"), flag(nav_display_button_gradient)},
         {QStringLiteral("nav_display_vol_control"), flag(nav_display_vol_control)},
-        {QStringLiteral("navbar_height"),
-         QString::number(std::min(componentRect.height(), 30))},
+        {QStringLiteral("navbar_height"), QString::number(std::min(componentRect.height(), 30))},
     };
     QString text;
     for (const auto &item : items)

@@ -88,7 +88,8 @@ QString TlvxDataFlash::flashEmbedHtml(HTMLElementTemplateContext *ctx) const
     QMap<QString, QString> params;
     if (m_useFullscreen)
         params.insert(QStringLiteral("allowFullScreen"), QStringLiteral("true"));
-    params.insert(QStringLiteral("loop"), m_loop ? QStringLiteral("true") : QStringLiteral("false"));
+    params.insert(QStringLiteral("loop"),
+                  m_loop ? QStringLiteral("true") : QStringLiteral("false"));
     params.insert(QStringLiteral("wmode"), QStringLiteral("transparent"));
 
     QMap<QString, QString> flashvars;
@@ -125,8 +126,9 @@ QString TlvxDataFlash::componentHtml(HTMLElementTemplateContext *ctx)
     } else {
         content = flashEmbedHtml(ctx);
     }
-    return QStringLiteral("<div class=\"vq-comp\" style=\"") + positionSizeStyle(ctx, geometry().z())
-           + QStringLiteral("\">") + content + QStringLiteral("</div>");
+    return QStringLiteral("<div class=\"vq-comp\" style=\"")
+           + positionSizeStyle(ctx, geometry().z()) + QStringLiteral("\">") + content
+           + QStringLiteral("</div>");
 }
 
 void TlvxDataFlash::writeIntoPage(PageHTMLGenerationContext *ctx, int z)

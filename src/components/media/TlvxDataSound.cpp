@@ -94,8 +94,8 @@ QString TlvxDataSound::playerScript(HTMLElementTemplateContext *ctx, const QStri
     };
     return TlvxDataFlash::javascriptObject(QStringLiteral("params"), params)
            + TlvxDataFlash::javascriptObject(QStringLiteral("flashvars"), flashvars) + pauseBlock
-           + QStringLiteral("if(isMSIE()){swfobject.embedSWF(\"") + movie
-           + QStringLiteral("\", \"") + flashElementId() + QStringLiteral("\", \"100%\", \"")
+           + QStringLiteral("if(isMSIE()){swfobject.embedSWF(\"") + movie + QStringLiteral("\", \"")
+           + flashElementId() + QStringLiteral("\", \"100%\", \"")
            + QString::number(rect.height() + 1)
            + QStringLiteral("\", \"9.0.0\", \"vq_expressInstall.swf\",flashvars,params);}\n");
 }
@@ -108,8 +108,8 @@ QString TlvxDataSound::componentHtml(HTMLElementTemplateContext *ctx)
     const int h = geometry().size().height();
     const QString url = m_data.file.genericWebUrl(ctx);
 
-    QString html = QStringLiteral("<div class=\"vq-comp\" style=\"") + componentStyle(ctx, geometry().z())
-                   + QStringLiteral("\">");
+    QString html = QStringLiteral("<div class=\"vq-comp\" style=\"")
+                   + componentStyle(ctx, geometry().z()) + QStringLiteral("\">");
     html += QStringLiteral("<div style=\"width:%1px;height:%2px\" id=\"").arg(w + 1).arg(h + 1)
             + flashElementId() + QStringLiteral("\">");
     html += QStringLiteral("<audio style=\"width:%1px;height:40px;top:%2px;position:absolute;")
@@ -122,8 +122,7 @@ QString TlvxDataSound::componentHtml(HTMLElementTemplateContext *ctx)
         html += QStringLiteral("autoplay ");
     if (m_data.option_loop)
         html += QStringLiteral("loop ");
-    html += QStringLiteral("controls=\"controls\"> <source src=\"")
-            + HtmlUtil::toHtmlEntities(url)
+    html += QStringLiteral("controls=\"controls\"> <source src=\"") + HtmlUtil::toHtmlEntities(url)
             + QStringLiteral("\" type=\"audio/mp3\" />Your browser does not support the audio "
                              "tag.</audio></div>\n");
     html += QStringLiteral("<script type=\"text/javascript\">\n<!--\n") + playerScript(ctx, url)

@@ -20,10 +20,10 @@ QString &embedHost()
 // line breaks.
 QString firstElement(const QString &code, const QString &tag)
 {
-    const QRegularExpression element(
-        QStringLiteral("<\\s*%1.*<\\s*/\\s*%1\\s*>").arg(tag),
-        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption
-            | QRegularExpression::InvertedGreedinessOption);
+    const QRegularExpression element(QStringLiteral("<\\s*%1.*<\\s*/\\s*%1\\s*>").arg(tag),
+                                     QRegularExpression::DotMatchesEverythingOption
+                                         | QRegularExpression::CaseInsensitiveOption
+                                         | QRegularExpression::InvertedGreedinessOption);
     const QRegularExpressionMatch match = element.match(code);
     return match.hasMatch() ? match.captured(0) : code;
 }
@@ -107,8 +107,8 @@ QString TlvxDataVideoV4::componentHtml(HTMLElementTemplateContext *ctx)
 {
     if (!ctx)
         return QString();
-    return QStringLiteral("<div id=\"video-%1-div\" class=\"vq-comp\" style=\"%2\">").arg(unid(),
-                                                                                  positionSizeStyle(ctx, geometry().z()))
+    return QStringLiteral("<div id=\"video-%1-div\" class=\"vq-comp\" style=\"%2\">")
+               .arg(unid(), positionSizeStyle(ctx, geometry().z()))
            + embedCodeHtml(ctx) + QStringLiteral("</div>");
 }
 
