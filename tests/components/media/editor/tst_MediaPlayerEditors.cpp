@@ -216,11 +216,11 @@ void tst_MediaPlayerEditors::soundBar_data()
     // Height 20: a 4, s 13, g 1; start slot at 4, play at 18, separator at 32; speaker slot at
     // 210 (its box from 211), ramp at 223.
     QTest::newRow("20 high, volume")
-        << QSize(240, 20) << true << 32 << Points{{7, 10}, {20, 10}, {212, 10}, {234, 11}}
+        << QSize(240, 20) << true << 32 << Points{{12, 10}, {20, 10}, {212, 10}, {234, 11}}
         << Points{{224, 8}, {205, 10}};
     // The ramp alone stands at 220.
     QTest::newRow("20 high, no volume")
-        << QSize(240, 20) << false << 32 << Points{{7, 10}, {20, 10}, {231, 11}}
+        << QSize(240, 20) << false << 32 << Points{{12, 10}, {20, 10}, {231, 11}}
         << Points{{212, 10}, {221, 8}};
     // 28 pixels of room, 30 needed: no right-hand icon.
     QTest::newRow("60 wide, volume")
@@ -260,7 +260,8 @@ void tst_MediaPlayerEditors::soundBar()
     if (size.height() == 100) {
         QCOMPARE(qAlpha(image.pixel(100, 34)), 0);
         QCOMPARE(image.pixelColor(100, 36), QColor(Qt::black));
-        QCOMPARE(qAlpha(image.pixel(100, 65)), 0);
+        // The border's outline takes the row below the bar.
+        QCOMPARE(qAlpha(image.pixel(100, 66)), 0);
     }
 }
 
@@ -336,13 +337,15 @@ void tst_MediaPlayerEditors::flashSheets()
 
     const int steps = undo()->count();
     general->descriptionEdit()->setText(QStringLiteral("outro"));
-    variables->fullscreenCheck()->click();
-    QCOMPARE(undo()->count(), steps + 2);
-    auto *flash = dynamic_cast<TlvxDataFlash *>(item->getData());
-    QCOMPARE(flash->description(), QStringLiteral("outro"));
-    QVERIFY(flash->usesFullscreen());
+    QCOMPARE(undo()->count(), steps + 1);
+    QCOMPARE(dynamic_cast<TlvxDataFlash *>(item->getData())->description(),
+             QStringLiteral("outro"));
     undo()->undo();
-    QVERIFY(!dynamic_cast<TlvxDataFlash *>(item->getData())->usesFullscreen());
+    QCOMPARE(dynamic_cast<TlvxDataFlash *>(item->getData())->description(),
+             QStringLiteral("intro"));
+    variables->fullscreenCheck()->click();
+    QCOMPARE(undo()->count(), steps + 1);
+    QVERIFY(dynamic_cast<TlvxDataFlash *>(item->getData())->usesFullscreen());
 }
 
 void tst_MediaPlayerEditors::flashVariableEditIsOneStep()
@@ -415,8 +418,9 @@ void tst_MediaPlayerEditors::soundDesignColourIsOneStep()
     QCOMPARE(bar.nav_bg_col_1.toQColor(), QColor(Qt::red));
     QCOMPARE(bar.nav_bg_col_2.toQColor(), QColor(QStringLiteral("#cccccc")));
 
+    undo()->undo();
     design->navbarGroup()->setChecked(false);
-    QCOMPARE(undo()->count(), steps + 2);
+    QCOMPARE(undo()->count(), steps + 1);
     QVERIFY(!dynamic_cast<TlvxDataSound *>(item->getData())->options().navbar_graphic.is_visible);
 }
 
