@@ -213,9 +213,9 @@ void tst_MediaPlayers::flashUserTextStaysInItsString()
     data.flashVariables().items = {{QStringLiteral("a</script>"), QStringLiteral("</script>\\")}};
     const QString written = html(data);
     QCOMPARE(written.count(QStringLiteral("</script>")), 1);
-    QVERIFY2(written.contains(
-                 QStringLiteral("embedSWF(\"//x.org/it%27s.swf?a=%22%3C/script%3E%5C\", ")),
-             qPrintable(written));
+    QVERIFY2(
+        written.contains(QStringLiteral("embedSWF(\"//x.org/it%27s.swf?a=%22%3C/script%3E%5C\", ")),
+        qPrintable(written));
     QVERIFY2(written.contains(QStringLiteral("\"a&#60;/script&#62;\":\"&#60;/script&#62;\\\\\"")),
              qPrintable(written));
 }
@@ -377,9 +377,9 @@ void tst_MediaPlayers::soundLinkEncoded()
     TlvxDataSound data;
     setWebLink(data.options().file, QStringLiteral("http://x.org/it's.mp3?a=1&b=\"<"));
     const QString written = html(data);
-    QVERIFY2(
-        written.contains(QStringLiteral("<source src=\"http://x.org/it%27s.mp3?a=1&#38;b=%22%3C\"")),
-        qPrintable(written));
+    QVERIFY2(written.contains(
+                 QStringLiteral("<source src=\"http://x.org/it%27s.mp3?a=1&#38;b=%22%3C\"")),
+             qPrintable(written));
     QVERIFY2(written.contains(QStringLiteral("mp3:\"http://x.org/it%27s.mp3?a=1&b=%22%3C\"")),
              qPrintable(written));
 }
