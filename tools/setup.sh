@@ -14,7 +14,7 @@ packages=(
     libcivetweb-dev libcrypt-dev
     # test peers and fonts used by the tests
     libxml2-utils python3 python3-pyftpdlib python3-openssl openssh-server socat openssl imagemagick
-    libjpeg-turbo-progs chromium apache2-bin apache2-utils curl php-cli php-mysql unzip lftp iproute2
+    libjpeg-turbo-progs chromium sox lame apache2-bin apache2-utils curl php-cli php-mysql unzip lftp iproute2
     fonts-dejavu-core fonts-liberation
     # web libraries that generated sites load (copied into the application data by the build)
     libjs-jquery libjs-jquery-mousewheel libjs-jquery-fancybox libjs-jquery-easing libjs-excanvas

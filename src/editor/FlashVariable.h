@@ -58,7 +58,6 @@ public:
 };
 
 using FlashVariableList = QList<FlashVariable>;
-using FlashVariableEntryList = XmlMappingVector<FlashVariableEntry>;
 
 FlashVariableList toFlashVariables(const FlashVariableEntryList &entries);
 FlashVariableEntryList toFlashVariableEntries(const FlashVariableList &variables);

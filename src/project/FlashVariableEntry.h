@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/xml/XmlMapping.h"
+#include "core/xml/XmlMappingVector.h"
 
 #include <QString>
 
@@ -20,3 +21,6 @@ public:
 };
 
 QDebug operator<<(QDebug debug, const FlashVariableEntry &entry);
+
+// The stored variables of a movie, in the user's order.
+using FlashVariableEntryList = XmlMappingVector<FlashVariableEntry>;

@@ -108,6 +108,10 @@ public:
     QString versionApplicationUsed() const { return m_versionApplicationUsed; }
     double versionGlobalWebpage() const { return m_versionGlobalWebpage; }
     int versionWebEngine() const { return m_versionWebEngine; }
+    // Whether the generated pages address the players' movies without a version query. Not
+    // stored: no site setting sets it yet.
+    bool omitsVersionSuffix() const { return m_omitsVersionSuffix; }
+    void setOmitsVersionSuffix(bool on) { m_omitsVersionSuffix = on; }
 
     WebProjectInfos &projectInfos() { return m_infos; }
     QString lastError() const { return m_lastError; }
@@ -319,6 +323,7 @@ private:
     QString m_versionApplicationUsed;
     double m_versionGlobalWebpage = 0;
     int m_versionWebEngine = 0;
+    bool m_omitsVersionSuffix = false;
     ProjectGeneralSettings m_generalSettings;
     QMap<QString, SynchronizedContainer *> *m_siteFiles = nullptr;
     SearchIndexContainer *m_searchIndex = nullptr;

@@ -1,8 +1,11 @@
 #include "components/media/MediaXmlClasses.h"
 
+#include "components/media/TlvxDataFlash.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
+#include "components/media/TlvxDataSound.h"
 #include "components/media/TlvxDataTemplateFrame.h"
+#include "components/media/TlvxDataVideoV4.h"
 #include "core/xml/XmlMappingRegistration.h"
 
 void registerMediaXmlClasses()
@@ -10,4 +13,7 @@ void registerMediaXmlClasses()
     XmlMappingRegistration::add<TlvxDataHtml>(QStringLiteral("TlvxDataHtml"));
     XmlMappingRegistration::add<TlvxDataFrame>(QStringLiteral("TlvxDataFrame"));
     XmlMappingRegistration::add<TlvxDataTemplateFrame>(QStringLiteral("TlvxDataTemplateFrame"));
+    XmlMappingRegistration::add<TlvxDataFlash>(QStringLiteral("TlvxDataFlash"));
+    XmlMappingRegistration::add<TlvxDataSound>(QStringLiteral("TlvxDataSound"));
+    XmlMappingRegistration::add<TlvxDataVideoV4>(QStringLiteral("TlvxDataVideoV4"));
 }

@@ -1,12 +1,20 @@
 #include "components/media/editor/MediaEditorClasses.h"
 
 #include "components/media/TlvxDataFrame.h"
+#include "components/media/editor/InspectorFlash_general.h"
+#include "components/media/editor/InspectorFlash_variables.h"
 #include "components/media/editor/InspectorFrame_general.h"
 #include "components/media/editor/InspectorHtml_general.h"
+#include "components/media/editor/InspectorSound_design.h"
+#include "components/media/editor/InspectorSound_general.h"
 #include "components/media/editor/InspectorTemplateFrame_general.h"
+#include "components/media/editor/InspectorVideo_general.h"
+#include "components/media/editor/TlvxModuleFlash.h"
 #include "components/media/editor/TlvxModuleFrame.h"
 #include "components/media/editor/TlvxModuleHtml.h"
+#include "components/media/editor/TlvxModuleSound.h"
 #include "components/media/editor/TlvxModuleTemplateFrame.h"
+#include "components/media/editor/TlvxModuleVideo.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "editor/TlvxLinkWidget.h"
 #include "project/ModuleRegistry.h"
@@ -24,4 +32,13 @@ void registerMediaEditorClasses()
     });
     InspectorSheetRegistry::add<InspectorTemplateFrame_general>(
         QStringLiteral("InspectorTemplateFrame_general"));
+    ModuleRegistry::add<TlvxModuleFlash>(QStringLiteral("TlvxDataFlash"));
+    ModuleRegistry::add<TlvxModuleSound>(QStringLiteral("TlvxDataSound"));
+    ModuleRegistry::add<TlvxModuleVideo>(QStringLiteral("TlvxDataVideoV4"));
+    InspectorSheetRegistry::add<InspectorFlash_general>(QStringLiteral("InspectorFlash_general"));
+    InspectorSheetRegistry::add<InspectorFlash_variables>(
+        QStringLiteral("InspectorFlash_variables"));
+    InspectorSheetRegistry::add<InspectorSound_general>(QStringLiteral("InspectorSound_general"));
+    InspectorSheetRegistry::add<InspectorSound_design>(QStringLiteral("InspectorSound_design"));
+    InspectorSheetRegistry::add<InspectorVideo_general>(QStringLiteral("InspectorVideo_general"));
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "components/media/VideoEmbedCodeV4.h"
+#include "project/TlvxDataGeneric.h"
+
+// A video of an online service: pasted embed code stretched to the component's box, or a
+// YouTube address or key turned into the service's embed element.
+class TlvxDataVideoV4 : public TlvxDataGeneric
+{
+public:
+    QString className() const override { return QStringLiteral("TlvxDataVideoV4"); }
+    void copyFrom(const XmlMapping &other) override;
+    void copy(const WysiwygDataGeneric &other) override;
+    void xmlSerializeData(XmlMappingContext *ctx) override;
+    bool hasContent() const override { return !m_data.online_code.isEmpty(); }
+    QString componentHtml(HTMLElementTemplateContext *ctx) override;
+    void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
+
+    // The HTML inside the component's element; "Bad video parameter" when no video can be
+    // taken from the code.
+    QString embedCodeHtml(HTMLElementTemplateContext *ctx) const;
+
+    QString onlineCode() const { return m_data.online_code; }
+    void setOnlineCode(const QString &code) { m_data.online_code = code; }
+    QString &onlineCodeField() { return m_data.online_code; }
+
+    // The host that serves the embedded YouTube player.
+    static QString youTubeEmbedHost();
+    static void setYouTubeEmbedHost(const QString &host);
+
+private:
+    static QString youTubeKey(const QString &code);
+
+    VideoEmbedCodeV4 m_data;
+};

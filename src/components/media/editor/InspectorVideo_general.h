@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editor/WysiwygInspectorSheet.h"
+
+class PlainTextHighlighter;
+
+// The video's sheet: the pasted embed code or YouTube address.
+class InspectorVideo_general : public WysiwygInspectorSheet
+{
+    Q_OBJECT
+
+public:
+    explicit InspectorVideo_general(QWidget *parent = nullptr);
+
+    QString iconName() const override { return QStringLiteral("inspect_video_general_v4.png"); }
+    bool acceptsMultipleSelection() const override { return true; }
+    void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
+
+    PlainTextHighlighter *codeEdit() const { return edit_online_code; }
+
+private:
+    PlainTextHighlighter *edit_online_code;
+};
