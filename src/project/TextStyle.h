@@ -33,6 +33,7 @@ public:
     void setUnderline(bool on) { m_underline = on; }
     TlvxColor color() const { return m_color; }
     void setColor(const TlvxColor &color) { m_color = color; }
+    TlvxColor &colorField() { return m_color; }
     TlvxColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const TlvxColor &color) { m_backgroundColor = color; }
     int alignment() const { return m_alignment; }
