@@ -14,6 +14,10 @@ public:
 
     // {"type":"…","vars":[…]} with every text escaped for a script string, without blanks.
     QString toJson() const;
+    // The fields of the designer page's reply {"form":[{"type":…,"vars":[{"name":…,"value":…}]}]}
+    // in document order; a reply without that list has no fields. False, with the parser's
+    // message and its line in error, when the reply is empty or is no JSON document.
+    static bool fieldsFromReply(const QString &reply, QVector<Form5Item> *fields, QString *error);
 
     QString type() const { return m_type; }
     void setType(const QString &type) { m_type = type; }

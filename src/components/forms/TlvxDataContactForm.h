@@ -76,16 +76,21 @@ public:
     const TlvxColor &fieldBorderColor() const { return m_fieldBorderColor; }
     QString formEmailTitle() const { return m_formEmailTitle; }
     void setFormEmailTitle(const QString &title) { m_formEmailTitle = title; }
+    QString &formEmailTitleField() { return m_formEmailTitle; }
     QString formEmail() const { return m_formEmail; }
     void setFormEmail(const QString &address) { m_formEmail = address; }
+    QString &formEmailField() { return m_formEmail; }
     ButtonGraphicProperties &buttonProperties() { return m_formButtonProps; }
     const ButtonGraphicProperties &buttonProperties() const { return m_formButtonProps; }
     bool hasResetField() const { return m_hasResetField; }
     void setHasResetField(bool on) { m_hasResetField = on; }
+    bool &hasResetFieldField() { return m_hasResetField; }
     bool replyToUserEmail() const { return m_replyToUserEmail; }
     void setReplyToUserEmail(bool on) { m_replyToUserEmail = on; }
+    bool &replyToUserEmailField() { return m_replyToUserEmail; }
     int buttonsAlignment() const { return m_buttonsAlignment; }
     void setButtonsAlignment(int alignment) { m_buttonsAlignment = alignment; }
+    int &buttonsAlignmentField() { return m_buttonsAlignment; }
 
 private:
     QString formStyle(HTMLElementTemplateContext *ctx) const;

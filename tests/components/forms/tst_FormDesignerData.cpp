@@ -51,6 +51,11 @@ private slots:
     void duplicateGetsFilesOfItsOwn();
     void itemJson_data();
     void itemJson();
+    void replyFields_data();
+    void replyFields();
+    void replyRoundTrip();
+    void unreadableReply_data();
+    void unreadableReply();
     void languageItemKeepsOnlyItsCode();
 };
 
@@ -276,6 +281,83 @@ void tst_FormDesignerData::itemJson()
         QCOMPARE(vars.at(i).toMap().value("name").toString(), field.vars().at(i).name());
         QCOMPARE(vars.at(i).toMap().value("value").toString(), field.vars().at(i).value());
     }
+}
+
+void tst_FormDesignerData::replyFields_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("empty list") << R"({"form":[]})" << QStringList();
+    QTest::newRow("no form key") << R"({"items":[{"type":"t"}]})" << QStringList();
+    QTest::newRow("form not a list") << R"({"form":{"type":"t"}})" << QStringList();
+    QTest::newRow("document not a map") << R"([{"type":"t"}])" << QStringList();
+    QTest::newRow("no vars") << R"({"form":[{"type":"inputText"},{"type":"staticText"}]})"
+                             << QStringList({R"({"type":"inputText","vars":[]})",
+                                             R"({"type":"staticText","vars":[]})"});
+    QTest::newRow("entry not a map")
+        << R"({"form":[3,"x"]})"
+        << QStringList({R"({"type":"","vars":[]})", R"({"type":"","vars":[]})"});
+    QTest::newRow("values as text")
+        << R"({"form":[{"type":7,"other":1,"vars":[{"name":"a","value":12},)"
+           R"({"name":"b","value":true},{"name":"c","value":null},{"name":"d","value":[1]},)"
+           R"({"name":"e"},{"name":"f","value":1.5},"g"]}]})"
+        << QStringList({R"({"type":"7","vars":[{"name":"a","value":"12"},)"
+                        R"({"name":"b","value":"true"},{"name":"c","value":""},)"
+                        R"({"name":"d","value":""},{"name":"e","value":""},)"
+                        R"({"name":"f","value":"1.5"},{"name":"","value":""}]})"});
+}
+
+void tst_FormDesignerData::replyFields()
+{
+    QFETCH(QString, reply);
+    QFETCH(QStringList, fields);
+    QVector<Form5Item> read;
+    QString error;
+    QVERIFY2(Form5Item::fieldsFromReply(reply, &read, &error), qPrintable(error));
+    QStringList texts;
+    for (const Form5Item &field : std::as_const(read))
+        texts.append(field.toJson());
+    QCOMPARE(texts, fields);
+}
+
+void tst_FormDesignerData::replyRoundTrip()
+{
+    const Form5Item field = FormTestData::item(
+        "inputText", {{"label", "it's \"quoted\" \\ d\u00e9j\u00e0\nnext"}, {"name", ""}});
+    QVector<Form5Item> read;
+    QVERIFY(Form5Item::fieldsFromReply("{\"form\":[" + field.toJson() + "]}", &read, nullptr));
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().toJson(), field.toJson());
+    QCOMPARE(read.first().vars().first().value(), field.vars().first().value());
+}
+
+void tst_FormDesignerData::unreadableReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << ""
+                           << "The reply is empty";
+    QTest::newRow("blank") << " \n"
+                           << "The reply is empty";
+    QTest::newRow("not json") << "not json"
+                              << "illegal value at line 1";
+    QTest::newRow("broken on line 3") << "{\n\"form\": [\n}"
+                                      << " at line 3";
+}
+
+void tst_FormDesignerData::unreadableReply()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, message);
+    // The fields already read stay.
+    QVector<Form5Item> fields{FormTestData::item("t", {{"n", "v"}})};
+    QString error;
+    QVERIFY(!Form5Item::fieldsFromReply(reply, &fields, &error));
+    QVERIFY2(error.endsWith(message), qPrintable(error));
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(fields.first().type(), QStringLiteral("t"));
 }
 
 void tst_FormDesignerData::languageItemKeepsOnlyItsCode()

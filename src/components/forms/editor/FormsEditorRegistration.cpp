@@ -1,6 +1,9 @@
 #include "components/forms/editor/FormsEditorRegistration.h"
 
 #include "components/forms/editor/InspectorForm5_general.h"
+#include "components/forms/editor/InspectorForm_general.h"
+#include "components/forms/editor/InspectorForm_text_design.h"
+#include "components/forms/editor/TlvxModuleForm.h"
 #include "components/forms/editor/TlvxModuleForm5.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "project/ModuleRegistry.h"
@@ -11,6 +14,10 @@ void registerFormsEditor()
 {
     // The component pictures of the family, ":/icones_components/<data class>.png".
     Q_INIT_RESOURCE(forms_pictures);
+    ModuleRegistry::add<TlvxModuleForm>(QStringLiteral("TlvxDataContactForm"));
     ModuleRegistry::add<TlvxModuleForm5>(QStringLiteral("TlvxDataContactForm5"));
+    InspectorSheetRegistry::add<InspectorForm_general>(QStringLiteral("InspectorForm_general"));
+    InspectorSheetRegistry::add<InspectorForm_text_design>(
+        QStringLiteral("InspectorForm_text_design"));
     InspectorSheetRegistry::add<InspectorForm5_general>(QStringLiteral("InspectorForm5_general"));
 }

@@ -1,10 +1,10 @@
 #include "ButtonEditorCanvas.h"
+#include "ComponentGrips.h"
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/TlvxModuleButton.h"
 #include "components/button/editor/TlvxModuleButtonV4.h"
 #include "editor/WysiwygComponent.h"
-#include "editor/WysiwygComponentGrip.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/WebProject.h"
@@ -20,19 +20,6 @@ namespace {
 TlvxDataButton *buttonOf(WysiwygComponent *item)
 {
     return dynamic_cast<TlvxDataButton *>(item->getData());
-}
-
-WysiwygComponentGrip *bottomRightGrip(const WysiwygComponent *component)
-{
-    const QList<QGraphicsItem *> items = component->gripsAndButtons();
-    for (QGraphicsItem *item : items) {
-        if (item->type() == WysiwygComponentGrip::Type) {
-            auto *grip = static_cast<WysiwygComponentGrip *>(item);
-            if (grip->index() == 4)
-                return grip;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -201,7 +188,7 @@ void tst_ButtonModule::gripStopsAtLeastSize()
     scene()->enableGridAttraction(false);
     WysiwygComponent *item = scene()->addNewElement(QStringLiteral("TlvxDataButton"), QString());
     scene()->selectComponents({item});
-    WysiwygComponentGrip *grip = bottomRightGrip(item);
+    WysiwygComponentGrip *grip = componentGrip(item, 4);
     QVERIFY(grip);
     const QPointF from = grip->pos() + QPointF(4, 4);
     QWidget *viewport = view()->viewport();

@@ -1,18 +1,13 @@
-#include "TestEnvironment.h"
+#include "FormEditorSite.h"
 #include "components/forms/Form5Templates.h"
-#include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm5.h"
-#include "components/forms/editor/FormsEditorRegistration.h"
 #include "components/forms/editor/InspectorForm5_general.h"
 #include "components/forms/editor/TlvxModuleForm5.h"
 #include "core/util/FileSystemUtil.h"
-#include "editor/ComponentRenderService.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
-#include "project/ProjectFileResources.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 
 #include <QDir>
@@ -25,17 +20,6 @@
 #include <memory>
 
 namespace {
-
-// A module of another component kind, for the sheet bound to something else than a form.
-class OtherModule : public TlvxModuleGeneric
-{
-    Q_OBJECT
-
-public:
-    void paint(QPainter *) override {}
-    QStringList inspectorSheetNames() const override { return {}; }
-    QString inspectorTitle() const override { return QString(); }
-};
 
 TlvxDataContactForm5 *liveForm(WysiwygComponent *item)
 {
@@ -77,20 +61,14 @@ private:
     QUndoStack *undoStack() const { return m_view->pageScene()->undoStack(); }
 
     QTemporaryDir m_dir;
-    QString m_previousFolder;
-    std::unique_ptr<WebProject> m_project;
+    FormEditorSite m_site;
     std::unique_ptr<WysiwygTolvexView> m_view;
     QString m_language = QStringLiteral("fr");
 };
 
 void tst_FormDesignerEditor::initTestCase()
 {
-    registerProjectXmlClasses();
-    registerFormsXmlClasses();
-    registerFormsEditor();
-    // The preview page's scripts are found from the program's working folder.
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(VELLORIA_SOURCE_DIR));
+    QVERIFY(m_site.open());
     // A templates folder whose path holds a blank and a "#".
     const QString templates = m_dir.filePath("data folder #1/form5");
     QVERIFY(QDir().mkpath(templates));
@@ -100,13 +78,6 @@ void tst_FormDesignerEditor::initTestCase()
         FileSystemUtil::writeFile(templates + "/vq_form5_template.css",
                                   "form.vq_form5-default{background-color:#00FF00 !important;}\n"));
     Form5Templates::setFolder(templates);
-    const QString site = m_dir.filePath("site");
-    QVERIFY(FileSystemUtil::copyFolder(TestEnvironment::fixture(QStringLiteral("link_editor/site")),
-                                       site));
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->open(site + '/', true));
-    m_project->staticFiles()->reload();
-    WebProject::setCurrentProject(m_project.get());
 }
 
 void tst_FormDesignerEditor::init()
@@ -124,10 +95,7 @@ void tst_FormDesignerEditor::cleanup()
 
 void tst_FormDesignerEditor::cleanupTestCase()
 {
-    ComponentRenderService::shutdown();
-    WebProject::setCurrentProject(nullptr);
     Form5Templates::setFolder(QString());
-    QDir::setCurrent(m_previousFolder);
 }
 
 WysiwygComponent *tst_FormDesignerEditor::addForm()
@@ -167,7 +135,7 @@ void tst_FormDesignerEditor::previewLinksTheTemplate()
              "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + href + "\"/>\n");
     WebProject::setCurrentProject(nullptr);
     QCOMPARE(module.previewHeadHtml(), QString());
-    WebProject::setCurrentProject(m_project.get());
+    WebProject::setCurrentProject(m_site.project());
 }
 
 void tst_FormDesignerEditor::renderedWithTheTemplate()
@@ -282,7 +250,7 @@ void tst_FormDesignerEditor::otherComponentsAreNotBound()
     });
     InspectorForm5_general sheet;
     TlvxDataContactForm5 data;
-    OtherModule other;
+    OtherComponentModule other;
     sheet.initMapProperties(&data, &other);
     QCOMPARE(sheet.boundForm(), nullptr);
     QVERIFY(!sheet.formSettingsButton()->isEnabled());
