@@ -1,8 +1,11 @@
 #include "components/media/MediaXmlClasses.h"
 
 #include "components/media/TlvxDataFrame.h"
+#include "components/media/TlvxDataGoogleMap.h"
 #include "components/media/TlvxDataHtml.h"
+#include "components/media/TlvxDataSearchEngine.h"
 #include "components/media/TlvxDataTemplateFrame.h"
+#include "components/media/TlvxLanguageDataSearchEngine.h"
 #include "core/xml/XmlMappingRegistration.h"
 
 void registerMediaXmlClasses()
@@ -10,4 +13,8 @@ void registerMediaXmlClasses()
     XmlMappingRegistration::add<TlvxDataHtml>(QStringLiteral("TlvxDataHtml"));
     XmlMappingRegistration::add<TlvxDataFrame>(QStringLiteral("TlvxDataFrame"));
     XmlMappingRegistration::add<TlvxDataTemplateFrame>(QStringLiteral("TlvxDataTemplateFrame"));
+    XmlMappingRegistration::add<TlvxDataSearchEngine>(QStringLiteral("TlvxDataSearchEngine"));
+    XmlMappingRegistration::add<TlvxLanguageDataSearchEngine>(
+        QStringLiteral("TlvxLanguageDataSearchEngine"));
+    XmlMappingRegistration::add<TlvxDataGoogleMap>(QStringLiteral("TlvxDataGoogleMap"));
 }

@@ -2,10 +2,14 @@
 
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/editor/InspectorFrame_general.h"
+#include "components/media/editor/InspectorGoogleMap_general.h"
 #include "components/media/editor/InspectorHtml_general.h"
+#include "components/media/editor/InspectorSearchEngine_general.h"
 #include "components/media/editor/InspectorTemplateFrame_general.h"
 #include "components/media/editor/TlvxModuleFrame.h"
+#include "components/media/editor/TlvxModuleGoogleMap.h"
 #include "components/media/editor/TlvxModuleHtml.h"
+#include "components/media/editor/TlvxModuleSearchEngine.h"
 #include "components/media/editor/TlvxModuleTemplateFrame.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "editor/TlvxLinkWidget.h"
@@ -24,4 +28,10 @@ void registerMediaEditorClasses()
     });
     InspectorSheetRegistry::add<InspectorTemplateFrame_general>(
         QStringLiteral("InspectorTemplateFrame_general"));
+    ModuleRegistry::add<TlvxModuleSearchEngine>(QStringLiteral("TlvxDataSearchEngine"));
+    ModuleRegistry::add<TlvxModuleGoogleMap>(QStringLiteral("TlvxDataGoogleMap"));
+    InspectorSheetRegistry::add<InspectorSearchEngine_general>(
+        QStringLiteral("InspectorSearchEngine_general"));
+    InspectorSheetRegistry::add<InspectorGoogleMap_general>(
+        QStringLiteral("InspectorGoogleMap_general"));
 }
