@@ -151,6 +151,9 @@ void tst_GoogleMapComponent::apiScriptUrl()
     settings.setGoogleApiKey(key);
     m_project.setGeneralSettings(settings);
     QCOMPARE(TlvxDataGoogleMap::apiScriptUrl(prefix, withProject ? &m_project : nullptr), url);
+    // The editor never loads the provider's script over the plain web scheme.
+    if (prefix == QLatin1String("https:"))
+        QCOMPARE(MapServiceAddresses::editorApiScriptUrl(withProject ? &m_project : nullptr), url);
 }
 
 void tst_GoogleMapComponent::geocodingQuery_data()

@@ -18,6 +18,8 @@ public:
     QString inspectorTitle() const override;
     // jQuery and the provider's script, loaded over HTTPS; empty without an open site.
     QString previewHeadHtml() const override;
+    // The provider's script comes from the web.
+    bool previewLoadsRemoteContent() const override { return true; }
 
     TlvxDataGoogleMap *mapData() const;
 };

@@ -9,6 +9,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "project/ProjectFileResources.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 
@@ -22,8 +23,6 @@ MediaEditorPage::~MediaEditorPage()
     m_view.reset();
     ComponentRenderService::shutdown();
     WebProject::setCurrentProject(nullptr);
-    if (!m_previousFolder.isEmpty())
-        QDir::setCurrent(m_previousFolder);
 }
 
 bool MediaEditorPage::open()
@@ -31,9 +30,8 @@ bool MediaEditorPage::open()
     registerProjectXmlClasses();
     registerMediaXmlClasses();
     registerMediaEditorClasses();
-    m_previousFolder = QDir::currentPath();
     // The program's site files (jquery.js among them) are found from the program's folder.
-    if (!QDir::setCurrent(VELLORIA_SOURCE_DIR))
+    if (!m_program.makeCurrent())
         return false;
     const QString site = m_dir.path() + QStringLiteral("/site/");
     if (!m_dir.isValid()
@@ -44,6 +42,7 @@ bool MediaEditorPage::open()
     if (!m_project->open(site, true) || !QDir().mkpath(m_project->projectContext().imagesPath()))
         return false;
     WebProject::setCurrentProject(m_project.get());
+    m_project->staticFiles()->reload();
     m_view = std::make_unique<WysiwygTolvexView>();
     m_view->setCursorPath(
         QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/"));

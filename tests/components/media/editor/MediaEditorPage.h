@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SiteProgramFolder.h"
+
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -35,7 +37,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousFolder;
+    SiteProgramFolder m_program;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygTolvexView> m_view;
 };
