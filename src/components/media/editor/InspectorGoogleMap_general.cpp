@@ -182,7 +182,7 @@ void InspectorGoogleMap_general::applyPlace(const Lookup &lookup, const QString 
     WysiwygModuleGeneric *module = lookup.module;
     auto *live = module ? dynamic_cast<TlvxDataGoogleMap *>(module->getData()) : nullptr;
     if (!live || live->unid() != lookup.unid) {
-        qDebug() << "map lookup: the map of the answer is gone, the answer is dropped";
+        qDebug() << "map lookup: no map of the answer is left, the answer is dropped";
         return;
     }
     if (m_newestLookup.value(lookup.unid) != lookup.serial) {
