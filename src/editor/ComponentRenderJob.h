@@ -19,6 +19,9 @@ struct ComponentRenderJob
     // working file of a page too long to be handed over in memory.
     QUrl baseUrl;
     QSize size;
+    // The page may load scripts and pictures from web addresses; otherwise a page with a local
+    // base address stays off the network.
+    bool remoteContent = false;
     // Null: the service's own off-the-record profile.
     QWebEngineProfile *profile = nullptr;
     QPointer<QObject> owner;

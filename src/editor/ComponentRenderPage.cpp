@@ -10,9 +10,6 @@ ComponentRenderPage::ComponentRenderPage(QWebEngineProfile *profile, QObject *pa
     setAudioMuted(true);
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    // The components' markup is set with a local base address (the site's files), yet a frame
-    // shows a web address and HTML code may embed remote content, as in the published page.
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
 }
 
 bool ComponentRenderPage::acceptNavigationRequest(const QUrl &, NavigationType type,

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QSaveFile>
+#include <QWebEngineSettings>
 
 namespace {
 
@@ -65,6 +66,8 @@ void ComponentRenderView::start(const ComponentRenderJob &job)
         show();
     watchPainting();
     m_stallTimer.start();
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+                                     job.remoteContent);
     const QByteArray utf8 = job.html.toUtf8();
     if (utf8.size() * 3 > inMemoryPageLimit
         && utf8.toPercentEncoding().size() > inMemoryPageLimit) {

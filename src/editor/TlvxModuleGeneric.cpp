@@ -124,6 +124,11 @@ bool TlvxModuleGeneric::isCodeComponent() const
     return false;
 }
 
+bool TlvxModuleGeneric::previewLoadsRemoteContent() const
+{
+    return false;
+}
+
 QString TlvxModuleGeneric::previewHeadHtml() const
 {
     return {};
@@ -410,6 +415,7 @@ void TlvxModuleGeneric::reloadRendering(bool newestWins)
     job.html = previewPageText();
     job.baseUrl = previewBaseUrl();
     job.size = m_viewportSize;
+    job.remoteContent = previewLoadsRemoteContent();
     job.owner = this;
     job.deliver = [this](const QPixmap &picture) {
         receivePicture(picture);

@@ -49,6 +49,8 @@ public:
     virtual bool isCodeComponent() const;
     // Extra head HTML of the page the component is rendered in.
     virtual QString previewHeadHtml() const;
+    // Whether the preview page loads scripts or pictures from web addresses.
+    virtual bool previewLoadsRemoteContent() const;
     TlvxDataGeneric *getData() const;
 
     // The language the page editor shows the component in: its current language for a

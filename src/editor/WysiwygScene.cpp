@@ -404,12 +404,14 @@ void WysiwygScene::deleteRemovedItems()
 // Pushing changes
 
 void WysiwygScene::pushPropertyChange(const QList<WysiwygComponent *> &items,
-                                      const QStringList &newDumps)
+                                      const QStringList &newDumps, bool select)
 {
     QStringList ids;
     for (WysiwygComponent *item : items)
         ids.append(item->getComponentId());
-    m_undoStack.push(new WysiwygPropertyChangeCommand(this, ids, newDumps));
+    auto *command = new WysiwygPropertyChangeCommand(this, ids, newDumps);
+    command->setSelectOnApply(select);
+    m_undoStack.push(command);
     emit sceneModified();
 }
 

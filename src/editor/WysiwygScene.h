@@ -74,7 +74,10 @@ public:
     void removeComponentItem(WysiwygComponent *item);
 
     // Pushing changes
-    void pushPropertyChange(const QList<WysiwygComponent *> &items, const QStringList &newDumps);
+    // With select false, the step leaves the selection alone when it is done and undone (a
+    // change that arrives for components the user is no longer working on).
+    void pushPropertyChange(const QList<WysiwygComponent *> &items, const QStringList &newDumps,
+                            bool select = true);
     void pushGeometryChange(const QList<WysiwygComponent *> &items, const QString &kind,
                             const QList<WysiwygComponentGeometricData> &newGeometries,
                             bool refreshItems);

@@ -8,6 +8,7 @@
 #include "project/HyperLink.h"
 #include "project/ImagePublishOptions.h"
 #include "project/LanguageDependantDataPage.h"
+#include "project/MapServiceAddresses.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
 #include "project/SearchIndexContainer.h"
@@ -641,6 +642,12 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
             + includeTag(ctx, QStringLiteral("velloria_ie.css")) + QStringLiteral("<![endif]-->\n");
     if (video4)
         head += includeTag(ctx, QStringLiteral("video-js.css"));
+    // Without a scheme, so that the provider's script loads the way the page itself does; the
+    // key in it is percent-encoded, so the address needs no escaping.
+    if (has("TlvxDataGoogleMap"))
+        head += QStringLiteral("<script type=\"text/javascript\" src=\"")
+                + MapServiceAddresses::apiScriptUrl(QString(), site)
+                + QStringLiteral("\"></script>\n");
     head += includeTag(ctx, QStringLiteral("velloria_tools.js"));
     ctx->replaceInOutput(headPlaceholder, head);
     appendLine(ctx, QStringLiteral("</body>"));

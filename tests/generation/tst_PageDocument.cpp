@@ -33,6 +33,18 @@ public:
     }
 };
 
+// A box that stands for a map: the page's module set names the map's class.
+class MapBoxData : public TestBoxData
+{
+public:
+    QString className() const override { return QStringLiteral("MapBoxData"); }
+    void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override
+    {
+        ctx->addModule(QStringLiteral("TlvxDataGoogleMap"));
+        TestBoxData::writeIntoPage(ctx, z);
+    }
+};
+
 struct Box
 {
     Box(const QPoint &position, const QSize &boxSize, int zValue = 0, int layerId = -1)
@@ -147,6 +159,8 @@ private slots:
     void browserConsole();
     void lightboxFiles_data();
     void lightboxFiles();
+    void mapScriptInHead_data();
+    void mapScriptInHead();
     void parallelWritingMatchesOneThread();
 
 private:
@@ -170,6 +184,7 @@ void tst_PageDocument::initTestCase()
 {
     registerComponentTestClasses();
     XmlMappingRegistration::add<LightboxBoxData>(QStringLiteral("LightboxBoxData"));
+    XmlMappingRegistration::add<MapBoxData>(QStringLiteral("MapBoxData"));
 }
 
 void tst_PageDocument::init()
@@ -571,6 +586,46 @@ void tst_PageDocument::lightboxFiles()
         QCOMPARE(QFileInfo::exists(m_site->workPath() + "vq_fancybox/" + name), lightbox);
     for (const char *name : {"jquery.js", "velloria_core.js", "velloria_tools.js", "velloria.css"})
         QVERIFY2(QFileInfo::exists(m_site->workPath() + name), name);
+}
+
+void tst_PageDocument::mapScriptInHead_data()
+{
+    QTest::addColumn<int>("maps");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no map") << 0 << "K" << QString();
+    QTest::newRow("two maps, one line")
+        << 2 << "K"
+        << "<script type=\"text/javascript\" "
+           "src=\"//maps.googleapis.com/maps/api/js?sensor=true&key=K\"></script>";
+    QTest::newRow("no key") << 1 << ""
+                            << "<script type=\"text/javascript\" "
+                               "src=\"//maps.googleapis.com/maps/api/js?sensor=true\"></script>";
+}
+
+void tst_PageDocument::mapScriptInHead()
+{
+    QFETCH(int, maps);
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    ProjectGeneralSettings settings = m_site->project.generalSettings();
+    settings.setGoogleApiKey(key);
+    m_site->project.setGeneralSettings(settings);
+    addPage("0.wpml", {}, [maps](WebPageData &page) {
+        for (int i = 0; i < maps; ++i) {
+            auto *box = new MapBoxData;
+            box->newUnid();
+            box->geometry().setSize({100, 60});
+            page.components().append(box);
+        }
+    });
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    QCOMPARE(html.count(QStringLiteral("maps/api/js")), line.isEmpty() ? 0 : 1);
+    if (line.isEmpty())
+        return;
+    const qsizetype at = html.indexOf(line);
+    QVERIFY2(at > 0 && at < html.indexOf(QStringLiteral("</head>")), qPrintable(html));
 }
 
 void tst_PageDocument::parallelWritingMatchesOneThread()

@@ -2,6 +2,7 @@
 
 #include "generation/sitefiles/RobotsTxtEditor.h"
 #include "generation/sitefiles/UISearchSettings.h"
+#include "project/SearchIndexContainer.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -69,10 +70,14 @@ void tst_SiteFileDialogs::searchSettingsOk()
     }
     QVERIFY(QFileInfo::exists(projectFile));
 
+    QVERIFY(site.project.searchIndexContainer());
+    const QString indexStamp = site.project.searchIndexContainer()->modificationId();
     UISearchSettings dialog;
     child<QCheckBox>(&dialog, "cbImagesFileNameIndexation")->setChecked(true);
     child<QCheckBox>(&dialog, "cb_index_meta_keywords")->setChecked(false);
     press(&dialog, QDialogButtonBox::Ok);
+    // The site search index is marked for writing again.
+    QVERIFY(site.project.searchIndexContainer()->modificationId() != indexStamp);
     const SearchSettings &stored = site.project.generalSettings().searchIndexationSettings();
     // The file-name box is kept even with the group off.
     QVERIFY(!stored.enableImageIndexation());
@@ -86,10 +91,12 @@ void tst_SiteFileDialogs::searchSettingsCancel()
     GenerationTestSite site;
     const QString projectFile = site.sitePath() + "web_project.xml";
     const QByteArray before = fileBytes(projectFile);
+    const QString indexStamp = site.project.searchIndexContainer()->modificationId();
     UISearchSettings dialog;
     child<QCheckBox>(&dialog, "cb_index_meta_titles")->setChecked(false);
     press(&dialog, QDialogButtonBox::Cancel);
     QCOMPARE(fileBytes(projectFile), before);
+    QCOMPARE(site.project.searchIndexContainer()->modificationId(), indexStamp);
     QVERIFY(site.project.generalSettings().searchIndexationSettings().indexMetaPageTitle());
 }
 

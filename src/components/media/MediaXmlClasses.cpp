@@ -2,10 +2,13 @@
 
 #include "components/media/TlvxDataFlash.h"
 #include "components/media/TlvxDataFrame.h"
+#include "components/media/TlvxDataGoogleMap.h"
 #include "components/media/TlvxDataHtml.h"
+#include "components/media/TlvxDataSearchEngine.h"
 #include "components/media/TlvxDataSound.h"
 #include "components/media/TlvxDataTemplateFrame.h"
 #include "components/media/TlvxDataVideoV4.h"
+#include "components/media/TlvxLanguageDataSearchEngine.h"
 #include "core/xml/XmlMappingRegistration.h"
 
 void registerMediaXmlClasses()
@@ -16,4 +19,8 @@ void registerMediaXmlClasses()
     XmlMappingRegistration::add<TlvxDataFlash>(QStringLiteral("TlvxDataFlash"));
     XmlMappingRegistration::add<TlvxDataSound>(QStringLiteral("TlvxDataSound"));
     XmlMappingRegistration::add<TlvxDataVideoV4>(QStringLiteral("TlvxDataVideoV4"));
+    XmlMappingRegistration::add<TlvxDataSearchEngine>(QStringLiteral("TlvxDataSearchEngine"));
+    XmlMappingRegistration::add<TlvxLanguageDataSearchEngine>(
+        QStringLiteral("TlvxLanguageDataSearchEngine"));
+    XmlMappingRegistration::add<TlvxDataGoogleMap>(QStringLiteral("TlvxDataGoogleMap"));
 }

@@ -1,5 +1,6 @@
 #include "generation/sitefiles/UISearchSettings.h"
 
+#include "project/SearchIndexContainer.h"
 #include "project/WebProject.h"
 #include "ui_UISearchSettings.h"
 #include "widgets/GUI_WidgetUtils.h"
@@ -37,6 +38,9 @@ void UISearchSettings::accept()
         search.setIndexMetaPageKeywords(m_ui->cb_index_meta_keywords->isChecked());
         search.setIndexMetaPageDescription(m_ui->cb_index_meta_description->isChecked());
         project->setGeneralSettings(settings);
+        // The index is written again with the new options at the next generation.
+        if (SearchIndexContainer *index = project->searchIndexContainer())
+            index->setModified();
         project->save();
     }
     QDialog::accept();

@@ -3,6 +3,7 @@
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/editor/TlvxModuleButton.h"
 #include "components/button/editor/TlvxModuleButtonV4.h"
+#include "components/media/TlvxDataSearchEngine.h"
 #include "components/shared/ButtonGraphicProperties.h"
 #include "editor/InspectorHyperlink.h"
 #include "editor/InspectorResources.h"
@@ -276,18 +277,26 @@ void InspectorButton_general::initMapProperties(WysiwygDataGeneric *data,
 {
     m_graphics = nullptr;
     tab_button->setCurrentIndex(Normal);
-    TlvxDataButton *button = TlvxModuleButton::boundButton(data, module);
-    if (!button)
+    if (TlvxDataButton *button = TlvxModuleButton::boundButton(data, module)) {
+        if (WysiwygInspector *owner = inspector()) {
+            if (auto *link = qobject_cast<InspectorHyperlink *>(
+                    owner->sheet(QStringLiteral("InspectorHyperlink"))))
+                link->setLinkOptions(qobject_cast<TlvxModuleButtonV4 *>(module)
+                                         ? buttonV4LinkOptions
+                                         : buttonLinkOptions);
+        }
+        adaptPages(true, true, true);
+        m_graphics = &button->graphicProps();
+    } else if (auto *box = module && module->inherits("TlvxModuleSearchEngine")
+                               ? dynamic_cast<TlvxDataSearchEngine *>(data)
+                               : nullptr) {
+        // The search box's button has no background pictures and no active look.
+        adaptPages(false, true, false);
+        m_graphics = &box->buttonGraphics();
+    } else {
         return;
-    if (WysiwygInspector *owner = inspector()) {
-        if (auto *link = qobject_cast<InspectorHyperlink *>(
-                owner->sheet(QStringLiteral("InspectorHyperlink"))))
-            link->setLinkOptions(qobject_cast<TlvxModuleButtonV4 *>(module) ? buttonV4LinkOptions
-                                                                            : buttonLinkOptions);
     }
-    adaptPages(true, true, true);
 
-    m_graphics = &button->graphicProps();
     WysiwygPropertiesManager *manager = propertiesManager();
     manager->addXmlMappingWidget(widget_drop_shadow, &m_graphics->shadow());
     manager->addComboBox(cb_style_button, &m_graphics->buttonStyleField());

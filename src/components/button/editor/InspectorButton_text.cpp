@@ -3,6 +3,8 @@
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/TlvxModuleButton.h"
+#include "components/media/TlvxDataSearchEngine.h"
+#include "components/media/TlvxLanguageDataSearchEngine.h"
 #include "editor/FontFamilyChooser.h"
 #include "editor/GroupTextAlignmentButtonWidget.h"
 #include "editor/GroupTextStyleButtonWidget.h"
@@ -115,48 +117,83 @@ void InspectorButton_text::initMapProperties(WysiwygDataGeneric *data, WysiwygMo
 {
     TextStyle::fillSizeComboBox(comboSize, -1, -1);
     m_button = nullptr;
-    TlvxDataButton *button = TlvxModuleButton::boundButton(data, module);
-    if (!button)
+    m_searchBox = nullptr;
+    const auto *generic = qobject_cast<TlvxModuleGeneric *>(module);
+    ButtonGraphicProperties *props = nullptr;
+    QString label;
+    QString tooltip;
+    if (TlvxDataButton *button = TlvxModuleButton::boundButton(data, module)) {
+        m_button = button;
+        m_currentLanguage = generic->getCurrentLangCodeOrDefault();
+        if (const TlvxLanguageDataButton *language = button->languageData(m_currentLanguage)) {
+            label = language->label();
+            tooltip = language->tooltip();
+        }
+        props = &button->graphicProps();
+    } else if (module && module->inherits("TlvxModuleSearchEngine")) {
+        auto *box = dynamic_cast<TlvxDataSearchEngine *>(data);
+        if (!box || !generic)
+            return;
+        m_searchBox = box;
+        m_currentLanguage = generic->getCurrentLangCodeOrDefault();
+        if (const TlvxLanguageDataSearchEngine *language
+            = box->languageData(m_currentLanguage, true)) {
+            label = language->label();
+            tooltip = language->tooltip();
+        }
+        props = &box->buttonGraphics();
+    } else {
         return;
-    m_button = button;
-    m_currentLanguage = static_cast<TlvxModuleButton *>(module)->getCurrentLangCodeOrDefault();
-    const TlvxLanguageDataButton *language = button->languageData(m_currentLanguage);
+    }
     WysiwygPropertiesManager *manager = propertiesManager();
     manager->addSingleSelectionWidget(edit_button_label);
     {
         const QSignalBlocker blocker(edit_button_label);
-        edit_button_label->setText(language ? language->label() : QString());
+        edit_button_label->setText(label);
     }
     manager->addSingleSelectionWidget(edit_tooltip);
     {
         const QSignalBlocker blocker(edit_tooltip);
-        edit_tooltip->setText(language ? language->tooltip() : QString());
+        edit_tooltip->setText(tooltip);
     }
 
-    ButtonGraphicProperties &props = button->graphicProps();
-    TextStyle &style = props.textStyle();
+    TextStyle &style = props->textStyle();
     if (comboFont)
         manager->addFontComboBox(comboFont, &style.familyField());
     manager->addComboBox(comboSize, &style.sizeField());
     manager->addCustomValueWidget(group_text_align, &style.alignmentField());
     manager->addGroupTextStyle(group_text_style, &style);
-    manager->addComboBox(cb_text_margin, &props.textMarginField());
+    manager->addComboBox(cb_text_margin, &props->textMarginField());
 }
 
 void InspectorButton_text::onLabelChanged(const QString &label)
 {
-    if (!m_button)
+    if (!m_button && !m_searchBox)
         return;
-    if (TlvxLanguageDataButton *language = m_button->languageData(m_currentLanguage))
-        language->setLabel(label);
+    if (m_button) {
+        if (TlvxLanguageDataButton *language = m_button->languageData(m_currentLanguage))
+            language->setLabel(label);
+    }
+    if (m_searchBox) {
+        if (TlvxLanguageDataSearchEngine *language
+            = m_searchBox->languageData(m_currentLanguage, true))
+            language->setLabel(label);
+    }
     propertiesManager()->notifyPropertyChanged();
 }
 
 void InspectorButton_text::onTooltipChanged(const QString &tooltip)
 {
-    if (!m_button)
+    if (!m_button && !m_searchBox)
         return;
-    if (TlvxLanguageDataButton *language = m_button->languageData(m_currentLanguage))
-        language->setTooltip(tooltip);
+    if (m_button) {
+        if (TlvxLanguageDataButton *language = m_button->languageData(m_currentLanguage))
+            language->setTooltip(tooltip);
+    }
+    if (m_searchBox) {
+        if (TlvxLanguageDataSearchEngine *language
+            = m_searchBox->languageData(m_currentLanguage, true))
+            language->setTooltip(tooltip);
+    }
     propertiesManager()->notifyPropertyChanged();
 }

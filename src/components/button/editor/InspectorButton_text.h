@@ -8,11 +8,12 @@ class FontFamilyChooser;
 class QComboBox;
 class QLineEdit;
 class TlvxDataButton;
+class TlvxDataSearchEngine;
 
-// What the selected buttons say and how: the label and tooltip in the language being edited
-// (only while one button is selected), and the size, alignment, bold and italic of the label
-// and the inner margin, for every selected button. Underlining is set per state in the general
-// sheet, so its button stays off here.
+// What the selected buttons (and search box buttons) say and how: the label and tooltip in the
+// language being edited (only while one button is selected), and the size, alignment, bold and
+// italic of the label and the inner margin, for every selected button. Underlining is set per state
+// in the general sheet, so its button stays off here.
 class InspectorButton_text : public WysiwygInspectorSheet
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ private:
     QString m_currentLanguage;
     // The button of either generation bound last, or null.
     TlvxDataButton *m_button = nullptr;
+    // The search box bound last, or null.
+    TlvxDataSearchEngine *m_searchBox = nullptr;
 
     QLineEdit *edit_button_label = nullptr;
     QLineEdit *edit_tooltip = nullptr;

@@ -4,14 +4,18 @@
 #include "components/media/editor/InspectorFlash_general.h"
 #include "components/media/editor/InspectorFlash_variables.h"
 #include "components/media/editor/InspectorFrame_general.h"
+#include "components/media/editor/InspectorGoogleMap_general.h"
 #include "components/media/editor/InspectorHtml_general.h"
+#include "components/media/editor/InspectorSearchEngine_general.h"
 #include "components/media/editor/InspectorSound_design.h"
 #include "components/media/editor/InspectorSound_general.h"
 #include "components/media/editor/InspectorTemplateFrame_general.h"
 #include "components/media/editor/InspectorVideo_general.h"
 #include "components/media/editor/TlvxModuleFlash.h"
 #include "components/media/editor/TlvxModuleFrame.h"
+#include "components/media/editor/TlvxModuleGoogleMap.h"
 #include "components/media/editor/TlvxModuleHtml.h"
+#include "components/media/editor/TlvxModuleSearchEngine.h"
 #include "components/media/editor/TlvxModuleSound.h"
 #include "components/media/editor/TlvxModuleTemplateFrame.h"
 #include "components/media/editor/TlvxModuleVideo.h"
@@ -41,4 +45,10 @@ void registerMediaEditorClasses()
     InspectorSheetRegistry::add<InspectorSound_general>(QStringLiteral("InspectorSound_general"));
     InspectorSheetRegistry::add<InspectorSound_design>(QStringLiteral("InspectorSound_design"));
     InspectorSheetRegistry::add<InspectorVideo_general>(QStringLiteral("InspectorVideo_general"));
+    ModuleRegistry::add<TlvxModuleSearchEngine>(QStringLiteral("TlvxDataSearchEngine"));
+    ModuleRegistry::add<TlvxModuleGoogleMap>(QStringLiteral("TlvxDataGoogleMap"));
+    InspectorSheetRegistry::add<InspectorSearchEngine_general>(
+        QStringLiteral("InspectorSearchEngine_general"));
+    InspectorSheetRegistry::add<InspectorGoogleMap_general>(
+        QStringLiteral("InspectorGoogleMap_general"));
 }

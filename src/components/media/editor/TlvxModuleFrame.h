@@ -16,6 +16,8 @@ public:
     void onPropertyChanged(const QString &property) override;
     void reload() override;
     void paint(QPainter *painter) override;
+    // The framed page is a web address.
+    bool previewLoadsRemoteContent() const override { return true; }
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 

@@ -19,6 +19,8 @@ public:
     bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
                                  WysiwygDataGeneric *after) override;
     void paint(QPainter *painter) override;
+    // Pasted code embeds pictures, scripts and players from the web, as the published page does.
+    bool previewLoadsRemoteContent() const override { return true; }
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 

@@ -17,6 +17,8 @@ public:
                                  WysiwygDataGeneric *after) override;
     void updateLiveStyle() override;
     void paint(QPainter *painter) override;
+    // The framed template may hold frames and HTML code that load web content.
+    bool previewLoadsRemoteContent() const override { return true; }
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 

@@ -3,14 +3,19 @@
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/InspectorButton_general.h"
 #include "components/button/editor/InspectorButton_text.h"
+#include "components/media/MediaXmlClasses.h"
+#include "components/media/TlvxDataSearchEngine.h"
+#include "components/media/TlvxLanguageDataSearchEngine.h"
 #include "editor/FontFamilyChooser.h"
 #include "editor/GroupTextStyleButtonWidget.h"
 #include "editor/InspectorHyperlink.h"
 #include "editor/TlvxLinkWidget.h"
+#include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygPropertiesManager.h"
 #include "editor/WysiwygTlvxScene.h"
+#include "project/ModuleRegistry.h"
 #include "project/WebProject.h"
 #include "widgets/ColorControlPicker.h"
 
@@ -78,6 +83,22 @@ QList<int> itemValues(const QComboBox *box)
     return values;
 }
 
+// Stands in for the search box's module of the media family, which the button sheets know by
+// its class name only.
+class TlvxModuleSearchEngine : public TlvxModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    void paint(QPainter *) override {}
+    QStringList inspectorSheetNames() const override
+    {
+        return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorButton_text"),
+                QStringLiteral("InspectorGeometry")};
+    }
+    QString inspectorTitle() const override { return QString(); }
+};
+
 // What the user does with a combo box: choose the item of that text.
 // Stands in for the themes area's font chooser, which this area cannot reach.
 class FamilyChooserStandIn : public FontFamilyChooser
@@ -132,6 +153,7 @@ private slots:
     void textLists();
     void labelOfTheEditedLanguage();
     void textSettingsOfTwoButtons();
+    void searchBoxButton();
 
 private:
     WysiwygTlvxScene *scene() const { return m_canvas->scene(); }
@@ -150,6 +172,8 @@ void tst_ButtonSheets::initTestCase()
     FontFamilyChooserRegistry::add<FamilyChooserStandIn>(FontFamilyChooser::chooserName());
     m_canvas = std::make_unique<ButtonEditorCanvas>();
     QVERIFY(m_canvas->open());
+    registerMediaXmlClasses();
+    ModuleRegistry::add<TlvxModuleSearchEngine>(QStringLiteral("TlvxDataSearchEngine"));
 }
 
 void tst_ButtonSheets::cleanupTestCase()
@@ -556,6 +580,53 @@ void tst_ButtonSheets::textSettingsOfTwoButtons()
                  QStringLiteral("Sample text"));
     }
     QCOMPARE(undo->count(), steps + 1);
+}
+
+void tst_ButtonSheets::searchBoxButton()
+{
+    TlvxDataSearchEngine stored;
+    stored.setSize(QSize(260, 20));
+    stored.buttonGraphics().setCorner(20);
+    const QString id = scene()->createComponentFromDump(
+        stored.className(), stored.toXmlString(QStringLiteral("dump"), true), true, QString(),
+        false);
+    WysiwygComponent *item = scene()->componentById(id);
+    QVERIFY(item);
+    scene()->selectComponents({item});
+    const auto live = [item] {
+        return dynamic_cast<TlvxDataSearchEngine *>(item->getData());
+    };
+
+    // The search box's button: no background pictures and no active look.
+    auto *tabs = generalChild<QTabWidget>(QStringLiteral("tab_button"));
+    QCOMPARE(tabs->count(), 2);
+    QVERIFY(generalChild<QWidget>(QStringLiteral("state_normal_bt_bg_img"))->isHidden());
+    auto *corner = generalChild<QComboBox>(QStringLiteral("cb_corner_button"));
+    QCOMPARE(corner->currentText(), QStringLiteral("20 %"));
+    QUndoStack *undo = scene()->undoStack();
+    const int steps = undo->count();
+    choose(corner, QStringLiteral("60 %"));
+    QCOMPARE(live()->buttonGraphics().corner(), 60);
+    QCOMPARE(undo->count(), steps + 1);
+
+    // Its label and tooltip in the language being edited.
+    const QString edited = textSheet()->currentLanguage();
+    QVERIFY(!edited.isEmpty());
+    QTest::keyClicks(textChild<QLineEdit>(QStringLiteral("edit_button_label")),
+                     QStringLiteral("Find"));
+    QTest::keyClicks(textChild<QLineEdit>(QStringLiteral("edit_tooltip")), QStringLiteral("Tip"));
+    const TlvxLanguageDataSearchEngine *texts = live()->languageData(edited, false);
+    QVERIFY(texts);
+    QCOMPARE(texts->label(), QStringLiteral("Find"));
+    QCOMPARE(texts->tooltip(), QStringLiteral("Tip"));
+    auto *size = textChild<QComboBox>(QStringLiteral("comboSize"));
+    choose(size, QStringLiteral("20"));
+    QCOMPARE(live()->buttonGraphics().textStyle().size(), 20.0);
+
+    // Back to a button: the active look returns.
+    scene()->clearSelection();
+    scene()->selectComponents({newButton()});
+    QCOMPARE(tabs->count(), 3);
 }
 
 QTEST_MAIN(tst_ButtonSheets)
