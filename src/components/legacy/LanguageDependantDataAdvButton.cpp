@@ -1,13 +1,6 @@
 #include "components/legacy/LanguageDependantDataAdvButton.h"
 
-namespace {
-
-QString oneLine(QString text)
-{
-    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-} // namespace
+#include "components/legacy/OlderTextRepairs.h"
 
 void LanguageDependantDataAdvButton::xmlSerialize(XmlMappingContext *ctx)
 {
@@ -18,12 +11,12 @@ void LanguageDependantDataAdvButton::xmlSerialize(XmlMappingContext *ctx)
 
 void LanguageDependantDataAdvButton::setLabel(const QString &label)
 {
-    m_label = oneLine(label);
+    m_label = onOneLine(label);
 }
 
 bool LanguageDependantDataAdvButton::differsFrom(const LanguageDependantData &other) const
 {
     const auto *button = dynamic_cast<const LanguageDependantDataAdvButton *>(&other);
-    return !button || m_tooltip != oneLine(button->m_tooltip)
-           || m_label != oneLine(button->m_label);
+    return !button || m_tooltip != onOneLine(button->m_tooltip)
+           || m_label != onOneLine(button->m_label);
 }

@@ -1,13 +1,6 @@
 #include "components/legacy/LanguageDependantDataImage.h"
 
-namespace {
-
-QString oneLine(QString text)
-{
-    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-} // namespace
+#include "components/legacy/OlderTextRepairs.h"
 
 void LanguageDependantDataImage::xmlSerialize(XmlMappingContext *ctx)
 {
@@ -17,12 +10,12 @@ void LanguageDependantDataImage::xmlSerialize(XmlMappingContext *ctx)
 
 QString LanguageDependantDataImage::tooltip() const
 {
-    return oneLine(m_tooltip);
+    return onOneLine(m_tooltip);
 }
 
 void LanguageDependantDataImage::setTooltip(const QString &text)
 {
-    m_tooltip = oneLine(text);
+    m_tooltip = onOneLine(text);
 }
 
 bool LanguageDependantDataImage::differsFrom(const LanguageDependantData &other) const

@@ -1,6 +1,6 @@
 #include "components/legacy/LanguageDependantDataText.h"
 
-#include "components/legacy/FontSizeNormalizer.h"
+#include "components/legacy/OlderTextRepairs.h"
 #include "components/text/TextCompDocument.h"
 #include "core/xml/XmlMappingContext.h"
 

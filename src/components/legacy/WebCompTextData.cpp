@@ -1,8 +1,8 @@
 #include "components/legacy/WebCompTextData.h"
 
-#include "components/legacy/FontSizeNormalizer.h"
 #include "components/legacy/LanguageDependantDataText.h"
 #include "components/legacy/OlderComponentConversion.h"
+#include "components/legacy/OlderTextRepairs.h"
 #include "components/text/TextCompDocument.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"

@@ -1,4 +1,4 @@
-#include "components/legacy/FontSizeNormalizer.h"
+#include "components/legacy/OlderTextRepairs.h"
 
 #include <QRegularExpression>
 
@@ -39,4 +39,9 @@ QString normalizeFontSizes(const QString &text)
     }
     result += QStringView(text).mid(copied);
     return result;
+}
+
+QString onOneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
