@@ -6,6 +6,7 @@
 #include "components/legacy/LanguageDependantDataPhotoAlbum.h"
 #include "components/legacy/LanguageDependantDataText.h"
 #include "components/legacy/WebCompAdvButtonData.h"
+#include "components/legacy/WebCompAnchorData.h"
 #include "components/legacy/WebCompColorizedZoneData.h"
 #include "components/legacy/WebCompCounterData.h"
 #include "components/legacy/WebCompDynamicMenuData.h"
@@ -47,4 +48,6 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompPhotoAlbumData>(QStringLiteral("WebCompPhotoAlbumData"));
     XmlMappingRegistration::add<WebCompFlashSoundData>(QStringLiteral("WebCompFlashSoundData"));
     XmlMappingRegistration::add<WebCompFlashVideoData>(QStringLiteral("WebCompFlashVideoData"));
+    // The oldest format's classes.
+    XmlMappingRegistration::add<WebCompAnchorData>(QStringLiteral("WebCompAnchorData"));
 }

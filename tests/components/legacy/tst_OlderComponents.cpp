@@ -1,5 +1,6 @@
 #include "LegacyTestClasses.h"
 
+#include "components/button/TlvxDataAnchor.h"
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxDataColorZone.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -15,6 +16,7 @@
 #include "components/legacy/OlderComponentConversion.h"
 #include "components/legacy/OlderTextRepairs.h"
 #include "components/legacy/WebCompAdvButtonData.h"
+#include "components/legacy/WebCompAnchorData.h"
 #include "components/legacy/WebCompColorizedZoneData.h"
 #include "components/legacy/WebCompCounterData.h"
 #include "components/legacy/WebCompDynamicMenuData.h"
@@ -64,6 +66,7 @@ private slots:
     void advancedButton();
     void photoAlbum();
     void players();
+    void anchor();
 };
 
 namespace {
@@ -138,6 +141,7 @@ void tst_OlderComponents::commonSteps_data()
         << "WebCompHTMLData" << rect << 3 << QSize(100, 50) << QSize(100, 50);
     QTest::newRow("sound") << "WebCompFlashSoundData" << rect << 3 << QSize(100, 50)
                            << QSize(100, 50);
+    QTest::newRow("anchor") << "WebCompAnchorData" << rect << 3 << QSize(100, 50) << QSize(100, 50);
 }
 
 void tst_OlderComponents::commonSteps()
@@ -170,8 +174,9 @@ void tst_OlderComponents::commonSteps()
 
 void tst_OlderComponents::otherVersionsConvertIntoNothing()
 {
-    for (const char *className : {"WebCompImageData", "WebCompTextData", "WebCompHTMLData",
-                                  "WebCompFlashVideoData", "WebCompCounterData"}) {
+    for (const char *className :
+         {"WebCompImageData", "WebCompTextData", "WebCompHTMLData", "WebCompFlashVideoData",
+          "WebCompCounterData", "WebCompAnchorData"}) {
         std::unique_ptr<XmlMapping> object(
             XmlMapping::createInstance(QString::fromLatin1(className)));
         auto *component = dynamic_cast<WebCompData *>(object.get());
@@ -590,6 +595,20 @@ void tst_OlderComponents::players()
     QVERIFY(videoRecord.onlineCode.isEmpty());
     QCOMPARE(videoRecord.volume, 100);
     QCOMPARE(videoRecord.file.getUrl(), QStringLiteral("clip.mp4"));
+}
+
+void tst_OlderComponents::anchor()
+{
+    for (const QString &name : {QString(), QStringLiteral("top")}) {
+        auto anchor = older<WebCompAnchorData>(
+            borderKey(2) + QStringLiteral("<anchor_name val=\"%1\"/>").arg(name));
+        QVERIFY(anchor);
+        std::unique_ptr<TlvxDataAnchor> current = converted<TlvxDataAnchor>(*anchor);
+        QVERIFY(current);
+        QCOMPARE(current->anchorName(), name);
+        QVERIFY(!current->geometry().keepRatio());
+        QCOMPARE(current->background().borderSize(), 0);
+    }
 }
 
 QTEST_MAIN(tst_OlderComponents)
