@@ -17,6 +17,7 @@
 #include "components/legacy/WebCompHTMLData.h"
 #include "components/legacy/WebCompImageData.h"
 #include "components/legacy/WebCompPhotoAlbumData.h"
+#include "components/legacy/WebCompSlideshowData.h"
 #include "components/legacy/WebCompTextData.h"
 #include "components/shared/HtmlCodeItem.h"
 #include "core/xml/XmlMappingRegistration.h"
@@ -49,5 +50,6 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompFlashSoundData>(QStringLiteral("WebCompFlashSoundData"));
     XmlMappingRegistration::add<WebCompFlashVideoData>(QStringLiteral("WebCompFlashVideoData"));
     // The oldest format's classes.
+    XmlMappingRegistration::add<WebCompSlideshowData>(QStringLiteral("WebCompSlideshowData"));
     XmlMappingRegistration::add<WebCompAnchorData>(QStringLiteral("WebCompAnchorData"));
 }

@@ -14,6 +14,7 @@ public:
     XmlMapping *migrateComponent(double formatVersion) override;
 
     PhotoAlbumImageList &imageList() { return m_imgCollection; }
+    void setAlbumPhotoMode(int mode) { m_albumPhotoMode = mode; }
     int imagesMaxResolution() const { return m_imagesMaxResolution; }
     int customImageCompression() const { return m_customImageCompression; }
 

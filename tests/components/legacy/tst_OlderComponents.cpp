@@ -27,6 +27,7 @@
 #include "components/legacy/WebCompHTMLData.h"
 #include "components/legacy/WebCompImageData.h"
 #include "components/legacy/WebCompPhotoAlbumData.h"
+#include "components/legacy/WebCompSlideshowData.h"
 #include "components/legacy/WebCompTextData.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
@@ -67,6 +68,7 @@ private slots:
     void photoAlbum();
     void players();
     void anchor();
+    void slideshow();
 };
 
 namespace {
@@ -609,6 +611,35 @@ void tst_OlderComponents::anchor()
         QVERIFY(!current->geometry().keepRatio());
         QCOMPARE(current->background().borderSize(), 0);
     }
+}
+
+void tst_OlderComponents::slideshow()
+{
+    auto slideshow = older<WebCompSlideshowData>(QStringLiteral(
+        "<rect x=\"5\" y=\"6\" width=\"300\" height=\"200\"/><link><url val=\"2.wpml\"/>"
+        "<type val=\"1\"/></link><data><images><OBJECT><ref val=\"a.jpg\"/></OBJECT>"
+        "<OBJECT><ref val=\"b.jpg\"/></OBJECT><OBJECT><ref val=\"a.jpg\"/></OBJECT></images>"
+        "<slideshow_time val=\"0\"/></data>"));
+    QVERIFY(slideshow);
+    SlideshowImageList &images = slideshow->images();
+    QCOMPARE(images.slideshowTime(), 0);
+    QCOMPARE(images.imageName(1), QStringLiteral("b.jpg"));
+    QCOMPARE(images.imageName(images.count()), QString());
+    QCOMPARE(images.imageName(-1), QString());
+    for (const auto &[given, stored] : {std::pair{0, 1}, {-5, 1}, {4, 4}}) {
+        images.setSlideshowTime(given);
+        QCOMPARE(images.slideshowTime(), stored);
+    }
+    std::unique_ptr<TlvxDataPhotoAlbum> album = converted<TlvxDataPhotoAlbum>(*slideshow);
+    QVERIFY(album);
+    QCOMPARE(album->imageList().imageNames(), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(album->geometry().pos(), QPoint(5, 6));
+    QCOMPARE(album->geometry().size(), QSize(300, 200));
+
+    auto empty = older<WebCompSlideshowData>(QString());
+    std::unique_ptr<TlvxDataPhotoAlbum> emptyAlbum = converted<TlvxDataPhotoAlbum>(*empty);
+    QVERIFY(emptyAlbum);
+    QCOMPARE(emptyAlbum->imageList().count(), 0);
 }
 
 QTEST_MAIN(tst_OlderComponents)
