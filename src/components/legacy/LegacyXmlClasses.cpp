@@ -1,5 +1,6 @@
 #include "components/legacy/LegacyXmlClasses.h"
 
+#include "components/legacy/ImageGalleryLanguageDependantData.h"
 #include "components/legacy/LanguageDependantDataAdvButton.h"
 #include "components/legacy/LanguageDependantDataForm.h"
 #include "components/legacy/LanguageDependantDataImage.h"
@@ -14,6 +15,7 @@
 #include "components/legacy/WebCompFlashVideoData.h"
 #include "components/legacy/WebCompFormData.h"
 #include "components/legacy/WebCompFrameData.h"
+#include "components/legacy/WebCompGalleryData.h"
 #include "components/legacy/WebCompHTMLData.h"
 #include "components/legacy/WebCompImageData.h"
 #include "components/legacy/WebCompPhotoAlbumData.h"
@@ -51,5 +53,8 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompFlashVideoData>(QStringLiteral("WebCompFlashVideoData"));
     // The oldest format's classes.
     XmlMappingRegistration::add<WebCompSlideshowData>(QStringLiteral("WebCompSlideshowData"));
+    XmlMappingRegistration::add<ImageGalleryLanguageDependantData>(
+        QStringLiteral("ImageGalleryLanguageDependantData"));
+    XmlMappingRegistration::add<WebCompGalleryData>(QStringLiteral("WebCompGalleryData"));
     XmlMappingRegistration::add<WebCompAnchorData>(QStringLiteral("WebCompAnchorData"));
 }

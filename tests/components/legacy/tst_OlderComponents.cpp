@@ -24,6 +24,7 @@
 #include "components/legacy/WebCompFlashVideoData.h"
 #include "components/legacy/WebCompFormData.h"
 #include "components/legacy/WebCompFrameData.h"
+#include "components/legacy/WebCompGalleryData.h"
 #include "components/legacy/WebCompHTMLData.h"
 #include "components/legacy/WebCompImageData.h"
 #include "components/legacy/WebCompPhotoAlbumData.h"
@@ -69,6 +70,7 @@ private slots:
     void players();
     void anchor();
     void slideshow();
+    void gallery();
 };
 
 namespace {
@@ -640,6 +642,40 @@ void tst_OlderComponents::slideshow()
     std::unique_ptr<TlvxDataPhotoAlbum> emptyAlbum = converted<TlvxDataPhotoAlbum>(*empty);
     QVERIFY(emptyAlbum);
     QCOMPARE(emptyAlbum->imageList().count(), 0);
+}
+
+void tst_OlderComponents::gallery()
+{
+    const QString comment = QStringLiteral(
+        "<OBJECT><first_init val=\"false\"/><comment val=\"%1\"/><description val=\"%2\"/>"
+        "</OBJECT>");
+    auto gallery = older<WebCompGalleryData>(
+        QStringLiteral("<data_depend_lang><OBJECT type=\"ImageGalleryLanguageDependantData\">"
+                       "<lang val=\"en\"/><items>")
+        + comment.arg("Blue", "Sea") + comment.arg("Shared", "") + comment.arg("", "Sky")
+        + comment.arg("", "") + comment.arg("Night", "")
+        + QStringLiteral("</items></OBJECT></data_depend_lang><images>"
+                         "<OBJECT><thumbnail_image><ref val=\"a_t.jpg\"/></thumbnail_image>"
+                         "<big_image><ref val=\"a.jpg\"/></big_image></OBJECT>"
+                         "<OBJECT><big_image><ref val=\"a.jpg\"/></big_image></OBJECT>"
+                         "<OBJECT><big_image><ref val=\"b.jpg\"/></big_image>"
+                         "<default_description val=\"Default\"/></OBJECT></images>"));
+    QVERIFY(gallery);
+    const GalleryItemComment unedited = gallery->images().at(2).comment(QStringLiteral("fr"));
+    QCOMPARE(unedited.description(), QStringLiteral("Default"));
+    QVERIFY(!unedited.isFirstInit());
+
+    std::unique_ptr<TlvxDataPhotoAlbum> album = converted<TlvxDataPhotoAlbum>(*gallery);
+    QVERIFY(album);
+    QCOMPARE(album->imageList().imageNames(), QStringList({"a.jpg", "b.jpg"}));
+    // Outside a multi-language page the captions go to the item of the empty code; the caption
+    // of the picture that shared a big picture is left out, the others stay with theirs.
+    const TlvxLanguageDataPhotoAlbum *texts = album->findLanguageData(QString());
+    QVERIFY(texts);
+    QStringList captions;
+    for (const PhotoAlbumImageLanguageData &item : texts->items())
+        captions.append(item.description());
+    QCOMPARE(captions, QStringList({"Sea\nBlue", "Sky", "", "Night"}));
 }
 
 QTEST_MAIN(tst_OlderComponents)
