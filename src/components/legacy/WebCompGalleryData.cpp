@@ -28,9 +28,7 @@ void WebCompGalleryData::xmlSerializeFields(XmlMappingContext *ctx)
 XmlMapping *WebCompGalleryData::migrateComponent(double)
 {
     WebCompPhotoAlbumData album;
-    album.copyBaseData(*this);
-    album.setPage(page());
-    album.setAlbumPhotoMode(0);
+    album.adoptOldest(*this, 0);
     // Pictures sharing a big picture make one album image: the captions of the later ones are
     // left out, so that each caption stays with its picture.
     QSet<int> repeated;

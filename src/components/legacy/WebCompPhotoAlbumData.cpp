@@ -16,6 +16,13 @@ void WebCompPhotoAlbumData::xmlSerializeFields(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("b_fill_img_name_to_comments"), m_fillImageNameToComments);
 }
 
+void WebCompPhotoAlbumData::adoptOldest(const WebCompData &oldest, int albumPhotoMode)
+{
+    copyBaseData(oldest);
+    setPage(oldest.page());
+    m_albumPhotoMode = albumPhotoMode;
+}
+
 XmlMapping *WebCompPhotoAlbumData::migrateComponent(double formatVersion)
 {
     using Conversion = OlderComponentConversion;

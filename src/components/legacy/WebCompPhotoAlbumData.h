@@ -14,7 +14,8 @@ public:
     XmlMapping *migrateComponent(double formatVersion) override;
 
     PhotoAlbumImageList &imageList() { return m_imgCollection; }
-    void setAlbumPhotoMode(int mode) { m_albumPhotoMode = mode; }
+    // Takes the base fields and the page of an oldest component that becomes this album.
+    void adoptOldest(const WebCompData &oldest, int albumPhotoMode);
     int imagesMaxResolution() const { return m_imagesMaxResolution; }
     int customImageCompression() const { return m_customImageCompression; }
 

@@ -14,9 +14,7 @@ void WebCompSlideshowData::xmlSerializeFields(XmlMappingContext *ctx)
 XmlMapping *WebCompSlideshowData::migrateComponent(double)
 {
     WebCompPhotoAlbumData album;
-    album.copyBaseData(*this);
-    album.setPage(page());
-    album.setAlbumPhotoMode(1);
+    album.adoptOldest(*this, 1);
     for (const QString &name : m_data.imageNames())
         album.imageList().addImage(name);
     return album.migrateComponent(OlderComponentConversion::formatVersion);
