@@ -80,8 +80,8 @@ function(velloria_add_components)
     file(GLOB kinds LIST_DIRECTORIES true RELATIVE "${VELLORIA_SOURCE_ROOT}/components"
          "${VELLORIA_SOURCE_ROOT}/components/*")
     # components/shared holds the records that several families keep: it comes first, and every
-    # family links it.
-    list(REMOVE_ITEM kinds shared)
+    # family links it. components/legacy, which converts into several families, is added after them.
+    list(REMOVE_ITEM kinds shared legacy)
     velloria_add_area(velloria_shared components/shared LINKS velloria_generation velloria_project)
     foreach(kind IN LISTS kinds)
         if(IS_DIRECTORY "${VELLORIA_SOURCE_ROOT}/components/${kind}")

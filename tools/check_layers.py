@@ -4,7 +4,7 @@
 The areas and what each may use are the table under "### Areas" in the README: its first
 column names the area's folder below src/ (a "*" stands for one folder name, as in
 components/*), its last column the areas it may use. A file belongs to the longest area folder
-that holds it; an include "x/y/Z.h" names the area whose folder holds src/x/y/Z.h. An area may
+that holds it, a folder named in full winning over one matched through a "*"; an include "x/y/Z.h" names the area whose folder holds src/x/y/Z.h. An area may
 always include its own files. Exit code 1 lists each include that breaks the table as
 "file:line: <area> may not include <header> (<area>)".
 """
@@ -40,14 +40,16 @@ def matches(folder, pattern):
 
 
 def area_of(path, areas):
-    """The table pattern and the concrete folder of the area holding path (below src/)."""
+    """The table pattern and the concrete folder of the area holding path (below src/): the
+    longest matching folder, a folder named in full before one matched through a "*"."""
     parts = path.split("/")
     best = None
     for pattern in areas:
         depth = pattern.count("/") + 1
         if len(parts) > depth and matches("/".join(parts[:depth]), pattern):
-            if best is None or depth > best[0]:
-                best = (depth, pattern, "/".join(parts[:depth]))
+            rank = (depth, "*" not in pattern)
+            if best is None or rank > best[0]:
+                best = (rank, pattern, "/".join(parts[:depth]))
     return (best[1], best[2]) if best else (None, None)
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layer check fails on a small tree with an upward and a sideways include, naming file and
-line of each, and passes on this project's tree."""
+"""The layer check fails on a small tree with an upward and two sideways includes (one into an
+area named in full beside the "*" areas), naming file and line of each, and passes on this
+project's tree."""
 import pathlib
 import subprocess
 import sys
@@ -17,6 +18,8 @@ fixture = run("--root", str(root / "tests" / "fixtures" / "layers"))
 expected = [
     "src/components/gallery/Gallery.cpp:2: components/gallery may not include "
     "components/menu/MenuData.h (components/menu)",
+    "src/components/menu/Menu.cpp:2: components/menu may not include "
+    "components/legacy/Older.h (components/legacy)",
     "src/core/Low.cpp:2: core may not include widgets/High.h (widgets)",
 ]
 lines = fixture.stdout.splitlines()

@@ -7,6 +7,7 @@
 #include "components/forms/editor/FormsEditorRegistration.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
+#include "components/legacy/LegacyXmlClasses.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/editor/MediaEditorClasses.h"
 #include "components/menu/MenuXmlClasses.h"
@@ -44,6 +45,7 @@ void registerProgramClasses()
     registerMenuEditorClasses();
     registerFormsXmlClasses();
     registerFormsEditor();
+    registerLegacyXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     WebFontCatalog::registerClasses();

@@ -29,6 +29,9 @@ public:
     // Called while its page is read, perhaps on several threads at once (a generation reads
     // pages in parallel): a conversion changes its component and page only.
     virtual XmlMapping *migrateComponent(double formatVersion);
+    // The registered class of the object that migrateComponent makes (a current class, or an
+    // older one converted in turn); empty for an older component that has no successor.
+    virtual QString conversionClassName() const { return QString(); }
     void applyResourceOperation(ResourceReferenceOperation *op) override;
     // Registered class name of the per-language items; null without per-language data.
     virtual const char *languageDataClassName() const { return nullptr; }

@@ -1,5 +1,6 @@
 #include "project/WebPageData.h"
 
+#include "core/util/DebugWidget.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
@@ -22,8 +23,12 @@
 #include <QXmlStreamReader>
 
 #include <limits>
+#include <memory>
 
 namespace {
+
+// Conversions may produce objects of other older classes, converted in turn.
+constexpr int maxConversionRounds = 3;
 
 const QString componentsKey = QStringLiteral("components");
 
@@ -63,9 +68,33 @@ bool skipsHiddenComponents(int type)
     }
 }
 
-bool isKnownClass(const QString &type)
+// A page keeps the element of a component that it cannot turn into a current one: an older
+// component whose successor class (followed from one older class to the next) this program lacks
+// counts as unknown, so that saving the page does not lose it.
+bool isKnownClass(const QString &type, int depth = 0)
 {
-    return XmlMappingRegistration::creator(type) != nullptr;
+    if (!XmlMappingRegistration::creator(type))
+        return false;
+    if (!olderComponentClasses().contains(type))
+        return true;
+    const std::unique_ptr<XmlMapping> object(XmlMapping::createInstance(type));
+    const auto *older = dynamic_cast<const WebCompData *>(object.get());
+    if (!older)
+        return true;
+    const QString successor = older->conversionClassName();
+    return successor.isEmpty()
+           || (depth < maxConversionRounds && isKnownClass(successor, depth + 1));
+}
+
+void reportDroppedComponent(const WebPageData *page, const WebCompData *older, bool keptInFile)
+{
+    const QString line
+        = QStringLiteral("%1: component %2 (unid %3) %4")
+              .arg(page->fileName(), older->className(), older->unid(),
+                   keptInFile ? QStringLiteral("has no class to become: kept in the file as read")
+                              : QStringLiteral("has no current class: dropped"));
+    qWarning().noquote() << "dev error: WebPageData::migrateComponents:" << line;
+    DebugWidget::log(line, QStringLiteral("default"));
 }
 
 // The element's lines with the indentation of its first line taken off the following ones.
@@ -416,23 +445,44 @@ QStringList WebPageData::unknownComponents() const
 
 void WebPageData::migrateComponents()
 {
+    // Older components this program cannot convert were kept as unknown elements when read.
+    for (qsizetype i = m_components.size() - 1; i >= 0; --i) {
+        XmlMapping *component = m_components.at(i);
+        if (!component || isKnownClass(component->className()))
+            continue;
+        if (const auto *older = dynamic_cast<const WebCompData *>(component))
+            reportDroppedComponent(this, older, true);
+        m_components.removeAt(i);
+        delete component;
+    }
     migrateComponents(m_components);
 }
 
 void WebPageData::migrateComponents(QList<XmlMapping *> &list)
 {
     const QStringList &olderClasses = olderComponentClasses();
-    const QList<XmlMapping *> components = list;
-    for (XmlMapping *component : components) {
-        if (!component || !olderClasses.contains(component->className()))
-            continue;
-        auto *older = dynamic_cast<WebCompData *>(component);
-        if (!older)
-            continue;
-        older->setPage(this);
-        XmlMapping *replacement = older->migrateComponent(2.5);
-        older->setPage(nullptr);
-        replaceComponent(list, older, replacement);
+    for (int round = 0; round < maxConversionRounds; ++round) {
+        bool converted = false;
+        const QList<XmlMapping *> components = list;
+        for (XmlMapping *component : components) {
+            if (!component || !olderClasses.contains(component->className()))
+                continue;
+            auto *older = dynamic_cast<WebCompData *>(component);
+            if (!older)
+                continue;
+            converted = true;
+            older->setPage(this);
+            XmlMapping *replacement = older->migrateComponent(2.5);
+            older->setPage(nullptr);
+            if (!replacement) {
+                reportDroppedComponent(this, older, false);
+                if (&list == &m_components)
+                    forgetComponentPosition(list.indexOf(older));
+            }
+            replaceComponent(list, older, replacement);
+        }
+        if (!converted)
+            break;
     }
     // Then the components of the current format's earlier classes.
     const QList<XmlMapping *> current = list;
@@ -444,6 +494,16 @@ void WebPageData::migrateComponents(QList<XmlMapping *> &list)
         XmlMapping *replacement = replaced->replacementOnReading(&appended);
         replaceComponent(list, component, replacement);
         list.append(appended);
+    }
+}
+
+void WebPageData::forgetComponentPosition(qsizetype position)
+{
+    if (position < 0)
+        return;
+    for (UnknownComponent &unknown : m_unknownComponents) {
+        if (unknown.position > position)
+            --unknown.position;
     }
 }
 

@@ -143,8 +143,9 @@ public:
     void updateFontGlyphs();
     void updateSearchIndex();
     // Replaces the objects of older component classes in the page's list, or in a given list of
-    // objects about to join the page, by objects of the current classes; older objects without a
-    // conversion leave the list.
+    // objects about to join the page, by objects of the current classes (converting a result of
+    // an older class again); older objects without a conversion leave the list, and the page's
+    // own list keeps those whose successor class is missing as unknown elements.
     void migrateComponents();
     void migrateComponents(QList<XmlMapping *> &components);
     bool referencesResource(int kind, const QString &name);
@@ -174,6 +175,8 @@ private:
     QString compositeSnapshotName(WebPageData *templatePage);
     void writeComponents(XmlMappingContext *ctx);
     void readUnknownComponents(XmlMappingContext *ctx);
+    // Keeps unknown elements after the component at position in place when it leaves the list.
+    void forgetComponentPosition(qsizetype position);
     void takeVerbatimComponents(const QString &path);
     // Removes the snapshot files whose names begin with prefix and end as pattern says.
     void removeSnapshotFiles(const QString &pattern) const;

@@ -42,6 +42,9 @@ void tst_ComponentIdentities::registeredNames_data()
     QVERIFY(names.contains(QStringLiteral("TlvxLanguageDataImage")));
     QVERIFY(names.contains(QStringLiteral("TlvxDataColorZone")));
     QVERIFY(names.contains(QStringLiteral("TlvxDataAnchor")));
+    // Pages of the older format can be read.
+    QVERIFY(names.contains(QStringLiteral("WebCompImageData")));
+    QVERIFY(names.contains(QStringLiteral("LanguageDependantDataImage")));
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << name;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Older texts wrote point sizes with many digits ("font-size:13.333pt;"): each declaration of
+// that exact form gets its size rounded to two significant digits, written without exponent
+// (100 stays "100", 13.333 becomes "13"). A size that is no number is left as it is.
+QString normalizeFontSizes(const QString &text);
+
+// The text with each line feed replaced by a blank, as older labels and tooltips are shown.
+QString onOneLine(QString text);

@@ -1,0 +1,14 @@
+#include "components/legacy/WebCompColorizedZoneData.h"
+
+#include "components/button/TlvxDataColorZone.h"
+#include "components/legacy/OlderComponentConversion.h"
+
+XmlMapping *WebCompColorizedZoneData::migrateComponent(double formatVersion)
+{
+    using Conversion = OlderComponentConversion;
+    auto *zone = Conversion::create<TlvxDataColorZone>(*this, formatVersion, conversionClassName(),
+                                                       Conversion::Background);
+    if (zone)
+        zone->background().repairColors();
+    return zone;
+}

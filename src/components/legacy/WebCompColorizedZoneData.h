@@ -1,0 +1,16 @@
+#pragma once
+
+#include "project/WebCompData.h"
+
+// The colour zone of the older page format: a background only. Reading a page turns it into a
+// current colour zone.
+class WebCompColorizedZoneData : public WebCompData
+{
+public:
+    QString className() const override { return QStringLiteral("WebCompColorizedZoneData"); }
+    QString conversionClassName() const override { return QStringLiteral("TlvxDataColorZone"); }
+    XmlMapping *migrateComponent(double formatVersion) override;
+
+protected:
+    void xmlSerializeFields(XmlMappingContext *) override {}
+};

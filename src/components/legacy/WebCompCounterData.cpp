@@ -1,0 +1,6 @@
+#include "components/legacy/WebCompCounterData.h"
+
+void WebCompCounterData::xmlSerializeFields(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("counter_data"), m_counterData);
+}

@@ -1,0 +1,5 @@
+#include "components/legacy/WebCompFlashSoundData.h"
+
+WebCompFlashSoundData::WebCompFlashSoundData()
+    : WebCompFlashPlayerData(FlashPlayerOptions::SoundOrder)
+{}

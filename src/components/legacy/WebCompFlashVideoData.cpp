@@ -1,0 +1,5 @@
+#include "components/legacy/WebCompFlashVideoData.h"
+
+WebCompFlashVideoData::WebCompFlashVideoData()
+    : WebCompFlashPlayerData(FlashPlayerOptions::VideoOrder)
+{}

@@ -1,0 +1,52 @@
+#include "components/legacy/WebCompFormData.h"
+
+#include "components/forms/TlvxDataContactForm.h"
+#include "components/legacy/OlderComponentConversion.h"
+#include "project/ResourceReferenceOperation.h"
+
+WebCompFormData::WebCompFormData()
+{
+    m_formButtonProps.setEnabledOver(true);
+}
+
+void WebCompFormData::xmlSerializeFields(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("nb_form_fields"), m_nbFormFields);
+    xmlMap(ctx, QStringLiteral("form_items"), m_formItems);
+    xmlMap(ctx, QStringLiteral("file_form_post"), m_fileFormPost);
+    xmlMap(ctx, QStringLiteral("field_text_style"), m_fieldTextStyle);
+    xmlMap(ctx, QStringLiteral("field_edit_text_style"), m_fieldEditTextStyle);
+    xmlMap(ctx, QStringLiteral("field_bg_color"), m_fieldBgColor);
+    xmlMap(ctx, QStringLiteral("field_border_color"), m_fieldBorderColor);
+    xmlMap(ctx, QStringLiteral("form_email_title"), m_formEmailTitle);
+    xmlMap(ctx, QStringLiteral("form_email"), m_formEmail);
+    xmlMap(ctx, QStringLiteral("form_button_props"), m_formButtonProps);
+    xmlMap(ctx, QStringLiteral("has_reset_field"), m_hasResetField);
+}
+
+void WebCompFormData::applyResourceOperation(ResourceReferenceOperation *op)
+{
+    WebCompData::applyResourceOperation(op);
+    op->processReference(&m_fileFormPost, op->currentPageName());
+}
+
+XmlMapping *WebCompFormData::migrateComponent(double formatVersion)
+{
+    using Conversion = OlderComponentConversion;
+    auto *form = Conversion::create<TlvxDataContactForm>(
+        *this, formatVersion, conversionClassName(),
+        Conversion::RatioFromSize | Conversion::BorderCompensation | Conversion::Background);
+    if (!form)
+        return nullptr;
+    form->setNbFormFields(m_nbFormFields);
+    form->formItems() = m_formItems.items;
+    form->setFormEmail(m_formEmail);
+    form->setFormEmailTitle(m_formEmailTitle);
+    form->fieldTextStyle() = m_fieldTextStyle;
+    form->fieldBgColor().setColor(m_fieldBgColor);
+    form->fieldBorderColor().setColor(m_fieldBorderColor);
+    form->buttonProperties() = m_formButtonProps;
+    form->setHasResetField(m_hasResetField);
+    Conversion::copyLanguageItems(*this, form, QStringLiteral("TlvxLanguageDataContactForm"));
+    return form;
+}
