@@ -674,14 +674,18 @@ bool MainWindow::chooseSiteModel(bool siteRequired, QString &modelPath)
     if (!m_project)
         return false;
     const QString siteFolder = m_project->projectContext().projectPath();
-    if (!siteRequired) {
-        WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
-        if (chooser.exec() != QDialog::Accepted || !confirmSiteReplacement())
+    WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
+    if (chooser.exec() == QDialog::Accepted) {
+        if (!siteRequired && !confirmSiteReplacement())
             return false;
         modelPath = chooser.selectedSitePath();
     }
-    if (modelPath.isEmpty())
+    if (modelPath.isEmpty()) {
+        // A site that must exist starts from the blank model when no model was chosen.
+        if (!siteRequired)
+            return false;
         modelPath = ApplicationSettings::librarySitesFolder() + QStringLiteral("empty/");
+    }
     if (!QFileInfo(modelPath).isDir()) {
         displayWarning(
             QString(),

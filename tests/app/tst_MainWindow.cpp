@@ -115,6 +115,10 @@ private:
 
     int m_welcomeDialogs = 0;
     bool m_choiceDialogSeenOpen = false;
+    // A site without pages shows the model chooser: it is cancelled (the blank model is used)
+    // unless a test answers it first; the dialogs shown are counted.
+    std::unique_ptr<ModalAnswerer> m_chooserAnswerer;
+    int m_choosersCancelled = 0;
     QStringList m_welcomeMenu;
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -138,6 +142,13 @@ void tst_MainWindow::init()
     m_boxTexts.clear();
     m_welcomeDialogs = 0;
     m_choiceDialogSeenOpen = false;
+    m_choosersCancelled = 0;
+    m_chooserAnswerer = std::make_unique<ModalAnswerer>([this](QWidget *modal) {
+        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(modal)) {
+            ++m_choosersCancelled;
+            chooser->reject();
+        }
+    });
     // Every test has a data folder of its own; the settings cache follows it.
     const QString data = m_folder->filePath(QStringLiteral("data")) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(data));
@@ -155,6 +166,7 @@ void tst_MainWindow::init()
 
 void tst_MainWindow::cleanup()
 {
+    m_chooserAnswerer.reset();
     m_window.reset();
     m_folder.reset();
 }
@@ -295,6 +307,8 @@ void tst_MainWindow::folderWithoutProjectGetsTheBlankModel()
     });
     QVERIFY(m_window->loadProject(site, false, false));
     QVERIFY(m_boxTexts.isEmpty());
+    // The model chooser was offered; cancelled, the blank model is used.
+    QCOMPARE(m_choosersCancelled, 1);
     QVERIFY(QFileInfo::exists(site + QStringLiteral("/web_project.xml")));
     QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
     QCOMPARE(m_window->project()->currentPageName(), QStringLiteral("0.wpml"));
@@ -333,6 +347,7 @@ void tst_MainWindow::newSiteFromAChosenModel()
 {
     QFETCH(bool, chosen);
     QFETCH(bool, confirmed);
+    m_chooserAnswerer.reset();
     const QString site = copySite();
     QVERIFY(m_window->loadProject(site, false, false));
     const QMap<QString, QByteArray> before = checksums(site);
@@ -386,6 +401,7 @@ void tst_MainWindow::siteWithoutPagesAsksFirst()
     });
     QCOMPARE(m_window->loadProject(site, false, false), accept);
     QCOMPARE(m_boxTexts, QStringList{"msgbox_confirm_import_project"});
+    QCOMPARE(m_choosersCancelled, accept ? 1 : 0);
     if (accept) {
         QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
         QVERIFY(!QFileInfo::exists(site + QStringLiteral("/web_pages/0.wtml")));

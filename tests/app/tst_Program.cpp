@@ -205,6 +205,8 @@ void tst_Program::bareStartOpensTheRecentProfilesSite()
                 "  <show_welcome_dialog_at_startup val=\"false\"/>\n</undefined>\n");
     write(data + QStringLiteral("ann/user.xml"),
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<user_settings/>\n");
+    // A site with pages: a site without any would first show the model chooser.
+    copySite(QStringLiteral("profiles/ann/web_sites/site_1"));
 
     Program program(m_environment);
     program.start({});
