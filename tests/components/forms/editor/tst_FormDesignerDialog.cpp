@@ -9,6 +9,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,7 @@ private slots:
     void okStoresThePageForm();
     void unreadableReplyKeepsTheFields();
     void cancelChangesNothing();
+    void lateReplyIsAnError();
 
 private:
     // Opens the designer on m_form and waits until the stored fields reached the page.
@@ -361,6 +363,39 @@ void tst_FormDesignerDialog::cancelChangesNothing()
     QTRY_COMPARE(callLog(view()).size(), 3);
     m_dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(dump(m_form), before);
+}
+
+void tst_FormDesignerDialog::lateReplyIsAnError()
+{
+    m_form.items() = {field("staticText", {{"text", "Hi"}})};
+    const QString before = dump(m_form);
+    QVERIFY(openDialog());
+    // The page answers, but only after the dialog stopped waiting.
+    const int late = Form5_SettingsDialog::replyTimeout + 1500;
+    evaluated(view(), QString("vqFormDesignerFactory._vqToJson = function () {"
+                              " var end = Date.now() + %1; while (Date.now() < end) {}"
+                              " return '{\"form\":[]}'; }")
+                          .arg(late));
+    QString shownText;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            shownText = box->text();
+            box->reject();
+        }
+    });
+    QSignalSpy finished(m_dialog.get(), &QDialog::finished);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownText.isEmpty(), late);
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= Form5_SettingsDialog::replyTimeout * 9 / 10,
+             qPrintable(shownText + " after " + QString::number(clock.elapsed())));
+    QVERIFY(okButton()->isEnabled());
+    // The late answer changes nothing.
+    QTest::qWait(late - int(clock.elapsed()) + 500);
+    QVERIFY(finished.isEmpty());
     QCOMPARE(dump(m_form), before);
 }
 

@@ -88,6 +88,8 @@ void tst_FormDesignerEditor::initTestCase()
 
 void tst_FormDesignerEditor::init()
 {
+    // The family's registration installs the real designer; each test chooses its own.
+    InspectorForm5_general::setFormDesigner({});
     m_view = std::make_unique<WysiwygTolvexView>();
     m_view->initialize(nullptr);
     m_view->setSelectedLanguage(&m_language);
