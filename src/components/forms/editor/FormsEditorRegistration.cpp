@@ -1,5 +1,6 @@
 #include "components/forms/editor/FormsEditorRegistration.h"
 
+#include "components/forms/editor/Form5_SettingsDialog.h"
 #include "components/forms/editor/InspectorForm5_general.h"
 #include "components/forms/editor/InspectorForm_general.h"
 #include "components/forms/editor/InspectorForm_text_design.h"
@@ -20,4 +21,5 @@ void registerFormsEditor()
     InspectorSheetRegistry::add<InspectorForm_text_design>(
         QStringLiteral("InspectorForm_text_design"));
     InspectorSheetRegistry::add<InspectorForm5_general>(QStringLiteral("InspectorForm5_general"));
+    InspectorForm5_general::setFormDesigner(&Form5_SettingsDialog::design);
 }

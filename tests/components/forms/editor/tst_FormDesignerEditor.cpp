@@ -1,6 +1,10 @@
+#include "FormDesignerPage.h"
 #include "FormEditorSite.h"
+#include "ModalAnswerer.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/TlvxDataContactForm5.h"
+#include "components/forms/editor/Form5_SettingsDialog.h"
+#include "components/forms/editor/FormWebView.h"
 #include "components/forms/editor/InspectorForm5_general.h"
 #include "components/forms/editor/TlvxModuleForm5.h"
 #include "core/util/FileSystemUtil.h"
@@ -10,6 +14,7 @@
 #include "editor/WysiwygTolvexView.h"
 #include "project/WebProject.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -50,6 +55,7 @@ private slots:
     void acceptedDesignIsOneUndoStep();
     void cancelledDesignChangesNothing();
     void otherComponentsAreNotBound();
+    void designerStoresThePageForm();
 
 private:
     WysiwygComponent *addForm();
@@ -72,8 +78,8 @@ void tst_FormDesignerEditor::initTestCase()
     // A templates folder whose path holds a blank and a "#".
     const QString templates = m_dir.filePath("data folder #1/form5");
     QVERIFY(QDir().mkpath(templates));
-    QVERIFY(QFile::copy(VELLORIA_SOURCE_DIR "/datas/form5/vq_form5_declaration.js",
-                        templates + "/vq_form5_declaration.js"));
+    for (const QString name : {"vq_form5_declaration.js", "vq_form5.html"})
+        QVERIFY(QFile::copy(VELLORIA_SOURCE_DIR "/datas/form5/" + name, templates + "/" + name));
     QVERIFY(
         FileSystemUtil::writeFile(templates + "/vq_form5_template.css",
                                   "form.vq_form5-default{background-color:#00FF00 !important;}\n"));
@@ -82,6 +88,8 @@ void tst_FormDesignerEditor::initTestCase()
 
 void tst_FormDesignerEditor::init()
 {
+    // The family's registration installs the real designer; each test chooses its own.
+    InspectorForm5_general::setFormDesigner({});
     m_view = std::make_unique<WysiwygTolvexView>();
     m_view->initialize(nullptr);
     m_view->setSelectedLanguage(&m_language);
@@ -260,6 +268,62 @@ void tst_FormDesignerEditor::otherComponentsAreNotBound()
     sheet.initMapProperties(&data, &form);
     QCOMPARE(sheet.boundForm(), &data);
     QVERIFY(sheet.formSettingsButton()->isEnabled());
+}
+
+void tst_FormDesignerEditor::designerStoresThePageForm()
+{
+    InspectorForm5_general::setFormDesigner(&Form5_SettingsDialog::design);
+    TlvxDataContactForm5 stored;
+    for (const QString type : {"staticText", "inputText"}) {
+        Form5Item field;
+        field.setType(type);
+        field.addVar("text", type);
+        stored.items().append(field);
+    }
+    const QString id = m_view->pageScene()->createComponentFromDump(
+        "TlvxDataContactForm5", stored.toXmlString("dump", true), true, QString(), false);
+    WysiwygComponent *item = m_view->pageScene()->componentById(id);
+    m_view->pageScene()->selectComponents({item});
+    TlvxDataContactForm5 *live = liveForm(item);
+    const QString beforeReference = live->cssFile().reference().syncModification();
+    const int steps = undoStack()->count();
+
+    // Once the stored fields reached the page, a field type is dropped on it, then Ok pressed.
+    int step = 0;
+    bool busy = false;
+    QStringList calls;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<Form5_SettingsDialog *>(modal);
+        if (!dialog || busy)
+            return;
+        busy = true;
+        auto *view = dialog->findChild<FormWebView *>("widget_webview");
+        calls = FormDesignerPage::callLog(view);
+        if (step == 0 && calls.contains("computeElementPosition(false)")) {
+            QVERIFY(FormDesignerPage::sendDrop(view->focusProxy(), "vq/type_form", "staticText",
+                                               QPoint(120, 45)));
+            step = 1;
+        } else if (step == 1 && calls.size() == 4) {
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            step = 2;
+        }
+        busy = false;
+    });
+    QTest::qWait(2);
+    QTest::mouseClick(formSheet()->formSettingsButton(), Qt::LeftButton);
+    QCOMPARE(step, 2);
+    QCOMPARE(calls.size(), 4);
+    QVERIFY(calls.at(0).startsWith("vqInsertFormField(\"staticText\",null,null,{"));
+    QVERIFY(calls.at(1).startsWith("vqInsertFormField(\"inputText\",null,null,{"));
+    QCOMPARE(calls.at(2), QStringLiteral("computeElementPosition(false)"));
+    QCOMPARE(calls.at(3), QStringLiteral("vqInsertFormField(\"staticText\",120,45)"));
+    QCOMPARE(undoStack()->count(), steps + 1);
+    live = liveForm(item);
+    QCOMPARE(live->items().size(), 3);
+    QCOMPARE(live->items().at(2).vars().at(0).value(), QStringLiteral("Text"));
+    QCOMPARE(live->phpFile().reference().key(), live->phpFileName());
+    QCOMPARE(live->cssFile().reference().key(), live->cssFileName());
+    QVERIFY(live->cssFile().reference().syncModification() != beforeReference);
 }
 
 QTEST_MAIN(tst_FormDesignerEditor)
