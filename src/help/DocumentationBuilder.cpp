@@ -165,8 +165,9 @@ DocumentationBuilder::DocumentationBuilder(const QString &sourceFolder,
           QStringLiteral("%1/../%2.toc").arg(sourceFolder, QStringLiteral("manual"))))
     , generatorProgram(generatorProgram)
 {
+    const QString folder = QFileInfo(sourceFolder).absoluteFilePath();
     const QFileInfoList pages
-        = FileSystemUtil::filesMatching(sourceFolder, {QStringLiteral("*.html")}, true);
+        = FileSystemUtil::filesMatching(folder, {QStringLiteral("*.html")}, true);
     for (const QFileInfo &page : pages) {
         QFile file(page.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))
@@ -178,7 +179,7 @@ DocumentationBuilder::DocumentationBuilder(const QString &sourceFolder,
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     for (const QByteArray &format : formats)
         imagePatterns << QStringLiteral("*.%1").arg(QString::fromLatin1(format));
-    const QFileInfoList images = FileSystemUtil::filesMatching(sourceFolder, imagePatterns, true);
+    const QFileInfoList images = FileSystemUtil::filesMatching(folder, imagePatterns, true);
     for (const QFileInfo &image : images) {
         if (imageIndex.contains(image.fileName()))
             qWarning() << "An entry already exists for filename:" << image.fileName();
