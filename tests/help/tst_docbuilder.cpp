@@ -52,6 +52,8 @@ private slots:
     void parseAttributes();
     void pageBody_data();
     void pageBody();
+    void topicPageBody_data();
+    void topicPageBody();
     void buildFailures_data();
     void buildFailures();
     void badLocaleIsSkipped();
@@ -158,6 +160,38 @@ void tst_docbuilder::pageBody()
     QFETCH(QString, page);
     QFETCH(QString, body);
     QCOMPARE(DocumentationBuilder::normalizePage(page), body);
+}
+
+void tst_docbuilder::topicPageBody_data()
+{
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("no line break after the keyword")
+        << "<rubrique alias=\"k\">K</rubrique><keyword name=\"a\"/>Text<br>More<br>"
+        << "TextMore";
+    QTest::newRow("web link") << "<rubrique alias=\"k\">K</rubrique><link "
+                                 "alias=\"http://example.com/a\">Site</link>"
+                              << "<a href=\"http://example.com/a\">Site</a>";
+    // Markup with a blank after "<" is converted once and the build goes on.
+    QTest::newRow("spaced markup")
+        << "<rubrique alias=\"k\">K</rubrique>< link alias=\"x\">X</link>< image "
+           "alias=\"none.png\"/>"
+        << "< link href=\"x.html\">X< image src=\"none.png\"/>";
+}
+
+// The body of the written page, between the template's cell tags.
+void tst_docbuilder::topicPageBody()
+{
+    QFETCH(QString, block);
+    QFETCH(QString, body);
+    QTemporaryDir folder;
+    QVERIFY(TestFiles::writeFile(folder.filePath(QStringLiteral("fr/none.png")), "png"));
+    DocumentationBuilder builder(folder.filePath(QStringLiteral("fr/")), folder.path(), QString());
+    QVERIFY(builder.writeTopicPage(block));
+    const QString page
+        = QString::fromUtf8(TestFiles::readFile(folder.filePath(QStringLiteral("k.html"))));
+    const int start = int(page.indexOf(QStringLiteral("<td>")) + 4);
+    QCOMPARE(page.mid(start, page.lastIndexOf(QStringLiteral("</td>")) - start), body);
 }
 
 void tst_docbuilder::buildFailures_data()
