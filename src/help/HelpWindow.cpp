@@ -2,6 +2,7 @@
 
 #include "core/language/LanguageManager.h"
 #include "help/DocumentationBuilder.h"
+#include "help/HelpCollectionBuilder.h"
 #include "help/HelpSystem.h"
 #include "help/HelpViewer.h"
 #include "help/UITopicChooser.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -26,6 +28,7 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -100,6 +103,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     connect(aToggleView, &QAction::triggered, this, &HelpWindow::setFullView);
     connect(aPrint, &QAction::triggered, this, &HelpWindow::on_aPrint_triggered);
     connect(aFind, &QAction::triggered, this, &HelpWindow::on_aFind_triggered);
+    connect(aCompile, &QAction::triggered, this, &HelpWindow::on_aCompile_triggered);
     connect(hvHelp, &HelpViewer::sourceChanged, this, &HelpWindow::on_hvHelp_sourceChanged);
     connect(pbPreviousTopic, &QPushButton::clicked, this, &HelpWindow::on_pbPreviousTopic_clicked);
     connect(pbNextTopic, &QPushButton::clicked, this, &HelpWindow::on_pbNextTopic_clicked);
@@ -321,6 +325,46 @@ void HelpWindow::setDocumentationSourcePath(const QString &path)
 {
     documentationSource = path;
     aCompile->setVisible(!path.isEmpty() && QFileInfo(path).isDir());
+}
+
+// The help tools shipped with the documentation sources, else those of the Qt installation,
+// where the help generator also builds collections.
+static QString helpTool(const QString &documentationSource, const QString &name)
+{
+    const QString shipped = documentationSource + QStringLiteral("bin/") + name;
+    if (QFileInfo::exists(shipped))
+        return shipped;
+    return QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
+           + QStringLiteral("/qhelpgenerator");
+}
+
+void HelpWindow::on_aCompile_triggered()
+{
+    const QStringList languages = LanguageManager::availableLanguages();
+    for (const QString &language : languages) {
+        const QString sourceFolder = documentationSource + language + QLatin1Char('/');
+        if (!QFileInfo(sourceFolder).isDir())
+            continue;
+        DocumentationBuilder builder(
+            sourceFolder, documentationSource + QStringLiteral("tmp/"),
+            helpTool(documentationSource, QStringLiteral("qhelpgenerator")));
+        if (!builder.build()) {
+            qWarning() << "Can't generate help file from" << sourceFolder;
+            return;
+        }
+    }
+    const QString generated = documentationSource + QStringLiteral("generated/");
+    HelpCollectionBuilder collection(
+        generated, helpTool(documentationSource, QStringLiteral("qcollectiongenerator")));
+    if (!collection.generate()) {
+        qWarning() << "Can't generate collection help file from" << generated;
+        return;
+    }
+    if (!collection.install(documentationOutput)) {
+        qWarning() << "Can't install collection files";
+        return;
+    }
+    setCollectionFile(QStringLiteral("%1/manual.qhc").arg(documentationOutput));
 }
 
 void HelpWindow::setDocumentationOutputPath(const QString &path)

@@ -97,6 +97,7 @@ protected slots:
                                              const QString &keyword);
     void on_aPrint_triggered();
     void on_aFind_triggered();
+    void on_aCompile_triggered();
     void on_hvHelp_sourceChanged(const QUrl &url);
     void on_pbPreviousTopic_clicked();
     void on_pbNextTopic_clicked();
