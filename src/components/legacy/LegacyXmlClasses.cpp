@@ -20,7 +20,9 @@
 #include "components/legacy/WebCompImageData.h"
 #include "components/legacy/WebCompPhotoAlbumData.h"
 #include "components/legacy/WebCompSlideshowData.h"
+#include "components/legacy/WebCompSoundData.h"
 #include "components/legacy/WebCompTextData.h"
+#include "components/legacy/WebCompVideoData.h"
 #include "components/shared/HtmlCodeItem.h"
 #include "core/xml/XmlMappingRegistration.h"
 
@@ -56,5 +58,7 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<ImageGalleryLanguageDependantData>(
         QStringLiteral("ImageGalleryLanguageDependantData"));
     XmlMappingRegistration::add<WebCompGalleryData>(QStringLiteral("WebCompGalleryData"));
+    XmlMappingRegistration::add<WebCompVideoData>(QStringLiteral("WebCompVideoData"));
+    XmlMappingRegistration::add<WebCompSoundData>(QStringLiteral("WebCompSoundData"));
     XmlMappingRegistration::add<WebCompAnchorData>(QStringLiteral("WebCompAnchorData"));
 }

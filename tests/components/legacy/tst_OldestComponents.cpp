@@ -1,0 +1,175 @@
+#include "LegacyTestClasses.h"
+
+#include "components/legacy/WebCompSoundData.h"
+#include "components/legacy/WebCompVideoData.h"
+#include "components/media/TlvxDataHtml.h"
+#include "core/xml/XmlMapping.h"
+
+#include <QTest>
+
+#include <memory>
+
+class tst_OldestComponents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void videoPlayer_data();
+    void videoPlayer();
+    void soundPlayer_data();
+    void soundPlayer();
+    void playersBecomeHtmlCode();
+};
+
+namespace {
+
+template<class T> std::unique_ptr<T> oldest(const QString &keys)
+{
+    auto component = std::make_unique<T>();
+    const bool read = component->fromXmlString(
+        QStringLiteral("<dump>") + keys + QStringLiteral("</dump>"), QStringLiteral("dump"));
+    return read ? std::move(component) : nullptr;
+}
+
+QString linkKey(int type, const QString &url)
+{
+    return QStringLiteral("<link><url val=\"%1\"/><type val=\"%2\"/></link>")
+        .arg(url.toHtmlEscaped())
+        .arg(type);
+}
+
+} // namespace
+
+void tst_OldestComponents::initTestCase()
+{
+    registerLegacyTestClasses();
+}
+
+void tst_OldestComponents::videoPlayer_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("no link") << QString() << QString();
+    QTest::newRow("defaults, page link")
+        << linkKey(1, QStringLiteral("2.wpml"))
+        << QStringLiteral("<object data='' width='100%' height='100%'>"
+                          "<param name=filename value=\"\">"
+                          "<param name=autoplay value=\"false\"><param name=autostart value=\"0\">"
+                          "<param name=loop value=\"false\">"
+                          "<embed src=\"\" width='100%' height='100%' "
+                          "loop=false autoplay='false' autostart='0' SHOWCONTROLS='true' "
+                          "controller='true' ></embed></object>");
+    QTest::newRow("site file, options on")
+        << QStringLiteral("<auto_repeat val=\"true\"/><auto_start val=\"1\"/>"
+                          "<display_console val=\"false\"/>")
+               + linkKey(4, QStringLiteral(" clip.mpg "))
+        << QStringLiteral("<object data='vq_files/clip.mpg' width='100%' height='100%'>"
+                          "<param name=filename value=\"vq_files/clip.mpg\">"
+                          "<param name=autoplay value=\"true\"><param name=autostart value=\"1\">"
+                          "<param name=loop value=\"true\">"
+                          "<embed src=\"vq_files/clip.mpg\" width='100%' height='100%' "
+                          "loop=true autoplay='true' autostart='1' SHOWCONTROLS='false' "
+                          "controller='false' ></embed></object>");
+    QTest::newRow("quotes and markup in the address")
+        << linkKey(2, QStringLiteral("http://x.org/a\"b'c<d>&e.mpg"))
+        << QStringLiteral("<object data='http://x.org/a&quot;b&#39;c&lt;d&gt;&amp;e.mpg' "
+                          "width='100%' height='100%'>"
+                          "<param name=filename value=\"http://x.org/a&quot;b&#39;c&lt;d&gt;&amp;"
+                          "e.mpg\">"
+                          "<param name=autoplay value=\"false\"><param name=autostart value=\"0\">"
+                          "<param name=loop value=\"false\">"
+                          "<embed src=\"http://x.org/a&quot;b&#39;c&lt;d&gt;&amp;e.mpg\" "
+                          "width='100%' height='100%' "
+                          "loop=false autoplay='false' autostart='0' SHOWCONTROLS='true' "
+                          "controller='true' ></embed></object>");
+}
+
+void tst_OldestComponents::videoPlayer()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, html);
+    auto video = oldest<WebCompVideoData>(QStringLiteral("<html_data>") + keys
+                                          + QStringLiteral("</html_data>"));
+    QVERIFY(video);
+    QCOMPARE(video->playerData().playerHtml(), html);
+}
+
+void tst_OldestComponents::soundPlayer_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("wave file: the embed element alone")
+        << linkKey(4, QStringLiteral("intro.WAV"))
+        << QStringLiteral("<embed src='vq_files/intro.WAV' width=100% height=100% loop=false "
+                          "autoplay=\"false\" autostart='false' ></embed>");
+    QTest::newRow("hidden, playing in a loop")
+        << QStringLiteral("<auto_repeat val=\"true\"/><auto_start val=\"true\"/>"
+                          "<sound_comp_visible val=\"false\"/>")
+               + linkKey(2, QStringLiteral("http://x.org/song.mp3"))
+        << QStringLiteral(
+               "<object data='http://x.org/song.mp3'  style='width:0px;height:0px' >"
+               "<param name=filename value=\"http://x.org/song.mp3\">"
+               "<param name=\"hidden\" value=\"true\"><param name=\"visible\" value=\"false\">"
+               "<param name=autoplay value=\"true\"><param name=autostart value=\"true\">"
+               "<param name=loop value=\"true\">"
+               "<embed src='http://x.org/song.mp3' width=100% height=100% loop=true "
+               "autoplay=\"true\" autostart='true' hidden='true' ></embed></object>");
+    QTest::newRow("e-mail link: empty addresses")
+        << linkKey(3, QStringLiteral("a@b.org"))
+        << QStringLiteral("<object data='' width='100%' height='100%' >"
+                          "<param name=filename value=\"\">"
+                          "<param name=autoplay value=\"false\"><param name=autostart "
+                          "value=\"false\"><param name=loop value=\"false\">"
+                          "<embed src='' width=100% height=100% loop=false "
+                          "autoplay=\"false\" autostart='false' ></embed></object>");
+    QTest::newRow("script only") << QStringLiteral("<link><js_onclick val=\"go()\"/></link>")
+                                 << QStringLiteral(
+                                        "<object data='' width='100%' height='100%' >"
+                                        "<param name=filename value=\"\">"
+                                        "<param name=autoplay value=\"false\"><param "
+                                        "name=autostart value=\"false\"><param name=loop "
+                                        "value=\"false\"><embed src='' width=100% height=100% "
+                                        "loop=false autoplay=\"false\" autostart='false' "
+                                        "></embed></object>");
+}
+
+void tst_OldestComponents::soundPlayer()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, html);
+    auto sound = oldest<WebCompSoundData>(QStringLiteral("<html_data>") + keys
+                                          + QStringLiteral("</html_data>"));
+    QVERIFY(sound);
+    QCOMPARE(sound->playerData().playerHtml(), html);
+}
+
+void tst_OldestComponents::playersBecomeHtmlCode()
+{
+    const QString rect = QStringLiteral("<rect x=\"10\" y=\"20\" width=\"100\" height=\"50\"/>");
+    for (const QString &type :
+         {QStringLiteral("WebCompVideoData"), QStringLiteral("WebCompSoundData")}) {
+        for (const QString &link : {QString(), linkKey(2, QStringLiteral("http://x.org/m"))}) {
+            std::unique_ptr<XmlMapping> created(XmlMapping::createInstance(type));
+            auto *player = dynamic_cast<WebCompData *>(created.get());
+            QVERIFY(player);
+            QVERIFY(player->fromXmlString(QStringLiteral("<dump>") + rect
+                                              + QStringLiteral("<html_data>") + link
+                                              + QStringLiteral("</html_data></dump>"),
+                                          QStringLiteral("dump")));
+            // Any version: only the final conversion examines it.
+            std::unique_ptr<XmlMapping> result(player->migrateComponent(1.0));
+            auto *html = dynamic_cast<TlvxDataHtml *>(result.get());
+            QVERIFY2(html, qPrintable(type));
+            QVERIFY(html->htmlData().isActive());
+            QCOMPARE(html->htmlData().code().isEmpty(), link.isEmpty());
+            QCOMPARE(html->htmlData().code().contains(QLatin1String("http://x.org/m")),
+                     !link.isEmpty());
+            QCOMPARE(html->geometry().pos(), QPoint(10, 20));
+            QCOMPARE(html->geometry().size(), QSize(100, 50));
+        }
+    }
+}
+
+QTEST_MAIN(tst_OldestComponents)
+#include "tst_OldestComponents.moc"
