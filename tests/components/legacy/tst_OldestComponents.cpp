@@ -1,8 +1,13 @@
 #include "LegacyTestClasses.h"
 
+#include "components/legacy/LanguageDependantDataRichText.h"
+#include "components/legacy/WebCompBlogData.h"
+#include "components/legacy/WebCompRichTextData.h"
 #include "components/legacy/WebCompSoundData.h"
 #include "components/legacy/WebCompVideoData.h"
 #include "components/media/TlvxDataHtml.h"
+#include "components/text/TlvxDataRichText.h"
+#include "components/text/TlvxLanguageDataRichText.h"
 #include "core/xml/XmlMapping.h"
 
 #include <QTest>
@@ -15,6 +20,10 @@ class tst_OldestComponents : public QObject
 
 private slots:
     void initTestCase();
+    void pixelSizes_data();
+    void pixelSizes();
+    void richTextLinks();
+    void richTextAndBlog();
     void videoPlayer_data();
     void videoPlayer();
     void soundPlayer_data();
@@ -44,6 +53,93 @@ QString linkKey(int type, const QString &url)
 void tst_OldestComponents::initTestCase()
 {
     registerLegacyTestClasses();
+}
+
+void tst_OldestComponents::pixelSizes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("converted");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("no pixel size") << "<font STYLE=\"font-size:12pt;\">a</font>"
+                                   << "<font STYLE=\"font-size:12pt;\">a</font>";
+    QTest::newRow("whole points") << "font-size:16px;"
+                                  << "font-size:12pt;";
+    QTest::newRow("fraction") << "a font-size:12.5px; b"
+                              << "a font-size:9.4pt; b";
+    QTest::newRow("no exponent for large sizes") << "font-size:200px;"
+                                                 << "font-size:150pt;";
+    QTest::newRow("several") << "x:font-size:16px;y:font-size:200px;z"
+                             << "x:font-size:12pt;y:font-size:150pt;z";
+}
+
+void tst_OldestComponents::pixelSizes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, converted);
+    QCOMPARE(WebCompRichTextData::convertFontSizes(text), converted);
+}
+
+void tst_OldestComponents::richTextLinks()
+{
+    RichTextData richText;
+    QString markup = QStringLiteral("<font STYLE=\"font-size:16px;\">");
+    for (int i = 0; i < 12; ++i) {
+        HyperLink link;
+        link.setWebUrl(QStringLiteral("http://x.org/%1").arg(i));
+        richText.links().append(link);
+        markup += QStringLiteral("<a href=\"%1\">w%1 </a>").arg(i);
+    }
+    richText.setText(markup + QStringLiteral("</font>"));
+    const QString converted = WebCompRichTextData::olderMarkup(richText);
+    for (int i = 0; i < 12; ++i) {
+        const QString tag = QStringLiteral("<a style='text-decoration:none' href=\"")
+                            + richText.links().at(i).toLinkString() + QStringLiteral("\">");
+        QVERIFY2(converted.contains(tag), qPrintable(converted));
+    }
+    QVERIFY(!converted.contains(QLatin1String("<a href=")));
+    QVERIFY(!converted.contains(QLatin1String("<br w>")));
+    QVERIFY(!converted.contains(QLatin1String("px;")));
+}
+
+void tst_OldestComponents::richTextAndBlog()
+{
+    const QString items = QStringLiteral(
+        "<data_depend_lang><OBJECT type=\"LanguageDependantDataRichText\"><lang val=\"en\"/>"
+        "<rt_data><text val=\"&lt;font STYLE=&quot;font-size:16px;&quot;&gt;small "
+        "&lt;/font&gt;&lt;font STYLE=&quot;font-size:200px;&quot;&gt;big&lt;/font&gt;\"/>"
+        "</rt_data></OBJECT></data_depend_lang>");
+    const QString fields = QStringLiteral("<rect x=\"10\" y=\"20\" width=\"300\" "
+                                          "height=\"200\"/><margin val=\"20\"/>"
+                                          "<text_effect><blinking val=\"true\"/></text_effect>");
+    QStringList texts;
+    for (const QString &type :
+         {QStringLiteral("WebCompRichTextData"), QStringLiteral("WebCompBlogData")}) {
+        for (const QString &languages : {QString(), items}) {
+            std::unique_ptr<XmlMapping> created(XmlMapping::createInstance(type));
+            auto *oldest = dynamic_cast<WebCompRichTextData *>(created.get());
+            QVERIFY(oldest);
+            QVERIFY(oldest->fromXmlString(QStringLiteral("<dump>") + fields + languages
+                                              + QStringLiteral("</dump>"),
+                                          QStringLiteral("dump")));
+            QTest::ignoreMessage(QtWarningMsg, "WebCompRichTextData::migrateComponent");
+            QTest::ignoreMessage(QtWarningMsg, "WebCompTextData::migrateComponent");
+            std::unique_ptr<XmlMapping> result(oldest->migrateComponent(1.0));
+            auto *text = dynamic_cast<TlvxDataRichText *>(result.get());
+            QVERIFY2(text, qPrintable(type));
+            QCOMPARE(text->geometry().pos(), QPoint(10, 20));
+            QCOMPARE(text->settings().textMargin(), 0);
+            TlvxLanguageDataRichText *en = text->languageData(QStringLiteral("en"), false);
+            QCOMPARE(en != nullptr, !languages.isEmpty());
+            if (en)
+                texts << en->text();
+        }
+    }
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.first(), texts.last());
+    // 16 px and 200 px come through as 12 pt and 150 pt, which the current text stores in
+    // pixels again; a size written with an exponent would be read as no size.
+    for (const char *size : {" s=16.00 ", " s=200.00 "})
+        QVERIFY2(texts.first().contains(QLatin1String(size)), qPrintable(texts.first()));
 }
 
 void tst_OldestComponents::videoPlayer_data()
