@@ -2,6 +2,7 @@
 
 #include "components/legacy/ImageGalleryLanguageDependantData.h"
 #include "components/legacy/LanguageDependantDataAdvButton.h"
+#include "components/legacy/LanguageDependantDataButton.h"
 #include "components/legacy/LanguageDependantDataForm.h"
 #include "components/legacy/LanguageDependantDataImage.h"
 #include "components/legacy/LanguageDependantDataPhotoAlbum.h"
@@ -10,6 +11,7 @@
 #include "components/legacy/WebCompAdvButtonData.h"
 #include "components/legacy/WebCompAnchorData.h"
 #include "components/legacy/WebCompBlogData.h"
+#include "components/legacy/WebCompButtonData.h"
 #include "components/legacy/WebCompColorizedZoneData.h"
 #include "components/legacy/WebCompCounterData.h"
 #include "components/legacy/WebCompDynamicMenuData.h"
@@ -66,6 +68,9 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompGalleryData>(QStringLiteral("WebCompGalleryData"));
     XmlMappingRegistration::add<WebCompVideoData>(QStringLiteral("WebCompVideoData"));
     XmlMappingRegistration::add<WebCompSoundData>(QStringLiteral("WebCompSoundData"));
+    XmlMappingRegistration::add<LanguageDependantDataButton>(
+        QStringLiteral("LanguageDependantDataButton"));
+    XmlMappingRegistration::add<WebCompButtonData>(QStringLiteral("WebCompButtonData"));
     XmlMappingRegistration::add<WebCompBlogData>(QStringLiteral("WebCompBlogData"));
     XmlMappingRegistration::add<WebCompAnchorData>(QStringLiteral("WebCompAnchorData"));
 }

@@ -23,6 +23,7 @@ public:
     static QString olderMarkup(const RichTextData &richText);
 
     int margin() const { return m_margin; }
+    void setMargin(int pixels) { m_margin = pixels; }
     TextEffectData &textEffect() { return m_textEffect; }
 
 protected:

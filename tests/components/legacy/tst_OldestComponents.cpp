@@ -1,7 +1,10 @@
 #include "LegacyTestClasses.h"
 
+#include "components/button/TlvxDataButton.h"
+#include "components/button/TlvxLanguageDataButton.h"
 #include "components/legacy/LanguageDependantDataRichText.h"
 #include "components/legacy/WebCompBlogData.h"
+#include "components/legacy/WebCompButtonData.h"
 #include "components/legacy/WebCompRichTextData.h"
 #include "components/legacy/WebCompSoundData.h"
 #include "components/legacy/WebCompVideoData.h"
@@ -24,6 +27,10 @@ private slots:
     void pixelSizes();
     void richTextLinks();
     void richTextAndBlog();
+    void decodeEntities_data();
+    void decodeEntities();
+    void button();
+    void buttonStates();
     void videoPlayer_data();
     void videoPlayer();
     void soundPlayer_data();
@@ -140,6 +147,116 @@ void tst_OldestComponents::richTextAndBlog()
     // pixels again; a size written with an exponent would be read as no size.
     for (const char *size : {" s=16.00 ", " s=200.00 "})
         QVERIFY2(texts.first().contains(QLatin1String(size)), qPrintable(texts.first()));
+}
+
+void tst_OldestComponents::decodeEntities_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("reference") << "A&#66;Z"
+                               << "ABZ";
+    QTest::newRow("blank after the digits stays") << "x&#65 y"
+                                                  << "xA y";
+    QTest::newRow("no-break space") << "a&nbsp;b"
+                                    << "a b";
+    QTest::newRow("named reference stays") << "&amp;"
+                                           << "&amp;";
+    QTest::newRow("among the last three") << "a&#5"
+                                          << "a&#5";
+    QTest::newRow("beyond the first plane") << "&#128512;" << QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("no digit") << "&#;x"
+                              << "&#;x";
+    QTest::newRow("code 0") << "&#0;x"
+                            << "&#0;x";
+    QTest::newRow("control character") << "a&#1;b"
+                                       << "a&#1;b";
+    QTest::newRow("surrogate") << "&#55296;."
+                               << "&#55296;.";
+    QTest::newRow("beyond the last character") << "&#1114112;."
+                                               << "&#1114112;.";
+    QTest::newRow("long digit run") << "&#4294967361;."
+                                    << "&#4294967361;.";
+    QTest::newRow("no nbsp") << "R&nd more"
+                             << "R&nd more";
+    QTest::newRow("line feed") << "a&#10;b"
+                               << "a\nb";
+}
+
+void tst_OldestComponents::decodeEntities()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    QCOMPARE(WebCompButtonData::decodeEntities(text), decoded);
+}
+
+namespace {
+
+QString buttonLabel(const QString &text)
+{
+    return QStringLiteral("<OBJECT type=\"LanguageDependantDataButton\"><lang val=\"\"/>"
+                          "<text val=\"%1\"/></OBJECT>")
+        .arg(text.toHtmlEscaped());
+}
+
+} // namespace
+
+void tst_OldestComponents::button()
+{
+    const QStringList texts{QStringLiteral("&#;"), QStringLiteral("&#0;"),
+                            QStringLiteral("R&nd more"), QStringLiteral("one<br w>two&nbsp;!")};
+    const QStringList labels{QStringLiteral("&#;"), QStringLiteral("&#0;"),
+                             QStringLiteral("R&nd more"), QStringLiteral("one two !")};
+    for (int i = 0; i < texts.size(); ++i) {
+        auto button = oldest<WebCompButtonData>(
+            QStringLiteral("<data_depend_lang>") + buttonLabel(texts.at(i))
+            + QStringLiteral("</data_depend_lang><link><url val=\"http://x.org\"/>"
+                             "<type val=\"2\"/></link>"));
+        QVERIFY(button);
+        QCOMPARE(button->margin(), 0);
+        std::unique_ptr<XmlMapping> result(button->migrateComponent(1.0));
+        auto *current = dynamic_cast<TlvxDataButton *>(result.get());
+        QVERIFY(current);
+        QCOMPARE(current->languageData(QString())->label(), labels.at(i));
+        QCOMPARE(current->graphicProps().link().getUrl(), QStringLiteral("http://x.org"));
+        // The converted button is stored and read again whole.
+        const QString stored = current->toXmlString(QStringLiteral("dump"), false);
+        TlvxDataButton reread;
+        QVERIFY(reread.fromXmlString(stored, QStringLiteral("dump")));
+        QCOMPARE(reread.languageData(QString())->label(), labels.at(i));
+    }
+}
+
+void tst_OldestComponents::buttonStates()
+{
+    // No color_bg: the colour is invalid.
+    auto plain = oldest<WebCompButtonData>(QStringLiteral("<style/>"));
+    QVERIFY(plain);
+    QVERIFY(!plain->toXmlString(QStringLiteral("dump"), false).contains(QLatin1String("image0")));
+    std::unique_ptr<XmlMapping> result(plain->migrateComponent(2.5));
+    auto *current = dynamic_cast<TlvxDataButton *>(result.get());
+    QVERIFY(current);
+    const ButtonGraphicProperties &props = current->graphicProps();
+    QVERIFY(!props.isEnabledOver());
+    QVERIFY(!props.isEnabledActive());
+    QCOMPARE(props.stateNormal().background().color().alpha255(), 0);
+    QVERIFY(!props.stateNormal().background().image().isDefined());
+    QCOMPARE(props.buttonStyle(), 0);
+
+    auto styled = oldest<WebCompButtonData>(QStringLiteral(
+        "<style><color_bg val=\"ff0000\"/><over_style><enabled val=\"true\"/>"
+        "<underline val=\"true\"/></over_style></style>"
+        "<image0><ref val=\"rest.png\"/></image0><image1><ref val=\"over.png\"/></image1>"));
+    QVERIFY(styled);
+    result.reset(styled->migrateComponent(2.5));
+    current = dynamic_cast<TlvxDataButton *>(result.get());
+    QVERIFY(current);
+    const ButtonGraphicProperties &styledProps = current->graphicProps();
+    QVERIFY(styledProps.isEnabledOver());
+    QVERIFY(!styledProps.isEnabledActive());
+    QCOMPARE(styledProps.stateNormal().background().color().toQColor(), QColor(Qt::red));
+    QCOMPARE(styledProps.stateNormal().background().image().ref(), QStringLiteral("rest.png"));
+    QCOMPARE(styledProps.stateOver().background().image().ref(), QStringLiteral("over.png"));
+    QVERIFY(styledProps.stateOver().fontUnderline());
 }
 
 void tst_OldestComponents::videoPlayer_data()
