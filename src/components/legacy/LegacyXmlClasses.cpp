@@ -15,6 +15,7 @@
 #include "components/legacy/WebCompColorizedZoneData.h"
 #include "components/legacy/WebCompCounterData.h"
 #include "components/legacy/WebCompDynamicMenuData.h"
+#include "components/legacy/WebCompFlashData.h"
 #include "components/legacy/WebCompFlashSoundData.h"
 #include "components/legacy/WebCompFlashVideoData.h"
 #include "components/legacy/WebCompFormData.h"
@@ -73,4 +74,5 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompButtonData>(QStringLiteral("WebCompButtonData"));
     XmlMappingRegistration::add<WebCompBlogData>(QStringLiteral("WebCompBlogData"));
     XmlMappingRegistration::add<WebCompAnchorData>(QStringLiteral("WebCompAnchorData"));
+    XmlMappingRegistration::add<WebCompFlashData>(QStringLiteral("WebCompFlashData"));
 }

@@ -5,9 +5,11 @@
 #include "components/legacy/LanguageDependantDataRichText.h"
 #include "components/legacy/WebCompBlogData.h"
 #include "components/legacy/WebCompButtonData.h"
+#include "components/legacy/WebCompFlashData.h"
 #include "components/legacy/WebCompRichTextData.h"
 #include "components/legacy/WebCompSoundData.h"
 #include "components/legacy/WebCompVideoData.h"
+#include "components/media/TlvxDataFlash.h"
 #include "components/media/TlvxDataHtml.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
@@ -23,6 +25,8 @@ class tst_OldestComponents : public QObject
 
 private slots:
     void initTestCase();
+    void registeredNames();
+    void flash();
     void pixelSizes_data();
     void pixelSizes();
     void richTextLinks();
@@ -60,6 +64,73 @@ QString linkKey(int type, const QString &url)
 void tst_OldestComponents::initTestCase()
 {
     registerLegacyTestClasses();
+}
+
+void tst_OldestComponents::registeredNames()
+{
+    const QStringList names{"LanguageDependantDataImage",
+                            "WebCompImageData",
+                            "LanguageDependantDataForm",
+                            "WebCompFormData",
+                            "WebCompDynamicMenuData",
+                            "WebCompColorizedZoneData",
+                            "WebCompFrameData",
+                            "WebCompHTMLData",
+                            "WebCompCounterData",
+                            "LanguageDependantDataText",
+                            "WebCompTextData",
+                            "LanguageDependantDataAdvButton",
+                            "WebCompAdvButtonData",
+                            "LanguageDependantDataPhotoAlbum",
+                            "WebCompPhotoAlbumData",
+                            "WebCompFlashSoundData",
+                            "WebCompFlashVideoData",
+                            "LanguageDependantDataRichText",
+                            "WebCompRichTextData",
+                            "WebCompSlideshowData",
+                            "ImageGalleryLanguageDependantData",
+                            "WebCompGalleryData",
+                            "WebCompVideoData",
+                            "WebCompSoundData",
+                            "LanguageDependantDataButton",
+                            "WebCompButtonData",
+                            "WebCompBlogData",
+                            "WebCompAnchorData",
+                            "WebCompFlashData"};
+    for (const QString &name : names) {
+        std::unique_ptr<XmlMapping> created(XmlMapping::createInstance(name));
+        QVERIFY2(created, qPrintable(name));
+        QCOMPARE(created->className(), name);
+    }
+}
+
+void tst_OldestComponents::flash()
+{
+    auto flash = oldest<WebCompFlashData>(QStringLiteral(
+        "<rect x=\"10\" y=\"20\" width=\"100\" height=\"50\"/><hidden_lang val=\"de\"/>"
+        "<file><url val=\"intro.swf\"/><type val=\"4\"/></file><flash_vars>"
+        "<OBJECT><name val=\"c\"/><value val=\"3\"/></OBJECT>"
+        "<OBJECT><name val=\"a\"/><value val=\"1\"/></OBJECT>"
+        "<OBJECT><name val=\"b\"/><value val=\"2\"/></OBJECT></flash_vars>"));
+    QVERIFY(flash);
+    std::unique_ptr<XmlMapping> other(flash->migrateComponent(2.4));
+    QVERIFY(!other);
+    std::unique_ptr<XmlMapping> result(flash->migrateComponent(2.5));
+    auto *current = dynamic_cast<TlvxDataFlash *>(result.get());
+    QVERIFY(current);
+    QCOMPARE(current->file().getUrl(), QStringLiteral("intro.swf"));
+    QVERIFY(current->file().isInternalFileLink());
+    QStringList variables;
+    for (const FlashVariableEntry &entry : current->flashVariables().items)
+        variables << entry.name + QLatin1Char('=') + entry.value;
+    QCOMPARE(variables, QStringList({"c=3", "a=1", "b=2"}));
+    const TlvxDataFlash fresh;
+    QCOMPARE(current->description(), fresh.description());
+    QCOMPARE(current->usesFullscreen(), fresh.usesFullscreen());
+    QCOMPARE(current->loops(), fresh.loops());
+    QCOMPARE(current->geometry().pos(), QPoint(10, 20));
+    QCOMPARE(current->geometry().size(), QSize(100, 50));
+    QVERIFY(!current->geometry().keepRatio());
 }
 
 void tst_OldestComponents::pixelSizes_data()
