@@ -2,15 +2,20 @@
 
 #include "components/legacy/ImageGalleryLanguageDependantData.h"
 #include "components/legacy/LanguageDependantDataAdvButton.h"
+#include "components/legacy/LanguageDependantDataButton.h"
 #include "components/legacy/LanguageDependantDataForm.h"
 #include "components/legacy/LanguageDependantDataImage.h"
 #include "components/legacy/LanguageDependantDataPhotoAlbum.h"
+#include "components/legacy/LanguageDependantDataRichText.h"
 #include "components/legacy/LanguageDependantDataText.h"
 #include "components/legacy/WebCompAdvButtonData.h"
 #include "components/legacy/WebCompAnchorData.h"
+#include "components/legacy/WebCompBlogData.h"
+#include "components/legacy/WebCompButtonData.h"
 #include "components/legacy/WebCompColorizedZoneData.h"
 #include "components/legacy/WebCompCounterData.h"
 #include "components/legacy/WebCompDynamicMenuData.h"
+#include "components/legacy/WebCompFlashData.h"
 #include "components/legacy/WebCompFlashSoundData.h"
 #include "components/legacy/WebCompFlashVideoData.h"
 #include "components/legacy/WebCompFormData.h"
@@ -19,8 +24,11 @@
 #include "components/legacy/WebCompHTMLData.h"
 #include "components/legacy/WebCompImageData.h"
 #include "components/legacy/WebCompPhotoAlbumData.h"
+#include "components/legacy/WebCompRichTextData.h"
 #include "components/legacy/WebCompSlideshowData.h"
+#include "components/legacy/WebCompSoundData.h"
 #include "components/legacy/WebCompTextData.h"
+#include "components/legacy/WebCompVideoData.h"
 #include "components/shared/HtmlCodeItem.h"
 #include "core/xml/XmlMappingRegistration.h"
 
@@ -51,10 +59,20 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompPhotoAlbumData>(QStringLiteral("WebCompPhotoAlbumData"));
     XmlMappingRegistration::add<WebCompFlashSoundData>(QStringLiteral("WebCompFlashSoundData"));
     XmlMappingRegistration::add<WebCompFlashVideoData>(QStringLiteral("WebCompFlashVideoData"));
+    XmlMappingRegistration::add<LanguageDependantDataRichText>(
+        QStringLiteral("LanguageDependantDataRichText"));
     // The oldest format's classes.
+    XmlMappingRegistration::add<WebCompRichTextData>(QStringLiteral("WebCompRichTextData"));
     XmlMappingRegistration::add<WebCompSlideshowData>(QStringLiteral("WebCompSlideshowData"));
     XmlMappingRegistration::add<ImageGalleryLanguageDependantData>(
         QStringLiteral("ImageGalleryLanguageDependantData"));
     XmlMappingRegistration::add<WebCompGalleryData>(QStringLiteral("WebCompGalleryData"));
+    XmlMappingRegistration::add<WebCompVideoData>(QStringLiteral("WebCompVideoData"));
+    XmlMappingRegistration::add<WebCompSoundData>(QStringLiteral("WebCompSoundData"));
+    XmlMappingRegistration::add<LanguageDependantDataButton>(
+        QStringLiteral("LanguageDependantDataButton"));
+    XmlMappingRegistration::add<WebCompButtonData>(QStringLiteral("WebCompButtonData"));
+    XmlMappingRegistration::add<WebCompBlogData>(QStringLiteral("WebCompBlogData"));
     XmlMappingRegistration::add<WebCompAnchorData>(QStringLiteral("WebCompAnchorData"));
+    XmlMappingRegistration::add<WebCompFlashData>(QStringLiteral("WebCompFlashData"));
 }

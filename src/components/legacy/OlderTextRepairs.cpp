@@ -2,10 +2,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-// Two significant digits as the general format rounds them, in plain decimal notation: the text
-// document reads an exponent as no size at all.
 QString twoSignificantDigits(double value)
 {
     const double rounded = QString::number(value, 'g', 2).toDouble();
@@ -16,8 +12,6 @@ QString twoSignificantDigits(double value)
         text.chop(1);
     return text;
 }
-
-} // namespace
 
 QString normalizeFontSizes(const QString &text)
 {

@@ -7,5 +7,9 @@
 // (100 stays "100", 13.333 becomes "13"). A size that is no number is left as it is.
 QString normalizeFontSizes(const QString &text);
 
+// A value rounded to two significant digits as the general format rounds them, written in plain
+// decimal notation: the text document reads an exponent as no size at all.
+QString twoSignificantDigits(double value);
+
 // The text with each line feed replaced by a blank, as older labels and tooltips are shown.
 QString onOneLine(QString text);

@@ -14,6 +14,12 @@ void WebCompAdvButtonData::applyResourceOperation(ResourceReferenceOperation *op
     m_graphicProps.collectResources(op);
 }
 
+void WebCompAdvButtonData::adoptOldest(const WebCompData &oldest)
+{
+    copyBaseData(oldest);
+    setPage(oldest.page());
+}
+
 XmlMapping *WebCompAdvButtonData::migrateComponent(double formatVersion)
 {
     using Conversion = OlderComponentConversion;

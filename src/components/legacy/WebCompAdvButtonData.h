@@ -14,6 +14,9 @@ public:
     XmlMapping *migrateComponent(double formatVersion) override;
     void applyResourceOperation(ResourceReferenceOperation *op) override;
 
+    // Takes an oldest component's place: its base fields and page.
+    void adoptOldest(const WebCompData &oldest);
+
     ButtonGraphicProperties &graphicProps() { return m_graphicProps; }
 
 protected:

@@ -17,3 +17,14 @@ XmlMapping *WebCompHTMLData::migrateComponent(double formatVersion)
         html->htmlData() = m_htmlData;
     return html;
 }
+
+XmlMapping *WebCompHTMLData::convertOldestPlayer(const WebCompData &player,
+                                                 const QString &playerHtml)
+{
+    WebCompHTMLData html;
+    html.copyBaseData(player);
+    html.setPage(player.page());
+    html.m_htmlData.setActive(true);
+    html.m_htmlData.setCode(playerHtml);
+    return html.migrateComponent(OlderComponentConversion::formatVersion);
+}

@@ -10,6 +10,9 @@ public:
     QString className() const override { return QStringLiteral("WebCompHTMLData"); }
     QString conversionClassName() const override { return QStringLiteral("TlvxDataHtml"); }
     XmlMapping *migrateComponent(double formatVersion) override;
+    // The current HTML code component that takes an oldest player's place: the player's base
+    // fields and page, and its markup as active code. Null when that conversion gives none.
+    static XmlMapping *convertOldestPlayer(const WebCompData &player, const QString &playerHtml);
 
     HtmlCodeItem &htmlData() { return m_htmlData; }
 

@@ -47,6 +47,12 @@ void WebCompTextData::xmlSerializeFields(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("data"), m_settings);
 }
 
+void WebCompTextData::adoptOldest(const WebCompData &oldest)
+{
+    copyBaseData(oldest);
+    setPage(oldest.page());
+}
+
 XmlMapping *WebCompTextData::migrateComponent(double formatVersion)
 {
     return migrateComponent(formatVersion, false);

@@ -17,6 +17,9 @@ public:
     // whole HTML document, its line breaks, colours and point sizes are rewritten first.
     XmlMapping *migrateComponent(double formatVersion, bool fromRichText);
 
+    // Takes an oldest component's place: its base fields and page.
+    void adoptOldest(const WebCompData &oldest);
+
     TextSettings &settings() { return m_settings; }
 
 protected:

@@ -11,16 +11,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The older-format fixture site (tests/fixtures/legacy/site) copied into a temporary folder:
+// A fixture site copied into a temporary folder. The older-format one (tests/fixtures/legacy/site):
 // web_pages/0.wpml holds one component of every older class, resources/images/pic.png is an
-// 800 x 600 picture and the files folder holds map.pdf.
+// 800 x 600 picture and the files folder holds map.pdf. The oldest-format one
+// (tests/fixtures/oldest/site) has the same resources.
 class LegacySite
 {
 public:
-    LegacySite()
+    explicit LegacySite(const QString &fixture = QStringLiteral("legacy/site"))
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(FileSystemUtil::copyFolder(TestEnvironment::fixture("legacy/site"), path()));
+        QVERIFY(FileSystemUtil::copyFolder(TestEnvironment::fixture(fixture), path()));
         QFile file(path() + "web_project.xml");
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray content = file.readAll();

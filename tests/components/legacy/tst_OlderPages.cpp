@@ -23,24 +23,6 @@ private slots:
 
 namespace {
 
-// A component of an even older class that becomes an older button, as the oldest buttons do.
-class TestOldestButton : public WebCompData
-{
-public:
-    QString className() const override { return QStringLiteral("WebCompButtonData"); }
-    QString conversionClassName() const override { return QStringLiteral("WebCompAdvButtonData"); }
-    XmlMapping *migrateComponent(double) override
-    {
-        auto *button = new WebCompAdvButtonData;
-        button->copyBaseData(*this);
-        button->graphicProps().setButtonStyle(2);
-        return button;
-    }
-
-protected:
-    void xmlSerializeFields(XmlMappingContext *) override {}
-};
-
 const QStringList currentClasses{"TlvxDataImage",       "TlvxDataImage",      "TlvxDataAnchor",
                                  "TlvxDataContactForm", "TlvxDataDynMenu",    "TlvxDataColorZone",
                                  "TlvxDataFrame",       "TlvxDataHtml",       "TlvxDataRichText",
@@ -52,7 +34,6 @@ const QStringList currentClasses{"TlvxDataImage",       "TlvxDataImage",      "T
 void tst_OlderPages::initTestCase()
 {
     registerLegacyTestClasses();
-    XmlMappingRegistration::add<TestOldestButton>(QStringLiteral("WebCompButtonData"));
 }
 
 void tst_OlderPages::pageOfEveryOlderClass()
@@ -107,7 +88,10 @@ void tst_OlderPages::resultsOfOlderClassesConvertAgain()
     QCOMPARE(componentClasses(page->components()), QStringList{"TlvxDataButton"});
     const auto *button = dynamic_cast<TlvxDataButton *>(page->components().first());
     QCOMPARE(button->geometry().pos(), QPoint(5, 6));
-    QCOMPARE(button->graphicProps().buttonStyle(), 2);
+    // The oldest button became an older advanced button, whose own conversion made this one:
+    // the over look it never enabled stays off, unlike an advanced button's default.
+    QVERIFY(WebCompAdvButtonData().graphicProps().isEnabledOver());
+    QVERIFY(!button->graphicProps().isEnabledOver());
 }
 
 QTEST_MAIN(tst_OlderPages)
