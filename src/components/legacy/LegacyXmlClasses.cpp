@@ -21,6 +21,7 @@
 #include "components/legacy/WebCompPhotoAlbumData.h"
 #include "components/legacy/WebCompSlideshowData.h"
 #include "components/legacy/WebCompTextData.h"
+#include "components/legacy/WebCompVideoDataV3.h"
 #include "components/shared/HtmlCodeItem.h"
 #include "core/xml/XmlMappingRegistration.h"
 
@@ -51,6 +52,7 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompPhotoAlbumData>(QStringLiteral("WebCompPhotoAlbumData"));
     XmlMappingRegistration::add<WebCompFlashSoundData>(QStringLiteral("WebCompFlashSoundData"));
     XmlMappingRegistration::add<WebCompFlashVideoData>(QStringLiteral("WebCompFlashVideoData"));
+    XmlMappingRegistration::add<WebCompVideoDataV3>(QStringLiteral("WebCompVideoDataV3"));
     // The oldest format's classes.
     XmlMappingRegistration::add<WebCompSlideshowData>(QStringLiteral("WebCompSlideshowData"));
     XmlMappingRegistration::add<ImageGalleryLanguageDependantData>(
