@@ -34,9 +34,11 @@ public:
 
     // The HTML of the online video inside the component element.
     QString onlineVideoHtml(HTMLElementTemplateContext *ctx) const;
+    // The Flash player address of the first recognised video page address in the text; empty
+    // when there is none.
+    static QString playerUrlFromPageUrl(const QString &text);
     // The web addresses of a text: the text itself when it is one, else those between double
     // quotes, in text order.
-    static QString playerUrlFromPageUrl(const QString &text);
     static QStringList findVideoUrls(const QString &text);
 
     static PlayerHosts playerHosts();
