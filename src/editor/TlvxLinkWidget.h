@@ -71,6 +71,7 @@ public:
     int options() const { return m_options; }
     void setHostInspector(WysiwygInspector *inspector);
     void setFileFilters(const QStringList &filters) { m_fileFilters = filters; }
+    QStringList fileFilters() const { return m_fileFilters; }
     void setDefaultBlogId(const QString &id) { m_defaultBlogId = id; }
     void setMarketCardNoteVisible(bool visible);
     // Rebuilds the type list for the options and forgets the links kept per type.

@@ -42,7 +42,8 @@ const QStringList &olderComponentClasses()
               "WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,WebCompColorizedZoneData,"
               "WebCompDynamicMenuData,WebCompFrameData,WebCompCounterData,WebCompHTMLData,"
               "WebCompBlogData,WebCompFormData,WebCompAnchorData,WebCompFlashData,"
-              "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData")
+              "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData,"
+              "WebCompVideoDataV3")
               .split(QLatin1Char(','));
     return classes;
 }

@@ -29,6 +29,7 @@
 #include "components/legacy/WebCompSoundData.h"
 #include "components/legacy/WebCompTextData.h"
 #include "components/legacy/WebCompVideoData.h"
+#include "components/legacy/WebCompVideoDataV3.h"
 #include "components/shared/HtmlCodeItem.h"
 #include "core/xml/XmlMappingRegistration.h"
 
@@ -61,6 +62,7 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<WebCompFlashVideoData>(QStringLiteral("WebCompFlashVideoData"));
     XmlMappingRegistration::add<LanguageDependantDataRichText>(
         QStringLiteral("LanguageDependantDataRichText"));
+    XmlMappingRegistration::add<WebCompVideoDataV3>(QStringLiteral("WebCompVideoDataV3"));
     // The oldest format's classes.
     XmlMappingRegistration::add<WebCompRichTextData>(QStringLiteral("WebCompRichTextData"));
     XmlMappingRegistration::add<WebCompSlideshowData>(QStringLiteral("WebCompSlideshowData"));

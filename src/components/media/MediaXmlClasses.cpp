@@ -7,6 +7,7 @@
 #include "components/media/TlvxDataSearchEngine.h"
 #include "components/media/TlvxDataSound.h"
 #include "components/media/TlvxDataTemplateFrame.h"
+#include "components/media/TlvxDataVideo.h"
 #include "components/media/TlvxDataVideoV4.h"
 #include "components/media/TlvxLanguageDataSearchEngine.h"
 #include "core/xml/XmlMappingRegistration.h"
@@ -18,6 +19,7 @@ void registerMediaXmlClasses()
     XmlMappingRegistration::add<TlvxDataTemplateFrame>(QStringLiteral("TlvxDataTemplateFrame"));
     XmlMappingRegistration::add<TlvxDataFlash>(QStringLiteral("TlvxDataFlash"));
     XmlMappingRegistration::add<TlvxDataSound>(QStringLiteral("TlvxDataSound"));
+    XmlMappingRegistration::add<TlvxDataVideo>(QStringLiteral("TlvxDataVideo"));
     XmlMappingRegistration::add<TlvxDataVideoV4>(QStringLiteral("TlvxDataVideoV4"));
     XmlMappingRegistration::add<TlvxDataSearchEngine>(QStringLiteral("TlvxDataSearchEngine"));
     XmlMappingRegistration::add<TlvxLanguageDataSearchEngine>(

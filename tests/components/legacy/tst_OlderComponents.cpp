@@ -30,8 +30,11 @@
 #include "components/legacy/WebCompPhotoAlbumData.h"
 #include "components/legacy/WebCompSlideshowData.h"
 #include "components/legacy/WebCompTextData.h"
+#include "components/legacy/WebCompVideoDataV3.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
+#include "components/media/TlvxDataSound.h"
+#include "components/media/TlvxDataVideo.h"
 #include "components/menu/TlvxDataDynMenu.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
@@ -68,6 +71,8 @@ private slots:
     void advancedButton();
     void photoAlbum();
     void players();
+    void pluginVideo_data();
+    void pluginVideo();
     void anchor();
     void slideshow();
     void gallery();
@@ -561,25 +566,28 @@ void tst_OlderComponents::players()
         "<option_autoplay val=\"true\"/><default_volume val=\"30\"/>"
         "<navbar_graphic><is_visible val=\"false\"/></navbar_graphic></data>"));
     QVERIFY(sound);
-    std::unique_ptr<TestSound> current = converted<TestSound>(*sound);
+    std::unique_ptr<TlvxDataSound> current = converted<TlvxDataSound>(*sound);
     QVERIFY(current);
-    const TestPlayerRecord &record = current->record;
+    const SoundOptions &record = current->options();
     const QString orange = QStringLiteral("#ffbe320c");
     const QString white = colourText(Qt::white);
-    QCOMPARE(colourText(record.navbar.background1.toQColor()), orange);
-    QCOMPARE(colourText(record.navbar.border.toQColor()), orange);
-    QCOMPARE(colourText(record.navbar.background2.toQColor()), white);
-    QCOMPARE(colourText(record.navbar.icon.toQColor()), white);
-    QCOMPARE(colourText(record.navbar.iconOver.toQColor()), white);
-    QCOMPARE(colourText(record.navbar.progressBar.toQColor()), orange);
-    QCOMPARE(colourText(record.navbar.progressCursor.toQColor()), colourText(Qt::green));
-    QCOMPARE(colourText(record.navbar.separator.toQColor()), colourText(Qt::gray));
-    QVERIFY(!record.navbar.visible);
-    QVERIFY(record.navbar.showAutomatically);
-    QVERIFY(record.navbar.volumeControl);
-    QVERIFY(record.autoplay);
-    QVERIFY(!record.loop);
-    QCOMPARE(record.volume, 100);
+    QCOMPARE(colourText(record.navbar_graphic.nav_bg_col_1.toQColor()), orange);
+    QCOMPARE(colourText(record.navbar_graphic.nav_border_col.toQColor()), orange);
+    QCOMPARE(colourText(record.navbar_graphic.nav_bg_col_2.toQColor()), white);
+    QCOMPARE(colourText(record.navbar_graphic.main_col_icon.toQColor()), white);
+    QCOMPARE(colourText(record.navbar_graphic.main_col_icon_over.toQColor()), white);
+    QCOMPARE(colourText(record.navbar_graphic.color_progressbar.toQColor()), orange);
+    QCOMPARE(colourText(record.navbar_graphic.color_progress_cursor.toQColor()),
+             colourText(Qt::green));
+    // The older bar has no separator colour: the current bar's own default holds.
+    QCOMPARE(colourText(record.navbar_graphic.nav_col_separator.toQColor()),
+             colourText(PlayerBarDesign().nav_col_separator.toQColor()));
+    QVERIFY(!record.navbar_graphic.is_visible);
+    QVERIFY(record.navbar_graphic.show_navbar_automatically);
+    QVERIFY(record.navbar_graphic.nav_display_vol_control);
+    QVERIFY(record.option_autoplay);
+    QVERIFY(!record.option_loop);
+    QCOMPARE(record.default_volume, 100);
     QCOMPARE(record.file.getUrl(), QStringLiteral("song.mp3"));
     QCOMPARE(record.file.opening(), 1);
     QCOMPARE(current->geometry().keptRatioSize(), current->geometry().size());
@@ -589,16 +597,76 @@ void tst_OlderComponents::players()
     video.options().navbar().buttonProps().stateNormal().background().color().setDynamicColor(2, 1,
                                                                                               100);
     video.options().file().setUrl(QStringLiteral("clip.mp4"));
-    std::unique_ptr<TestVideo> currentVideo = converted<TestVideo>(video);
+    std::unique_ptr<TlvxDataVideo> currentVideo = converted<TlvxDataVideo>(video);
     QVERIFY(currentVideo);
-    const TestPlayerRecord &videoRecord = currentVideo->record;
-    QCOMPARE(videoRecord.navbar.background1.themeIndex(), 2);
-    QCOMPARE(videoRecord.navbar.border.themeIndex(), 2);
-    QVERIFY(!videoRecord.navbar.progressBar.isDynamic());
+    const VideoSourceV3 &videoRecord = currentVideo->source();
+    QCOMPARE(videoRecord.navbar_graphic.nav_bg_col_1.themeIndex(), 2);
+    QCOMPARE(videoRecord.navbar_graphic.nav_border_col.themeIndex(), 2);
+    QVERIFY(!videoRecord.navbar_graphic.color_progressbar.isDynamic());
     QCOMPARE(videoRecord.type, 0);
-    QVERIFY(videoRecord.onlineCode.isEmpty());
-    QCOMPARE(videoRecord.volume, 100);
+    QVERIFY(videoRecord.online_code.isEmpty());
+    QCOMPARE(videoRecord.default_volume, 100);
     QCOMPARE(videoRecord.file.getUrl(), QStringLiteral("clip.mp4"));
+}
+
+void tst_OlderComponents::pluginVideo_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("code");
+    const QString web = QStringLiteral("http://example.org/a.mpg");
+    QTest::newRow("defaults, web link")
+        << "<link><url val=\" " + web + " \"/><type val=\"2\"/></link>"
+        << "<object data='" + web + "' width='100%' height='100%'><param name=filename value=\""
+               + web
+               + "\"><param name=autoplay value=\"false\"><param name=autostart value=\"0\">"
+                 "<param name=loop value=\"false\"><embed src=\""
+               + web
+               + "\" width='100%' height='100%' loop=false autoplay='false' autostart='0' "
+                 "SHOWCONTROLS='true' controller='true' ></embed></object>";
+    QTest::newRow("all options, file")
+        << QStringLiteral("<auto_repeat val=\"true\"/><auto_start val=\"true\"/>"
+                          "<display_console val=\"false\"/><link><url val=\"clip.mpg\"/>"
+                          "<type val=\"4\"/></link>")
+        << QStringLiteral("<object data='vq_files/clip.mpg' width='100%' height='100%'><param "
+                          "name=filename value=\"vq_files/clip.mpg\"><param name=autoplay "
+                          "value=\"true\"><param name=autostart value=\"1\"><param name=loop "
+                          "value=\"true\"><embed src=\"vq_files/clip.mpg\" width='100%' "
+                          "height='100%' loop=true autoplay='true' autostart='1' "
+                          "SHOWCONTROLS='false' controller='false' ></embed></object>");
+    QTest::newRow("page link: no address")
+        << QStringLiteral("<link><url val=\"1.wpml\"/><type val=\"1\"/></link>")
+        << QStringLiteral("<object data='' width='100%' height='100%'><param name=filename "
+                          "value=\"\">");
+    QTest::newRow("quotes in the address stay in their attributes")
+        << QStringLiteral("<link><url val=\"http://x.org/a'&quot;&gt;&lt;b\"/><type val=\"2\"/>"
+                          "</link>")
+        << QStringLiteral("<object data='http://x.org/a&#39;&quot;&gt;&lt;b' width='100%' "
+                          "height='100%'><param name=filename value=\"http://x.org/a&#39;&quot;"
+                          "&gt;&lt;b\">");
+    QTest::newRow("no link") << QString() << QString();
+}
+
+void tst_OlderComponents::pluginVideo()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, code);
+    auto video = older<WebCompVideoDataV3>(rectKey(QRect(5, 6, 200, 150))
+                                           + QStringLiteral("<html_data>%1</html_data>").arg(keys));
+    QVERIFY(video);
+    const QString player = video->options().playerHtml();
+    QVERIFY2(player.startsWith(code) && (code.isEmpty() == player.isEmpty()), qPrintable(player));
+    if (code.endsWith(QLatin1String("</object>")))
+        QCOMPARE(player, code);
+
+    WebCompVideoDataV3 copy;
+    copy.copyFrom(*video);
+    QCOMPARE(copy.options().playerHtml(), player);
+    QCOMPARE(copy.unid(), video->unid());
+    std::unique_ptr<TlvxDataHtml> current = converted<TlvxDataHtml>(*video);
+    QVERIFY(current);
+    QCOMPARE(current->htmlData().code(), player);
+    QVERIFY(current->htmlData().isActive());
+    QCOMPARE(current->geometry().pos(), QPoint(5, 6));
 }
 
 void tst_OlderComponents::anchor()

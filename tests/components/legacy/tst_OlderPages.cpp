@@ -6,7 +6,9 @@
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
 #include "components/legacy/WebCompAdvButtonData.h"
+#include "components/legacy/WebCompVideoDataV3.h"
 #include "components/media/TlvxDataHtml.h"
+#include "core/xml/XmlMappingRegistration.h"
 #include "project/WebPageData.h"
 
 #include <QTest>
@@ -19,6 +21,7 @@ private slots:
     void initTestCase();
     void pageOfEveryOlderClass();
     void resultsOfOlderClassesConvertAgain();
+    void pluginVideoBecomesHtmlCode();
 };
 
 namespace {
@@ -92,6 +95,32 @@ void tst_OlderPages::resultsOfOlderClassesConvertAgain()
     // the over look it never enabled stays off, unlike an advanced button's default.
     QVERIFY(WebCompAdvButtonData().graphicProps().isEnabledOver());
     QVERIFY(!button->graphicProps().isEnabledOver());
+}
+
+void tst_OlderPages::pluginVideoBecomesHtmlCode()
+{
+    LegacySite site;
+    const QByteArray options = "<html_data><auto_start val=\"true\"/><link><url val=\"clip.mpg\"/>"
+                               "<type val=\"4\"/></link></html_data>";
+    QVERIFY(TestFiles::writeFile(site.pagePath("2.wpml"),
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                                 "  <components>\n    <OBJECT type=\"WebCompVideoDataV3\">\n"
+                                 "      <rect x=\"5\" y=\"6\" width=\"200\" height=\"150\"/>"
+                                     + options
+                                     + "\n    </OBJECT>\n  </components>\n</web_page>\n"));
+    WebCompVideoDataV3 video;
+    QVERIFY(video.fromXmlString(QString::fromUtf8("<dump>" + options + "</dump>"),
+                                QStringLiteral("dump")));
+    WebProject project;
+    QVERIFY(project.open(site.path(), true));
+    WebPageData *page = project.page(QStringLiteral("2.wpml"));
+    QVERIFY(page);
+    QCOMPARE(componentClasses(page->components()), QStringList{"TlvxDataHtml"});
+    const auto *html = dynamic_cast<TlvxDataHtml *>(page->components().first());
+    QCOMPARE(html->geometry().pos(), QPoint(5, 6));
+    QVERIFY(html->htmlData().isActive());
+    QCOMPARE(html->htmlData().code(), video.options().playerHtml());
+    QVERIFY(html->htmlData().code().contains(QStringLiteral("vq_files/clip.mpg")));
 }
 
 QTEST_MAIN(tst_OlderPages)

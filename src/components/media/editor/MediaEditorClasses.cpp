@@ -11,6 +11,7 @@
 #include "components/media/editor/InspectorSound_general.h"
 #include "components/media/editor/InspectorTemplateFrame_general.h"
 #include "components/media/editor/InspectorVideo_general.h"
+#include "components/media/editor/InspectorVideo_generalV3.h"
 #include "components/media/editor/TlvxModuleFlash.h"
 #include "components/media/editor/TlvxModuleFrame.h"
 #include "components/media/editor/TlvxModuleGoogleMap.h"
@@ -19,6 +20,7 @@
 #include "components/media/editor/TlvxModuleSound.h"
 #include "components/media/editor/TlvxModuleTemplateFrame.h"
 #include "components/media/editor/TlvxModuleVideo.h"
+#include "components/media/editor/TlvxModuleVideoV3.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "editor/TlvxLinkWidget.h"
 #include "project/ModuleRegistry.h"
@@ -45,6 +47,9 @@ void registerMediaEditorClasses()
     InspectorSheetRegistry::add<InspectorSound_general>(QStringLiteral("InspectorSound_general"));
     InspectorSheetRegistry::add<InspectorSound_design>(QStringLiteral("InspectorSound_design"));
     InspectorSheetRegistry::add<InspectorVideo_general>(QStringLiteral("InspectorVideo_general"));
+    ModuleRegistry::add<TlvxModuleVideoV3>(QStringLiteral("TlvxDataVideo"));
+    InspectorSheetRegistry::add<InspectorVideo_generalV3>(
+        QStringLiteral("InspectorVideo_generalV3"));
     ModuleRegistry::add<TlvxModuleSearchEngine>(QStringLiteral("TlvxDataSearchEngine"));
     ModuleRegistry::add<TlvxModuleGoogleMap>(QStringLiteral("TlvxDataGoogleMap"));
     InspectorSheetRegistry::add<InspectorSearchEngine_general>(

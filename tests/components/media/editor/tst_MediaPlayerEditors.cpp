@@ -3,16 +3,19 @@
 #include "components/media/TlvxDataFlash.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataSound.h"
+#include "components/media/TlvxDataVideo.h"
 #include "components/media/TlvxDataVideoV4.h"
 #include "components/media/editor/InspectorFlash_general.h"
 #include "components/media/editor/InspectorFlash_variables.h"
 #include "components/media/editor/InspectorSound_design.h"
 #include "components/media/editor/InspectorSound_general.h"
 #include "components/media/editor/InspectorVideo_general.h"
+#include "components/media/editor/InspectorVideo_generalV3.h"
 #include "components/media/editor/MediaEditorClasses.h"
 #include "components/media/editor/TlvxModuleFlash.h"
 #include "components/media/editor/TlvxModuleSound.h"
 #include "components/media/editor/TlvxModuleVideo.h"
+#include "components/media/editor/TlvxModuleVideoV3.h"
 #include "core/util/FileSystemUtil.h"
 #include "editor/ComponentRenderService.h"
 #include "editor/PickerBoolCheckWidget.h"
@@ -33,6 +36,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -92,6 +97,9 @@ private slots:
     void soundGeneralSheet();
     void soundDesignColourIsOneStep();
     void pastedVideoCodeIsOneStep();
+    void olderVideoDefaults();
+    void olderVideoSheet();
+    void olderVideoVariableEditIsOneStep();
     void otherComponentsBindNothing();
 
 private:
@@ -189,6 +197,11 @@ void tst_MediaPlayerEditors::newComponentsAndMinimumSizes()
          QSize(260, 220),
          QSize(100, 100),
          {"InspectorVideo_general", "InspectorGeometry"},
+         "Video properties"},
+        {"TlvxDataVideo",
+         QSize(260, 220),
+         QSize(100, 100),
+         {"InspectorVideo_generalV3", "InspectorGeometry"},
          "Video properties"},
     };
     for (const auto &entry : cases) {
@@ -306,18 +319,23 @@ void tst_MediaPlayerEditors::videoIcon()
     TlvxDataVideoV4 data;
     data.geometry().setSize(QSize(260, 220));
     data.setOnlineCode(QStringLiteral("ID"));
-    const QImage image = paint(add(QStringLiteral("TlvxDataVideoV4"), data));
-    // The class icon's dark blue body stands in the placeholder.
-    int iconPixels = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - 0x34) < 12 && qAbs(c.green() - 0x49) < 12
-                && qAbs(c.blue() - 0x5e) < 12)
-                ++iconPixels;
+    TlvxDataVideo older;
+    older.geometry().setSize(QSize(260, 220));
+    older.source().online_code = QStringLiteral("ID");
+    for (const QImage &image : {paint(add(QStringLiteral("TlvxDataVideoV4"), data)),
+                                paint(add(QStringLiteral("TlvxDataVideo"), older))}) {
+        // The class icon's dark blue body stands in the placeholder.
+        int iconPixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - 0x34) < 12 && qAbs(c.green() - 0x49) < 12
+                    && qAbs(c.blue() - 0x5e) < 12)
+                    ++iconPixels;
+            }
         }
+        QVERIFY2(iconPixels > 100, qPrintable(QString::number(iconPixels)));
     }
-    QVERIFY2(iconPixels > 100, qPrintable(QString::number(iconPixels)));
 }
 
 void tst_MediaPlayerEditors::flashSheets()
@@ -438,6 +456,104 @@ void tst_MediaPlayerEditors::pastedVideoCodeIsOneStep()
     general->codeEdit()->insertPlainText(code);
     QCOMPARE(undo()->count(), steps + 1);
     QCOMPARE(dynamic_cast<TlvxDataVideoV4 *>(item->getData())->onlineCode(), code);
+}
+
+void tst_MediaPlayerEditors::olderVideoDefaults()
+{
+    const QStringList names{"autoload",       "showstop",        "showvolume",      "showtime",
+                            "showplayer",     "playercolor",     "bgcolor",         "bgcolor1",
+                            "bgcolor2",       "buttoncolor",     "buttonovercolor", "slidercolor1",
+                            "slidercolor2",   "sliderovercolor", "showiconplay",    "iconplaycolor",
+                            "iconplaybgcolor"};
+    WysiwygComponent *item
+        = m_view->pageScene()->addNewElement(QStringLiteral("TlvxDataVideo"), QString());
+    QVERIFY(item);
+    const auto &variables = dynamic_cast<TlvxDataVideo *>(item->getData())->flashVariables().items;
+    QStringList stored;
+    for (const FlashVariableEntry &variable : variables)
+        stored << variable.name;
+    QCOMPARE(stored, names);
+    QCOMPARE(variables.at(3).value, QStringLiteral("2"));
+    QCOMPARE(variables.at(4).value, QStringLiteral("autohide"));
+    QCOMPARE(variables.at(5).value, QStringLiteral("#232323"));
+    QCOMPARE(variables.last().value, QStringLiteral("#232323"));
+    for (const FlashVariable &row : TlvxModuleVideoV3::flvPlayerParameters()) {
+        QVERIFY(!row.nameEditable && !row.deletable && row.valueEditable);
+        QVERIFY(row.name.isEmpty() && row.value.isEmpty() && !row.toolTip.isEmpty());
+    }
+    QCOMPARE(TlvxModuleVideoV3::flvPlayerParameters().at(4).typeData.toStringList(),
+             QStringList({"autohide", "always", "never"}));
+
+    // A component read from a page keeps its own variables.
+    TlvxDataVideo read;
+    read.flashVariables().items = {{QStringLiteral("a"), QStringLiteral("1")}};
+    WysiwygComponent *kept = add(QStringLiteral("TlvxDataVideo"), read);
+    QCOMPARE(dynamic_cast<TlvxDataVideo *>(kept->getData())->flashVariables().items.size(), 1);
+}
+
+void tst_MediaPlayerEditors::olderVideoSheet()
+{
+    TlvxDataVideo data;
+    data.source().online_code = QStringLiteral("http://youtu.be/k");
+    WysiwygComponent *item = add(QStringLiteral("TlvxDataVideo"), data);
+    auto *general = sheet<InspectorVideo_generalV3>("InspectorVideo_generalV3");
+    QVERIFY(general);
+    QCOMPARE(general->minimumSheetHeight(), 0);
+    QCOMPARE(general->linkWidget()->fileFilters(), QStringList{"*.flv"});
+    QCOMPARE(itemTexts(general->linkWidget()->typeCombo()),
+             QStringList({"No link", "Internal file link", "WWW link"}));
+    QCOMPARE(itemTexts(general->typeCombo()), QStringList({"Online video", "Flash video"}));
+    QCOMPARE(general->volumeCombo()->count(), 21);
+    QCOMPARE(general->volumeCombo()->currentText(), QStringLiteral("100%"));
+    QCOMPARE(general->pages()->currentWidget(), general->onlinePage());
+    QCOMPARE(general->onlineCodeEdit()->toPlainText(), data.source().online_code);
+
+    const int steps = undo()->count();
+    general->typeCombo()->setCurrentIndex(1);
+    emit general->typeCombo()->activated(1);
+    QCOMPARE(undo()->count(), steps + 1);
+    QCOMPARE(dynamic_cast<TlvxDataVideo *>(item->getData())->source().type, 1);
+    QCOMPARE(general->pages()->currentWidget(), general->flashPage());
+    undo()->undo();
+    QCOMPARE(dynamic_cast<TlvxDataVideo *>(item->getData())->source().type, 0);
+    general->fullscreenCheck()->click();
+    QCOMPARE(undo()->count(), steps + 1);
+    QVERIFY(dynamic_cast<TlvxDataVideo *>(item->getData())->usesFullscreen());
+    general->typeCombo()->setCurrentIndex(1);
+
+    // A type the sheet does not offer changes neither the page nor the combo.
+    data.source().type = 2;
+    add(QStringLiteral("TlvxDataVideo"), data);
+    QCOMPARE(general->pages()->currentWidget(), general->flashPage());
+    QCOMPARE(general->typeCombo()->currentIndex(), 1);
+}
+
+void tst_MediaPlayerEditors::olderVideoVariableEditIsOneStep()
+{
+    TlvxDataVideo data;
+    data.flashVariables().items = {{QStringLiteral("showstop"), QStringLiteral("1")}};
+    WysiwygComponent *item = add(QStringLiteral("TlvxDataVideo"), data);
+    auto *general = sheet<InspectorVideo_generalV3>("InspectorVideo_generalV3");
+    auto *table = general->variablesEditor()->findChild<QTreeView *>(QStringLiteral("tvVariables"));
+    QVERIFY(table);
+    QAbstractItemModel *model = table->model();
+    // The player's known variables are offered as rows of their own.
+    QCOMPARE(model->rowCount(), 17);
+    int row = 0;
+    while (row < model->rowCount() && model->index(row, 0).data().toString() != "showstop")
+        ++row;
+    QVERIFY(row < model->rowCount());
+    const int steps = undo()->count();
+    QVERIFY(model->setData(model->index(row, 1), QStringLiteral("0")));
+    QCOMPARE(undo()->count(), steps + 1);
+    auto *video = dynamic_cast<TlvxDataVideo *>(item->getData());
+    bool found = false;
+    for (const FlashVariableEntry &variable : video->flashVariables().items)
+        found = found || (variable.name == "showstop" && variable.value == "0");
+    QVERIFY(found);
+    undo()->undo();
+    video = dynamic_cast<TlvxDataVideo *>(item->getData());
+    QCOMPARE(video->flashVariables().items.at(0).value, QStringLiteral("1"));
 }
 
 void tst_MediaPlayerEditors::otherComponentsBindNothing()

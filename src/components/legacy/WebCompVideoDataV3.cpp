@@ -1,0 +1,33 @@
+#include "components/legacy/WebCompVideoDataV3.h"
+
+#include "components/legacy/WebCompHTMLData.h"
+
+#include <memory>
+
+void WebCompVideoDataV3::copyFrom(const XmlMapping &other)
+{
+    if (const auto *video = dynamic_cast<const WebCompVideoDataV3 *>(&other)) {
+        if (video != this) {
+            copyBaseData(*video);
+            copyLanguageData(*video);
+            m_options = video->m_options;
+        }
+        return;
+    }
+    XmlMapping::copyFrom(other);
+}
+
+void WebCompVideoDataV3::xmlSerializeFields(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("html_data"), m_options);
+}
+
+XmlMapping *WebCompVideoDataV3::migrateComponent(double)
+{
+    auto html = std::make_unique<WebCompHTMLData>();
+    html->copyBaseData(*this);
+    html->setPage(page());
+    html->htmlData().setActive(true);
+    html->htmlData().setCode(m_options.playerHtml());
+    return html->migrateComponent(2.5);
+}
