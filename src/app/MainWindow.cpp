@@ -41,6 +41,7 @@
 #include "project/SitemapContainer.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/UserSettings.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "project/WebSpaceHolder.h"
 #include "project/WysiwygDataGeneric.h"
@@ -236,6 +237,13 @@ void MainWindow::on_actionWeb_user_interface_settings_triggered()
     editWebUISettings(this);
 }
 
+void MainWindow::onPageSettingsChanged()
+{
+    const WebPageData *page = m_view ? m_view->currentPage() : nullptr;
+    if (m_pagesDock)
+        m_pagesDock->setMultilanguageEnabled(page && page->multilanguageSupport().isEnabled());
+}
+
 void MainWindow::onResourcesManager()
 {
     ResourcesManagerDialog::openManager(this, QString());
@@ -342,6 +350,8 @@ void MainWindow::createPagesDock()
             qOverload<>(&WysiwygTolvexView::editPageProperties_langTab));
     connect(m_ui->actionPage_properties, &QAction::triggered, m_view,
             qOverload<>(&WysiwygTolvexView::editPageProperties));
+    connect(m_view, &WysiwygTolvexView::pagePropertiesChanged, this,
+            &MainWindow::onPageSettingsChanged);
     auto *prestaMode = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+P")), this);
     prestaMode->setContext(Qt::ApplicationShortcut);
     connect(prestaMode, &QShortcut::activated, m_pageController,
@@ -1380,7 +1390,7 @@ void MainWindow::updateProjectLangInfos()
     }
     if (m_pagesDock) {
         m_pagesDock->updateLanguageSettings(languages);
-        m_pagesDock->setMultilanguageEnabled(languages.isMultilanguage());
+        onPageSettingsChanged();
     }
     rebuildEditMenus();
 }

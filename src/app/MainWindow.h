@@ -222,6 +222,8 @@ public slots:
     void on_actionWeb_user_interface_settings_triggered();
     // The resources manager, modal, on its default tab, its images tab or its files tab; after
     // the files tab the inspector binds its sheets again (a file may have been removed).
+    // The pages dock's language bar follows the multi-language flag of the page shown.
+    void onPageSettingsChanged();
     void onResourcesManager();
     void launchImageExplorer();
     void launchFileExplorer();

@@ -20,6 +20,7 @@
 #include "project/Identity.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/UserSettings.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "project/WebProjectInfos.h"
 #include "resources/ResourcesPagesTreeView.h"
@@ -686,6 +687,16 @@ void tst_MainWindow::pagesDock()
     QCOMPARE(dock->pagesTree()->currentVirtualItem()->key(), page);
     QCOMPARE(!dock->languageBar()->isHidden(),
              m_window->project()->multilanguageSettings().isMultilanguage());
+    // Its language buttons follow the multi-language flag of the page shown, also after the
+    // page's properties change.
+    WebPageData *shown = m_window->view()->currentPage();
+    QVERIFY(shown);
+    QCOMPARE(dock->languageBar()->isMultilanguageEnabled(),
+             shown->multilanguageSupport().isEnabled());
+    shown->multilanguageSupport().setEnabled(!shown->multilanguageSupport().isEnabled());
+    emit m_window->view()->pagePropertiesChanged();
+    QCOMPARE(dock->languageBar()->isMultilanguageEnabled(),
+             shown->multilanguageSupport().isEnabled());
 
     // The splitter is kept with the window state.
     dock->splitter()->setSizes({100, 100, 300});
