@@ -1,6 +1,7 @@
 #include "components/forms/TlvxDataForm.h"
 
 #include "components/forms/FormFileNames.h"
+#include "components/forms/FormV3Html.h"
 #include "components/forms/TlvxLanguageDataForm.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/MemberwiseCopy.h"
@@ -70,6 +71,13 @@ void TlvxDataForm::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
     TlvxDataGeneric::writeIntoPage(ctx, z);
     m_phpFileFormPost.publish(ctx, this);
     m_formButtonProps.generateImages(ctx);
+    if (ctx->isOutputEnabled())
+        appendComponentHtml(ctx, z);
+}
+
+QString TlvxDataForm::componentHtml(HTMLElementTemplateContext *ctx)
+{
+    return FormV3Html(*this, ctx).html();
 }
 
 TlvxLanguageDataForm *TlvxDataForm::languageData(const QString &code)

@@ -31,7 +31,9 @@ public:
     // The background and language items, the buttons' pictures, then the script.
     void applyResourceOperation(ResourceReferenceOperation *op) override;
     bool hasBackground() const override { return true; }
-    // Publishes the script and the buttons' pictures.
+    QString componentHtml(HTMLElementTemplateContext *ctx) override;
+    // Publishes the script and the buttons' pictures, then appends the markup when the page
+    // collects output.
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
 
     // The item of the language, created when missing.
