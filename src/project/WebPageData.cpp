@@ -41,7 +41,7 @@ const QStringList &olderComponentClasses()
               "WebCompGalleryData,WebCompButtonData,WebCompSlideshowData,"
               "WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,WebCompColorizedZoneData,"
               "WebCompDynamicMenuData,WebCompFrameData,WebCompCounterData,WebCompHTMLData,"
-              "WebCompBlogData,WebCompFormData,WebCompAnchorData,WebCompFlashData,"
+              "WebCompBlogData,WebCompFormData,WebCompFormDataV3,WebCompAnchorData,WebCompFlashData,"
               "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData")
               .split(QLatin1Char(','));
     return classes;

@@ -3,6 +3,8 @@
 
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
+#include "components/forms/TlvxDataForm.h"
+#include "components/forms/TlvxLanguageDataForm.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
 #include "components/legacy/WebCompAdvButtonData.h"
@@ -41,11 +43,11 @@ protected:
     void xmlSerializeFields(XmlMappingContext *) override {}
 };
 
-const QStringList currentClasses{"TlvxDataImage",       "TlvxDataImage",      "TlvxDataAnchor",
-                                 "TlvxDataContactForm", "TlvxDataDynMenu",    "TlvxDataColorZone",
-                                 "TlvxDataFrame",       "TlvxDataHtml",       "TlvxDataRichText",
-                                 "TlvxDataButton",      "TlvxDataPhotoAlbum", "TlvxDataSound",
-                                 "TlvxDataVideo"};
+const QStringList currentClasses{"TlvxDataImage",       "TlvxDataImage",  "TlvxDataAnchor",
+                                 "TlvxDataContactForm", "TlvxDataForm",   "TlvxDataDynMenu",
+                                 "TlvxDataColorZone",   "TlvxDataFrame",  "TlvxDataHtml",
+                                 "TlvxDataRichText",    "TlvxDataButton", "TlvxDataPhotoAlbum",
+                                 "TlvxDataSound",       "TlvxDataVideo"};
 
 } // namespace
 
@@ -76,14 +78,24 @@ void tst_OlderPages::pageOfEveryOlderClass()
     const auto *outside = dynamic_cast<TlvxDataImage *>(page->components().at(1));
     QCOMPARE(outside->geometry().keptRatioSize(), QSize(196, 146));
 
+    // The older mail form keeps its labels and gets a script of its own.
+    auto *mailForm = dynamic_cast<TlvxDataForm *>(page->components().at(4));
+    QVERIFY(mailForm);
+    QCOMPARE(mailForm->storedLanguageData("en")->labels(),
+             QStringList({"Name", "E-mail", "Message"}));
+    QVERIFY(mailForm->unid() != QLatin1String("formv3"));
+    QVERIFY(mailForm->postFile().definitionFileName().contains(mailForm->unid()));
+
     // Only a file of the files folder named by a bare name stays a usable marker.
-    auto *html = dynamic_cast<TlvxDataHtml *>(page->components().at(7));
+    auto *html = dynamic_cast<TlvxDataHtml *>(page->components().at(8));
     QVERIFY(html);
     html->htmlData().checkInternalUrls(true, project.projectContext().filesPath());
     QCOMPARE(html->htmlData().code(),
              QStringLiteral("VQ_INTERN_URL[*invalid*] VQ_INTERN_URL[map.pdf]"));
 
     QVERIFY2(page->save(&error), qPrintable(error));
+    QCOMPARE(mailForm->postFile().definitionFileName(),
+             "vq_form_post_0_wpml_" + mailForm->unid() + ".php");
     const QByteArray saved = TestFiles::readFile(site.pagePath("0.wpml"));
     QVERIFY(!saved.contains("WebComp"));
     QVERIFY(!saved.contains("LanguageDependantData"));
