@@ -102,7 +102,13 @@ QString TlvxDataForm::phpFileName() const
 
 void TlvxDataForm::refreshPhpFileName()
 {
-    FormFileNames::rename(m_phpFileFormPost, phpFileName());
+    const QString name = phpFileName();
+    if (m_phpFileFormPost.definitionFileName() == name)
+        return;
+    FormFileNames::rename(m_phpFileFormPost, name);
+    // The script is published under its reference's name, the markup posts to the record's
+    // name: a renamed script is a new file, or the form would post to a script never written.
+    m_phpFileFormPost.updateReference();
 }
 
 void TlvxDataForm::updatePhpFile()

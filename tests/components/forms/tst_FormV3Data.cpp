@@ -114,6 +114,8 @@ void tst_FormV3Data::scriptNames()
     ResourceReferenceOperation op;
     form.applyResourceOperation(&op);
     QCOMPARE(form.postFile().definitionFileName(), name);
+    // The script is published under its reference's name: it follows the renaming.
+    QCOMPARE(form.postFile().reference().key(), name);
     form.postFile().setFolder("scripts");
     form.refreshPhpFileName();
     QCOMPARE(form.postFile().folder(), QStringLiteral("scripts"));

@@ -1,5 +1,7 @@
+#include "../../generation/GenerationTestSite.h"
 #include "LegacySite.h"
 #include "LegacyTestClasses.h"
+#include "PhpTool.h"
 
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -11,6 +13,7 @@
 #include "components/media/TlvxDataHtml.h"
 #include "project/WebPageData.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class tst_OlderPages : public QObject
@@ -21,6 +24,7 @@ private slots:
     void initTestCase();
     void pageOfEveryOlderClass();
     void resultsOfOlderClassesConvertAgain();
+    void olderMailFormIsPublished();
 };
 
 namespace {
@@ -120,6 +124,44 @@ void tst_OlderPages::resultsOfOlderClassesConvertAgain()
     const auto *button = dynamic_cast<TlvxDataButton *>(page->components().first());
     QCOMPARE(button->geometry().pos(), QPoint(5, 6));
     QCOMPARE(button->graphicProps().buttonStyle(), 2);
+}
+
+void tst_OlderPages::olderMailFormIsPublished()
+{
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    const QByteArray olderPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<web_page><virtual_name val="Older"/><version val="2.5"/><components>
+<OBJECT type="WebCompFormDataV3"><rect x="10" y="20" width="300" height="200"/>
+<unid val="formv3"/><data_depend_lang><OBJECT type="LanguageDependantDataFormV3">
+<lang val=""/><labels val="Name;Message"/></OBJECT></data_depend_lang>
+<nb_form_fields val="2"/><form_items><OBJECT><type val="1"/></OBJECT>
+<OBJECT><type val="3"/></OBJECT></form_items><form_email val="owner@example.org"/>
+</OBJECT></components></web_page>
+)";
+    QVERIFY(FileSystemUtil::writeFile(site.sitePath() + "web_pages/0.wpml", olderPage));
+    site.project.removeCachedPage("0.wpml");
+    QString error;
+    WebPageData *page = site.project.page("0.wpml", true, &error);
+    QVERIFY2(page, qPrintable(error));
+    auto *form = dynamic_cast<TlvxDataForm *>(page->components().value(0));
+    QVERIFY(form);
+    QVERIFY2(page->save(&error), qPrintable(error));
+
+    QVERIFY(site.run());
+    QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
+    // The script bears the converted form's own id, and the markup posts to it.
+    const QStringList scripts
+        = site.pass->generatedFiles().filter(QRegularExpression("^vq_form_post_.*\\.php$"));
+    const QString script = "vq_form_post_0_wpml_" + form->unid() + ".php";
+    QCOMPARE(scripts, QStringList{script});
+    const QByteArray text = TestFiles::readFile(site.workPath() + script);
+    QVERIFY(text.contains("$text.= 'Name'.\"\\n\".$vq_form0"));
+    QString message;
+    if (!PhpTool::program().isEmpty())
+        QVERIFY2(PhpTool::lint(site.workPath() + script, &message), qPrintable(message));
+    const QString html = QString::fromUtf8(TestFiles::readFile(site.workPath() + "index.html"));
+    QVERIFY2(html.contains("param[url(" + script + ") email_valid(1)]"), qPrintable(html));
 }
 
 QTEST_MAIN(tst_OlderPages)
