@@ -158,9 +158,7 @@ void TlvxModuleFormV3::paint(QPainter *painter)
 
 QStringList TlvxModuleFormV3::inspectorSheetNames() const
 {
-    return {QStringLiteral("InspectorForm_generalV3"),
-            QStringLiteral("InspectorForm_text_designV3"),
-            QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
+    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
             QStringLiteral("InspectorGeometry")};
 }
 
