@@ -41,7 +41,8 @@ const QStringList &olderComponentClasses()
               "WebCompGalleryData,WebCompButtonData,WebCompSlideshowData,"
               "WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,WebCompColorizedZoneData,"
               "WebCompDynamicMenuData,WebCompFrameData,WebCompCounterData,WebCompHTMLData,"
-              "WebCompBlogData,WebCompFormData,WebCompAnchorData,WebCompFlashData,"
+              "WebCompBlogData,WebCompFormData,WebCompFormDataV3,WebCompAnchorData,"
+              "WebCompFlashData,"
               "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData,"
               "WebCompVideoDataV3")
               .split(QLatin1Char(','));

@@ -49,31 +49,10 @@ void ContactFormPostScript::writeContent(PageHTMLGenerationContext *ctx, QIODevi
     for (int i = 0; i < form->shownFieldCount(); ++i) {
         const FormFieldItem &field = form->formItems().at(i);
         const QString variable = QStringLiteral("$vq_form%1").arg(i);
-        const QString label = FormMailScript::textLiteral(labels.value(i));
-        script += variable + QStringLiteral("= vqRetrievePostParameter('")
-                  + TlvxDataContactForm::fieldName(i, form->htmlElementId())
-                  + QStringLiteral("');\n");
-        script += FormMailScript::valueLine(variable, field.maxChar());
-        switch (field.type()) {
-        case FormFieldItem::Label:
-            script += QStringLiteral("$text.= ") + label + QStringLiteral(".\"\\n\\n\";\n");
-            continue;
-        case FormFieldItem::TextArea:
-            script += QStringLiteral("$text.= ") + variable + QStringLiteral(".\"\\n\\n\";\n");
-            break;
-        case FormFieldItem::Text:
-        case FormFieldItem::List:
-        case FormFieldItem::Email:
-        case FormFieldItem::CheckBox:
-            script += QStringLiteral("$text.= ") + label + QStringLiteral(".\"\\n\".") + variable
-                      + QStringLiteral(".\"\\n\\n\";\n");
-            break;
-        default:
-            continue;
-        }
-        script += FormMailScript::haveInfoLine(variable);
-        if (field.isMandatory())
-            script += FormMailScript::mandatoryLine(variable);
+        script += FormMailScript::fieldLines(
+            variable, TlvxDataContactForm::fieldName(i, form->htmlElementId()),
+            FormMailScript::partOf(field.type(), true), labels.value(i), field.maxChar(),
+            field.isMandatory());
         if (field.type() == FormFieldItem::Email && form->replyToUserEmail())
             script += FormMailScript::replyToLines(variable);
     }

@@ -1,5 +1,6 @@
 #include "components/forms/FormMailScript.h"
 
+#include "components/forms/FormFieldItem.h"
 #include "generation/sitefiles/PhpText.h"
 
 #include <QRegularExpression>
@@ -61,6 +62,51 @@ QString FormMailScript::head()
 QString FormMailScript::valueLine(const QString &variable, int maxChar)
 {
     return QStringLiteral("%1=vqFormValue(%1,%2);\n").arg(variable).arg(maxChar);
+}
+
+FormMailScript::FieldMail FormMailScript::partOf(int fieldType, bool checkBoxesMailed)
+{
+    switch (fieldType) {
+    case FormFieldItem::Label:
+        return FieldMail::Text;
+    case FormFieldItem::TextArea:
+        return FieldMail::Value;
+    case FormFieldItem::Text:
+    case FormFieldItem::List:
+    case FormFieldItem::Email:
+        return FieldMail::LabelAndValue;
+    case FormFieldItem::CheckBox:
+        return checkBoxesMailed ? FieldMail::LabelAndValue : FieldMail::Nothing;
+    default:
+        return FieldMail::Nothing;
+    }
+}
+
+QString FormMailScript::fieldLines(const QString &variable, const QString &postedName,
+                                   FieldMail part, const QString &label, int maxChar,
+                                   bool mandatory)
+{
+    QString lines = variable + QStringLiteral("= vqRetrievePostParameter(")
+                    + PhpText::literal(postedName) + QStringLiteral(");\n")
+                    + valueLine(variable, maxChar);
+    switch (part) {
+    case FieldMail::Text:
+        return lines + QStringLiteral("$text.= ") + textLiteral(label)
+               + QStringLiteral(".\"\\n\\n\";\n");
+    case FieldMail::Value:
+        lines += QStringLiteral("$text.= ") + variable + QStringLiteral(".\"\\n\\n\";\n");
+        break;
+    case FieldMail::LabelAndValue:
+        lines += QStringLiteral("$text.= ") + textLiteral(label) + QStringLiteral(".\"\\n\".")
+                 + variable + QStringLiteral(".\"\\n\\n\";\n");
+        break;
+    case FieldMail::Nothing:
+        return lines;
+    }
+    lines += haveInfoLine(variable);
+    if (mandatory)
+        lines += mandatoryLine(variable);
+    return lines;
 }
 
 QString FormMailScript::mandatoryLine(const QString &variable)

@@ -20,6 +20,21 @@ QString head();
 // After the retrieval line of a field's variable: the value as text of at most maxChar
 // characters (5000 when maxChar is not above 0).
 QString valueLine(const QString &variable, int maxChar);
+// What a field adds to the mail.
+enum class FieldMail {
+    Text,          // the label alone
+    Value,         // the posted value alone
+    LabelAndValue, // the label, then the posted value
+    Nothing
+};
+// What a field of that type (FormFieldItem::Type) adds; check boxes are mailed by the contact
+// form alone.
+FieldMail partOf(int fieldType, bool checkBoxesMailed);
+// The lines of one field: the retrieval of its posted value into the variable, the value cut to
+// maxChar, its part of the mail and, for a field that mails a value, whether something was
+// filled in and, when mandatory, whether it was.
+QString fieldLines(const QString &variable, const QString &postedName, FieldMail part,
+                   const QString &label, int maxChar, bool mandatory);
 // Marks the post as incomplete when the variable is empty.
 QString mandatoryLine(const QString &variable);
 // Counts the post as one with something to send when the variable is not empty.

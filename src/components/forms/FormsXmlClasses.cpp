@@ -2,8 +2,10 @@
 
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxDataContactForm5.h"
+#include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
 #include "components/forms/TlvxLanguageDataContactForm5.h"
+#include "components/forms/TlvxLanguageDataForm.h"
 #include "core/xml/XmlMappingRegistration.h"
 
 void registerFormsXmlClasses()
@@ -14,4 +16,6 @@ void registerFormsXmlClasses()
     XmlMappingRegistration::add<TlvxDataContactForm5>(QStringLiteral("TlvxDataContactForm5"));
     XmlMappingRegistration::add<TlvxLanguageDataContactForm5>(
         QStringLiteral("TlvxLanguageDataContactForm5"));
+    XmlMappingRegistration::add<TlvxDataForm>(QStringLiteral("TlvxDataForm"));
+    XmlMappingRegistration::add<TlvxLanguageDataForm>(QStringLiteral("TlvxLanguageDataForm"));
 }

@@ -2,6 +2,7 @@
 
 #include "components/forms/ContactFormPostScript.h"
 #include "components/forms/FormFieldItem.h"
+#include "components/forms/FormTextStyles.h"
 #include "components/shared/ButtonGraphicProperties.h"
 #include "core/xml/XmlMappingVector.h"
 #include "project/TextStyle.h"
@@ -19,7 +20,7 @@ class TlvxLanguageDataContactForm;
 // A contact form: a fixed list of fields (labels, texts, e-mail addresses, lists, text areas,
 // check boxes) with their texts per language, a validate button that may follow a reset button,
 // and the mail settings of the PHP script that the form posts to, named after its page and id.
-class TlvxDataContactForm : public TlvxDataGeneric
+class TlvxDataContactForm : public TlvxDataGeneric, public FormTextStyles
 {
 public:
     TlvxDataContactForm();
@@ -59,6 +60,8 @@ public:
     // The name field index is posted under: "field_<index>_<html id>" with "-" as "_".
     static QString fieldName(int index, const QString &htmlId);
     QFont buttonFont() const;
+    const TextStyle &labelTextStyle() const override { return m_fieldTextStyle; }
+    const TextStyle &buttonTextStyle() const override { return m_formButtonProps.textStyle(); }
 
     // The fields shown, mailed and written: the smaller of the field count and the records.
     int shownFieldCount() const;

@@ -1,5 +1,6 @@
 #include "components/forms/TlvxLanguageDataContactForm.h"
 
+#include "components/forms/FormTextStyles.h"
 #include "components/forms/TlvxDataContactForm.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/ResourceReferenceOperation.h"
@@ -61,8 +62,9 @@ void TlvxLanguageDataContactForm::applyResourceOperation(ResourceReferenceOperat
 {
     const bool glyphPass = op->type() == ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH;
     const bool searchPass = op->type() == ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE;
-    const auto *form = dynamic_cast<const TlvxDataContactForm *>(op->currentData());
-    if ((!glyphPass && !searchPass) || !form)
+    const TlvxDataGeneric *form = op->currentData();
+    const auto *styles = dynamic_cast<const FormTextStyles *>(form);
+    if ((!glyphPass && !searchPass) || !styles)
         return;
     const QString validate = TlvxDataContactForm::validateButtonText(lang());
     const QString reset = TlvxDataContactForm::resetButtonText(lang());
@@ -71,8 +73,8 @@ void TlvxLanguageDataContactForm::applyResourceOperation(ResourceReferenceOperat
         if (!glyphs || !form->fontGlyphIndexationEnabled())
             return;
         for (const QString &label : std::as_const(m_labels))
-            glyphs->addStyledText(label, form->fieldTextStyle());
-        const TextStyle &buttonStyle = form->buttonProperties().textStyle();
+            glyphs->addStyledText(label, styles->labelTextStyle());
+        const TextStyle &buttonStyle = styles->buttonTextStyle();
         glyphs->addStyledText(validate, buttonStyle);
         glyphs->addStyledText(reset, buttonStyle);
         return;

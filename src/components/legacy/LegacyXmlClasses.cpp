@@ -4,6 +4,7 @@
 #include "components/legacy/LanguageDependantDataAdvButton.h"
 #include "components/legacy/LanguageDependantDataButton.h"
 #include "components/legacy/LanguageDependantDataForm.h"
+#include "components/legacy/LanguageDependantDataFormV3.h"
 #include "components/legacy/LanguageDependantDataImage.h"
 #include "components/legacy/LanguageDependantDataPhotoAlbum.h"
 #include "components/legacy/LanguageDependantDataRichText.h"
@@ -19,6 +20,7 @@
 #include "components/legacy/WebCompFlashSoundData.h"
 #include "components/legacy/WebCompFlashVideoData.h"
 #include "components/legacy/WebCompFormData.h"
+#include "components/legacy/WebCompFormDataV3.h"
 #include "components/legacy/WebCompFrameData.h"
 #include "components/legacy/WebCompGalleryData.h"
 #include "components/legacy/WebCompHTMLData.h"
@@ -41,6 +43,9 @@ void registerLegacyXmlClasses()
     XmlMappingRegistration::add<LanguageDependantDataForm>(
         QStringLiteral("LanguageDependantDataForm"));
     XmlMappingRegistration::add<WebCompFormData>(QStringLiteral("WebCompFormData"));
+    XmlMappingRegistration::add<WebCompFormDataV3>(QStringLiteral("WebCompFormDataV3"));
+    XmlMappingRegistration::add<LanguageDependantDataFormV3>(
+        QStringLiteral("LanguageDependantDataFormV3"));
     XmlMappingRegistration::add<WebCompDynamicMenuData>(QStringLiteral("WebCompDynamicMenuData"));
     XmlMappingRegistration::add<WebCompColorizedZoneData>(
         QStringLiteral("WebCompColorizedZoneData"));

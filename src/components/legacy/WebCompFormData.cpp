@@ -1,7 +1,6 @@
 #include "components/legacy/WebCompFormData.h"
 
 #include "components/forms/TlvxDataContactForm.h"
-#include "components/legacy/OlderComponentConversion.h"
 #include "project/ResourceReferenceOperation.h"
 
 WebCompFormData::WebCompFormData()
@@ -12,7 +11,7 @@ WebCompFormData::WebCompFormData()
 void WebCompFormData::xmlSerializeFields(XmlMappingContext *ctx)
 {
     xmlMap(ctx, QStringLiteral("nb_form_fields"), m_nbFormFields);
-    xmlMap(ctx, QStringLiteral("form_items"), m_formItems);
+    mapFormItems(ctx);
     xmlMap(ctx, QStringLiteral("file_form_post"), m_fileFormPost);
     xmlMap(ctx, QStringLiteral("field_text_style"), m_fieldTextStyle);
     xmlMap(ctx, QStringLiteral("field_edit_text_style"), m_fieldEditTextStyle);
@@ -30,23 +29,16 @@ void WebCompFormData::applyResourceOperation(ResourceReferenceOperation *op)
     op->processReference(&m_fileFormPost, op->currentPageName());
 }
 
+void WebCompFormData::mapFormItems(XmlMappingContext *ctx)
+{
+    xmlMap(ctx, QStringLiteral("form_items"), m_formItems);
+}
+
 XmlMapping *WebCompFormData::migrateComponent(double formatVersion)
 {
-    using Conversion = OlderComponentConversion;
-    auto *form = Conversion::create<TlvxDataContactForm>(
-        *this, formatVersion, conversionClassName(),
-        Conversion::RatioFromSize | Conversion::BorderCompensation | Conversion::Background);
-    if (!form)
-        return nullptr;
-    form->setNbFormFields(m_nbFormFields);
-    form->formItems() = m_formItems.items;
-    form->setFormEmail(m_formEmail);
-    form->setFormEmailTitle(m_formEmailTitle);
-    form->fieldTextStyle() = m_fieldTextStyle;
-    form->fieldBgColor().setColor(m_fieldBgColor);
-    form->fieldBorderColor().setColor(m_fieldBorderColor);
-    form->buttonProperties() = m_formButtonProps;
-    form->setHasResetField(m_hasResetField);
-    Conversion::copyLanguageItems(*this, form, QStringLiteral("TlvxLanguageDataContactForm"));
+    auto *form = convertInto<TlvxDataContactForm>(formatVersion,
+                                                  QStringLiteral("TlvxLanguageDataContactForm"));
+    if (form)
+        form->formItems() = m_formItems.items;
     return form;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/forms/FormFieldItem.h"
+#include "components/legacy/OlderComponentConversion.h"
 #include "components/shared/ButtonGraphicProperties.h"
 #include "core/xml/XmlMappingVector.h"
 #include "project/MultilangResourceReference.h"
@@ -29,6 +30,30 @@ public:
 
 protected:
     void xmlSerializeFields(XmlMappingContext *ctx) override;
+    // The field records under "form_items".
+    virtual void mapFormItems(XmlMappingContext *ctx);
+    // A new form of the current class with the geometry, background, field count, styles, mail
+    // settings and buttons of this one and its labels per language; the field records are the
+    // caller's. Null for another format version.
+    template<typename Form> Form *convertInto(double formatVersion, const QString &languageClass)
+    {
+        using Conversion = OlderComponentConversion;
+        auto *form = Conversion::create<Form>(
+            *this, formatVersion, conversionClassName(),
+            Conversion::RatioFromSize | Conversion::BorderCompensation | Conversion::Background);
+        if (!form)
+            return nullptr;
+        form->setNbFormFields(m_nbFormFields);
+        form->setFormEmail(m_formEmail);
+        form->setFormEmailTitle(m_formEmailTitle);
+        form->fieldTextStyle() = m_fieldTextStyle;
+        form->fieldBgColor().setColor(m_fieldBgColor);
+        form->fieldBorderColor().setColor(m_fieldBorderColor);
+        form->buttonProperties() = m_formButtonProps;
+        form->setHasResetField(m_hasResetField);
+        Conversion::copyLanguageItems(*this, form, languageClass);
+        return form;
+    }
 
 private:
     int m_nbFormFields = 0;

@@ -1,11 +1,20 @@
 #include "FormTestData.h"
 
+#include "FormPostSite.h"
 #include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
+#include "components/forms/TlvxLanguageDataForm.h"
+#include "core/util/FileSystemUtil.h"
+#include "generation/sitefiles/CommonPhpFunctionsFile.h"
+#include "project/CustomConnexionSettings.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
 
+#include <QFile>
 #include <QRegularExpression>
+
+#include <type_traits>
 
 namespace FormTestData {
 
@@ -28,15 +37,18 @@ Form5Item item(const QString &type, const QList<QPair<QString, QString>> &vars)
     return result;
 }
 
-void setContactFields(TlvxDataContactForm &form, const QString &language,
-                      const QList<ContactField> &fields)
+namespace {
+
+template<typename Form>
+void setFields(Form &form, const QString &language, const QList<ContactField> &fields)
 {
+    using Record = typename std::decay_t<decltype(form.formItems())>::value_type;
     QStringList labels;
     QStringList defaults;
     QStringList values;
     form.formItems().clear();
     for (const ContactField &field : fields) {
-        FormFieldItem record;
+        Record record;
         record.setType(field.type);
         record.setMandatory(field.mandatory);
         record.setMaxChar(field.maxChar);
@@ -48,10 +60,40 @@ void setContactFields(TlvxDataContactForm &form, const QString &language,
         values.append(field.values);
     }
     form.setNbFormFields(int(fields.size()));
-    TlvxLanguageDataContactForm *texts = form.languageData(language);
+    auto *texts = form.languageData(language);
     texts->setLabels(labels);
     texts->setDefaultValues(defaults);
     texts->setValues(values);
+}
+
+} // namespace
+
+void setContactFields(TlvxDataContactForm &form, const QString &language,
+                      const QList<ContactField> &fields)
+{
+    setFields(form, language, fields);
+}
+
+void setFormFields(TlvxDataForm &form, const QString &language, const QList<ContactField> &fields)
+{
+    setFields(form, language, fields);
+}
+
+bool installMailFunctions(FormPostSite &site, bool trusting)
+{
+    const QString siteFunctions
+        = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
+    const QString trustingFunctions = QStringLiteral(VELLORIA_FIXTURES_DIR "/forms/php/");
+    const QString from = trusting ? trustingFunctions : siteFunctions;
+    for (const char *file : {"vqStaticFunction.php", "vqErrorFunction.php"})
+        if (!QFile::copy(from + file, site.filePath(file)))
+            return false;
+    if (trusting)
+        return QFile::copy(from + "vqCommonFunction.php", site.filePath("vqCommonFunction.php"));
+    CustomConnexionSettings settings;
+    settings.setDefaultEmail(ownerAddress);
+    return FileSystemUtil::writeFile(site.filePath("vqCommonFunction.php"),
+                                     CommonPhpFunctionsFile::fileContent(settings).toUtf8());
 }
 
 } // namespace FormTestData

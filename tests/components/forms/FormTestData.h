@@ -6,7 +6,9 @@
 #include <QPair>
 #include <QString>
 
+class FormPostSite;
 class TlvxDataContactForm;
+class TlvxDataForm;
 class TlvxDataGeneric;
 
 // Designed forms for the tests of the form components.
@@ -29,6 +31,13 @@ struct ContactField
 // Replaces the fields of the form by these, their texts in the language.
 void setContactFields(TlvxDataContactForm &form, const QString &language,
                       const QList<ContactField> &fields);
+void setFormFields(TlvxDataForm &form, const QString &language, const QList<ContactField> &fields);
+
+// The address the site's mail functions send to when a script names none.
+inline const QString ownerAddress = QStringLiteral("owner@site.test");
+// The site-wide mail functions beside the scripts: the program's own, or stand-ins that put
+// whatever they get into the mail headers.
+bool installMailFunctions(FormPostSite &site, bool trusting);
 
 } // namespace FormTestData
 

@@ -17,29 +17,10 @@
 #include <QTest>
 
 using FormTestData::ContactField;
+using FormTestData::installMailFunctions;
+using FormTestData::ownerAddress;
 
 namespace {
-
-const QString siteFunctions
-    = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
-const QString trustingFunctions = QStringLiteral(VELLORIA_FIXTURES_DIR "/forms/php/");
-const QString ownerAddress = QStringLiteral("owner@site.test");
-
-// The site-wide mail functions beside the scripts: the program's own, or stand-ins that put
-// whatever they get into the mail headers.
-bool installMailFunctions(FormPostSite &site, bool trusting)
-{
-    const QString from = trusting ? trustingFunctions : siteFunctions;
-    for (const char *file : {"vqStaticFunction.php", "vqErrorFunction.php"})
-        if (!QFile::copy(from + file, site.filePath(file)))
-            return false;
-    if (trusting)
-        return QFile::copy(from + "vqCommonFunction.php", site.filePath("vqCommonFunction.php"));
-    CustomConnexionSettings settings;
-    settings.setDefaultEmail(ownerAddress);
-    return FileSystemUtil::writeFile(site.filePath("vqCommonFunction.php"),
-                                     CommonPhpFunctionsFile::fileContent(settings).toUtf8());
-}
 
 QString posted(int index)
 {

@@ -5,7 +5,9 @@
 #include "components/button/TlvxDataColorZone.h"
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
+#include "components/forms/TlvxLanguageDataForm.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
 #include "components/legacy/LanguageDependantDataAdvButton.h"
@@ -23,6 +25,7 @@
 #include "components/legacy/WebCompFlashSoundData.h"
 #include "components/legacy/WebCompFlashVideoData.h"
 #include "components/legacy/WebCompFormData.h"
+#include "components/legacy/WebCompFormDataV3.h"
 #include "components/legacy/WebCompFrameData.h"
 #include "components/legacy/WebCompGalleryData.h"
 #include "components/legacy/WebCompHTMLData.h"
@@ -61,6 +64,7 @@ private slots:
     void languageItems();
     void image();
     void form();
+    void mailForm();
     void menu();
     void colourZoneAndFrame();
     void htmlCode();
@@ -136,6 +140,8 @@ void tst_OlderComponents::commonSteps_data()
         << "WebCompImageData" << rect << 3 << QSize(100, 50) << QSize(94, 44);
     QTest::newRow("default rectangle")
         << "WebCompFormData" << QRect() << 0 << QSize(0, 0) << QSize(0, 0);
+    QTest::newRow("mail form") << "WebCompFormDataV3" << rect << 2 << QSize(100, 50)
+                               << QSize(96, 46);
     QTest::newRow("menu") << "WebCompDynamicMenuData" << QRect(QPoint(0, 0), QPoint(199, 29)) << 2
                           << QSize(200, 30) << QSize(196, 26);
     QTest::newRow("button") << "WebCompAdvButtonData" << QRect(QPoint(0, 0), QPoint(99, 39)) << 2
@@ -185,7 +191,7 @@ void tst_OlderComponents::otherVersionsConvertIntoNothing()
 {
     for (const char *className :
          {"WebCompImageData", "WebCompTextData", "WebCompHTMLData", "WebCompFlashVideoData",
-          "WebCompCounterData", "WebCompAnchorData"}) {
+          "WebCompCounterData", "WebCompAnchorData", "WebCompFormDataV3"}) {
         std::unique_ptr<XmlMapping> object(
             XmlMapping::createInstance(QString::fromLatin1(className)));
         auto *component = dynamic_cast<WebCompData *>(object.get());
@@ -297,6 +303,46 @@ void tst_OlderComponents::form()
     QCOMPARE(current->languageData(QStringLiteral("en"))->labels(), QStringList({"a", "", "c"}));
     QCOMPARE(current->languageData(QStringLiteral("fr"))->labels(), QStringList({"x", "y", "z"}));
     QVERIFY(!current->postScript().toXmlString("dump", false).contains("post.php"));
+}
+
+void tst_OlderComponents::mailForm()
+{
+    auto form = older<WebCompFormDataV3>(QStringLiteral(
+        "<unid val=\"olderunid\"/><data_depend_lang>"
+        "<OBJECT type=\"LanguageDependantDataFormV3\"><lang val=\"en\"/>"
+        "<labels val=\"a;;c\"/></OBJECT></data_depend_lang>"
+        "<nb_form_fields val=\"3\"/><form_items><OBJECT><type val=\"4\"/><height val=\"40\"/>"
+        "<is_mandatory val=\"true\"/></OBJECT><OBJECT><type val=\"0\"/></OBJECT><OBJECT/>"
+        "</form_items><file_form_post><ref val=\"post.php\"/></file_form_post>"
+        "<field_text_style><size val=\"17\"/></field_text_style>"
+        "<field_edit_text_style><size val=\"31\"/></field_edit_text_style>"
+        "<field_bg_color val=\"#102030\"/><form_email_title val=\"Hello\"/>"
+        "<form_email val=\"a@b.c\"/><has_reset_field val=\"false\"/>"));
+    QVERIFY(form);
+    std::unique_ptr<TlvxDataForm> current = converted<TlvxDataForm>(*form);
+    QVERIFY(current);
+    QCOMPARE(current->nbFormFields(), 3);
+    QCOMPARE(current->formItems().size(), 3);
+    QCOMPARE(current->formItems().at(0).type(), 4);
+    QCOMPARE(current->formItems().at(0).height(), 40);
+    QVERIFY(current->formItems().at(0).isMandatory());
+    QCOMPARE(current->formItems().at(2).height(), 25);
+    QCOMPARE(current->formEmail(), QStringLiteral("a@b.c"));
+    QCOMPARE(current->formEmailTitle(), QStringLiteral("Hello"));
+    QVERIFY(!current->hasResetField());
+    QCOMPARE(current->fieldTextStyle().size(), 17.0);
+    QCOMPARE(current->fieldBgColor().toQColor(), QColor(0x10, 0x20, 0x30));
+    QVERIFY(!current->fieldBgColor().isDynamic());
+    const TlvxLanguageDataForm *en = current->storedLanguageData(QStringLiteral("en"));
+    QVERIFY(en);
+    QCOMPARE(en->labels(), QStringList({"a", "", "c"}));
+    QCOMPARE(en->defaultValues(), QStringList{QString()});
+    QCOMPARE(en->values(), QStringList{QString()});
+    // A script of its own; the older one and the edit style are left behind.
+    QVERIFY(current->unid() != QLatin1String("olderunid"));
+    QCOMPARE(current->postFile().definitionFileName(), current->phpFileName());
+    const QString stored = current->toXmlString("dump", false);
+    QVERIFY(!stored.contains("post.php") && !stored.contains("31"));
 }
 
 void tst_OlderComponents::menu()

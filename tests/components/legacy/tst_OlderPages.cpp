@@ -1,8 +1,12 @@
+#include "../../generation/GenerationTestSite.h"
 #include "LegacySite.h"
 #include "LegacyTestClasses.h"
+#include "PhpTool.h"
 
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
+#include "components/forms/TlvxDataForm.h"
+#include "components/forms/TlvxLanguageDataForm.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
 #include "components/legacy/WebCompAdvButtonData.h"
@@ -11,6 +15,7 @@
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/WebPageData.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class tst_OlderPages : public QObject
@@ -22,15 +27,16 @@ private slots:
     void pageOfEveryOlderClass();
     void resultsOfOlderClassesConvertAgain();
     void pluginVideoBecomesHtmlCode();
+    void olderMailFormIsPublished();
 };
 
 namespace {
 
-const QStringList currentClasses{"TlvxDataImage",       "TlvxDataImage",      "TlvxDataAnchor",
-                                 "TlvxDataContactForm", "TlvxDataDynMenu",    "TlvxDataColorZone",
-                                 "TlvxDataFrame",       "TlvxDataHtml",       "TlvxDataRichText",
-                                 "TlvxDataButton",      "TlvxDataPhotoAlbum", "TlvxDataSound",
-                                 "TlvxDataVideo"};
+const QStringList currentClasses{"TlvxDataImage",       "TlvxDataImage",  "TlvxDataAnchor",
+                                 "TlvxDataContactForm", "TlvxDataForm",   "TlvxDataDynMenu",
+                                 "TlvxDataColorZone",   "TlvxDataFrame",  "TlvxDataHtml",
+                                 "TlvxDataRichText",    "TlvxDataButton", "TlvxDataPhotoAlbum",
+                                 "TlvxDataSound",       "TlvxDataVideo"};
 
 } // namespace
 
@@ -60,14 +66,24 @@ void tst_OlderPages::pageOfEveryOlderClass()
     const auto *outside = dynamic_cast<TlvxDataImage *>(page->components().at(1));
     QCOMPARE(outside->geometry().keptRatioSize(), QSize(196, 146));
 
+    // The older mail form keeps its labels and gets a script of its own.
+    auto *mailForm = dynamic_cast<TlvxDataForm *>(page->components().at(4));
+    QVERIFY(mailForm);
+    QCOMPARE(mailForm->storedLanguageData("en")->labels(),
+             QStringList({"Name", "E-mail", "Message"}));
+    QVERIFY(mailForm->unid() != QLatin1String("formv3"));
+    QVERIFY(mailForm->postFile().definitionFileName().contains(mailForm->unid()));
+
     // Only a file of the files folder named by a bare name stays a usable marker.
-    auto *html = dynamic_cast<TlvxDataHtml *>(page->components().at(7));
+    auto *html = dynamic_cast<TlvxDataHtml *>(page->components().at(8));
     QVERIFY(html);
     html->htmlData().checkInternalUrls(true, project.projectContext().filesPath());
     QCOMPARE(html->htmlData().code(),
              QStringLiteral("VQ_INTERN_URL[*invalid*] VQ_INTERN_URL[map.pdf]"));
 
     QVERIFY2(page->save(&error), qPrintable(error));
+    QCOMPARE(mailForm->postFile().definitionFileName(),
+             "vq_form_post_0_wpml_" + mailForm->unid() + ".php");
     const QByteArray saved = TestFiles::readFile(site.pagePath("0.wpml"));
     QVERIFY(!saved.contains("WebComp"));
     QVERIFY(!saved.contains("LanguageDependantData"));
@@ -121,6 +137,44 @@ void tst_OlderPages::pluginVideoBecomesHtmlCode()
     QVERIFY(html->htmlData().isActive());
     QCOMPARE(html->htmlData().code(), video.options().playerHtml());
     QVERIFY(html->htmlData().code().contains(QStringLiteral("vq_files/clip.mpg")));
+}
+
+void tst_OlderPages::olderMailFormIsPublished()
+{
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    const QByteArray olderPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<web_page><virtual_name val="Older"/><version val="2.5"/><components>
+<OBJECT type="WebCompFormDataV3"><rect x="10" y="20" width="300" height="200"/>
+<unid val="formv3"/><data_depend_lang><OBJECT type="LanguageDependantDataFormV3">
+<lang val=""/><labels val="Name;Message"/></OBJECT></data_depend_lang>
+<nb_form_fields val="2"/><form_items><OBJECT><type val="1"/></OBJECT>
+<OBJECT><type val="3"/></OBJECT></form_items><form_email val="owner@example.org"/>
+</OBJECT></components></web_page>
+)";
+    QVERIFY(FileSystemUtil::writeFile(site.sitePath() + "web_pages/0.wpml", olderPage));
+    site.project.removeCachedPage("0.wpml");
+    QString error;
+    WebPageData *page = site.project.page("0.wpml", true, &error);
+    QVERIFY2(page, qPrintable(error));
+    auto *form = dynamic_cast<TlvxDataForm *>(page->components().value(0));
+    QVERIFY(form);
+    QVERIFY2(page->save(&error), qPrintable(error));
+
+    QVERIFY(site.run());
+    QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
+    // The script bears the converted form's own id, and the markup posts to it.
+    const QStringList scripts
+        = site.pass->generatedFiles().filter(QRegularExpression("^vq_form_post_.*\\.php$"));
+    const QString script = "vq_form_post_0_wpml_" + form->unid() + ".php";
+    QCOMPARE(scripts, QStringList{script});
+    const QByteArray text = TestFiles::readFile(site.workPath() + script);
+    QVERIFY(text.contains("$text.= 'Name'.\"\\n\".$vq_form0"));
+    QString message;
+    if (!PhpTool::program().isEmpty())
+        QVERIFY2(PhpTool::lint(site.workPath() + script, &message), qPrintable(message));
+    const QString html = QString::fromUtf8(TestFiles::readFile(site.workPath() + "index.html"));
+    QVERIFY2(html.contains("param[url(" + script + ") email_valid(1)]"), qPrintable(html));
 }
 
 QTEST_MAIN(tst_OlderPages)

@@ -6,6 +6,7 @@
 #include "components/forms/editor/InspectorForm_text_design.h"
 #include "components/forms/editor/TlvxModuleForm.h"
 #include "components/forms/editor/TlvxModuleForm5.h"
+#include "components/forms/editor/TlvxModuleFormV3.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "project/ModuleRegistry.h"
 
@@ -17,6 +18,7 @@ void registerFormsEditor()
     Q_INIT_RESOURCE(forms_pictures);
     ModuleRegistry::add<TlvxModuleForm>(QStringLiteral("TlvxDataContactForm"));
     ModuleRegistry::add<TlvxModuleForm5>(QStringLiteral("TlvxDataContactForm5"));
+    ModuleRegistry::add<TlvxModuleFormV3>(QStringLiteral("TlvxDataForm"));
     InspectorSheetRegistry::add<InspectorForm_general>(QStringLiteral("InspectorForm_general"));
     InspectorSheetRegistry::add<InspectorForm_text_design>(
         QStringLiteral("InspectorForm_text_design"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/TlvxModuleGeneric.h"
+
+#include <QSize>
+
+class TlvxDataForm;
+
+// The editor module of a mail form: a new form receives its design and six sample fields, the
+// form is never resized below its content, and its mail script is renewed only when what the
+// script depends on changes (the fields, the recipient, the mail title).
+class TlvxModuleFormV3 : public TlvxModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    static inline const QSize newFormSize{440, 300};
+
+    void refreshContent(bool isNew) override;
+    // previous is the form's dump before the change, or the name of a property.
+    void onPropertyChanged(const QString &previous) override;
+    void paint(QPainter *painter) override;
+    QStringList inspectorSheetNames() const override;
+    QString inspectorTitle() const override;
+    int borderWidth(const WysiwygDataGeneric *data) const override;
+
+    TlvxDataForm *formData() const;
+    // The margins, the rows and the buttons; a null form gives an empty size.
+    static QSize minimumFormSize(const TlvxDataForm *form);
+
+private:
+    void writeSampleContent(TlvxDataForm *form);
+    void applyMinimumSize();
+};
