@@ -77,8 +77,13 @@ void tst_helpcompile::compilesTheOneLanguageWithSources()
 
     window.findChild<QAction *>(QStringLiteral("aCompile"))->trigger();
 
-    QCOMPARE(TestFiles::entryNames(folder.filePath(QStringLiteral("out"))),
-             (QStringList{QStringLiteral("fr.qch"), QStringLiteral("manual.qhc")}));
+    // Only the language with sources is installed; the help engine may already have begun its
+    // search index beside the collection.
+    const QStringList installed = TestFiles::entryNames(folder.filePath(QStringLiteral("out")));
+    QVERIFY2(installed.contains(QStringLiteral("fr.qch"))
+                 && installed.contains(QStringLiteral("manual.qhc"))
+                 && !installed.contains(QStringLiteral("en.qch")),
+             qPrintable(installed.join(' ')));
     QCOMPARE(window.customFilters(), QStringList{QStringLiteral("velloria4 fr")});
 }
 
