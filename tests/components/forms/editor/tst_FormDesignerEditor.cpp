@@ -294,7 +294,8 @@ void tst_FormDesignerEditor::designerStoresThePageForm()
     QStringList calls;
     ModalAnswerer answerer([&](QWidget *modal) {
         auto *dialog = qobject_cast<Form5_SettingsDialog *>(modal);
-        if (!dialog || busy)
+        // Once OK is pressed the page is asked for its form: that call is not one to check.
+        if (!dialog || busy || step == 2)
             return;
         busy = true;
         auto *view = dialog->findChild<FormWebView *>("widget_webview");
