@@ -2,6 +2,7 @@
 
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
+#include "components/forms/editor/FormSampleContent.h"
 #include "editor/WysiwygComponent.h"
 #include "project/BackgroundProperties.h"
 #include "project/ProjectFileResources.h"
@@ -86,24 +87,12 @@ void TlvxModuleForm::writeSampleContent(TlvxDataContactForm *form)
     setStateColors(buttons.stateOver(), "#e0e0e0", "#959595", QColor(QStringLiteral("#ffffff")));
     buttons.stateOver().setChainColors(true);
 
-    if (TlvxLanguageDataContactForm *texts = form->languageData(getCurrentLangCode())) {
-        QStringList labelTexts;
-        QStringList values;
-        for (int i = 1; i <= sampleFieldCount; ++i) {
-            labelTexts.append(tr("Sample field %1").arg(i));
-            values.append(QString());
-        }
-        values[3]
-            = tr("Sample list val %1").arg(1) + QLatin1Char(',') + tr("Sample list val %1").arg(2);
-        texts->setLabels(labelTexts);
-        texts->setValues(values);
-    }
-    form->setFormEmailTitle(tr("Sample mail title"));
+    if (TlvxLanguageDataContactForm *texts = form->languageData(getCurrentLangCode()))
+        FormSampleContent::fillTexts(texts, sampleFieldCount, "TlvxModuleForm");
+    form->setFormEmailTitle(FormSampleContent::mailTitle("TlvxModuleForm"));
 
     form->setNbFormFields(sampleFieldCount);
-    const QList<int> types{FormFieldItem::Text, FormFieldItem::Text,  FormFieldItem::Text,
-                           FormFieldItem::List, FormFieldItem::Label, FormFieldItem::TextArea};
-    for (int type : types) {
+    for (int type : FormSampleContent::fieldTypes()) {
         FormFieldItem field;
         field.setType(type);
         if (type == FormFieldItem::TextArea) {

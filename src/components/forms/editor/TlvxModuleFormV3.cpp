@@ -2,6 +2,7 @@
 
 #include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataForm.h"
+#include "components/forms/editor/FormSampleContent.h"
 #include "editor/WysiwygComponent.h"
 #include "project/BackgroundProperties.h"
 
@@ -86,21 +87,11 @@ void TlvxModuleFormV3::writeSampleContent(TlvxDataForm *form)
     gradient.col2().setColor(QColor(QStringLiteral("#e6e6e6")));
 
     if (TlvxLanguageDataForm *texts = form->languageData(getCurrentLangCode())) {
-        QStringList labelTexts;
-        QStringList values;
-        for (int i = 1; i <= sampleLabelCount; ++i) {
-            labelTexts.append(tr("Sample field %1").arg(i));
-            values.append(QString());
-        }
-        values[3]
-            = tr("Sample list val %1").arg(1) + QLatin1Char(',') + tr("Sample list val %1").arg(2);
-        texts->setLabels(labelTexts);
-        texts->setValues(values);
-        form->setFormEmailTitle(tr("Sample mail title"));
+        FormSampleContent::fillTexts(texts, sampleLabelCount, "TlvxModuleFormV3");
+        form->setFormEmailTitle(FormSampleContent::mailTitle("TlvxModuleFormV3"));
     }
 
-    const QList<int> types{FormFieldItem::Text, FormFieldItem::Text,  FormFieldItem::Text,
-                           FormFieldItem::List, FormFieldItem::Label, FormFieldItem::TextArea};
+    const QList<int> &types = FormSampleContent::fieldTypes();
     form->setNbFormFields(int(types.size()));
     for (int type : types) {
         FormV3FieldItem field;
