@@ -13,26 +13,31 @@ QString twoSignificantDigits(double value)
     return text;
 }
 
-QString normalizeFontSizes(const QString &text)
+QString rewriteFontSizes(const QString &text, const QString &unit, double factor)
 {
-    static const QRegularExpression declaration(QStringLiteral("font-size:(\\d+\\.*\\d*?pt);"));
+    const QRegularExpression declaration(QStringLiteral("font-size:(\\d+\\.*\\d*?)")
+                                         + QRegularExpression::escape(unit) + QStringLiteral(";"));
     QString result;
     qsizetype copied = 0;
     QRegularExpressionMatchIterator it = declaration.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString size = match.captured(1);
         bool ok = false;
-        const double points = size.left(size.size() - 2).toDouble(&ok);
+        const double size = match.captured(1).toDouble(&ok);
         if (!ok)
             continue;
         result += QStringView(text).mid(copied, match.capturedStart() - copied);
-        result
-            += QStringLiteral("font-size:") + twoSignificantDigits(points) + QStringLiteral("pt;");
+        result += QStringLiteral("font-size:") + twoSignificantDigits(size * factor)
+                  + QStringLiteral("pt;");
         copied = match.capturedEnd();
     }
     result += QStringView(text).mid(copied);
     return result;
+}
+
+QString normalizeFontSizes(const QString &text)
+{
+    return rewriteFontSizes(text, QStringLiteral("pt"), 1.0);
 }
 
 QString onOneLine(QString text)

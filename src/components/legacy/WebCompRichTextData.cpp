@@ -9,8 +9,6 @@
 #include "components/shared/TextLayout.h"
 #include "components/text/legacy/RichTextData.h"
 
-#include <QRegularExpression>
-
 void WebCompRichTextData::xmlSerializeFields(XmlMappingContext *ctx)
 {
     xmlMap(ctx, QStringLiteral("margin"), m_margin);
@@ -19,26 +17,8 @@ void WebCompRichTextData::xmlSerializeFields(XmlMappingContext *ctx)
 
 QString WebCompRichTextData::convertFontSizes(const QString &text)
 {
-    static const QRegularExpression declaration(QStringLiteral("font-size:(\\d+\\.*\\d*?px);"));
-    QString result;
-    qsizetype copied = 0;
-    QRegularExpressionMatchIterator it = declaration.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString size = match.captured(1);
-        bool ok = false;
-        const double pixels = size.left(size.size() - 2).toDouble(&ok);
-        if (!ok)
-            continue;
-        result += QStringView(text).mid(copied, match.capturedStart() - copied);
-        result += QStringLiteral("font-size:") + twoSignificantDigits(pixels * 3 * 0.25)
-                  + QStringLiteral("pt;");
-        copied = match.capturedEnd();
-    }
-    if (copied == 0)
-        return text;
-    result += QStringView(text).mid(copied);
-    return result;
+    // Pixels to points.
+    return rewriteFontSizes(text, QStringLiteral("px"), 0.75);
 }
 
 QString WebCompRichTextData::olderMarkup(const RichTextData &richText)
