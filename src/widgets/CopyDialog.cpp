@@ -28,9 +28,20 @@ CopyDialog::CopyDialog(FileCopier *copier, QWidget *parent, Qt::WindowFlags flag
     connect(copier, &FileCopier::dataTransferProgress, this, &CopyDialog::copyProgress);
     connect(copier, &FileCopier::done, this, &CopyDialog::copierDone);
     connect(copier, &FileCopier::questionAsked, this, &CopyDialog::questionAsked);
-    // Requests finished before the dialog was shown still end it.
-    if (copier->state() == FileCopier::Idle)
-        QMetaObject::invokeMethod(this, "copierDone", Qt::QueuedConnection, Q_ARG(bool, false));
+    connect(
+        copier, &FileCopier::started, this, [this] { m_copierWorked = true; },
+        Qt::DirectConnection);
+    // Requests finished before the dialog was made still end it. Requests queued after it report
+    // their own end (a failure among them included), which must not be overtaken by this one.
+    if (copier->state() == FileCopier::Idle) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_copierWorked)
+                    copierDone(false);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void CopyDialog::setAutoClose(bool autoClose)

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <atomic>
+
 class QDialogButtonBox;
 class QLabel;
 class QProgressBar;
@@ -44,4 +46,7 @@ private:
     bool m_finished = false;
     bool m_failed = false;
     qint64 m_currentSize = 0;
+    // Set on the copier's thread as soon as it starts a request after the dialog was made: its
+    // own report of the end is then on its way, and the dialog waits for it.
+    std::atomic_bool m_copierWorked{false};
 };

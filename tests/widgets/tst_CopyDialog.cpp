@@ -3,11 +3,13 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace TestFiles;
@@ -54,6 +56,7 @@ private slots:
     void closesItselfWhenDone();
     void asksAboutExistingFiles();
     void cancelEndsRejected();
+    void failureFinishedBeforeTheLoopEndsRejected();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -96,6 +99,24 @@ void tst_CopyDialog::asksAboutExistingFiles()
     QCOMPARE(answerer.answered, 2);
     QCOMPARE(readFile(m_dir->filePath("one.txt")), QByteArray("new"));
     QCOMPARE(readFile(m_dir->filePath("two.txt")), QByteArray("old"));
+}
+
+// The copier may fail and fall idle before the dialog's loop runs: the dialog still ends
+// Rejected, not on the idle state it saw when it was made.
+void tst_CopyDialog::failureFinishedBeforeTheLoopEndsRejected()
+{
+    const QString source = m_dir->filePath("a.txt");
+    QVERIFY(writeFile(source, "a"));
+    FileCopier copier;
+    CopyDialog dialog(&copier);
+    dialog.setAutoClose(true);
+    // The destination's folder would have to be made inside a file: the copy fails.
+    QVERIFY(copier.copy(source, m_dir->filePath("a.txt/b.txt"), FileCopier::NonInteractive) >= 0);
+    QDeadlineTimer deadline(10000);
+    while (copier.state() == FileCopier::Busy && !deadline.hasExpired())
+        QThread::msleep(5);
+    QCOMPARE(copier.state(), FileCopier::Idle);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }
 
 void tst_CopyDialog::cancelEndsRejected()
