@@ -2,6 +2,7 @@
 
 #include "vfs/BackupManager.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 namespace BackupArchives {
@@ -88,10 +90,14 @@ bool runTask(BackupManager &worker)
 {
     QSignalSpy finished(&worker, &BackupManager::taskFinished);
     worker.start();
-    if (!finished.wait(60000))
+    // The task reports its end on its own thread, maybe before a wait for the signal could
+    // begin: the thread's end is what is waited for, with the events its questions need.
+    const QDeadlineTimer deadline(60000);
+    while (!worker.isFinished() && !deadline.hasExpired())
+        QTest::qWait(5);
+    if (!worker.wait(QDeadlineTimer(0)))
         return false;
-    worker.wait();
-    return finished.first().first().toBool();
+    return finished.size() == 1 && finished.first().first().toBool();
 }
 
 QStringList logLines(QWidget *dialog)
