@@ -97,7 +97,7 @@ bool CharStyle::sameFont(const CharStyle *a, const CharStyle *b)
         return !a && !b;
     const QFont &fa = a->font();
     const QFont &fb = b->font();
-    return fa.pixelSize() == fb.pixelSize() && fa.family() == fb.family()
+    return qFuzzyCompare(pixelSize(fa), pixelSize(fb)) && fa.family() == fb.family()
            && a->m_color == b->m_color && isBold(fa) == isBold(fb) && fa.italic() == fb.italic()
            && fa.underline() == fb.underline();
 }
@@ -120,12 +120,26 @@ QString CharStyle::markupRun(const CharStyle &style, const QString &text)
     if (font.underline())
         declarations += QLatin1String("text-decoration:underline;");
     declarations += QStringLiteral("font-size:%1px;color:%2;font-family:%3;")
-                        .arg(font.pixelSize())
-                        .arg(Util::colorToHex(style.color()), font.family());
+                        .arg(QString::number(pixelSize(font)), Util::colorToHex(style.color()),
+                             font.family());
     QString run = QStringLiteral("<font STYLE=\"%1\">%2</font>").arg(declarations, text);
     if (style.link() != -1)
         run = QStringLiteral("<a href=\"%1\">%2</a>").arg(style.link()).arg(run);
     return run;
+}
+
+void CharStyle::setPixelSize(QFont &font, qreal pixels)
+{
+    const qreal whole = qRound(pixels);
+    if (qFuzzyCompare(pixels, whole))
+        font.setPixelSize(int(whole));
+    else
+        font.setPointSizeF(pixels * 3 / 4);
+}
+
+qreal CharStyle::pixelSize(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
 }
 
 QFont CharStyle::independentFont(const QFont &font)

@@ -36,6 +36,11 @@ public:
     // The markup of a text in a style: a font run, wrapped in a link when the style has one.
     static QString markupRun(const CharStyle &style, const QString &text);
 
+    // Pixel sizes may hold a fraction, which QFont keeps only as a point size: a whole size is the
+    // font's pixel size, any other its point size at 96 dots per inch.
+    static void setPixelSize(QFont &font, qreal pixels);
+    static qreal pixelSize(const QFont &font);
+
     // A font with the same family, pixel size, weight, italic and underline that shares no
     // cached state with the given one: font engines must not be shared between threads.
     static QFont independentFont(const QFont &font);

@@ -1,5 +1,6 @@
 #include "components/text/TextCompDocument.h"
 
+#include "components/shared/CharStyle.h"
 #include "components/text/RichTextConverterContext.h"
 #include "core/util/Util.h"
 #include "project/HyperLink.h"
@@ -32,8 +33,7 @@ QString blockAlignment(const QTextBlock &block)
 
 QString pixelSize(const QFont &font)
 {
-    const double pixels = font.pointSizeF() > 0 ? font.pointSizeF() * 4 / 3 : font.pixelSize();
-    return Util::numberWithDecimals(pixels, 2, QLocale::c());
+    return Util::numberWithDecimals(CharStyle::pixelSize(font), 2, QLocale::c());
 }
 
 // The font variant as one tag value: a tag splits at blanks and ends at ">".

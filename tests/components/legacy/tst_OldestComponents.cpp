@@ -184,6 +184,7 @@ void tst_OldestComponents::richTextAndBlog()
     const QString items = QStringLiteral(
         "<data_depend_lang><OBJECT type=\"LanguageDependantDataRichText\"><lang val=\"en\"/>"
         "<rt_data><text val=\"&lt;font STYLE=&quot;font-size:16px;&quot;&gt;small "
+        "&lt;/font&gt;&lt;font STYLE=&quot;font-size:12.5px;&quot;&gt;smaller "
         "&lt;/font&gt;&lt;font STYLE=&quot;font-size:200px;&quot;&gt;big&lt;/font&gt;\"/>"
         "</rt_data></OBJECT></data_depend_lang>");
     const QString fields = QStringLiteral("<rect x=\"10\" y=\"20\" width=\"300\" "
@@ -214,9 +215,9 @@ void tst_OldestComponents::richTextAndBlog()
     }
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.first(), texts.last());
-    // 16 px and 200 px come through as 12 pt and 150 pt, which the current text stores in
+    // 16, 12.5 and 200 px come through as 12, 9.4 and 150 pt, which the current text stores in
     // pixels again; a size written with an exponent would be read as no size.
-    for (const char *size : {" s=16.00 ", " s=200.00 "})
+    for (const char *size : {" s=16.00 ", " s=12.53 ", " s=200.00 "})
         QVERIFY2(texts.first().contains(QLatin1String(size)), qPrintable(texts.first()));
 }
 

@@ -70,7 +70,7 @@ void tst_OldestPages::pageOfEveryOldestClass()
     QCOMPARE(componentClasses(page->components()), currentClasses);
     QVERIFY2(!debugViewText().contains(QLatin1String("0.wpml")), qPrintable(debugViewText()));
 
-    // 16 and 200 pixels come through as points and back as the same pixel sizes; each link
+    // 16, 12.5 and 200 pixels come through as 12, 9.4 and 150 points and back as pixels; each link
     // keeps its own address, link 10 too.
     auto *text = component<TlvxDataRichText>(page, 0);
     QVERIFY(text);
@@ -78,7 +78,7 @@ void tst_OldestPages::pageOfEveryOldestClass()
     if (!item)
         item = text->languageData(QString(), false);
     QVERIFY(item);
-    for (const char *part : {" s=16.00 ", " s=200.00 ", "lnk=http://example.org/1|",
+    for (const char *part : {" s=16.00 ", " s=12.53 ", " s=200.00 ", "lnk=http://example.org/1|",
                              "lnk=http://example.org/10|", "lnk=http://example.org/11|"})
         QVERIFY2(item->text().contains(QLatin1String(part)), qPrintable(part + item->text()));
 

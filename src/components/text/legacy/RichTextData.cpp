@@ -27,9 +27,9 @@ void applyMarkupStyle(const QByteArray &styleText, CharStyle &style)
         const QByteArray value = part.mid(colon + 1);
         if (name == "font-size") {
             bool ok = false;
-            const int size = QByteArray(value).replace("px", "").toInt(&ok);
+            const double size = QByteArray(value).replace("px", "").toDouble(&ok);
             if (ok && size > 0)
-                font.setPixelSize(size);
+                CharStyle::setPixelSize(font, size);
         } else if (name == "color") {
             style.setColor(Util::colorFromHex(QString::fromLatin1(value)));
         } else if (name == "font-family") {
