@@ -102,13 +102,7 @@ QString TlvxDataForm::phpFileName() const
 
 void TlvxDataForm::refreshPhpFileName()
 {
-    const QString name = phpFileName();
-    if (m_phpFileFormPost.definitionFileName() == name)
-        return;
-    FormFileNames::rename(m_phpFileFormPost, name);
-    // The script is published under its reference's name, the markup posts to the record's
-    // name: a renamed script is a new file, or the form would post to a script never written.
-    m_phpFileFormPost.updateReference();
+    FormFileNames::rename(m_phpFileFormPost, phpFileName());
 }
 
 void TlvxDataForm::updatePhpFile()

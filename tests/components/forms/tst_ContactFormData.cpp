@@ -135,6 +135,13 @@ void tst_ContactFormData::namesFollowResourceOperations()
     form.applyResourceOperation(&rename);
     QCOMPARE(form.postScript().definitionFileName(), form.phpFileName());
     QVERIFY(form.postScript().folder().isEmpty());
+    // The script is published under its reference's name: it follows the renaming, also when
+    // the form lands on another page.
+    QCOMPARE(form.postScript().reference().key(), form.phpFileName());
+    QVERIFY(FormTestData::placeOnPage(form, "other.wpml", "u1"));
+    form.applyResourceOperation(&rename);
+    QCOMPARE(form.postScript().definitionFileName(), form.phpFileName());
+    QCOMPARE(form.postScript().reference().key(), form.phpFileName());
 
     // A record already named so keeps its folder.
     form.postScript().setFolder("kept/");
