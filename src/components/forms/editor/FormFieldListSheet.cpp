@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -46,6 +47,17 @@ void padList(QStringList &list, int count)
     while (list.size() < count)
         list.append(QString());
 }
+
+// The editor of the role on the page, named after both ("wEmail_leDefault"); null when the
+// page has none.
+template<class T> T *editorOf(QWidget *page, const char *role)
+{
+    return page->findChild<T *>(page->objectName() + QLatin1Char('_') + QLatin1String(role));
+}
+
+// Label editors: a text for a label field, a line for the others; a check box field's line
+// names its boxes.
+const char *const labelLineRoles[] = {"leContent", "leText"};
 
 } // namespace
 
@@ -162,6 +174,84 @@ void FormFieldListSheet::setCurrentFieldIndex(int index)
     showCurrentField(-1);
 }
 
+QWidget *FormFieldListSheet::pageOfType(int type) const
+{
+    static const QHash<int, QString> pageNames{
+        {FormFieldItem::Label, QStringLiteral("wTextReadOnly")},
+        {FormFieldItem::Text, QStringLiteral("wTextEditable")},
+        {FormFieldItem::List, QStringLiteral("wMultipleChoice")},
+        {FormFieldItem::TextArea, QStringLiteral("wTextEditableWide")},
+        {FormFieldItem::Email, QStringLiteral("wEmail")},
+        {FormFieldItem::CheckBox, QStringLiteral("wCheckBox")}};
+    const QString name = pageNames.value(type);
+    return name.isEmpty() ? nullptr : m_widgets.pages->findChild<QWidget *>(name);
+}
+
+bool FormFieldListSheet::repairField(int, FormFieldItem &)
+{
+    return false;
+}
+
+void FormFieldListSheet::completeEntry(int, FieldEntry &) const
+{}
+
+void FormFieldListSheet::showFieldPage(QWidget *page, const FormFieldItem &field,
+                                       const FieldTexts &texts)
+{
+    if (auto *text = editorOf<QTextEdit>(page, "teContent"))
+        setPropertyIfDifferent(text, "plainText", texts.label);
+    for (const char *role : labelLineRoles) {
+        if (auto *line = editorOf<QLineEdit>(page, role))
+            setPropertyIfDifferent(line, "text", texts.label);
+    }
+    if (auto *line = editorOf<QLineEdit>(page, "leDefault"))
+        setPropertyIfDifferent(line, "text", texts.defaultValue);
+    if (auto *choices = editorOf<QComboBox>(page, "cbDefault"))
+        showChoices(choices, texts.values, texts.defaultValue);
+    if (auto *line = editorOf<QLineEdit>(page, "leValues"))
+        setPropertyIfDifferent(line, "text", texts.values);
+    // A height that is not offered is shown without a selection.
+    if (auto *heights = editorOf<QComboBox>(page, "cbHeight"))
+        setPropertyIfDifferent(heights, "currentIndex", heights->findData(field.height()));
+    if (auto *limit = editorOf<QSpinBox>(page, "sbMax"))
+        setPropertyIfDifferent(limit, "value", field.maxChar());
+    if (auto *mandatory = editorOf<QCheckBox>(page, "cbMandatory"))
+        setPropertyIfDifferent(mandatory, "checked", field.isMandatory());
+    if (auto *alignment = editorOf<GroupTextAlignmentButtonWidget>(page, "gtaButton"))
+        alignment->setValue(field.align());
+}
+
+FormFieldListSheet::FieldEntry FormFieldListSheet::readFieldPage(QWidget *page,
+                                                                 const FormFieldItem &field) const
+{
+    FieldEntry entry;
+    if (!page)
+        return entry;
+    if (auto *text = editorOf<QTextEdit>(page, "teContent"))
+        entry.label = text->toPlainText();
+    for (const char *role : labelLineRoles) {
+        if (auto *line = editorOf<QLineEdit>(page, role))
+            entry.label = line->text();
+    }
+    if (auto *line = editorOf<QLineEdit>(page, "leDefault"))
+        entry.defaultValue = line->text();
+    if (auto *choices = editorOf<QComboBox>(page, "cbDefault"))
+        entry.defaultValue = choices->currentText();
+    if (auto *line = editorOf<QLineEdit>(page, "leValues"))
+        entry.values = withListSeparator(line->text());
+    // A height the combo does not offer stays as it was.
+    if (auto *heights = editorOf<QComboBox>(page, "cbHeight"))
+        entry.height
+            = heights->currentIndex() >= 0 ? heights->currentData().toInt() : field.height();
+    if (auto *limit = editorOf<QSpinBox>(page, "sbMax"))
+        entry.maxChar = limit->value();
+    if (auto *mandatory = editorOf<QCheckBox>(page, "cbMandatory"))
+        entry.mandatory = mandatory->isChecked();
+    if (auto *alignment = editorOf<GroupTextAlignmentButtonWidget>(page, "gtaButton"))
+        entry.align = int(alignment->alignment());
+    return entry;
+}
+
 void FormFieldListSheet::setPropertyIfDifferent(QObject *object, const char *name,
                                                 const QVariant &value)
 {
@@ -220,7 +310,9 @@ void FormFieldListSheet::showCurrentField(int type)
         const QSignalBlocker blocker(m_widgets.types);
         m_widgets.types->setCurrentIndex(m_widgets.types->findData(type));
     }
-    if (QWidget *page = pageOfType(type))
+    const bool repaired = repairField(type, *field);
+    QWidget *page = pageOfType(type);
+    if (page)
         m_widgets.pages->setCurrentWidget(page);
 
     const QList<QWidget *> editors = m_widgets.pages->findChildren<QWidget *>();
@@ -230,7 +322,8 @@ void FormFieldListSheet::showCurrentField(int type)
     const FieldTexts shown{texts->labels().value(m_currentField),
                            texts->defaultValues().value(m_currentField),
                            texts->values().value(m_currentField)};
-    const bool repaired = showFieldPage(type, *field, shown);
+    if (page)
+        showFieldPage(page, *field, shown);
     for (int i = 0; i < editors.size(); ++i)
         editors.at(i)->blockSignals(wereBlocked.at(i));
 
@@ -248,7 +341,8 @@ void FormFieldListSheet::storeCurrentField(int type)
     if (type == -1)
         type = m_widgets.types->currentData().toInt();
     field->setType(type);
-    const FieldEntry entry = readFieldPage(type, *field);
+    FieldEntry entry = readFieldPage(pageOfType(type), *field);
+    completeEntry(type, entry);
 
     padTextLists();
     QStringList labels = texts->labels();

@@ -20,7 +20,8 @@ class TlvxLanguageDataContactForm;
 // field changes the record and the entry at the same index in each language's labels, default
 // values and values. The page of the current field's type shows the field and stores it on
 // every edit; each edit is one undoable property change. The kinds of form differ in their
-// pages, which the subclasses fill and read.
+// pages: a page and its editors are found by their names ("wTextEditable",
+// "wTextEditable_leDefault"), and a page shows and stores what it has editors for.
 class FormFieldListSheet : public WysiwygInspectorSheet
 {
     Q_OBJECT
@@ -56,6 +57,18 @@ protected:
     // The widgets every general sheet has, under the same names in each form.
     struct ListWidgets
     {
+        template<class Ui> static ListWidgets of(Ui *ui)
+        {
+            return {ui->sgbButtons,
+                    ui->tbAdd,
+                    ui->tbRemove,
+                    ui->tbUp,
+                    ui->tbDown,
+                    ui->cb_index_current_field,
+                    ui->cb_current_field_type,
+                    ui->swPages};
+        }
+
         StylizedButtonGroup *buttons;
         StylizedButtonV2 *add;
         StylizedButtonV2 *remove;
@@ -78,14 +91,6 @@ protected:
         int align = 4;
     };
 
-    // The texts of the current field in the edited language.
-    struct FieldTexts
-    {
-        QString label;
-        QString defaultValue;
-        QString values;
-    };
-
     explicit FormFieldListSheet(QWidget *parent = nullptr);
 
     // Called once the form's widgets exist: the list buttons, the five types every form has,
@@ -104,11 +109,11 @@ protected:
     void storeCurrentField(int type);
 
     // The page showing fields of the type; null for a type without a page.
-    virtual QWidget *pageOfType(int type) const = 0;
-    // Fills the page of the type, whose signals are blocked; true when the field's record had
-    // to be repaired to be shown.
-    virtual bool showFieldPage(int type, FormFieldItem &field, const FieldTexts &texts) = 0;
-    virtual FieldEntry readFieldPage(int type, const FormFieldItem &field) const = 0;
+    QWidget *pageOfType(int type) const;
+    // A kind's own repair of a record before it is shown; true when it changed the record.
+    virtual bool repairField(int type, FormFieldItem &field);
+    // A kind's own values for what the page of the type has no editor for.
+    virtual void completeEntry(int type, FieldEntry &entry) const;
 
     // Keeps an editor the user is typing in untouched when it already shows the value.
     static void setPropertyIfDifferent(QObject *object, const char *name, const QVariant &value);
@@ -118,6 +123,16 @@ protected:
     static QString withListSeparator(QString values);
 
 private:
+    // The texts of the current field in the edited language.
+    struct FieldTexts
+    {
+        QString label;
+        QString defaultValue;
+        QString values;
+    };
+
+    void showFieldPage(QWidget *page, const FormFieldItem &field, const FieldTexts &texts);
+    FieldEntry readFieldPage(QWidget *page, const FormFieldItem &field) const;
     // Every language's three lists hold at least one entry per field, so that the entries of
     // the fields can be read, replaced, inserted, removed and exchanged by index.
     void padTextLists();

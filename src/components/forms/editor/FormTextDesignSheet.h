@@ -27,6 +27,15 @@ protected:
     // The widgets every text design sheet has, under the same names in each form.
     struct DesignWidgets
     {
+        template<class Ui> static DesignWidgets of(Ui *ui)
+        {
+            return {ui->bt_field_bg_color, ui->bt_field_border_color, ui->bt_text_color_1,
+                    ui->comboSize,         ui->comboSize_1,           ui->group_text_style_button,
+                    ui->group_text_style,  ui->group_text_align,      ui->cb_display_reset_button,
+                    ui->groupBox_4,        ui->gridLayout_2,          ui->groupBox,
+                    ui->gridLayout_3};
+        }
+
         QWidget *fieldBgColor;
         QWidget *fieldBorderColor;
         QWidget *labelColor;

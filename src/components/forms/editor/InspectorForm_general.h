@@ -25,9 +25,10 @@ public:
     TlvxDataContactForm *boundForm() const { return m_form; }
 
 protected:
-    QWidget *pageOfType(int type) const override;
-    bool showFieldPage(int type, FormFieldItem &field, const FieldTexts &texts) override;
-    FieldEntry readFieldPage(int type, const FormFieldItem &field) const override;
+    // A text area needs a height of its own; older forms may have none.
+    bool repairField(int type, FormFieldItem &field) override;
+    // Check boxes have no character limit.
+    void completeEntry(int type, FieldEntry &entry) const override;
 
 private:
     std::unique_ptr<Ui::inspect_form_generalClass> ui;

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QComboBox;
 class TlvxDataForm;
 
 namespace Ui {
@@ -26,13 +25,10 @@ public:
     TlvxDataForm *boundForm() const { return m_form; }
 
 protected:
-    QWidget *pageOfType(int type) const override;
-    bool showFieldPage(int type, FormFieldItem &field, const FieldTexts &texts) override;
-    FieldEntry readFieldPage(int type, const FormFieldItem &field) const override;
+    // A field of a type without a page gets no height.
+    void completeEntry(int type, FieldEntry &entry) const override;
 
 private:
-    QComboBox *heightCombo(int type) const;
-
     std::unique_ptr<Ui::inspect_form_generalClassV3> ui;
     TlvxDataForm *m_form = nullptr;
 };

@@ -459,6 +459,10 @@ void tst_FormV3Editor::fieldPages_data()
         << "wTextReadOnly_teContent"
         << "0"
         << "one\ntwo" << QStringList({"one\ntwo", "", ""}) << QList<int>({25, 512, 0, 2});
+    QTest::newRow("label typed with a semicolon")
+        << 0 << "wTextReadOnly" << field([](FormV3FieldItem &) {}) << "wTextReadOnly_teContent"
+        << "0"
+        << "a;b" << QStringList({"a,b", "", ""}) << QList<int>({25, 512, 0, 4});
     QTest::newRow("text loses line breaks in its default")
         << 1 << "wTextEditable" << field([](FormV3FieldItem &f) { f.setHeight(40); })
         << "wTextEditable_leDefault"
