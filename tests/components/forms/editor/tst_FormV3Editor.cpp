@@ -11,6 +11,7 @@
 #include "editor/WysiwygTolvexView.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "widgets/ColorControlPicker.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -642,6 +643,18 @@ void tst_FormV3Editor::textDesignSheet()
     undoStack()->undo();
     QVERIFY(liveForm(item)->hasResetField());
     QCOMPARE(item->minimumSize().width(), width);
+
+    // Two forms whose field colours differ show no colour; one chosen is set in both at once.
+    WysiwygComponent *other = addForm();
+    liveForm(other)->fieldBgColor().setColor(Qt::red);
+    m_view->pageScene()->selectComponents({item, other});
+    auto *background = namedChild<ColorControlPicker>(design, "bt_field_bg_color");
+    QVERIFY(!background->color().isValid());
+    const int before = undoStack()->count();
+    background->setColorAndSendSignal(Qt::blue);
+    QCOMPARE(undoStack()->count(), before + 1);
+    QCOMPARE(liveForm(item)->fieldBgColor().toQColor(), QColor(Qt::blue));
+    QCOMPARE(liveForm(other)->fieldBgColor().toQColor(), QColor(Qt::blue));
 
     // A stored size outside the offered ones leaves the combo without a current item.
     TlvxModuleFormV3 module;
