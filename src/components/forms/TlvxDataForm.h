@@ -62,8 +62,10 @@ public:
     const FormV3PostFile &postFile() const { return m_phpFileFormPost; }
     QString formEmailTitle() const { return m_formEmailTitle; }
     void setFormEmailTitle(const QString &title) { m_formEmailTitle = title; }
+    QString &formEmailTitleField() { return m_formEmailTitle; }
     QString formEmail() const { return m_formEmail; }
     void setFormEmail(const QString &address) { m_formEmail = address; }
+    QString &formEmailField() { return m_formEmail; }
     TextStyle &fieldTextStyle() { return m_fieldTextStyle; }
     const TextStyle &fieldTextStyle() const { return m_fieldTextStyle; }
     TlvxColor &fieldBgColor() { return m_fieldBgColor; }
@@ -74,6 +76,7 @@ public:
     const ButtonGraphicProperties &buttonProperties() const { return m_formButtonProps; }
     bool hasResetField() const { return m_hasResetField; }
     void setHasResetField(bool on) { m_hasResetField = on; }
+    bool &hasResetFieldField() { return m_hasResetField; }
 
     const TextStyle &labelTextStyle() const override { return m_fieldTextStyle; }
     const TextStyle &buttonTextStyle() const override { return m_formButtonProps.textStyle(); }

@@ -3,7 +3,9 @@
 #include "components/forms/editor/Form5_SettingsDialog.h"
 #include "components/forms/editor/InspectorForm5_general.h"
 #include "components/forms/editor/InspectorForm_general.h"
+#include "components/forms/editor/InspectorForm_generalV3.h"
 #include "components/forms/editor/InspectorForm_text_design.h"
+#include "components/forms/editor/InspectorForm_text_designV3.h"
 #include "components/forms/editor/TlvxModuleForm.h"
 #include "components/forms/editor/TlvxModuleForm5.h"
 #include "components/forms/editor/TlvxModuleFormV3.h"
@@ -22,6 +24,9 @@ void registerFormsEditor()
     InspectorSheetRegistry::add<InspectorForm_general>(QStringLiteral("InspectorForm_general"));
     InspectorSheetRegistry::add<InspectorForm_text_design>(
         QStringLiteral("InspectorForm_text_design"));
+    InspectorSheetRegistry::add<InspectorForm_generalV3>(QStringLiteral("InspectorForm_generalV3"));
+    InspectorSheetRegistry::add<InspectorForm_text_designV3>(
+        QStringLiteral("InspectorForm_text_designV3"));
     InspectorSheetRegistry::add<InspectorForm5_general>(QStringLiteral("InspectorForm5_general"));
     InspectorForm5_general::setFormDesigner(&Form5_SettingsDialog::design);
 }

@@ -30,6 +30,11 @@ TlvxDataForm *TlvxModuleFormV3::formData() const
     return dynamic_cast<TlvxDataForm *>(getData());
 }
 
+TlvxDataForm *TlvxModuleFormV3::boundForm(WysiwygDataGeneric *data, WysiwygModuleGeneric *module)
+{
+    return qobject_cast<TlvxModuleFormV3 *>(module) ? dynamic_cast<TlvxDataForm *>(data) : nullptr;
+}
+
 QSize TlvxModuleFormV3::minimumFormSize(const TlvxDataForm *form)
 {
     if (!form)
@@ -149,7 +154,9 @@ void TlvxModuleFormV3::paint(QPainter *painter)
 
 QStringList TlvxModuleFormV3::inspectorSheetNames() const
 {
-    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
+    return {QStringLiteral("InspectorForm_generalV3"),
+            QStringLiteral("InspectorForm_text_designV3"),
+            QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
             QStringLiteral("InspectorGeometry")};
 }
 

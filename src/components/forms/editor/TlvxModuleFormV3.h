@@ -25,6 +25,8 @@ public:
     int borderWidth(const WysiwygDataGeneric *data) const override;
 
     TlvxDataForm *formData() const;
+    // The form the sheets edit: the data, when the module is a mail form's; else null.
+    static TlvxDataForm *boundForm(WysiwygDataGeneric *data, WysiwygModuleGeneric *module);
     // The margins, the rows and the buttons; a null form gives an empty size.
     static QSize minimumFormSize(const TlvxDataForm *form);
 
