@@ -1,0 +1,94 @@
+#include "InstallerSite.h"
+
+#include "PhpTool.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+QJsonObject InstallerSite::Reply::json() const
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+bool InstallerSite::start()
+{
+    if (PhpTool::program().isEmpty() || !m_folder.isValid() || !QDir().mkpath(root()))
+        return false;
+    QStringList arguments{QStringLiteral("PHP_CLI_SERVER_WORKERS=4"), PhpTool::program()};
+    arguments += PhpTool::serverArguments(root(), 0, m_sessions.path());
+    return m_server.start(
+        QStringLiteral("/usr/bin/env"), arguments,
+        QRegularExpression(QStringLiteral("Development Server \\(http://127.0.0.1:(\\d+)\\)")));
+}
+
+bool InstallerSite::uploadScripts()
+{
+    const QString resources = QStringLiteral(":/prestashop/installer");
+    QDirIterator it(resources, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        const QString suffix = file.suffix().toLower();
+        if (suffix == QLatin1String("sh") || suffix == QLatin1String("xml"))
+            continue;
+        if (suffix == QLatin1String("zip")
+            && file.fileName().compare(QLatin1String("zip-test.zip"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString target = scriptsFolder() + file.filePath().mid(resources.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        if (!QFile::copy(file.filePath(), target))
+            return false;
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
+    return true;
+}
+
+bool InstallerSite::writeToken(const QString &token)
+{
+    QFile file(scriptsFolder() + QStringLiteral("/vq-token.php"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("<?php\n$vqToken = '%1';\n?>\n").arg(token).toUtf8());
+    return true;
+}
+
+namespace {
+
+QByteArray encoded(const InstallerSite::Items &items)
+{
+    QByteArrayList pairs;
+    for (const auto &item : items)
+        pairs.append(QUrl::toPercentEncoding(item.first) + '='
+                     + QUrl::toPercentEncoding(item.second));
+    return pairs.join('&');
+}
+
+} // namespace
+
+InstallerSite::Reply InstallerSite::post(const Items &form, const Items &query)
+{
+    QUrl url(QStringLiteral("http://127.0.0.1:%1/autotests/index.php").arg(m_server.port()));
+    if (!query.isEmpty())
+        url.setQuery(QString::fromLatin1(encoded(query)), QUrl::StrictMode);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = m_network.post(request, encoded(form));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    Reply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.body = reply->readAll();
+    reply->deleteLater();
+    return result;
+}
+
+InstallerSite::Reply InstallerSite::service(const QString &name, const Items &parameters)
+{
+    Items form{{QStringLiteral("service"), name}, {QStringLiteral("token"), token()}};
+    return post(form + parameters);
+}
