@@ -68,23 +68,47 @@ QByteArray encoded(const InstallerSite::Items &items)
 
 } // namespace
 
-InstallerSite::Reply InstallerSite::post(const Items &form, const Items &query)
+QString InstallerSite::address(const QString &path) const
 {
-    QUrl url(QStringLiteral("http://127.0.0.1:%1/autotests/index.php").arg(m_server.port()));
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.port()).arg(path);
+}
+
+InstallerSite::Reply InstallerSite::send(const QString &path, const Items &query,
+                                         const QByteArray *form)
+{
+    QUrl url(address(path));
     if (!query.isEmpty())
         url.setQuery(QString::fromLatin1(encoded(query)), QUrl::StrictMode);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = m_network.post(request, encoded(form));
+    QNetworkReply *reply = form ? m_network.post(request, *form) : m_network.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
     Reply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     result.body = reply->readAll();
     reply->deleteLater();
     return result;
+}
+
+InstallerSite::Reply InstallerSite::post(const Items &form, const Items &query)
+{
+    return postTo(QStringLiteral("autotests/index.php"), form, query);
+}
+
+InstallerSite::Reply InstallerSite::postTo(const QString &path, const Items &form,
+                                           const Items &query)
+{
+    const QByteArray body = encoded(form);
+    return send(path, query, &body);
+}
+
+InstallerSite::Reply InstallerSite::get(const QString &path, const Items &query)
+{
+    return send(path, query, nullptr);
 }
 
 InstallerSite::Reply InstallerSite::service(const QString &name, const Items &parameters)

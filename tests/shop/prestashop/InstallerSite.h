@@ -16,6 +16,7 @@ public:
     struct Reply
     {
         int status = 0;
+        QString contentType;
         QByteArray body;
         QJsonObject json() const;
     };
@@ -33,14 +34,20 @@ public:
     bool writeToken(const QString &token);
 
     using Items = QList<QPair<QString, QString>>;
-    // Posts the form items to the entry script; the query items travel in the address.
+    // Posts the form items to the installer's entry script; the query items travel in the address.
     Reply post(const Items &form, const Items &query = {});
+    // Posts to, or gets, a script of the web root ("shop/vq/index.php").
+    Reply postTo(const QString &path, const Items &form, const Items &query = {});
+    Reply get(const QString &path, const Items &query);
+    QString address(const QString &path) const;
     // Posts a service with the job's token and the parameters.
     Reply service(const QString &name, const Items &parameters = {});
 
     static QString token() { return QStringLiteral("{5d8c4f8e-1b2a-4c3d-9e8f-0a1b2c3d4e5f}"); }
 
 private:
+    Reply send(const QString &path, const Items &query, const QByteArray *form);
+
     QTemporaryDir m_folder;
     QTemporaryDir m_sessions;
     LoopbackPeer m_server;
