@@ -2,6 +2,8 @@
 
 #include "PhpTool.h"
 
+#include "shop/prestashop/UnzipThread.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -44,6 +46,35 @@ bool InstallerSite::uploadScripts()
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     }
     return true;
+}
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
+bool InstallerSite::installStore(const QString &folder, quint16 databasePort,
+                                 const QByteArray &securityToken)
+{
+    const QString shop = root() + QLatin1Char('/') + folder;
+    const QByteArray settings = QStringLiteral("<?php\ndefine('_DB_SERVER_', '127.0.0.1:%1');\n"
+                                               "define('_DB_NAME_', 'shop');\n"
+                                               "define('_DB_USER_', 'shop');\n"
+                                               "define('_DB_PASSWD_', 'secret');\n"
+                                               "define('_DB_PREFIX_', 'ps_');\n"
+                                               "define('_PS_VERSION_', '1.5.2.0');\n")
+                                    .arg(databasePort)
+                                    .toUtf8();
+    return UnzipThread::unzip(QStringLiteral(":/prestashop/installer/vq-api-1.5.2.0.zip"), shop)
+           && writeFile(shop + QStringLiteral("/config/settings.inc.php"), settings)
+           && writeFile(shop + QStringLiteral("/vq/vq-security-token.php"),
+                        "<?php\n$vqSecurityToken = '" + securityToken + "';\n");
 }
 
 bool InstallerSite::writeToken(const QString &token)

@@ -30,6 +30,10 @@ public:
 
     // Copies the installer files that go to the server into the scripts folder.
     bool uploadScripts();
+    // A store stand-in in the folder of the web root: the interface unpacked from its archive into
+    // "vq", the store's settings naming the database on the port, and the interface's security
+    // token.
+    bool installStore(const QString &folder, quint16 databasePort, const QByteArray &securityToken);
     // Writes the token file of a job with that token.
     bool writeToken(const QString &token);
 

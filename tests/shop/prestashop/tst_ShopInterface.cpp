@@ -1,5 +1,3 @@
-#include "shop/prestashop/UnzipThread.h"
-
 #include "HeadlessBrowser.h"
 #include "InstallerSite.h"
 #include "LoopbackPeer.h"
@@ -56,18 +54,8 @@ void tst_ShopInterface::initTestCase()
     if (PhpTool::program().isEmpty())
         QSKIP("php is not installed");
     QVERIFY(m_site.start());
+    QVERIFY(m_site.installStore(QStringLiteral("shop"), LoopbackPeer::unusedPort(), securityToken));
     const QString shop = m_site.root() + QStringLiteral("/shop");
-    QVERIFY(UnzipThread::unzip(QStringLiteral(":/prestashop/installer/vq-api-1.5.2.0.zip"), shop));
-    QVERIFY(writeFile(shop + QStringLiteral("/config/settings.inc.php"),
-                      QStringLiteral("<?php\ndefine('_DB_SERVER_', '127.0.0.1:%1');\n"
-                                     "define('_DB_NAME_', 'shop');\ndefine('_DB_USER_', 'shop');\n"
-                                     "define('_DB_PASSWD_', 'secret');\n"
-                                     "define('_DB_PREFIX_', 'ps_');\n"
-                                     "define('_PS_VERSION_', '1.5.2.0');\n")
-                          .arg(LoopbackPeer::unusedPort())
-                          .toUtf8()));
-    QVERIFY(writeFile(shop + QStringLiteral("/vq/vq-security-token.php"),
-                      "<?php\n$vqSecurityToken = '" + securityToken + "';\n"));
     QVERIFY(writeFile(shop + QStringLiteral("/admin4821/index.php"), "<?php\n"));
     QVERIFY(writeFile(shop + QStringLiteral("/admin4821/ajax-tab.php"), "<?php\n"));
     QVERIFY(writeFile(m_site.root() + QStringLiteral("/other/vq/WInfo.php"), "<?php\n"));
