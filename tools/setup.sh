@@ -15,6 +15,9 @@ packages=(
     # test peers and fonts used by the tests
     libxml2-utils python3 python3-pyftpdlib python3-openssl openssh-server socat openssl imagemagick
     libjpeg-turbo-progs chromium sox lame apache2-bin apache2-utils curl php-cli php-mysql unzip lftp iproute2
+    # the shop installer scripts: their autotests unpack, download and draw; the interface reads a
+    # store database (MariaDB) and the country and language lists come from iso-codes
+    php-zip php-curl php-gd mariadb-server iso-codes
     fonts-dejavu-core fonts-liberation
     # web libraries that generated sites load (copied into the application data by the build)
     libjs-jquery libjs-jquery-mousewheel libjs-jquery-fancybox libjs-jquery-easing libjs-excanvas

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppVersion.h"
+#include "core/util/AppVersion.h"
 #include "app/UIUpdate.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/AppVersion.h"
+#include "core/util/AppVersion.h"
 
 #include "core/xml/XmlMappingContext.h"
 
