@@ -43,16 +43,22 @@ QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *
 {
     int depth = 0;
     int deepest = 0;
+    // Most documents hold no raw whitespace inside values: they are returned without a copy, and
+    // a document that does is copied in runs between the rewritten characters.
     QByteArray result;
-    result.reserve(xml.size());
+    qsizetype copied = 0;
+    const auto replace = [&](qsizetype at, const char *reference) {
+        if (result.isNull())
+            result.reserve(xml.size() + 64);
+        result.append(xml.constData() + copied, at - copied);
+        result.append(reference);
+        copied = at + 1;
+    };
     qsizetype i = 0;
     while (i < xml.size()) {
         const qsizetype tagStart = xml.indexOf('<', i);
-        if (tagStart < 0) {
-            result.append(xml.mid(i));
+        if (tagStart < 0)
             break;
-        }
-        result.append(xml.mid(i, tagStart - i));
         qsizetype end;
         if (startsAt(xml, tagStart, "<!--"))
             end = skipPast(xml, tagStart + 4, "-->");
@@ -65,7 +71,6 @@ QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *
         else
             end = -1;
         if (end >= 0) {
-            result.append(xml.mid(tagStart, end - tagStart));
             i = end;
             continue;
         }
@@ -79,22 +84,20 @@ QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *
             if (quote) {
                 switch (c) {
                 case '\t':
-                    result.append("&#9;");
+                    replace(i, "&#9;");
                     break;
                 case '\n':
-                    result.append("&#10;");
+                    replace(i, "&#10;");
                     break;
                 case '\r':
-                    result.append("&#13;");
+                    replace(i, "&#13;");
                     break;
                 default:
                     if (c == quote)
                         quote = 0;
-                    result.append(c);
                 }
                 continue;
             }
-            result.append(c);
             if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '>') {
@@ -112,5 +115,8 @@ QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *
     }
     if (maximumDepth)
         *maximumDepth = deepest;
+    if (result.isNull())
+        return xml;
+    result.append(xml.constData() + copied, xml.size() - copied);
     return result;
 }
