@@ -53,9 +53,16 @@ void tst_Util::uniqueId()
     for (const auto &[first, second] : moments)
         QVERIFY2(Util::uniqueId(first) != Util::uniqueId(second),
                  qPrintable(first.toString(Qt::ISODateWithMs)));
+    // The id of the moment is that of the local time, read between two clock readings.
+    const QDateTime before = QDateTime::currentDateTime();
     const QString now = Util::uniqueId();
-    QVERIFY(!now.isEmpty());
+    const QDateTime after = QDateTime::currentDateTime();
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-z]+$")).match(now).hasMatch());
+    const auto value = [](const QString &id) {
+        return id.toULongLong(nullptr, 36);
+    };
+    QVERIFY(value(Util::uniqueId(before)) <= value(now));
+    QVERIFY(value(now) <= value(Util::uniqueId(after)));
 }
 
 void tst_Util::colorFromHex_data()

@@ -7,6 +7,7 @@
 #include "core/xml/XmlMappingVector.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -126,6 +127,9 @@ private slots:
     void rawWhitespaceInAttributes();
     void attributeEscaper_data();
     void attributeEscaper();
+    void blankTextLeftOut();
+    void preparedDocumentReadsTheSame_data();
+    void preparedDocumentReadsTheSame();
     void readIgnoresOrderAndTakesFirst();
     void loadMissingFile();
     void loadBrokenFile();
@@ -268,6 +272,40 @@ void tst_XmlMapping::attributeEscaper()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     QCOMPARE(XmlAttributeEscaper::escapeRawWhitespace(input), expected);
+}
+
+void tst_XmlMapping::blankTextLeftOut()
+{
+    QCOMPARE(XmlAttributeEscaper::prepareForParsing(
+                 "<?xml version=\"1.0\"?>\n<a>\r\n  <b x=\"1\n\"/>\n\t"
+                 "<c> t </c>\n</a>\n"),
+             QByteArray("<?xml version=\"1.0\"?><a><b x=\"1&#10;\"/><c> t </c></a>\n"));
+}
+
+void tst_XmlMapping::preparedDocumentReadsTheSame_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::newRow("indented") << QByteArray("<a>\n  <b v=\"x\"/>\n  <c>\n    <d/>\n  </c>\n</a>");
+    QTest::newRow("text with blanks") << QByteArray("<a>  x  <b/>  y  </a>");
+    QTest::newRow("blanks around comment and cdata")
+        << QByteArray("<a> <!-- c --> <![CDATA[  ]]> <b/> <![CDATA[ z ]]> </a>");
+    QTest::newRow("blanks around a reference") << QByteArray("<a> &amp; <b/> &#32; </a>");
+    QTest::newRow("greater-than in a value") << QByteArray("<a x=\"1 > 2\">  <b/>  </a>");
+    QTest::newRow("preserved space") << QByteArray("<a xml:space=\"preserve\">   <b/>  </a>");
+    QTest::newRow("document type")
+        << QByteArray("<!DOCTYPE a [ <!ENTITY e \"v\"> ]>\n<a>  <b/>  </a>");
+    QTest::newRow("blanks before the declaration") << QByteArray("  \n<?xml version=\"1.0\"?><a/>");
+    QTest::newRow("not well formed") << QByteArray("<a>  <b>  </a>");
+}
+
+void tst_XmlMapping::preparedDocumentReadsTheSame()
+{
+    QFETCH(QByteArray, xml);
+    QDomDocument original;
+    QDomDocument prepared;
+    const bool read = original.setContent(xml);
+    QCOMPARE(prepared.setContent(XmlAttributeEscaper::prepareForParsing(xml)), read);
+    QCOMPARE(prepared.toString(-1), original.toString(-1));
 }
 
 void tst_XmlMapping::readIgnoresOrderAndTakesFirst()

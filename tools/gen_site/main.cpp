@@ -8,6 +8,7 @@
 // Exit status: 0 when every file was built, 1 when one failed, 2 when the pass was stopped
 // (SIGINT or SIGTERM), 3 on bad arguments or a site that cannot be opened.
 
+#include "core/util/HeapPolicy.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -46,6 +47,7 @@ void print(FILE *stream, const QString &line)
 
 int main(int argc, char *argv[])
 {
+    HeapPolicy::keepFreedMemory();
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;

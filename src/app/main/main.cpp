@@ -8,6 +8,7 @@
 #include "app/WebAdmin.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/HeapPolicy.h"
 #include "core/util/SystemUtil.h"
 #include "editor/TlvxLinkWidget.h"
 #include "help/HelpSystem.h"
@@ -51,6 +52,7 @@ void showAlreadyStarted()
 
 int main(int argc, char *argv[])
 {
+    HeapPolicy::keepFreedMemory();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));

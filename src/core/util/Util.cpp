@@ -71,23 +71,47 @@ bool keepRectInside(const Rect &bound, const Rect &rect, Point &offset, Right ri
 
 } // namespace
 
-QString uniqueId()
-{
-    return uniqueId(QDateTime::currentDateTime());
-}
+namespace {
 
-QString uniqueId(const QDateTime &at)
+// Each field padded to its full width (two digits, three for the milliseconds) and read as one
+// decimal number: without padding, 11 January and 1 November would give the same digits.
+QString uniqueIdOf(const QDate &date, const QTime &time)
 {
-    // Each field padded to its full width (two digits, three for the milliseconds) and read as
-    // one decimal number: without padding, 11 January and 1 November would give the same digits.
-    const QDate date = at.date();
-    const QTime time = at.time();
     QString digits;
     for (int field :
          {date.year() % 100, date.month(), date.day(), time.hour(), time.minute(), time.second()})
         digits += QString::number(field).rightJustified(2, u'0');
     digits += QString::number(time.msec()).rightJustified(3, u'0');
     return QString::number(digits.toULongLong(), 36);
+}
+
+} // namespace
+
+QString uniqueId()
+{
+    // Every component made, also each one a page reading creates, takes an id: the local time
+    // is worked out once a minute per thread (each conversion reads the system's time zone under
+    // a process-wide lock), and a zone's offset never changes within a minute.
+    constexpr qint64 minute = 60 * 1000;
+    thread_local qint64 minuteStart = std::numeric_limits<qint64>::min();
+    thread_local QDateTime localAtStart;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 start = now - ((now % minute) + minute) % minute;
+    if (start != minuteStart) {
+        localAtStart = QDateTime::fromMSecsSinceEpoch(start);
+        minuteStart = start;
+    }
+    QDate date = localAtStart.date();
+    const QTime startTime = localAtStart.time();
+    const QTime time = startTime.addMSecs(int(now - start));
+    if (time < startTime)
+        date = date.addDays(1);
+    return uniqueIdOf(date, time);
+}
+
+QString uniqueId(const QDateTime &at)
+{
+    return uniqueIdOf(at.date(), at.time());
 }
 
 QColor colorFromHex(const QString &text)

@@ -1,5 +1,7 @@
 #include "core/xml/XmlAttributeEscaper.h"
 
+#include <cstring>
+
 namespace {
 
 // Index just after the first occurrence of terminator at or after from, or the end.
@@ -37,68 +39,87 @@ bool startsAt(const QByteArray &xml, qsizetype pos, const char *text)
     return QByteArrayView(xml).sliced(pos).startsWith(text);
 }
 
-} // namespace
+bool isBlank(const char *from, const char *to)
+{
+    for (; from < to; ++from) {
+        if (*from != ' ' && *from != '\n' && *from != '\t' && *from != '\r')
+            return false;
+    }
+    return true;
+}
 
-QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *maximumDepth)
+QByteArray rewritten(const QByteArray &xml, int *maximumDepth, bool dropBlankText)
 {
     int depth = 0;
     int deepest = 0;
+    // A document with nothing to rewrite is returned without a copy; any other is copied in runs
+    // between the rewritten or left-out characters.
     QByteArray result;
-    result.reserve(xml.size());
+    qsizetype copied = 0;
+    const auto replace = [&](qsizetype from, qsizetype to, const char *replacement) {
+        if (result.isNull())
+            result.reserve(xml.size() + 64);
+        result.append(xml.constData() + copied, from - copied);
+        result.append(replacement);
+        copied = to;
+    };
+    const char *data = xml.constData();
+    const qsizetype size = xml.size();
     qsizetype i = 0;
-    while (i < xml.size()) {
-        const qsizetype tagStart = xml.indexOf('<', i);
-        if (tagStart < 0) {
-            result.append(xml.mid(i));
+    while (i < size) {
+        const auto *found = static_cast<const char *>(std::memchr(data + i, '<', size_t(size - i)));
+        if (!found)
             break;
+        const qsizetype tagStart = found - data;
+        // Blanks between two tags never reach the document, and the parser reads them one
+        // character at a time; blanks at the very start stay, where they make a declaration
+        // that follows an error.
+        if (dropBlankText && i > 0 && tagStart > i && isBlank(data + i, found))
+            replace(i, tagStart, "");
+        const char next = tagStart + 1 < size ? data[tagStart + 1] : '\0';
+        qsizetype end = -1;
+        if (next == '!' || next == '?') {
+            if (startsAt(xml, tagStart, "<!--"))
+                end = skipPast(xml, tagStart + 4, "-->");
+            else if (startsAt(xml, tagStart, "<![CDATA["))
+                end = skipPast(xml, tagStart + 9, "]]>");
+            else if (next == '?')
+                end = skipPast(xml, tagStart + 2, "?>");
+            else
+                end = skipDeclaration(xml, tagStart + 2);
         }
-        result.append(xml.mid(i, tagStart - i));
-        qsizetype end;
-        if (startsAt(xml, tagStart, "<!--"))
-            end = skipPast(xml, tagStart + 4, "-->");
-        else if (startsAt(xml, tagStart, "<![CDATA["))
-            end = skipPast(xml, tagStart + 9, "]]>");
-        else if (startsAt(xml, tagStart, "<?"))
-            end = skipPast(xml, tagStart + 2, "?>");
-        else if (startsAt(xml, tagStart, "<!"))
-            end = skipDeclaration(xml, tagStart + 2);
-        else
-            end = -1;
         if (end >= 0) {
-            result.append(xml.mid(tagStart, end - tagStart));
             i = end;
             continue;
         }
         // An element tag: rewrite the whitespace inside its quoted values up to its closing '>'.
-        const bool closing = startsAt(xml, tagStart, "</");
+        const bool closing = next == '/';
         bool empty = false;
         char quote = 0;
         i = tagStart;
-        for (; i < xml.size(); ++i) {
-            const char c = xml.at(i);
+        for (; i < size; ++i) {
+            const char c = data[i];
             if (quote) {
                 switch (c) {
                 case '\t':
-                    result.append("&#9;");
+                    replace(i, i + 1, "&#9;");
                     break;
                 case '\n':
-                    result.append("&#10;");
+                    replace(i, i + 1, "&#10;");
                     break;
                 case '\r':
-                    result.append("&#13;");
+                    replace(i, i + 1, "&#13;");
                     break;
                 default:
                     if (c == quote)
                         quote = 0;
-                    result.append(c);
                 }
                 continue;
             }
-            result.append(c);
             if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '>') {
-                empty = i > tagStart && xml.at(i - 1) == '/';
+                empty = i > tagStart && data[i - 1] == '/';
                 ++i;
                 break;
             }
@@ -112,5 +133,20 @@ QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *
     }
     if (maximumDepth)
         *maximumDepth = deepest;
+    if (result.isNull())
+        return xml;
+    result.append(xml.constData() + copied, xml.size() - copied);
     return result;
+}
+
+} // namespace
+
+QByteArray XmlAttributeEscaper::escapeRawWhitespace(const QByteArray &xml, int *maximumDepth)
+{
+    return rewritten(xml, maximumDepth, false);
+}
+
+QByteArray XmlAttributeEscaper::prepareForParsing(const QByteArray &xml, int *maximumDepth)
+{
+    return rewritten(xml, maximumDepth, true);
 }

@@ -12,4 +12,7 @@ class XmlAttributeEscaper
 {
 public:
     static QByteArray escapeRawWhitespace(const QByteArray &xml, int *maximumDepth = nullptr);
+    // The same, and text made only of blanks between two tags, which a document never holds, is
+    // left out: the parser then has a third less to read in an indented file.
+    static QByteArray prepareForParsing(const QByteArray &xml, int *maximumDepth = nullptr);
 };

@@ -120,9 +120,17 @@ QByteArray XmlCharacterFilter::allowedDocument(const QByteArray &xml, qsizetype 
     QByteArray result;
     qsizetype left = 0;
     qsizetype copied = 0;
-    for (qsizetype i = 0; i < xml.size();) {
-        qsizetype skipped = isRawControl(uchar(xml.at(i))) ? 1 : 0;
-        if (skipped == 0 && (xml.at(i) == '&' || uchar(xml.at(i)) >= 0xed))
+    const char *data = xml.constData();
+    const qsizetype size = xml.size();
+    for (qsizetype i = 0; i < size;) {
+        const auto byte = uchar(data[i]);
+        // Nearly every byte is printable ASCII or the start of an ordinary UTF-8 sequence.
+        if (byte >= 0x20 && byte != '&' && byte < 0xed) {
+            ++i;
+            continue;
+        }
+        qsizetype skipped = isRawControl(byte) ? 1 : 0;
+        if (skipped == 0 && (byte == '&' || byte >= 0xed))
             skipped = qMax(forbiddenSequence(xml, i), forbiddenReference(xml, i));
         if (skipped == 0) {
             ++i;

@@ -11,7 +11,7 @@ namespace {
 bool setContent(const QByteArray &xml, QDomDocument &document, XmlDocumentParser::Failure *failure)
 {
     int depth = 0;
-    const QByteArray escaped = XmlAttributeEscaper::escapeRawWhitespace(xml, &depth);
+    const QByteArray escaped = XmlAttributeEscaper::prepareForParsing(xml, &depth);
     if (depth > XmlDocumentParser::maximumDepth) {
         if (failure) {
             failure->message = QStringLiteral("elements nested more than %1 levels deep")

@@ -7,6 +7,7 @@
 
 #include "../../../tests/project/ComponentTestClasses.h"
 #include "../common/TimedGeneration.h"
+#include "core/util/HeapPolicy.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -63,6 +64,8 @@ bool savePage(WebProject *project, const QString &name, int boxes, int seed,
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program has it.
+    HeapPolicy::keepFreedMemory();
     QCoreApplication app(argc, argv);
     registerComponentTestClasses();
 

@@ -1,0 +1,12 @@
+#pragma once
+
+// How the process's heap gives memory back to the system.
+namespace HeapPolicy {
+
+// Reading a page builds and frees tens of thousands of small blocks; with the C library's
+// defaults each page's release hands the top of the heap back to the system and the next page
+// asks for it again, a system call whose page-table flush stops every thread of the process.
+// Called once at start-up, before any thread: freed memory is kept for reuse up to a bound.
+void keepFreedMemory();
+
+} // namespace HeapPolicy
