@@ -410,7 +410,7 @@ void WysiwygTolvexView::editPageProperties(const QString &defaultTab)
     const HyperLink &saleCondition = MarketOptions::options(project)->link_sale_condition;
     if (choice.properties.customPageName() != keptName && saleCondition.isInternalPageLink()
         && saleCondition.getUrl() == page->fileName())
-        project->setSiteFileModified(QStringLiteral("vq_site_global_settings.js"));
+        project->setSiteFileModified(WebProject::siteGlobalSettingsKey);
     if (SearchIndexContainer *index = project->searchIndexContainer())
         index->setModified();
     if (SitemapContainer *sitemap = project->sitemap())

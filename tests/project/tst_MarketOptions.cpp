@@ -478,6 +478,10 @@ void tst_MarketOptions::referenceOperationsWriteBack()
     QVERIFY(files.collectedNames().contains("pay.php"));
     QCOMPARE(QFileInfo(path).lastModified(), written);
 
+    // The terms of sale count as a link to their own page only.
+    QVERIFY(site.pagesLinkingTo("3.wpml").contains("3.wpml"));
+    QVERIFY(!site.pagesLinkingTo("1.wpml").contains("3.wpml"));
+
     // The link to a page removed from the site goes from the file too.
     ResourceReferenceOperation clearLinks;
     clearLinks.initRemoveLinkInternalPages("3.wpml");
