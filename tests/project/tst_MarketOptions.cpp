@@ -359,6 +359,19 @@ void tst_MarketOptions::bindingReadsOnce()
     QCOMPARE(second->prefix_order_number, QStringLiteral("once-"));
     MarketOptions::reload(&site.project);
     QCOMPARE(second->prefix_order_number, QStringLiteral("vq-"));
+
+    // A project without a folder reads and writes nothing in the working folder.
+    const QString kept = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(site.project.projectContext().projectPath()));
+    QVERIFY(writeBytes(MarketOptions::fileName,
+                       wrapper + "<prefix_order_number val=\"cwd-\"/>\n</MarketOptions>\n"));
+    WebProject folderless;
+    MarketOptions *options = MarketOptions::options(&folderless);
+    QCOMPARE(options->prefix_order_number, QStringLiteral("vq-"));
+    options->prefix_order_number = "changed-";
+    QVERIFY(!MarketOptions::save());
+    QVERIFY(!fileContent(MarketOptions::fileName).contains("changed-"));
+    QDir::setCurrent(kept);
 }
 
 void tst_MarketOptions::currencyDefault_data()

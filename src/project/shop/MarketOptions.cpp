@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -142,8 +143,10 @@ void MarketOptions::reload(WebProject *proj)
     const QString path = settingsFilePath(proj);
     shared = MarketOptions();
     shared.m_filePath = path;
+    // A project without a folder has no file: nothing is read from the working folder.
     QString error;
-    if (path.isEmpty() || !QFileInfo::exists(path) || shared.loadFromFile(path, rootName, &error))
+    if (QDir::isRelativePath(path) || !QFileInfo::exists(path)
+        || shared.loadFromFile(path, rootName, &error))
         return;
     // A file that is there but does not load keeps the defaults; it is kept aside first, so the
     // next save of the defaults does not destroy the accounts and scripts it may still hold.
@@ -175,7 +178,7 @@ bool MarketOptions::save()
     QMutexLocker lock(&sharedMutex());
     const MarketOptions &shared = sharedRecord();
     QString error;
-    if (!shared.m_filePath.isEmpty() && shared.writeFile(shared.m_filePath, &error))
+    if (QDir::isAbsolutePath(shared.m_filePath) && shared.writeFile(shared.m_filePath, &error))
         return true;
     qDebug().noquote() << "MarketOptions::save: cannot write" << shared.m_filePath << "(" << error
                        << ")";
