@@ -226,6 +226,9 @@ QList<HyperLink *> MarketOptions::links()
 
 void MarketOptions::runReferenceOperation(ResourceReferenceOperation *op)
 {
+    // The shared record first holds the options of the project the operation runs over.
+    if (this == &sharedRecord() && op->project() && !offGuiThread())
+        options(op->project());
     const QString linkTag = QStringLiteral("link");
     const QList<HyperLink *> all = links();
     QStringList before;
