@@ -27,6 +27,7 @@
 #include "project/VirtualFileRecord.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "project/shop/MarketOptions.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAction>
@@ -405,6 +406,11 @@ void WysiwygTolvexView::editPageProperties(const QString &defaultTab)
     page->setProtected(choice.protectedPage);
     if (choice.protectedPage != keptProtection)
         page->updateSearchIndex();
+    // The settings script carries the address of the shop's terms of sale.
+    const HyperLink &saleCondition = MarketOptions::options(project)->link_sale_condition;
+    if (choice.properties.customPageName() != keptName && saleCondition.isInternalPageLink()
+        && saleCondition.getUrl() == page->fileName())
+        project->setSiteFileModified(WebProject::siteGlobalSettingsKey);
     if (SearchIndexContainer *index = project->searchIndexContainer())
         index->setModified();
     if (SitemapContainer *sitemap = project->sitemap())

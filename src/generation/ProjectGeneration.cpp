@@ -15,10 +15,12 @@
 #include "project/SynchronizedContainer.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "project/shop/MarketOptions.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
@@ -59,7 +61,10 @@ ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *pub
     , m_synchroState(synchroState)
 {}
 
-ProjectGeneration::~ProjectGeneration() = default;
+ProjectGeneration::~ProjectGeneration()
+{
+    releaseMarketOptions();
+}
 
 QString ProjectGeneration::connectionTagOf(const QString &accountText)
 {
@@ -77,7 +82,18 @@ bool ProjectGeneration::startGeneration()
     m_generatedSet.clear();
     m_failedFiles.clear();
     m_pageFiles.clear();
+    lock.unlock();
+    // The pass's writers run on worker threads: they read a copy of the options taken here, so
+    // the options dialog may reload the shared record meanwhile.
+    if (project() && !m_marketOptionsTaken.exchange(true))
+        MarketOptions::beginGeneration(project());
     return true;
+}
+
+void ProjectGeneration::releaseMarketOptions()
+{
+    if (m_marketOptionsTaken.exchange(false))
+        MarketOptions::endGeneration();
 }
 
 void ProjectGeneration::stopTask()
@@ -273,6 +289,7 @@ void ProjectGeneration::emitProgressBarValueChanged(int value)
 
 bool ProjectGeneration::buildWebSite()
 {
+    const auto release = qScopeGuard([this] { releaseMarketOptions(); });
     WebProject *site = project();
     if (!site)
         return false;
@@ -323,6 +340,7 @@ bool ProjectGeneration::buildWebSite()
     publishSiteFiles(&ctx);
     if (const ProjectFileResources *resources = site->staticFiles())
         resources->addRequiredFiles(&ctx, this);
+    addMarketOptionFiles();
 
     emitGeneralInformations(tr("general_info_build_images"));
     const int images = buildImages();
@@ -388,6 +406,18 @@ void ProjectGeneration::buildPage(WebPageData *page)
             ctx.setLanguages(QString(), language);
         }
         page->buildHtmlPage(&ctx);
+    }
+}
+
+void ProjectGeneration::addMarketOptionFiles()
+{
+    // The files attached to the payment scripts and to the checkout form.
+    ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    MarketOptions::options(project())->runReferenceOperation(&files);
+    const QString folder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+    for (const QString &name : files.collectedNames()) {
+        if (!name.isEmpty())
+            addGeneratedFile(folder + name);
     }
 }
 

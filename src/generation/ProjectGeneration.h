@@ -113,6 +113,9 @@ private:
     };
     bool buildImageFile(const ImageRecipe &recipe);
 
+    void releaseMarketOptions();
+    // Registers the site's own files that the e-shop options link to.
+    void addMarketOptionFiles();
     // Writes the page's HTML file in every site language and lists the site files it links to.
     void buildPage(WebPageData *page);
     // Runs work(index) for each index below count on up to one thread per core and reports the
@@ -138,6 +141,8 @@ private:
     QSet<QString> m_generatedSet;
     qint64 m_generatedSize = 0;
     std::atomic_bool m_stopRequested{false};
+    // The pass reads its own copy of the e-shop options from startGeneration() to its end.
+    std::atomic_bool m_marketOptionsTaken{false};
     WebSiteSynchronizationStatus *m_synchroState;
     QStringList m_failedFiles;
     // The page that wrote each HTML file of this pass.

@@ -17,6 +17,7 @@
 #include "project/SynchronizedContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
+#include "project/shop/MarketOptions.h"
 #include "widgets/PastedHtmlCleaner.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -907,6 +908,7 @@ void WebProject::runResourceOperation(ResourceReferenceOperation *op, const QStr
 {
     op->setProject(this);
     op->processSynchroModification(&m_screenshotStamp);
+    MarketOptions::options(this)->runReferenceOperation(op);
     if (m_siteFiles) {
         for (SynchronizedContainer *container : std::as_const(*m_siteFiles)) {
             if (container->isContentValid())
@@ -971,6 +973,10 @@ QStringList WebProject::pagesLinkingTo(const QString &pageName)
         if (candidate && candidate->referencesResource(2, pageName))
             linking.append(name);
     }
+    // The terms of sale of the e-shop count as a link to their page.
+    const HyperLink &saleCondition = MarketOptions::options(this)->link_sale_condition;
+    if (saleCondition.isInternalPageLink() && saleCondition.getUrl() == pageName)
+        linking.append(saleCondition.getUrl());
     return linking;
 }
 

@@ -10,6 +10,7 @@
 #include "project/FilesInfo.h"
 #include "project/WebProject.h"
 #include "project/WebSpace.h"
+#include "project/shop/MarketOptions.h"
 #include "vfs/VirtualFileSystem.h"
 
 #include <QDir>
@@ -203,7 +204,6 @@ void Publisher::progressMessageChanged(const QString &message)
 bool Publisher::doTraitment_1()
 {
     setBusy(true);
-    // The e-shop options are made current by the shop area when it exists.
     setState(StateGenerating);
     WebProject *project = m_infos->project;
     if (!project) {
@@ -211,6 +211,8 @@ bool Publisher::doTraitment_1()
         m_status = StatusError;
         return false;
     }
+    // The published site's e-shop options become the shared ones before the pass copies them.
+    MarketOptions::options(project);
     QFile stored(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
     const QByteArray data = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
     m_newStatus.loadFromData(data);

@@ -5,9 +5,12 @@
 #include "themes/ColorHarmony.h"
 #include "themes/WebUIColorSet.h"
 
+#include <QSet>
 #include <QString>
 
 class FancyBoxSettings;
+class GlobalHTMLGenerationContext;
+class MarketOptions;
 class WebProject;
 
 // The site's look that belongs to no page (its colour harmony, the web interface colours, the
@@ -42,16 +45,38 @@ public:
     BlogSettings &blogSettings() { return m_blogSettings; }
     const BlogSettings &blogSettings() const { return m_blogSettings; }
 
-    // The whole script for these settings and the project's lightbox settings.
-    QString scriptText(const FancyBoxSettings &lightbox) const;
-    // The first line: the settings object the site's scripts read.
-    QString settingsObjectText() const;
+    // The whole script for these settings, the project's lightbox settings and the e-shop
+    // members (shopSettingsText()).
+    QString scriptText(const FancyBoxSettings &lightbox,
+                       const QString &shopMembers = QString()) const;
+    // The first line: the settings object the site's scripts read, opening with the e-shop
+    // members.
+    QString settingsObjectText(const QString &shopMembers = QString()) const;
+    // The e-shop members of the settings object, each followed by ",": currency, payment types,
+    // countries, shipping, taxes, promotional codes, the terms of sale and the order form. Every
+    // stored text is escaped inside its quotes and every stored number is checked, so a stored
+    // value can never change the script around it.
+    static QString shopSettingsText(MarketOptions shop, const GlobalHTMLGenerationContext *ctx);
     // The lightbox set-up that follows it.
     QString lightboxText(const FancyBoxSettings &lightbox) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
 private:
+    // name:[entries] of the a=b entries; entries of another form are skipped.
+    static QString pairList(const QString &name, const QStringList &entries,
+                            const QString &firstKey, const QString &secondKey,
+                            const QString &valueType);
+    // The promotional codes, each published as the MD5 digest of its upper-case code.
+    static QString promoCodeList(const QStringList &entries);
+    // name:[entries] of the codes=intervals entries with a code of the shop's countries; empty
+    // when there is none.
+    static QString countryShippingList(const QString &name, const QStringList &entries,
+                                       const QSet<QString> &countries);
+    static QString countryRatesEntry(const QString &a, const QString &b, const QString &c);
+    // The codes=rate entries (";" after each) keeping only the shop's countries.
+    static QString filterCountryRates(const QString &text, const QSet<QString> &countries);
+
     WebUIColorSet m_colorSet;
     BlogSettings m_blogSettings;
     ColorHarmony m_harmony;

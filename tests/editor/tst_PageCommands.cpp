@@ -7,8 +7,10 @@
 #include "project/LanguageDependantDataPage.h"
 #include "project/SearchIndexContainer.h"
 #include "project/SitemapContainer.h"
+#include "project/SynchronizedContainer.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "project/shop/MarketOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +34,8 @@ private slots:
     void refusedPropertiesChangeNothing();
     void multilanguageTab();
     void failedSaveStaysOffered();
+    void termsOfSalePageRenamed_data();
+    void termsOfSalePageRenamed();
     void transferCopiesTheChosenLanguage();
     void transferWithoutChoiceCopiesNothing();
 
@@ -191,6 +195,44 @@ void tst_PageCommands::failedSaveStaysOffered()
     m_view->editPageProperties();
     // The project reported the failure; the change is offered again at the next close.
     QVERIFY(m_view->isModified());
+}
+
+void tst_PageCommands::termsOfSalePageRenamed_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("renamed terms page") << true << "index.wpml" << true;
+    QTest::newRow("renamed other page") << true << "other.wpml" << false;
+    QTest::newRow("terms page kept its name") << false << "index.wpml" << false;
+}
+
+void tst_PageCommands::termsOfSalePageRenamed()
+{
+    QFETCH(bool, renamed);
+    QFETCH(QString, target);
+    QFETCH(bool, marked);
+    // The settings script that carries the address of the terms of sale.
+    class SettingsScript : public SynchronizedContainer
+    {
+    public:
+        SettingsScript() { setFileName(WebProject::siteGlobalSettingsKey); }
+        bool buildFile(GlobalHTMLGenerationContext *, const QString &) override { return true; }
+    };
+    auto *script = new SettingsScript;
+    m_project->registerSiteFile(script);
+    MarketOptions::reload(m_project.get());
+    HyperLink &terms = MarketOptions::options(m_project.get())->link_sale_condition;
+    terms.setType(HyperLink::InternalPageLink);
+    terms.setUrl(target);
+    const QString stamp = script->modificationId();
+    const QString kept = page()->virtualName();
+    installProperties(true, [renamed, kept](PagePropertiesChoice &choice) {
+        choice.properties.setCustomPageName(renamed ? kept + "-conditions" : kept);
+    });
+    m_view->editPageProperties();
+    QCOMPARE(m_call.count, 1);
+    QCOMPARE(script->modificationId() != stamp, marked);
 }
 
 void tst_PageCommands::transferCopiesTheChosenLanguage()

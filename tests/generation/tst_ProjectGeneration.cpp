@@ -1,9 +1,11 @@
 #include "GenerationTestSite.h"
 
+#include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/ImagePublishOptions.h"
 #include "project/PageBkProperties.h"
 #include "project/PageHTMLGenerationContext.h"
+#include "project/shop/MarketOptions.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -60,6 +62,7 @@ private slots:
     void siteFileContainers();
     void definitionFile();
     void contextsAnswerThePass();
+    void shopAttachments();
 };
 
 void tst_ProjectGeneration::passProtocol()
@@ -391,6 +394,35 @@ void tst_ProjectGeneration::contextsAnswerThePass()
     QCOMPARE(site.pass->generatedFiles(), (QStringList{"images/bg.jpg", "images/page.gif"}));
     QCOMPARE(page.imageIndex(), 2);
     QCOMPARE(site.pass->imageJobs().size(), 2);
+}
+
+void tst_ProjectGeneration::shopAttachments()
+{
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    const QString settingsPath = MarketOptions::settingsFilePath(&site.project);
+    {
+        MarketOptions stored;
+        HyperLink &attached = stored.custom_script_0.script_attached_files[0];
+        attached.setType(HyperLink::InternalFileLink);
+        attached.setUrl("pay.php");
+        QVERIFY(stored.writeFile(settingsPath));
+    }
+    QVERIFY(writeBytes(site.project.projectContext().filesPath() + "pay.php", "<?php ?>"));
+    MarketOptions::reload(&site.project);
+    const QByteArray before = readAll(settingsPath);
+    QFile settings(settingsPath);
+    QVERIFY(settings.open(QIODevice::ReadWrite));
+    const QDateTime past = QDateTime::currentDateTime().addDays(-2);
+    QVERIFY(settings.setFileTime(past, QFileDevice::FileModificationTime));
+    settings.close();
+
+    QVERIFY(site.run());
+    QVERIFY(site.pass->generatedFiles().contains(ApplicationSettings::siteFilesFolderName()
+                                                 + "/pay.php"));
+    // The pass reads the options and writes nothing back.
+    QCOMPARE(QFileInfo(settingsPath).lastModified(), past);
+    QCOMPARE(readAll(settingsPath), before);
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectGeneration)

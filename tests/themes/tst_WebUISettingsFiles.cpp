@@ -1,15 +1,19 @@
 #include "HeadlessBrowser.h"
+#include "PhpTool.h"
 #include "TestEnvironment.h"
 #include "ThemesTestSite.h"
 #include "core/util/HtmlUtil.h"
 #include "project/FancyBoxSettings.h"
 #include "project/ProjectGeneralSettings.h"
+#include "project/shop/MarketOptions.h"
 #include "themes/WebUIDialogCssFile.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QThread>
 
@@ -96,6 +100,9 @@ private slots:
     void lightbox_data();
     void lightbox();
     void fixtureScript();
+    void shopMembers();
+    void shopMemberEdges_data();
+    void shopMemberEdges();
     void storedValuesStayInTheirStrings();
     void styleSheet_data();
     void styleSheet();
@@ -234,6 +241,128 @@ void tst_WebUISettingsFiles::fixtureScript()
     QCOMPARE(run.options.toUtf8() + '\n',
              readAll(TestEnvironment::fixture("themes/expected/lightbox.json")));
     QCOMPARE(run.newGlobals, QStringList{"CONST_VQ_GLOBAL_SETTINGS"});
+}
+
+void tst_WebUISettingsFiles::shopMembers()
+{
+    // Stored texts holding quotes, a closing script tag, a line feed and U+2028.
+    ThemesTestSite site("themes/site");
+    QVERIFY(site.opened);
+    QVERIFY(QFile::copy(TestEnvironment::fixture("themes/shop/market_settings.xml"),
+                        MarketOptions::settingsFilePath(&site.project)));
+    MarketOptions::reload(&site.project);
+    QVERIFY(site.run());
+    const QByteArray script = readAll(site.workPath() + "vq_site_global_settings.js");
+    QVERIFY(!script.contains("</script>"));
+    const ScriptRun run = runScript(QString::fromUtf8(script));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(run.newGlobals, QStringList{"CONST_VQ_GLOBAL_SETTINGS"});
+    QJsonObject members = QJsonDocument::fromJson(run.settings.toUtf8()).object();
+    for (const char *look : {"theme", "overlayColor", "blogs_settings"})
+        QVERIFY(members.take(look) != QJsonValue::Undefined);
+    const QJsonObject expected
+        = QJsonDocument::fromJson(readAll(TestEnvironment::fixture("themes/shop/members.json")))
+              .object();
+    QCOMPARE(members, expected);
+    QCOMPARE(members.value("seller_address").toString(),
+             QString("O'Brien \"Shop\" </script>\nQuay 2") + QChar(0x2028) + "end");
+
+    // The codes are published as the digest the shop's PHP computes of what the buyer types.
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    const PhpTool::Result digests = PhpTool::run(
+        {"-r", "echo md5(strtoupper('spring')), ' ', md5(strtoupper('Winter'));"}, site.sitePath());
+    QCOMPARE(digests.exitCode, 0);
+    const QJsonArray codes = members.value("list_promo_codes").toArray();
+    QCOMPARE(codes.size(), 2);
+    QCOMPARE(codes.at(0).toObject().value("c").toString() + ' '
+                 + codes.at(1).toObject().value("c").toString(),
+             QString::fromLatin1(digests.output));
+}
+
+void tst_WebUISettingsFiles::shopMemberEdges_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("no countries at all")
+        << QByteArray("<priority_countries val=\"\"/><tva val=\"ZW|FR=5\"/>")
+        << QStringList{"\"list_favorite_country\":[],", "\"list_country\":['",
+                       "list_tva_by_country_code:[{\"c\":['ZW','FR'],p:5}],"}
+        << QStringList{"\"list_country\":[],"};
+    QTest::newRow("taxes of the shop's countries")
+        << QByteArray("<tva val=\"FR|XX=20;XX=5\"/>")
+        << QStringList{"list_tva_by_country_code:[{\"c\":['FR'],p:20}],"} << QStringList{"XX"};
+    QTest::newRow("BRL keeps paypal")
+        << QByteArray("<currency_code val=\"BRL\"/><list_type_payment val=\"paypal;wire\"/>")
+        << QStringList{"\"list_type_payment\":['paypal','wire'],", "\"currency_mnemonic\":\"R$\","}
+        << QStringList{};
+    QTest::newRow("MAD drops paypal")
+        << QByteArray("<currency_code val=\"MAD\"/><list_type_payment val=\"paypal;wire\"/>")
+        << QStringList{"\"list_type_payment\":['wire'],"} << QStringList{};
+    QTest::newRow("promotional codes off")
+        << QByteArray("<use_native_paypal_cart val=\"false\"/>"
+                      "<list_promotional_codes val=\"A=1\"/>")
+        << QStringList{"list_promo_codes:false,", "\"use_native_paypal_cart\":false,"}
+        << QStringList{};
+    QTest::newRow("promotional codes on")
+        << QByteArray("<use_promo_codes val=\"true\"/><list_promotional_codes val=\"a=1\"/>")
+        << QStringList{"list_promo_codes:[{c:\"7fc56270e7a70fa81a5935b72eacbe29\", v:\"1\"}],",
+                       "\"use_native_paypal_cart\":false,"}
+        << QStringList{};
+    QTest::newRow("progressive shipping off")
+        << QByteArray("<shipping_mode val=\"1\"/><use_progressive_shipping val=\"false\"/>"
+                      "<shipping_price val=\"0=5\"/>")
+        << QStringList{"shipping_intervals:[],"} << QStringList{};
+    QTest::newRow("interval without separator")
+        << QByteArray("<shipping_mode val=\"2\"/><shipping_weight val=\"nothing;1=2;5=1.5e+06\"/>")
+        << QStringList{"shipping_intervals:[{v:1,p:2},{v:5,p:1500000}],"}
+        << QStringList{"[,", ",,", ",]"};
+    QTest::newRow("numbers that are not numbers")
+        << QByteArray("<shipping_mode val=\"1\"/><shipping_price val=\"0=alert(1);1e999=1;2=3\"/>"
+                      "<tva val=\"FR=1);x(\"/>")
+        << QStringList{"shipping_intervals:[{v:2,p:3}],", "list_tva_by_country_code:[],"}
+        << QStringList{"alert", "x("};
+    QTest::newRow("extra shipping without usable entry")
+        << QByteArray("<use_extra_shipping val=\"true\"/>"
+                      "<shipping_extra_countries val=\"XX=0=1\"/>")
+        << QStringList{"list_extra_shipping_by_country_code:[],"} << QStringList{};
+    QTest::newRow("extra shipping by weight")
+        << QByteArray("<use_extra_shipping val=\"true\"/><shipping_mode val=\"2\"/>"
+                      "<shipping_weight val=\"0=1\"/>"
+                      "<shipping_extra_weight_countries val=\"US=0=2:10=x\"/>")
+        << QStringList{"list_extra_shipping_by_country_code:[{c:['US'],p:[{v:0,p:2}]}],"}
+        << QStringList{};
+    QTest::newRow("extra shipping off")
+        << QByteArray("<shipping_extra_countries val=\"FR=0=1\"/>") << QStringList{}
+        << QStringList{"list_extra_shipping_by_country_code"};
+    QTest::newRow("custom labels")
+        << QByteArray("<custom_script_0><type_label val=\"custom_name\"/>"
+                      "<custom_label val=\"Mine\"/></custom_script_0>"
+                      "<custom_script_1><custom_label val=\"unused\"/></custom_script_1>"
+                      "<custom_script_2><type_label val=\"check\"/></custom_script_2>")
+        << QStringList{"\"custom_script_labels\":['Mine','','check'],"} << QStringList{};
+}
+
+void tst_WebUISettingsFiles::shopMemberEdges()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    MarketOptions shop;
+    QVERIFY(shop.fromXmlString(QString::fromUtf8("<MarketOptions>" + body + "</MarketOptions>"),
+                               MarketOptions::rootName));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("toVariant"));
+    const QString members = GlobalWebUISettingsFile::shopSettingsText(shop, nullptr);
+    for (const QString &text : present)
+        QVERIFY2(members.contains(text), qPrintable(text + "\n" + members));
+    for (const QString &text : absent)
+        QVERIFY2(!members.contains(text), qPrintable(text + "\n" + members));
+    // Every member is followed by a comma, and the members make one object.
+    QVERIFY(members.endsWith(','));
+    QJSEngine engine;
+    const QJSValue value = engine.evaluate("({" + members + "})");
+    QVERIFY2(!value.isError(), qPrintable(value.toString()));
 }
 
 void tst_WebUISettingsFiles::storedValuesStayInTheirStrings()
