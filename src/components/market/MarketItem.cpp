@@ -133,11 +133,6 @@ bool MarketItem::setWeightText(const QString &text)
     return unitsFromText(text, weightDecimals, &weight);
 }
 
-double MarketItem::priceValue() const
-{
-    return priceText().toDouble();
-}
-
 void MarketItem::setPublishedImageNames(const QString &prefix, int index)
 {
     if (!th_img.hasRef())

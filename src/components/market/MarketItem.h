@@ -37,8 +37,6 @@ public:
     // magnitude is 10^13 or more.
     bool setPriceText(const QString &text);
     bool setWeightText(const QString &text);
-    // For widgets and display only: sums and stored texts go through the exact units.
-    double priceValue() const;
 
     // Names the published pictures prefix + "th_"/"big_" + index + "_" + the picture key; the
     // big picture takes the thumbnail's key.
