@@ -8,6 +8,7 @@
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/legacy/LegacyXmlClasses.h"
+#include "components/market/MarketXmlClasses.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/editor/MediaEditorClasses.h"
 #include "components/menu/MenuXmlClasses.h"
@@ -38,6 +39,7 @@ void registerProgramClasses()
     installPageDialogs();
     registerButtonEditorClasses();
     registerPhotoAlbumXmlClasses();
+    registerMarketXmlClasses();
     registerPhotoAlbumEditorClasses();
     registerMediaXmlClasses();
     registerMediaEditorClasses();

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/xml/XmlMapping.h"
+#include "project/HyperLink.h"
+#include "project/ImageResourceReferenceV2.h"
+
+#include <QString>
+#include <QStringList>
+
+class MarketItemLayout;
+class PageHTMLGenerationContext;
+class ResourceReferenceOperation;
+class TlvxDataMarketPlace;
+
+// One article of a catalogue, apart from its texts (those are per language, in the same position
+// of each language's list): its thumbnail and big picture, price and weight, more-info link,
+// option groups, custom prices, product code and stock settings, and an id made at run time.
+// Prices and weights are exact counts of hundredths and thousandths.
+class MarketItem : public XmlMapping
+{
+public:
+    static constexpr int priceDecimals = 2;
+    static constexpr int weightDecimals = 3;
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // A new run-time id, stored in uniqueId and returned.
+    QString renewUniqueId();
+    bool hasOptions() const;
+    bool hasStockableOptions() const;
+    bool sameStockSetup(const MarketItem &other) const;
+
+    // The price and weight as their shortest exact text ("12.5", "1234570").
+    QString priceText() const;
+    QString weightText() const;
+    // Reads an amount text; false, changing nothing, for text that is not an amount or whose
+    // magnitude is 10^13 or more.
+    bool setPriceText(const QString &text);
+    bool setWeightText(const QString &text);
+
+    // Names the published pictures prefix + "th_"/"big_" + index + "_" + the picture key; the
+    // big picture takes the thumbnail's key.
+    void setPublishedImageNames(const QString &prefix, int index);
+    // Fits the thumbnail to the layout's image zone and the big picture to the component's
+    // largest side.
+    void updateImageTransformations(const TlvxDataMarketPlace &data,
+                                    const MarketItemLayout &layout);
+    void publishImages(PageHTMLGenerationContext *ctx) const;
+    void applyResourceOperation(ResourceReferenceOperation *op, TlvxDataMarketPlace *data,
+                                int index);
+
+    ImageResourceReferenceV2 th_img;
+    ImageResourceReferenceV2 big_img;
+    int ind_def_img = -1;
+    // Hundredths of the shop currency.
+    qint64 price = 0;
+    // Thousandths of the shop weight unit.
+    qint64 weight = 0;
+    HyperLink link_more_info;
+    bool managed_stock = false;
+    int nb_option_0_vals = 0;
+    int nb_option_1_vals = 0;
+    int nb_option_2_vals = 0;
+    bool m_option_0_stockable = true;
+    bool m_option_1_stockable = true;
+    bool m_option_2_stockable = true;
+    QStringList option_custom_prices;
+    QString code_product;
+    QString info_quantity;
+    // Not stored: made by renewUniqueId, and by the first writing that finds it empty.
+    QString uniqueId;
+};
