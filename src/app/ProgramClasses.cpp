@@ -23,6 +23,7 @@
 #include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesManagerDialog.h"
+#include "shop/prestashop/PrestaShopRegistration.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
 
@@ -51,5 +52,6 @@ void registerProgramClasses()
     WebFontCatalog::registerClasses();
     registerResourceKeyTrees();
     registerResourceChoosers();
+    registerPrestaShopHooks();
     InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
 }
