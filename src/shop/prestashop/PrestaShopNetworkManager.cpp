@@ -234,8 +234,12 @@ QVariantMap PrestaShopNetworkManager::envelope(QNetworkReply *reply,
 void PrestaShopNetworkManager::internal_finished(QNetworkReply *reply)
 {
     const QUrl url = reply->request().url();
+    // An aborted reply (time-out) is closed and has no body.
+    const auto body = [reply] {
+        return reply->isOpen() ? reply->readAll() : QByteArray();
+    };
     if (pendingJsonUrls.remove(url)) {
-        const QByteArray content = reply->readAll();
+        const QByteArray content = body();
         const QVariantMap json = envelope(reply, content);
         const QVariant success = json.value(QStringLiteral("success"));
         if (success.typeId() != QMetaType::Bool || !success.toBool())
@@ -246,7 +250,7 @@ void PrestaShopNetworkManager::internal_finished(QNetworkReply *reply)
         emit jsonFinished(reply, json);
         emit jsonFinished(reply, json, content);
     } else if (pendingImageUrls.remove(url)) {
-        const QByteArray content = reply->readAll();
+        const QByteArray content = body();
         QPixmap pixmap;
         pixmap.loadFromData(content);
         emit imageFinished(reply, pixmap);

@@ -754,10 +754,12 @@ bool PrestaShopSynchronizer::saveCacheToDisk()
         qWarning("%s: Can not serialize cache", Q_FUNC_INFO);
         return false;
     }
-    // Written aside and renamed: a failed write keeps the earlier file whole. The byte count is
-    // checked before the commit, which would accept a short write under a file-size limit.
+    // Written aside and renamed: a failed write keeps the earlier file whole. Unbuffered, so that
+    // the byte count is the written one: the commit would accept a short write under a
+    // file-size limit.
     QSaveFile file(QStringLiteral("%1/%2").arg(folder, cacheFileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size()
+        || !file.commit()) {
         file.cancelWriting();
         qWarning("%s: Can not write cache", Q_FUNC_INFO);
         return false;
