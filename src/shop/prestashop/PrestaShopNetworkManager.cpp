@@ -224,7 +224,7 @@ QVariantMap PrestaShopNetworkManager::envelope(QNetworkReply *reply,
     if (reply->error() != QNetworkReply::NoError && !reply->errorString().isEmpty()) {
         QString message = reply->errorString();
         const QString sslErrors = reply->property(sslErrorsProperty).toString();
-        if (!sslErrors.isEmpty())
+        if (!sslErrors.isEmpty() && !message.contains(sslErrors))
             message += QStringLiteral(" (%1)").arg(sslErrors);
         json.insert(QStringLiteral("message"), message);
     }

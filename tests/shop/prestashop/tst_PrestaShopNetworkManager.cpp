@@ -3,7 +3,11 @@
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_PrestaShopNetworkManager : public QObject
@@ -20,6 +24,7 @@ private slots:
     void replyBodiesBecomeOneEnvelope_data();
     void replyBodiesBecomeOneEnvelope();
     void picturesAreDecoded();
+    void certificateProblemsFailTheRequest();
     void jsonTextRoundTrips();
     void secretsAreMaskedInLogLines_data();
     void secretsAreMaskedInLogLines();
@@ -257,6 +262,60 @@ void tst_PrestaShopNetworkManager::picturesAreDecoded()
     QVERIFY(sizes.contains(QSize(6, 4)));
     // A failed download still answers, with a null picture.
     QVERIFY(sizes.contains(QSize()));
+}
+
+// The stub behind a TLS front on loopback, with a self-signed certificate for 127.0.0.1.
+void tst_PrestaShopNetworkManager::certificateProblemsFailTheRequest()
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+    if (openssl.isEmpty() || socat.isEmpty())
+        QSKIP("openssl and socat are needed for the TLS front");
+    QTemporaryDir folder;
+    const QString certificate = folder.filePath(QStringLiteral("cert.pem"));
+    const QString key = folder.filePath(QStringLiteral("key.pem"));
+    QProcess request;
+    request.start(openssl,
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   key, QStringLiteral("-out"), certificate, QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    QVERIFY(request.waitForFinished(30000));
+    QCOMPARE(request.exitCode(), 0);
+
+    const quint16 port = LoopbackPeer::unusedPort();
+    QProcess front;
+    front.start(socat, {QStringLiteral("OPENSSL-LISTEN:%1,bind=127.0.0.1,reuseaddr,cert=%2,key=%3,"
+                                       "verify=0,fork")
+                            .arg(QString::number(port), certificate, key),
+                        QStringLiteral("TCP:127.0.0.1:%1").arg(QUrl(m_stub.baseUrl()).port())});
+    QVERIFY(front.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [port] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            return probe.waitForConnected(200);
+        }(),
+        10000);
+
+    const QNetworkRequest layouts(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/vq/index.php?service=info&q=layouts").arg(port)));
+    // A certificate nobody trusts is never ignored: the request fails.
+    PrestaShopNetworkManager manager;
+    QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
+    QVERIFY(manager.getJson(layouts));
+    QVERIFY(spy->wait(10000));
+    const QVariantMap json = spy->first().at(1).toMap();
+    QCOMPARE(json.value(QStringLiteral("success")), QVariant(false));
+    // Qt's error text, naming the certificate's problems.
+    const QString message = json.value(QStringLiteral("message")).toString();
+    QVERIFY2(message.startsWith(QLatin1String("SSL handshake failed"))
+                 && message.contains(QLatin1String("The certificate is self-signed")),
+             qPrintable(message));
+
+    front.terminate();
+    front.waitForFinished(3000);
 }
 
 void tst_PrestaShopNetworkManager::jsonTextRoundTrips()
