@@ -24,6 +24,7 @@
 #include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesManagerDialog.h"
+#include "shop/prestashop/PrestaShopRegistration.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
 
@@ -53,5 +54,6 @@ void registerProgramClasses()
     WebFontCatalog::registerClasses();
     registerResourceKeyTrees();
     registerResourceChoosers();
+    registerPrestaShopHooks();
     InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
 }

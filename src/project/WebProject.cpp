@@ -7,7 +7,9 @@
 #include "project/FileResourceReference.h"
 #include "project/FilesInfo.h"
 #include "project/HyperLink.h"
+#include "project/Identity.h"
 #include "project/ImageImportService.h"
+#include "project/PrestaShopHooks.h"
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
 #include "project/ResourceReferenceOperation.h"
@@ -66,7 +68,10 @@ QString WebProject::s_applicationVersionText;
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
     , m_filesInfo(new FilesInfo)
-{}
+{
+    if (const auto &create = PrestaShopHooks::instance().create)
+        m_prestaShopSynchronizer = create(this);
+}
 
 WebProject::~WebProject()
 {
@@ -476,7 +481,23 @@ bool WebProject::open(const QString &path, bool force)
     m_projectName = siteName;
     m_infos = WebProjectInfos();
     m_infos.load(this);
+    updatePrestaShopSynchronizer();
     return true;
+}
+
+void WebProject::updatePrestaShopSynchronizer()
+{
+    const auto &opened = PrestaShopHooks::instance().opened;
+    if (!m_prestaShopSynchronizer || !opened)
+        return;
+    QString url = Identity::instance().webSpaceRootUrl();
+    if (!url.isEmpty()) {
+        if (url.endsWith(QLatin1Char('/')))
+            url.chop(1);
+        if (!url.isEmpty())
+            url += QLatin1Char('/') + m_prestashopCurrentInstall;
+    }
+    opened(m_prestaShopSynchronizer, url);
 }
 
 bool WebProject::close(int mode)
@@ -505,6 +526,9 @@ bool WebProject::close(int mode, bool *ok)
         return false;
     }
     m_history.clear();
+    if (const auto &closing = PrestaShopHooks::instance().closing;
+        m_prestaShopSynchronizer && closing)
+        closing(m_prestaShopSynchronizer);
     m_imageReferential.rebuild(this, false);
     if (mode != CloseDiscarding)
         saveVirtualDirs();

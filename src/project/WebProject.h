@@ -21,6 +21,7 @@
 #include <mutex>
 
 class FilesInfo;
+class PrestaShopSynchronizer;
 class ProjectFileResources;
 class HyperLink;
 class ResourceOperationTarget;
@@ -215,6 +216,10 @@ public:
     void setPrestaShopCurrentInstall(const QString &folder) { m_prestashopCurrentInstall = folder; }
     bool hasPrestaShopInstall() const { return !m_prestashopCurrentInstall.trimmed().isEmpty(); }
     QString prestaShopSecurityToken(const QString &key) const;
+    // The site's shop client; null while the shop area registered none (PrestaShopHooks).
+    PrestaShopSynchronizer *prestaShopSynchronizer() const { return m_prestaShopSynchronizer; }
+    // Points the synchroniser at the shop of the signed-in web space and reads its disk cache.
+    void updatePrestaShopSynchronizer();
 
     // Copies the images a component pasted from another site refers to from sourceFolder +
     // "images/" into this site and renames the references to the copies; false, with the
@@ -320,6 +325,7 @@ private:
     QString m_idModification;
     QString m_prestashopCurrentInstall;
     QMap<QString, QString> m_prestashopSecurityTokens;
+    PrestaShopSynchronizer *m_prestaShopSynchronizer = nullptr;
     QString m_versionApplicationUsed;
     double m_versionGlobalWebpage = 0;
     int m_versionWebEngine = 0;

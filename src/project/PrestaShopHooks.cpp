@@ -1,0 +1,7 @@
+#include "project/PrestaShopHooks.h"
+
+PrestaShopHooks &PrestaShopHooks::instance()
+{
+    static PrestaShopHooks hooks;
+    return hooks;
+}

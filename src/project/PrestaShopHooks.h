@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class PrestaShopSynchronizer;
+class WebProject;
+
+// The shop connection of a site lies in the shop area, above the site model: the shop area
+// fills these hooks once at start-up. Without them a project has no synchroniser.
+struct PrestaShopHooks
+{
+    // Makes the project's synchroniser, a Qt child of the project.
+    std::function<PrestaShopSynchronizer *(WebProject *project)> create;
+    // A site was opened: the synchroniser takes the shop's base URL and reads its disk cache.
+    std::function<void(PrestaShopSynchronizer *synchronizer, const QString &baseUrl)> opened;
+    // The site is closing and still counts as open: the synchroniser writes its disk cache.
+    std::function<void(PrestaShopSynchronizer *synchronizer)> closing;
+
+    static PrestaShopHooks &instance();
+};

@@ -1,0 +1,283 @@
+#include "shop/prestashop/PrestaShopNetworkManager.h"
+
+#include "core/util/DebugWidget.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QThread>
+#include <QXmlStreamReader>
+
+namespace {
+
+const char *const sslErrorsProperty = "prestaShopSslErrors";
+
+// The text of an XML page's "body" element (the root or one of its children), cut to 150
+// characters; false when the content is not a well-formed XML document.
+bool xmlBodyText(const QByteArray &content, QString *text)
+{
+    QXmlStreamReader check(content);
+    bool hasElement = false;
+    while (!check.atEnd()) {
+        if (check.readNext() == QXmlStreamReader::StartElement)
+            hasElement = true;
+    }
+    if (check.hasError() || !hasElement)
+        return false;
+
+    QXmlStreamReader reader(content);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth <= 2 && reader.name() == QLatin1String("body")) {
+                *text = reader.readElementText(QXmlStreamReader::IncludeChildElements).left(150);
+                return true;
+            }
+        }
+    }
+    text->clear();
+    return true;
+}
+
+} // namespace
+
+PrestaShopNetworkManager::PrestaShopNetworkManager(QObject *parent)
+    : QNetworkAccessManager(parent)
+{
+    setObjectName(QStringLiteral("networkManager"));
+    setAutoDeleteReplies(true);
+    setCookieJar(new QNetworkCookieJar(this));
+    setTransferTimeout(defaultTransferTimeout);
+    connect(this, &QNetworkAccessManager::authenticationRequired, this,
+            &PrestaShopNetworkManager::internal_authenticationRequired);
+    connect(this, &QNetworkAccessManager::finished, this,
+            &PrestaShopNetworkManager::internal_finished);
+    connect(this, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            &PrestaShopNetworkManager::internal_proxyAuthenticationRequired);
+    connect(this, &QNetworkAccessManager::sslErrors, this,
+            &PrestaShopNetworkManager::internal_sslErrors);
+}
+
+PrestaShopNetworkManager::~PrestaShopNetworkManager() = default;
+
+QNetworkReply *PrestaShopNetworkManager::createRequest(Operation op, const QNetworkRequest &request,
+                                                       QIODevice *outgoingData)
+{
+    QNetworkRequest decorated(request);
+    decorated.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                           QNetworkRequest::AlwaysNetwork);
+    decorated.setRawHeader("Cache-Control", "no-cache");
+    decorated.setRawHeader("Pragma", "no-cache");
+    decorated.setRawHeader("User-Agent", userAgent);
+    return QNetworkAccessManager::createRequest(op, decorated, outgoingData);
+}
+
+QNetworkReply *PrestaShopNetworkManager::getJson(const QNetworkRequest &request)
+{
+    const QUrl url = request.url();
+    if (pendingJsonUrls.contains(url))
+        return nullptr;
+    pendingJsonUrls.insert(url);
+    DebugWidget::log(logText(url),
+                     QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getJson(const "
+                                    "QNetworkRequest&)"));
+    return get(request);
+}
+
+QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request, QIODevice *data)
+{
+    const QUrl url = request.url();
+    if (pendingJsonUrls.contains(url))
+        return nullptr;
+    pendingJsonUrls.insert(url);
+    DebugWidget::log(logText(url),
+                     QStringLiteral("QNetworkReply* PrestaShopNetworkManager::postJson(const "
+                                    "QNetworkRequest&, QIODevice*)"));
+    return post(request, data);
+}
+
+QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request,
+                                                  const QByteArray &data)
+{
+    const QUrl url = request.url();
+    if (pendingJsonUrls.contains(url))
+        return nullptr;
+    pendingJsonUrls.insert(url);
+    DebugWidget::log(logText(url) + QStringLiteral(" - ") + maskSecrets(QString::fromUtf8(data)),
+                     QStringLiteral("QNetworkReply* PrestaShopNetworkManager::postJson(const "
+                                    "QNetworkRequest&, const QByteArray&)"));
+    return post(request, data);
+}
+
+QNetworkRequest PrestaShopNetworkManager::formPostRequest(const QNetworkRequest &request)
+{
+    QNetworkRequest copy(request);
+    copy.setUrl(request.url().adjusted(QUrl::RemoveQuery));
+    // Without it the body reaches no PHP $_POST.
+    copy.setHeader(QNetworkRequest::ContentTypeHeader,
+                   QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return copy;
+}
+
+QNetworkReply *PrestaShopNetworkManager::getToPostJson(const QNetworkRequest &request)
+{
+    const QNetworkRequest copy = formPostRequest(request);
+    if (pendingJsonUrls.contains(copy.url()))
+        return nullptr;
+    pendingJsonUrls.insert(copy.url());
+    DebugWidget::log(logText(request.url()),
+                     QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getToPostJson(const "
+                                    "QNetworkRequest&)"));
+    return post(copy, request.url().query(QUrl::FullyEncoded).toLatin1());
+}
+
+QNetworkReply *PrestaShopNetworkManager::getToPost(const QNetworkRequest &request)
+{
+    const QNetworkRequest copy = formPostRequest(request);
+    DebugWidget::log(logText(request.url()),
+                     QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getToPost(const "
+                                    "QNetworkRequest&)"));
+    return post(copy, request.url().query(QUrl::FullyEncoded).toLatin1());
+}
+
+QNetworkReply *PrestaShopNetworkManager::getImage(const QNetworkRequest &request)
+{
+    if (QCoreApplication::instance()
+        && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        qWarning("%s: Pictures can only be requested on the GUI thread", Q_FUNC_INFO);
+        return nullptr;
+    }
+    const QUrl url = request.url();
+    if (pendingImageUrls.contains(url))
+        return nullptr;
+    pendingImageUrls.insert(url);
+    DebugWidget::log(logText(url),
+                     QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getImage(const "
+                                    "QNetworkRequest&)"));
+    return get(request);
+}
+
+QVariant PrestaShopNetworkManager::parseJson(const QByteArray &data, bool *ok)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    const bool parsed = error.error == QJsonParseError::NoError;
+    if (ok)
+        *ok = parsed;
+    return parsed ? document.toVariant() : QVariant();
+}
+
+QByteArray PrestaShopNetworkManager::serializeJson(const QVariant &value, bool *ok)
+{
+    const QJsonDocument document = QJsonDocument::fromVariant(value);
+    const QByteArray text = document.isNull() ? QByteArray() : document.toJson();
+    if (ok)
+        *ok = !text.isNull();
+    return text;
+}
+
+QString PrestaShopNetworkManager::maskSecrets(const QString &text)
+{
+    static const QRegularExpression secret(
+        QStringLiteral("(^|[?&])(password|passwd|dbPassword|admin_password|admin_password_confirm|"
+                       "token|api_token|exp)=[^&#]*"));
+    QString masked = text;
+    masked.replace(secret, QStringLiteral("\\1\\2=***"));
+    return masked;
+}
+
+QString PrestaShopNetworkManager::logText(const QUrl &url)
+{
+    return maskSecrets(url.toString(QUrl::RemovePassword | QUrl::FullyEncoded));
+}
+
+QVariantMap PrestaShopNetworkManager::envelope(QNetworkReply *reply,
+                                               const QByteArray &content) const
+{
+    QVariantMap json;
+    if (reply->error() == QNetworkReply::NoError) {
+        bool ok = false;
+        const QVariant parsed = parseJson(content, &ok);
+        if (ok && parsed.typeId() == QMetaType::QVariantMap)
+            json = parsed.toMap();
+    }
+    if (json.isEmpty()) {
+        QString detail;
+        if (!xmlBodyText(content, &detail)) {
+            const qsizetype zero = content.indexOf('\0');
+            detail = QString::fromUtf8(zero < 0 ? content : content.left(zero));
+        }
+        QString message = content.isEmpty() ? tr("Empty data.") : tr("Invalid data.");
+        message += QStringLiteral("<br />\n<a href=\"open_debug_widget\">%1</a>")
+                       .arg(tr("Click here to open the debug view."));
+        if (!detail.isEmpty())
+            message += QStringLiteral("<br />\n(") + detail + QLatin1Char(')');
+        json = {{QStringLiteral("success"), false}, {QStringLiteral("message"), message}};
+    }
+    json.insert(QStringLiteral("content"), content);
+    if (reply->error() != QNetworkReply::NoError && !reply->errorString().isEmpty()) {
+        QString message = reply->errorString();
+        const QString sslErrors = reply->property(sslErrorsProperty).toString();
+        if (!sslErrors.isEmpty() && !message.contains(sslErrors))
+            message += QStringLiteral(" (%1)").arg(sslErrors);
+        json.insert(QStringLiteral("message"), message);
+    }
+    return json;
+}
+
+void PrestaShopNetworkManager::internal_finished(QNetworkReply *reply)
+{
+    const QUrl url = reply->request().url();
+    // An aborted reply (time-out) is closed and has no body.
+    const auto body = [reply] {
+        return reply->isOpen() ? reply->readAll() : QByteArray();
+    };
+    if (pendingJsonUrls.remove(url)) {
+        const QByteArray content = body();
+        const QVariantMap json = envelope(reply, content);
+        const QVariant success = json.value(QStringLiteral("success"));
+        if (success.typeId() != QMetaType::Bool || !success.toBool())
+            DebugWidget::logNetworkReply(
+                reply,
+                QStringLiteral("void PrestaShopNetworkManager::internal_finished(QNetworkReply*)"),
+                content);
+        emit jsonFinished(reply, json);
+        emit jsonFinished(reply, json, content);
+    } else if (pendingImageUrls.remove(url)) {
+        const QByteArray content = body();
+        QPixmap pixmap;
+        pixmap.loadFromData(content);
+        emit imageFinished(reply, pixmap);
+        emit imageFinished(reply, pixmap, content);
+    }
+}
+
+void PrestaShopNetworkManager::internal_authenticationRequired(QNetworkReply *, QAuthenticator *)
+{
+    // No credentials are offered: the request fails through the normal reply handling.
+}
+
+void PrestaShopNetworkManager::internal_proxyAuthenticationRequired(const QNetworkProxy &,
+                                                                    QAuthenticator *)
+{}
+
+void PrestaShopNetworkManager::internal_sslErrors(QNetworkReply *reply,
+                                                  const QList<QSslError> &errors)
+{
+    // Certificate problems are never ignored: the request fails and its message names them.
+    qWarning() << "-----"
+               << "void PrestaShopNetworkManager::internal_sslErrors(QNetworkReply*, const "
+                  "QList<QSslError>&)";
+    QStringList texts;
+    for (const QSslError &error : errors) {
+        qWarning() << error.errorString();
+        texts << error.errorString();
+    }
+    reply->setProperty(sslErrorsProperty, texts.join(QStringLiteral("; ")));
+}

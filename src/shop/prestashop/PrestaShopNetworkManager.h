@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QAuthenticator>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QPixmap>
+#include <QSet>
+#include <QSslError>
+#include <QUrl>
+#include <QVariantMap>
+
+// The HTTP client of every conversation with the shop interface: each request carries the same
+// anti-caching headers and browser identity; JSON replies are unwrapped into one envelope map
+// ("success", "message", "content", ...), pictures decoded; a second identical JSON or picture
+// request is refused while the first is pending. Every request ends within the transfer
+// time-out (a request's own value wins), so a stalled server never blocks a URL for good.
+class PrestaShopNetworkManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    static inline const QByteArray userAgent = QByteArrayLiteral(
+        "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_6_8) AppleWebKit/537.36 (KHTML, like Gecko) "
+        "Chrome/30.0.1570.0 Safari/537.36");
+    static constexpr int defaultTransferTimeout = 30000;
+
+    explicit PrestaShopNetworkManager(QObject *parent = nullptr);
+    ~PrestaShopNetworkManager() override;
+
+    // Each returns null, sending nothing, when the same URL is already pending.
+    QNetworkReply *getJson(const QNetworkRequest &request);
+    QNetworkReply *postJson(const QNetworkRequest &request, QIODevice *data);
+    QNetworkReply *postJson(const QNetworkRequest &request, const QByteArray &data);
+    // The request's query goes as a form body to the URL without it; refused while a form post
+    // to the same script is pending.
+    QNetworkReply *getToPostJson(const QNetworkRequest &request);
+    // The same conversion, always sent; the reply is left to the caller.
+    QNetworkReply *getToPost(const QNetworkRequest &request);
+    // Null off the GUI thread: pictures can only be decoded there.
+    QNetworkReply *getImage(const QNetworkRequest &request);
+
+    static QVariant parseJson(const QByteArray &data, bool *ok = nullptr);
+    static QByteArray serializeJson(const QVariant &value, bool *ok = nullptr);
+
+    // A query string or form body with the values of secrets replaced by "***".
+    static QString maskSecrets(const QString &text);
+
+signals:
+    void jsonFinished(QNetworkReply *reply, const QVariantMap &json);
+    void jsonFinished(QNetworkReply *reply, const QVariantMap &json, const QByteArray &content);
+    void imageFinished(QNetworkReply *reply, const QPixmap &pixmap);
+    void imageFinished(QNetworkReply *reply, const QPixmap &pixmap, const QByteArray &content);
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *outgoingData) override;
+
+protected slots:
+    void internal_authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void internal_finished(QNetworkReply *reply);
+    void internal_proxyAuthenticationRequired(const QNetworkProxy &proxy,
+                                              QAuthenticator *authenticator);
+    void internal_sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private:
+    static QNetworkRequest formPostRequest(const QNetworkRequest &request);
+    static QString logText(const QUrl &url);
+    QVariantMap envelope(QNetworkReply *reply, const QByteArray &content) const;
+
+    QSet<QUrl> pendingJsonUrls;
+    QSet<QUrl> pendingImageUrls;
+};

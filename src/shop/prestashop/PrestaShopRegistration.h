@@ -1,0 +1,5 @@
+#pragma once
+
+// Gives every project a shop synchroniser that follows the site's opening and closing; called
+// once at start-up, before the first project is made.
+void registerPrestaShopHooks();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "LoopbackPeer.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+class QImage;
+
+// The stand-in shop interface tests/fixtures/shop-stub/router.php under PHP's built-in server on
+// a loopback port, with its state folder (replies, pictures, request log, answer mode).
+class ShopStub
+{
+public:
+    bool start();
+    void stop() { m_peer.stop(); }
+
+    // "http://127.0.0.1:<port>", without a trailing "/".
+    QString baseUrl() const;
+    QString stateFolder() const { return m_state.path(); }
+
+    // "" (fixture replies), "body" (body sent verbatim), "404" or "hold".
+    void setMode(const QString &mode, const QByteArray &body = QByteArray());
+    // A reply of the information service's q (lower case) in place of the fixture's.
+    void setReply(const QString &q, const QByteArray &json);
+    // Back to the fixture's replies.
+    void clearReplies();
+    // A picture served at "<baseUrl>/pictures/<name>".
+    bool putPicture(const QString &name, const QImage &image);
+
+    // Each request received so far, once: method, path, query, headers, body, get, post.
+    QList<QJsonObject> requests() const;
+    void clearRequests();
+
+private:
+    QTemporaryDir m_state;
+    LoopbackPeer m_peer;
+};

@@ -1,0 +1,358 @@
+#include "ShopStub.h"
+
+#include "shop/prestashop/PrestaShopNetworkManager.h"
+
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_PrestaShopNetworkManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void everyRequestCarriesTheFixedHeaders_data();
+    void everyRequestCarriesTheFixedHeaders();
+    void duplicatesAreRefusedUntilTheReplyEndsOrTimesOut();
+    void formPostsSendTheQueryAsBody();
+    void replyBodiesBecomeOneEnvelope_data();
+    void replyBodiesBecomeOneEnvelope();
+    void picturesAreDecoded();
+    void certificateProblemsFailTheRequest();
+    void jsonTextRoundTrips();
+    void secretsAreMaskedInLogLines_data();
+    void secretsAreMaskedInLogLines();
+
+private:
+    static QSignalSpy *jsonSpy(PrestaShopNetworkManager *manager);
+    QUrl serviceUrl(const QString &query) const;
+
+    ShopStub m_stub;
+};
+
+void tst_PrestaShopNetworkManager::initTestCase()
+{
+    QVERIFY(m_stub.start());
+}
+
+void tst_PrestaShopNetworkManager::init()
+{
+    m_stub.setMode(QString());
+    m_stub.clearRequests();
+}
+
+QSignalSpy *tst_PrestaShopNetworkManager::jsonSpy(PrestaShopNetworkManager *manager)
+{
+    return new QSignalSpy(manager,
+                          qOverload<QNetworkReply *, const QVariantMap &, const QByteArray &>(
+                              &PrestaShopNetworkManager::jsonFinished));
+}
+
+QUrl tst_PrestaShopNetworkManager::serviceUrl(const QString &query) const
+{
+    return QUrl(m_stub.baseUrl() + QStringLiteral("/vq/index.php?") + query);
+}
+
+void tst_PrestaShopNetworkManager::everyRequestCarriesTheFixedHeaders_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("getJson") << "getJson";
+    QTest::newRow("getToPostJson") << "getToPostJson";
+    QTest::newRow("getImage") << "getImage";
+    QTest::newRow("inherited get") << "get";
+}
+
+void tst_PrestaShopNetworkManager::everyRequestCarriesTheFixedHeaders()
+{
+    QFETCH(QString, operation);
+    PrestaShopNetworkManager manager;
+    QSignalSpy finished(&manager, &QNetworkAccessManager::finished);
+    QNetworkRequest request(serviceUrl(QStringLiteral("service=info&q=layouts")));
+    request.setRawHeader("User-Agent", "caller's own");
+    request.setRawHeader("Cache-Control", "max-age=60");
+    if (operation == QLatin1String("getJson"))
+        QVERIFY(manager.getJson(request));
+    else if (operation == QLatin1String("getToPostJson"))
+        QVERIFY(manager.getToPostJson(request));
+    else if (operation == QLatin1String("getImage"))
+        QVERIFY(manager.getImage(request));
+    else
+        QVERIFY(manager.get(request));
+    QVERIFY(finished.wait(10000));
+
+    const QList<QJsonObject> requests = m_stub.requests();
+    QCOMPARE(requests.size(), 1);
+    const QJsonObject headers = requests.first().value(QStringLiteral("headers")).toObject();
+    QCOMPARE(headers.value(QStringLiteral("Cache-Control")).toString(), QStringLiteral("no-cache"));
+    QCOMPARE(headers.value(QStringLiteral("Pragma")).toString(), QStringLiteral("no-cache"));
+    QCOMPARE(headers.value(QStringLiteral("User-Agent")).toString(),
+             QStringLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_6_8) AppleWebKit/537.36 "
+                            "(KHTML, like Gecko) Chrome/30.0.1570.0 Safari/537.36"));
+}
+
+void tst_PrestaShopNetworkManager::duplicatesAreRefusedUntilTheReplyEndsOrTimesOut()
+{
+    PrestaShopNetworkManager manager;
+    QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
+    const QNetworkRequest request(serviceUrl(QStringLiteral("service=info&q=layouts")));
+
+    // One request held at a time: the stub's worker that holds it may have taken the next
+    // connection too.
+    m_stub.setMode(QStringLiteral("hold"));
+    QVERIFY(manager.getJson(request));
+    QCOMPARE(manager.getJson(request), nullptr);
+    QTRY_COMPARE(m_stub.requests().size(), 1);
+    m_stub.setMode(QString());
+    QVERIFY(spy->wait(10000));
+    QTest::qWait(200);
+    QCOMPARE(spy->size(), 1);
+    QCOMPARE(m_stub.requests().size(), 1);
+
+    // Addresses that differ only in their query are both sent.
+    spy->clear();
+    QVERIFY(manager.getJson(request));
+    QVERIFY(manager.getJson(QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=tags")))));
+    QTRY_COMPARE_WITH_TIMEOUT(spy->size(), 2, 10000);
+
+    // A reply that never comes ends at the time-out as a failure, which frees its URL.
+    QCOMPARE(manager.transferTimeout(), PrestaShopNetworkManager::defaultTransferTimeout);
+    manager.setTransferTimeout(500);
+    spy->clear();
+    m_stub.clearRequests();
+    m_stub.setMode(QStringLiteral("hold"));
+    QVERIFY(manager.getJson(request));
+    QVERIFY(spy->wait(10000));
+    const QVariantMap failed = spy->first().at(1).toMap();
+    QCOMPARE(failed.value(QStringLiteral("success")), QVariant(false));
+    QVERIFY(!failed.value(QStringLiteral("message")).toString().isEmpty());
+    m_stub.setMode(QString());
+    spy->clear();
+    QVERIFY(manager.getJson(request));
+    // Answered by the stub: the layouts of its fixture.
+    QVERIFY(spy->wait(10000));
+    QCOMPARE(spy->first().at(1).toMap().value(QStringLiteral("success")), QVariant(true));
+    QCOMPARE(spy->first().at(1).toMap().value(QStringLiteral("data")).toStringList().size(), 3);
+}
+
+void tst_PrestaShopNetworkManager::formPostsSendTheQueryAsBody()
+{
+    PrestaShopNetworkManager manager;
+    QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
+    m_stub.setMode(QStringLiteral("hold"));
+    QVERIFY(manager.getToPostJson(
+        QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=layouts&a=1%2B2")))));
+    // A second form post to the same script waits for the first, whatever its body.
+    QCOMPARE(manager.getToPostJson(
+                 QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=tags&a=2")))),
+             nullptr);
+    m_stub.setMode(QString());
+    QVERIFY(spy->wait(10000));
+    QTest::qWait(200);
+    QCOMPARE(spy->size(), 1);
+    QCOMPARE(m_stub.requests().size(), 1);
+
+    const QJsonObject first = m_stub.requests().at(0);
+    QCOMPARE(first.value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
+    QCOMPARE(first.value(QStringLiteral("query")).toString(), QString());
+    QCOMPARE(first.value(QStringLiteral("body")).toString(),
+             QStringLiteral("service=info&q=layouts&a=1%2B2"));
+    QCOMPARE(first.value(QStringLiteral("post")).toObject().value(QStringLiteral("a")).toString(),
+             QStringLiteral("1+2"));
+
+    spy->clear();
+    QVERIFY(manager.getToPostJson(
+        QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=tags&a=2")))));
+    // getToPost is always sent, also beside a pending form post; its reply is the caller's.
+    QNetworkReply *plain
+        = manager.getToPost(QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=tags&a=3"))));
+    QVERIFY(plain);
+    QSignalSpy plainFinished(plain, &QNetworkReply::finished);
+    QVERIFY(spy->wait(10000));
+    QVERIFY(plainFinished.size() == 1 || plainFinished.wait(10000));
+    QTest::qWait(100);
+    QCOMPARE(spy->size(), 1);
+    QCOMPARE(m_stub.requests().size(), 3);
+}
+
+void tst_PrestaShopNetworkManager::replyBodiesBecomeOneEnvelope_data()
+{
+    const QString link = QStringLiteral(
+        "<br />\n<a href=\"open_debug_widget\">Click here to open the debug view.</a>");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QVariant>("success");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("zero bytes") << "body" << QByteArray() << QVariant(false)
+                                << QStringLiteral("Empty data.") + link;
+    QTest::newRow("empty array") << "body" << QByteArray("[]") << QVariant(false)
+                                 << QStringLiteral("Invalid data.") + link
+                                        + QStringLiteral("<br />\n([])");
+    QTest::newRow("empty object") << "body" << QByteArray("{}") << QVariant(false)
+                                  << QStringLiteral("Invalid data.") + link
+                                         + QStringLiteral("<br />\n({})");
+    QTest::newRow("number") << "body" << QByteArray("7") << QVariant(false)
+                            << QStringLiteral("Invalid data.") + link
+                                   + QStringLiteral("<br />\n(7)");
+    const QByteArray longText(200, 'x');
+    QTest::newRow("XML page")
+        << "body"
+        << QByteArray("<html><head><title>t</title></head><body><b>Fatal</b> " + longText
+                      + "</body></html>")
+        << QVariant(false)
+        << QStringLiteral("Invalid data.") + link + QStringLiteral("<br />\n(")
+               + (QStringLiteral("Fatal ") + QString::fromLatin1(longText)).left(150)
+               + QLatin1Char(')');
+    QTest::newRow("server's failure")
+        << "body" << QByteArray("{\"success\":false,\"message\":\"No shop\"}") << QVariant(false)
+        << QStringLiteral("No shop");
+    QTest::newRow("own content member")
+        << "body" << QByteArray("{\"success\":true,\"content\":\"mine\"}") << QVariant(true)
+        << QString();
+}
+
+void tst_PrestaShopNetworkManager::replyBodiesBecomeOneEnvelope()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, body);
+    QFETCH(QVariant, success);
+    QFETCH(QString, message);
+
+    PrestaShopNetworkManager manager;
+    QSignalSpy twoArguments(&manager, qOverload<QNetworkReply *, const QVariantMap &>(
+                                          &PrestaShopNetworkManager::jsonFinished));
+    QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
+    m_stub.setMode(mode, body);
+    QVERIFY(manager.getJson(QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=x")))));
+    QVERIFY(spy->wait(10000));
+    QCOMPARE(twoArguments.size(), 1);
+    const QVariantMap json = spy->first().at(1).toMap();
+    QCOMPARE(json.value(QStringLiteral("success")), success);
+    QCOMPARE(json.value(QStringLiteral("message")).toString(), message);
+    // The raw body always, in place of a member of the same name.
+    QCOMPARE(json.value(QStringLiteral("content")).toByteArray(), body);
+    QCOMPARE(spy->first().at(2).toByteArray(), body);
+}
+
+void tst_PrestaShopNetworkManager::picturesAreDecoded()
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(m_stub.putPicture(QStringLiteral("red.png"), image));
+    PrestaShopNetworkManager manager;
+    QSignalSpy spy(&manager, qOverload<QNetworkReply *, const QPixmap &, const QByteArray &>(
+                                 &PrestaShopNetworkManager::imageFinished));
+    const QNetworkRequest request(QUrl(m_stub.baseUrl() + QStringLiteral("/pictures/red.png")));
+    QVERIFY(manager.getImage(request));
+    QCOMPARE(manager.getImage(request), nullptr);
+    QVERIFY(manager.getImage(
+        QNetworkRequest(QUrl(m_stub.baseUrl() + QStringLiteral("/pictures/missing.png")))));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 10000);
+    QList<QSize> sizes;
+    for (const QList<QVariant> &arguments : spy) {
+        const QPixmap pixmap = arguments.at(1).value<QPixmap>();
+        sizes << (pixmap.isNull() ? QSize() : pixmap.size());
+    }
+    QVERIFY(sizes.contains(QSize(6, 4)));
+    // A failed download still answers, with a null picture.
+    QVERIFY(sizes.contains(QSize()));
+}
+
+// The stub behind a TLS front on loopback, with a self-signed certificate for 127.0.0.1.
+void tst_PrestaShopNetworkManager::certificateProblemsFailTheRequest()
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+    if (openssl.isEmpty() || socat.isEmpty())
+        QSKIP("openssl and socat are needed for the TLS front");
+    QTemporaryDir folder;
+    const QString certificate = folder.filePath(QStringLiteral("cert.pem"));
+    const QString key = folder.filePath(QStringLiteral("key.pem"));
+    QProcess request;
+    request.start(openssl,
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   key, QStringLiteral("-out"), certificate, QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    QVERIFY(request.waitForFinished(30000));
+    QCOMPARE(request.exitCode(), 0);
+
+    const quint16 port = LoopbackPeer::unusedPort();
+    QProcess front;
+    front.start(socat, {QStringLiteral("OPENSSL-LISTEN:%1,bind=127.0.0.1,reuseaddr,cert=%2,key=%3,"
+                                       "verify=0,fork")
+                            .arg(QString::number(port), certificate, key),
+                        QStringLiteral("TCP:127.0.0.1:%1").arg(QUrl(m_stub.baseUrl()).port())});
+    QVERIFY(front.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [port] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            return probe.waitForConnected(200);
+        }(),
+        10000);
+
+    const QNetworkRequest layouts(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/vq/index.php?service=info&q=layouts").arg(port)));
+    // A certificate nobody trusts is never ignored: the request fails.
+    PrestaShopNetworkManager manager;
+    QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
+    QVERIFY(manager.getJson(layouts));
+    QVERIFY(spy->wait(10000));
+    const QVariantMap json = spy->first().at(1).toMap();
+    QCOMPARE(json.value(QStringLiteral("success")), QVariant(false));
+    // Qt's error text, naming the certificate's problems.
+    const QString message = json.value(QStringLiteral("message")).toString();
+    QVERIFY2(message.startsWith(QLatin1String("SSL handshake failed"))
+                 && message.contains(QLatin1String("The certificate is self-signed")),
+             qPrintable(message));
+
+    front.terminate();
+    front.waitForFinished(3000);
+}
+
+void tst_PrestaShopNetworkManager::jsonTextRoundTrips()
+{
+    bool ok = false;
+    const QVariantMap value{{QStringLiteral("b"), 1}, {QStringLiteral("a"), QStringLiteral("x")}};
+    const QByteArray text = PrestaShopNetworkManager::serializeJson(value, &ok);
+    QVERIFY(ok);
+    // Members in ascending order of their names.
+    QVERIFY(text.indexOf("\"a\"") < text.indexOf("\"b\""));
+    QCOMPARE(PrestaShopNetworkManager::parseJson(text, &ok).toMap(), value);
+    QVERIFY(ok);
+    PrestaShopNetworkManager::parseJson("{not json", &ok);
+    QVERIFY(!ok);
+}
+
+void tst_PrestaShopNetworkManager::secretsAreMaskedInLogLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("query") << "http://h/vq/index.php?service=info&exp=abc&lang=en"
+                           << "http://h/vq/index.php?service=info&exp=***&lang=en";
+    QTest::newRow("body") << "email=a%40b&password=a%2Bb%26c&token={x}"
+                          << "email=a%40b&password=***&token=***";
+    QTest::newRow("every secret")
+        << "passwd=1&dbPassword=2&admin_password=3&admin_password_confirm=4&api_token=5"
+        << "passwd=***&dbPassword=***&admin_password=***&admin_password_confirm=***&api_token=***";
+    QTest::newRow("names that only end alike") << "mypassword=1&tokens=2"
+                                               << "mypassword=1&tokens=2";
+}
+
+void tst_PrestaShopNetworkManager::secretsAreMaskedInLogLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, masked);
+    QCOMPARE(PrestaShopNetworkManager::maskSecrets(text), masked);
+}
+
+QTEST_MAIN(tst_PrestaShopNetworkManager)
+#include "tst_PrestaShopNetworkManager.moc"
