@@ -33,11 +33,17 @@ bool copyManual(const QString &target, const QStringList &leftOut = {})
 }
 
 // The installed collection and help files; the help engine keeps its search index beside them.
+// The installed manuals, each with its time of writing, and whether the collection is there. The
+// collection's bytes are left out: the help engine that has it open writes to it by itself.
 QList<QByteArray> installedFiles(const QString &folder)
 {
     QList<QByteArray> files;
-    for (const char *name : {"en.qch", "fr.qch", "manual.qhc"})
-        files << TestFiles::readFile(QDir(folder).filePath(QLatin1String(name)));
+    for (const char *name : {"en.qch", "fr.qch"}) {
+        const QString path = QDir(folder).filePath(QLatin1String(name));
+        files << TestFiles::readFile(path)
+              << QFileInfo(path).lastModified().toString(Qt::ISODateWithMs).toUtf8();
+    }
+    files << QByteArray::number(QFileInfo::exists(QDir(folder).filePath("manual.qhc")));
     return files;
 }
 
