@@ -266,7 +266,8 @@ void tst_BackupManager::destructionEndsPendingQuestion()
     // Nobody answers: the owner goes while the worker waits.
     QSignalSpy asked(worker, &BackupManager::requestUserConfirmation);
     worker->start();
-    QVERIFY(asked.wait(10000));
+    // Asked on the worker's thread, maybe before a wait for the signal could begin.
+    QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 10000);
     QElapsedTimer timer;
     timer.start();
     delete worker;

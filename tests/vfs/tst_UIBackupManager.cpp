@@ -64,7 +64,8 @@ void tst_UIBackupManager::runFromButton(UIBackupManager &dialog, const char *but
     auto *worker = dialog.findChild<BackupManager *>();
     QSignalSpy finished(worker, &BackupManager::taskFinished);
     child<QPushButton>(&dialog, button)->click();
-    QVERIFY(finished.wait(60000));
+    // Sent on the worker's thread, maybe before a wait for the signal could begin.
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
     QTRY_VERIFY(child<QPushButton>(&dialog, "pbClose")->isEnabled());
 }
 

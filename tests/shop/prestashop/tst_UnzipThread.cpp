@@ -200,7 +200,7 @@ void tst_UnzipThread::runsItsJobsInTurn()
     QSignalSpy finished(&thread, qOverload<bool>(&UnzipThread::finished));
     QVERIFY(thread.start(jobs));
     QVERIFY(!thread.start({}));
-    QVERIFY(finished.wait());
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(progress.size(), 3);
     QCOMPARE(progress.at(0), (QVariantList{QString(), -1, -1}));
@@ -230,7 +230,7 @@ void tst_UnzipThread::stopsWhenAFolderCannotBeRemoved()
                          QRegularExpression(QStringLiteral("A folder already exists in '.*/locked' "
                                                            "and can't be deleted$")));
     QVERIFY(thread.start({{archive("good.zip"), target, locked}}));
-    QVERIFY(finished.wait());
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
     QCOMPARE(finished.first().first().toBool(), false);
     QVERIFY(!QFileInfo::exists(target));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
