@@ -95,10 +95,13 @@ void DockWidgetTitleBar::aClose_triggered()
 
 bool DockWidgetTitleBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dock) {
+    // The filter also sees the last events of a dock being destroyed, which is no longer a dock
+    // widget then: those pass through without being taken for the dock's.
+    auto *dock = qobject_cast<QDockWidget *>(watched);
+    if (dock && dock == m_dock) {
         switch (event->type()) {
         case QEvent::Move:
-            if (m_dock->isFloating() && GUI_WidgetUtils::keepInside(m_dock, nullptr)) {
+            if (dock->isFloating() && GUI_WidgetUtils::keepInside(dock, nullptr)) {
                 event->ignore();
                 return true;
             }

@@ -112,7 +112,12 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     setCollectionFile(collectionFile);
 }
 
-HelpWindow::~HelpWindow() = default;
+HelpWindow::~HelpWindow()
+{
+    // The viewer dies with the widgets below this window and reports its last page change as it
+    // goes, when this window is no longer one.
+    disconnect(hvHelp, nullptr, this, nullptr);
+}
 
 QAction *HelpWindow::createAction(const char *name, const QString &icon)
 {

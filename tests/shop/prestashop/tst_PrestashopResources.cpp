@@ -1,3 +1,4 @@
+#include "PrivateTemporaryFolder.h"
 #include "project/ApplicationSettings.h"
 #include "shop/prestashop/PrestashopResources.h"
 
@@ -86,11 +87,12 @@ void tst_PrestashopResources::carriesTheInterfaceArchives()
     QCOMPARE(PrestashopResources::installableVersions(), QStringList{QStringLiteral("1.5.2.0")});
     QCOMPARE(PrestashopResources::installableVersion(), QStringLiteral("1.5.2.0"));
 
-    const QDir temporary(QDir::tempPath());
-    const QStringList before = temporary.entryList(QDir::AllEntries | QDir::Hidden);
-    QCOMPARE(PrestashopResources::getLocalApiVersion(QStringLiteral("1.5.2.0")),
-             QStringLiteral("1.17.48"));
-    QCOMPARE(temporary.entryList(QDir::AllEntries | QDir::Hidden), before);
+    {
+        const PrivateTemporaryFolder temporary;
+        QCOMPARE(PrestashopResources::getLocalApiVersion(QStringLiteral("1.5.2.0")),
+                 QStringLiteral("1.17.48"));
+        QCOMPARE(temporary.entries(), QStringList());
+    }
 
     QVERIFY(PrestashopResources::apiArchive(QStringLiteral("1.5.2.0"), false).exists());
     QCOMPARE(PrestashopResources::apiArchive(QStringLiteral("1.5.2.0"), true).fileName(),

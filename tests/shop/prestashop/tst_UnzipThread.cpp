@@ -1,3 +1,4 @@
+#include "PrivateTemporaryFolder.h"
 #include "shop/prestashop/UnzipThread.h"
 
 #include <QCoreApplication>
@@ -154,16 +155,16 @@ void tst_UnzipThread::damagedEntryLeavesNoPartialFile()
 
 void tst_UnzipThread::unpacksAResourceWithoutTemporaryCopy()
 {
-    const QDir temporary(QDir::tempPath());
+    const PrivateTemporaryFolder temporary;
     QTemporaryDir target;
-    const QStringList before = temporary.entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList before = temporary.entries();
     QVERIFY(
         UnzipThread::unzip(QStringLiteral(":/prestashop/installer/zip-test.zip"), target.path()));
     QStringList unpacked = QDir(target.filePath(QStringLiteral("zip-test"))).entryList(QDir::Files);
     QCOMPARE(unpacked.size(), 4);
     QVERIFY(contents(target.filePath(QStringLiteral("zip-test/") + unpacked.first()))
                 .contains("zip-test"));
-    QCOMPARE(temporary.entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(temporary.entries(), before);
 }
 
 void tst_UnzipThread::refusesBadSourcesAndTargets()
