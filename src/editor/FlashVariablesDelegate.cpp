@@ -268,6 +268,10 @@ bool FlashVariablesDelegate::eventFilter(QObject *watched, QEvent *event)
                                                 QEvent::MouseMove,
                                                 QEvent::Wheel,
                                                 QEvent::Gesture};
+    // A view being destroyed still sends its editors' last events, when only its widget part is
+    // left: nothing of the view may be asked then.
+    if (!qobject_cast<QAbstractItemView *>(static_cast<QObject *>(m_view)))
+        return false;
     QWidget *topLevel = m_view->window();
     if (inputEvents.contains(event->type()) && QApplication::activeWindow() != topLevel)
         topLevel->activateWindow();

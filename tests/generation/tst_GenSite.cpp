@@ -1,5 +1,7 @@
 #include "core/util/FileSystemUtil.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,15 +64,14 @@ private slots:
     void badArguments();
 
 private:
-    QTemporaryDir *m_dir = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_site;
     QString m_work;
 };
 
 void tst_GenSite::init()
 {
-    delete m_dir;
-    m_dir = new QTemporaryDir;
+    m_dir = std::make_unique<QTemporaryDir>();
     m_site = m_dir->path() + "/site";
     m_work = m_dir->path() + "/$distant";
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/site", m_site));

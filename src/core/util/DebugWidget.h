@@ -20,7 +20,8 @@ class DebugWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum AppendMode { PlainText = 0, Html = 1 };
+    // A fixed underlying type: a mode read from elsewhere may hold any value and is then ignored.
+    enum AppendMode : int { PlainText = 0, Html = 1 };
     Q_ENUM(AppendMode)
 
     explicit DebugWidget(QWidget *parent = nullptr);
