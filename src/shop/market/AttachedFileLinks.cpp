@@ -10,10 +10,10 @@
 namespace {
 
 // Link dialog options: file links only, without "No link"; adding also hides the script button.
-constexpr int addLinkOptions = 0x211;
-constexpr int editLinkOptions = 0x11;
+constexpr int attachLinkOptions = 0x211;
+constexpr int attachedLinkEditOptions = 0x11;
 
-void showLink(QListWidgetItem *item, const HyperLink &link)
+void showAttachedLink(QListWidgetItem *item, const HyperLink &link)
 {
     item->setText(link.description(WebProject::currentProject(), false));
     item->setData(Qt::UserRole, QVariant::fromValue(link));
@@ -25,7 +25,7 @@ namespace AttachedFileLinks {
 
 void appendRow(QListWidget *list, const HyperLink &link)
 {
-    showLink(new QListWidgetItem(list), link);
+    showAttachedLink(new QListWidgetItem(list), link);
 }
 
 QList<HyperLink> links(const QListWidget *list)
@@ -51,7 +51,7 @@ void addRow(QListWidget *list, QWidget *parent)
 {
     if (list->count() >= maximumRows)
         return;
-    TlvxLinkDialog dialog(parent, HyperLink(), addLinkOptions, nullptr);
+    TlvxLinkDialog dialog(parent, HyperLink(), attachLinkOptions, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
     appendRow(list, dialog.link());
@@ -66,10 +66,10 @@ void editSelectedRow(QListWidget *list, QWidget *parent)
     if (selected.isEmpty())
         return;
     QListWidgetItem *item = selected.first();
-    TlvxLinkDialog dialog(parent, item->data(Qt::UserRole).value<HyperLink>(), editLinkOptions,
-                          nullptr);
+    TlvxLinkDialog dialog(parent, item->data(Qt::UserRole).value<HyperLink>(),
+                          attachedLinkEditOptions, nullptr);
     if (dialog.exec() == QDialog::Accepted)
-        showLink(item, dialog.link());
+        showAttachedLink(item, dialog.link());
 }
 
 void removeSelectedRow(QListWidget *list)

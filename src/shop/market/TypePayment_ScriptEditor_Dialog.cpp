@@ -20,10 +20,10 @@
 
 namespace {
 
-const QString helpRule = QString(37, QLatin1Char('*'));
+const QString scriptHelpRule = QString(37, QLatin1Char('*'));
 
 // The path inside a PHP double-quoted string: no escape or variable can come out of it.
-QString phpQuoted(const QString &path)
+QString helpPhpQuoted(const QString &path)
 {
     QString quoted;
     for (const QChar c : path) {
@@ -34,7 +34,7 @@ QString phpQuoted(const QString &path)
     return quoted;
 }
 
-QString htmlQuoted(const QString &path)
+QString helpHtmlQuoted(const QString &path)
 {
     QString quoted = path;
     quoted.replace(QLatin1Char('&'), QLatin1String("&amp;"))
@@ -47,7 +47,7 @@ QString htmlQuoted(const QString &path)
 // The picture's size, read only for a file inside the project's resources folder (an unreadable
 // picture has the invalid size -1 x -1); none for any other path, so that a link cannot make the
 // help open a file elsewhere.
-std::optional<QSize> resourcePictureSize(const QString &path)
+std::optional<QSize> helpPictureSize(const QString &path)
 {
     const WebProject *project = WebProject::currentProject();
     if (!project || project->projectContext().projectPath().isEmpty())
@@ -61,10 +61,10 @@ std::optional<QSize> resourcePictureSize(const QString &path)
     return QImageReader(file).size();
 }
 
-QString pictureTag(const QString &path)
+QString helpPictureTag(const QString &path)
 {
-    const QString source = QStringLiteral("<IMG SRC=\"%1\"").arg(htmlQuoted(path));
-    const std::optional<QSize> size = resourcePictureSize(path);
+    const QString source = QStringLiteral("<IMG SRC=\"%1\"").arg(helpHtmlQuoted(path));
+    const std::optional<QSize> size = helpPictureSize(path);
     if (!size)
         return source + QStringLiteral(" >");
     const QSize shown = size->scaled(300, 300, Qt::KeepAspectRatio);
@@ -162,18 +162,18 @@ void TypePayment_ScriptEditor_Dialog::pasteSamplePhpScrip_paypal()
 
 QString TypePayment_ScriptEditor_Dialog::scriptHelpText(const QStringList &paths)
 {
-    QStringList lines{QStringLiteral("VELLORIA PHP SCRIPT HELP"), helpRule};
+    QStringList lines{QStringLiteral("VELLORIA PHP SCRIPT HELP"), scriptHelpRule};
     if (!paths.isEmpty()) {
         lines << QStringLiteral("You can use this resource(s) in your form code : ") << QString();
         const QStringList pictures = ApplicationSettings::supportedImageExtensions();
         for (const QString &path : paths) {
             const QString suffix = QFileInfo(path).suffix().toLower();
             if (suffix == QLatin1String("php"))
-                lines << QStringLiteral("include(\"%1\");").arg(phpQuoted(path));
+                lines << QStringLiteral("include(\"%1\");").arg(helpPhpQuoted(path));
             else if (pictures.contains(suffix))
-                lines << pictureTag(path);
+                lines << helpPictureTag(path);
         }
-        lines << QString() << helpRule;
+        lines << QString() << scriptHelpRule;
     }
     lines << QStringLiteral("PHP VARIABLES:") << QString()
           << QStringLiteral("$vq_market_total_price;") << QStringLiteral("$vq_market_currency;")

@@ -19,20 +19,20 @@ namespace {
 const char *const promoFieldStyle = "*{font-size:11px;font-weight:normal}";
 constexpr double maximumPromoAmount = 6400000;
 constexpr double maximumPromoPercent = 100;
-const QLatin1Char percentSign('%');
+const QLatin1Char promoPercentSign('%');
 
 // The number of a value text (without its "%" signs) in hundredths; 0 when it is no number.
 qint64 promoHundredths(const QString &valueText)
 {
     QString number = valueText;
-    number.remove(percentSign);
+    number.remove(promoPercentSign);
     qint64 units = 0;
     if (!DecimalText::toUnits(number.trimmed(), 2, &units))
         units = 0;
     return units;
 }
 
-QString twoDecimals(qint64 hundredths)
+QString promoTwoDecimals(qint64 hundredths)
 {
     const qint64 magnitude = hundredths < 0 ? -hundredths : hundredths;
     return QStringLiteral("%1%2.%3")
@@ -45,7 +45,7 @@ QString twoDecimals(qint64 hundredths)
 double promoNumber(const QString &valueText)
 {
     QString number = valueText;
-    number.remove(percentSign);
+    number.remove(promoPercentSign);
     bool ok = false;
     const double value = number.trimmed().toDouble(&ok);
     return ok ? value : 0;
@@ -168,10 +168,11 @@ QStringList UIPromotionalCodesOptions::codes() const
 void UIPromotionalCodesOptions::updateItem(QListWidgetItem *item, const PairPromoCode &pair)
 {
     QString shown;
-    if (pair.second.contains(percentSign))
-        shown = twoDecimals(qMin(promoHundredths(pair.second), qint64(10000))) + percentSign;
+    if (pair.second.contains(promoPercentSign))
+        shown = promoTwoDecimals(qMin(promoHundredths(pair.second), qint64(10000)))
+                + promoPercentSign;
     else
-        shown = twoDecimals(promoHundredths(pair.second));
+        shown = promoTwoDecimals(promoHundredths(pair.second));
     item->setText(QStringLiteral("%1 (%2)").arg(pair.first, shown));
     item->setData(Qt::UserRole, QVariant::fromValue(pair));
 }
@@ -209,11 +210,11 @@ void UIPromotionalCodesOptions::on_lwCodes_itemSelectionChanged()
     if (item) {
         const auto pair = item->data(Qt::UserRole).value<PairPromoCode>();
         leCode->setText(pair.first);
-        const bool percent = pair.second.contains(percentSign);
+        const bool percent = pair.second.contains(promoPercentSign);
         // A percentage stops at 100 in the field, so that a new value is never shown capped
         // while stored larger.
         dsbValue->setMaximum(percent ? maximumPromoPercent : maximumPromoAmount);
-        dsbValue->setSuffix(percent ? QString(percentSign) : QString());
+        dsbValue->setSuffix(percent ? QString(promoPercentSign) : QString());
         dsbValue->setValue(promoNumber(pair.second));
         cbPercent->setChecked(percent);
     } else {
@@ -243,7 +244,7 @@ void UIPromotionalCodesOptions::on_dsbValue_valueChanged(double value)
     auto pair = item->data(Qt::UserRole).value<PairPromoCode>();
     pair.second = DecimalText::fromDouble(value);
     if (cbPercent->isChecked())
-        pair.second += percentSign;
+        pair.second += promoPercentSign;
     updateItem(item, pair);
 }
 
@@ -255,7 +256,7 @@ void UIPromotionalCodesOptions::on_cbPercent_toggled(bool checked)
     auto pair = item->data(Qt::UserRole).value<PairPromoCode>();
     pair.second = DecimalText::fromDouble(promoNumber(pair.second));
     if (checked)
-        pair.second += percentSign;
+        pair.second += promoPercentSign;
     updateItem(item, pair);
     on_lwCodes_itemSelectionChanged();
 }
