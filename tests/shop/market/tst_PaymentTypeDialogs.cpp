@@ -44,7 +44,8 @@ class CapturedOutput
 public:
     CapturedOutput()
     {
-        s_lines.clear(), m_previous = qInstallMessageHandler(&CapturedOutput::keep);
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&CapturedOutput::keep);
     }
     ~CapturedOutput() { qInstallMessageHandler(m_previous); }
     QString text() const { return s_lines.join(QLatin1Char('\n')); }

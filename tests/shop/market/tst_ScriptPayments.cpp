@@ -125,6 +125,9 @@ void tst_ScriptPayments::dialogPacksAttachmentsAndShowsTheirHelp()
     TypePayment_Script_Dialog dialog(QStringLiteral("Custom Script 1"), nullptr, &values, &record);
     QCOMPARE(rowTexts(namedChild<QListWidget>(&dialog, "lwBankScriptLinks")),
              (QStringList{"pay.php", "logo.png"}));
+    QCOMPARE(namedChild<QComboBox>(&dialog, "cb_label_payment")->currentData().toString(),
+             QStringLiteral("credit_card"));
+    QVERIFY(namedChild<QLineEdit>(&dialog, "edit_label_payment")->isHidden());
 
     QString help;
     QString shownScript;
