@@ -355,6 +355,17 @@
     </message>
 </context>
 <context>
+    <name>TypePayment_Pagseguro_Dialog</name>
+    <message>
+        <source>pagseguro_email_label</source>
+        <translation>E-mail address of your PagSeguro account</translation>
+    </message>
+    <message>
+        <source>pagseguro_token_label</source>
+        <translation>Security token of your PagSeguro account</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSelectorControl</name>
     <message>
         <source>are_you_sure_you_want_to_change_home_page</source>

@@ -355,6 +355,17 @@
     </message>
 </context>
 <context>
+    <name>TypePayment_Pagseguro_Dialog</name>
+    <message>
+        <source>pagseguro_email_label</source>
+        <translation>Adresse e-mail de votre compte PagSeguro</translation>
+    </message>
+    <message>
+        <source>pagseguro_token_label</source>
+        <translation>Jeton de sécurité de votre compte PagSeguro</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSelectorControl</name>
     <message>
         <source>are_you_sure_you_want_to_change_home_page</source>

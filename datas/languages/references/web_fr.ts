@@ -19,5 +19,29 @@
         <source>My cart (%) article(s)</source>
         <translation>Mon panier (%) article(s)</translation>
     </message>
+    <message>
+        <source>label_market_type_payment_check</source>
+        <translation>Chèque</translation>
+    </message>
+    <message>
+        <source>label_market_type_payment_wire</source>
+        <translation>Virement bancaire</translation>
+    </message>
+    <message>
+        <source>label_market_type_payment_paypal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>label_market_type_payment_pagseguro</source>
+        <translation>PagSeguro</translation>
+    </message>
+    <message>
+        <source>label_market_type_payment_credit_card</source>
+        <translation>Carte bancaire</translation>
+    </message>
+    <message>
+        <source>label_market_type_payment_BVR</source>
+        <translation>Bulletin de versement (BVR)</translation>
+    </message>
 </context>
 </TS>
