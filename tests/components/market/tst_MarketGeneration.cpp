@@ -8,6 +8,7 @@
 #include "components/market/TlvxLanguageDataMarketPlace.h"
 #include "project/MultilanguageSupport.h"
 #include "project/ProjectFileResources.h"
+#include "project/SearchIndexContainer.h"
 #include "project/shop/MarketOptions.h"
 
 #include <QDir>
@@ -93,6 +94,7 @@ private slots:
     void cleanup();
     void definitionFilesFollowTheCatalogue();
     void catalogueInBrowser();
+    void searchIndexItems();
 
 private:
     TlvxDataMarketPlace *addMarket(WebPageData &page, const QPoint &pos, int items);
@@ -294,6 +296,49 @@ void tst_MarketGeneration::catalogueInBrowser()
                   .arg(layout.gridRect.left() + m + c * (design.prod_width + 2 * m))
                   .arg(layout.gridRect.top() - bar + 2 * m + r * (design.prod_height + 2 * m));
         QCOMPARE(run.value(QStringLiteral("box%1").arg(k)), expected);
+    }
+}
+
+void tst_MarketGeneration::searchIndexItems()
+{
+    m_site->project.removeCachedPage("shop.wpml");
+    WebPageData page(&m_site->project, "shop.wpml");
+    MultilanguageSupport languages;
+    languages.setEnabled(true);
+    page.setMultilanguageSupport(languages);
+    auto *market = new TlvxDataMarketPlace;
+    market->setOwnerPage(&page);
+    market->marketItems().items.items.append(MarketItem());
+    MarketItemLanguageData texts;
+    texts.title = QStringLiteral("Chaussure");
+    market->languageData(QStringLiteral("fr"))->items.items.append(texts);
+    page.components().append(market);
+    // Saving indexes the page's words: the article's title with its place in the catalogue.
+    QVERIFY(page.save());
+
+    // The article found in French points at its catalogue; English has no texts for it.
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        QString script
+            = SearchIndexContainer::buildJavascriptIndex(&m_site->project, language, false);
+        script.remove(0, script.indexOf(QLatin1Char('{')));
+        QJsonParseError error;
+        const QJsonObject index = QJsonDocument::fromJson(script.toUtf8(), &error).object();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(script));
+        const bool french = language == QLatin1String("fr");
+        QCOMPARE(index.value("has_market_item_index").toBool(), french);
+        QJsonObject article;
+        for (const QJsonValue &item : index.value("result_items").toArray()) {
+            if (item.toObject().value("info").toObject().value("id").toString()
+                    == market->unid() + "-0"
+                || item.toObject().value("info").toString().endsWith(market->unid() + "-0"))
+                article = item.toObject();
+        }
+        if (!french) {
+            QVERIFY(article.isEmpty() || article.value("typ").toInt() == -1);
+            continue;
+        }
+        QCOMPARE(article.value("typ").toInt(), 1);
+        QCOMPARE(article.value("info").toObject().value("p").toString(), QStringLiteral("shop_p"));
     }
 }
 
