@@ -37,7 +37,7 @@ QList<Box> productBoxes(const QString &html)
     return boxes;
 }
 
-// The markup of the one product box that html holds, from its opening to the end.
+// The text that the cart bar shows; empty without a bar.
 QString cartBarText(const QString &html)
 {
     static const QRegularExpression bar(
