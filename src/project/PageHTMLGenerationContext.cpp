@@ -5,6 +5,7 @@
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HyperLink.h"
 #include "project/TlvxDataGeneric.h"
+#include "project/shop/MarketOptions.h"
 
 #include <QFile>
 #include <QSet>
@@ -149,7 +150,7 @@ void PageHTMLGenerationContext::addNonEmptyModule(const QString &id)
 namespace {
 
 // The ids of one component's own needs, from its class and settings.
-QSet<QString> componentNeeds(TlvxDataGeneric *data, const QString &className)
+QSet<QString> componentNeeds(TlvxDataGeneric *data, const QString &className, WebProject *project)
 {
     QSet<QString> ids;
     const auto has = [&className](std::initializer_list<const char *> names) {
@@ -179,6 +180,9 @@ QSet<QString> componentNeeds(TlvxDataGeneric *data, const QString &className)
         ids.insert(QStringLiteral("GALLERY"));
     } else if (has({"TlvxDataMarketPlace"})) {
         ids.insert(QStringLiteral("MARKETWELL"));
+        // Payments in reais go through the PagSeguro scripts.
+        if (project && MarketOptions::options(project)->currencyCode() == QLatin1String("BRL"))
+            ids.insert(QStringLiteral("MARKET_PAGSEGURO"));
     } else if (has({"TlvxDataContactForm5"})) {
         ids.insert(QStringLiteral("FORM5"));
     } else if (has({"TlvxDataContactForm", "TlvxDataForm"})) {
@@ -227,7 +231,7 @@ void PageHTMLGenerationContext::addComponentModules(TlvxDataGeneric *data)
         return;
     const QString className = data->className();
     addNonEmptyModule(className);
-    QSet<QString> ids = componentNeeds(data, className);
+    QSet<QString> ids = componentNeeds(data, className, project());
     addDerivedNeeds(ids);
     for (const QString &id : std::as_const(ids))
         addNonEmptyModule(id);

@@ -55,14 +55,14 @@ bool isIndexedPage(const WebPageData *page)
     return page && !page->isUnderConstruction() && !page->isTemplate() && !page->isProtected();
 }
 
-SearchItem resolveItem(WebProject *project, const QString &pageKey, PageNumbers &pages)
+SearchItem resolveItem(WebProject *project, const QString &pageKey, const QString &indexLanguage,
+                       PageNumbers &pages)
 {
     SearchItem item;
     const qsizetype at = pageKey.indexOf(atSign);
     const QString pagePart = at < 0 ? pageKey : pageKey.left(at);
     const QString location = at < 0 ? QString() : pageKey.mid(at + 1);
     const QString fileName = pagePart.section(QLatin1Char('|'), 0, 0);
-    const QString language = pagePart.section(QLatin1Char('|'), 1);
     WebPageData *page = project->page(fileName);
     if (!page || page->isUnderConstruction())
         return item;
@@ -96,6 +96,11 @@ SearchItem resolveItem(WebProject *project, const QString &pageKey, PageNumbers 
     item.anchor = holder->fileName().section(QLatin1Char('.'), 0, -2) + QLatin1Char('_')
                   + (holder->isTemplate() ? QLatin1Char('t') : QLatin1Char('p'));
     item.itemId = componentId + QLatin1Char('-') + QString::number(indexText.toInt());
+    // The words were gathered without their language: an article's texts are the ones its page
+    // shows in the index's language.
+    const QString language = pagePart.contains(QLatin1Char('|'))
+                                 ? pagePart.section(QLatin1Char('|'), 1)
+                                 : (holder->isMultilanguage() ? indexLanguage : QString());
     const bool hasItem = component->languageDataList().find(language, false, QString());
     if (component->isClass("TlvxDataMarketPlace")) {
         item.type = hasItem ? 1 : -1;
@@ -239,7 +244,7 @@ QString SearchIndexContainer::buildJavascriptIndex(WebProject *project, const QS
     bool imageItems = false;
     QStringList objects;
     for (const QString &pageKey : std::as_const(items)) {
-        const SearchItem item = resolveItem(project, pageKey, pages);
+        const SearchItem item = resolveItem(project, pageKey, language, pages);
         const QString fileName = pageKey.section(atSign, 0, 0).section(QLatin1Char('|'), 0, 0);
         QString object = QLatin1Char('{') + HtmlUtil::jsonNumber(QStringLiteral("typ"), item.type)
                          + QLatin1Char(',');

@@ -8,6 +8,7 @@
 // Exit status: 0 when every file was built, 1 when one failed, 2 when the pass was stopped
 // (SIGINT or SIGTERM), 3 on bad arguments or a site that cannot be opened.
 
+#include "components/market/MarketXmlClasses.h"
 #include "core/util/HeapPolicy.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
     registerProjectXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
+    registerMarketXmlClasses();
 
     WebProject project;
     WebProject::setCurrentProject(&project);

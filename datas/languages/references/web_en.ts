@@ -16,6 +16,10 @@
         <translation>Unavailable</translation>
     </message>
     <message>
+        <source>Add to cart</source>
+        <translation>Add to cart</translation>
+    </message>
+    <message>
         <source>My cart (%) article(s)</source>
         <translation>My cart (%) article(s)</translation>
     </message>

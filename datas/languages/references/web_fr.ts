@@ -16,6 +16,10 @@
         <translation>Indisponible</translation>
     </message>
     <message>
+        <source>Add to cart</source>
+        <translation>Ajouter au panier</translation>
+    </message>
+    <message>
         <source>My cart (%) article(s)</source>
         <translation>Mon panier (%) article(s)</translation>
     </message>

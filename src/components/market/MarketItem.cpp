@@ -1,17 +1,25 @@
 #include "components/market/MarketItem.h"
 
+#include "components/market/MarketItemLanguageData.h"
 #include "components/market/MarketItemLayout.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "core/util/DecimalText.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/HtmlUtil.h"
+#include "core/util/ImageUtil.h"
 #include "core/util/Util.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/GenerationServices.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/ImagePublishOptions.h"
 #include "project/ImageResourceReference.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
+#include "project/shop/MarketCombinationLines.h"
+
+#include <QMap>
+#include <QTextStream>
 
 #include <atomic>
 
@@ -50,6 +58,52 @@ void mapAmount(XmlMappingContext *ctx, const QString &key, qint64 &units, int de
     if (!XmlMapping::xmlMap(ctx, key, text) || !ctx->isReading())
         return;
     unitsFromText(text, decimals, &units);
+}
+
+QString jsonMemberKey(const char *name)
+{
+    return QLatin1Char('"') + QLatin1String(name) + QStringLiteral("\":");
+}
+
+QString sizePair(const QSize &size)
+{
+    return QStringLiteral("[%1,%2]").arg(size.width()).arg(size.height());
+}
+
+// A URL between double quotes; page files name the pictures, so the text is escaped.
+QString quotedUrl(const QString &url)
+{
+    return QLatin1Char('"') + HtmlUtil::escapeJavaScript(url) + QLatin1Char('"');
+}
+
+// The price of a custom price entry ("_" standing for the decimal point), exact to the cent;
+// 0 for a text that is not a number.
+QString customPriceText(const QString &text)
+{
+    qint64 units = 0;
+    if (!unitsFromText(text, MarketItem::priceDecimals, &units))
+        units = 0;
+    return DecimalText::fromUnits(units, MarketItem::priceDecimals);
+}
+
+QString customPricesJson(const QStringList &entries)
+{
+    QStringList objects;
+    for (QString entry : entries) {
+        entry.replace(QLatin1Char('_'), QLatin1Char('.'));
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        const QStringList key = parts.at(0).split(QLatin1Char('/'));
+        if (key.size() != 3)
+            continue;
+        objects.append(QStringLiteral("{\"tab\":[%1,%2,%3],\"pr\":%4}")
+                           .arg(key.at(0).toInt())
+                           .arg(key.at(1).toInt())
+                           .arg(key.at(2).toInt())
+                           .arg(customPriceText(parts.at(1))));
+    }
+    return objects.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -203,4 +257,92 @@ void MarketItem::applyResourceOperation(ResourceReferenceOperation *op, TlvxData
     default:
         break;
     }
+}
+
+void MarketItem::writeJson(HTMLElementTemplateContext *ctx, QTextStream &stream,
+                           const MarketItemLanguageData &texts) const
+{
+    MarketItem normalized = *this;
+    normalized.normalizeCustomPrices();
+    const bool hasThumbnail = th_img.hasRef();
+    const QString imageFile = th_img.filePath(ctx);
+    const QSize imageSize = imageFile.isEmpty() ? QSize() : ImageUtil::imageSize(imageFile);
+
+    stream << '{' << HtmlUtil::jsonString(QStringLiteral("unid"), uniqueId) << ','
+           << HtmlUtil::jsonString(QStringLiteral("title"), texts.title) << ','
+           << HtmlUtil::jsonString(QStringLiteral("sub_title"), texts.sub_title) << ','
+           << HtmlUtil::jsonString(QStringLiteral("description"), texts.description) << ','
+           << jsonMemberKey("price") << priceText() << ','
+           << HtmlUtil::jsonBool(QStringLiteral("stockable"), managed_stock) << ','
+           << jsonMemberKey("weight") << weightText() << ',' << jsonMemberKey("img_thumb")
+           << quotedUrl(hasThumbnail ? th_img.url(ctx) : QString()) << ','
+           << jsonMemberKey("more_info") << link_more_info.toJson(ctx) << ','
+           << jsonMemberKey("size_img") << sizePair(imageSize) << ',' << jsonMemberKey("size_thumb")
+           << sizePair(th_img.transformation().size()) << ',' << jsonMemberKey("img_big")
+           << quotedUrl(hasThumbnail ? big_img.url(ctx) : QString()) << ','
+           << jsonMemberKey("options") << '[';
+    writeOptionGroupJson(stream, nb_option_0_vals, m_option_0_stockable, texts.options_0_title,
+                         texts.options_0);
+    stream << ',';
+    writeOptionGroupJson(stream, nb_option_1_vals, m_option_1_stockable, texts.options_1_title,
+                         texts.options_1);
+    stream << ',';
+    writeOptionGroupJson(stream, nb_option_2_vals, m_option_2_stockable, texts.options_2_title,
+                         texts.options_2);
+    stream << "]," << jsonMemberKey("custom_prices") << '['
+           << customPricesJson(normalized.option_custom_prices) << "],"
+           << HtmlUtil::jsonString(QStringLiteral("code_product"), code_product) << "}\n";
+}
+
+void MarketItem::writeOptionGroupJson(QTextStream &stream, int count, bool stockable,
+                                      const QString &title, const QStringList &values)
+{
+    if (count < 1) {
+        stream << "false";
+        return;
+    }
+    QStringList named = values.mid(0, count);
+    while (named.size() < count)
+        named.append(QStringLiteral("Option %1").arg(named.size()));
+    // The shop script shows the values as HTML; the escape keeps a backslash or a control
+    // character from breaking the whole file.
+    for (QString &value : named)
+        value = HtmlUtil::escapeJavaScript(HtmlUtil::toHtmlText(value));
+    QString joined = named.join(QStringLiteral("\",\""));
+    if (!joined.isEmpty())
+        joined = QLatin1Char('"') + joined + QLatin1Char('"');
+    stream << '{' << HtmlUtil::jsonNumber(QStringLiteral("nb_vals"), count) << ','
+           << HtmlUtil::jsonBool(QStringLiteral("opt_stockable"), stockable) << ','
+           << HtmlUtil::jsonString(QStringLiteral("title"), title) << ",\"vals\":[" << joined
+           << "]}";
+}
+
+void MarketItem::normalizeCustomPrices()
+{
+    QMap<QString, QString> prices;
+    for (const QString &entry : std::as_const(option_custom_prices)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (parts.size() == 2)
+            prices.insert(parts.at(0), parts.at(1));
+    }
+    option_custom_prices.clear();
+    for (auto it = prices.cbegin(); it != prices.cend(); ++it)
+        option_custom_prices.append(it.key() + QLatin1Char('=') + it.value());
+}
+
+void MarketItem::normalizeStockInfo()
+{
+    if (hasStockableOptions()) {
+        const QStringList lines = info_quantity.split(QLatin1Char('|'));
+        info_quantity
+            = filterCombinationLines(
+                  lines, {m_option_0_stockable, m_option_1_stockable, m_option_2_stockable},
+                  {nb_option_0_vals, nb_option_1_vals, nb_option_2_vals})
+                  .join(QLatin1Char('|'));
+        return;
+    }
+    bool number = false;
+    info_quantity.toLongLong(&number);
+    if (!number)
+        info_quantity.clear();
 }

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+class HTMLElementTemplateContext;
+class MarketItemLanguageData;
 class MarketItemLayout;
 class PageHTMLGenerationContext;
+class QTextStream;
 class ResourceReferenceOperation;
 class TlvxDataMarketPlace;
 
@@ -48,6 +51,21 @@ public:
     void publishImages(PageHTMLGenerationContext *ctx) const;
     void applyResourceOperation(ResourceReferenceOperation *op, TlvxDataMarketPlace *data,
                                 int index);
+
+    // The product object of the site's shop script, one line, with the texts of one language.
+    // Pages are written on several threads: the item is left as it is (its custom prices are
+    // normalised in a copy, an empty id is written empty).
+    void writeJson(HTMLElementTemplateContext *ctx, QTextStream &stream,
+                   const MarketItemLanguageData &texts) const;
+    // One option group: false without values, else its count, flag, title and exactly count
+    // values (missing ones named "Option n").
+    static void writeOptionGroupJson(QTextStream &stream, int count, bool stockable,
+                                     const QString &title, const QStringList &values);
+    // One entry per combination, the later price of a combination kept, in key order; entries
+    // that are not one combination and one price are dropped.
+    void normalizeCustomPrices();
+    // Keeps the stock lines that fit the option groups, or a plain quantity that is a number.
+    void normalizeStockInfo();
 
     ImageResourceReferenceV2 th_img;
     ImageResourceReferenceV2 big_img;

@@ -5,8 +5,11 @@
 #include "components/market/MarketItemList.h"
 #include "project/TlvxDataGeneric.h"
 
+#include <QList>
+#include <QMutex>
 #include <QString>
 
+class MarketItemLanguageData;
 class MarketItemLayout;
 class TlvxLanguageDataMarketPlace;
 
@@ -32,9 +35,22 @@ public:
     void applyResourceOperation(ResourceReferenceOperation *op) override;
     void refreshData() override;
     bool hasBackground() const override { return true; }
+    // The cart bar and the grid of product boxes; an empty text without a context. Pages are
+    // written on several threads at once, so this and the page writing change nothing in the
+    // component.
+    QString componentHtml(HTMLElementTemplateContext *ctx) override;
+    // Publishes the article pictures and the language's definition file, then appends the HTML
+    // when the page collects output.
+    void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
+    // One product box at box (in the product area) for article index.
+    QString productBoxHtml(HTMLElementTemplateContext *ctx, int index, const QRect &box,
+                           MarketItemLayout &layout, const MarketItem &item,
+                           const MarketItemLanguageData &texts) const;
 
     // The texts of the language; created when missing unless create is false (null then).
     TlvxLanguageDataMarketPlace *languageData(const QString &code, bool create = true);
+    // The article texts of the language, empty when it has none; creates nothing.
+    QList<MarketItemLanguageData> itemTexts(const QString &code) const;
 
     // "vq_" + page file name (".wpml" written "_p", ".wtml" "_t") + "/market_" + unid + "/".
     QString componentFolder() const;
@@ -70,4 +86,15 @@ private:
     MarketDesign m_design;
     MarketDefinitionFile xml_definition;
     QString crit_id_modif;
+
+    // The definition file's publication changes its reference for a moment: one page at a
+    // time publishes it. Copies of the component get a mutex of their own.
+    struct PublicationLock
+    {
+        PublicationLock() = default;
+        PublicationLock(const PublicationLock &) {}
+        PublicationLock &operator=(const PublicationLock &) { return *this; }
+        QMutex mutex;
+    };
+    PublicationLock m_publication;
 };
