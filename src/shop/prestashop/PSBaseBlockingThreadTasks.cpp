@@ -69,6 +69,16 @@ bool isRemoteRoot(const QString &path, const QString &root)
            || cleaned == QDir::cleanPath(root);
 }
 
+// The backend's message with the server's own words, as rich text.
+QString backendError(const VFSCurl *vfs)
+{
+    QString text = vfs->errorMessage().toHtmlEscaped();
+    const QString detail = vfs->errorDetail().trimmed();
+    if (!detail.isEmpty())
+        text += QStringLiteral("<br />\n") + detail.toHtmlEscaped();
+    return text;
+}
+
 bool runRemoteTask(VFSCurl *vfs, const RemoteTask &task, const QString &path)
 {
     const int type = task.type();
@@ -262,7 +272,7 @@ bool PSBaseBlockingThread::synchroneVFSTask(IOObjects &io)
         if (!success) {
             failed = true;
             if (errorText.isEmpty())
-                errorText = vfs->errorMessage().toHtmlEscaped();
+                errorText = backendError(vfs);
             if (errorText.isEmpty())
                 errorText = tr("Can not run the remote task of %1").arg(path.toHtmlEscaped());
             break;

@@ -60,7 +60,8 @@ QString RemoteTaskQueue::remotePath(const RemoteTask &task, const QString &subFo
     if (target.startsWith(QLatin1Char('/')))
         path = target;
     else if (target.isEmpty() && source.startsWith(m_localBaseFolder))
-        path += source.mid(m_localBaseFolder.size());
+        // Without remote folder the mirrored path stays relative to the account's folder.
+        path += source.mid(m_localBaseFolder.size() + (path.isEmpty() ? 1 : 0));
     path = QDir::cleanPath(path);
     if (folder && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');

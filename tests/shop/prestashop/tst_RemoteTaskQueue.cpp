@@ -30,6 +30,10 @@ void tst_RemoteTaskQueue::remotePathFollowsTargetSourceAndBase_data()
                                                       << "" << installer + "/data/x.xml"
                                                       << ""
                                                       << "www/data/x.xml";
+    QTest::newRow("mirrored without remote folder") << ""
+                                                    << "" << installer + "/data/x.xml"
+                                                    << ""
+                                                    << "data/x.xml";
     QTest::newRow("absolute target stands alone") << "/www"
                                                   << ""
                                                   << ""
