@@ -32,7 +32,9 @@ void ShopTaskWorker::run()
 {
     PrestaShopNetworkManager network;
     VFSCurl vfs;
-    connect(&vfs, &VirtualFileSystem::progressUpload, this, &PSBaseBlockingThread::taskProgress);
+    // Relayed from this thread; the receivers get it queued.
+    connect(&vfs, &VirtualFileSystem::progressUpload, this, &PSBaseBlockingThread::taskProgress,
+            Qt::DirectConnection);
     m_network = &network;
     m_vfs = &vfs;
     emit started();

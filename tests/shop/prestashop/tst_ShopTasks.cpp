@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,7 @@ private slots:
     void downloadReplacesTheArchiveOnlyWhenComplete();
     void queueResumesAfterRefusedUploads();
     void resumeFileWithoutEntriesStillAsks();
+    void abortDuringTheLastUploadFailsTheRun();
     void queueRefusesToRemoveTheRemoteRoot();
     void queueWithoutBackendRunsNothing();
     void fileCommandsTryTheServiceThenTheBackend();
@@ -216,6 +218,22 @@ void tst_ShopTasks::abortEndsAHangingStepAtOnce()
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().first().toString(), QStringLiteral("Aborted by user."));
+
+    QVERIFY(worker.wait(5000));
+
+    // Without data for the time limit, the step fails by itself.
+    PSBaseBlockingThread::setTimeLimits(1000, 5000);
+    const auto restoreLimits
+        = qScopeGuard([] { PSBaseBlockingThread::setTimeLimits(20000, 5000); });
+    errors.clear();
+    clock.restart();
+    bool success = true;
+    QVERIFY(run(worker, parameters(), &success));
+    QVERIFY(!success);
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(!errors.first().first().toString().isEmpty());
+    QVERIFY(errors.first().first().toString() != QStringLiteral("Aborted by user."));
 }
 
 void tst_ShopTasks::downloadReplacesTheArchiveOnlyWhenComplete()
@@ -239,6 +257,26 @@ void tst_ShopTasks::downloadReplacesTheArchiveOnlyWhenComplete()
     QCOMPARE(io.replyError, int(QNetworkReply::ContentNotFoundError));
     QVERIFY(errors.isEmpty());
     QCOMPARE(TestFiles::readFile(target), archive);
+    QCOMPARE(TestFiles::entryNames(local.path()), QStringList{"shop.zip"});
+
+    // A disk that fills up during the download: the earlier archive stays.
+    const QByteArray earlier("earlier archive");
+    QVERIFY(TestFiles::writeFile(target, earlier));
+    const TestFiles::ChildResult child = TestFiles::runInChild(
+        [] { TestFiles::limitFileSize(100000); },
+        [&](QString *report) {
+            PrestaShopNetworkManager childNetwork;
+            IOObjects childIo(&emitter, nullptr, &childNetwork);
+            childIo.request.setUrl(QUrl(m_site->rootUrl() + "files/shop.zip"));
+            QSignalSpy childErrors(&emitter, &PSBaseBlockingThread::error);
+            const bool downloaded = PSBaseBlockingThread::synchroneDownloadTask(childIo, target);
+            *report = childErrors.isEmpty() ? QStringLiteral("no error")
+                                            : childErrors.first().first().toString();
+            return !downloaded;
+        });
+    QCOMPARE(child.report, "Can't write in file: " + target);
+    QCOMPARE(child.exitCode, 0);
+    QCOMPARE(TestFiles::readFile(target), earlier);
     QCOMPARE(TestFiles::entryNames(local.path()), QStringList{"shop.zip"});
 
     const QString unwritable = local.filePath(QStringLiteral("missing/shop.zip"));
@@ -342,6 +380,40 @@ void tst_ShopTasks::resumeFileWithoutEntriesStillAsks()
     QCOMPARE(asked, 1);
     QCOMPARE(TestFiles::readFile(m_site->root() + "/token.php"), QByteArray("<?php\n"));
     QVERIFY(!QFileInfo::exists(resumeFile));
+}
+
+void tst_ShopTasks::abortDuringTheLastUploadFailsTheRun()
+{
+    // A slow server, so that the upload reports its progress.
+    m_site.reset(new ShopTaskSite);
+    QVERIFY(m_site->start({QStringLiteral("--rate"), QStringLiteral("100000")}));
+    QTemporaryDir local;
+    const QString resumeFile = local.filePath(QStringLiteral("resume.log"));
+    RemoteTaskQueue queue;
+    queue.setVfsSettings(m_site->ftpSettings());
+    queue.setResumeFilePath(resumeFile);
+    RemoteTask task(RemoteTask::PutData);
+    task.setTarget(QStringLiteral("big.bin"));
+    task.setData(QByteArray(400000, 'b'));
+    queue.setTasks({task});
+    ShopTaskWorker worker([&queue](ShopTaskWorker *self, const MapStringString &) {
+        IOObjects io = self->ioObjects();
+        io.queue = queue;
+        return PSBaseBlockingThread::synchroneVFSTask(io);
+    });
+    QSignalSpy errors(&worker, &PSBaseBlockingThread::error);
+    QSignalSpy finished(&worker, &PSBaseBlockingThread::finished);
+    QVERIFY(worker.execute({}));
+    // The user aborts while the upload runs.
+    QTRY_VERIFY(!m_site->ftp().commands("STOR").isEmpty());
+    worker.abort();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QVERIFY(!finished.first().first().toBool());
+    // The transfer itself was let finish.
+    QCOMPARE(TestFiles::readFile(m_site->root() + "/big.bin").size(), 400000);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("Aborted by user."));
+    QCOMPARE(TestFiles::readFile(resumeFile), QByteArray("big.bin\n"));
 }
 
 void tst_ShopTasks::queueRefusesToRemoveTheRemoteRoot()
