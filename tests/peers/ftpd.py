@@ -42,6 +42,9 @@ def main():
                         help="end with SIGKILL once this many uploads were received")
     parser.add_argument("--refuse-dele", default="",
                         help="answer 550 to DELE of a file of this name")
+    parser.add_argument("--refuse-stor", default="",
+                        help="answer 550 to STOR of a file of this name, --refuse-stor-times times")
+    parser.add_argument("--refuse-stor-times", type=int, default=1)
     options = parser.parse_args()
 
     log = open(options.log, "a", buffering=1)
@@ -104,6 +107,16 @@ def main():
                 self.respond("550 Permission denied.")
                 return None
             return super().ftp_DELE(path)
+
+        stor_refusals = 0
+
+        def ftp_STOR(self, file, mode="w"):
+            if (options.refuse_stor and os.path.basename(file) == options.refuse_stor
+                    and Handler.stor_refusals < options.refuse_stor_times):
+                Handler.stor_refusals += 1
+                self.respond("550 Storing refused by the test.")
+                return None
+            return super().ftp_STOR(file, mode)
 
         def ftp_LIST(self, path):
             if options.fault != "iis":

@@ -200,13 +200,25 @@ QString PrestaShopNetworkManager::logText(const QUrl &url)
 QVariantMap PrestaShopNetworkManager::envelope(QNetworkReply *reply,
                                                const QByteArray &content) const
 {
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    QString errorText = reply->errorString();
+    const QString sslErrors = reply->property(sslErrorsProperty).toString();
+    if (failed && !errorText.isEmpty() && !sslErrors.isEmpty() && !errorText.contains(sslErrors))
+        errorText += QStringLiteral(" (%1)").arg(sslErrors);
+    return replyEnvelope(content, failed, errorText);
+}
+
+QVariantMap PrestaShopNetworkManager::replyEnvelope(const QByteArray &content, bool failed,
+                                                    const QString &errorText, bool *plainMessage)
+{
     QVariantMap json;
-    if (reply->error() == QNetworkReply::NoError) {
+    if (!failed) {
         bool ok = false;
         const QVariant parsed = parseJson(content, &ok);
         if (ok && parsed.typeId() == QMetaType::QVariantMap)
             json = parsed.toMap();
     }
+    bool plain = !json.isEmpty();
     if (json.isEmpty()) {
         QString detail;
         if (!xmlBodyText(content, &detail)) {
@@ -216,18 +228,18 @@ QVariantMap PrestaShopNetworkManager::envelope(QNetworkReply *reply,
         QString message = content.isEmpty() ? tr("Empty data.") : tr("Invalid data.");
         message += QStringLiteral("<br />\n<a href=\"open_debug_widget\">%1</a>")
                        .arg(tr("Click here to open the debug view."));
+        // The body is the server's text inside rich text: its markup must not take effect.
         if (!detail.isEmpty())
-            message += QStringLiteral("<br />\n(") + detail + QLatin1Char(')');
+            message += QStringLiteral("<br />\n(") + detail.toHtmlEscaped() + QLatin1Char(')');
         json = {{QStringLiteral("success"), false}, {QStringLiteral("message"), message}};
     }
     json.insert(QStringLiteral("content"), content);
-    if (reply->error() != QNetworkReply::NoError && !reply->errorString().isEmpty()) {
-        QString message = reply->errorString();
-        const QString sslErrors = reply->property(sslErrorsProperty).toString();
-        if (!sslErrors.isEmpty() && !message.contains(sslErrors))
-            message += QStringLiteral(" (%1)").arg(sslErrors);
-        json.insert(QStringLiteral("message"), message);
+    if (failed && !errorText.isEmpty()) {
+        json.insert(QStringLiteral("message"), errorText);
+        plain = true;
     }
+    if (plainMessage)
+        *plainMessage = plain;
     return json;
 }
 

@@ -41,6 +41,11 @@ public:
 
     static QVariant parseJson(const QByteArray &data, bool *ok = nullptr);
     static QByteArray serializeJson(const QVariant &value, bool *ok = nullptr);
+    // The envelope of a reply: its JSON object, else "success" false with an explanation in rich
+    // text; "content" holds the raw body; a failed request's errorText replaces "message".
+    // plainMessage tells whether "message" is plain text (the server's own or errorText).
+    static QVariantMap replyEnvelope(const QByteArray &content, bool failed,
+                                     const QString &errorText, bool *plainMessage = nullptr);
 
     // A query string or form body with the values of secrets replaced by "***".
     static QString maskSecrets(const QString &text);

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "OpenSite.h"
 #include "ShopStub.h"
 #include "TestFiles.h"
 
@@ -22,31 +23,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-// A site folder opened in the current project, so that the shop cache has its "$cache/".
-class OpenSite
-{
-public:
-    OpenSite()
-    {
-        WebProject::setCurrentProject(&project);
-        opened = QDir().mkpath(folder()) && project.open(folder(), true);
-    }
-    ~OpenSite()
-    {
-        project.close(WebProject::CloseWithoutSaving);
-        WebProject::setCurrentProject(nullptr);
-    }
-    QString folder() const { return root.path() + QStringLiteral("/u/web_sites/site/"); }
-    QString cacheFile() const
-    {
-        return folder() + QStringLiteral("$cache/") + PrestaShopSynchronizer::cacheFileName;
-    }
-
-    QTemporaryDir root;
-    WebProject project;
-    bool opened = false;
-};
 
 using ProductList = PrestaShopProductModel::Product::List;
 
