@@ -51,6 +51,7 @@ void registerProgramClasses()
     registerLegacyXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
+    registerMarketSiteFiles();
     WebFontCatalog::registerClasses();
     registerResourceKeyTrees();
     registerResourceChoosers();

@@ -1,0 +1,358 @@
+<?php
+// The printable order of the shop. The seller's data are baked in at generation; everything the
+// visitor posts is checked, and shown only through htmlspecialchars.
+$vq_paypal_email = '$$VQ_PAYPAL_EMAIL';
+$vq_market_email_notification = '$$TLVX_MARKET_EMAIL';
+$vq_pagseguro_email = '$$VQ_PAGSEGURO_EMAIL_ACCOUNT';
+$vq_pagseguro_token = '$$VQ_PAGSEGURO_TOKEN_ACCOUNT';
+$vq_seller_address_text = '$$VQ_SELLER_ADDRESS';
+$vq_bank_account_text = '$$VQ_BANK_ACCOUNT_INFORMATIONS';
+$vq_send_copy_to_buyer = ('$$VQ_SEND_COPY_TO_BUYER' === '1');
+$vq_market_currency = '$$VQ_CURRENCY_CODE';
+$vq_site_language = '$$VQ_SITE_LANGUAGE';
+
+function vq_h($value)
+{
+    return htmlspecialchars((string)$value, ENT_QUOTES, 'UTF-8');
+}
+
+function vq_refuse($status, $text)
+{
+    http_response_code($status);
+    header('Content-Type: text/plain; charset=utf-8');
+    echo $text;
+    exit;
+}
+
+// The rows ["key","text"], of one of the site's scripts, each string read as JSON.
+function vq_script_rows($path)
+{
+    $rows = array();
+    $text = @file_get_contents($path);
+    if ($text === false)
+        return $rows;
+    $string = '"((?:[^"\\\\]|\\\\.)*)"';
+    if (preg_match_all('/^\[' . $string . ',' . $string . '\],\r?$/m', $text, $found, PREG_SET_ORDER)) {
+        foreach ($found as $row) {
+            $key = json_decode('"' . $row[1] . '"');
+            $value = json_decode('"' . $row[2] . '"');
+            if (is_string($key) && is_string($value))
+                $rows[$key] = $value;
+        }
+    }
+    return $rows;
+}
+
+// A string member of the site's settings script; null when it is missing.
+function vq_setting_string($text, $name)
+{
+    if (!preg_match('/"' . $name . '":"((?:[^"\\\\]|\\\\.)*)"/', $text, $found))
+        return null;
+    return json_decode('"' . $found[1] . '"');
+}
+
+// A list of strings of the site's settings script; empty when it is missing.
+function vq_setting_list($text, $name)
+{
+    $list = array();
+    if (!preg_match('/"' . $name . '":\[([^\]]*)\]/', $text, $found))
+        return $list;
+    preg_match_all("/'((?:[^'\\\\]|\\\\.)*)'/", $found[1], $items);
+    foreach ($items[1] as $item) {
+        $value = json_decode('"' . $item . '"');
+        if (is_string($value))
+            $list[] = $value;
+    }
+    return $list;
+}
+
+if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST') {
+    header('Allow: POST');
+    vq_refuse(405, 'Method Not Allowed');
+}
+
+function vq_posted($name, $max)
+{
+    if (!isset($_POST[$name]))
+        return '';
+    $value = $_POST[$name];
+    if (!is_string($value) || strlen($value) > $max || !preg_match('//u', $value))
+        vq_refuse(400, 'Bad Request');
+    return $value;
+}
+
+$vq_language_pattern = '/^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$/D';
+$vq_market_lang = $vq_site_language;
+$vq_posted_lang = vq_posted('lang', 40);
+if (preg_match($vq_language_pattern, $vq_posted_lang)
+    && is_file(__DIR__ . '/vq_common_messages_' . $vq_posted_lang . '.js'))
+    $vq_market_lang = $vq_posted_lang;
+$vq_messages = array();
+if (preg_match($vq_language_pattern, $vq_market_lang))
+    $vq_messages = vq_script_rows(__DIR__ . '/vq_common_messages_' . $vq_market_lang . '.js');
+
+function vq_tr($key)
+{
+    global $vq_messages;
+    return (isset($vq_messages[$key]) && $vq_messages[$key] !== '') ? $vq_messages[$key] : $key;
+}
+
+$vq_settings_text = (string)@file_get_contents(__DIR__ . '/vq_site_global_settings.js');
+$vq_accepted_payments = vq_setting_list($vq_settings_text, 'list_type_payment');
+$vq_currency_sign = vq_setting_string($vq_settings_text, 'currency_mnemonic');
+if (!is_string($vq_currency_sign))
+    $vq_currency_sign = $vq_market_currency;
+$vq_decimal_symbol = vq_setting_string($vq_settings_text, 'currency_decimal_symbol');
+if (!is_string($vq_decimal_symbol))
+    $vq_decimal_symbol = '.';
+
+// Amounts are whole cents, shown as the site's scripts show them.
+function vq_cents($text)
+{
+    if ($text === '')
+        return 0;
+    if (!preg_match('/^(\d{1,10})(?:\.(\d{1,2}))?$/D', $text, $parts))
+        vq_refuse(400, 'Bad Request');
+    $fraction = isset($parts[2]) ? str_pad($parts[2], 2, '0') : '00';
+    return intval($parts[1]) * 100 + intval($fraction);
+}
+
+function vq_format_price($cents)
+{
+    global $vq_market_currency, $vq_currency_sign, $vq_decimal_symbol;
+    $negative = $cents < 0;
+    $cents = abs($cents);
+    $whole = (string)intdiv($cents, 100);
+    $fraction = str_pad((string)($cents % 100), 2, '0', STR_PAD_LEFT);
+    $digits = strrev(implode(strrev("\u{202F}"), str_split(strrev($whole), 3)));
+    $number = ($negative ? '-' : '') . $digits;
+    $whole_only = ($vq_market_currency === 'F CFA' || $vq_market_currency === 'XPF') && $fraction === '00';
+    if (!$whole_only)
+        $number .= $vq_decimal_symbol . $fraction;
+    if ($vq_market_currency === 'GBP' || $vq_market_currency === 'USD')
+        return $vq_currency_sign . $number;
+    if ($vq_market_currency === 'BRL')
+        return $vq_currency_sign . ' ' . $number;
+    return $number . ' ' . $vq_currency_sign;
+}
+
+$vq_market_id_order = vq_posted('order_id', 40);
+if (!preg_match('/^[A-Za-z0-9_-]{1,40}$/D', $vq_market_id_order))
+    vq_refuse(400, 'Bad Request');
+$vq_market_type_payment = vq_posted('type_payment', 20);
+$vq_known_payments = array('check', 'wire', 'paypal', 'pagseguro',
+                           'custom_script_0', 'custom_script_1', 'custom_script_2');
+if (!in_array($vq_market_type_payment, $vq_known_payments, true)
+    || !in_array($vq_market_type_payment, $vq_accepted_payments, true))
+    vq_refuse(400, 'Bad Request');
+
+// The buyer's form: the order form's fields, the delivery address, and a billing address when it
+// differs.
+$vq_buyer_keys = array('firstname', 'lastname', 'company', 'tva', 'fiscal_code', 'address',
+                       'address2', 'zip', 'city', 'state', 'country', 'phone', 'mobile_phone',
+                       'fax', 'email', 'comment');
+$vq_buyer = array();
+$vq_billing = array();
+foreach ($vq_buyer_keys as $key) {
+    $max = ($key === 'comment' || $key === 'address') ? 2000 : 200;
+    $vq_buyer[$key] = vq_posted('buyer_' . $key, $max);
+    $vq_billing[$key] = vq_posted('billing_' . $key, $max);
+}
+if (implode('', $vq_billing) === '')
+    $vq_billing = $vq_buyer;
+
+$vq_lines = array();
+if (isset($_POST['lines'])) {
+    if (!is_array($_POST['lines']) || count($_POST['lines']) > 100)
+        vq_refuse(400, 'Bad Request');
+    foreach ($_POST['lines'] as $line) {
+        if (!is_array($line))
+            vq_refuse(400, 'Bad Request');
+        $fields = array();
+        foreach (array('cid' => 200, 'index' => 5, 'opts' => 20, 'qty' => 4, 'label' => 1000,
+                       'price' => 13) as $name => $max) {
+            $value = isset($line[$name]) ? $line[$name] : '';
+            if (!is_string($value) || strlen($value) > $max || !preg_match('//u', $value))
+                vq_refuse(400, 'Bad Request');
+            $fields[$name] = $value;
+        }
+        if (!preg_match('/^[A-Za-z0-9_.\/-]{1,200}$/D', $fields['cid'])
+            || !preg_match('/^\d{1,5}$/D', $fields['index'])
+            || !preg_match('/^-?\d{1,3}\/-?\d{1,3}\/-?\d{1,3}$/D', $fields['opts'])
+            || !preg_match('/^[1-9]\d{0,3}$/D', $fields['qty'])
+            || !preg_match('/^\d{1,10}(\.\d{1,2})?$/D', $fields['price']))
+            vq_refuse(400, 'Bad Request');
+        $fields['cents'] = vq_cents($fields['price']);
+        $fields['total'] = $fields['cents'] * intval($fields['qty']);
+        $vq_lines[] = $fields;
+    }
+}
+if (count($vq_lines) === 0)
+    vq_refuse(400, 'Bad Request');
+$vq_shipping = vq_cents(vq_posted('shipping', 13));
+$vq_tax_added = vq_cents(vq_posted('tax_added', 13));
+$vq_tax_included = vq_cents(vq_posted('tax_included', 13));
+$vq_discount = vq_cents(vq_posted('discount', 13));
+$vq_promo_code = vq_posted('promo_code', 40);
+$vq_sub_total = 0;
+foreach ($vq_lines as $line)
+    $vq_sub_total += $line['total'];
+$vq_total = max(0, $vq_sub_total - $vq_discount) + $vq_shipping + $vq_tax_added;
+
+// The values a custom payment script prints, escaped; $vq_market_raw keeps them as posted.
+$vq_market_raw = array(
+    'total_price' => number_format($vq_total / 100, 2, '.', ''),
+    'currency' => $vq_market_currency,
+    'id_order' => $vq_market_id_order,
+    'lang' => $vq_market_lang,
+    'email_notification' => $vq_market_email_notification,
+    'email_buyer' => $vq_buyer['email'],
+    'first_name' => $vq_buyer['firstname'],
+    'last_name' => $vq_buyer['lastname'],
+    'company' => $vq_buyer['company'],
+    'address1' => $vq_buyer['address'],
+    'address2' => $vq_buyer['address2'],
+    'city' => $vq_buyer['city'],
+    'zip' => $vq_buyer['zip'],
+    'state' => $vq_buyer['state'],
+    'country' => $vq_buyer['country'],
+    'fiscal_code' => $vq_buyer['fiscal_code'],
+    'tva' => $vq_buyer['tva'],
+    'phone' => $vq_buyer['phone'],
+    'fax' => $vq_buyer['fax'],
+);
+foreach ($vq_market_raw as $name => $value)
+    ${'vq_market_' . $name} = vq_h($value);
+
+// Texts of the page, in the buyer's language.
+$MAIN_TITLE = vq_h(vq_tr('PRINT_FORM_MAIN_TITLE'));
+$PREFIXE_ORDER = vq_h(vq_tr('PRINT_FORM_PREFIXE_ORDER'));
+$ID_ORDER = vq_h($vq_market_id_order);
+$CARD_TITLE = vq_h(vq_tr('PRINT_FORM_CARD_TITLE'));
+$LABEL_TYPE_PAYMENT = vq_h(vq_tr('PRINT_FORM_LABEL_TYPE_PAYMENT'));
+$vq_payment_labels = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_TYPE_WIRE',
+                           'paypal' => 'label_market_type_payment_paypal',
+                           'pagseguro' => 'label_market_type_payment_pagseguro');
+$TYPE_PAYMENT = vq_h(vq_tr(isset($vq_payment_labels[$vq_market_type_payment])
+                           ? $vq_payment_labels[$vq_market_type_payment]
+                           : 'PRINT_FORM_TYPE_CUSTOM'));
+$MESSAGE_CHECK = vq_h(vq_tr('PRINT_FORM_MESSAGE_CHECK'));
+$MESSAGE_WIRE = vq_h(vq_tr('PRINT_FORM_MESSAGE_WIRE'));
+$LABEL_PRINT = vq_h(vq_tr('PRINT_FORM_LABEL_PRINT'));
+$LABEL_SELLER_INFO = vq_h(vq_tr('Seller information'));
+$LABEL_BANK_INFO = vq_h(vq_tr('Bank account information'));
+$LABEL_SHIPPING_INFO = vq_h(vq_tr('Shipping information'));
+$LABEL_BILLING_INFO = vq_h(vq_tr('Billing information'));
+$MESSAGE_UNAVAILABLE = nl2br(vq_h(vq_tr("This kind of payment is unavailable\n(Php is not supported by this host)")));
+$seller_address = nl2br(vq_h($vq_seller_address_text));
+$bank_account_informations = nl2br(vq_h($vq_bank_account_text));
+
+function vq_address_html($fields)
+{
+    $html = '<dl class="vq-print-buyer">';
+    foreach ($fields as $key => $value) {
+        if ($value === '')
+            continue;
+        $html .= '<dt>' . vq_h(vq_tr('form-label-' . $key)) . '</dt><dd>' . nl2br(vq_h($value)) . '</dd>';
+    }
+    return $html . '</dl>';
+}
+$MARKET_BUYER_INFO_SHIPPING = vq_address_html($vq_buyer);
+$MARKET_BUYER_INFO_BILLING = vq_address_html($vq_billing);
+
+$card_html = '<table class="vq-print-card"><tr><th></th><th>' . vq_h(vq_tr('Price')) . '</th><th>'
+             . vq_h(vq_tr('Quantity')) . '</th><th>' . vq_h(vq_tr('Total')) . '</th></tr>';
+foreach ($vq_lines as $line) {
+    $card_html .= '<tr class="vq-print-line"><td>' . vq_h($line['label']) . '</td><td>'
+                  . vq_h(vq_format_price($line['cents'])) . '</td><td>' . vq_h($line['qty'])
+                  . '</td><td>' . vq_h(vq_format_price($line['total'])) . '</td></tr>';
+}
+$vq_summary = array(array('Sub total', $vq_sub_total));
+if ($vq_discount > 0)
+    $vq_summary[] = array('Promotion', -$vq_discount);
+$vq_summary[] = array('Shipping amount', $vq_shipping);
+if ($vq_tax_added > 0)
+    $vq_summary[] = array('Extra Tax', $vq_tax_added);
+if ($vq_tax_included > 0)
+    $vq_summary[] = array('Tax included', $vq_tax_included);
+$vq_summary[] = array('Total', $vq_total);
+foreach ($vq_summary as $row) {
+    $card_html .= '<tr class="vq-print-sum"><td colspan="3">' . vq_h(vq_tr($row[0])) . '</td><td>'
+                  . vq_h(vq_format_price($row[1])) . '</td></tr>';
+}
+$card_html .= '</table>';
+
+// The seller hears of an order once per visitor, and only from a page of this site.
+function vq_same_site()
+{
+    $host = isset($_SERVER['HTTP_HOST']) ? strtolower($_SERVER['HTTP_HOST']) : '';
+    $source = isset($_SERVER['HTTP_ORIGIN']) ? $_SERVER['HTTP_ORIGIN']
+                                             : (isset($_SERVER['HTTP_REFERER']) ? $_SERVER['HTTP_REFERER'] : '');
+    $parts = parse_url($source);
+    if ($host === '' || !is_array($parts) || !isset($parts['host']))
+        return false;
+    $origin = strtolower($parts['host']) . (isset($parts['port']) ? ':' . $parts['port'] : '');
+    return $origin === $host;
+}
+
+function vq_order_text()
+{
+    global $vq_lines, $vq_market_id_order, $TYPE_PAYMENT, $vq_summary, $vq_buyer, $vq_billing, $vq_promo_code;
+    $text = vq_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $vq_market_id_order . "\n";
+    $text .= vq_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . htmlspecialchars_decode($TYPE_PAYMENT, ENT_QUOTES) . "\n\n";
+    foreach ($vq_lines as $line)
+        $text .= $line['qty'] . ' x ' . $line['label'] . ' (' . $line['cid'] . ' #' . $line['index'] . ' '
+                 . $line['opts'] . ') ' . vq_format_price($line['cents']) . ' = ' . vq_format_price($line['total']) . "\n";
+    $text .= "\n";
+    foreach ($vq_summary as $row)
+        $text .= vq_tr($row[0]) . ': ' . vq_format_price($row[1]) . "\n";
+    if ($vq_promo_code !== '')
+        $text .= vq_tr('form-label-code_promo') . ': ' . $vq_promo_code . "\n";
+    $text .= "\nThe amounts come from the buyer's cart in the browser: check them against your prices before shipping.\n\n";
+    foreach (array('Shipping information' => $vq_buyer, 'Billing information' => $vq_billing) as $title => $fields) {
+        $text .= vq_tr($title) . "\n";
+        foreach ($fields as $key => $value)
+            if ($value !== '')
+                $text .= vq_tr('form-label-' . $key) . ': ' . $value . "\n";
+        $text .= "\n";
+    }
+    return $text;
+}
+
+session_start();
+if (!isset($_SESSION['vq_market_mailed']) || !is_array($_SESSION['vq_market_mailed']))
+    $_SESSION['vq_market_mailed'] = array();
+if (vq_same_site() && !isset($_SESSION['vq_market_mailed'][$vq_market_id_order])
+    && strlen($vq_market_email_notification) > 0) {
+    @include_once(__DIR__ . '/vqCommonFunction.php');
+    if (function_exists('vqSendMail')) {
+        $_SESSION['vq_market_mailed'][$vq_market_id_order] = true;
+        $vq_title = vq_tr('title email Order notification') . ' ' . $vq_market_id_order;
+        $vq_buyer_email = filter_var($vq_buyer['email'], FILTER_VALIDATE_EMAIL) ? $vq_buyer['email'] : '';
+        $vq_mail_text = vq_order_text();
+        vqSendMail($vq_market_email_notification, $vq_title, $vq_mail_text, $vq_buyer_email);
+        if ($vq_send_copy_to_buyer && $vq_buyer_email !== '')
+            vqSendMail($vq_buyer_email, $vq_title, $vq_mail_text, $vq_market_email_notification);
+    }
+}
+session_write_close();
+header('Content-Type: text/html; charset=utf-8');
+?>
+<!DOCTYPE html>
+<html lang="<?php echo vq_h($vq_market_lang); ?>">
+<head>
+<meta charset="utf-8">
+<title><?php echo $MAIN_TITLE; ?></title>
+<style type="text/css">
+body { font-family: sans-serif; font-size: 13px; color: #222; margin: 20px; }
+table { border-collapse: collapse; }
+.vq-print-card td, .vq-print-card th { border: 1px solid #bbb; padding: 4px 8px; }
+.vq-print-card td + td { text-align: right; }
+.vq-print-addresses td { vertical-align: top; padding-right: 40px; }
+@media print { .vq-print-button { display: none; } }
+</style>
+</head>
+<body>
+$$TLVX_MARKET_INCLUDE_FORM_GLOBAL
+</body>
+</html>

@@ -1,0 +1,195 @@
+#include "components/market/MarketPrintFormContainer.h"
+
+#include "project/ApplicationSettings.h"
+#include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/MultilanguageSettings.h"
+#include "project/WebProject.h"
+#include "project/shop/MarketOptions.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The text of a stored option inside a single-quoted PHP literal of the template.
+QString phpLiteralContent(const QString &value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return escaped;
+}
+
+QString phpEcho(const char *variable)
+{
+    return QStringLiteral("<?php echo $%1; ?>").arg(QLatin1String(variable));
+}
+
+bool readTemplate(const QString &path, QString *text, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    *text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+// The language whose messages file the page reads when the buyer's language has none.
+QString siteFirstLanguage(const WebProject *project)
+{
+    if (!project)
+        return QString();
+    const MultilanguageSettings &languages = project->multilanguageSettings();
+    if (languages.isMultilanguage() && !languages.languages().isEmpty())
+        return languages.languages().constFirst();
+    return project->defaultLanguage();
+}
+
+} // namespace
+
+MarketPrintFormContainer::MarketPrintFormContainer()
+{
+    setFileName(printFormFileName);
+}
+
+bool MarketPrintFormContainer::shouldPublish(GlobalHTMLGenerationContext *ctx) const
+{
+    if (!isContentValid())
+        return false;
+    return !ctx || ctx->requiredModules().contains(requiredModule);
+}
+
+QString MarketPrintFormContainer::templateFolder()
+{
+    return ApplicationSettings::resourcesProjectFolder()
+           + QStringLiteral("market_print_form/templates/");
+}
+
+QString MarketPrintFormContainer::replaceAll(const QString &text, const Replacements &replacements)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const QPair<QString, QString> *found = nullptr;
+        for (const auto &replacement : replacements) {
+            if (text.mid(at, replacement.first.size()) == replacement.first
+                && (!found || replacement.first.size() > found->first.size()))
+                found = &replacement;
+        }
+        if (found) {
+            result += found->second;
+            at += found->first.size();
+        } else {
+            result += text.at(at);
+            ++at;
+        }
+    }
+    return result;
+}
+
+QString MarketPrintFormContainer::fillFormPlaceholders(GlobalHTMLGenerationContext *ctx,
+                                                       const QString &form)
+{
+    return fillFormPlaceholders(*MarketOptions::options(ctx ? ctx->project() : nullptr), form);
+}
+
+QString MarketPrintFormContainer::fillFormPlaceholders(const MarketOptions &options,
+                                                       const QString &form)
+{
+    Replacements replacements{
+        {QStringLiteral("$$MAIN_TITLE"), phpEcho("MAIN_TITLE")},
+        {QStringLiteral("$$PREFIXE_ORDER"), phpEcho("PREFIXE_ORDER")},
+        {QStringLiteral("$$ID_ORDER"), phpEcho("ID_ORDER")},
+        {QStringLiteral("$$CARD_TITLE"), phpEcho("CARD_TITLE")},
+        {QStringLiteral("$$LABEL_TYPE_PAYMENT"), phpEcho("LABEL_TYPE_PAYMENT")},
+        {QStringLiteral("$$TYPE_PAYMENT"), phpEcho("TYPE_PAYMENT")},
+        {QStringLiteral("$$MESSAGE_CHECK"), phpEcho("MESSAGE_CHECK")},
+        {QStringLiteral("$$MESSAGE_WIRE"), phpEcho("MESSAGE_WIRE")},
+        {QStringLiteral("$$LABEL_PRINT"), phpEcho("LABEL_PRINT")},
+        {QStringLiteral("$$MARKET_CARD"), phpEcho("card_html")},
+        {QStringLiteral("$$MARKET_SELLER_INFO"), phpEcho("seller_address")},
+        {QStringLiteral("$$MARKET_BANK_INFO"), phpEcho("bank_account_informations")},
+        {QStringLiteral("$$MARKET_BUYER_INFO_SHIPPING"), phpEcho("MARKET_BUYER_INFO_SHIPPING")},
+        {QStringLiteral("$$MARKET_BUYER_INFO_BILLING"), phpEcho("MARKET_BUYER_INFO_BILLING")},
+    };
+    const TypePayment *scripts[]
+        = {&options.custom_script_0, &options.custom_script_1, &options.custom_script_2};
+    for (int i = 0; i < MarketOptions::customScriptCount; ++i) {
+        const QString name = QStringLiteral("custom_script_%1").arg(i);
+        const QString code = options.list_type_payment.contains(name, Qt::CaseSensitive)
+                                 ? scripts[i]->payment_script
+                                 : QString();
+        replacements.append({QStringLiteral("$$MARKET_CUSTOM_SCRIPT_%1").arg(i), code});
+        if (i == 0)
+            replacements.append({QStringLiteral("$$MARKET_CUSTOM_BUTTON_CODE"), code});
+    }
+    return replaceAll(form, replacements);
+}
+
+QString MarketPrintFormContainer::chosenForm(const MarketOptions &options,
+                                             const QString &templateForm)
+{
+    const QString custom = options.custom_ayment_form_script.trimmed();
+    return options.use_custom_payment_form_script && !custom.isEmpty() ? custom : templateForm;
+}
+
+QString MarketPrintFormContainer::fillPagePlaceholders(MarketOptions options,
+                                                       const QString &language, const QString &page,
+                                                       const QString &form)
+{
+    const QString notification = options.email_market_notification.isEmpty()
+                                     ? options.email_paypal_account
+                                     : options.email_market_notification;
+    // The merchant's secret reaches the server only when the shop takes that payment.
+    const QString token = options.list_type_payment.contains(QStringLiteral("pagseguro"))
+                              ? options.pagseguro_security_token.value()
+                              : QString();
+    const Replacements replacements{
+        {QStringLiteral("$$VQ_PAYPAL_EMAIL"), phpLiteralContent(options.email_paypal_account)},
+        {QStringLiteral("$$TLVX_MARKET_EMAIL"), phpLiteralContent(notification)},
+        {QStringLiteral("$$VQ_PAGSEGURO_EMAIL_ACCOUNT"),
+         phpLiteralContent(options.pagseguro_email)},
+        {QStringLiteral("$$VQ_PAGSEGURO_TOKEN_ACCOUNT"), phpLiteralContent(token)},
+        {QStringLiteral("$$VQ_SELLER_ADDRESS"), phpLiteralContent(options.seller_address)},
+        {QStringLiteral("$$VQ_BANK_ACCOUNT_INFORMATIONS"),
+         phpLiteralContent(options.bank_account_informations)},
+        {QStringLiteral("$$VQ_SEND_COPY_TO_BUYER"),
+         options.send_copy_email_to_buyer ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("$$VQ_CURRENCY_CODE"), phpLiteralContent(options.currencyCode())},
+        {QStringLiteral("$$VQ_SITE_LANGUAGE"), phpLiteralContent(language)},
+        {QStringLiteral("$$TLVX_MARKET_INCLUDE_FORM_GLOBAL"),
+         fillFormPlaceholders(options, chosenForm(options, form))},
+    };
+    return replaceAll(page, replacements);
+}
+
+bool MarketPrintFormContainer::buildFile(GlobalHTMLGenerationContext *ctx, const QString &path)
+{
+    GenerationServices *console = ctx ? ctx->generator() : nullptr;
+    const auto fail = [&](const QString &reason) {
+        if (console)
+            console->emitConsoleInformations(
+                QStringLiteral("%1 failed: %2").arg(printFormFileName, reason));
+        return false;
+    };
+    QString page;
+    QString form;
+    QString error;
+    if (!readTemplate(templateFolder() + printFormFileName, &page, &error)
+        || !readTemplate(templateFolder() + globalFormFileName, &form, &error))
+        return fail(error);
+    WebProject *project = ctx ? ctx->project() : nullptr;
+    const QString text = fillPagePlaceholders(*MarketOptions::options(project),
+                                              siteFirstLanguage(project), page, form);
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    file.write(text.toUtf8());
+    if (!file.commit())
+        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return true;
+}
