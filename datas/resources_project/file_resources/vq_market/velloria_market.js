@@ -604,6 +604,11 @@ var vqMarket = (function () {
         message(box, text);
     }
 
+    /* The label of a field of the buyer's form. */
+    function fieldLabel(key) {
+        return tr(key === "address" ? "Address" : "form-label-" + key);
+    }
+
     function paymentLabel(type, shop) {
         var match = /^custom_script_(\d)$/.exec(type);
         if (match) {
@@ -677,7 +682,7 @@ var vqMarket = (function () {
             buyer[key] = inputs[i].value.trim();
             if (mandatory.indexOf(key) >= 0 && buyer[key] === "") {
                 inputs[i].focus();
-                return message(box, tr("form-label-" + key) + " ?");
+                return message(box, fieldLabel(key) + " ?");
             }
         }
         buyer.country = state.country;
@@ -857,8 +862,7 @@ var vqMarket = (function () {
         (shop.list_form_fields || []).forEach(function (key) {
             var row = element("p");
             var mandatory = (shop.list_mandatory_form_fields || []).indexOf(key) >= 0;
-            row.appendChild(element("label", "", tr("form-label-" + key) + (mandatory ? " *" : "")
-                                                 + " "));
+            row.appendChild(element("label", "", fieldLabel(key) + (mandatory ? " *" : "") + " "));
             var input = element(key === "address" || key === "comment" ? "textarea" : "input");
             input.setAttribute("data-vq-field", key);
             input.className = "vq-market-field-" + key;

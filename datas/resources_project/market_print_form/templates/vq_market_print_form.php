@@ -247,13 +247,19 @@ $MESSAGE_UNAVAILABLE = nl2br(vq_h(vq_tr("This kind of payment is unavailable\n(P
 $seller_address = nl2br(vq_h($vq_seller_address_text));
 $bank_account_informations = nl2br(vq_h($vq_bank_account_text));
 
+// The label of a field of the buyer's form.
+function vq_field_label($key)
+{
+    return vq_tr($key === 'address' ? 'Address' : 'form-label-' . $key);
+}
+
 function vq_address_html($fields)
 {
     $html = '<dl class="vq-print-buyer">';
     foreach ($fields as $key => $value) {
         if ($value === '')
             continue;
-        $html .= '<dt>' . vq_h(vq_tr('form-label-' . $key)) . '</dt><dd>' . nl2br(vq_h($value)) . '</dd>';
+        $html .= '<dt>' . vq_h(vq_field_label($key)) . '</dt><dd>' . nl2br(vq_h($value)) . '</dd>';
     }
     return $html . '</dl>';
 }
@@ -313,7 +319,7 @@ function vq_order_text()
         $text .= vq_tr($title) . "\n";
         foreach ($fields as $key => $value)
             if ($value !== '')
-                $text .= vq_tr('form-label-' . $key) . ': ' . $value . "\n";
+                $text .= vq_field_label($key) . ': ' . $value . "\n";
         $text .= "\n";
     }
     return $text;
