@@ -317,9 +317,14 @@ function vq_order_text()
     $text .= "\nThe amounts come from the buyer's cart in the browser: check them against your prices before shipping.\n\n";
     foreach (array('Shipping information' => $vq_buyer, 'Billing information' => $vq_billing) as $title => $fields) {
         $text .= vq_tr($title) . "\n";
-        foreach ($fields as $key => $value)
-            if ($value !== '')
-                $text .= vq_field_label($key) . ': ' . $value . "\n";
+        foreach ($fields as $key => $value) {
+            if ($value === '')
+                continue;
+            // A line break ends a field's line: only the address and the comment keep theirs.
+            $multiline = ($key === 'address' || $key === 'comment');
+            $value = preg_replace('/\r\n?|\n/', $multiline ? "\n  " : ' ', $value);
+            $text .= vq_field_label($key) . ': ' . $value . "\n";
+        }
         $text .= "\n";
     }
     return $text;
