@@ -1,5 +1,6 @@
 #include "components/market/MarketPrintFormContainer.h"
 
+#include "generation/sitefiles/PhpText.h"
 #include "project/ApplicationSettings.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -15,10 +16,7 @@ namespace {
 // The text of a stored option inside a single-quoted PHP literal of the template.
 QString phpLiteralContent(const QString &value)
 {
-    QString escaped = value;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return escaped;
+    return PhpText::literal(value).mid(1).chopped(1);
 }
 
 QString phpEcho(const char *variable)

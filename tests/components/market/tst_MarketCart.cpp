@@ -1,0 +1,296 @@
+#include "../../generation/GenerationTestSite.h"
+#include "FormPostSite.h"
+#include "HeadlessBrowser.h"
+#include "PhpTool.h"
+#include "SiteProgramFolder.h"
+#include "TestFiles.h"
+#include "components/market/MarketXmlClasses.h"
+#include "components/market/TlvxDataMarketPlace.h"
+#include "components/market/TlvxLanguageDataMarketPlace.h"
+#include "project/shop/MarketOptions.h"
+
+#include <QJSEngine>
+#include <QTest>
+
+namespace {
+
+const QString cartScript = QStringLiteral("vq_market/velloria_market.js");
+
+// The shop members of the settings script for the fixture shop: euros with a decimal comma, no
+// tax, no shipping, check and PayPal.
+const char shopSettings[]
+    = "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"EUR\",\"currency_decimal_symbol\":\",\","
+      "\"currency_mnemonic\":\"\\u20ac\",\"list_type_payment\":['check','paypal'],"
+      "\"custom_script_labels\":['','',''],\"list_country\":['FR','DE'],"
+      "\"list_favorite_country\":['FR'],\"shipping_type\":0,\"use_native_paypal_cart\":true,"
+      "list_promo_codes:false,shipping_intervals:[],\"tva_type\":0,list_tva_by_country_code:[],"
+      "\"weight_type\":0,\"email_paypal_account\":\"o\\u0027brien@x.test\","
+      "\"default_selected_country\":\"FR\","
+      "\"list_form_fields\":['firstname','lastname','address','email'],"
+      "\"list_mandatory_form_fields\":['firstname','lastname','address','email'],"
+      "\"prefix_order_number\":\"vq-\",\"send_copy_email_to_buyer\":false,"
+      "\"theme\":{\"buttons\":{}},\"overlayColor\":\"rgba(0,0,0,0.5)\"}\n";
+
+// Stands in for PayPal: shows each posted field in an element named after it.
+const char paypalEcho[]
+    = "<?php foreach ($_POST as $name => $value) echo '<p id=\"', htmlspecialchars($name), "
+      "'\">', htmlspecialchars($value), '</p>';";
+
+// Drives the site in a frame as a visitor does and writes what it sees into <pre id="out">.
+const char driver[] = R"(<!DOCTYPE html>
+<html><body><pre id="out"></pre>
+<iframe id="site" src="index.html" style="width:1000px;height:700px"></iframe>
+<script>
+var lines = [];
+function out(name, value) {
+    lines.push(name + "=" + value);
+    document.getElementById("out").textContent = lines.join("\n");
+}
+function frame() { return document.getElementById("site"); }
+function doc() { return frame().contentDocument; }
+function waitFor(name, test, then) {
+    var tries = 0;
+    (function poll() {
+        var found = null;
+        try { found = test(); } catch (e) {}
+        if (found) { then(found); return; }
+        if (++tries > 400) { out("timeout", name); return; }
+        setTimeout(poll, 50);
+    })();
+}
+function text(selector) {
+    var node = doc().querySelector(selector);
+    return node ? node.textContent : "none";
+}
+function set(node, value, type) {
+    node.value = value;
+    node.dispatchEvent(new Event(type, {bubbles: true}));
+}
+function fillAndCheckout(payment, then) {
+    doc().querySelector(".vq-market-link").click();
+    waitFor("cart " + payment, function () { return doc().querySelector(".vq-market-cart .vq-market-total"); }, function (total) {
+        then(total);
+        doc().querySelector(".vq-market-payment-" + payment).click();
+        [["firstname", "Ada"], ["lastname", "<b>Byron</b>"], ["address", "1 rue X"],
+         ["email", "ada@x.test"]].forEach(function (field) {
+            set(doc().querySelector("[data-vq-field=" + field[0] + "]"), field[1], "input");
+        });
+        doc().querySelector(".vq-market-checkout").click();
+    });
+}
+function ready() { return doc().querySelector("div.vq-market[data-vq-ready]"); }
+waitFor("ready", ready, function () {
+    var boxes = doc().querySelectorAll(".vq-market-prod");
+    out("bar0", text(".vq-market-cart-quantity-field"));
+    boxes[1].querySelector(".vq-market-prod-add").click();
+    out("bar1", text(".vq-market-cart-quantity-field"));
+    var state = boxes[2].querySelector(".vq-market-prod-state");
+    out("state2", state ? state.textContent : "none");
+    boxes[2].querySelector(".vq-market-prod-add").click();
+    out("info2", text(".vq-market-info .vq-market-message"));
+    doc().querySelector(".vq-market-info-close").click();
+    out("bar2", text(".vq-market-cart-quantity-field"));
+    boxes[0].querySelector(".vq-market-prod-add").click();
+    waitFor("options", function () { return doc().querySelector(".vq-market-option-0"); }, function (select) {
+        set(select, "1", "change");
+        doc().querySelector(".vq-market-options-ok").click();
+        out("bar3", text(".vq-market-cart-quantity-field"));
+        fillAndCheckout("check", function (total) {
+            out("cents", total.getAttribute("data-cents"));
+            out("total", total.textContent);
+            out("cartLines", doc().querySelectorAll(".vq-market-cart-line").length);
+        });
+        waitFor("print form", function () { return doc().querySelector(".vq-print-form"); }, function (form) {
+            out("printLines", form.querySelectorAll(".vq-print-line").length);
+            var sums = form.querySelectorAll(".vq-print-sum td");
+            out("printTotal", sums[sums.length - 1].textContent);
+            out("printBuyer", form.querySelector(".vq-print-buyer").innerHTML.indexOf("&lt;b&gt;Byron") >= 0);
+            frame().src = "index.html?again";
+            waitFor("ready again", ready, function () {
+                frame().contentWindow.vqMarketPaypalUrl = "paypal_echo.php";
+                fillAndCheckout("paypal", function () {});
+                waitFor("paypal", function () { return doc().getElementById("amount_2"); }, function () {
+                    ["business", "currency_code", "item_name_1", "amount_1", "quantity_1",
+                     "item_name_2", "amount_2", "invoice"].forEach(function (name) {
+                        out(name, text("#" + name));
+                    });
+                });
+            });
+        });
+    });
+});
+</script></body></html>
+)";
+
+} // namespace
+
+class tst_MarketCart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void priceTextMatchesTheProgram_data();
+    void priceTextMatchesTheProgram();
+    void visitorOrders();
+
+private:
+    SiteProgramFolder m_program;
+};
+
+void tst_MarketCart::initTestCase()
+{
+    registerMarketXmlClasses();
+    registerMarketSiteFiles();
+    QVERIFY(m_program.makeCurrent());
+    QVERIFY(FileSystemUtil::copyFolder(
+        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/market_print_form"),
+        m_program.filePath("datas/resources_project/market_print_form")));
+}
+
+void tst_MarketCart::priceTextMatchesTheProgram_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<double>("amount");
+
+    QTest::newRow("EUR, comma") << "EUR"
+                                << "," << 1234.5;
+    QTest::newRow("EUR, large") << "EUR"
+                                << "," << 100012.49;
+    QTest::newRow("USD") << "USD"
+                         << "." << 1234567.5;
+    QTest::newRow("GBP") << "GBP"
+                         << "." << 0.05;
+    QTest::newRow("BRL") << "BRL"
+                         << "," << 1234.56;
+    QTest::newRow("F CFA, whole") << "F CFA"
+                                  << "," << 1500.0;
+    QTest::newRow("F CFA, cents") << "F CFA"
+                                  << "," << 1500.25;
+    QTest::newRow("XPF, whole") << "XPF"
+                                << "." << 2000000.0;
+    QTest::newRow("zero") << "EUR"
+                          << "," << 0.0;
+}
+
+void tst_MarketCart::priceTextMatchesTheProgram()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, decimal);
+    QFETCH(double, amount);
+    QJSEngine engine;
+    engine.globalObject().setProperty("window", engine.globalObject());
+    const QString path = m_program.resourcesPath() + "/" + cartScript;
+    const QJSValue loaded = engine.evaluate(QString::fromUtf8(TestFiles::readFile(path)), path);
+    QVERIFY2(!loaded.isError(), qPrintable(loaded.toString()));
+    QJSValue shop = engine.newObject();
+    shop.setProperty("currency_code", code);
+    shop.setProperty("currency_decimal_symbol", decimal);
+    shop.setProperty("currency_mnemonic", MarketOptions::currencySymbol(code));
+    const QJSValue text
+        = engine.globalObject().property("vqMarket").property("formatPrice").call({amount, shop});
+    QVERIFY2(!text.isError(), qPrintable(text.toString()));
+
+    MarketOptions options;
+    options.setCurrencyCode(code);
+    options.currency_decimal_symbol = decimal;
+    QCOMPARE(text.toString(), options.formatPrice(amount));
+}
+
+void tst_MarketCart::visitorOrders()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("no headless browser");
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    site.project.staticFiles()->reload();
+    MarketOptions *options = MarketOptions::options(&site.project);
+    options->setCurrencyCode(QStringLiteral("EUR"));
+    options->currency_decimal_symbol = QStringLiteral(",");
+    options->email_market_notification = QStringLiteral("shop@x.test");
+    options->list_type_payment = {QStringLiteral("check"), QStringLiteral("paypal")};
+
+    site.project.removeCachedPage("0.wpml");
+    WebPageData page(&site.project, "0.wpml");
+    auto *market = new TlvxDataMarketPlace;
+    market->setOwnerPage(&page);
+    market->geometry().setPos(QPoint(10, 10));
+    market->setSize(QSize(800, 400));
+    const char *prices[] = {"12345.67", "12.50", "5"};
+    for (int i = 0; i < 3; ++i) {
+        MarketItem item;
+        item.setPriceText(QLatin1String(prices[i]));
+        market->marketItems().items.items.append(item);
+        MarketItemLanguageData texts;
+        texts.title = QStringLiteral("Box %1").arg(i + 1);
+        market->languageData(site.project.defaultLanguage())->items.items.append(texts);
+    }
+    MarketItem &first = market->marketItems().items.items[0];
+    first.nb_option_0_vals = 2;
+    first.option_custom_prices = {QStringLiteral("1/-1/-1=99999_99")};
+    market->languageData(site.project.defaultLanguage())->items.items[0].options_0
+        = {QStringLiteral("Small"), QStringLiteral("Large")};
+    // The page was written with three in stock; the stock file says none are left.
+    MarketItem &third = market->marketItems().items.items[2];
+    third.managed_stock = true;
+    third.info_quantity = QStringLiteral("3");
+    page.components().append(market);
+    QVERIFY(page.save());
+    QVERIFY(site.run());
+    QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
+
+    FormPostSite server;
+    QVERIFY(server.isValid());
+    QVERIFY(FileSystemUtil::copyFolder(site.workPath(), server.sitePath()));
+    QVERIFY(QFileInfo::exists(server.filePath("vq_market_print_form.php")));
+    QVERIFY(QFileInfo::exists(server.filePath(cartScript)));
+    QVERIFY(FileSystemUtil::writeFile(server.filePath("vq_site_global_settings.js"), shopSettings));
+    QVERIFY(FileSystemUtil::writeFile(
+        server.filePath("vq_global_market_stock.js"),
+        QStringLiteral("{\"items\":[{\"id\":\"%1\",\"q\":[\"\",\"\",\"0\"]}]}")
+            .arg(market->componentId())
+            .toUtf8()));
+    QVERIFY(FileSystemUtil::writeFile(server.filePath("paypal_echo.php"), paypalEcho));
+    QVERIFY(FileSystemUtil::writeFile(server.filePath("drive.html"), driver));
+    QVERIFY(FileSystemUtil::writeFile(server.filePath("favicon.ico"), QByteArray()));
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+
+    HeadlessBrowser::PageRun run(server.url("drive.html"), m_program.filePath("chromium"), 30000);
+    run.start();
+    QVERIFY(run.waitForFinished(120000));
+    const QString seen
+        = run.output() + "\n" + run.console().join('\n') + "\n" + server.serverOutput();
+    QVERIFY2(!run.output().contains("timeout="), qPrintable(seen));
+
+    QCOMPARE(run.value("bar0"), QStringLiteral("My cart (0) article(s)"));
+    QCOMPARE(run.value("bar1"), QStringLiteral("My cart (1) article(s)"));
+    QCOMPARE(run.value("state2"), QStringLiteral("Unavailable"));
+    QCOMPARE(run.value("info2"), QStringLiteral("Unavailable"));
+    QCOMPARE(run.value("bar2"), QStringLiteral("My cart (1) article(s)"));
+    QCOMPARE(run.value("bar3"), QStringLiteral("My cart (2) article(s)"));
+    QCOMPARE(run.value("cents"), QStringLiteral("10001249"));
+    QCOMPARE(run.value("total"), options->formatPrice(100012.49));
+    QCOMPARE(run.value("cartLines"), QStringLiteral("2"));
+    QCOMPARE(run.value("printLines"), QStringLiteral("2"));
+    QCOMPARE(run.value("printTotal"), options->formatPrice(100012.49));
+    QCOMPARE(run.value("printBuyer"), QStringLiteral("true"));
+    QCOMPARE(server.mailCount(), 1);
+    QVERIFY(server.mailHeaders(0).contains("To: shop@x.test"));
+    QVERIFY(server.mailHeaders(0).contains("Reply-To: ada@x.test"));
+
+    QCOMPARE(run.value("business"), QStringLiteral("o'brien@x.test"));
+    QCOMPARE(run.value("currency_code"), QStringLiteral("EUR"));
+    QCOMPARE(run.value("item_name_1"), QStringLiteral("Box 2"));
+    QCOMPARE(run.value("amount_1"), QStringLiteral("12.50"));
+    QCOMPARE(run.value("quantity_1"), QStringLiteral("1"));
+    QCOMPARE(run.value("item_name_2"), QStringLiteral("Box 1 (Large)"));
+    QCOMPARE(run.value("amount_2"), QStringLiteral("99999.99"));
+    QVERIFY(run.value("invoice").startsWith("vq-"));
+}
+
+QTEST_GUILESS_MAIN(tst_MarketCart)
+#include "tst_MarketCart.moc"

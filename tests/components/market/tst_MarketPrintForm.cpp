@@ -1,0 +1,415 @@
+#include "../../generation/GenerationTestSite.h"
+#include "FormPostSite.h"
+#include "PhpTool.h"
+#include "SiteProgramFolder.h"
+#include "TestFiles.h"
+#include "components/market/MarketPrintFormContainer.h"
+#include "components/market/MarketXmlClasses.h"
+#include "components/market/TlvxDataMarketPlace.h"
+#include "generation/sitefiles/CommonPhpFunctionsFile.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/shop/MarketOptions.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString templatesSource
+    = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/market_print_form");
+
+// A shop whose texts try to leave their PHP literals.
+MarketOptions hostileOptions()
+{
+    MarketOptions options;
+    options.setCurrencyCode(QStringLiteral("EUR"));
+    options.email_paypal_account = QStringLiteral("o'brien@x.test");
+    options.email_market_notification = QStringLiteral("shop@x.test");
+    options.pagseguro_security_token.setValue(QStringLiteral("a'b\\c"));
+    options.seller_address = QStringLiteral("'); system('id'); //");
+    options.bank_account_informations = QStringLiteral("IBAN FR76 3000");
+    options.list_type_payment = {QStringLiteral("check"), QStringLiteral("wire"),
+                                 QStringLiteral("pagseguro"), QStringLiteral("custom_script_1")};
+    options.custom_script_1.payment_script
+        = QStringLiteral("<p class=\"custom\">Pay <?php echo $vq_market_total_price; ?> "
+                         "for <?php echo $vq_market_id_order; ?></p>");
+    return options;
+}
+
+QString templateText(const QString &name)
+{
+    return QString::fromUtf8(TestFiles::readFile(templatesSource + "/templates/" + name));
+}
+
+// The page of the installed templates for the options.
+QString builtPage(const MarketOptions &options, const QString &language = QStringLiteral("en"))
+{
+    return MarketPrintFormContainer::fillPagePlaceholders(
+        options, language, templateText(MarketPrintFormContainer::printFormFileName),
+        templateText(MarketPrintFormContainer::globalFormFileName));
+}
+
+} // namespace
+
+class tst_MarketPrintForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formPlaceholders_data();
+    void formPlaceholders();
+    void pagePlaceholders();
+    void onePassReplacement();
+    void builtPagesPassPhpLint();
+    void generationPass();
+    void failedBuildLeavesNoFile();
+    void postedOrder();
+
+private:
+    SiteProgramFolder m_program;
+};
+
+void tst_MarketPrintForm::initTestCase()
+{
+    registerMarketXmlClasses();
+    registerMarketSiteFiles();
+    QVERIFY(m_program.makeCurrent());
+    QVERIFY(FileSystemUtil::copyFolder(
+        templatesSource, m_program.filePath("datas/resources_project/market_print_form")));
+}
+
+void tst_MarketPrintForm::formPlaceholders_data()
+{
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("expected");
+
+    const QString scripts = "[$$MARKET_CUSTOM_SCRIPT_0|$$MARKET_CUSTOM_BUTTON_CODE|"
+                            "$$MARKET_CUSTOM_SCRIPT_1|$$MARKET_CUSTOM_SCRIPT_2]";
+    QTest::newRow("custom script 1 alone")
+        << QStringList{"custom_script_1"} << scripts << "[||code 1|]";
+    QTest::newRow("custom script 0: the button code too")
+        << QStringList{"check", "custom_script_0"} << scripts << "[code 0|code 0||]";
+    QTest::newRow("no custom script") << QStringList{"check"} << scripts << "[|||]";
+    QTest::newRow("names match whole entries only")
+        << QStringList{"custom_script_2x", "Custom_script_2"} << scripts << "[|||]";
+    QTest::newRow("echo statements")
+        << QStringList()
+        << "$$MAIN_TITLE $$PREFIXE_ORDER $$ID_ORDER $$CARD_TITLE $$LABEL_TYPE_PAYMENT "
+           "$$TYPE_PAYMENT $$MESSAGE_CHECK $$MESSAGE_WIRE $$LABEL_PRINT $$MARKET_CARD "
+           "$$MARKET_SELLER_INFO $$MARKET_BANK_INFO $$MARKET_BUYER_INFO_SHIPPING "
+           "$$MARKET_BUYER_INFO_BILLING"
+        << "<?php echo $MAIN_TITLE; ?> <?php echo $PREFIXE_ORDER; ?> <?php echo $ID_ORDER; ?> "
+           "<?php echo $CARD_TITLE; ?> <?php echo $LABEL_TYPE_PAYMENT; ?> "
+           "<?php echo $TYPE_PAYMENT; ?> <?php echo $MESSAGE_CHECK; ?> "
+           "<?php echo $MESSAGE_WIRE; ?> <?php echo $LABEL_PRINT; ?> <?php echo $card_html; ?> "
+           "<?php echo $seller_address; ?> <?php echo $bank_account_informations; ?> "
+           "<?php echo $MARKET_BUYER_INFO_SHIPPING; ?> <?php echo $MARKET_BUYER_INFO_BILLING; ?>";
+    QTest::newRow("page placeholders stay in the form")
+        << QStringList() << "$$VQ_PAYPAL_EMAIL $$TLVX_MARKET_INCLUDE_FORM_GLOBAL"
+        << "$$VQ_PAYPAL_EMAIL $$TLVX_MARKET_INCLUDE_FORM_GLOBAL";
+}
+
+void tst_MarketPrintForm::formPlaceholders()
+{
+    QFETCH(QStringList, accepted);
+    QFETCH(QString, form);
+    QFETCH(QString, expected);
+    MarketOptions options;
+    options.list_type_payment = accepted;
+    options.custom_script_0.payment_script = QStringLiteral("code 0");
+    options.custom_script_1.payment_script = QStringLiteral("code 1");
+    options.custom_script_2.payment_script = QStringLiteral("code 2");
+    QCOMPARE(MarketPrintFormContainer::fillFormPlaceholders(options, form), expected);
+}
+
+void tst_MarketPrintForm::pagePlaceholders()
+{
+    MarketPrintFormContainer container;
+    QCOMPARE(container.fileName(), QStringLiteral("vq_market_print_form.php"));
+    QCOMPARE(container.currentVersion(), 14);
+    QVERIFY(container.shouldPublish(nullptr));
+
+    const QString page
+        = "['$$VQ_PAYPAL_EMAIL','$$TLVX_MARKET_EMAIL','$$VQ_PAGSEGURO_TOKEN_ACCOUNT',"
+          "'$$VQ_SEND_COPY_TO_BUYER','$$VQ_CURRENCY_CODE','$$VQ_SITE_LANGUAGE',"
+          "$$MAIN_TITLE]$$TLVX_MARKET_INCLUDE_FORM_GLOBAL";
+    MarketOptions options;
+    options.setCurrencyCode(QStringLiteral("BRL"));
+    options.email_paypal_account = QStringLiteral("pay@x.test");
+    options.pagseguro_security_token.setValue(QStringLiteral("secret"));
+    options.list_type_payment = {QStringLiteral("check")};
+    // Without a notification address the PayPal account hears of the orders; the token of a
+    // payment the shop does not take is written nowhere.
+    QCOMPARE(MarketPrintFormContainer::fillPagePlaceholders(options, "fr", page, "<form/>"),
+             QStringLiteral("['pay@x.test','pay@x.test','','0','BRL','fr',$$MAIN_TITLE]<form/>"));
+
+    options.list_type_payment.append(QStringLiteral("pagseguro"));
+    options.send_copy_email_to_buyer = true;
+    options.email_market_notification = QStringLiteral("shop@x.test");
+    options.use_custom_payment_form_script = true;
+    options.custom_ayment_form_script = QStringLiteral(" \n\t ");
+    QCOMPARE(
+        MarketPrintFormContainer::fillPagePlaceholders(options, "fr", page, "<form/>"),
+        QStringLiteral("['pay@x.test','shop@x.test','secret','1','BRL','fr',$$MAIN_TITLE]<form/>"));
+
+    // The seller's own form, trimmed, in place of the template.
+    options.custom_ayment_form_script = QStringLiteral("  <div>$$ID_ORDER</div>\n");
+    QVERIFY(MarketPrintFormContainer::fillPagePlaceholders(options, "fr", page, "<form/>")
+                .endsWith("]<div><?php echo $ID_ORDER; ?></div>"));
+}
+
+void tst_MarketPrintForm::onePassReplacement()
+{
+    // A value holding a placeholder name stays a value.
+    MarketOptions options;
+    options.email_paypal_account = QStringLiteral("$$TLVX_MARKET_INCLUDE_FORM_GLOBAL");
+    options.list_type_payment = {QStringLiteral("custom_script_0")};
+    options.custom_script_0.payment_script = QStringLiteral("$$MAIN_TITLE");
+    QCOMPARE(MarketPrintFormContainer::fillPagePlaceholders(
+                 options, "en", "'$$VQ_PAYPAL_EMAIL'|$$TLVX_MARKET_INCLUDE_FORM_GLOBAL",
+                 "<$$MARKET_CUSTOM_SCRIPT_0>"),
+             QStringLiteral("'$$TLVX_MARKET_INCLUDE_FORM_GLOBAL'|<$$MAIN_TITLE>"));
+    // Longer names are not cut by shorter ones.
+    QCOMPARE(MarketPrintFormContainer::replaceAll("$$AB $$A", {{"$$A", "1"}, {"$$AB", "2"}}),
+             QStringLiteral("2 1"));
+}
+
+void tst_MarketPrintForm::builtPagesPassPhpLint()
+{
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    QTemporaryDir dir;
+    QString message;
+    for (const QString &name : {MarketPrintFormContainer::printFormFileName,
+                                MarketPrintFormContainer::globalFormFileName})
+        QVERIFY2(PhpTool::lint(templatesSource + "/templates/" + name, &message),
+                 qPrintable(message));
+
+    const QString page = builtPage(hostileOptions());
+    const QString path = dir.filePath("vq_market_print_form.php");
+    QVERIFY(FileSystemUtil::writeFile(path, page.toUtf8()));
+    QVERIFY2(PhpTool::lint(path, &message), qPrintable(message));
+    QVERIFY(page.contains("$vq_paypal_email = 'o\\'brien@x.test';"));
+    QVERIFY(page.contains("$vq_pagseguro_token = 'a\\'b\\\\c';"));
+    QVERIFY(page.contains("$vq_seller_address_text = '\\'); system(\\'id\\'); //';"));
+    QVERIFY(page.contains("<?php echo $vq_market_total_price; ?>"));
+    QVERIFY(!page.contains("<?echo"));
+
+    // The literals read back exactly as the seller typed them.
+    const QString head = page.left(page.indexOf("function vq_h"))
+                         + "echo $vq_paypal_email, '|', $vq_pagseguro_token, '|', "
+                           "$vq_seller_address_text;\n";
+    QVERIFY(FileSystemUtil::writeFile(dir.filePath("head.php"), head.toUtf8()));
+    const PhpTool::Result run = PhpTool::run({dir.filePath("head.php")}, dir.path());
+    QCOMPARE(QString::fromUtf8(run.output),
+             QStringLiteral("o'brien@x.test|a'b\\c|'); system('id'); //"));
+
+    // PagSeguro not taken: its token is in no file.
+    MarketOptions options = hostileOptions();
+    options.list_type_payment.removeAll(QStringLiteral("pagseguro"));
+    QVERIFY(!builtPage(options).contains("a'b"));
+    QVERIFY(!builtPage(options).contains("a\\'b"));
+}
+
+void tst_MarketPrintForm::generationPass()
+{
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    site.project.staticFiles()->reload();
+    MarketOptions::options(&site.project)->setCurrencyCode(QStringLiteral("EUR"));
+    const QString output = site.workPath() + MarketPrintFormContainer::printFormFileName;
+    QVERIFY(site.project.siteFileAt(MarketPrintFormContainer::printFormFileName));
+
+    // No page holds a catalogue: no print form.
+    QVERIFY(site.run());
+    QVERIFY(!QFileInfo::exists(output));
+    QVERIFY(!site.console.join('\n').contains("vq_market_print_form.php"));
+
+    {
+        site.project.removeCachedPage("0.wpml");
+        WebPageData page(&site.project, "0.wpml");
+        auto *market = new TlvxDataMarketPlace;
+        market->setOwnerPage(&page);
+        market->setSize(QSize(400, 300));
+        page.components().append(market);
+        QVERIFY(page.save());
+    }
+    site.newPass();
+    QVERIFY(site.run());
+    QVERIFY2(site.console.contains("vq_market_print_form.php updated !"),
+             qPrintable(site.console.join('\n')));
+    const QByteArray built = TestFiles::readFile(output);
+    QVERIFY(built.startsWith("<?php"));
+    QVERIFY(!built.contains("$$"));
+
+    // Unchanged: nothing is built.
+    QVERIFY(QFile::remove(output));
+    site.newPass();
+    QVERIFY(site.run());
+    QVERIFY(!QFileInfo::exists(output));
+    QVERIFY(!site.console.join('\n').contains("vq_market_print_form.php"));
+
+    // Accepted e-shop options renew the stamp: built again.
+    QVERIFY(site.project.setSiteFileModified(MarketPrintFormContainer::printFormFileName));
+    site.newPass();
+    QVERIFY(site.run());
+    QVERIFY(site.console.contains("vq_market_print_form.php updated !"));
+    QVERIFY(QFileInfo::exists(output));
+}
+
+void tst_MarketPrintForm::failedBuildLeavesNoFile()
+{
+    // The page is written whole from templates read first: an accented template comes out as
+    // it was, and a missing one leaves no file and says why.
+    const QString folder
+        = m_program.filePath("datas/resources_project/market_print_form/templates/");
+    const QByteArray form = TestFiles::readFile(folder + "market_global_form.html");
+    QVERIFY(
+        FileSystemUtil::writeFile(folder + "market_global_form.html", "<p>Réf. $$ID_ORDER</p>"));
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    QDir().mkpath(site.workPath());
+    MarketPrintFormContainer container;
+    GlobalHTMLGenerationContext ctx(&site.project, site.pass.get());
+    const QString path = site.workPath() + "page.php";
+    QVERIFY(container.buildFile(&ctx, path));
+    QVERIFY(TestFiles::readFile(path).contains("<p>R\xc3\xa9"
+                                               "f. <?php echo $ID_ORDER; ?></p>"));
+
+    QVERIFY(QFile::remove(folder + "market_global_form.html"));
+    site.console.clear();
+    const QString other = site.workPath() + "other.php";
+    QVERIFY(!container.buildFile(&ctx, other));
+    QVERIFY(!QFileInfo::exists(other));
+    QCOMPARE(site.console.size(), 1);
+    QVERIFY2(site.console.first().startsWith("vq_market_print_form.php failed: ")
+                 && site.console.first().contains("market_global_form.html"),
+             qPrintable(site.console.first()));
+    QVERIFY(FileSystemUtil::writeFile(folder + "market_global_form.html", form));
+}
+
+void tst_MarketPrintForm::postedOrder()
+{
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = hostileOptions();
+    QVERIFY(FileSystemUtil::writeFile(site.filePath("vq_market_print_form.php"),
+                                      builtPage(options).toUtf8()));
+    QVERIFY(FileSystemUtil::writeFile(
+        site.filePath("vqCommonFunction.php"),
+        CommonPhpFunctionsFile::fileContent(CustomConnexionSettings()).toUtf8()));
+    for (const char *name : {"vqStaticFunction.php", "vqErrorFunction.php"})
+        QVERIFY(QFile::copy(m_program.resourcesPath() + "/" + name, site.filePath(name)));
+    QVERIFY(FileSystemUtil::writeFile(
+        site.filePath("vq_site_global_settings.js"),
+        "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"EUR\",\"currency_decimal_symbol\":"
+        "\",\",\"currency_mnemonic\":\"\\u20ac\",\"list_type_payment\":['check','wire',"
+        "'custom_script_1'],\"theme\":{}}\n"));
+    QVERIFY(FileSystemUtil::writeFile(site.filePath("vq_common_messages_en.js"),
+                                      "var CONST_VQ_TR = [\n"
+                                      "[\"PRINT_FORM_MAIN_TITLE\",\"Order \\u0022form\\u0022\"],\n"
+                                      "[\"title email Order notification\",\"New order\"],\n"
+                                      "]\n"));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const QString origin = "Origin: " + site.url(QString()).chopped(1);
+    const QString jar = site.filePath("cookies.txt");
+    const QStringList order{"--data-urlencode", "order_id=vq-20261214-AB12",
+                            "--data-urlencode", "type_payment=wire",
+                            "--data-urlencode", "lang=en",
+                            "--data-urlencode", "buyer_firstname=<script>alert(1)</script>",
+                            "--data-urlencode", "buyer_email=a@b.c\r\nBcc: x@evil.test",
+                            "--data-urlencode", "seller_address=IBAN EVIL",
+                            "--data-urlencode", "bank_account_informations=IBAN EVIL",
+                            "--data-urlencode", "MAIN_TITLE=FAKE",
+                            "--data-urlencode", "lines[0][cid]=vq_index_p/market_1",
+                            "--data-urlencode", "lines[0][index]=1",
+                            "--data-urlencode", "lines[0][opts]=-1/-1/-1",
+                            "--data-urlencode", "lines[0][qty]=2",
+                            "--data-urlencode", "lines[0][label]=Box <b>2</b>",
+                            "--data-urlencode", "lines[0][price]=12.50",
+                            "--data-urlencode", "lines[1][cid]=vq_index_p/market_1",
+                            "--data-urlencode", "lines[1][index]=0",
+                            "--data-urlencode", "lines[1][opts]=1/-1/-1",
+                            "--data-urlencode", "lines[1][qty]=1",
+                            "--data-urlencode", "lines[1][label]=Box 1",
+                            "--data-urlencode", "lines[1][price]=99999.99"};
+    const QStringList session{"-b", jar, "-c", jar};
+
+    FormPostSite::Reply reply = site.request(QStringList{"-H", origin} + session + order,
+                                             "vq_market_print_form.php", &error);
+    QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+    const QString body = QString::fromUtf8(reply.body);
+    QVERIFY(body.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    QVERIFY(!body.contains("<script>alert"));
+    QVERIFY(body.contains("Box &lt;b&gt;2&lt;/b&gt;"));
+    QVERIFY(body.contains("&#039;); system(&#039;id&#039;); //"));
+    QVERIFY(body.contains("IBAN FR76 3000"));
+    QVERIFY(!body.contains("IBAN EVIL"));
+    QVERIFY(!body.contains("FAKE"));
+    QVERIFY(body.contains("<h1>Order &quot;form&quot;</h1>"));
+    // 2 × 12.50 + 99999.99, shown as the shop shows prices.
+    options.currency_decimal_symbol = QStringLiteral(",");
+    QVERIFY2(body.contains(options.formatPrice(100024.99)), qPrintable(body));
+    QCOMPARE(site.mailCount(), 1);
+    const QString headers = site.mailHeaders(0);
+    QVERIFY2(headers.contains("To: shop@x.test"), qPrintable(headers));
+    QVERIFY(headers.contains("Subject: New order vq-20261214-AB12"));
+    QVERIFY(!headers.contains("Bcc", Qt::CaseInsensitive));
+    QVERIFY(!headers.contains("Reply-To"));
+    QVERIFY(site.mailBody(0).contains("check them against your prices"));
+
+    // The same order again, or from another site: no further mail.
+    reply = site.request(QStringList{"-H", origin} + session + order, "vq_market_print_form.php",
+                         &error);
+    QCOMPARE(reply.status, 200);
+    reply = site.request(QStringList{"-H", "Origin: http://evil.test"} + order,
+                         "vq_market_print_form.php", &error);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(site.mailCount(), 1);
+
+    // A valid buyer address answers the mail; the buyer gets no copy unless the shop says so.
+    QStringList valid = order;
+    valid[valid.indexOf("buyer_email=a@b.c\r\nBcc: x@evil.test")] = "buyer_email=buyer@x.test";
+    valid[1] = "order_id=vq-2";
+    reply = site.request(QStringList{"-H", origin} + valid, "vq_market_print_form.php", &error);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(site.mailCount(), 2);
+    QVERIFY(site.mailHeaders(1).contains("Reply-To: buyer@x.test"));
+
+    // Refused requests.
+    QCOMPARE(site.request({}, "vq_market_print_form.php", &error).status, 405);
+    const QList<QPair<QString, QString>> refused{
+        {"order_id=vq-20261214-AB12", "order_id=a b"},
+        {"type_payment=wire", "type_payment=paypal"},
+        {"type_payment=wire", "type_payment=custom_script_0"},
+        {"lines[0][qty]=2", "lines[0][qty]=0"},
+        {"lines[0][qty]=2", "lines[0][qty]=10000"},
+        {"lines[0][price]=12.50", "lines[0][price]=12.505"},
+        {"lines[0][price]=12.50", "lines[0][price]=-1"},
+        {"lines[0][opts]=-1/-1/-1", "lines[0][opts]=1/2"},
+        {"lines[0][cid]=vq_index_p/market_1", "lines[0][cid]=<x>"},
+    };
+    for (const auto &[from, to] : refused) {
+        QStringList bad = order;
+        bad[bad.indexOf(from)] = to;
+        QCOMPARE(site.request(bad, "vq_market_print_form.php", &error).status, 400);
+    }
+    QStringList many = order.mid(0, 16);
+    for (int i = 0; i < 101; ++i)
+        many << "--data-urlencode" << QStringLiteral("lines[%1][cid]=c").arg(i)
+             << "--data-urlencode" << QStringLiteral("lines[%1][index]=0").arg(i)
+             << "--data-urlencode" << QStringLiteral("lines[%1][opts]=-1/-1/-1").arg(i)
+             << "--data-urlencode" << QStringLiteral("lines[%1][qty]=1").arg(i)
+             << "--data-urlencode" << QStringLiteral("lines[%1][price]=1").arg(i);
+    QCOMPARE(site.request(many, "vq_market_print_form.php", &error).status, 400);
+    QCOMPARE(site.mailCount(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_MarketPrintForm)
+#include "tst_MarketPrintForm.moc"
