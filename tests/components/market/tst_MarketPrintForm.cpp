@@ -8,6 +8,7 @@
 #include "components/market/TlvxDataMarketPlace.h"
 #include "generation/sitefiles/CommonPhpFunctionsFile.h"
 #include "project/CustomConnexionSettings.h"
+#include "project/GlobalHTMLGenerationContext.h"
 #include "project/shop/MarketOptions.h"
 
 #include <QDir>
