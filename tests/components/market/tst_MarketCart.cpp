@@ -7,6 +7,8 @@
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
+#include "project/MultilanguageSupport.h"
+#include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
 #include <QJSEngine>
@@ -215,6 +217,9 @@ void tst_MarketCart::visitorOrders()
 
     site.project.removeCachedPage("0.wpml");
     WebPageData page(&site.project, "0.wpml");
+    MultilanguageSupport multilanguage;
+    multilanguage.setEnabled(true);
+    page.setMultilanguageSupport(multilanguage);
     auto *market = new TlvxDataMarketPlace;
     market->setOwnerPage(&page);
     market->geometry().setPos(QPoint(10, 10));
@@ -224,15 +229,17 @@ void tst_MarketCart::visitorOrders()
         MarketItem item;
         item.setPriceText(QLatin1String(prices[i]));
         market->marketItems().items.items.append(item);
-        MarketItemLanguageData texts;
-        texts.title = QStringLiteral("Box %1").arg(i + 1);
-        market->languageData(site.project.defaultLanguage())->items.items.append(texts);
+        for (const char *language : {"fr", "en"}) {
+            MarketItemLanguageData texts;
+            texts.title = QStringLiteral("Box %1").arg(i + 1);
+            if (i == 0)
+                texts.options_0 = {QStringLiteral("Small"), QStringLiteral("Large")};
+            market->languageData(QLatin1String(language))->items.items.append(texts);
+        }
     }
     MarketItem &first = market->marketItems().items.items[0];
     first.nb_option_0_vals = 2;
     first.option_custom_prices = {QStringLiteral("1/-1/-1=99999_99")};
-    market->languageData(site.project.defaultLanguage())->items.items[0].options_0
-        = {QStringLiteral("Small"), QStringLiteral("Large")};
     // The page was written with three in stock; the stock file says none are left.
     MarketItem &third = market->marketItems().items.items[2];
     third.managed_stock = true;
@@ -280,7 +287,9 @@ void tst_MarketCart::visitorOrders()
     QCOMPARE(run.value("printBuyer"), QStringLiteral("true"));
     QCOMPARE(server.mailCount(), 1);
     QVERIFY(server.mailHeaders(0).contains("To: shop@x.test"));
-    QVERIFY(server.mailHeaders(0).contains("Reply-To: ada@x.test"));
+    QVERIFY2(server.mailHeaders(0).contains(QRegularExpression(
+                 "^Reply-To: ?ada@x\\.test$", QRegularExpression::MultilineOption)),
+             qPrintable(server.mailHeaders(0)));
 
     QCOMPARE(run.value("business"), QStringLiteral("o'brien@x.test"));
     QCOMPARE(run.value("currency_code"), QStringLiteral("EUR"));

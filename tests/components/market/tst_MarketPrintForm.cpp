@@ -9,9 +9,11 @@
 #include "generation/sitefiles/CommonPhpFunctionsFile.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,14 @@ QString builtPage(const MarketOptions &options, const QString &language = QStrin
     return MarketPrintFormContainer::fillPagePlaceholders(
         options, language, templateText(MarketPrintFormContainer::printFormFileName),
         templateText(MarketPrintFormContainer::globalFormFileName));
+}
+
+// The header line that answers a mail to address.
+QRegularExpression replyTo(const QString &address)
+{
+    return QRegularExpression(QStringLiteral("^Reply-To: ?") + QRegularExpression::escape(address)
+                                  + QLatin1Char('$'),
+                              QRegularExpression::MultilineOption);
 }
 
 } // namespace
@@ -362,7 +372,7 @@ void tst_MarketPrintForm::postedOrder()
     QVERIFY2(headers.contains("To: shop@x.test"), qPrintable(headers));
     QVERIFY(headers.contains("Subject: New order vq-20261214-AB12"));
     QVERIFY(!headers.contains("Bcc", Qt::CaseInsensitive));
-    QVERIFY(!headers.contains("Reply-To"));
+    QVERIFY(!headers.contains("Reply-To", Qt::CaseInsensitive));
     QVERIFY(site.mailBody(0).contains("check them against your prices"));
 
     // The same order again, or from another site: no further mail.
@@ -381,7 +391,8 @@ void tst_MarketPrintForm::postedOrder()
     reply = site.request(QStringList{"-H", origin} + valid, "vq_market_print_form.php", &error);
     QCOMPARE(reply.status, 200);
     QCOMPARE(site.mailCount(), 2);
-    QVERIFY(site.mailHeaders(1).contains("Reply-To: buyer@x.test"));
+    QVERIFY2(site.mailHeaders(1).contains(replyTo("buyer@x.test")),
+             qPrintable(site.mailHeaders(1)));
 
     // Refused requests.
     QCOMPARE(site.request({}, "vq_market_print_form.php", &error).status, 405);
