@@ -331,10 +331,13 @@ void tst_ScriptPayments::paypalSampleEscapesBuyerInput()
                       "address1",    "address2",   "city",        "zip",
                       "state",       "country",    "fiscal_code", "tva",
                       "phone",       "fax"};
-    QString runner = QStringLiteral("<?php\n");
+    // The print form hands the values over as the buyer typed them in $vq_market_raw.
+    QString runner = QStringLiteral("<?php\n$vq_market_raw = array();\n");
     for (const QString &name : names)
-        runner += QStringLiteral("$vq_market_%1 = '\"><script>alert(1)</script>';\n").arg(name);
-    runner += QStringLiteral("$vq_market_total_price = '1e3\"';\ninclude '%1';\n").arg(sample);
+        runner
+            += QStringLiteral("$vq_market_raw['%1'] = '\"><script>alert(1)</script>';\n").arg(name);
+    runner
+        += QStringLiteral("$vq_market_raw['total_price'] = '1e3\"';\ninclude '%1';\n").arg(sample);
     QFile file(folder.filePath(QStringLiteral("run.php")));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(runner.toUtf8()) > 0);
     file.close();
