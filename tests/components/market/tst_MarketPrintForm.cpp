@@ -394,6 +394,17 @@ void tst_MarketPrintForm::postedOrder()
     QVERIFY2(site.mailHeaders(1).contains(replyTo("buyer@x.test")),
              qPrintable(site.mailHeaders(1)));
 
+    // Without an Origin header the Referer names the site.
+    valid[1] = "order_id=vq-3";
+    reply = site.request(QStringList{"-H", "Referer: " + site.url("index.html")} + valid,
+                         "vq_market_print_form.php", &error);
+    QCOMPARE(reply.status, 200);
+    valid[1] = "order_id=vq-4";
+    reply = site.request(QStringList{"-H", "Referer: http://evil.test/index.html"} + valid,
+                         "vq_market_print_form.php", &error);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(site.mailCount(), 3);
+
     // Refused requests.
     QCOMPARE(site.request({}, "vq_market_print_form.php", &error).status, 405);
     const QList<QPair<QString, QString>> refused{
@@ -420,7 +431,7 @@ void tst_MarketPrintForm::postedOrder()
              << "--data-urlencode" << QStringLiteral("lines[%1][qty]=1").arg(i)
              << "--data-urlencode" << QStringLiteral("lines[%1][price]=1").arg(i);
     QCOMPARE(site.request(many, "vq_market_print_form.php", &error).status, 400);
-    QCOMPARE(site.mailCount(), 2);
+    QCOMPARE(site.mailCount(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_MarketPrintForm)
