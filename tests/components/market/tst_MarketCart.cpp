@@ -116,6 +116,17 @@ waitFor("ready", ready, function () {
                      "item_name_2", "amount_2", "invoice"].forEach(function (name) {
                         out(name, text("#" + name));
                     });
+                    // A changed catalogue drops the lines kept for it.
+                    var keys = Object.keys(localStorage);
+                    out("storage", keys.join(","));
+                    var kept = JSON.parse(localStorage.getItem(keys[0]));
+                    kept.crit = "older";
+                    localStorage.setItem(keys[0], JSON.stringify(kept));
+                    frame().src = "index.html?changed";
+                    waitFor("ready after change", ready, function () {
+                        out("barChanged", text(".vq-market-cart-quantity-field"));
+                        out("storageChanged", Object.keys(localStorage).length);
+                    });
                 });
             });
         });
@@ -299,6 +310,9 @@ void tst_MarketCart::visitorOrders()
     QCOMPARE(run.value("item_name_2"), QStringLiteral("Box 1 (Large)"));
     QCOMPARE(run.value("amount_2"), QStringLiteral("99999.99"));
     QVERIFY(run.value("invoice").startsWith("vq-"));
+    QCOMPARE(run.value("storage"), "vq_market_cart_" + market->componentId());
+    QCOMPARE(run.value("barChanged"), QStringLiteral("My cart (0) article(s)"));
+    QCOMPARE(run.value("storageChanged"), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(tst_MarketCart)
