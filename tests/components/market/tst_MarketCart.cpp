@@ -11,6 +11,7 @@
 #include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QCryptographicHash>
 #include <QJSEngine>
 #include <QTest>
 
@@ -135,6 +136,19 @@ waitFor("ready", ready, function () {
 </script></body></html>
 )";
 
+// Loads the site runtime and the cart script into engine; the error text on failure.
+QString loadCartScripts(QJSEngine &engine, const QString &resources)
+{
+    engine.globalObject().setProperty("window", engine.globalObject());
+    for (const QString &name : {QStringLiteral("velloria_core.js"), cartScript}) {
+        const QString path = resources + "/" + name;
+        const QJSValue loaded = engine.evaluate(QString::fromUtf8(TestFiles::readFile(path)), path);
+        if (loaded.isError())
+            return loaded.toString();
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_MarketCart : public QObject
@@ -145,6 +159,8 @@ private slots:
     void initTestCase();
     void priceTextMatchesTheProgram_data();
     void priceTextMatchesTheProgram();
+    void totalsInWholeCents_data();
+    void totalsInWholeCents();
     void visitorOrders();
 
 private:
@@ -193,10 +209,8 @@ void tst_MarketCart::priceTextMatchesTheProgram()
     QFETCH(QString, decimal);
     QFETCH(double, amount);
     QJSEngine engine;
-    engine.globalObject().setProperty("window", engine.globalObject());
-    const QString path = m_program.resourcesPath() + "/" + cartScript;
-    const QJSValue loaded = engine.evaluate(QString::fromUtf8(TestFiles::readFile(path)), path);
-    QVERIFY2(!loaded.isError(), qPrintable(loaded.toString()));
+    const QString loadError = loadCartScripts(engine, m_program.resourcesPath());
+    QVERIFY2(loadError.isEmpty(), qPrintable(loadError));
     QJSValue shop = engine.newObject();
     shop.setProperty("currency_code", code);
     shop.setProperty("currency_decimal_symbol", decimal);
@@ -209,6 +223,99 @@ void tst_MarketCart::priceTextMatchesTheProgram()
     options.setCurrencyCode(code);
     options.currency_decimal_symbol = decimal;
     QCOMPARE(text.toString(), options.formatPrice(amount));
+}
+
+void tst_MarketCart::totalsInWholeCents_data()
+{
+    QTest::addColumn<QString>("shop");
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("promo");
+    // Sub total, discount, shipping, added tax, included tax, total, in cents.
+    QTest::addColumn<QString>("expected");
+
+    const QString twoLines
+        = "[{product:{price:12.5,options:[false,false,false]},line:{qty:1,opts:[-1,-1,-1]}},"
+          "{product:{price:12345.67,options:[{nb_vals:2},false,false],"
+          "custom_prices:[{tab:[0,-1,-1],pr:1},{tab:[1,-1,-1],pr:99999.99}]},"
+          "line:{qty:1,opts:[1,-1,-1]}}]";
+    const QString taxes = "{tva_type:2,list_tva_by_country_code:[{c:['FR','BE'],p:19.6},"
+                          "{c:['DE'],p:7},{c:['LU'],p:5.5}]}";
+    const auto one = [](const char *price, int quantity, const char *weight = "0") {
+        return QStringLiteral("[{product:{price:%1,weight:%2,options:[false,false,false]},"
+                              "line:{qty:%3,opts:[-1,-1,-1]}}]")
+            .arg(QLatin1String(price), QLatin1String(weight))
+            .arg(quantity);
+    };
+    QTest::newRow("no tax, no shipping") << "{}" << twoLines << "FR"
+                                         << ""
+                                         << "[10001249,0,0,0,0,10001249]";
+    QTest::newRow("added tax of the delivery country") << taxes << twoLines << "FR"
+                                                       << ""
+                                                       << "[10001249,0,0,1960245,0,11961494]";
+    QTest::newRow("another rate") << taxes << twoLines << "DE"
+                                  << ""
+                                  << "[10001249,0,0,700087,0,10701336]";
+    QTest::newRow("a rate with decimals") << taxes << one("12.5", 1) << "LU"
+                                          << ""
+                                          << "[1250,0,0,69,0,1319]";
+    QTest::newRow("a country without tax") << taxes << twoLines << "US"
+                                           << ""
+                                           << "[10001249,0,0,0,0,10001249]";
+    QTest::newRow("tax included") << "{tva_type:1,list_tva_by_country_code:[{c:['FR'],p:20}]}"
+                                  << one("12", 1) << "FR"
+                                  << ""
+                                  << "[1200,0,0,0,200,1200]";
+    const QString byPrice = "{shipping_type:1,shipping_intervals:[{v:100,p:2.5},{v:50,p:5}],"
+                            "list_extra_shipping_by_country_code:[{c:['DE'],p:[{v:1000,p:30}]}]}";
+    QTest::newRow("shipping of the price interval") << byPrice << one("12.5", 1) << "FR"
+                                                    << ""
+                                                    << "[1250,0,500,0,0,1750]";
+    QTest::newRow("shipping above the last interval") << byPrice << one("150", 1) << "FR"
+                                                      << ""
+                                                      << "[15000,0,250,0,0,15250]";
+    QTest::newRow("extra shipping of a country") << byPrice << one("12.5", 1) << "DE"
+                                                 << ""
+                                                 << "[1250,0,3000,0,0,4250]";
+    QTest::newRow("shipping by weight")
+        << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 2, "0.75")
+        << "FR"
+        << ""
+        << "[2000,0,900,0,0,2900]";
+    // The settings hold the digest of the upper-cased code, never the code.
+    const QString promo
+        = "{list_promo_codes:[{c:\"f851256dff2a8825ad4af615111b6a4f\",v:\"10%\"},"
+          "{c:\""
+          + QString::fromLatin1(QCryptographicHash::hash("BIG", QCryptographicHash::Md5).toHex())
+          + "\",v:\"20\"}]}";
+    QTest::newRow("promotional code in percent") << promo << one("12.5", 1) << "FR"
+                                                 << " welcome"
+                                                 << "[1250,125,0,0,0,1125]";
+    QTest::newRow("a discount above the sub total") << promo << one("12.5", 1) << "FR"
+                                                    << "big"
+                                                    << "[1250,1250,0,0,0,0]";
+    QTest::newRow("unknown code") << promo << one("12.5", 1) << "FR"
+                                  << "nope"
+                                  << "[1250,0,0,0,0,1250]";
+}
+
+void tst_MarketCart::totalsInWholeCents()
+{
+    QFETCH(QString, shop);
+    QFETCH(QString, entries);
+    QFETCH(QString, country);
+    QFETCH(QString, promo);
+    QFETCH(QString, expected);
+    QJSEngine engine;
+    const QString loadError = loadCartScripts(engine, m_program.resourcesPath());
+    QVERIFY2(loadError.isEmpty(), qPrintable(loadError));
+    const QJSValue result = engine.evaluate(
+        QStringLiteral("(function () { var r = vqMarket.totals(%1, '%2', '%3', %4);"
+                       "return JSON.stringify([r.subTotal, r.discount, r.shipping, r.taxAdded,"
+                       "r.taxIncluded, r.total]); })()")
+            .arg(entries, country, promo, shop));
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    QCOMPARE(result.toString(), expected);
 }
 
 void tst_MarketCart::visitorOrders()
