@@ -161,6 +161,8 @@ private slots:
     void priceTextMatchesTheProgram();
     void totalsInWholeCents_data();
     void totalsInWholeCents();
+    void stockStates_data();
+    void stockStates();
     void visitorOrders();
 
 private:
@@ -314,6 +316,71 @@ void tst_MarketCart::totalsInWholeCents()
                        "return JSON.stringify([r.subTotal, r.discount, r.shipping, r.taxAdded,"
                        "r.taxIncluded, r.total]); })()")
             .arg(entries, country, promo, shop));
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    QCOMPARE(result.toString(), expected);
+}
+
+void tst_MarketCart::stockStates_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("expected");
+
+    const QString plain = "{stockable:true,options:[false,false,false]}";
+    QTest::newRow("empty") << plain << ""
+                           << "[-1,-1,-1]"
+                           << "unavailable";
+    QTest::newRow("zero") << plain << "0"
+                          << "[-1,-1,-1]"
+                          << "unavailable";
+    QTest::newRow("minus one") << plain << "-1"
+                               << "[-1,-1,-1]"
+                               << "unavailable";
+    QTest::newRow("restocking") << plain << "-2"
+                                << "[-1,-1,-1]"
+                                << "restocking";
+    QTest::newRow("a word") << plain << "many"
+                            << "[-1,-1,-1]"
+                            << "unavailable";
+    QTest::newRow("limited") << plain << "12"
+                             << "[-1,-1,-1]"
+                             << "limited 12";
+    QTest::newRow("stock not managed") << "{stockable:false,options:[false,false,false]}"
+                                       << "0"
+                                       << "[-1,-1,-1]"
+                                       << "free";
+    // Group 0 counts its stock per value, group 1 does not.
+    const QString options = "{stockable:true,options:[{nb_vals:2,opt_stockable:true},"
+                            "{nb_vals:3,opt_stockable:false},false]}";
+    const QString entries = "0/-1/-1=3|1/-1/-1=-2";
+    QTest::newRow("combination in stock") << options << entries << "[0,2,-1]"
+                                          << "limited 3";
+    QTest::newRow("combination restocking") << options << entries << "[1,0,-1]"
+                                            << "restocking";
+    QTest::newRow("combination missing") << options << "0/-1/-1=3"
+                                         << "[1,0,-1]"
+                                         << "unavailable";
+}
+
+void tst_MarketCart::stockStates()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, quantity);
+    QFETCH(QString, choice);
+    QFETCH(QString, expected);
+    QJSEngine engine;
+    const QString loadError = loadCartScripts(engine, m_program.resourcesPath());
+    QVERIFY2(loadError.isEmpty(), qPrintable(loadError));
+    QJSValue stock = engine.evaluate(
+        QStringLiteral("({items:[{id:'other',q:['9','9']},{id:'vq_0_p/market_1',q:['9','']}]})"));
+    stock.property("items").property(1).property("q").setProperty(1, quantity);
+    engine.globalObject().setProperty("vq_global_market", engine.newObject());
+    engine.globalObject().property("vq_global_market").setProperty("stock", stock);
+    const QJSValue result = engine.evaluate(
+        QStringLiteral("(function () { var s = vqMarket.stockState('vq_0_p/market_1', 1, %1, %2);"
+                       "return s.state + (s.max === undefined ? '' : ' ' + s.max); })()")
+            .arg(product, choice));
     QVERIFY2(!result.isError(), qPrintable(result.toString()));
     QCOMPARE(result.toString(), expected);
 }

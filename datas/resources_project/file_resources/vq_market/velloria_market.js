@@ -20,13 +20,18 @@ var vqMarket = (function () {
     if (!window.vqMarketPrintFormUrl)
         window.vqMarketPrintFormUrl = "vq_market_print_form.php";
 
-    /* The catalogues' definitions by folder, in the object that the page script declares. */
-    function registry() {
+    /* The object that the page script declares: the catalogues' definitions by folder
+     * (markets) and the shop's stock file once read (stock). */
+    function shared() {
         if (!window.vq_global_market)
             window.vq_global_market = {};
-        if (!window.vq_global_market.markets)
-            window.vq_global_market.markets = {};
-        return window.vq_global_market.markets;
+        return window.vq_global_market;
+    }
+
+    function registry() {
+        if (!shared().markets)
+            shared().markets = {};
+        return shared().markets;
     }
 
     function tr(key) {
@@ -142,9 +147,8 @@ var vqMarket = (function () {
 
     /* ---- Stock (optional file) ------------------------------------------------------------- */
 
-    var stock = null;
-
     function stockText(id, index) {
+        var stock = shared().stock;
         if (!stock || !stock.items)
             return null;
         for (var i = 0; i < stock.items.length; ++i) {
@@ -481,9 +485,9 @@ var vqMarket = (function () {
     function loadStock() {
         return fetchJson("vq_global_market_stock.js?t=" + new Date().getTime())
             .then(function (data) {
-                stock = data;
+                shared().stock = data;
             }, function () {
-                stock = null;
+                shared().stock = null;
             });
     }
 
