@@ -89,12 +89,6 @@ QString MarketPrintFormContainer::replaceAll(const QString &text, const Replacem
     return result;
 }
 
-QString MarketPrintFormContainer::fillFormPlaceholders(GlobalHTMLGenerationContext *ctx,
-                                                       const QString &form)
-{
-    return fillFormPlaceholders(*MarketOptions::options(ctx ? ctx->project() : nullptr), form);
-}
-
 QString MarketPrintFormContainer::fillFormPlaceholders(const MarketOptions &options,
                                                        const QString &form)
 {

@@ -30,7 +30,6 @@ public:
     bool buildFile(GlobalHTMLGenerationContext *ctx, const QString &path) override;
 
     // The global form with the PHP echo statements and the accepted custom scripts in place.
-    static QString fillFormPlaceholders(GlobalHTMLGenerationContext *ctx, const QString &form);
     static QString fillFormPlaceholders(const MarketOptions &options, const QString &form);
     // The page template with the option values, each inside its single-quoted PHP literal, and
     // the finished global form in place. The PagSeguro token only when that payment is accepted.
