@@ -10,6 +10,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygPropertiesManager.h"
 #include "editor/WysiwygView.h"
+#include "project/SynchronizedContainer.h"
 #include "project/WebProject.h"
 #include "project/shop/MarketOptions.h"
 #include "widgets/GUI_ItemViewUtils.h"

@@ -9,6 +9,7 @@
 
 class MarketListView;
 class MarketOptions;
+class QTreeWidgetItem;
 class StylizedButton;
 class TlvxDataMarketPlace;
 
