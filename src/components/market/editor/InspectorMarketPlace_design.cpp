@@ -12,6 +12,7 @@
 #include "ui_inspect_marketplace_designClass.h"
 
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <iterator>
 
@@ -100,6 +101,14 @@ void InspectorMarketPlace_design::initMapProperties(WysiwygDataGeneric *data,
     currentLangCode = static_cast<const TlvxModuleMarketPlace *>(module)->getCurrentLangCode();
     market->languageData(currentLangCode);
 
+    // A stored number that no entry carries shows no entry, whatever the list showed before.
+    const QList<QComboBox *> lists = findChildren<QComboBox *>();
+    for (QComboBox *list : lists) {
+        if (list != ui->cb_stacked_layout) {
+            const QSignalBlocker blocker(list);
+            list->setCurrentIndex(-1);
+        }
+    }
     MarketDesign &design = market->design();
     WysiwygPropertiesManager *manager = propertiesManager();
     manager->addSpinBox(ui->cb_product_width, &design.prod_width);

@@ -1,5 +1,6 @@
 #include "MarketEditorTestSite.h"
 
+#include "components/image/ImageXmlClasses.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/editor/MarketEditorClasses.h"
@@ -9,6 +10,7 @@
 MarketEditorTestSite::MarketEditorTestSite()
     : m_previousFolder(QDir::currentPath())
 {
+    project.loadVirtualDirs(false);
     stockFile = new TestSiteFile(TlvxDataMarketPlace::stockFileKey);
     project.registerSiteFile(stockFile);
     printForm = new TestSiteFile(QStringLiteral("vq_market_print_form.php"));
@@ -37,6 +39,7 @@ QStringList MarketEditorTestSite::imageFiles() const
 void registerMarketEditorTestClasses()
 {
     static const bool registered = [] {
+        registerImageXmlClasses();
         registerMarketXmlClasses();
         registerMarketEditorClasses();
         return true;
