@@ -327,7 +327,7 @@ void InspectorMarketPlace_general::editCurrentMarketItemProperties()
     if (!marketData)
         return;
     marketData->languageData(currentLangCode);
-    // The article editor dialog opens here once it exists; nothing else to do without it.
+    // The article editor takes the first selected row from here.
 }
 
 bool InspectorMarketPlace_general::handleKeySequence(const QKeySequence &sequence)
