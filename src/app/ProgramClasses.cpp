@@ -9,6 +9,7 @@
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/legacy/LegacyXmlClasses.h"
 #include "components/market/MarketXmlClasses.h"
+#include "components/market/editor/MarketEditorClasses.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/editor/MediaEditorClasses.h"
 #include "components/menu/MenuXmlClasses.h"
@@ -41,6 +42,7 @@ void registerProgramClasses()
     registerButtonEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerMarketXmlClasses();
+    registerMarketEditorClasses();
     registerPhotoAlbumEditorClasses();
     registerMediaXmlClasses();
     registerMediaEditorClasses();

@@ -488,7 +488,7 @@ void WysiwygPropertiesManager::onCustomValueChanged(int number)
 // ---------------------------------------------------------------------------------------------
 // Handing the change to the scene
 
-void WysiwygPropertiesManager::notifyPropertyChanged()
+void WysiwygPropertiesManager::notifyPropertyChanged(bool mergeable)
 {
     QList<WysiwygComponent *> components;
     QStringList newDumps;
@@ -542,7 +542,7 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
     if (m_scene && !components.isEmpty()) {
         ++pushDepth;
         if (!geometryChanged) {
-            m_scene->pushPropertyChange(components, newDumps);
+            m_scene->pushPropertyChange(components, newDumps, true, mergeable);
         } else {
             if (kind.isEmpty())
                 kind = QStringLiteral("**geometry changed**");

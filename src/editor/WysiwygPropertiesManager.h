@@ -82,7 +82,9 @@ public:
     static bool isPushing();
 
 public slots:
-    void notifyPropertyChanged();
+    // Hands the working copies to the scene as one step; a step made not mergeable stays apart
+    // from the property changes before and after it.
+    void notifyPropertyChanged(bool mergeable = true);
 
 signals:
     void propertiesChanged();

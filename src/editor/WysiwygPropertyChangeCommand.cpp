@@ -72,7 +72,7 @@ bool WysiwygPropertyChangeCommand::mergeWith(const QUndoCommand *other)
     if (other->id() != id())
         return false;
     auto change = static_cast<const WysiwygPropertyChangeCommand *>(other);
-    if (change->m_ids != m_ids)
+    if (!m_mergeable || !change->m_mergeable || change->m_ids != m_ids)
         return false;
     m_newDumps = change->m_newDumps;
     return true;

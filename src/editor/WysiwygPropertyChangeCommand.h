@@ -3,7 +3,8 @@
 #include "editor/WysiwygSceneCommand.h"
 
 // Replaces the data of components by new dumps; successive changes of the same components
-// merge into one step.
+// merge into one step, unless either of them was made not mergeable (a step of its own, such as
+// adding an article, that an undo must take back alone).
 class WysiwygPropertyChangeCommand : public WysiwygSceneCommand
 {
 public:
@@ -16,6 +17,7 @@ public:
     void redo() override;
     int id() const override { return 2; }
     bool mergeWith(const QUndoCommand *other) override;
+    void setMergeable(bool mergeable) { m_mergeable = mergeable; }
 
 private:
     QStringList record(const QStringList &ids, const QStringList &newDumps);
@@ -24,4 +26,5 @@ private:
     QStringList m_ids;
     QStringList m_newDumps;
     QStringList m_oldDumps;
+    bool m_mergeable = true;
 };

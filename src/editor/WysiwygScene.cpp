@@ -404,13 +404,14 @@ void WysiwygScene::deleteRemovedItems()
 // Pushing changes
 
 void WysiwygScene::pushPropertyChange(const QList<WysiwygComponent *> &items,
-                                      const QStringList &newDumps, bool select)
+                                      const QStringList &newDumps, bool select, bool mergeable)
 {
     QStringList ids;
     for (WysiwygComponent *item : items)
         ids.append(item->getComponentId());
     auto *command = new WysiwygPropertyChangeCommand(this, ids, newDumps);
     command->setSelectOnApply(select);
+    command->setMergeable(mergeable);
     m_undoStack.push(command);
     emit sceneModified();
 }

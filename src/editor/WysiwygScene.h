@@ -75,9 +75,10 @@ public:
 
     // Pushing changes
     // With select false, the step leaves the selection alone when it is done and undone (a
-    // change that arrives for components the user is no longer working on).
+    // change that arrives for components the user is no longer working on). A step made not
+    // mergeable neither merges into the previous property change nor takes in the next one.
     void pushPropertyChange(const QList<WysiwygComponent *> &items, const QStringList &newDumps,
-                            bool select = true);
+                            bool select = true, bool mergeable = true);
     void pushGeometryChange(const QList<WysiwygComponent *> &items, const QString &kind,
                             const QList<WysiwygComponentGeometricData> &newGeometries,
                             bool refreshItems);

@@ -45,7 +45,7 @@ InspectorFlash_variables::InspectorFlash_variables(QWidget *parent)
 
     fveVarsEditor->setLabelText(tr("Optionnal flash variables"));
     connect(fveVarsEditor, &UIFlashVariablesEditor::notifyPropertyChanged, propertiesManager(),
-            &WysiwygPropertiesManager::notifyPropertyChanged);
+            [this] { propertiesManager()->notifyPropertyChanged(); });
 }
 
 void InspectorFlash_variables::initMapProperties(WysiwygDataGeneric *data,

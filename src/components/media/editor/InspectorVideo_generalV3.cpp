@@ -129,7 +129,7 @@ InspectorVideo_generalV3::InspectorVideo_generalV3(QWidget *parent)
     connect(cb_type_video, &QComboBox::currentIndexChanged, this,
             &InspectorVideo_generalV3::onChangeTypeVideo);
     connect(fveVarsEditor, &UIFlashVariablesEditor::notifyPropertyChanged, propertiesManager(),
-            &WysiwygPropertiesManager::notifyPropertyChanged);
+            [this] { propertiesManager()->notifyPropertyChanged(); });
 }
 
 void InspectorVideo_generalV3::onChangeTypeVideo(int index)

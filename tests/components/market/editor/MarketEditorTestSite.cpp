@@ -1,0 +1,48 @@
+#include "MarketEditorTestSite.h"
+
+#include "components/image/ImageXmlClasses.h"
+#include "components/market/MarketXmlClasses.h"
+#include "components/market/TlvxDataMarketPlace.h"
+#include "components/market/editor/MarketEditorClasses.h"
+
+#include <QDir>
+
+MarketEditorTestSite::MarketEditorTestSite()
+    : m_previousFolder(QDir::currentPath())
+{
+    project.loadVirtualDirs(false);
+    stockFile = new TestSiteFile(TlvxDataMarketPlace::stockFileKey);
+    project.registerSiteFile(stockFile);
+    printForm = new TestSiteFile(QStringLiteral("vq_market_print_form.php"));
+    project.registerSiteFile(printForm);
+    // The program finds its application data under its working folder.
+    const QString market = QStringLiteral("datas/resources_project/web_resources/market/");
+    QDir(dir.path()).mkpath(market);
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("vq-market-def%1.jpg").arg(i);
+        QFile::copy(QStringLiteral(VELLORIA_SOURCE_DIR "/") + market + name,
+                    dir.path() + QLatin1Char('/') + market + name);
+    }
+    QDir::setCurrent(dir.path());
+}
+
+MarketEditorTestSite::~MarketEditorTestSite()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+QStringList MarketEditorTestSite::imageFiles() const
+{
+    return QDir(project.projectContext().imagesPath()).entryList(QDir::Files, QDir::Name);
+}
+
+void registerMarketEditorTestClasses()
+{
+    static const bool registered = [] {
+        registerImageXmlClasses();
+        registerMarketXmlClasses();
+        registerMarketEditorClasses();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
