@@ -1,5 +1,6 @@
 #include "shop/prestashop/PSVQConfigSynchronizedContainer.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "generation/sitefiles/PhpText.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
@@ -42,12 +43,15 @@ bool PSVQConfigSynchronizedContainer::buildFile(GlobalHTMLGenerationContext *con
 {
     // Written beside the target and renamed over it: a failed write keeps the earlier file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!FileSystemUtil::makePath(path) || !file.open(QIODevice::WriteOnly)) {
         qWarning("%s: Can not open file %s", Q_FUNC_INFO, qPrintable(path));
         return false;
     }
     const QByteArray content = buildContent(context);
-    if (file.write(content) != content.size() || !file.commit()) {
+    // The write is buffered: a full disk shows only when the buffer is flushed, and the size
+    // tells whether every byte reached the file.
+    if (file.write(content) != content.size() || !file.flush() || file.size() != content.size()
+        || !file.commit()) {
         qWarning("%s: Can not write file %s", Q_FUNC_INFO, qPrintable(path));
         return false;
     }

@@ -190,6 +190,8 @@ void tst_ProductSearchDialog::formAsOpened()
 void tst_ProductSearchDialog::openingAsksTheFirstPageAfterAPause()
 {
     PrestaShopProductModel target;
+    target.setLanguage("en");
+    target.setSynchronizer(PrestaShopSynchronizer::current());
     QElapsedTimer clock;
     clock.start();
     auto dialog = openDialog(&target);

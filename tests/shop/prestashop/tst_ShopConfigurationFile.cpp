@@ -20,10 +20,14 @@
 #include "shop/prestashop/PrestaShopRegistration.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -114,7 +118,7 @@ void tst_ShopConfigurationFile::signIn(const QString &address, bool multisite, i
     settings.setExtendedSitePath(QStringLiteral("site(x)"));
     HyperLink &link = settings.prestaShopInstallSettings().shopLink;
     link.setType(HyperLink::InternalPageLink);
-    link.setUrl(QStringLiteral("0"));
+    link.setUrl(QStringLiteral("0.wpml"));
     user->setCustomConnexionSettings(settings);
     QVERIFY(user->save());
     WebSpace webSpace;
@@ -134,7 +138,9 @@ QStringList tst_ShopConfigurationFile::generate()
 {
     ProjectGeneration pass(nullptr, &m_publication, &m_state);
     GlobalHTMLGenerationContext ctx(m_project.get(), &pass);
-    container()->setModified();
+    // A new stamp for each pass, so that the file is written again.
+    static int passes = 0;
+    container()->synchroModification().setId(QString::number(++passes));
     pass.startGeneration();
     container()->publish(&ctx, &pass);
     return pass.failedFiles();
@@ -146,12 +152,16 @@ void tst_ShopConfigurationFile::containerIsASiteFileOfVersionOne()
     QVERIFY(file);
     QCOMPARE(file->fileName(), QString("_.config.php"));
     QCOMPARE(file->currentVersion(), 1);
-    // The site stored none: the upgrade on opening brought the new one to the current version.
+    // The site stored none: the upgrade brings the new one to the current version and renews it.
+    QCOMPARE(file->version(), 0);
+    file->synchroModification().setId("stored");
+    QVERIFY(m_project->upgradeProject());
     QCOMPARE(file->version(), 1);
+    QVERIFY(file->modificationId() != "stored");
     // What the publishing settings mark on a change of address or shop link reaches it.
-    const QString stamp = file->modificationId();
+    file->synchroModification().setId("stored");
     QVERIFY(m_project->setSiteFileModified(QStringLiteral("_.config.php")));
-    QVERIFY(file->modificationId() != stamp);
+    QVERIFY(file->modificationId() != "stored");
 }
 
 void tst_ShopConfigurationFile::phpReadsBackTheExactAddress_data()
@@ -161,13 +171,13 @@ void tst_ShopConfigurationFile::phpReadsBackTheExactAddress_data()
     QTest::addColumn<int>("siteIndex");
     QTest::addColumn<QString>("expected");
     QTest::newRow("plain") << "http://www.example.test" << false << -1
-                           << "http://www.example.test/0.html";
+                           << "http://www.example.test/index.html";
     QTest::newRow("second site") << "http://www.example.test/" << true << 1
-                                 << "http://www.example.test/site2/0.html";
+                                 << "http://www.example.test/site2/index.html";
     QTest::newRow("quote and backslash")
-        << awkwardAddress << false << -1 << "http://o'neil.test/it's\\here/0.html";
+        << awkwardAddress << false << -1 << "http://o'neil.test/it's\\here/index.html";
     QTest::newRow("PHP in the address") << "http://x.test/';system('id');$a='" << false << -1
-                                        << "http://x.test/';system('id');$a='/0.html";
+                                        << "http://x.test/';system('id');$a='/index.html";
 }
 
 void tst_ShopConfigurationFile::phpReadsBackTheExactAddress()
@@ -210,14 +220,18 @@ void tst_ShopConfigurationFile::aFailedWriteKeepsTheEarlierFile()
 
     signIn(QStringLiteral("http://second.example.test/a/much/longer/address/than/before"), false,
            -1);
-    const TestFiles::ChildResult child
-        = TestFiles::runInChild([] { TestFiles::limitFileSize(16); },
-                                [this](QString *report) {
-                                    *report = generate().join(QLatin1Char(','));
-                                    return true;
-                                });
-    QCOMPARE(child.exitCode, 0);
-    QCOMPARE(child.report, QString("_.config.php"));
+    // Files cannot grow beyond 16 bytes, as on a full disk, for this pass only.
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 16;
+    signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Can not write file .*_\\.config\\.php$"));
+    const QStringList failed = generate();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    QCOMPARE(failed, QStringList({"_.config.php"}));
     QCOMPARE(TestFiles::readFile(output()), earlier);
     QCOMPARE(QDir(m_publication.workPath).entryList(QDir::Files | QDir::Hidden),
              QStringList({"_.config.php"}));
