@@ -249,6 +249,8 @@ void tst_ProductSearchDialog::blanksSearchEverything()
 void tst_ProductSearchDialog::selectionIsKeptAcrossPages()
 {
     PrestaShopProductModel target;
+    target.setLanguage("en");
+    target.setSynchronizer(PrestaShopSynchronizer::current());
     target.setProducts({2});
     auto dialog = openDialog(&target);
     QVERIFY(dialog);
