@@ -11,11 +11,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-static void initPagesDockResources()
-{
-    Q_INIT_RESOURCE(pages_dock);
-}
-
 namespace {
 
 // The button and its action keep one check mark: the button takes the action's state on every
@@ -35,7 +30,6 @@ MultilanguageToolBar::MultilanguageToolBar(QWidget *parent, QString *currentLang
     : QWidget(parent)
     , m_currentLanguage(currentLanguage)
 {
-    initPagesDockResources();
     m_buttonGroup = new StylizedButtonGroup(this, Qt::Horizontal);
     m_settingsButton = createLanguageButton();
     auto *layout = new QHBoxLayout(this);

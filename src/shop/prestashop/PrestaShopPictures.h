@@ -1,7 +1,7 @@
 #pragma once
 
-// The shop's compiled-in pictures (":/prestashop/..."), loaded on first use: a static build of
-// the library registers them only when asked.
+// The shop's compiled-in pictures (":/prestashop/..." and the icons of its forms), loaded on
+// first use: a static build of the library registers them only when asked.
 namespace PrestaShopPictures {
 void ensureLoaded();
 }

@@ -1,7 +1,9 @@
 #include "shop/prestashop/PrestaShopRegistration.h"
 
 #include "project/PrestaShopHooks.h"
+#include "project/SiteFileRegistry.h"
 #include "project/WebProject.h"
+#include "shop/prestashop/PSVQConfigSynchronizedContainer.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 
 void registerPrestaShopHooks()
@@ -18,4 +20,6 @@ void registerPrestaShopHooks()
         if (!synchronizer->saveCacheToDisk())
             qWarning("%s: The shop cache of the site was not written", Q_FUNC_INFO);
     };
+    SiteFileRegistry::add<PSVQConfigSynchronizedContainer>(
+        PSVQConfigSynchronizedContainer::publishedName);
 }

@@ -47,6 +47,11 @@ void ShopStub::clearReplies()
     QDir(m_state.filePath(QStringLiteral("replies"))).removeRecursively();
 }
 
+void ShopStub::setCatalogue(int count)
+{
+    TestFiles::writeFile(m_state.filePath(QStringLiteral("catalogue")), QByteArray::number(count));
+}
+
 bool ShopStub::putPicture(const QString &name, const QImage &image)
 {
     QDir(m_state.path()).mkpath(QStringLiteral("pictures"));

@@ -27,6 +27,8 @@ public:
     void setReply(const QString &q, const QByteArray &json);
     // Back to the fixture's replies.
     void clearReplies();
+    // Products searched among count products "Product <id>" (ids 1 to count), page by page.
+    void setCatalogue(int count);
     // A picture served at "<baseUrl>/pictures/<name>".
     bool putPicture(const QString &name, const QImage &image);
 

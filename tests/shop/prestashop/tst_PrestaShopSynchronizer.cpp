@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "OpenSite.h"
+#include "ProductIds.h"
 #include "ShopStub.h"
 #include "TestFiles.h"
 
@@ -25,14 +26,6 @@
 namespace {
 
 using ProductList = PrestaShopProductModel::Product::List;
-
-QList<int> ids(const ProductList &products)
-{
-    QList<int> result;
-    for (const auto &product : products)
-        result << product.id;
-    return result;
-}
 
 QStringList names(const QList<PrestaShopListEntry> &entries)
 {
@@ -300,7 +293,7 @@ void tst_PrestaShopSynchronizer::idListRepliesRemoveTheProductsTheShopLacks()
     answer(synchronizer, SIGNAL(productsReceived(QString)), [&] {
         synchronizer.requestProductsByIds(en, {QStringLiteral("12"), QStringLiteral("15")}, 1, 2);
     });
-    QCOMPARE(ids(received.first().at(1).value<ProductList>()), QList<int>({12, 15}));
+    QCOMPARE(productIds(received.first().at(1).value<ProductList>()), QList<int>({12, 15}));
     QCOMPARE(synchronizer.product(en, 12),
              PrestaShopProductDetails(12, QStringLiteral("New"), QStringLiteral("http://a/n.png")));
     QCOMPARE(synchronizer.product(en, 15), PrestaShopProductDetails(15, QString(), QString()));
