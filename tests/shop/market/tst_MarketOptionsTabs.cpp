@@ -2,6 +2,7 @@
 #include "MarketOptionsDialogDriver.h"
 #include "MarketTestSite.h"
 #include "SettingsSandbox.h"
+#include "ShippedTranslations.h"
 
 #include "core/language/LanguageManager.h"
 #include "editor/ProgressiveValuesEditor.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace MarketOptionsDialogDriver;
@@ -62,6 +64,8 @@ private slots:
     void mixedTaxSelectionAsks();
     void countriesAndDefaultCountry();
     void formFields();
+    void shippedFieldNames_data();
+    void shippedFieldNames();
 };
 
 void tst_MarketOptionsTabs::extraShippingWritten_data()
@@ -351,6 +355,46 @@ void tst_MarketOptionsTabs::formFields()
     namedChild<StylizedButton>(&dialog, "pbFormEntryAdd")->click();
     select(form, {"company"});
     QVERIFY(!mandatory->isChecked());
+}
+
+void tst_MarketOptionsTabs::shippedFieldNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("none");
+    QTest::newRow("en") << "en" << QStringList{"First name", "Last name", "Company", "VAT number",
+                                               "Tax code",   "Address",   "Phone",   "Mobile phone",
+                                               "Fax",        "E-mail",    "Comment"}
+                        << "None";
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Prénom",      "Nom",     "Société",    "Numéro de TVA",
+                                       "Code fiscal", "Adresse", "Téléphone",  "Téléphone portable",
+                                       "Fax",         "E-mail",  "Commentaire"}
+                        << "Aucun";
+}
+
+// Users read field names and "None" in their language, never the stored keys.
+void tst_MarketOptionsTabs::shippedFieldNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, none);
+    QTemporaryDir folder;
+    QVERIFY(loadShippedTranslations(folder.path()));
+    QVERIFY(LanguageManager::setCurrentLanguage(language));
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = storableOptions();
+    options.list_form_fields
+        = QStringList{"firstname", "lastname",     "company", "tva",   "fiscal_code", "address",
+                      "phone",     "mobile_phone", "fax",     "email", "comment"};
+    QVERIFY(options.writeFile(sitePath(site)));
+    {
+        UIMarketOptions dialog(nullptr);
+        QCOMPARE(texts(namedChild<QListWidget>(&dialog, "lwFormEntries")), fields);
+        QVERIFY(namedChild<QLabel>(&dialog, "lDefaultCountry")->text().endsWith(" : " + none));
+    }
+    QVERIFY(LanguageManager::setCurrentLanguage(QStringLiteral("en")));
 }
 
 SETTINGS_TEST_MAIN(tst_MarketOptionsTabs)
