@@ -109,7 +109,7 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
     GUI_ItemViewUtils::installDeleteShortcuts(ui->lwPCPreferred, this, SLOT(onPCPreferredRemove()),
                                               nullptr, Qt::WidgetShortcut);
 
-    ui->pbLoadDefault->setEnabled(QFileInfo::exists(defaultsFilePath()));
+    ui->pbLoadDefault->setEnabled(QFileInfo(defaultsFilePath()).isFile());
 
     loadOptions(QString());
 

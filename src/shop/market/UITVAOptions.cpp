@@ -16,9 +16,17 @@ UITVAOptions::UITVAOptions(const TvaProperties &current, QWidget *parent)
 
 UITVAOptions::~UITVAOptions() = default;
 
+// The selected row rather than the current one: the list makes its first row current when it
+// takes the focus, which would turn a kept default tax into no tax.
+int UITVAOptions::selectedRow() const
+{
+    const QList<QListWidgetItem *> selected = ui->lwTypes->selectedItems();
+    return selected.isEmpty() ? -1 : ui->lwTypes->row(selected.first());
+}
+
 int UITVAOptions::tvaType() const
 {
-    const int row = ui->lwTypes->currentRow();
+    const int row = selectedRow();
     return row < 0 ? int(TVA_DEFAULT) : row;
 }
 
@@ -29,5 +37,5 @@ double UITVAOptions::tvaValue() const
 
 void UITVAOptions::on_lwTypes_itemSelectionChanged()
 {
-    ui->wTVA->setEnabled(ui->lwTypes->currentRow() == TVA_PERSONALIZED);
+    ui->wTVA->setEnabled(selectedRow() == TVA_PERSONALIZED);
 }

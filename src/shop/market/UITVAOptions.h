@@ -28,5 +28,7 @@ protected slots:
     void on_lwTypes_itemSelectionChanged();
 
 private:
+    int selectedRow() const;
+
     std::unique_ptr<Ui::UITVAOptions> ui;
 };

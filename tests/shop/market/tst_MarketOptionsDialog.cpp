@@ -46,6 +46,7 @@ MarketOptions optionsWithAccounts()
     options.seller_address = QStringLiteral("Shop\n1 street\n75000 Paris");
     options.bank_account_informations = QStringLiteral("BIC: AAAA IBAN: FR76");
     options.currency_code = QStringLiteral("EUR");
+    options.email_market_notification = QStringLiteral("orders@shop.example");
     return options;
 }
 
@@ -56,7 +57,7 @@ void answerEditors(QWidget *modal, const ProgressiveValuePairList &shipping, dou
         namedChild<ProgressiveValuesEditor>(shippingEdit, "pveValues")->setValues(shipping);
         shippingEdit->accept();
     } else if (auto *taxEdit = qobject_cast<UITVAOptions *>(modal)) {
-        namedChild<QListWidget>(taxEdit, "lwTypes")->setCurrentRow(1);
+        namedChild<QListWidget>(taxEdit, "lwTypes")->item(1)->setSelected(true);
         namedChild<QDoubleSpinBox>(taxEdit, "dsbPersoTVA")->setValue(rate);
         taxEdit->accept();
     }
@@ -86,6 +87,7 @@ private slots:
 
 void tst_MarketOptionsDialog::init()
 {
+    QDir(UIMarketOptions::defaultsFilePath()).removeRecursively();
     QFile::remove(UIMarketOptions::defaultsFilePath());
 }
 
@@ -93,6 +95,7 @@ void tst_MarketOptionsDialog::tabsAndCurrencies()
 {
     MarketTestSite site;
     QVERIFY(site.isValid());
+    QVERIFY(optionsWithAccounts().writeFile(sitePath(site)));
     UIMarketOptions dialog(nullptr);
     auto *tabs = namedChild<QTabWidget>(&dialog, "twPages");
     QStringList titles;

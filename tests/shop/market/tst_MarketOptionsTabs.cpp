@@ -233,7 +233,7 @@ void tst_MarketOptionsTabs::defaultTaxOpensTheEditorUnchosen()
     bool rateEnabled = true;
     MarketDialogAnswers answers([&](QWidget *modal) {
         if (auto *edit = qobject_cast<UITVAOptions *>(modal)) {
-            row = namedChild<QListWidget>(edit, "lwTypes")->currentRow();
+            row = namedChild<QListWidget>(edit, "lwTypes")->selectedItems().size();
             shownRate = namedChild<QDoubleSpinBox>(edit, "dsbPersoTVA")->value();
             rateEnabled = namedChild<QWidget>(edit, "wTVA")->isEnabled();
             edit->accept();
@@ -243,7 +243,7 @@ void tst_MarketOptionsTabs::defaultTaxOpensTheEditorUnchosen()
     auto *list = namedChild<QListWidget>(&dialog, "lwTVACountries");
     select(list, {"FR"});
     namedChild<StylizedButton>(&dialog, "pbEditTVA")->click();
-    QCOMPARE(row, -1);
+    QCOMPARE(row, 0);
     QCOMPARE(shownRate, 0.0);
     QVERIFY(!rateEnabled);
     QVERIFY(clickOk(dialog));
