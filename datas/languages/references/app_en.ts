@@ -366,6 +366,57 @@
     </message>
 </context>
 <context>
+    <name>UIMarketOptions</name>
+    <message>
+        <source>firstname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>lastname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>tva</source>
+        <translation>VAT number</translation>
+    </message>
+    <message>
+        <source>fiscal_code</source>
+        <translation>Tax code</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>mobile_phone</source>
+        <translation>Mobile phone</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSelectorControl</name>
     <message>
         <source>are_you_sure_you_want_to_change_home_page</source>

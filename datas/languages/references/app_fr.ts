@@ -366,6 +366,57 @@
     </message>
 </context>
 <context>
+    <name>UIMarketOptions</name>
+    <message>
+        <source>firstname</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>lastname</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>tva</source>
+        <translation>Numéro de TVA</translation>
+    </message>
+    <message>
+        <source>fiscal_code</source>
+        <translation>Code fiscal</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>mobile_phone</source>
+        <translation>Téléphone portable</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>WebPageSelectorControl</name>
     <message>
         <source>are_you_sure_you_want_to_change_home_page</source>

@@ -156,12 +156,14 @@ void MarketOptions::reload(WebProject *proj)
     const QFileInfo info(path);
     const QString folder = info.absolutePath() + QLatin1Char('/');
     const QString copy = FileSystemUtil::corruptedFileName(folder, info.fileName());
-    if (QFile::copy(path, folder + copy))
+    if (QFile::copy(path, folder + copy)) {
+        shared.m_corruptedCopy = folder + copy;
         qDebug().noquote() << "MarketOptions: unreadable file" << path << "kept as" << copy << "("
                            << error << ")";
-    else
+    } else {
         qDebug().noquote() << "MarketOptions: unreadable file" << path << "could not be kept as"
                            << copy << "(" << error << ")";
+    }
 }
 
 QString MarketOptions::settingsFilePath(const WebProject *proj)

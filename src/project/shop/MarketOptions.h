@@ -50,6 +50,8 @@ public:
     QString filePath() const { return m_filePath; }
     // Whether the last reload found a file it could not read (kept as a "$corrupted_" copy).
     bool loadFailed() const { return m_loadFailed; }
+    // The path of that copy; empty when it could not be made.
+    QString corruptedCopy() const { return m_corruptedCopy; }
 
     // Applies op to every link the options hold; the shared record is written back when a link
     // changed.
@@ -125,4 +127,5 @@ private:
 
     QString m_filePath;
     bool m_loadFailed = false;
+    QString m_corruptedCopy;
 };

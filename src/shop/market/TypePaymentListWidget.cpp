@@ -14,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 
-#include <memory>
-
 namespace {
 
 const QString customScriptPrefix = QStringLiteral("custom_script_");
@@ -225,29 +223,35 @@ void TypePaymentListWidget::on_sbPaymentListDown_clicked()
         GUI_ItemViewUtils::moveSelectedItemsDown(lwAcceptedPayment);
 }
 
+std::unique_ptr<TypePayment_generic_Dialog>
+TypePaymentListWidget::createDialog(const QString &key, QWidget *parent, PaymentValueMap *values,
+                                    MarketOptions *options)
+{
+    if (key == QLatin1String("pagseguro"))
+        return std::make_unique<TypePayment_Pagseguro_Dialog>(paymentLabel(key), parent, values);
+    if (key == QLatin1String("paypal"))
+        return std::make_unique<TypePayment_Paypal_Dialog>(paymentLabel(key), parent, values);
+    if (key == QLatin1String("check"))
+        return std::make_unique<TypePayment_Check_Dialog>(paymentLabel(key), parent, values);
+    if (key == QLatin1String("wire"))
+        return std::make_unique<TypePayment_Wire_Dialog>(paymentLabel(key), parent, values);
+    if (!key.startsWith(customScriptPrefix) || !options)
+        return nullptr;
+    TypePayment *records[]
+        = {&options->custom_script_0, &options->custom_script_1, &options->custom_script_2};
+    const QString number = key.mid(customScriptPrefix.size());
+    const int n = number.toInt();
+    if (n < 0 || n >= MarketOptions::customScriptCount)
+        return nullptr;
+    return std::make_unique<TypePayment_Script_Dialog>(paymentLabel(number), parent, values,
+                                                       records[n]);
+}
+
 void TypePaymentListWidget::on_lwAcceptedPayment_itemActivated(QListWidgetItem *item)
 {
     if (!item || !m_values)
         return;
-    const QString key = keyOf(item);
-    const QString title = item->text();
-    std::unique_ptr<TypePayment_generic_Dialog> dialog;
-    if (key == QLatin1String("pagseguro"))
-        dialog = std::make_unique<TypePayment_Pagseguro_Dialog>(title, this, m_values);
-    else if (key == QLatin1String("paypal"))
-        dialog = std::make_unique<TypePayment_Paypal_Dialog>(title, this, m_values);
-    else if (key == QLatin1String("check"))
-        dialog = std::make_unique<TypePayment_Check_Dialog>(title, this, m_values);
-    else if (key == QLatin1String("wire"))
-        dialog = std::make_unique<TypePayment_Wire_Dialog>(title, this, m_values);
-    else if (key.startsWith(customScriptPrefix) && m_options) {
-        TypePayment *records[] = {&m_options->custom_script_0, &m_options->custom_script_1,
-                                  &m_options->custom_script_2};
-        const int n = key.mid(customScriptPrefix.size()).toInt();
-        if (n < 0 || n >= MarketOptions::customScriptCount)
-            return;
-        dialog = std::make_unique<TypePayment_Script_Dialog>(title, this, m_values, records[n]);
-    }
-    if (dialog)
+    if (const std::unique_ptr<TypePayment_generic_Dialog> dialog
+        = createDialog(keyOf(item), this, m_values, m_options))
         dialog->exec();
 }

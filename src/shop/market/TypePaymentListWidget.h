@@ -5,11 +5,14 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
+
 class MarketOptions;
 class QListWidget;
 class QListWidgetItem;
 class StylizedButton;
 class StylizedGroupButton;
+class TypePayment_generic_Dialog;
 
 // The payment methods the e-shop accepts: one checkable row per method, the checked rows in
 // their order from top to bottom being the accepted list. A row opens the settings dialog of its
@@ -28,6 +31,12 @@ public:
     // A payment key's display label: "Custom Script n" for a one-character script number, else
     // the key's web message in the interface language.
     static QString paymentLabel(const QString &key);
+    // The settings dialog of a payment key, titled with its display name; null for an unknown
+    // key. values and options (the custom scripts) must outlive it.
+    static std::unique_ptr<TypePayment_generic_Dialog> createDialog(const QString &key,
+                                                                    QWidget *parent,
+                                                                    PaymentValueMap *values,
+                                                                    MarketOptions *options);
 
     QStringList checkedPayments() const;
     void movePayment(const QString &key, int row);

@@ -14,7 +14,10 @@ MarketDialogAnswers::MarketDialogAnswers(std::function<void(QWidget *)> handler,
             return;
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
             messages.append({box->windowTitle(), box->text(), box->informativeText()});
-            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            QAbstractButton *answer = box->buttonBox()->button(QDialogButtonBox::Ok);
+            if (!answer)
+                answer = box->buttonBox()->button(m_questionAnswer);
+            answer->click();
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messages.append({box->windowTitle(), box->text(), box->informativeText()});
             QAbstractButton *answer = box->button(QMessageBox::StandardButton(m_questionAnswer));

@@ -1,6 +1,7 @@
 #include "MarketDialogAnswers.h"
 #include "MarketTestSite.h"
 #include "NamedChild.h"
+#include "ShippedTranslations.h"
 
 #include "core/language/LanguageManager.h"
 #include "project/shop/MarketOptions.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -219,20 +219,7 @@ void tst_AcceptedPaymentsList::shippedLabels()
     QFETCH(QStringList, labels);
     QFETCH(QString, tokenCaption);
     QTemporaryDir folder;
-    for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")}) {
-        for (const QString &prefix : {QStringLiteral("web_"), QStringLiteral("app_")}) {
-            const QString name = prefix + code;
-            QCOMPARE(QProcess::execute(
-                         QStringLiteral(VELLORIA_LRELEASE),
-                         {QStringLiteral("-silent"),
-                          QStringLiteral(VELLORIA_SOURCE_DIR "/datas/languages/references/") + name
-                              + QStringLiteral(".ts"),
-                          QStringLiteral("-qm"), folder.filePath(name + ".qm")}),
-                     0);
-        }
-    }
-    LanguageManager::setAvailableLanguages({"en", "fr"});
-    QVERIFY(LanguageManager::loadTranslators({"web_", "app_"}, {folder.path()}));
+    QVERIFY(loadShippedTranslations(folder.path()));
     QVERIFY(LanguageManager::setCurrentLanguage(language));
 
     QStringList shown;

@@ -1,0 +1,483 @@
+#include "MarketDialogAnswers.h"
+#include "MarketOptionsDialogDriver.h"
+#include "MarketTestSite.h"
+#include "SettingsSandbox.h"
+#include "TestEnvironment.h"
+
+#include "editor/ProgressiveValuesEditor.h"
+#include "project/WebProject.h"
+#include "shop/market/TypePaymentListWidget.h"
+#include "shop/market/UIExtraShippingEdit.h"
+#include "shop/market/UITVAOptions.h"
+#include "widgets/StylizedButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace MarketOptionsDialogDriver;
+
+namespace {
+
+QString sitePath(const MarketTestSite &site)
+{
+    return MarketOptions::settingsFilePath(site.project());
+}
+
+// Accounts of every payment method, so that accepting one passes its check silently.
+MarketOptions optionsWithAccounts()
+{
+    MarketOptions options;
+    options.email_paypal_account = QStringLiteral("pay@shop.example");
+    options.seller_address = QStringLiteral("Shop\n1 street\n75000 Paris");
+    options.bank_account_informations = QStringLiteral("BIC: AAAA IBAN: FR76");
+    options.currency_code = QStringLiteral("EUR");
+    options.email_market_notification = QStringLiteral("orders@shop.example");
+    return options;
+}
+
+// Answers the extra shipping and tax editors with fixed values.
+void answerEditors(QWidget *modal, const ProgressiveValuePairList &shipping, double rate)
+{
+    if (auto *shippingEdit = qobject_cast<UIExtraShippingEdit *>(modal)) {
+        namedChild<ProgressiveValuesEditor>(shippingEdit, "pveValues")->setValues(shipping);
+        shippingEdit->accept();
+    } else if (auto *taxEdit = qobject_cast<UITVAOptions *>(modal)) {
+        namedChild<QListWidget>(taxEdit, "lwTypes")->item(1)->setSelected(true);
+        namedChild<QDoubleSpinBox>(taxEdit, "dsbPersoTVA")->setValue(rate);
+        taxEdit->accept();
+    }
+}
+
+} // namespace
+
+class tst_MarketOptionsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void tabsAndCurrencies();
+    void pagSeguroFollowsTheCurrency();
+    void paypalWarningFollowsThePayments();
+    void applyChecks_data();
+    void applyChecks();
+    void okWritesTheWholeDialog();
+    void unwritableFilesAreReported();
+    void defaultsRoundTrip();
+    void missingDefaultsAreReported();
+    void damagedSiteFileIsNamed();
+    void unknownTaxModeIsKept();
+    void attachedFilesFillTheFirstSlots();
+};
+
+void tst_MarketOptionsDialog::init()
+{
+    QDir(UIMarketOptions::defaultsFilePath()).removeRecursively();
+    QFile::remove(UIMarketOptions::defaultsFilePath());
+}
+
+void tst_MarketOptionsDialog::tabsAndCurrencies()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    QVERIFY(optionsWithAccounts().writeFile(sitePath(site)));
+    UIMarketOptions dialog(nullptr);
+    auto *tabs = namedChild<QTabWidget>(&dialog, "twPages");
+    QStringList titles;
+    for (int index = 0; index < tabs->count(); ++index)
+        titles.append(tabs->tabText(index));
+    QCOMPARE(titles, (QStringList{"General", "Preferred Countries", "Shipping", "Taxes",
+                                  "Payment Form", "Extra"}));
+    QCOMPARE(tabs->widget(3)->objectName(), QStringLiteral("wTaxes"));
+
+    auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
+    QStringList shown;
+    QStringList codes;
+    for (int index = 0; index < currencies->count(); ++index) {
+        shown.append(currencies->itemText(index));
+        codes.append(currencies->itemData(index).toString());
+    }
+    QCOMPARE(shown.mid(0, 4),
+             (QStringList{"Euro (EUR)", "US Dollar (USD)", "Reais R$ (BRL)", "-----------"}));
+    QCOMPARE(codes.at(3), QStringLiteral("EUR"));
+    QStringList rest = shown.mid(4);
+    QStringList sorted = rest;
+    sorted.sort();
+    QCOMPARE(rest, sorted);
+    QCOMPARE(codes.mid(4).count("HKD"), 1);
+    QCOMPARE(codes.mid(4).size(), 34);
+
+    // The separator line stands for the euro and is stored as such.
+    currencies->setCurrentIndex(3);
+    QVERIFY(clickOk(dialog));
+    QCOMPARE(readOptions(sitePath(site)).currency_code, QStringLiteral("EUR"));
+}
+
+void tst_MarketOptionsDialog::pagSeguroFollowsTheCurrency()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    UIMarketOptions dialog(nullptr);
+    auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
+    TypePaymentListWidget *list = payments(dialog);
+    currencies->setCurrentIndex(currencies->findData(QStringLiteral("BRL")));
+    QVERIFY(list->isPaymentEnabled(QStringLiteral("pagseguro")));
+    list->setPaymentChecked(QStringLiteral("pagseguro"), true);
+    QCOMPARE(list->checkedPayments(), QStringList{"pagseguro"});
+    currencies->setCurrentIndex(currencies->findData(QStringLiteral("EUR")));
+    QVERIFY(!list->isPaymentEnabled(QStringLiteral("pagseguro")));
+    QVERIFY(list->checkedPayments().isEmpty());
+    currencies->setCurrentIndex(currencies->findData(QStringLiteral("BRL")));
+    QVERIFY(list->isPaymentEnabled(QStringLiteral("pagseguro")));
+    QVERIFY(list->checkedPayments().isEmpty());
+}
+
+void tst_MarketOptionsDialog::paypalWarningFollowsThePayments()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.currency_code = QStringLiteral("XPF");
+    options.list_type_payment = QStringList{"paypal", "check"};
+    QVERIFY(options.writeFile(sitePath(site)));
+    UIMarketOptions dialog(nullptr);
+    dialog.show();
+    auto *warning = namedChild<QLabel>(&dialog, "label_paypal_not_available_wit_currency");
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(), QStringLiteral("Paypal Payment is not available for currency XPF"));
+    QCOMPARE(payments(dialog)->checkedPayments(), (QStringList{"paypal", "check"}));
+    payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), false);
+    QVERIFY(!warning->isVisible());
+}
+
+void tst_MarketOptionsDialog::applyChecks_data()
+{
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<bool>("promotions");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("storedEmail");
+
+    QTest::newRow("paypal cart alone needs no address")
+        << QStringList{"paypal"} << "" << false << "vq-"
+        << ""
+        << ""
+        << "";
+    QTest::newRow("paypal and cheque need the address")
+        << QStringList{"paypal", "check"} << "" << false << "vq-"
+        << "This field is mandatory and can't be empty."
+        << "wGeneral"
+        << "";
+    QTest::newRow("no payment still needs the address")
+        << QStringList{} << "" << false << "vq-"
+        << "This field is mandatory and can't be empty."
+        << "wGeneral"
+        << "";
+    QTest::newRow("promotions with the paypal cart, before the address")
+        << QStringList{"paypal", "check"} << "" << true << "vq-"
+        << "Paypal..."
+        << "wShipping"
+        << "";
+    QTest::newRow("address stored trimmed")
+        << QStringList{"check"} << " a@b.fr " << false << "shop_1"
+        << ""
+        << ""
+        << "a@b.fr";
+    QTest::newRow("two-character prefix") << QStringList{"check"} << "a@b.fr" << false << "AB"
+                                          << "The command number prefix is not valid."
+                                          << "wGeneral"
+                                          << "";
+    QTest::newRow("eleven-character prefix")
+        << QStringList{"check"} << "a@b.fr" << false << "abcdefghijk"
+        << "The command number prefix is not valid."
+        << "wGeneral"
+        << "";
+    QTest::newRow("prefix with a blank") << QStringList{"check"} << "a@b.fr" << false << "a b"
+                                         << "The command number prefix is not valid."
+                                         << "wGeneral"
+                                         << "";
+    QTest::newRow("ten-character prefix")
+        << QStringList{"check"} << "a@b.fr" << false << "ab-_09zyxw"
+        << ""
+        << ""
+        << "a@b.fr";
+}
+
+void tst_MarketOptionsDialog::applyChecks()
+{
+    QFETCH(QStringList, accepted);
+    QFETCH(QString, email);
+    QFETCH(bool, promotions);
+    QFETCH(QString, prefix);
+    QFETCH(QString, message);
+    QFETCH(QString, tab);
+    QFETCH(QString, storedEmail);
+
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    QVERIFY(optionsWithAccounts().writeFile(sitePath(site)));
+    const QByteArray before = sha1(sitePath(site));
+    MarketDialogAnswers answers;
+    UIMarketOptions dialog(nullptr);
+    for (const QString &key : accepted)
+        payments(dialog)->setPaymentChecked(key, true);
+    namedChild<QLineEdit>(&dialog, "leEmailMarketNotification")->setText(email);
+    namedChild<QGroupBox>(&dialog, "gb_promo_codes")->setChecked(promotions);
+    namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->setText(prefix);
+    // A tab other than "General" shows which failures bring it back.
+    namedChild<QTabWidget>(&dialog, "twPages")->setCurrentIndex(2);
+
+    const bool closed = clickOk(dialog);
+    if (message.isEmpty()) {
+        QVERIFY(closed);
+        QVERIFY(answers.messages.isEmpty());
+        const MarketOptions stored = readOptions(sitePath(site));
+        QCOMPARE(stored.email_market_notification, storedEmail);
+        QCOMPARE(stored.list_type_payment, accepted);
+        QCOMPARE(stored.prefix_order_number, prefix);
+        QCOMPARE(MarketOptions::options()->prefix_order_number, prefix);
+        return;
+    }
+    QVERIFY(!closed);
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY2(answers.messages.first().contains(message), qPrintable(answers.texts().join('|')));
+    QCOMPARE(currentTab(dialog), tab);
+    QCOMPARE(sha1(sitePath(site)), before);
+    QCOMPARE(namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->text(), prefix);
+}
+
+// A whole dialog as a user fills it, stored byte for byte as expected.
+void tst_MarketOptionsDialog::okWritesTheWholeDialog()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.shipping_mode = 0;
+    // The editor offers no default tax: a country has it from its stored options only.
+    options.tva_type = QStringList{"IT=2"};
+    QVERIFY(options.writeFile(sitePath(site)));
+
+    const ProgressiveValuePairList shipping{{0, 5}, {100, 2.5}};
+    double rate = 19.6;
+    MarketDialogAnswers answers([&](QWidget *modal) { answerEditors(modal, shipping, rate); },
+                                QDialogButtonBox::Yes);
+    UIMarketOptions dialog(nullptr);
+    auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
+    currencies->setCurrentIndex(currencies->findData(QStringLiteral("USD")));
+    payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), true);
+    payments(dialog)->setPaymentChecked(QStringLiteral("check"), true);
+    namedChild<QLineEdit>(&dialog, "leEmailMarketNotification")->setText(" orders@shop.example ");
+    namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->setText("shop_1");
+
+    // Germany, Switzerland and Italy join the shop's countries.
+    auto *all = namedChild<QListWidget>(&dialog, "lwPCAll");
+    select(all, {"DE", "CH", "IT"});
+    namedChild<StylizedButton>(&dialog, "pbPCPreferredAdd")->click();
+    QCOMPARE(codes(namedChild<QListWidget>(&dialog, "lwPCPreferred")).size(), 3);
+
+    namedChild<QGroupBox>(&dialog, "gbExtraShipping")->setChecked(true);
+    auto *shippingCountries = namedChild<QListWidget>(&dialog, "lwShippingCountries");
+    select(shippingCountries, {"FR", "DE"});
+    namedChild<StylizedButton>(&dialog, "pbEditShipping")->click();
+
+    auto *taxCountries = namedChild<QListWidget>(&dialog, "lwTVACountries");
+    select(taxCountries, {"FR", "DE"});
+    namedChild<StylizedButton>(&dialog, "pbEditTVA")->click();
+    rate = 7.7;
+    select(taxCountries, {"CH"});
+    namedChild<StylizedButton>(&dialog, "pbEditTVA")->click();
+    namedChild<QRadioButton>(&dialog, "rbTVAInPrice")->click();
+
+    auto *optional = namedChild<QListWidget>(&dialog, "lwOptionalFormEntries");
+    select(optional, {"company"});
+    namedChild<StylizedButton>(&dialog, "pbFormEntryAdd")->click();
+    auto *form = namedChild<QListWidget>(&dialog, "lwFormEntries");
+    select(form, {"company"});
+    namedChild<QCheckBox>(&dialog, "cbMandatoryFormEntry")->click();
+
+    QVERIFY(clickOk(dialog));
+    QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.texts().join('|')));
+
+    QFile written(sitePath(site));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile expected(TestEnvironment::fixture("market/options_dialog_expected.xml"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected.readAll());
+    QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {"--noout", sitePath(site)}), 0);
+    QCOMPARE(QFileInfo(sitePath(site)).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    const MarketOptions *shared = MarketOptions::options();
+    QCOMPARE(shared->currency_code, QStringLiteral("USD"));
+    QCOMPARE(shared->list_type_payment, (QStringList{"check", "paypal"}));
+    QCOMPARE(shared->shipping_extra_countries, QStringList{"DE|FR=0=5:100=2.5"});
+    QCOMPARE(shared->tva_type, (QStringList{"CH|DE|FR=1", "IT=2"}));
+    QCOMPARE(shared->tva, (QStringList{"CH=7.7", "DE|FR=19.6"}));
+    QCOMPARE(shared->shipping_mode, 1);
+    QCOMPARE(shared->list_mandatory_form_fields,
+             (QStringList{"firstname", "lastname", "company", "address", "email"}));
+}
+
+void tst_MarketOptionsDialog::unwritableFilesAreReported()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    QVERIFY(QDir().mkpath(sitePath(site)));
+    QVERIFY(QDir().mkpath(UIMarketOptions::defaultsFilePath()));
+    MarketDialogAnswers answers;
+    UIMarketOptions dialog(nullptr);
+    // The folder in place of the site's file cannot be read either: the dialog says so first.
+    QCOMPARE(answers.messages.size(), 1);
+    answers.messages.clear();
+    namedChild<QLineEdit>(&dialog, "leEmailMarketNotification")->setText("a@b.fr");
+    namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->setText("kept_1");
+    const MarketOptions shared = *MarketOptions::options();
+
+    QVERIFY(!clickOk(dialog));
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY(answers.messages.first().at(1).contains(QDir::toNativeSeparators(sitePath(site))));
+    QVERIFY(!answers.messages.first().at(2).isEmpty());
+    QCOMPARE(namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->text(),
+             QStringLiteral("kept_1"));
+    QCOMPARE(MarketOptions::options()->prefix_order_number, shared.prefix_order_number);
+
+    namedChild<QPushButton>(&dialog, "pbSaveDefault")->click();
+    QCOMPARE(answers.messages.size(), 2);
+    QVERIFY(answers.messages.last().at(1).contains(
+        QDir::toNativeSeparators(UIMarketOptions::defaultsFilePath())));
+    QVERIFY(!namedChild<QPushButton>(&dialog, "pbLoadDefault")->isEnabled());
+    QVERIFY(QDir(UIMarketOptions::defaultsFilePath()).removeRecursively());
+}
+
+void tst_MarketOptionsDialog::defaultsRoundTrip()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.currency_code = QStringLiteral("BRL");
+    options.list_type_payment = QStringList{"pagseguro"};
+    options.pagseguro_email = QStringLiteral("seller@shop.example");
+    options.pagseguro_security_token.setValue(QStringLiteral("TOKEN-4711-SECRET"));
+    options.email_market_notification = QStringLiteral("orders@shop.example");
+    QVERIFY(options.writeFile(sitePath(site)));
+
+    MarketDialogAnswers answers;
+    UIMarketOptions dialog(nullptr);
+    auto *load = namedChild<QPushButton>(&dialog, "pbLoadDefault");
+    QVERIFY(!load->isEnabled());
+    namedChild<QPushButton>(&dialog, "pbSaveDefault")->click();
+    QCOMPARE(answers.texts(), QStringList{"You succesfully save your default settings."});
+    QVERIFY(load->isEnabled());
+    QVERIFY(dialog.result() != QDialog::Accepted);
+
+    const QString defaults = UIMarketOptions::defaultsFilePath();
+    QCOMPARE(QFileInfo(defaults).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QFile file(defaults);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains("TOKEN-4711-SECRET"));
+    QVERIFY(bytes.contains("encrypted=\"true\""));
+    QCOMPARE(readOptions(defaults).pagseguro_security_token.value(),
+             QStringLiteral("TOKEN-4711-SECRET"));
+
+    auto *prefix = namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix");
+    prefix->setText("changed");
+    auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
+    currencies->setCurrentIndex(currencies->findData(QStringLiteral("EUR")));
+    load->click();
+    QCOMPARE(prefix->text(), QStringLiteral("vq-"));
+    QCOMPARE(currencies->currentData().toString(), QStringLiteral("BRL"));
+    QCOMPARE(payments(dialog)->checkedPayments(), QStringList{"pagseguro"});
+
+    // A later dialog finds the defaults at once.
+    UIMarketOptions later(nullptr);
+    QVERIFY(namedChild<QPushButton>(&later, "pbLoadDefault")->isEnabled());
+}
+
+void tst_MarketOptionsDialog::missingDefaultsAreReported()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketDialogAnswers answers;
+    UIMarketOptions dialog(nullptr);
+    auto *prefix = namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix");
+    prefix->setText("mine");
+    QVERIFY(!dialog.loadOptions(UIMarketOptions::defaultsFilePath()));
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.messages.first().at(0), QStringLiteral("No default options..."));
+    QCOMPARE(answers.messages.first().at(1),
+             QStringLiteral("It seem you never save some default options."));
+    QCOMPARE(prefix->text(), QStringLiteral("mine"));
+}
+
+void tst_MarketOptionsDialog::damagedSiteFileIsNamed()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    QFile damaged(sitePath(site));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<MarketOptions><prefix_order_number val=\"lost\"");
+    damaged.close();
+    MarketDialogAnswers answers;
+    UIMarketOptions dialog(nullptr);
+    QCOMPARE(answers.messages.size(), 1);
+    const QString informative = answers.messages.first().at(2);
+    QVERIFY2(informative.contains(QStringLiteral("$corrupted_")), qPrintable(informative));
+    QCOMPARE(namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->text(),
+             QStringLiteral("vq-"));
+}
+
+void tst_MarketOptionsDialog::unknownTaxModeIsKept()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.global_tva_type = 7;
+    options.email_market_notification = QStringLiteral("orders@shop.example");
+    QVERIFY(options.writeFile(sitePath(site)));
+    UIMarketOptions dialog(nullptr);
+    for (const char *name : {"rbNoTVA", "rbTVAInPrice", "rbTVAInFinalPrice"})
+        QVERIFY(!namedChild<QRadioButton>(&dialog, name)->isChecked());
+    QVERIFY(clickOk(dialog));
+    QCOMPARE(readOptions(sitePath(site)).global_tva_type, 7);
+}
+
+void tst_MarketOptionsDialog::attachedFilesFillTheFirstSlots()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.email_market_notification = QStringLiteral("orders@shop.example");
+    options.custom_payment_form_script_attached_files[0] = MarketTestSite::fileLink("a.txt");
+    options.custom_payment_form_script_attached_files[2] = MarketTestSite::fileLink("b.txt");
+    options.custom_payment_form_script_attached_files[4] = MarketTestSite::fileLink("c.txt");
+    QVERIFY(options.writeFile(sitePath(site)));
+    UIMarketOptions dialog(nullptr);
+    QVERIFY(clickOk(dialog));
+    const MarketOptions stored = readOptions(sitePath(site));
+    QStringList urls;
+    for (const HyperLink &link : stored.custom_payment_form_script_attached_files)
+        urls.append(link.isDefined() ? link.getUrl() : QString());
+    QCOMPARE(urls, (QStringList{"a.txt", "b.txt", "c.txt", "", ""}));
+}
+
+SETTINGS_TEST_MAIN(tst_MarketOptionsDialog)
+#include "tst_MarketOptionsDialog.moc"
