@@ -170,6 +170,9 @@ void tst_MarketStock::stockObjects_data()
     QTest::newRow("controls and separators escaped, the rest as UTF-8")
         << QString::fromUtf8("\t\x01\n\xe2\x80\xa8\xe2\x80\xa9\xc3\xa9/")
         << QByteArray("{\"id\":\"B\",\"q\":\"\\u0009\\u0001\\u000a\\u2028\\u2029\xc3\xa9/\"}");
+    QTest::newRow("characters beyond 16 bits as UTF-8, a lone surrogate replaced")
+        << QString::fromUtf8("\xe2\x82\xac\xf0\x9f\x98\x80") + QChar(0xd800) + "x"
+        << QByteArray("{\"id\":\"B\",\"q\":\"\xe2\x82\xac\xf0\x9f\x98\x80\xef\xbf\xbdx\"}");
 }
 
 void tst_MarketStock::stockObjects()

@@ -90,6 +90,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(site);
     {
         WebProject project;
+        WebProject::setCurrentProject(&project);
         if (!project.open(site, true)) {
             print(QStringLiteral("cannot create the site: %1").arg(project.lastError()));
             return 1;
@@ -103,6 +104,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         project.close(WebProject::CloseWithoutSaving);
+        WebProject::setCurrentProject(nullptr);
     }
 
     WebProject project;
