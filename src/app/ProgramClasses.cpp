@@ -25,6 +25,7 @@
 #include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesManagerDialog.h"
+#include "shop/market/MarketStockRegistration.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
@@ -58,5 +59,6 @@ void registerProgramClasses()
     registerResourceKeyTrees();
     registerResourceChoosers();
     registerPrestaShopHooks();
+    registerMarketStockClasses();
     InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
 }

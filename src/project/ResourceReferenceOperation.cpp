@@ -51,6 +51,7 @@ void ResourceReferenceOperation::reset(int type)
     m_fontGlyphIndex.reset();
     m_searchIndexBuilder.reset();
     m_usageDetailsWanted = false;
+    m_marketItemListing = nullptr;
     setCurrentData(nullptr);
 }
 
@@ -74,10 +75,12 @@ void ResourceReferenceOperation::initRemoveLinkInternalPages(const QString &page
     m_nameArgument = pageName;
 }
 
-void ResourceReferenceOperation::initListingMarketItem(const QString &itemKey)
+void ResourceReferenceOperation::initListingMarketItem(const QString &languageCode,
+                                                       MarketItemListing *listing)
 {
     reset(OP_LISTING_MARKETITEM);
-    m_nameArgument = itemKey;
+    m_nameArgument = languageCode;
+    m_marketItemListing = listing;
 }
 
 void ResourceReferenceOperation::initCopyLangDatas(const QString &sourceCode,

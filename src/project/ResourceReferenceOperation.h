@@ -12,6 +12,7 @@ class HyperLink;
 class ImageReferential;
 class ImageResourceReference;
 class ImageResourceReferenceV2;
+class MarketItemListing;
 class ResourceReference;
 class SearchIndexBuilder;
 class SynchroModification;
@@ -70,7 +71,9 @@ public:
                                       ResourceReference *newReference);
     void initRemoveResourceReference(ResourceReference *reference);
     void initRemoveLinkInternalPages(const QString &pageName);
-    void initListingMarketItem(const QString &itemKey);
+    // Lists every catalogue item into listing (not owned; it must outlive the pass), with the
+    // texts of languageCode on pages with several languages and of the empty code elsewhere.
+    void initListingMarketItem(const QString &languageCode, MarketItemListing *listing = nullptr);
     void initCopyLangDatas(const QString &sourceCode, const QString &targetCode);
     void initIndexationFontGlyph();
     // Indexes the items of one language, or of every language for an empty code.
@@ -105,6 +108,7 @@ public:
     QString nameArgument() const { return m_nameArgument; }
     QString secondNameArgument() const { return m_secondNameArgument; }
     QString pageItemKey() const { return m_pageItemKey; }
+    MarketItemListing *marketItemListing() const { return m_marketItemListing; }
     QMap<QString, bool> &visitedPages() { return m_visitedPages; }
     bool cachedPageResult(const QString &pageName, bool *modified) const;
     void storePageResult(const QString &pageName, bool modified);
@@ -156,6 +160,7 @@ private:
     QString m_nameArgument;
     QString m_secondNameArgument;
     QString m_pageItemKey;
+    MarketItemListing *m_marketItemListing = nullptr;
     QMap<QString, bool> m_collectedNames;
     QStringList m_imageKeys;
     bool m_usageDetailsWanted = false;

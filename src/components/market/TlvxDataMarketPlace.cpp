@@ -7,6 +7,7 @@
 #include "core/util/ImageUtil.h"
 #include "project/ApplicationSettings.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/MarketItemListing.h"
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
@@ -155,6 +156,8 @@ void TlvxDataMarketPlace::applyResourceOperation(ResourceReferenceOperation *op)
     if (type == ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL)
         market_items.updateImageTransformations(*this);
     market_items.applyResourceOperation(op, this);
+    if (type == ResourceReferenceOperation::OP_LISTING_MARKETITEM)
+        listItems(op);
     const QString folder = componentFolder();
     if (xml_definition.folder() != folder && DefinitionFileResource::isSafeFolder(folder))
         xml_definition.setFolder(folder);
@@ -167,6 +170,21 @@ void TlvxDataMarketPlace::applyResourceOperation(ResourceReferenceOperation *op)
         op->fontGlyphIndex()->addText(currencyFormat(), false, false, m_design.desc_font_family,
                                       QString());
     }
+}
+
+// Hands every article on in list order, with its texts in the language of the page being
+// visited (empty texts when that language has none for it). The lookup creates nothing: the
+// stock file lists the items while pages are written on other threads.
+void TlvxDataMarketPlace::listItems(ResourceReferenceOperation *op)
+{
+    MarketItemListing *listing = op->marketItemListing();
+    if (!listing)
+        return;
+    const QList<MarketItemLanguageData> texts = itemTexts(op->pageItemKey());
+    const QString id = componentId();
+    QList<MarketItem> &items = market_items.items.items;
+    for (int i = 0; i < items.size(); ++i)
+        listing->add(id, i, &items[i], op->currentPageName(), texts.value(i));
 }
 
 void TlvxDataMarketPlace::refreshData()

@@ -82,6 +82,8 @@ public:
     int img_max_resolution = 600;
 
 private:
+    void listItems(ResourceReferenceOperation *op);
+
     MarketItemList market_items;
     MarketDesign m_design;
     MarketDefinitionFile xml_definition;
