@@ -9,6 +9,7 @@
 #include "components/image/editor/ImageEditorClasses.h"
 #include "components/legacy/LegacyXmlClasses.h"
 #include "components/market/MarketXmlClasses.h"
+#include "components/market/editor/InspectorMarketPlace_general.h"
 #include "components/market/editor/MarketEditorClasses.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/editor/MediaEditorClasses.h"
@@ -26,6 +27,7 @@
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "shop/market/MarketStockRegistration.h"
+#include "shop/market/UIMarketOptions.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
@@ -61,4 +63,8 @@ void registerProgramClasses()
     registerPrestaShopHooks();
     registerMarketStockClasses();
     InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
+    InspectorMarketPlace_general::setOptionsDialog([](QWidget *parent) {
+        UIMarketOptions dialog(parent);
+        return dialog.exec() == QDialog::Accepted;
+    });
 }
