@@ -1,8 +1,10 @@
 #include "shop/prestashop/PrestaShopRegistration.h"
 
+#include "core/xml/XmlMappingRegistration.h"
 #include "project/PrestaShopHooks.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
 
 void registerPrestaShopHooks()
 {
@@ -18,4 +20,5 @@ void registerPrestaShopHooks()
         if (!synchronizer->saveCacheToDisk())
             qWarning("%s: The shop cache of the site was not written", Q_FUNC_INFO);
     };
+    XmlMappingRegistration::add<TlvxDataPrestaShop>(QStringLiteral("TlvxDataPrestaShop"));
 }
