@@ -308,7 +308,7 @@ void tst_shop_style::browserReadsTheFile()
 
     const QString expected
         = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
-    const QString page = QStringLiteral(R"(<!DOCTYPE html><html><head>
+    const QString page = QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset="utf-8">
 <script src="vq-ps-style-customization.js"></script><script src="texts.js"></script>
 </head><body><pre id="out">running</pre><script>
 var failures = [], pending = 1;

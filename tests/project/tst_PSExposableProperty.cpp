@@ -64,8 +64,8 @@ void tst_PSExposableProperty::valueForms_data()
     QTest::addColumn<QVariant>("readValue");
     QTest::newRow("int") << int(Property::Int) << QVariant(12) << "12" << QVariant(12);
     QTest::newRow("real") << int(Property::Real) << QVariant(1.5) << "1.5" << QVariant(1.5);
-    QTest::newRow("long long") << int(Property::LongLong) << QVariant(qint64(-1) << 40)
-                               << "-1099511627776" << QVariant(qint64(-1) << 40);
+    QTest::newRow("long long") << int(Property::LongLong) << QVariant(qint64(-1099511627776LL))
+                               << "-1099511627776" << QVariant(qint64(-1099511627776LL));
     QTest::newRow("color") << int(Property::Color) << QVariant(QColor(0xee, 0xee, 0xee))
                            << "#eeeeee" << QVariant(QColor(0xee, 0xee, 0xee));
     QTest::newRow("font style") << int(Property::FontStyle) << QVariant(5) << "5" << QVariant(5);
