@@ -16,6 +16,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "project/shop/MarketOptions.h"
+#include "project/shop/PSStyleSynchronizedContainer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -338,6 +339,7 @@ bool ProjectGeneration::buildWebSite()
     if (ctx.isSearchIndexRequested() && site->searchIndexContainer())
         site->searchIndexContainer()->publish(&ctx, this);
     publishSiteFiles(&ctx);
+    publishShopStyleImages(&ctx);
     if (const ProjectFileResources *resources = site->staticFiles())
         resources->addRequiredFiles(&ctx, this);
     addMarketOptionFiles();
@@ -430,6 +432,31 @@ void ProjectGeneration::publishSiteFiles(GlobalHTMLGenerationContext *ctx)
             continue;
         if (SynchronizedContainer *container = site->siteFileAt(key))
             container->publish(ctx, this);
+    }
+}
+
+void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
+{
+    WebProject *site = project();
+    const auto *style = site->hasPrestaShopInstall() ? dynamic_cast<PSStyleSynchronizedContainer *>(
+                            site->siteFileAt(PSStyleSynchronizedContainer::styleFileName))
+                                                     : nullptr;
+    if (!style)
+        return;
+    // A picture is built again when the style changed since it was published: its stamp is
+    // the style file's.
+    for (const ImageResourceReferenceV2 &reference : style->imageReferences(ctx)) {
+        const QString name = reference.publishedImage();
+        if (reference.key().isEmpty() || !addGeneratedFile(name))
+            continue;
+        QMutexLocker lock(&m_mutex);
+        const bool unchanged
+            = m_synchroState && m_synchroState->checkElement(name, style->modificationId(), true);
+        ImageJob job;
+        job.imageV2 = reference;
+        job.options.index = m_imageIndex++;
+        if (!unchanged)
+            m_imageJobs.append(job);
     }
 }
 

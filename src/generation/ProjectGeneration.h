@@ -123,6 +123,9 @@ private:
     int runInParallel(int count, const std::function<void(int)> &work);
     void buildScreenshot();
     void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
+    // Lists the pictures of the shop blocks' style and queues those whose style changed since
+    // they were last published.
+    void publishShopStyleImages(GlobalHTMLGenerationContext *ctx);
     // Adds the size of every listed file and returns the names kept in the work folder.
     QSet<QString> countGeneratedSize();
     void removeObsoleteFiles(const QSet<QString> &kept);

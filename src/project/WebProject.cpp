@@ -20,6 +20,7 @@
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
 #include "project/shop/MarketOptions.h"
+#include "project/shop/PSStyleSynchronizedContainer.h"
 #include "widgets/PastedHtmlCleaner.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -71,6 +72,7 @@ WebProject::WebProject(QObject *parent)
 {
     if (const auto &create = PrestaShopHooks::instance().create)
         m_prestaShopSynchronizer = create(this);
+    resetShopBlockStyleProperties();
 }
 
 WebProject::~WebProject()
@@ -348,6 +350,33 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("version_web_engine"), m_versionWebEngine);
     xmlMap(ctx, QStringLiteral("prestashop_current_install"), m_prestashopCurrentInstall);
     serializeSecurityTokens(ctx);
+    static const QString styleElements[]
+        = {QStringLiteral("cart_style_properties"), QStringLiteral("account_style_properties"),
+           QStringLiteral("currency_style_properties"), QStringLiteral("product_style_properties")};
+    for (int kind = 0; kind < PSExposablePropertyGroupList::StyleKindCount; ++kind) {
+        xmlMap(ctx, styleElements[kind], m_shopBlockStyles[kind]);
+        // Limits are not stored: read values get those of their kind again.
+        if (ctx->isReading())
+            m_shopBlockStyles[kind].setConstraints(kind);
+    }
+}
+
+PSExposablePropertyGroupList *WebProject::shopBlockStyleProperties(int styleKind)
+{
+    return styleKind >= 0 && styleKind < PSExposablePropertyGroupList::StyleKindCount
+               ? &m_shopBlockStyles[styleKind]
+               : nullptr;
+}
+
+const PSExposablePropertyGroupList *WebProject::shopBlockStyleProperties(int styleKind) const
+{
+    return const_cast<WebProject *>(this)->shopBlockStyleProperties(styleKind);
+}
+
+void WebProject::resetShopBlockStyleProperties()
+{
+    for (int kind = 0; kind < PSExposablePropertyGroupList::StyleKindCount; ++kind)
+        m_shopBlockStyles[kind] = PSExposablePropertyGroupList::preparedDefaults(kind);
 }
 
 // A saved site always names an existing home page when it has pages.
@@ -465,6 +494,8 @@ bool WebProject::open(const QString &path, bool force)
     m_versionGlobalWebpage = 0;
     m_versionWebEngine = 0;
     m_context.homePageReference() = FileResourceReference();
+    // Stored styles are merged into the defaults, never into what the last site left.
+    resetShopBlockStyleProperties();
     deleteSiteFiles();
     createSiteFiles();
     delete m_staticFiles;
@@ -536,6 +567,7 @@ bool WebProject::close(int mode, bool *ok)
     clearPageCache();
     m_prestashopCurrentInstall = QString();
     m_prestashopSecurityTokens.clear();
+    resetShopBlockStyleProperties();
     emit sig_project_closed();
     return true;
 }
@@ -1152,6 +1184,7 @@ void WebProject::createSiteFiles()
         if (SynchronizedContainer *container = SiteFileRegistry::create(name))
             registerSiteFile(container);
     }
+    registerSiteFile(new PSStyleSynchronizedContainer);
     m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
     renewIdModification();
 }

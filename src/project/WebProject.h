@@ -7,6 +7,7 @@
 #include "project/SynchroModification.h"
 #include "project/WebPageHistory.h"
 #include "project/WebProjectInfos.h"
+#include "project/shop/PSExposablePropertyGroupList.h"
 
 #include "core/xml/XmlMapping.h"
 
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <condition_variable>
 #include <mutex>
 
@@ -220,6 +222,10 @@ public:
     PrestaShopSynchronizer *prestaShopSynchronizer() const { return m_prestaShopSynchronizer; }
     // Points the synchroniser at the shop of the signed-in web space and reads its disk cache.
     void updatePrestaShopSynchronizer();
+    // The style groups of a shop block by style kind (0 cart, 1 account, 2 currency,
+    // 3 product); null for another number.
+    PSExposablePropertyGroupList *shopBlockStyleProperties(int styleKind);
+    const PSExposablePropertyGroupList *shopBlockStyleProperties(int styleKind) const;
 
     // Copies the images a component pasted from another site refers to from sourceFolder +
     // "images/" into this site and renames the references to the copies; false, with the
@@ -276,6 +282,8 @@ private:
     static QString moveCorruptedPage(const QString &folder, const QString &fileName);
     void ensureHomePage();
     void serializeSecurityTokens(XmlMappingContext *ctx);
+    // The four shop block styles back to their defaults, with their limits.
+    void resetShopBlockStyleProperties();
     void writeScreenshot();
     // Writes the pages, first marked modified and their components told when asked; the
     // pages that could not be written are reported.
@@ -326,6 +334,8 @@ private:
     QString m_prestashopCurrentInstall;
     QMap<QString, QString> m_prestashopSecurityTokens;
     PrestaShopSynchronizer *m_prestaShopSynchronizer = nullptr;
+    std::array<PSExposablePropertyGroupList, PSExposablePropertyGroupList::StyleKindCount>
+        m_shopBlockStyles;
     QString m_versionApplicationUsed;
     double m_versionGlobalWebpage = 0;
     int m_versionWebEngine = 0;

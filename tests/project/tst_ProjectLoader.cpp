@@ -224,10 +224,12 @@ void tst_ProjectLoader::openEditSaveReopen()
     QVERIFY(QFile::exists(sites.root() + "u/lastModified.info"));
     QCOMPARE(rootChildren(sites.site() + "web_project.xml"),
              QStringList({"multilanguage", "general_settings", "project_context", "static_files",
-                          "search_index", "sitemap_index", "synchro_screenshot_ascreen",
-                          "id_modification", "version_global_webpage", "version_application_used",
-                          "version_web_engine", "prestashop_current_install",
-                          "prestashop_security_tokens"}));
+                          "search_index", "sitemap_index", "vq-ps-style-customization.js",
+                          "synchro_screenshot_ascreen", "id_modification", "version_global_webpage",
+                          "version_application_used", "version_web_engine",
+                          "prestashop_current_install", "prestashop_security_tokens",
+                          "cart_style_properties", "account_style_properties",
+                          "currency_style_properties", "product_style_properties"}));
     QVERIFY(project.open(sites.site()));
     QCOMPARE(project.generalSettings().googleAnalyticsCode(), QStringLiteral("UA-1"));
     QCOMPARE(project.pageNames(WebProject::Pages),

@@ -171,7 +171,11 @@ void tst_WebProjectSite::projectFileOrder()
              << "version_application_used"
              << "version_web_engine"
              << "prestashop_current_install"
-             << "prestashop_security_tokens";
+             << "prestashop_security_tokens"
+             << "cart_style_properties"
+             << "account_style_properties"
+             << "currency_style_properties"
+             << "product_style_properties";
     QCOMPARE(rootChildren(path), expected);
     const QByteArray content = fileContent(path);
     QVERIFY(content.contains("<version_global_webpage val=\"4.28\"/>"));

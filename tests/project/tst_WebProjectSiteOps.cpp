@@ -61,10 +61,10 @@ void tst_WebProjectSiteOps::siteFiles()
     QCOMPARE(project.siteFile("robots"), replacement);
     QCOMPARE(project.siteFileKeys().size(), siteFileNames().size());
 
-    // Opening a site starts with a new registry.
+    // Opening a site starts with a new registry, which always holds the shop style file.
     FixtureSites sites;
     QVERIFY(project.open(sites.site()));
-    QVERIFY(project.siteFileKeys().isEmpty());
+    QCOMPARE(project.siteFileKeys(), QStringList{"vq-ps-style-customization.js"});
     QCOMPARE(project.screenshotStamp().fileName(), QStringLiteral("ascreen.jpg"));
 }
 

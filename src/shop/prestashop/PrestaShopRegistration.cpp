@@ -1,10 +1,12 @@
 #include "shop/prestashop/PrestaShopRegistration.h"
 
+#include "core/xml/XmlMappingRegistration.h"
 #include "project/PrestaShopHooks.h"
 #include "project/SiteFileRegistry.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/PSVQConfigSynchronizedContainer.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
 
 void registerPrestaShopHooks()
 {
@@ -22,4 +24,5 @@ void registerPrestaShopHooks()
     };
     SiteFileRegistry::add<PSVQConfigSynchronizedContainer>(
         PSVQConfigSynchronizedContainer::publishedName);
+    XmlMappingRegistration::add<TlvxDataPrestaShop>(QStringLiteral("TlvxDataPrestaShop"));
 }
