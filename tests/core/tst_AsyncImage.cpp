@@ -63,10 +63,17 @@ class LoadCounter : public QObject
 
 public:
     int count = 0;
+    // The place of the last delivery among every counter's deliveries.
+    int deliveredAt = 0;
+    static inline int deliveries = 0;
     static constexpr const char *slot = SLOT(onLoaded());
 
 public slots:
-    void onLoaded() { ++count; }
+    void onLoaded()
+    {
+        ++count;
+        deliveredAt = ++deliveries;
+    }
 };
 
 const QStringList signalOrder{"image_loaded(obj)", "image_loaded", "loaded"};
@@ -300,8 +307,9 @@ void tst_AsyncImage::asyncImagesOneAtATime()
     // The second waits for the first to finish before decoding.
     QVERIFY(!b.isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(loadedA.count, 1, 20000);
-    QCOMPARE(loadedB.count, 0);
     QTRY_COMPARE_WITH_TIMEOUT(loadedB.count, 1, 5000);
+    // The small picture, decoded at once if it ran beside the large one, arrives after it.
+    QVERIFY(loadedA.deliveredAt < loadedB.deliveredAt);
     QCOMPARE(a.pixmap().size(), QSize(2000, 2000));
     QCOMPARE(b.pixmap().size(), QSize(7, 9));
 }
