@@ -152,6 +152,12 @@ void tst_PSExposableProperty::missingValueAndWarning()
     const Property unknown = readBack(QStringLiteral("<p><type val=\"11\"/><value val=\"x\"/></p>"),
                                       Property(Property::Int, QString(), 7));
     QCOMPARE(unknown.value(), QVariant(7));
+    // A kind number far outside the known ones (a damaged file) is no kind, and is kept as read.
+    const Property damaged = readBack(QStringLiteral("<p><type val=\"99\"/><value val=\"x\"/></p>"),
+                                      Property(Property::Int, QString(), 7));
+    QCOMPARE(damaged.type(), Property::Undefined);
+    QCOMPARE(damaged.value(), QVariant(7));
+    QVERIFY(written(damaged).contains(QStringLiteral("<type val=\"99\"/>")));
 
     // A pair has no text form: only type and name are written.
     Property pair(Property::Int, QStringLiteral("pair"));

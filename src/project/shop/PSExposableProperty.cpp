@@ -228,9 +228,7 @@ QString PSExposableProperty::displayText() const
 
 void PSExposableProperty::xmlSerialize(XmlMappingContext *ctx)
 {
-    int type = m_type;
-    xmlMap(ctx, QStringLiteral("type"), type);
-    m_type = Type(type);
+    xmlMap(ctx, QStringLiteral("type"), m_type);
     xmlMap(ctx, QStringLiteral("name"), m_name);
 
     if (ctx->isWriting()) {

@@ -43,7 +43,7 @@ public:
     explicit PSExposableProperty(Type type = Undefined, const QString &name = QString(),
                                  const QVariant &value = QVariant());
 
-    Type type() const { return m_type; }
+    Type type() const { return m_type >= Undefined && m_type <= Image ? Type(m_type) : Undefined; }
     void setType(Type type) { m_type = type; }
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
@@ -98,7 +98,8 @@ private:
     QString valueText() const;
     static QString colorCss(const QColor &color, bool withAlpha);
 
-    Type m_type = Undefined;
+    // The stored kind's number: one this program does not know is kept as read and written back.
+    int m_type = Undefined;
     QString m_name;
     QVariant m_value;
     QVariant m_constraint;
