@@ -52,6 +52,7 @@
 #include "publishing/settings/ExtendedPropertiesDialog.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "resources/WebSiteChooserDlg.h"
+#include "shop/prestashop/ProductExportDialog.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
 #include "themes/UIWebUISettings.h"
@@ -2200,4 +2201,18 @@ void MainWindow::on_aDebugBackup_triggered()
             QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     if (!FileSystemUtil::removeFolder(base, true, &errors))
         qWarning("The diagnostic copy %s could not be removed", qUtf8Printable(base));
+}
+
+void MainWindow::on_actionZEVuzuvaProductExporter_triggered()
+{
+    WebProject *project = WebProject::openedProject();
+    if (!project || !ensurePageSaved())
+        return;
+    const MultilanguageSettings &multilanguage = project->multilanguageSettings();
+    const QStringList languages = multilanguage.isMultilanguage()
+                                      ? multilanguage.languages()
+                                      : QStringList{m_currentSiteLanguage};
+    ProductExportDialog dialog(this, languages, m_currentSiteLanguage);
+    dialog.setImageBaseUrl(currentIdentity().currentSite().urlWithSlash());
+    dialog.exec();
 }

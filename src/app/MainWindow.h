@@ -214,6 +214,8 @@ public slots:
     // interface is translated again when translations were written.
     void on_actionWeb_message_traductor_triggered();
     void on_aTraductor_triggered();
+    // Exports e-shop articles of the open site as a shop's product import files.
+    void on_actionZEVuzuvaProductExporter_triggered();
     void onEditExtentedProperties();
     // The site's theme colours in the theme editor; true when they were changed and applied.
     bool editWebTheme();
