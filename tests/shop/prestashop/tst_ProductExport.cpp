@@ -13,6 +13,7 @@
 #include "shop/prestashop/MarketStockHeaderView.h"
 #include "shop/prestashop/ProductExportDialog.h"
 #include "shop/prestashop/VQProductToPSCSVProduct.h"
+#include "widgets/HelpTopic.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -409,7 +410,14 @@ void tst_ProductExport::dialogForm()
     auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QVERIFY(buttons);
     QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Export"));
-    QVERIFY(buttons->button(QDialogButtonBox::Help));
+    QStringList topics;
+    HelpTopic::setOpener([&](const QString &topic) {
+        topics.append(topic);
+        return true;
+    });
+    buttons->button(QDialogButtonBox::Help)->click();
+    HelpTopic::setOpener(nullptr);
+    QCOMPARE(topics, QStringList{"export"});
     auto *category = dialog.findChild<QLineEdit *>(QStringLiteral("leCategory"));
     QCOMPARE(category->placeholderText(), QStringLiteral("Home"));
     QCOMPARE(category->text(), QString());
@@ -466,6 +474,8 @@ void tst_ProductExport::dialogExportsVisibleCheckedRows()
     setFilter(dialog, QStringLiteral("a"), 2);
     QCOMPARE(dialog.checkedRows(), QList<int>({0, 1}));
     dialog.findChild<QLineEdit *>(QStringLiteral("leCategory"))->setText(QStringLiteral("  "));
+    dialog.findChild<QCheckBox *>(QStringLiteral("cbInsertImages"))->setChecked(true);
+    dialog.setImageBaseUrl(QStringLiteral("http://site.example"));
     dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
         ->button(QDialogButtonBox::Ok)
         ->click();
@@ -480,6 +490,7 @@ void tst_ProductExport::dialogExportsVisibleCheckedRows()
     QCOMPARE(products.at(2)[2].toString(), QStringLiteral("Jacket"));
     QCOMPARE(products.at(2)[0].toString(), QStringLiteral("2"));
     QCOMPARE(products.at(2)[3].toString(), QStringLiteral("Velloria"));
+    QVERIFY(products.at(2)[33].toString().startsWith(QStringLiteral("http://site.example/")));
 
     UserSettings reread(QStringLiteral("anna"));
     QVERIFY(reread.load(QStringLiteral("anna")));
