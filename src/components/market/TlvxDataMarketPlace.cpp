@@ -183,8 +183,10 @@ void TlvxDataMarketPlace::listItems(ResourceReferenceOperation *op)
     const QList<MarketItemLanguageData> texts = itemTexts(op->pageItemKey());
     const QString id = componentId();
     QList<MarketItem> &items = market_items.items.items;
+    const MarketItemLanguageData none;
     for (int i = 0; i < items.size(); ++i)
-        listing->add(id, i, &items[i], op->currentPageName(), texts.value(i));
+        listing->add(id, i, &items[i], op->currentPageName(),
+                     i < texts.size() ? texts.at(i) : none);
 }
 
 void TlvxDataMarketPlace::refreshData()

@@ -3,12 +3,16 @@
 #include "components/market/MarketItem.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/MarketItemListing.h"
+#include "project/ResourceReferenceOperation.h"
+#include "project/WebProject.h"
 #include "shop/market/MarketStockItem.h"
 
 #include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 namespace {
@@ -72,6 +76,24 @@ void appendStockJsonString(QByteArray &out, QStringView text)
     out.truncate(p - out.constData());
 }
 
+// A key part as a number, as QStringView::toLongLong reads it (0 when it is no number). The
+// usual part, a few digits with an optional minus sign, is read in place: the file holds tens of
+// thousands of them.
+qint64 keyPosition(QStringView part)
+{
+    const qsizetype digits = part.startsWith(u'-') ? 1 : 0;
+    if (part.size() <= digits || part.size() - digits > 18)
+        return part.toLongLong();
+    qint64 value = 0;
+    for (qsizetype i = digits; i < part.size(); ++i) {
+        const char16_t digit = part[i].unicode();
+        if (digit < u'0' || digit > u'9')
+            return part.toLongLong();
+        value = value * 10 + (digit - u'0');
+    }
+    return digits ? -value : value;
+}
+
 // One stock object; a combination's id is the item's followed by its three option value positions.
 void appendStockObject(QByteArray &out, const QString &unid, const qint64 *positions,
                        QStringView quantity)
@@ -83,8 +105,11 @@ void appendStockObject(QByteArray &out, const QString &unid, const qint64 *posit
     if (positions) {
         out.chop(1);
         for (int group = 0; group < 3; ++group) {
-            out += '_';
-            out += QByteArray::number(positions[group]);
+            char number[24];
+            number[0] = '_';
+            const auto written
+                = std::to_chars(number + 1, number + sizeof number, positions[group]);
+            out.append(number, written.ptr - number);
         }
         out += '"';
     }
@@ -119,11 +144,69 @@ void appendStockObjects(QByteArray &out, const QString &unid, const QString &sto
             qsizetype slash = key.indexOf(u'/', partStart);
             if (slash < 0)
                 slash = key.size();
-            positions[group] = key.mid(partStart, slash - partStart).toLongLong();
+            positions[group] = keyPosition(key.mid(partStart, slash - partStart));
             partStart = slash + 1;
         }
         appendStockObject(out, unid, positions, piece.mid(equal + 1));
     }
+}
+
+// What the file needs of a listed item: its catalogue and the item.
+struct StockEntry
+{
+    QString component;
+    const MarketItem *item = nullptr;
+};
+
+// Collects the items of a listing pass for the file; the rows of the stock editors carry texts
+// and staged values that the file never reads.
+class StockEntryListing : public MarketItemListing
+{
+public:
+    void add(const QString &idComp, int, MarketItem *item, const QString &,
+             const MarketItemLanguageData &) override
+    {
+        entries.append({idComp, item});
+    }
+
+    QList<StockEntry> entries;
+};
+
+QByteArray stockFile(const QList<StockEntry> &entries)
+{
+    // The items of each component in listing order, the components in identifier order.
+    QList<qsizetype> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
+        return entries.at(a).component < entries.at(b).component;
+    });
+    QByteArray out;
+    out.reserve(entries.size() * 128 + 32);
+    out += "{\"items\":[";
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const StockEntry &entry = entries.at(order.at(i));
+        const bool first = i == 0 || entries.at(order.at(i - 1)).component != entry.component;
+        if (first) {
+            if (i > 0)
+                out += "]}" + objectSeparator;
+            out += "{\"id\":";
+            appendStockJsonString(out, entry.component);
+            out += ",\"q\":[";
+        } else {
+            out += ',';
+        }
+        appendStockJsonString(out,
+                              entry.item ? QStringView(entry.item->info_quantity) : QStringView());
+    }
+    if (!order.isEmpty())
+        out += "]}";
+    out += "],\"stock_infos\":[";
+    for (const StockEntry &entry : entries) {
+        if (entry.item && !entry.item->info_quantity.isEmpty())
+            appendStockObjects(out, entry.item->uniqueId, entry.item->info_quantity);
+    }
+    out += "]}";
+    return out;
 }
 
 } // namespace
@@ -145,44 +228,20 @@ bool MarketStockSynchronizedContainer::buildFile(GlobalHTMLGenerationContext *ct
 {
     if (path.isEmpty())
         return false;
-    const QList<MarketStockItem> rows
-        = MarketStockItem::listItems(ctx ? ctx->project() : nullptr, QString());
-    return FileSystemUtil::writeFile(path, fileContent(rows));
+    StockEntryListing listing;
+    if (WebProject *project = ctx ? ctx->project() : nullptr) {
+        ResourceReferenceOperation op;
+        op.initListingMarketItem(QString(), &listing);
+        project->applyResourceOperation(&op);
+    }
+    return FileSystemUtil::writeFile(path, stockFile(listing.entries));
 }
 
 QByteArray MarketStockSynchronizedContainer::fileContent(const QList<MarketStockItem> &rows)
 {
-    // The rows of each component in listing order, the components in identifier order.
-    QList<qsizetype> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&rows](qsizetype a, qsizetype b) {
-        return rows.at(a).reference().id_comp < rows.at(b).reference().id_comp;
-    });
-    QByteArray out;
-    out.reserve(rows.size() * 96 + 32);
-    out += "{\"items\":[";
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        const MarketStockItem &row = rows.at(order.at(i));
-        const QString &component = row.reference().id_comp;
-        const bool first = i == 0 || rows.at(order.at(i - 1)).reference().id_comp != component;
-        if (first) {
-            if (i > 0)
-                out += "]}" + objectSeparator;
-            out += "{\"id\":";
-            appendStockJsonString(out, component);
-            out += ",\"q\":[";
-        } else {
-            out += ',';
-        }
-        appendStockJsonString(out, row.item() ? row.item()->info_quantity : QString());
-    }
-    if (!order.isEmpty())
-        out += "]}";
-    out += "],\"stock_infos\":[";
-    for (const MarketStockItem &row : rows) {
-        if (row.item() && !row.item()->info_quantity.isEmpty())
-            appendStockObjects(out, row.item()->uniqueId, row.item()->info_quantity);
-    }
-    out += "]}";
-    return out;
+    QList<StockEntry> entries;
+    entries.reserve(rows.size());
+    for (const MarketStockItem &row : rows)
+        entries.append({row.reference().id_comp, row.item()});
+    return stockFile(entries);
 }

@@ -22,7 +22,7 @@ public:
     // Without a context, whether the content is valid; otherwise whether a generated page
     // needs the shop scripts ("MARKETWELL").
     bool shouldPublish(GlobalHTMLGenerationContext *ctx) const override;
-    // Lists the stock rows of the context's project and writes the file whole, replacing the
+    // Lists the catalogue items of the context's project and writes the file whole, replacing the
     // earlier one only once written; false when it could not be written.
     bool buildFile(GlobalHTMLGenerationContext *ctx, const QString &path) override;
 

@@ -160,6 +160,10 @@ void tst_MarketStock::stockObjects_data()
         << QByteArray("{\"id\":\"B_2_-1_-1\",\"q\":\"7\"},\n{\"id\":\"B_0_0_0\",\"q\":\"1\"}");
     QTest::newRow("four key parts use three")
         << "1/2/3/4=9|x" << QByteArray("{\"id\":\"B_1_2_3\",\"q\":\"9\"}");
+    QTest::newRow("key parts read as whole numbers, else 0")
+        << "+3/ 4 /x1=1|-0/007/99999999999999999999=2|-/12345678901234567890/-9=3"
+        << QByteArray("{\"id\":\"B_3_4_0\",\"q\":\"1\"},\n{\"id\":\"B_0_7_0\",\"q\":\"2\"},\n"
+                      "{\"id\":\"B_0_0_-9\",\"q\":\"3\"}");
     QTest::newRow("two equal signs skipped") << "0/0/0=1=2|" << QByteArray();
     QTest::newRow("quantity copied exactly")
         << "0/0/-1=2147483648|0/1/-1=007"
