@@ -38,17 +38,20 @@ QString customPricePart(const QString &entry)
     return entry.section(QLatin1Char('='), 1, 1);
 }
 
-// Reads the price of an entry, "_" standing for the decimal point as in older catalogues; false
-// for a text that is not an amount.
-bool customPriceValue(const QString &entry, double *value)
+// Reads the price of an entry in cents, "_" standing for the decimal point as in older
+// catalogues; false for a text that is not an amount.
+bool customPriceUnits(const QString &entry, qint64 *units)
 {
     QString text = customPricePart(entry);
     text.replace(QLatin1Char('_'), QLatin1Char('.'));
+    return DecimalText::toUnits(text, MarketItem::priceDecimals, units);
+}
+
+qint64 unitsOfPrice(double price)
+{
     qint64 units = 0;
-    if (!DecimalText::toUnits(text, MarketItem::priceDecimals, &units))
-        return false;
-    *value = DecimalText::fromUnits(units, MarketItem::priceDecimals).toDouble();
-    return true;
+    DecimalText::toUnits(DecimalText::fromDouble(price), MarketItem::priceDecimals, &units);
+    return units;
 }
 
 // A value name as stored: the names of a group are kept joined by ";", so a ";" inside a name
@@ -487,9 +490,10 @@ void MarketItemEditDlg::onItemSelectionChanged()
     const int entry = sequence.isNull() ? -1 : customPriceIndex(sequence);
     if (entry >= 0) {
         ui->cbCustomPrice->setChecked(true);
-        double price = 0;
-        if (customPriceValue(item.option_custom_prices.at(entry), &price)) {
-            ui->leCustomPrice->setValue(price);
+        qint64 units = 0;
+        if (customPriceUnits(item.option_custom_prices.at(entry), &units)) {
+            ui->leCustomPrice->setValue(
+                DecimalText::fromUnits(units, MarketItem::priceDecimals).toDouble());
         } else {
             // Unreadable: the field stays empty rather than showing a price that is not stored.
             ui->leCustomPrice->setValue(0);
@@ -550,9 +554,14 @@ void MarketItemEditDlg::on_leCustomPrice_editingFinished()
         } else if (entry >= 0 && price == 0) {
             entries.removeAt(entry);
             modified = true;
-        } else if (entry >= 0 && entries.at(entry) != text) {
-            entries[entry] = text;
-            modified = true;
+        } else if (entry >= 0) {
+            // Leaving the field without a new price keeps the entry as it is stored.
+            qint64 storedUnits = 0;
+            if (!customPriceUnits(entries.at(entry), &storedUnits)
+                || storedUnits != unitsOfPrice(price)) {
+                entries[entry] = text;
+                modified = true;
+            }
         }
     }
     refreshCustomPrices(-1, -1);
