@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -163,6 +164,7 @@ private slots:
     void moreInfoLink();
     void stockSetupMarksStockFile_data();
     void stockSetupMarksStockFile();
+    void missingStockFileIsReported();
 
 private:
     WysiwygTlvxScene *scene() const { return m_view->pageScene(); }
@@ -831,6 +833,25 @@ void tst_MarketItemEditDlg::stockSetupMarksStockFile()
     QCOMPARE(m_site->stockFile->modificationId() != stockState, marked);
     if (change == "stock")
         QCOMPARE(stored(0).info_quantity, QStringLiteral("0/-1/-1=7"));
+}
+
+void tst_MarketItemEditDlg::missingStockFileIsReported()
+{
+    makeCatalogue({article(100, 1, 0, 0)}, {texts("A", {"a"})});
+    openEditor(0);
+    field<QCheckBox>("cbOption1")->click();
+    QString reported;
+    onNextModal<QMessageBox>([&reported](QMessageBox *box) {
+        reported = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    // Without a site there is no stock file to mark; the article is saved all the same.
+    WebProject::setCurrentProject(nullptr);
+    m_dialog->saveCurrentItem();
+    WebProject::setCurrentProject(&m_site->project);
+    QCOMPARE(reported, QStringLiteral("dev error on_pbStock_clicked"));
+    QCOMPARE(stored(0).m_option_0_stockable, false);
+    QVERIFY(!m_dialog->isModified());
 }
 
 QTEST_MAIN(tst_MarketItemEditDlg)
