@@ -433,10 +433,14 @@ void tst_MarketItemEditDlg::zeroAndUncheckingRemoveEntries()
     auto *custom = field<QCheckBox>("cbCustomPrice");
     auto *price = field<QDoubleSpinBox>("leCustomPrice");
 
-    // 0 for a combination without price changes nothing.
+    // The price shown last is not given to a combination without price when the emptied
+    // field is left untouched; 0 for it changes nothing either.
+    values(0)->setCurrentRow(0);
     values(0)->setCurrentRow(2);
     QVERIFY(!custom->isChecked());
     custom->click();
+    emit price->editingFinished();
+    QCOMPARE(prices(), (QStringList{"0/-1/-1=5", "1/-1/-1=6"}));
     QVERIFY(!m_dialog->isModified());
     typeCustomPrice(QStringLiteral("0"));
     QCOMPARE(prices(), (QStringList{"0/-1/-1=5", "1/-1/-1=6"}));
@@ -454,6 +458,7 @@ void tst_MarketItemEditDlg::zeroAndUncheckingRemoveEntries()
     // So does unchecking the box.
     values(0)->setCurrentRow(1);
     QVERIFY(custom->isChecked());
+    QCOMPARE(price->cleanText(), QStringLiteral("6.00"));
     custom->click();
     QVERIFY(prices().isEmpty());
     QVERIFY(price->cleanText().isEmpty());
