@@ -3,6 +3,7 @@
 #include "components/market/MarketItemLayout.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
+#include "components/market/editor/MarketItemEditDlg.h"
 #include "components/market/editor/MarketListView.h"
 #include "components/market/editor/MarketListViewItem.h"
 #include "components/market/editor/TlvxModuleMarketPlace.h"
@@ -327,7 +328,16 @@ void InspectorMarketPlace_general::editCurrentMarketItemProperties()
     if (!marketData)
         return;
     marketData->languageData(currentLangCode);
-    // The article editor takes the first selected row from here.
+    const QList<QTreeWidgetItem *> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    MarketItemEditDlg dialog(view(), currentLangCode);
+    dialog.listView = ui->treeview_items;
+    dialog.sheet = this;
+    dialog.currentRow = ui->treeview_items->indexOfTopLevelItem(rows.constFirst());
+    dialog.loadCurrentItem();
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.saveCurrentItem();
 }
 
 bool InspectorMarketPlace_general::handleKeySequence(const QKeySequence &sequence)

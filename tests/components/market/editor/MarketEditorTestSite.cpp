@@ -4,6 +4,8 @@
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/editor/MarketEditorClasses.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygTolvexView.h"
 
 #include <QDir>
 
@@ -34,6 +36,20 @@ MarketEditorTestSite::~MarketEditorTestSite()
 QStringList MarketEditorTestSite::imageFiles() const
 {
     return QDir(project.projectContext().imagesPath()).entryList(QDir::Files, QDir::Name);
+}
+
+std::unique_ptr<WysiwygTolvexView> MarketEditorTestSite::openPageView(QString *language)
+{
+    page = project.page(QStringLiteral("0.wpml"));
+    if (!page)
+        return nullptr;
+    page->multilanguageSupport().setEnabled(true);
+    auto view = std::make_unique<WysiwygTolvexView>();
+    view->initialize(nullptr);
+    view->setSelectedLanguage(language);
+    view->onWebProject_reading_page(page);
+    view->inspector()->show();
+    return view;
 }
 
 void registerMarketEditorTestClasses()

@@ -183,14 +183,9 @@ void tst_MarketEditor::init()
 {
     m_site = std::make_unique<MarketEditorTestSite>();
     QVERIFY(m_site->opened);
-    m_page = m_site->project.page(QStringLiteral("0.wpml"));
-    QVERIFY(m_page);
-    m_page->multilanguageSupport().setEnabled(true);
-    m_view = std::make_unique<WysiwygTolvexView>();
-    m_view->initialize(nullptr);
-    m_view->setSelectedLanguage(&m_language);
-    m_view->onWebProject_reading_page(m_page);
-    m_view->inspector()->show();
+    m_view = m_site->openPageView(&m_language);
+    QVERIFY(m_view);
+    m_page = m_site->page;
 }
 
 void tst_MarketEditor::cleanup()
