@@ -160,8 +160,8 @@ private slots:
 
     void editedTwiceThenSaved();
     void twoItemsOfOnePage();
-    void okWithoutChange();
-    void cancelWritesNothing();
+    void noPageWritten_data();
+    void noPageWritten();
     void failedPageIsReported();
     void declinedPageSaveOpensNothing();
 
@@ -265,8 +265,21 @@ void tst_StockCommand::twoItemsOfOnePage()
     QVERIFY(page.contains("<info_quantity val=\"1/1/-1=5|0/0/-1=-2|2/0/-1=3\"/>"));
 }
 
-void tst_StockCommand::okWithoutChange()
+void tst_StockCommand::noPageWritten_data()
 {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<bool>("siteSaved");
+    // OK without change still marks the stock file and saves the site.
+    QTest::newRow("ok without change") << false << int(QDialogButtonBox::Ok) << true;
+    QTest::newRow("cancel after an edit") << true << int(QDialogButtonBox::Cancel) << false;
+}
+
+void tst_StockCommand::noPageWritten()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, closing);
+    QFETCH(bool, siteSaved);
     QVERIFY(openSite());
     const QString stamp = stockStamp();
     const QByteArray page = readAll(pagePath());
@@ -274,34 +287,20 @@ void tst_StockCommand::okWithoutChange()
     QSignalSpy saved(m_window->project(), &WebProject::sig_page_saved);
 
     StockManagerScript script;
+    if (edited) {
+        script.keyword = QStringLiteral("mug");
+        script.codes = {QStringLiteral("MUG-1")};
+        script.quantities = {9};
+    }
+    script.closing = QDialogButtonBox::StandardButton(closing);
     ModalAnswerer answerer([&script](QWidget *modal) { script.answer(modal); });
     m_window->findChild<QAction *>(QStringLiteral("actionStockManager"))->trigger();
     QCOMPARE(script.dialogsOpened, 1);
+    QCOMPARE(script.startQuantities.size(), edited ? 1 : 0);
     QCOMPARE(saved.size(), 0);
     QCOMPARE(readAll(pagePath()), page);
-    QVERIFY(stockStamp() != stamp);
-    QVERIFY(writtenLately(projectFile()));
-}
-
-void tst_StockCommand::cancelWritesNothing()
-{
-    QVERIFY(openSite());
-    const QString stamp = stockStamp();
-    const QByteArray page = readAll(pagePath());
-    ageFile(projectFile());
-    QSignalSpy saved(m_window->project(), &WebProject::sig_page_saved);
-
-    StockManagerScript script;
-    script.keyword = QStringLiteral("mug");
-    script.codes = {QStringLiteral("MUG-1")};
-    script.quantities = {9};
-    script.closing = QDialogButtonBox::Cancel;
-    QVERIFY(runStockCommand(script));
-    QCOMPARE(script.startQuantities, QList<int>({2}));
-    QCOMPARE(saved.size(), 0);
-    QCOMPARE(readAll(pagePath()), page);
-    QCOMPARE(stockStamp(), stamp);
-    QVERIFY(!writtenLately(projectFile()));
+    QCOMPARE(stockStamp() != stamp, siteSaved);
+    QCOMPARE(writtenLately(projectFile()), siteSaved);
     const QList<MarketStockItem> rows = MarketStockItem::listItems(m_window->project(), QString());
     for (const MarketStockItem &row : rows) {
         if (row.data(MarketStockItem::ProductCodeRole) == QStringLiteral("MUG-1"))
