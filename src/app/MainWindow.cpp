@@ -52,6 +52,9 @@
 #include "publishing/settings/ExtendedPropertiesDialog.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "resources/WebSiteChooserDlg.h"
+#include "shop/market/MarketStockDialog.h"
+#include "shop/market/MarketStockItem.h"
+#include "shop/market/MarketStockSynchronizedContainer.h"
 #include "shop/prestashop/ProductExportDialog.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
@@ -982,6 +985,7 @@ void MainWindow::fillInsertMenu(QMenu *menu, ActionRegistry &registry)
     auto *older = new QMenu(tr("VU3 Components"), menu);
     menu->addMenu(older);
     appendComponentGroups(this, older, registry, olderComponentGroups);
+    older->addAction(m_ui->actionStockManager);
     if (ApplicationSettings::runsFromSourceTree())
         menu->addAction(QStringLiteral("-- New components --"))->setEnabled(false);
 }
@@ -1810,6 +1814,40 @@ void MainWindow::help_aboutToShow(bool)
 
 void MainWindow::help_aboutToHide()
 {}
+
+bool MainWindow::editMarketStock()
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project || !project->isOpened() || !ensurePageSaved())
+        return true;
+    QStringList pages;
+    {
+        MarketStockDialog dialog(this, m_currentSiteLanguage);
+        if (dialog.exec() != QDialog::Accepted)
+            return true;
+        const QList<MarketStockItem *> modified = dialog.modifiedItems();
+        for (const MarketStockItem *row : modified) {
+            if (!pages.contains(row->pageName()))
+                pages.append(row->pageName());
+        }
+    }
+    // Each failed page is reported by the project; the other pages are still written.
+    bool written = true;
+    for (const QString &page : std::as_const(pages))
+        written = project->savePage(page) && written;
+    if (!project->setSiteFileModified(MarketStockSynchronizedContainer::publishedName))
+        QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbStock_clicked"),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+    written = project->save() && written;
+    if (m_view)
+        m_view->reloadCurrentPage();
+    return written;
+}
+
+void MainWindow::on_actionStockManager_triggered()
+{
+    editMarketStock();
+}
 
 void MainWindow::refreshPrestaShopComponents()
 {

@@ -255,6 +255,12 @@ public slots:
     void help_aboutToHide();
     // Redraws the shop blocks of the page shown.
     void refreshPrestaShopComponents();
+    // Runs the stock manager over the open site once the page shown is saved; after OK writes
+    // each page whose stock changed once, marks the published stock file, saves the project and
+    // shows the page again. False when a page or the project could not be written (the project
+    // reports which).
+    bool editMarketStock();
+    void on_actionStockManager_triggered();
 
     // Site archives
     void on_aBackupWebSite_triggered();

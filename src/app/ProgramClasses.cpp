@@ -1,5 +1,6 @@
 #include "app/ProgramClasses.h"
 
+#include "app/MainWindow.h"
 #include "components/button/ButtonPreviewWriter.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/editor/ButtonEditorClasses.h"
@@ -66,5 +67,9 @@ void registerProgramClasses()
     InspectorMarketPlace_general::setOptionsDialog([](QWidget *parent) {
         UIMarketOptions dialog(parent);
         return dialog.exec() == QDialog::Accepted;
+    });
+    InspectorMarketPlace_general::setStockEditor([] {
+        if (MainWindow *window = MainWindow::instance())
+            window->editMarketStock();
     });
 }

@@ -300,8 +300,10 @@ void tst_MainWindowCommands::insertMenu()
                                   ">VU3 Components"};
     QCOMPARE(menuEntries(menu), expected);
     QMenu *older = menu->actions().last()->menu();
-    QCOMPARE(menuEntries(older), QStringList({"TlvxDataForm", "TlvxDataVideo", "-",
-                                              "TlvxDataMarketPlace", "TlvxDataButton"}));
+    QCOMPARE(menuEntries(older),
+             QStringList({"TlvxDataForm", "TlvxDataVideo", "-", "TlvxDataMarketPlace",
+                          "TlvxDataButton", "Stock Manager"}));
+    QCOMPARE(older->actions().last()->objectName(), QStringLiteral("actionStockManager"));
 
     // One action per kind, shared by every fill.
     const auto componentActions = [menu] {
@@ -311,7 +313,7 @@ void tst_MainWindowCommands::insertMenu()
                 actions.append(action);
         }
         for (QAction *action : menu->actions().last()->menu()->actions()) {
-            if (!action->isSeparator())
+            if (!action->isSeparator() && action->data().isValid())
                 actions.append(action);
         }
         return actions;
