@@ -12,6 +12,7 @@
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/editor/InspectorMarketPlace_general.h"
 #include "components/market/editor/MarketEditorClasses.h"
+#include "components/market/editor/MarketItemEditDlg.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/editor/MediaEditorClasses.h"
 #include "components/menu/MenuXmlClasses.h"
@@ -27,11 +28,24 @@
 #include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesManagerDialog.h"
+#include "shop/market/AbstractMarketStockItemEditor.h"
+#include "shop/market/MarketStockItem.h"
 #include "shop/market/MarketStockRegistration.h"
 #include "shop/market/UIMarketOptions.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
+
+// The article editor edits the stock of the article it holds, which no page owns yet: the row
+// stages the editor's result and writes it into that article.
+bool editArticleStock(QWidget *parent, MarketItem *item, const MarketItemLanguageData &texts)
+{
+    MarketStockItem row(MarketStockItemRef(), item, QString(), texts);
+    if (!AbstractMarketStockItemEditor::editRow(&row, parent))
+        return false;
+    row.persistData();
+    return true;
+}
 
 void registerProgramClasses()
 {
@@ -72,4 +86,5 @@ void registerProgramClasses()
         if (MainWindow *window = MainWindow::instance())
             window->editMarketStock();
     });
+    MarketItemEditDlg::setStockEditor(&editArticleStock);
 }

@@ -3,7 +3,9 @@
 #include "TestEnvironment.h"
 
 #include "app/MainWindow.h"
+#include "app/ProgramClasses.h"
 #include "components/market/MarketItem.h"
+#include "components/market/MarketItemLanguageData.h"
 #include "components/market/MarketXmlClasses.h"
 #include "core/util/FileSystemUtil.h"
 #include "editor/WysiwygTolvexView.h"
@@ -15,6 +17,7 @@
 #include "shop/market/MarketStockItem.h"
 #include "shop/market/MarketStockRegistration.h"
 #include "shop/market/MarketStockSynchronizedContainer.h"
+#include "shop/market/SimpleMarketStockItemEditor.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -164,6 +167,8 @@ private slots:
     void noPageWritten();
     void failedPageIsReported();
     void declinedPageSaveOpensNothing();
+    void articleEditorRunsTheFittingEditor_data();
+    void articleEditorRunsTheFittingEditor();
 
 private:
     bool openSite();
@@ -341,6 +346,61 @@ void tst_StockCommand::declinedPageSaveOpensNothing()
     QCOMPARE(script.boxTexts,
              QStringList({QStringLiteral("page have to be saved to perform this operation")}));
     QCOMPARE(script.dialogsOpened, 0);
+}
+
+void tst_StockCommand::articleEditorRunsTheFittingEditor_data()
+{
+    QTest::addColumn<bool>("combinations");
+    QTest::addColumn<QDialogButtonBox::StandardButton>("closing");
+    QTest::addColumn<QString>("stock");
+
+    QTest::newRow("one quantity") << false << QDialogButtonBox::Ok << "7";
+    QTest::newRow("one quantity, cancelled") << false << QDialogButtonBox::Cancel << "2";
+    QTest::newRow("per combination") << true << QDialogButtonBox::Ok << "2/-1/-1=7";
+    QTest::newRow("per combination, cancelled") << true << QDialogButtonBox::Cancel << "0/-1/-1=2";
+}
+
+// The article editor's "Edit Stock" goes through the program's hook: the editor that fits the
+// article opens and an accepted quantity lands in the article itself.
+void tst_StockCommand::articleEditorRunsTheFittingEditor()
+{
+    QFETCH(bool, combinations);
+    QFETCH(QDialogButtonBox::StandardButton, closing);
+    QFETCH(QString, stock);
+    MarketItem item;
+    item.managed_stock = true;
+    item.info_quantity = combinations ? QStringLiteral("0/-1/-1=2") : QStringLiteral("2");
+    MarketItemLanguageData texts;
+    texts.title = QStringLiteral("Shirt");
+    if (combinations) {
+        item.nb_option_0_vals = 3;
+        item.m_option_0_stockable = true;
+        texts.options_0
+            = QStringList{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")};
+    }
+    const QString before = item.info_quantity;
+    QString opened;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *editor = qobject_cast<AbstractMarketStockItemEditor *>(modal);
+        if (!editor)
+            return;
+        opened = QString::fromLatin1(editor->metaObject()->className());
+        if (auto *advanced = qobject_cast<AdvancedMarketStockItemEditor *>(editor))
+            advanced->optionList(0)->setCurrentRow(2);
+        editor->findChild<QSpinBox *>(QStringLiteral("sbStock"))->setValue(7);
+        editor->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+            ->button(closing)
+            ->click();
+    });
+    const bool accepted = closing == QDialogButtonBox::Ok;
+    QCOMPARE(editArticleStock(nullptr, &item, texts), accepted);
+    QCOMPARE(opened, QString::fromLatin1(combinations ? "AdvancedMarketStockItemEditor"
+                                                      : "SimpleMarketStockItemEditor"));
+    if (accepted)
+        QVERIFY2(item.info_quantity.split(QLatin1Char('|')).contains(stock),
+                 qPrintable(item.info_quantity));
+    else
+        QCOMPARE(item.info_quantity, before);
 }
 
 QTEST_MAIN(tst_StockCommand)
