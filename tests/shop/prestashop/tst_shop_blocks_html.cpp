@@ -1,0 +1,373 @@
+#include "GenerationServicesStub.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/PageHTMLGenerationContext.h"
+#include "project/WebProject.h"
+#include "project/shop/PSExposablePropertyGroupList.h"
+#include "shop/prestashop/PrestaShopRegistration.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/PrestaShopPainter.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShopAccount.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShopCart.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShopCurrency.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString shopBase = QStringLiteral("http://example.com/shop");
+
+class PreviewPass : public GenerationServicesStub
+{
+public:
+    bool isPreview() const override { return preview; }
+    bool preview = false;
+};
+
+// One page being written in a language, in a preview pass or a published one.
+struct PageWriting
+{
+    PageWriting(WebProject *project, const QString &language, bool preview)
+        : global(project, &pass)
+        , page(&global, QStringLiteral("shop.wpml"))
+    {
+        pass.site = project;
+        pass.preview = preview;
+        page.setLanguages(language, language);
+        page.setSiteLanguage(language);
+        page.setOutputEnabled(true);
+    }
+    QString write(TlvxDataGeneric &block, int z)
+    {
+        block.writeIntoPage(&page, z);
+        return page.output();
+    }
+
+    PreviewPass pass;
+    GlobalHTMLGenerationContext global;
+    PageHTMLGenerationContext page;
+};
+
+std::unique_ptr<TlvxDataGeneric> newBlock(const QString &className, const QString &unid)
+{
+    std::unique_ptr<TlvxDataGeneric> block(
+        static_cast<TlvxDataGeneric *>(XmlMapping::createInstance(className)));
+    block->setUnid(unid);
+    return block;
+}
+
+// The picture of a placeholder div.
+QImage placeholderImage(const QString &html)
+{
+    static const QRegularExpression data(QStringLiteral("base64,([A-Za-z0-9+/=]+) \\)"));
+    const QRegularExpressionMatch match = data.match(html);
+    return match.hasMatch()
+               ? QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG")
+               : QImage();
+}
+
+} // namespace
+
+class tst_shop_blocks_html : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cartLineOfAFrenchPage();
+    void family_data();
+    void family();
+    void languages_data();
+    void languages();
+    void defaultContextAsksNoLanguage();
+    void productContainer();
+    void productPlaceholderWithoutProducts();
+    void nullContext();
+    void previewBeforeAnyPaint();
+    void noOutputWritesNothing();
+    void storedWithoutBackground();
+    void copiesCompareEqual();
+    void hostileTextsStayText();
+
+private:
+    std::unique_ptr<WebProject> m_project;
+};
+
+void tst_shop_blocks_html::initTestCase()
+{
+    registerPrestaShopHooks();
+    m_project = std::make_unique<WebProject>();
+    QVERIFY(m_project->prestaShopSynchronizer());
+}
+
+void tst_shop_blocks_html::init()
+{
+    m_project->prestaShopSynchronizer()->setBaseUrl(shopBase);
+    PrestaShopPainter::setShopReachable(false);
+    WebProject::setCurrentProject(nullptr);
+}
+
+void tst_shop_blocks_html::cartLineOfAFrenchPage()
+{
+    auto cart = newBlock(QStringLiteral("TlvxDataPrestaShopCart"), QStringLiteral("k2x9"));
+    cart->geometry().setPos(QPoint(12, 34));
+    cart->geometry().setZ(7);
+    PageWriting writing(m_project.get(), QStringLiteral("fr"), false);
+    const QString html = writing.write(*cart, 10042);
+    QVERIFY2(
+        html.contains(QStringLiteral(
+            "<script type=\"text/javascript\">vqJSQuery(\"#vq-presta-ca-k2x9\").data(\"vqurl\", "
+            "\"http://example.com/shop/vq/index.php?service=CaRenderer&amp;lang=fr\");"
+            "</script>")),
+        qPrintable(html));
+    QVERIFY(html.startsWith(QStringLiteral("<div id=\"vq-presta-ca-k2x9\" style=\"")));
+    QVERIFY(html.contains(QStringLiteral(";;z-index:15000;display:none;\"></div>")));
+    // The stacking order the page gives replaces the marker; the positions keep their numbers.
+    QVERIFY(html.contains(QStringLiteral("z-index:10042;")));
+    QVERIFY(html.contains(QStringLiteral("left:12px;")));
+    QVERIFY(!html.contains(QStringLiteral("#_")));
+}
+
+void tst_shop_blocks_html::family_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("aboveThePage");
+    QTest::newRow("account") << "TlvxDataPrestaShopAccount"
+                             << "vq-presta-ac-"
+                             << "vq-presta-err-ac-"
+                             << "AcRenderer" << false;
+    QTest::newRow("cart") << "TlvxDataPrestaShopCart"
+                          << "vq-presta-ca-"
+                          << "vq-presta-err-ca-"
+                          << "CaRenderer" << true;
+    QTest::newRow("currency") << "TlvxDataPrestaShopCurrency"
+                              << "vq-presta-cu-"
+                              << "vq-presta-err-cu-"
+                              << "CuRenderer" << false;
+}
+
+void tst_shop_blocks_html::family()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, container);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, service);
+    QFETCH(bool, aboveThePage);
+    auto block = newBlock(className, QStringLiteral("u1"));
+    QCOMPARE(block->className(), className);
+    QCOMPARE(block->geometry().size(), QSize(100, 30));
+    // Without an editor registered, the block has no module.
+    QVERIFY(!block->createModule());
+
+    PageWriting published(m_project.get(), QStringLiteral("de"), false);
+    const QString html = published.write(*block, 3);
+    QCOMPARE(html.count(QStringLiteral("id=\"") + container + QStringLiteral("u1\"")), 1);
+    QCOMPARE(html.count(QStringLiteral("\"#") + container + QStringLiteral("u1\"")), 1);
+    QVERIFY(html.contains(QStringLiteral("service=%1&amp;lang=de\"").arg(service)));
+    QCOMPARE(html.contains(QStringLiteral("z-index:15000;")), aboveThePage);
+    QVERIFY(html.contains(QStringLiteral("px;;")));
+
+    PageWriting preview(m_project.get(), QStringLiteral("de"), true);
+    const QString picture = preview.write(*block, 3);
+    QVERIFY(picture.startsWith(QStringLiteral("<div id=\"%1u1\" style=\"").arg(placeholder)));
+    QVERIFY(picture.contains(QStringLiteral(";;background-image: url( data:image/png;base64,")));
+    QVERIFY(!picture.contains(QStringLiteral("vqurl")));
+    QCOMPARE(placeholderImage(picture).size(), QSize(100, 30));
+
+    PrestaShopPainter::setShopReachable(true);
+    PageWriting reachable(m_project.get(), QStringLiteral("de"), true);
+    QVERIFY(reachable.write(*block, 3).contains(QStringLiteral("vqurl")));
+}
+
+void tst_shop_blocks_html::languages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("pt") << "pt"
+                        << "br";
+    QTest::newRow("pt-BR") << "pt-BR"
+                           << "pt-BR";
+    QTest::newRow("PT") << "PT"
+                        << "PT";
+    QTest::newRow("none") << ""
+                          << "";
+}
+
+void tst_shop_blocks_html::languages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, asked);
+    auto account = newBlock(QStringLiteral("TlvxDataPrestaShopAccount"), QStringLiteral("a"));
+    TlvxDataPrestaShop product;
+    product.setProducts({QStringLiteral("3")});
+    PageWriting writing(m_project.get(), language, false);
+    QVERIFY(writing.write(*account, 0).contains(QStringLiteral("lang=%1\"").arg(asked)));
+    QVERIFY(writing.write(product, 0).contains(QStringLiteral("lang=%1&amp;").arg(asked)));
+}
+
+void tst_shop_blocks_html::defaultContextAsksNoLanguage()
+{
+    WebProject::setCurrentProject(m_project.get());
+    auto currency = newBlock(QStringLiteral("TlvxDataPrestaShopCurrency"), QStringLiteral("c"));
+    HTMLElementTemplateContext editor;
+    const QString html = currency->componentHtml(&editor);
+    QVERIFY2(html.contains(QStringLiteral("service=CuRenderer&amp;lang=\");")), qPrintable(html));
+}
+
+void tst_shop_blocks_html::productContainer()
+{
+    TlvxDataPrestaShop product;
+    product.setUnid(QStringLiteral("p7"));
+    product.setFilterType(PrestaShopSynchronizer::FilterCategory);
+    product.setCategoryId(5);
+    product.setLayoutProducts(12);
+    product.setLayoutName(QStringLiteral("layout2"));
+    PageWriting writing(m_project.get(), QStringLiteral("fr"), false);
+    const QString html = writing.write(product, 20);
+    const QString address = QStringLiteral(
+        "http://example.com/shop/vq/index.php?service=PrRenderer&amp;lang=fr&amp;filter=category"
+        "&amp;q=5&amp;pn=1&amp;ps=%1&amp;layout=layout2");
+    QCOMPARE(html,
+             QStringLiteral("<div id=\"vq-presta-prp7\" style=\"position:absolute;z-index:20;"
+                            "left:0px;top:0px;width:400px;height:300px;overflow:visible;"
+                            "display:none;\" class=\"vq_contentslider\"><a class=\"vqPorductLink\" "
+                            "style=\"position: absolute;\" href=\"%1\">%1</a><div "
+                            "class=\"vq_wrapper\"><div class=\"vq_slider\"></div></div></div>"
+                            "<script type=\"text/javascript\">vqJSQuery(\"#vq-presta-prp7\")"
+                            ".data(\"vqurl\", \"%2\");</script>")
+                 .arg(address.arg(100), address.arg(12)));
+}
+
+void tst_shop_blocks_html::productPlaceholderWithoutProducts()
+{
+    TlvxDataPrestaShop product;
+    product.setUnid(QStringLiteral("p8"));
+    product.geometry().setSize(QSize(300, 200));
+    PrestaShopPainter::setShopReachable(true);
+    for (const bool preview : {false, true}) {
+        PageWriting writing(m_project.get(), QStringLiteral("fr"), preview);
+        const QString html = writing.write(product, 1);
+        QVERIFY(html.startsWith(QStringLiteral("<div id=\"vq-presta-err-pr-p8\" style=\"")));
+        QVERIFY(!html.contains(QStringLiteral("vqurl")));
+        QCOMPARE(placeholderImage(html).size(), QSize(300, 200));
+    }
+    // A tag list writes its container without a query.
+    product.setFilterType(PrestaShopSynchronizer::FilterTag);
+    PageWriting writing(m_project.get(), QStringLiteral("fr"), false);
+    QVERIFY(writing.write(product, 1).contains(QStringLiteral("filter=tag&amp;q=&amp;")));
+}
+
+void tst_shop_blocks_html::nullContext()
+{
+    TlvxDataPrestaShop product;
+    product.setProducts({QStringLiteral("1")});
+    QCOMPARE(product.componentHtml(nullptr), QString());
+    auto cart = newBlock(QStringLiteral("TlvxDataPrestaShopCart"), QStringLiteral("n"));
+    QCOMPARE(cart->componentHtml(nullptr), QString());
+    cart->writeIntoPage(nullptr, 0);
+}
+
+void tst_shop_blocks_html::previewBeforeAnyPaint()
+{
+    QVERIFY(!PrestaShopPainter::isShopReachable());
+    auto cart = newBlock(QStringLiteral("TlvxDataPrestaShopCart"), QStringLiteral("q"));
+    cart->geometry().setSize(QSize(175, 30));
+    PageWriting writing(m_project.get(), QStringLiteral("fr"), true);
+    const QImage picture = placeholderImage(writing.write(*cart, 1));
+    QCOMPARE(picture.size(), QSize(175, 30));
+    const QColor background
+        = m_project->shopBlockStyleProperties(PSExposablePropertyGroupList::Cart)
+              ->group(QStringLiteral("general"))
+              .property(QStringLiteral("backgroundColor"))
+              .value()
+              .value<QColor>();
+    QVERIFY(background.isValid());
+    QCOMPARE(picture.pixelColor(165, 15), background);
+}
+
+void tst_shop_blocks_html::noOutputWritesNothing()
+{
+    auto account = newBlock(QStringLiteral("TlvxDataPrestaShopAccount"), QStringLiteral("o"));
+    TlvxDataPrestaShop product;
+    product.setProducts({QStringLiteral("1")});
+    PageWriting writing(m_project.get(), QStringLiteral("fr"), false);
+    writing.page.setOutputEnabled(false);
+    account->writeIntoPage(&writing.page, 1);
+    product.writeIntoPage(&writing.page, 1);
+    QCOMPARE(writing.page.output(), QString());
+    QVERIFY(writing.pass.publishedKeys.isEmpty());
+}
+
+void tst_shop_blocks_html::storedWithoutBackground()
+{
+    for (const char *className :
+         {"TlvxDataPrestaShopAccount", "TlvxDataPrestaShopCart", "TlvxDataPrestaShopCurrency"}) {
+        auto block = newBlock(QLatin1String(className), QStringLiteral("s"));
+        block->background().setBorderSize(4);
+        const QString xml = block->toXmlString(QStringLiteral("c"), false);
+        QVERIFY2(!xml.contains(QStringLiteral("background")), qPrintable(xml));
+        for (const char *key : {"<geometry", "<lang_datas", "<unid", "<hidden_langs"})
+            QVERIFY2(xml.contains(QLatin1String(key)), key);
+
+        auto read = newBlock(QLatin1String(className), QStringLiteral("r"));
+        QVERIFY(read->fromXmlString(
+            QStringLiteral("<c><background><border_size val=\"6\"/></background>"
+                           "<unid val=\"r\"/></c>"),
+            "c"));
+        QCOMPARE(read->background().borderSize(), 0);
+    }
+}
+
+void tst_shop_blocks_html::copiesCompareEqual()
+{
+    auto cart = newBlock(QStringLiteral("TlvxDataPrestaShopCart"), QStringLiteral("orig"));
+    cart->geometry().setPos(QPoint(40, 50));
+    cart->setHiddenLanguages({QStringLiteral("fr")});
+    auto copy = newBlock(QStringLiteral("TlvxDataPrestaShopCart"), QStringLiteral("other"));
+    copy->copyFrom(*cart);
+    QVERIFY(*copy == *cart);
+    QCOMPARE(copy->unid(), QStringLiteral("orig"));
+    auto account = newBlock(QStringLiteral("TlvxDataPrestaShopAccount"), QStringLiteral("acc"));
+    account->copy(*cart);
+    QCOMPARE(account->className(), QStringLiteral("TlvxDataPrestaShopAccount"));
+    QCOMPARE(account->geometry().pos(), QPoint(40, 50));
+}
+
+void tst_shop_blocks_html::hostileTextsStayText()
+{
+    m_project->prestaShopSynchronizer()->setBaseUrl(
+        QStringLiteral("http://h.test/x\"><img src=1 onerror=document.title='pwned'>\\</script>"));
+    auto cart = newBlock(QStringLiteral("TlvxDataPrestaShopCart"), QStringLiteral("a\"<b"));
+    TlvxDataPrestaShop product;
+    product.setUnid(QStringLiteral("p\"'q"));
+    product.setProducts({QStringLiteral("1")});
+    PageWriting writing(m_project.get(), QStringLiteral("fr"), false);
+    const QString cartHtml = writing.write(*cart, 1);
+    QVERIFY2(cartHtml.startsWith(QStringLiteral("<div id=\"vq-presta-ca-a__b\"")),
+             qPrintable(cartHtml));
+    QVERIFY(cartHtml.contains(QStringLiteral("vqJSQuery(\"#vq-presta-ca-a__b\")")));
+    QVERIFY(cartHtml.contains(QStringLiteral(
+        "\"http://h.test/x\\u0022>\\x3cimg src=1 onerror=document.title=\\u0027pwned"
+        "\\u0027>\\u005c\\x3c/script>/vq/index.php?service=CaRenderer&amp;lang=fr\"")));
+    const QString productHtml = writing.write(product, 1).mid(cartHtml.size());
+    QVERIFY(productHtml.startsWith(QStringLiteral("<div id=\"vq-presta-prp__q\"")));
+    QVERIFY2(productHtml.contains(QStringLiteral(
+                 "href=\"http://h.test/x&quot;&gt;&lt;img src=1 onerror=document.title=&#39;pwned"
+                 "&#39;&gt;\\&lt;/script&gt;/vq/index.php?service=PrRenderer&amp;lang=fr")),
+             qPrintable(productHtml));
+    for (const QString &html : {cartHtml, productHtml})
+        QVERIFY2(!html.contains(QStringLiteral("<img"))
+                     && !html.contains(QStringLiteral("</script>/")),
+                 qPrintable(html));
+}
+
+QTEST_MAIN(tst_shop_blocks_html)
+#include "tst_shop_blocks_html.moc"
