@@ -1,8 +1,18 @@
+#include "../../generation/GenerationTestSite.h"
 #include "GenerationServicesStub.h"
+#include "HeadlessBrowser.h"
+#include "LoopbackPeer.h"
+#include "SiteProgramFolder.h"
+#include "project/CustomConnexionSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/Identity.h"
+#include "project/MultilanguageSettings.h"
+#include "project/MultilanguageSupport.h"
 #include "project/PageHTMLGenerationContext.h"
+#include "project/ProjectFileResources.h"
 #include "project/WebProject.h"
+#include "project/WebSpace.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
@@ -70,6 +80,25 @@ QImage placeholderImage(const QString &html)
                : QImage();
 }
 
+// Written in place of the page's end: what the visitor's page holds of the shop blocks.
+const char shopProbe[] = R"(<pre id="out"></pre><script type="text/javascript">
+(function () {
+  var lines = [], blocks = document.querySelectorAll('div[id^="vq-presta-"]');
+  lines.push('count=' + blocks.length);
+  for (var i = 0; i < blocks.length; ++i) {
+    lines.push('id' + i + '=' + blocks[i].id);
+    lines.push('url-' + blocks[i].id + '=' + vqJSQuery('#' + blocks[i].id).data('vqurl'));
+  }
+  lines.push('prestaBase=' + prestaBase);
+  lines.push('prestaHost=' + prestaHost);
+  lines.push('images=' + document.getElementsByTagName('img').length);
+  lines.push('title=' + document.title);
+  document.getElementById('out').textContent = lines.join('\n');
+})();
+</script></body>)";
+
+const QString hostileFolder = QStringLiteral("x\"><img src=1 onerror=document.title='pwned'>");
+
 } // namespace
 
 class tst_shop_blocks_html : public QObject
@@ -79,6 +108,7 @@ class tst_shop_blocks_html : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cartLineOfAFrenchPage();
     void family_data();
     void family();
@@ -93,6 +123,7 @@ private slots:
     void storedWithoutBackground();
     void copiesCompareEqual();
     void hostileTextsStayText();
+    void generatedPagesInBrowser();
 
 private:
     std::unique_ptr<WebProject> m_project;
@@ -110,6 +141,11 @@ void tst_shop_blocks_html::init()
     m_project->prestaShopSynchronizer()->setBaseUrl(shopBase);
     PrestaShopPainter::setShopReachable(false);
     WebProject::setCurrentProject(nullptr);
+}
+
+void tst_shop_blocks_html::cleanup()
+{
+    Identity::instance().reset();
 }
 
 void tst_shop_blocks_html::cartLineOfAFrenchPage()
@@ -367,6 +403,113 @@ void tst_shop_blocks_html::hostileTextsStayText()
         QVERIFY2(!html.contains(QStringLiteral("<img"))
                      && !html.contains(QStringLiteral("</script>/")),
                  qPrintable(html));
+}
+
+void tst_shop_blocks_html::generatedPagesInBrowser()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("no headless browser");
+    SiteProgramFolder program;
+    QVERIFY(program.makeCurrent());
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    site.project.staticFiles()->reload();
+    site.project.multilanguageSettings().setLanguages({QStringLiteral("fr"), QStringLiteral("pt")});
+    const QString work = site.workPath();
+    QVERIFY(QDir().mkpath(work));
+    LoopbackPeer server;
+    QVERIFY(server.startHttpServer(work));
+
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    settings.setInternetAdress(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+    WebSpace webSpace;
+    QVERIFY(webSpace.buildFromConnexionSettings(settings));
+    Identity::instance().assign(QStringLiteral("user"), webSpace);
+    site.project.setPrestaShopCurrentInstall(hostileFolder);
+    site.project.updatePrestaShopSynchronizer();
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(server.port()) + hostileFolder;
+    QCOMPARE(site.project.prestaShopSynchronizer()->baseUrl(), base);
+
+    site.project.removeCachedPage(QStringLiteral("0.wpml"));
+    WebPageData home(&site.project, QStringLiteral("0.wpml"));
+    MultilanguageSupport languages;
+    languages.setEnabled(true);
+    home.setMultilanguageSupport(languages);
+    auto *cart = new TlvxDataPrestaShopCart;
+    cart->setUnid(QStringLiteral("a\"<b"));
+    auto *product = new TlvxDataPrestaShop;
+    product->geometry().setPos(QPoint(0, 100));
+    home.components() << cart << new TlvxDataPrestaShopAccount << new TlvxDataPrestaShopCurrency
+                      << product;
+    const QString productUnid = product->unid();
+    QVERIFY(home.save());
+    WebPageData plain(&site.project, QStringLiteral("plain.wpml"));
+    QVERIFY(plain.save());
+    QVERIFY(site.run());
+
+    // Only the page that shows blocks, here also the home page hosting the shop, declares it.
+    QString html;
+    QVERIFY(
+        HeadlessBrowser::writeProbePage(work, QStringLiteral("tlvx_plain.html"), "</body>", &html));
+    QVERIFY(!html.contains(QStringLiteral("prestaBase")));
+    QVERIFY(!html.contains(QStringLiteral("vq/wrapper")));
+
+    const QStringList included{"vqFancyBox/jquery.vqFancyBox.css",
+                               "vqFancyBox/jquery.vqFancyBox.js",
+                               "vq_fancybox/jquery.easing-1.3.pack.js",
+                               "vq-ps-style-customization.js",
+                               "vqIntTools.js",
+                               "vqIntProduct.js",
+                               "vqIntOrac.js",
+                               "vqSlider/vqSlider.css",
+                               "vqSlider/vqSlider.js",
+                               "vqIntLoader.js",
+                               "jquery.mousewheel.js"};
+    const QList<std::pair<QString, QString>> pages{{"index.html", "fr"}, {"index_pt.html", "br"}};
+    for (const auto &[name, language] : pages) {
+        QVERIFY(HeadlessBrowser::writeProbePage(work, name, QString::fromUtf8(shopProbe), &html));
+        qsizetype at = html.indexOf(QStringLiteral("<head>"));
+        for (const QString &file : included) {
+            const qsizetype next = html.indexOf(file + QStringLiteral("?v="), at);
+            QVERIFY2(next > at, qPrintable(name + ": " + file));
+            at = next;
+        }
+        QCOMPARE(html.count(QStringLiteral("var prestaBase")), 1);
+
+        HeadlessBrowser::PageRun run(
+            QStringLiteral("http://127.0.0.1:%1/probe.html").arg(server.port()),
+            program.filePath(QStringLiteral("chromium")));
+        run.start();
+        QVERIFY(run.waitForFinished());
+        QVERIFY2(run.value("count") == QStringLiteral("4"), qPrintable(run.dom()));
+        QCOMPARE(run.value("images"), QStringLiteral("0"));
+        QVERIFY(run.value("title") != QStringLiteral("pwned"));
+        QCOMPARE(run.value("prestaBase"), base);
+        QCOMPARE(run.value("prestaHost"), QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        // Reading the page renews the cart's odd unid; each id is one the page can select.
+        static const QRegularExpression safeId(QStringLiteral("^vq-presta-[a-z-]+[A-Za-z0-9_-]+$"));
+        const QMap<QString, QString> services{{"vq-presta-ca-", "CaRenderer"},
+                                              {"vq-presta-ac-", "AcRenderer"},
+                                              {"vq-presta-cu-", "CuRenderer"}};
+        QStringList found;
+        for (int i = 0; i < 4; ++i) {
+            const QString id = run.value(QStringLiteral("id%1").arg(i));
+            QVERIFY2(safeId.match(id).hasMatch(), qPrintable(id));
+            const QString prefix = id.left(13);
+            found << prefix;
+            if (services.contains(prefix))
+                QCOMPARE(run.value("url-" + id),
+                         base
+                             + QStringLiteral("/vq/index.php?service=%1&amp;lang=%2")
+                                   .arg(services.value(prefix), language));
+        }
+        QCOMPARE(found.count(QStringLiteral("vq-presta-ca-")), 1);
+        QCOMPARE(found.count(QStringLiteral("vq-presta-ac-")), 1);
+        QCOMPARE(found.count(QStringLiteral("vq-presta-cu-")), 1);
+        // A list without products shows its picture, in the published site too.
+        QCOMPARE(run.value("url-vq-presta-err-pr-" + productUnid), QStringLiteral("undefined"));
+    }
 }
 
 QTEST_MAIN(tst_shop_blocks_html)
