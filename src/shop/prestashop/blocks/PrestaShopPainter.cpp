@@ -3,14 +3,18 @@
 #include "project/WebProject.h"
 #include "project/shop/PSExposableProperty.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
+#include "project/shop/PSExposablePropertyList.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
 #include <QMovie>
+#include <QMutex>
 #include <QPainter>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <iterator>
 
 static void initPrestaShopRendering()
@@ -37,6 +41,7 @@ const QString rightHandle = QStringLiteral(":/prestashop/rendering/sizehint/hand
 const QColor frameColor(0xb1, 0xb3, 0xb4);
 const QColor barColor(0xea, 0xea, 0xea);
 constexpr int rowPitch = 151;
+constexpr qsizetype maximumCachedPictures = 256;
 constexpr double barFractions[] = {0.92, 0.987, 0.903, 0.975, 0.819};
 
 void ensureRenderingResources()
@@ -71,6 +76,17 @@ QMovie *sharedLoadingMovie()
         movie->start();
     }
     return movie;
+}
+
+bool isOpaque(const QImage &image)
+{
+    const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *line = alpha.constScanLine(y);
+        if (std::any_of(line, line + alpha.width(), [](uchar value) { return value != 255; }))
+            return false;
+    }
+    return true;
 }
 
 bool onGuiThread()
@@ -124,10 +140,54 @@ QImage PrestaShopPainter::renderImage(const QRect &rect, int kind, QObject *proj
 
 QString PrestaShopPainter::pictureUrl(const QRect &rect, int kind, QObject *project)
 {
-    const QImage image = renderImage(rect, kind, project);
+    // A page pass asks for the same few pictures again and again: one per kind, size and style.
+    // Drawn under the lock, so that pages written at once do not draw the same picture each.
+    static QMutex cacheMutex;
+    static QHash<QString, QString> cache;
+    const QString key = pictureKey(rect.size(), kind, project);
+    const QMutexLocker locker(&cacheMutex);
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return found.value();
+    const QString url = encodedPicture(renderImage(rect, kind, project));
+    if (cache.size() >= maximumCachedPictures)
+        cache.clear();
+    cache.insert(key, url);
+    return url;
+}
+
+QString PrestaShopPainter::pictureKey(const QSize &size, int kind, QObject *project)
+{
+    const WebProject *site
+        = qobject_cast<WebProject *>(project ? project : WebProject::openedProject());
+    const int styleKind = kind == AccountBlock    ? PSExposablePropertyGroupList::Account
+                          : kind == CartBlock     ? PSExposablePropertyGroupList::Cart
+                          : kind == CurrencyBlock ? PSExposablePropertyGroupList::Currency
+                                                  : -1;
+    const PSExposablePropertyGroupList *styles
+        = site && styleKind >= 0 ? site->shopBlockStyleProperties(styleKind) : nullptr;
+    QString key = QStringLiteral("%1 %2x%3 %4")
+                      .arg(kind)
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(quintptr(site));
+    if (styles) {
+        const PSExposablePropertyList properties
+            = styles->group(QStringLiteral("general")).properties();
+        for (const PSExposableProperty &property : properties)
+            key += QLatin1Char('\n') + property.name() + QLatin1Char('=')
+                   + property.value().toString();
+    }
+    return key;
+}
+
+QString PrestaShopPainter::encodedPicture(const QImage &image)
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png", 70);
+    // A picture without a transparent pixel is written without alpha: smaller, and faster.
+    (isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image)
+        .save(&buffer, "png", 70);
     buffer.close();
     return QStringLiteral("url( data:image/png;base64,%1 )")
         .arg(QString::fromUtf8(buffer.data().toBase64()));

@@ -42,7 +42,8 @@ public:
                       Qt::Alignment alignment, QObject *project = nullptr);
     // The picture on a transparent image of rect's size.
     static QImage renderImage(const QRect &rect, int kind, QObject *project);
-    // The picture as a CSS value holding a PNG data address.
+    // The picture as a CSS value holding a PNG data address; a picture of the same kind, size,
+    // project and style values is drawn once.
     static QString pictureUrl(const QRect &rect, int kind, QObject *project);
 
     // Written by the editor's blocks on the GUI thread, read by the page writers on the
@@ -56,6 +57,10 @@ public:
 private:
     PrestaShopPainter(QPainter *painter, const QRect &rect, int kind, const QString &text,
                       Qt::Alignment alignment, QObject *project);
+
+    // What a picture depends on: the kind, the size, the project and its style values.
+    static QString pictureKey(const QSize &size, int kind, QObject *project);
+    static QString encodedPicture(const QImage &image);
 
     void draw();
     void drawProductBlock();
