@@ -6,10 +6,8 @@
 //
 //     bench_shop_placeholders <generation fixture site>
 
+#include "../common/TimedGeneration.h"
 #include "core/util/FileSystemUtil.h"
-#include "generation/ProjectGeneration.h"
-#include "generation/PublisherInformations.h"
-#include "generation/WebSiteSynchronizationStatus.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/MultilanguageSettings.h"
 #include "project/MultilanguageSupport.h"
@@ -25,7 +23,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -81,18 +78,7 @@ QString writePages(WebProject *project)
 qint64 timedPreview(WebProject *project, const QString &work)
 {
     QDir().mkpath(work);
-    WebSiteSynchronizationStatus state;
-    PublisherInformations publication;
-    publication.preview = true;
-    publication.workPath = work;
-    publication.project = project;
-    QElapsedTimer timer;
-    timer.start();
-    ProjectGeneration pass(nullptr, &publication, &state);
-    pass.startGeneration();
-    const bool done = pass.buildWebSite();
-    const qint64 elapsed = timer.elapsed();
-    return done && pass.failedFiles().isEmpty() ? elapsed : -1;
+    return timedGeneration(project, work, true);
 }
 
 int countIn(const QString &folder, const QString &text)
