@@ -18,5 +18,15 @@ struct PrestaShopHooks
     // The site is closing and still counts as open: the synchroniser writes its disk cache.
     std::function<void(PrestaShopSynchronizer *synchronizer)> closing;
 
+    // What a generated page declares of the shop: the file name of the page that hosts the
+    // shop, and the shop's base address.
+    struct PageHead
+    {
+        QString shopPage;
+        QString base;
+    };
+    // Asked on the generation thread for every page written; unset, pages declare no shop.
+    std::function<PageHead(WebProject *project)> pageHead;
+
     static PrestaShopHooks &instance();
 };

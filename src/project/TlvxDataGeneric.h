@@ -51,6 +51,8 @@ public:
     // True for an id of the form this program makes: digits and lower-case letters.
     static bool isValidUnid(const QString &unid);
     void newUnid();
+    // Taken as it is: only reading renews an id of another form, so writers still check it.
+    void setUnid(const QString &unid) { m_unid = unid; }
     QString htmlElementId() const { return QStringLiteral("vq-id-") + m_unid; }
     QStringList hiddenLanguages() const { return m_hiddenLangs; }
     void setHiddenLanguages(const QStringList &codes) { m_hiddenLangs = codes; }

@@ -10,6 +10,7 @@
 #include "project/LanguageDependantDataPage.h"
 #include "project/MapServiceAddresses.h"
 #include "project/PageHTMLGenerationContext.h"
+#include "project/PrestaShopHooks.h"
 #include "project/ProjectFileResources.h"
 #include "project/SearchIndexContainer.h"
 #include "project/SynchronizedContainer.h"
@@ -129,6 +130,43 @@ QString analyticsBlock(const QString &code)
                           "</script>\n"
                           "<!-- GOOGLE ANALYTICS (end) -->\n")
         .arg(code);
+}
+
+// The shop's declarations of a page that shows shop blocks, or of the page that hosts the shop
+// of a site that has one: its base and host go into the page as script variables, its scripts
+// and style sheets into the returned head text.
+QString shopHeadDeclaration(PageHTMLGenerationContext *ctx, WebProject *site,
+                            const QString &pageName)
+{
+    const auto &pageHead = PrestaShopHooks::instance().pageHead;
+    if (!pageHead)
+        return QString();
+    const PrestaShopHooks::PageHead shop = pageHead(site);
+    const bool shopPage = ctx->hasModule(QStringLiteral("PRESTASHOP"))
+                          || (site->hasPrestaShopInstall() && pageName == shop.shopPage);
+    if (!shopPage)
+        return QString();
+
+    QString host = shop.base;
+    host.remove(QStringLiteral("http://")).remove(QStringLiteral("https://"));
+    const qsizetype slash = host.indexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        host.truncate(slash);
+    ctx->append(QStringLiteral("<script type=\"text/javascript\">\nvar prestaBase = '")
+                + scriptText(shop.base) + QStringLiteral("';\nvar prestaHost = '")
+                + scriptText(host) + QStringLiteral("';\n</script>\n"));
+
+    const QString wrapper = shop.base + QStringLiteral("/vq/wrapper/");
+    QString head = HtmlUtil::versionedIncludeTag(
+                       wrapper + QStringLiteral("vqFancyBox/jquery.vqFancyBox.css"))
+                   + HtmlUtil::versionedIncludeTag(
+                       wrapper + QStringLiteral("vqFancyBox/jquery.vqFancyBox.js"))
+                   + includeTag(ctx, QStringLiteral("vq_fancybox/jquery.easing-1.3.pack.js"))
+                   + HtmlUtil::versionedIncludeTag(QStringLiteral("vq-ps-style-customization.js"));
+    for (const char *file : {"vqIntTools.js", "vqIntProduct.js", "vqIntOrac.js",
+                             "vqSlider/vqSlider.css", "vqSlider/vqSlider.js", "vqIntLoader.js"})
+        head += HtmlUtil::versionedIncludeTag(wrapper + QLatin1String(file));
+    return head;
 }
 
 } // namespace
@@ -626,7 +664,7 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         {video4, "video.js"},
         {true, "jquery.mousewheel.js"},
     };
-    QString head;
+    QString head = shopHeadDeclaration(ctx, site, m_fileName);
     for (const auto &[required, file] : moduleFiles) {
         if (required)
             head += includeTag(ctx, QLatin1String(file));

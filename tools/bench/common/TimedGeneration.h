@@ -9,8 +9,8 @@
 #include <QFile>
 
 // One pass over the site into the work folder with the state the folder holds, which is then
-// saved, as a publication does it; the time in ms, or -1 when a file failed.
-inline qint64 timedGeneration(WebProject *project, const QString &work)
+// saved, as a publication does it (or a local preview); the time in ms, or -1 when a file failed.
+inline qint64 timedGeneration(WebProject *project, const QString &work, bool preview = false)
 {
     const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
     WebSiteSynchronizationStatus state;
@@ -20,6 +20,7 @@ inline qint64 timedGeneration(WebProject *project, const QString &work)
     stored.close();
     state.setIdModificationProject(project->idModification());
     PublisherInformations publication;
+    publication.preview = preview;
     publication.workPath = work;
     publication.project = project;
 

@@ -1,7 +1,11 @@
 #include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
 
+#include "project/HTMLElementTemplateContext.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/PrestaShopBlockHtml.h"
+#include "shop/prestashop/blocks/PrestaShopPainter.h"
 
 #include <QRegularExpression>
 
@@ -78,4 +82,38 @@ QString TlvxDataPrestaShop::rendererUrl(const QString &language, WebProject *pro
     return synchronizer->productRendererUrl(language,
                                             PrestaShopSynchronizer::ProductFilter(m_filterType),
                                             query, 1, m_layoutProducts, m_layoutName, siteForm);
+}
+
+QString TlvxDataPrestaShop::componentHtml(HTMLElementTemplateContext *ctx)
+{
+    if (!ctx)
+        return QString();
+    const bool placeholder
+        = (ctx->isPreview() && !PrestaShopPainter::isShopReachable())
+          || (m_filterType == PrestaShopSynchronizer::FilterList && m_products.isEmpty());
+    if (placeholder)
+        return PrestaShopBlockHtml::placeholder(*this, ctx, QStringLiteral("vq-presta-err-pr-"),
+                                                PrestaShopPainter::ProductBlock);
+
+    const QString url
+        = rendererUrl(PrestaShopBlockHtml::rendererLanguage(ctx), ctx->project(), true);
+    // The link lists the whole selection on one page.
+    static const QRegularExpression pageSize(QStringLiteral("ps=[0-9]+"));
+    const QString link
+        = PrestaShopBlockHtml::attributeText(url).replace(pageSize, QStringLiteral("ps=100"));
+    return QStringLiteral("<div id=\"%1\" style=\"%2overflow:visible;display:none;\" "
+                          "class=\"vq_contentslider\"><a class=\"vqPorductLink\" "
+                          "style=\"position: absolute;\" href=\"%4\">%4</a><div "
+                          "class=\"vq_wrapper\"><div class=\"vq_slider\"></div></div></div>"
+                          "<script type=\"text/javascript\">vqJSQuery(\"#%1\").data(\"vqurl\", "
+                          "\"%3\");</script>")
+        .arg(QStringLiteral("vq-presta-pr") + PrestaShopBlockHtml::safeUnid(unid()),
+             positionSizeStyle(ctx, geometry().z()),
+             PrestaShopBlockHtml::scriptString(PrestaShopBlockHtml::markupAddress(url)), link);
+}
+
+void TlvxDataPrestaShop::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
+{
+    if (ctx && ctx->isOutputEnabled())
+        appendComponentHtml(ctx, z);
 }

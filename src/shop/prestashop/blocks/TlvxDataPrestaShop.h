@@ -22,6 +22,11 @@ public:
     // The block follows the site-wide look: the look's settings script is written again.
     void refreshData() override;
     bool hasBackground() const override { return true; }
+    // The hidden container that the site's shop script fills, or the painter's picture in a
+    // preview made while the store was unreachable and for a product list without products.
+    QString componentHtml(HTMLElementTemplateContext *ctx) override;
+    // Appends the block to a page that collects output; the block publishes no picture.
+    void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
 
     // The address of the store's product renderer for this block: the site's form with
     // siteForm, else the editor's. Only plain decimal product ids are passed.
