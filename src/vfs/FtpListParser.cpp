@@ -15,13 +15,15 @@ qint64 listNow()
     return clock ? clock() : QDateTime::currentSecsSinceEpoch();
 }
 
-// Numeric fields are read without checking their characters, as listings are free-form.
+// Numeric fields are read without checking their characters, as listings are free-form. The
+// server chooses how long a field is: the sum runs unsigned, so an oversized one wraps instead of
+// overflowing.
 qint64 readNumber(const char *text, int length)
 {
-    qint64 value = 0;
+    quint64 value = 0;
     for (int i = 0; i < length; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
+        value = value * 10 + quint64(qint64(text[i] - '0'));
+    return qint64(value);
 }
 
 int parseEplf(FtpListEntry &entry, const char *line, int length)

@@ -15,6 +15,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <memory>
+
 class tst_WebPageData : public QObject
 {
     Q_OBJECT
@@ -99,8 +101,8 @@ void tst_WebPageData::pageNames()
     QCOMPARE(m_project->pageNames(WebProject::Templates), QStringList({"base.wtml"}));
     QCOMPARE(m_project->pageNames(WebProject::Pages).size(), 5);
     QVERIFY(!QFile::exists(pagesPath() + "broken.wpml"));
-    QVERIFY(m_project->page("UPPER.WPML", false) != nullptr);
-    delete m_project->page("UPPER.WPML", false);
+    const std::unique_ptr<WebPageData> upper(m_project->page("UPPER.WPML", false));
+    QVERIFY(upper);
 
     WebProject empty;
     empty.projectContext().setProjectPath(m_dir->path() + "/none/");

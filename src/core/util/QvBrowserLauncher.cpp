@@ -47,7 +47,10 @@ bool QvBrowserLauncher::openUrl(const QString &address, const QString &browserPa
     stop();
     m_programPath = program;
 
-    auto *process = new QProcess(QApplication::activeWindow());
+    // Owned by the active window, or by the application when none is active, so that a launcher
+    // that goes away at once leaves the browser running and the process object is still freed.
+    QObject *owner = QApplication::activeWindow();
+    auto *process = new QProcess(owner ? owner : QCoreApplication::instance());
     m_process = process;
     // Nothing reads what the browser prints: keep it from piling up in memory.
     process->setStandardOutputFile(QProcess::nullDevice());
