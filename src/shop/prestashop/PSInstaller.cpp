@@ -88,6 +88,16 @@ QPair<QString, QString> sessionPair(const QVariant &value)
     return {list.value(0), list.value(1)};
 }
 
+bool settingFlag(const MapStringString &settings, const char *key)
+{
+    return settings.value(QLatin1String(key)).toInt() == 1;
+}
+
+QString setting(const MapStringString &settings, const char *key)
+{
+    return settings.value(QLatin1String(key));
+}
+
 } // namespace
 
 PSInstaller::PSInstaller(QObject *parent)
@@ -148,17 +158,17 @@ QByteArray PSInstaller::archiveFileContent(const QString &url, const QString &sh
 
 bool PSInstaller::flag(const char *key) const
 {
-    return value(key).toInt() == 1;
+    return settingFlag(m_settings, key);
 }
 
 QString PSInstaller::value(const char *key) const
 {
-    return m_settings.value(QLatin1String(key));
+    return setting(m_settings, key);
 }
 
-QString PSInstaller::synchroLogFilePath(const QString &version) const
+QString PSInstaller::synchroLogFilePath(const MapStringString &settings, const QString &version)
 {
-    QString folder = value("_CacheFilePath");
+    QString folder = setting(settings, "_CacheFilePath");
     if (folder.isEmpty())
         return QString();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -167,27 +177,27 @@ QString PSInstaller::synchroLogFilePath(const QString &version) const
     return folder + QStringLiteral("ps-install-synchro-%1.log").arg(version);
 }
 
-RemoteTaskQueue PSInstaller::baseQueue() const
+RemoteTaskQueue PSInstaller::baseQueue(const MapStringString &settings)
 {
     RemoteTaskQueue queue;
-    queue.setPermissionsMode(value("permissions_mode").toInt());
+    queue.setPermissionsMode(setting(settings, "permissions_mode").toInt());
     queue.setLocalBaseFolder(PrestashopResources::installerPath());
-    queue.setVfsSettings(vfsSettings(m_settings));
+    queue.setVfsSettings(vfsSettings(settings));
     return queue;
 }
 
 // Relative to the connection's folder, which the executor puts in front once.
-QString PSInstaller::scriptsTarget(const QString &name) const
+QString PSInstaller::scriptsTarget(const MapStringString &settings, const QString &name)
 {
-    return value("_AutotestsDirectoryName") + QLatin1Char('/') + name;
+    return setting(settings, "_AutotestsDirectoryName") + QLatin1Char('/') + name;
 }
 
-RemoteTaskQueue PSInstaller::autotestsQueue() const
+RemoteTaskQueue PSInstaller::autotestsQueue(const MapStringString &settings)
 {
-    RemoteTaskQueue queue = baseQueue();
+    RemoteTaskQueue queue = baseQueue(settings);
     QList<RemoteTask> tasks;
     RemoteTask clear(RemoteTask::Remove);
-    clear.setTarget(value("_AutotestsDirectoryName") + QLatin1Char('/'));
+    clear.setTarget(setting(settings, "_AutotestsDirectoryName") + QLatin1Char('/'));
     tasks.append(clear);
     const QString root = PrestashopResources::installerPath();
     for (const QFileInfo &info : FileSystemUtil::fileList(root)) {
@@ -198,26 +208,28 @@ RemoteTaskQueue PSInstaller::autotestsQueue() const
             && info.fileName().compare(QLatin1String("zip-test.zip"), Qt::CaseInsensitive) != 0)
             continue;
         const QString path = info.absoluteFilePath();
-        tasks.append(
-            uploadFileTask(path, value("_AutotestsDirectoryName") + path.mid(root.size())));
+        tasks.append(uploadFileTask(path, setting(settings, "_AutotestsDirectoryName")
+                                              + path.mid(root.size())));
     }
-    tasks.append(uploadDataTask(tokenFileContent(value("token")), scriptsTarget(tokenFileName())));
+    tasks.append(uploadDataTask(tokenFileContent(setting(settings, "token")),
+                                scriptsTarget(settings, tokenFileName())));
     queue.setTasks(tasks);
     return queue;
 }
 
-RemoteTaskQueue PSInstaller::installerQueue() const
+RemoteTaskQueue PSInstaller::installerQueue(const MapStringString &settings)
 {
-    const bool updating = flag("updating_api");
-    const bool uninstalling = flag("is_uninstalling");
-    const bool forceLocal = flag("force_local_unzip");
-    const bool canUnzip = flag("_HostingCanUnzip");
-    const bool canDownload = flag("_HostingCanDownload");
+    const bool updating = settingFlag(settings, "updating_api");
+    const bool uninstalling = settingFlag(settings, "is_uninstalling");
+    const bool forceLocal = settingFlag(settings, "force_local_unzip");
+    const bool canUnzip = settingFlag(settings, "_HostingCanUnzip");
+    const bool canDownload = settingFlag(settings, "_HostingCanDownload");
     const bool install = !updating && !uninstalling;
-    const QString apiVersion = value("_CurrentInstallableApiVersion");
+    const QString apiVersion = setting(settings, "_CurrentInstallableApiVersion");
 
-    RemoteTaskQueue queue = baseQueue();
-    queue.setResumeFilePath(synchroLogFilePath(value("_CurrentInstallableVersion")));
+    RemoteTaskQueue queue = baseQueue(settings);
+    queue.setResumeFilePath(
+        synchroLogFilePath(settings, setting(settings, "_CurrentInstallableVersion")));
     QList<RemoteTask> tasks;
     if (install && !forceLocal && canUnzip && !canDownload) {
         const QFileInfo archive = PrestashopResources::localPrestaShopArchive(
@@ -226,7 +238,8 @@ RemoteTaskQueue PSInstaller::installerQueue() const
             qWarning("%s: New-Marketwell archive not found.", Q_FUNC_INFO);
             return queue;
         }
-        tasks.append(uploadFileTask(archive.absoluteFilePath(), scriptsTarget(archive.fileName())));
+        tasks.append(uploadFileTask(archive.absoluteFilePath(),
+                                    scriptsTarget(settings, archive.fileName())));
     }
     if (!forceLocal && canUnzip && (install || updating)) {
         const QFileInfo archive = PrestashopResources::apiArchive(apiVersion, updating);
@@ -234,7 +247,8 @@ RemoteTaskQueue PSInstaller::installerQueue() const
             qWarning("%s: Interface archive not found.", Q_FUNC_INFO);
             return queue;
         }
-        tasks.append(uploadFileTask(archive.absoluteFilePath(), scriptsTarget(archive.fileName())));
+        tasks.append(uploadFileTask(archive.absoluteFilePath(),
+                                    scriptsTarget(settings, archive.fileName())));
     }
 
     const auto appendTree = [&tasks](const QString &folder, const QString &target) {
@@ -249,17 +263,19 @@ RemoteTaskQueue PSInstaller::installerQueue() const
             || !appendTree(PrestashopResources::localApiFolder(), target))
             return RemoteTaskQueue();
     } else if (updating && (forceLocal || !canUnzip)) {
-        if (!appendTree(PrestashopResources::localApiFolder(), value("_CurrentInstallFolder")))
+        if (!appendTree(PrestashopResources::localApiFolder(),
+                        setting(settings, "_CurrentInstallFolder")))
             return RemoteTaskQueue();
     }
 
-    tasks.append(uploadDataTask(tokenFileContent(value("token")), scriptsTarget(tokenFileName())));
+    tasks.append(uploadDataTask(tokenFileContent(setting(settings, "token")),
+                                scriptsTarget(settings, tokenFileName())));
     if (install && !forceLocal && canUnzip && canDownload) {
         const QString version = PrestashopResources::installableVersion();
         tasks.append(uploadDataTask(
             archiveFileContent(PrestashopResources::prestaShopDownloadUrl(version).toString(),
                                ShopArchiveManifest::entry(version).sha256),
-            scriptsTarget(archiveFileName())));
+            scriptsTarget(settings, archiveFileName())));
     }
     if (install && !forceLocal) {
         RemoteTask folder(RemoteTask::MakeDirectory | RemoteTask::CreateParentFolder);
@@ -402,10 +418,10 @@ void PSInstaller::removeAuthorisationFiles()
 {
     if (!m_vfs || !m_vfs->isConnected())
         return;
-    const RemoteTaskQueue queue = baseQueue();
+    const RemoteTaskQueue queue = baseQueue(m_settings);
     for (const QString &name : {tokenFileName(), archiveFileName()}) {
         RemoteTask task(RemoteTask::Remove);
-        task.setTarget(scriptsTarget(name));
+        task.setTarget(scriptsTarget(m_settings, name));
         const QString path = queue.remotePath(task, QString());
         if (m_vfs->resourceExists(path) && !m_vfs->removeResource(path))
             qWarning("%s: Can't remove %s", Q_FUNC_INFO, qPrintable(path));
@@ -440,13 +456,13 @@ bool PSInstaller::uploadQueue(const RemoteTaskQueue &queue, const QString &text)
 bool PSInstaller::uploadAutotests()
 {
     qDebug("%s", Q_FUNC_INFO);
-    return uploadQueue(autotestsQueue(), tr("Uploading autotests..."));
+    return uploadQueue(autotestsQueue(m_settings), tr("Uploading autotests..."));
 }
 
 bool PSInstaller::uploadInstaller()
 {
     qDebug("%s", Q_FUNC_INFO);
-    return uploadQueue(installerQueue(), tr("Uploading installer..."));
+    return uploadQueue(installerQueue(m_settings), tr("Uploading installer..."));
 }
 
 bool PSInstaller::executeAutotests()

@@ -36,8 +36,9 @@ public:
     // digest.
     static QByteArray archiveFileContent(const QString &url, const QString &sha256);
 
-    RemoteTaskQueue autotestsQueue() const;
-    RemoteTaskQueue installerQueue() const;
+    // The upload lists of a job's parameters: the scripts, then what the job's mode needs.
+    static RemoteTaskQueue autotestsQueue(const MapStringString &settings);
+    static RemoteTaskQueue installerQueue(const MapStringString &settings);
 
 signals:
     void requestWebInstaller(const QString &url, const QList<QNetworkCookie> &cookies);
@@ -52,9 +53,9 @@ private:
     bool runJob(QVariantMap &result, bool *removed);
     bool flag(const char *key) const;
     QString value(const char *key) const;
-    QString synchroLogFilePath(const QString &version) const;
-    RemoteTaskQueue baseQueue() const;
-    QString scriptsTarget(const QString &name) const;
+    static QString synchroLogFilePath(const MapStringString &settings, const QString &version);
+    static RemoteTaskQueue baseQueue(const MapStringString &settings);
+    static QString scriptsTarget(const MapStringString &settings, const QString &name);
     bool waitForWebInstaller(const QString &url, const QList<QNetworkCookie> &cookies);
     // True to go on; emits "Aborted by user." once an abort was requested.
     bool notAborted();
