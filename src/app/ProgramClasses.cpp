@@ -23,11 +23,13 @@
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "pages/PageDialogsInstallation.h"
 #include "project/ProjectXmlClasses.h"
+#include "publishing/checkup/ConnectionTestDialog.h"
 #include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "shop/market/MarketStockRegistration.h"
 #include "shop/market/UIMarketOptions.h"
+#include "shop/prestashop/PSInstallerWidget.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
@@ -66,5 +68,11 @@ void registerProgramClasses()
     InspectorMarketPlace_general::setOptionsDialog([](QWidget *parent) {
         UIMarketOptions dialog(parent);
         return dialog.exec() == QDialog::Accepted;
+    });
+    PSInstallerWidget::setConnectionTest([](QWidget *parent, CustomConnexionSettings *settings) {
+        ConnectionTestDialog dialog(parent, settings, true, true);
+        dialog.setWindowTitle(
+            QCoreApplication::translate("PSInstallerWidget", "Test connection settings..."));
+        return dialog.exec();
     });
 }
