@@ -1,6 +1,5 @@
 #include "FtpPeer.h"
-#include "LoopbackPeer.h"
-#include "PhpTool.h"
+#include "InstallerJobSite.h"
 #include "SettingsSandbox.h"
 #include "TestFiles.h"
 
@@ -26,80 +25,6 @@
 namespace {
 
 const QString shopVersion = QStringLiteral("1.5.2.0");
-
-// A web space served over HTTP by PHP's server, whose router stands in for the installer scripts,
-// and over FTP; beside it the program's data folder and the state of the stand-in.
-class InstallerJobSite
-{
-public:
-    bool start()
-    {
-        const QString php = PhpTool::program();
-        if (php.isEmpty() || !m_folder.isValid() || !QDir().mkpath(root())
-            || !QDir().mkpath(state()) || !QDir().mkpath(data()))
-            return false;
-        qputenv("SHOP_INSTALLER_STATE", QFile::encodeName(state()));
-        qputenv("PHP_CLI_SERVER_WORKERS", "4");
-        return m_http.start(php,
-                            {QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"),
-                             QStringLiteral("-t"), root(),
-                             QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-installer/router.php")},
-                            QRegularExpression(QStringLiteral("Development Server \\(http://"
-                                                              "127\\.0\\.0\\.1:(\\d+)\\) started")),
-                            root())
-               && m_ftp.start();
-    }
-
-    QString root() const { return m_folder.filePath(QStringLiteral("root")); }
-    QString state() const { return m_folder.filePath(QStringLiteral("state")); }
-    QString data() const { return m_folder.filePath(QStringLiteral("data")) + QLatin1Char('/'); }
-    QString rootUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_http.port()); }
-
-    void reply(const QString &service, const QJsonObject &reply)
-    {
-        TestFiles::writeFile(state() + QStringLiteral("/reply-") + service
-                                 + QStringLiteral(".json"),
-                             QJsonDocument(reply).toJson());
-    }
-    QStringList services() const
-    {
-        QStringList result;
-        const QByteArray log = TestFiles::readFile(state() + QStringLiteral("/requests.log"));
-        for (const QByteArray &line : log.split('\n')) {
-            if (!line.trimmed().isEmpty())
-                result.append(QJsonDocument::fromJson(line)
-                                  .object()
-                                  .value(QStringLiteral("post"))
-                                  .toObject()
-                                  .value(QStringLiteral("service"))
-                                  .toString());
-        }
-        return result;
-    }
-
-    MapStringString parameters(int mode) const
-    {
-        MapStringString map = PSBaseBlockingThread::defaultParameters();
-        map.insert(QStringLiteral("_WebSpaceRootUrl"), rootUrl());
-        map.insert(QStringLiteral("_CacheFilePath"), m_folder.filePath(QStringLiteral("cache")));
-        map.insert(QStringLiteral("protocol"), QStringLiteral("0"));
-        map.insert(QStringLiteral("hostname"), QStringLiteral("127.0.0.1"));
-        map.insert(QStringLiteral("port"), QString::number(m_ftp.port()));
-        map.insert(QStringLiteral("username"), FtpPeer::defaultUser());
-        map.insert(QStringLiteral("password"), FtpPeer::defaultPassword());
-        map.insert(QStringLiteral("is_installing"), QString::number(mode & 1));
-        map.insert(QStringLiteral("is_uninstalling"), QString::number((mode >> 1) & 1));
-        map.insert(QStringLiteral("updating_api"), QString::number((mode >> 2) & 1));
-        return map;
-    }
-
-private:
-    QTemporaryDir m_folder;
-    LoopbackPeer m_http;
-    FtpPeer m_ftp{m_folder.filePath(QStringLiteral("root")),
-                  m_folder.filePath(QStringLiteral("ftp.log")), FtpPeer::defaultUser(),
-                  FtpPeer::defaultPassword()};
-};
 
 // A zip of the folder's content made by Python's zipfile, entries relative to the folder.
 bool packZip(const QString &folder, const QString &archive)
