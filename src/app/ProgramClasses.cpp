@@ -25,6 +25,7 @@
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "pages/PageDialogsInstallation.h"
 #include "project/ProjectXmlClasses.h"
+#include "publishing/checkup/ConnectionTestDialog.h"
 #include "resources/ResourceChoosers.h"
 #include "resources/ResourceKeyTrees.h"
 #include "resources/ResourcesManagerDialog.h"
@@ -32,6 +33,7 @@
 #include "shop/market/MarketStockItem.h"
 #include "shop/market/MarketStockRegistration.h"
 #include "shop/market/UIMarketOptions.h"
+#include "shop/prestashop/PSInstallerWidget.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
@@ -87,4 +89,10 @@ void registerProgramClasses()
             window->editMarketStock();
     });
     MarketItemEditDlg::setStockEditor(&editArticleStock);
+    PSInstallerWidget::setConnectionTest([](QWidget *parent, CustomConnexionSettings *settings) {
+        ConnectionTestDialog dialog(parent, settings, true, true);
+        dialog.setWindowTitle(
+            QCoreApplication::translate("PSInstallerWidget", "Test connection settings..."));
+        return dialog.exec();
+    });
 }

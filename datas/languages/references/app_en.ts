@@ -355,6 +355,25 @@
     </message>
 </context>
 <context>
+    <name>PSInstallerWidget</name>
+    <message>
+        <source>force local unzip prestashop tooltip</source>
+        <translation>Upload the shop already unzipped by this computer, for servers that cannot unzip archives</translation>
+    </message>
+    <message>
+        <source>install options information</source>
+        <translation>Installation options</translation>
+    </message>
+    <message>
+        <source>install options informations</source>
+        <translation>Choose the permissions given to the shop&apos;s folders and files on your server, and whether the shop is unzipped on this computer before it is uploaded.</translation>
+    </message>
+    <message>
+        <source>install options title</source>
+        <translation>Installation options</translation>
+    </message>
+</context>
+<context>
     <name>TypePayment_Pagseguro_Dialog</name>
     <message>
         <source>pagseguro_email_label</source>

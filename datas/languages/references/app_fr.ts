@@ -355,6 +355,25 @@
     </message>
 </context>
 <context>
+    <name>PSInstallerWidget</name>
+    <message>
+        <source>force local unzip prestashop tooltip</source>
+        <translation>Envoyer la boutique déjà décompressée par cet ordinateur, pour les serveurs qui ne savent pas décompresser les archives</translation>
+    </message>
+    <message>
+        <source>install options information</source>
+        <translation>Options d&apos;installation</translation>
+    </message>
+    <message>
+        <source>install options informations</source>
+        <translation>Choisissez les permissions données aux dossiers et fichiers de la boutique sur votre serveur, et si la boutique est décompressée sur cet ordinateur avant d&apos;être envoyée.</translation>
+    </message>
+    <message>
+        <source>install options title</source>
+        <translation>Options d&apos;installation</translation>
+    </message>
+</context>
+<context>
     <name>TypePayment_Pagseguro_Dialog</name>
     <message>
         <source>pagseguro_email_label</source>

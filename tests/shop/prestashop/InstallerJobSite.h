@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FtpPeer.h"
+#include "LoopbackPeer.h"
+
+#include "shop/prestashop/PSBaseBlockingThread.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A web space for installer jobs: served over HTTP by PHP's server, whose router stands in for
+// the installer scripts (tests/fixtures/shop-installer/router.php), and over FTP; beside it the
+// program's data folder and the state of the stand-in.
+class InstallerJobSite
+{
+public:
+    InstallerJobSite();
+
+    bool start();
+
+    QString root() const { return m_folder.filePath(QStringLiteral("root")); }
+    QString state() const { return m_folder.filePath(QStringLiteral("state")); }
+    // Ends with "/".
+    QString data() const { return m_folder.filePath(QStringLiteral("data")) + QLatin1Char('/'); }
+    // "http://127.0.0.1:<port>/".
+    QString rootUrl() const;
+
+    // The stand-in answers the service with the reply; without one, with plain success.
+    void reply(const QString &service, const QJsonObject &reply);
+    // The services requested so far, in order.
+    QStringList services() const;
+    // A job's parameters on this web space: mode 1 installs, 2 removes, 4 updates the interface.
+    MapStringString parameters(int mode) const;
+
+private:
+    QTemporaryDir m_folder;
+    LoopbackPeer m_http;
+    FtpPeer m_ftp;
+};

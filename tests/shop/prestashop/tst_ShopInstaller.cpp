@@ -1,0 +1,469 @@
+#include "FtpPeer.h"
+#include "InstallerJobSite.h"
+#include "SettingsSandbox.h"
+#include "TestFiles.h"
+
+#include "core/util/DebugWidget.h"
+#include "project/ApplicationSettings.h"
+#include "shop/prestashop/PSInstaller.h"
+#include "shop/prestashop/PrestashopResources.h"
+#include "shop/prestashop/ShopArchiveManifest.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString shopVersion = QStringLiteral("1.5.2.0");
+
+// A zip of the folder's content made by Python's zipfile, entries relative to the folder.
+bool packZip(const QString &folder, const QString &archive)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import shutil,sys; shutil.make_archive(sys.argv[1][:-4], 'zip', "
+                                 "sys.argv[2])"),
+                  archive, folder});
+    return python.waitForFinished(30000) && python.exitCode() == 0 && QFileInfo::exists(archive);
+}
+
+QString sha256(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+QStringList remotePaths(const RemoteTaskQueue &queue)
+{
+    QStringList paths;
+    for (const RemoteTask &task : queue.tasks())
+        paths.append(queue.remotePath(task, QString()));
+    return paths;
+}
+
+QJsonObject success(const QJsonObject &members = {})
+{
+    QJsonObject reply = members;
+    reply.insert(QStringLiteral("success"), true);
+    return reply;
+}
+
+QJsonObject autotests(bool zip, bool curl, bool failRequired = false)
+{
+    return success(
+        {{QStringLiteral("failRequired"), failRequired},
+         {QStringLiteral("testsRequired"),
+          QJsonObject{{QStringLiteral("safe_mode"), QStringLiteral("ok")},
+                      {QStringLiteral("php_version"),
+                       failRequired ? QStringLiteral("too old") : QStringLiteral("ok")}}},
+         {QStringLiteral("testsOptional"),
+          QJsonObject{
+              {QStringLiteral("zip_test"), zip ? QStringLiteral("ok") : QStringLiteral("no zip")},
+              {QStringLiteral("curl_test"),
+               curl ? QStringLiteral("ok") : QStringLiteral("no curl")}}}});
+}
+
+} // namespace
+
+class tst_ShopInstaller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tokenAndArchiveFiles();
+    void scriptsGoBelowTheConnectionPathOnce();
+    void installerQueueFollowsTheMode_data();
+    void installerQueueFollowsTheMode();
+    void installationWithServerUnzip();
+    void installationWithLocalUnzipDownloadsAndChecksTheArchive();
+    void damagedDownloadIsRefused();
+    void jobFailures_data();
+    void jobFailures();
+    void destroyingWhileTheWebInstallerIsShownReturns();
+
+private:
+    // The local archive and its manifest entry; false when they can't be made.
+    bool prepareShopArchive(const QString &folder, bool intoDownloadServer, bool damage = false);
+    void writeManifest(const QString &sha, qint64 size);
+    // Runs the job; answers the web installer with answer. False when it does not end in 60 s.
+    bool run(PSInstaller &installer, const MapStringString &parameters, bool *success,
+             bool answer = true);
+    void replyToAFullInstallation();
+
+    QScopedPointer<InstallerJobSite> m_site;
+    QTemporaryDir m_manifestFolder;
+};
+
+void tst_ShopInstaller::initTestCase()
+{
+    for (const char *name : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "HTTP_PROXY",
+                             "FTP_PROXY", "ALL_PROXY"})
+        qunsetenv(name);
+    VFSCurl::setTimeLimits(5, 5, 3);
+    PSBaseBlockingThread::setTimeLimits(20000, 10000);
+    DebugWidget::instance();
+    ShopArchiveManifest::setPath(m_manifestFolder.filePath(QStringLiteral("archives.json")));
+}
+
+void tst_ShopInstaller::init()
+{
+    m_site.reset(new InstallerJobSite);
+    QVERIFY(m_site->start());
+    ApplicationSettings::setCustomDataFolder(m_site->data());
+    PrestashopResources::setDownloadServer(m_site->rootUrl().chopped(1));
+    writeManifest(QString(), -1);
+}
+
+void tst_ShopInstaller::cleanup()
+{
+    ApplicationSettings::setCustomDataFolder(QString());
+    m_site.reset();
+}
+
+void tst_ShopInstaller::writeManifest(const QString &sha, qint64 size)
+{
+    QJsonObject manifest;
+    if (size >= 0)
+        manifest.insert(shopVersion, QJsonObject{{QStringLiteral("size"), double(size)},
+                                                 {QStringLiteral("sha256"), sha}});
+    QVERIFY(TestFiles::writeFile(ShopArchiveManifest::path(), QJsonDocument(manifest).toJson()));
+}
+
+bool tst_ShopInstaller::prepareShopArchive(const QString &folder, bool intoDownloadServer,
+                                           bool damage)
+{
+    QTemporaryDir tree;
+    if (!TestFiles::writeFile(tree.filePath(QStringLiteral("prestashop/index.php")),
+                              "<?php echo 'shop';\n")
+        || !TestFiles::writeFile(
+            tree.filePath(QStringLiteral("prestashop/config/settings.inc.php")), "<?php\n"))
+        return false;
+    const QString name = QStringLiteral("prestashop_%1.zip").arg(shopVersion);
+    const QString archive = folder + QLatin1Char('/') + name;
+    if (!QDir().mkpath(folder) || !packZip(tree.path(), archive))
+        return false;
+    QByteArray bytes = TestFiles::readFile(archive);
+    writeManifest(sha256(bytes), bytes.size());
+    if (damage) {
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 1);
+        TestFiles::writeFile(archive, bytes);
+    }
+    if (intoDownloadServer) {
+        const QString served = m_site->root() + QStringLiteral("/download/VQ/v4/presta_installer/");
+        return QDir().mkpath(served) && QFile::rename(archive, served + name);
+    }
+    return true;
+}
+
+bool tst_ShopInstaller::run(PSInstaller &installer, const MapStringString &parameters,
+                            bool *success, bool answer)
+{
+    connect(&installer, &PSInstaller::requestWebInstaller, &installer,
+            [&installer, answer] { installer.setWebInstallerResult(answer); });
+    QSignalSpy finished(&installer, &PSBaseBlockingThread::finished);
+    if (!installer.execute(parameters))
+        return false;
+    if (!finished.wait(60000) && finished.isEmpty())
+        return false;
+    *success = finished.first().first().toBool();
+    return installer.wait(5000);
+}
+
+void tst_ShopInstaller::replyToAFullInstallation()
+{
+    m_site->reply(QStringLiteral("execute_install"),
+                  success({{QStringLiteral("url"),
+                            m_site->rootUrl() + QStringLiteral("prestashop/install/index.php")},
+                           {QStringLiteral("_PHP_SESSION"),
+                            QJsonObject{{QStringLiteral("name"), QStringLiteral("PHPSESSID")},
+                                        {QStringLiteral("id"), QStringLiteral("abc123")}}}}));
+    m_site->reply(QStringLiteral("uncompress_prestashop_step3"),
+                  success({{QStringLiteral("moveFilePaths"),
+                            QJsonObject{{QStringLiteral("prestashop"),
+                                         QJsonArray{QStringLiteral("shop1"), QString()}}}}}));
+    m_site->reply(QStringLiteral("execute_clean_step3"),
+                  success({{QStringLiteral("installName"), QStringLiteral("shop1")},
+                           {QStringLiteral("securityToken"), QStringLiteral("secret-token")}}));
+}
+
+void tst_ShopInstaller::tokenAndArchiveFiles()
+{
+    QCOMPARE(PSInstaller::tokenFileContent(QStringLiteral("{a-b}")),
+             QByteArray("<?php\n$vqToken = '{a-b}';\n?>\n"));
+    QCOMPARE(PSInstaller::archiveFileContent(QStringLiteral("https://x/a'b\\c.zip"),
+                                             QStringLiteral("ff")),
+             QByteArray("<?php\n$vqArchiveUrl = 'https://x/a\\'b\\\\c.zip';\n"
+                        "$vqArchiveSha256 = 'ff';\n?>\n"));
+}
+
+void tst_ShopInstaller::scriptsGoBelowTheConnectionPathOnce()
+{
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    parameters.insert(QStringLiteral("remoteFolder"), QStringLiteral("www"));
+    const RemoteTaskQueue queue = PSInstaller::autotestsQueue(parameters);
+    const QStringList paths = remotePaths(queue);
+    QCOMPARE(paths.first(), QStringLiteral("www/autotests/"));
+    QVERIFY(paths.contains(QStringLiteral("www/autotests/index.php")));
+    QVERIFY(paths.contains(QStringLiteral("www/autotests/zip-test.zip")));
+    QCOMPARE(paths.last(), QStringLiteral("www/autotests/vq-token.php"));
+    QCOMPARE(queue.tasks().last().data(),
+             PSInstaller::tokenFileContent(parameters.value(QStringLiteral("token"))));
+    for (const QString &path : paths) {
+        QVERIFY2(!path.contains(QLatin1String("vq-api")) && !path.endsWith(QLatin1String(".xml")),
+                 qPrintable(path));
+    }
+    QVERIFY(queue.resumeFilePath().isEmpty());
+}
+
+void tst_ShopInstaller::installerQueueFollowsTheMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("forceLocal");
+    QTest::addColumn<QString>("canUnzip");
+    QTest::addColumn<QString>("canDownload");
+    QTest::addColumn<bool>("localArchive");
+    QTest::addColumn<QStringList>("paths");
+
+    const QString token = QStringLiteral("autotests/vq-token.php");
+    QTest::newRow("server unzip and download")
+        << 1 << "0"
+        << "1"
+        << "1" << false
+        << QStringList{QStringLiteral("autotests/vq-api-1.5.2.0.zip"), token,
+                       QStringLiteral("autotests/vq-archive.php"), QStringLiteral("prestashop/")};
+    QTest::newRow("server unzip of the uploaded archive")
+        << 1 << "0"
+        << "1"
+        << "0" << true
+        << QStringList{QStringLiteral("autotests/prestashop_1.5.2.0.zip"),
+                       QStringLiteral("autotests/vq-api-1.5.2.0.zip"), token,
+                       QStringLiteral("prestashop/")};
+    QTest::newRow("archive to upload missing") << 1 << "0"
+                                               << "1"
+                                               << "0" << false << QStringList();
+    QTest::newRow("local unzip") << 1 << "1"
+                                 << "1"
+                                 << "1" << true
+                                 << QStringList{QStringLiteral("prestashop/index.php"),
+                                                QStringLiteral("prestashop/vq/index.php"), token};
+    QTest::newRow("local trees missing") << 1 << "1"
+                                         << "1"
+                                         << "1" << false << QStringList();
+    QTest::newRow("update with local unzip")
+        << 4 << "1"
+        << "1"
+        << "1" << true << QStringList{QStringLiteral("shop1/vq/index.php"), token};
+    QTest::newRow("update on the server")
+        << 4 << "0"
+        << "1"
+        << "1" << false << QStringList{QStringLiteral("autotests/vq-apiUpdate-1.5.2.0.zip"), token};
+    QTest::newRow("uninstallation") << 2 << "0"
+                                    << "1"
+                                    << "1" << true << QStringList{token};
+}
+
+void tst_ShopInstaller::installerQueueFollowsTheMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, forceLocal);
+    QFETCH(QString, canUnzip);
+    QFETCH(QString, canDownload);
+    QFETCH(bool, localArchive);
+    QFETCH(QStringList, paths);
+
+    if (localArchive) {
+        const QString internal = ApplicationSettings::internalFolderPath();
+        QVERIFY(TestFiles::writeFile(internal + QStringLiteral("prestashop_1.5.2.0.zip"), "zip"));
+        QVERIFY(TestFiles::writeFile(internal + QStringLiteral("prestashop/index.php"), "shop"));
+        QVERIFY(TestFiles::writeFile(internal + QStringLiteral("api/vq/index.php"), "api"));
+    }
+    MapStringString parameters = m_site->parameters(mode);
+    parameters.insert(QStringLiteral("force_local_unzip"), forceLocal);
+    parameters.insert(QStringLiteral("_HostingCanUnzip"), canUnzip);
+    parameters.insert(QStringLiteral("_HostingCanDownload"), canDownload);
+    parameters.insert(QStringLiteral("_CurrentInstallFolder"), QStringLiteral("shop1"));
+    if (paths.isEmpty() && forceLocal == QLatin1String("0"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+    const RemoteTaskQueue queue = PSInstaller::installerQueue(parameters);
+    QCOMPARE(remotePaths(queue), paths);
+    if (!paths.isEmpty())
+        QVERIFY(queue.resumeFilePath().endsWith(QLatin1String("/ps-install-synchro-1.5.2.0.log")));
+}
+
+void tst_ShopInstaller::installationWithServerUnzip()
+{
+    writeManifest(QString(64, QLatin1Char('a')), 10);
+    m_site->reply(QStringLiteral("execute_autotests"), autotests(true, true));
+    replyToAFullInstallation();
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy shown(&installer, &PSInstaller::requestWebInstaller);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    bool success = false;
+    QVERIFY(run(installer, m_site->parameters(PSBaseBlockingThread::ModeInstall), &success));
+    QVERIFY2(success, qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first().at(0).toString(), QStringLiteral("shop1"));
+    QCOMPARE(added.first().at(1).toString(), QStringLiteral("secret-token"));
+    QCOMPARE(shown.size(), 1);
+    const auto cookies = shown.first().at(1).value<QList<QNetworkCookie>>();
+    QCOMPARE(cookies.size(), 1);
+    QCOMPARE(cookies.first().name(), QByteArray("PHPSESSID"));
+    QCOMPARE(cookies.first().value(), QByteArray("abc123"));
+
+    const QString root = m_site->root();
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/autotests/index.php")));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/autotests/vq-api-1.5.2.0.zip")));
+    QVERIFY(QFileInfo(root + QStringLiteral("/shop1")).isDir());
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-archive.php")));
+    QCOMPARE(m_site->services(),
+             (QStringList{
+                 QStringLiteral("execute_autotests"), QStringLiteral("uncompress_prestashop_step1"),
+                 QStringLiteral("uncompress_prestashop_step2"),
+                 QStringLiteral("uncompress_prestashop_step3"), QStringLiteral("mv"),
+                 QStringLiteral("execute_install"), QStringLiteral("install_extensions_step1"),
+                 QStringLiteral("install_extensions_step2"),
+                 QStringLiteral("install_extensions_step3"), QStringLiteral("execute_clean_step1"),
+                 QStringLiteral("execute_clean_step2"), QStringLiteral("execute_clean_step3")}));
+    QCOMPARE(installer.settings().value(QStringLiteral("force_local_unzip")), QStringLiteral("0"));
+}
+
+void tst_ShopInstaller::installationWithLocalUnzipDownloadsAndChecksTheArchive()
+{
+    QVERIFY(prepareShopArchive(m_site->data(), true));
+    m_site->reply(QStringLiteral("execute_autotests"), autotests(false, true));
+    replyToAFullInstallation();
+    PSInstaller installer;
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    bool success = false;
+    QVERIFY(run(installer, m_site->parameters(PSBaseBlockingThread::ModeInstall), &success));
+    QVERIFY2(success, qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+
+    // The failed unzip test forced the local unzip for the rest of the job.
+    QCOMPARE(installer.settings().value(QStringLiteral("force_local_unzip")), QStringLiteral("1"));
+    const QString root = m_site->root();
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/shop1/index.php")));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/shop1/config/settings.inc.php")));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/shop1/vq/index.php")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
+    QVERIFY(QFileInfo::exists(ApplicationSettings::internalFolderPath()
+                              + QStringLiteral("prestashop_1.5.2.0.zip")));
+}
+
+void tst_ShopInstaller::damagedDownloadIsRefused()
+{
+    QVERIFY(prepareShopArchive(m_site->data(), true, true));
+    m_site->reply(QStringLiteral("execute_autotests"), autotests(false, true));
+    replyToAFullInstallation();
+    PSInstaller installer;
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    bool success = true;
+    QVERIFY(run(installer, m_site->parameters(PSBaseBlockingThread::ModeInstall), &success));
+    QVERIFY(!success);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             QStringLiteral("The shop archive is damaged or not genuine."));
+    QVERIFY(!QFileInfo::exists(ApplicationSettings::internalFolderPath()
+                               + QStringLiteral("prestashop_1.5.2.0.zip")));
+    QVERIFY(!QFileInfo::exists(m_site->root() + QStringLiteral("/prestashop")));
+    QVERIFY(!QFileInfo::exists(m_site->root() + QStringLiteral("/autotests/vq-token.php")));
+}
+
+void tst_ShopInstaller::jobFailures_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("lastService");
+
+    QTest::newRow("no mode") << 0 << QString() << QJsonObject()
+                             << QStringLiteral("Unknown mode to handle") << QString();
+    QTest::newRow("web installer elsewhere")
+        << 1 << QStringLiteral("execute_install")
+        << success({{QStringLiteral("url"), QStringLiteral("http://example.invalid/install/")}})
+        << QStringLiteral("The web installer address does not belong to your web space.")
+        << QStringLiteral("execute_install");
+    QTest::newRow("unnamed shop") << 1 << QStringLiteral("execute_clean_step3")
+                                  << success(
+                                         {{QStringLiteral("securityToken"), QStringLiteral("t")}})
+                                  << QStringLiteral("The server did not name the installed shop.")
+                                  << QStringLiteral("execute_clean_step3");
+    QTest::newRow("shop name leaving its folder")
+        << 1 << QStringLiteral("execute_clean_step3")
+        << success({{QStringLiteral("installName"), QStringLiteral("../x")},
+                    {QStringLiteral("securityToken"), QStringLiteral("t")}})
+        << QStringLiteral("The server did not name the installed shop.")
+        << QStringLiteral("execute_clean_step3");
+    QTest::newRow("unzip on the server fails")
+        << 1 << QStringLiteral("uncompress_prestashop_step2")
+        << QJsonObject{{QStringLiteral("success"), false},
+                       {QStringLiteral("message"), QStringLiteral("Whatever")}}
+        << QStringLiteral("Unzip too long for the server. Try local file unzipping")
+        << QStringLiteral("uncompress_prestashop_step2");
+    QTest::newRow("required test fails an installation")
+        << 1 << QStringLiteral("execute_autotests") << autotests(true, true, true)
+        << QStringLiteral("Required (too old - php_version)")
+        << QStringLiteral("execute_autotests");
+}
+
+void tst_ShopInstaller::jobFailures()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, service);
+    QFETCH(QJsonObject, reply);
+    QFETCH(QString, error);
+    QFETCH(QString, lastService);
+
+    writeManifest(QString(64, QLatin1Char('a')), 10);
+    m_site->reply(QStringLiteral("execute_autotests"), autotests(true, true));
+    replyToAFullInstallation();
+    if (!service.isEmpty())
+        m_site->reply(service, reply);
+    PSInstaller installer;
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    bool success = true;
+    QVERIFY(run(installer, m_site->parameters(mode), &success));
+    QVERIFY(!success);
+    QVERIFY(added.isEmpty());
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().first().toString().contains(error),
+             qPrintable(errors.first().first().toString()));
+    const QStringList services = m_site->services();
+    QCOMPARE(services.isEmpty() ? QString() : services.last(), lastService);
+    QVERIFY(!QFileInfo::exists(m_site->root() + QStringLiteral("/autotests/vq-token.php")));
+}
+
+void tst_ShopInstaller::destroyingWhileTheWebInstallerIsShownReturns()
+{
+    writeManifest(QString(64, QLatin1Char('a')), 10);
+    m_site->reply(QStringLiteral("execute_autotests"), autotests(true, true));
+    replyToAFullInstallation();
+    auto *installer = new PSInstaller;
+    QSignalSpy shown(installer, &PSInstaller::requestWebInstaller);
+    QVERIFY(installer->execute(m_site->parameters(PSBaseBlockingThread::ModeInstall)));
+    QVERIFY(shown.wait(60000));
+    QElapsedTimer timer;
+    timer.start();
+    delete installer;
+    QVERIFY(timer.elapsed() < 5000);
+}
+
+SETTINGS_TEST_MAIN(tst_ShopInstaller)
+#include "tst_ShopInstaller.moc"
