@@ -2,7 +2,7 @@
 // list, and an account, a cart and a currency block above it, an account and a cart below it) are
 // built while the store counts as unreachable, so that every block is written as its picture, then,
 // in the same run, while it answers, so that every block is a container. Prints both pass times
-// and placeholders / containers.
+// and placeholders / containers, the medians of five alternating rounds.
 //
 //     bench_shop_placeholders <generation fixture site>
 
@@ -25,11 +25,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int pageCount = 20;
+constexpr int rounds = 5;
 
 void print(const QString &line)
 {
@@ -81,6 +83,13 @@ qint64 timedPreview(WebProject *project, const QString &work)
     return timedGeneration(project, work, true);
 }
 
+// The middle time, or -1 when a pass failed.
+qint64 median(QList<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.first() < 0 ? -1 : times.at(times.size() / 2);
+}
+
 int countIn(const QString &folder, const QString &text)
 {
     int count = 0;
@@ -124,8 +133,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QString pictures = dir.path() + QStringLiteral("/$preview-pictures/");
-    const QString containers = dir.path() + QStringLiteral("/$preview-containers/");
+    const QString pictures = dir.path() + QStringLiteral("/$preview-pictures-");
+    const QString containers = dir.path() + QStringLiteral("/$preview-containers-");
     // A first pass, not counted, loads what every pass needs once (the site's files), and a
     // picture drawn aside loads the fonts and image readers, as the running editor has them.
     PrestaShopPainter::renderImage(QRect(0, 0, 550, 330), PrestaShopPainter::ProductBlock,
@@ -135,13 +144,23 @@ int main(int argc, char *argv[])
         print(QStringLiteral("generation failed"));
         return 1;
     }
-    PrestaShopPainter::setShopReachable(false);
-    const qint64 placeholderTime = timedPreview(&project, pictures);
-    PrestaShopPainter::setShopReachable(true);
-    const qint64 containerTime = timedPreview(&project, containers);
+    // Rounds alternate the two passes, each into a new folder, and the medians are compared, so
+    // that a busy moment of the machine weighs on neither pass alone.
+    QList<qint64> placeholderTimes;
+    QList<qint64> containerTimes;
+    for (int round = 0; round < rounds; ++round) {
+        const QString suffix = QString::number(round) + QLatin1Char('/');
+        PrestaShopPainter::setShopReachable(false);
+        placeholderTimes.append(timedPreview(&project, pictures + suffix));
+        PrestaShopPainter::setShopReachable(true);
+        containerTimes.append(timedPreview(&project, containers + suffix));
+    }
+    const qint64 placeholderTime = median(placeholderTimes);
+    const qint64 containerTime = median(containerTimes);
     const int blocks = pageCount * 6 * 2;
-    const int placeholders = countIn(pictures, QStringLiteral("id=\"vq-presta-err-"));
-    const int live = countIn(containers, QStringLiteral(".data(\"vqurl\""));
+    const int placeholders
+        = countIn(pictures + QStringLiteral("0/"), QStringLiteral("id=\"vq-presta-err-"));
+    const int live = countIn(containers + QStringLiteral("0/"), QStringLiteral(".data(\"vqurl\""));
     if (placeholderTime < 0 || containerTime < 0 || placeholders != blocks || live != blocks) {
         print(QStringLiteral("generation failed (%1 placeholders, %2 containers of %3 blocks)")
                   .arg(placeholders)
@@ -150,9 +169,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     print(QStringLiteral("blocks per pass: %1").arg(blocks));
-    print(QStringLiteral("placeholders: %1 ms, containers: %2 ms")
+    print(QStringLiteral("medians: placeholders %1 ms, containers %2 ms")
               .arg(placeholderTime)
               .arg(containerTime));
+    // The pictures are drawn once a process: the first round pays for them.
+    print(QStringLiteral("first round: placeholders %1 ms, containers %2 ms")
+              .arg(placeholderTimes.first())
+              .arg(containerTimes.first()));
     print(QStringLiteral("placeholders / containers: %1")
               .arg(double(placeholderTime) / double(qMax<qint64>(containerTime, 1)), 0, 'f', 3));
     return 0;
