@@ -90,8 +90,11 @@ private slots:
     void removesOnlyInsideTheWebRoot();
     void movesCreatesAndChangesModes();
     void installsAndRemovesAShop();
+    void updatesTheCurrentShopsInterface();
     void unpacksOnlyAGenuineArchive_data();
     void unpacksOnlyAGenuineArchive();
+    void downloadsOnlyAGenuineArchive_data();
+    void downloadsOnlyAGenuineArchive();
     void refusesBadShopParameters_data();
     void refusesBadShopParameters();
 
@@ -343,6 +346,8 @@ void tst_InstallerScripts::movesCreatesAndChangesModes()
                                             {"chmod-iomode", "1"}}));
 }
 
+namespace {
+
 Items installParameters()
 {
     return {{"is_installing", "1"},        {"updating_api", "0"},
@@ -350,6 +355,8 @@ Items installParameters()
             {"presta_version", "1.5.2.0"}, {"dbPrefix", "vqXps_1_5_2_0_"},
             {"permissions_mode", "1"}};
 }
+
+} // namespace
 
 QJsonObject tst_InstallerScripts::step(const QString &service, const Items &extra)
 {
@@ -503,6 +510,30 @@ void tst_InstallerScripts::installsAndRemovesAShop()
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/index.php")));
 }
 
+// An update works on the current shop the program names; its interface comes from the update
+// archive and the shop gets a fresh security token.
+void tst_InstallerScripts::updatesTheCurrentShopsInterface()
+{
+    cleanWebRoot();
+    const QString shop = m_site.root() + QStringLiteral("/shop1");
+    QVERIFY(writeFile(shop + QStringLiteral("/vq/vq-security-token.php"),
+                      "<?php\n$vqSecurityToken = 'old';\n"));
+    QVERIFY(writeFile(shop + QStringLiteral("/config/settings.inc.php"), "<?php\n"));
+    QVERIFY(QFile::copy(QStringLiteral(":/prestashop/installer/vq-apiUpdate-1.5.2.0.zip"),
+                        m_site.scriptsFolder() + QStringLiteral("/vq-apiUpdate-1.5.2.0.zip")));
+    const Items update{{"is_installing", "0"}, {"updating_api", "1"}, {"current_install", "shop1"}};
+    for (const char *service : {"install_extensions_step1", "install_extensions_step3"}) {
+        const QJsonObject reply = step(QLatin1String(service), update);
+        QVERIFY2(reply.value(QStringLiteral("success")).toBool(), service);
+    }
+    QVERIFY(QFileInfo::exists(shop + QStringLiteral("/vq/template.php")));
+    QCOMPARE(readFile(shop + QStringLiteral("/config/defines_custom.inc.php")),
+             QByteArray("<?php\nrequire_once dirname(__DIR__) . '/vq/template.php';\n"));
+    const QJsonObject reply = step(QStringLiteral("execute_clean_step3"), update);
+    QCOMPARE(reply.value(QStringLiteral("installName")).toString(), QStringLiteral("shop1"));
+    QVERIFY(!readFile(shop + QStringLiteral("/vq/vq-security-token.php")).contains("'old'"));
+}
+
 void tst_InstallerScripts::unpacksOnlyAGenuineArchive_data()
 {
     QTest::addColumn<QString>("digest");
@@ -539,6 +570,70 @@ void tst_InstallerScripts::unpacksOnlyAGenuineArchive()
     QCOMPARE(QDir(root + QStringLiteral("/prestashop")).isEmpty(), !unpacked);
     QVERIFY(!QFileInfo::exists(archive));
     if (!unpacked)
+        QCOMPARE(reply.value(QStringLiteral("message")).toString(),
+                 QStringLiteral("The shop archive is damaged or not genuine."));
+}
+
+void tst_InstallerScripts::downloadsOnlyAGenuineArchive_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("as published") << false;
+    QTest::newRow("one byte changed") << true;
+}
+
+// The server downloads the named archive over https, from a peer whose certificate it trusts, and
+// unpacks it only when it has the digest the program named.
+void tst_InstallerScripts::downloadsOnlyAGenuineArchive()
+{
+    QFETCH(bool, changed);
+    QTemporaryDir published;
+    QProcess certificate;
+    certificate.setWorkingDirectory(published.path());
+    certificate.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem",
+                       "-out", "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=IP:127.0.0.1"});
+    QVERIFY(certificate.waitForFinished(30000));
+    QCOMPARE(certificate.exitCode(), 0);
+    const QString archive = published.filePath(QStringLiteral("prestashop_1.5.2.0.zip"));
+    QVERIFY(packArchive(archive, fakeStore()));
+    const QString digest = sha256Of(archive);
+    if (changed) {
+        QByteArray bytes = readFile(archive);
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x01);
+        QVERIFY(writeFile(archive, bytes));
+    }
+    LoopbackPeer peer;
+    QVERIFY2(peer.start(QStringLiteral("openssl"),
+                        {"s_server", "-accept", "127.0.0.1:0", "-cert", "cert.pem", "-key",
+                         "key.pem", "-WWW"},
+                        QRegularExpression(QStringLiteral("ACCEPT .*:(\\d+)")), published.path()),
+             qPrintable(peer.output()));
+
+    InstallerSite site;
+    QVERIFY(site.start(
+        {QStringLiteral("-d"), QStringLiteral("curl.cainfo=") + published.filePath("cert.pem")}));
+    QVERIFY(site.uploadScripts());
+    QVERIFY(site.writeToken(InstallerSite::token()));
+    QVERIFY(QDir().mkpath(site.root() + QStringLiteral("/prestashop")));
+    QVERIFY(writeFile(site.scriptsFolder() + QStringLiteral("/vq-archive.php"),
+                      QStringLiteral("<?php\n$vqArchiveUrl = "
+                                     "'https://127.0.0.1:%1/prestashop_1.5.2.0.zip';\n"
+                                     "$vqArchiveSha256 = '%2';\n?>\n")
+                          .arg(peer.port())
+                          .arg(digest)
+                          .toUtf8()));
+    const QJsonObject reply
+        = site.service(QStringLiteral("uncompress_prestashop_step2"), installParameters()).json();
+    QCOMPARE(reply.value(QStringLiteral("success")).toBool(), !changed);
+    QCOMPARE(
+        QFileInfo::exists(site.root() + QStringLiteral("/prestashop/prestashop/install/index.php")),
+        !changed);
+    QCOMPARE(QDir(site.root() + QStringLiteral("/prestashop")).isEmpty(), changed);
+    QVERIFY(
+        QDir(site.scriptsFolder()).entryList({QStringLiteral("*.zip")}).contains("zip-test.zip"));
+    QCOMPARE(QDir(site.scriptsFolder()).entryList({QStringLiteral("prestashop*")}), QStringList());
+    if (changed)
         QCOMPARE(reply.value(QStringLiteral("message")).toString(),
                  QStringLiteral("The shop archive is damaged or not genuine."));
 }
