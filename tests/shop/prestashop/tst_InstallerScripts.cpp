@@ -102,7 +102,8 @@ private:
     // Posts a job step with the parameters of an installation and the extra ones; fails the test
     // on a reply that is not successful.
     QJsonObject step(const QString &service, const Items &extra = {});
-    // Carries out a reply's deletions and moves through the file services, as the program does.
+    // Carries out a reply's deletions and moves through the file services, as the program does: the
+    // reply's paths are relative to the web root, the services' to the scripts' folder.
     bool applyFileOperations(const QJsonObject &reply);
     void cleanWebRoot();
 
@@ -378,10 +379,11 @@ bool tst_InstallerScripts::applyFileOperations(const QJsonObject &reply)
     for (auto it = moves.constBegin(); it != moves.constEnd(); ++it) {
         done = done
                && m_site
-                      .service(QStringLiteral("mv"),
-                               {{QStringLiteral("mv-sourceFilePath"), it.key()},
-                                {QStringLiteral("mv-targetFilePath"),
-                                 it.value().toArray().at(0).toString()}})
+                      .service(
+                          QStringLiteral("mv"),
+                          {{QStringLiteral("mv-sourceFilePath"), QStringLiteral("../") + it.key()},
+                           {QStringLiteral("mv-targetFilePath"),
+                            QStringLiteral("../") + it.value().toArray().at(0).toString()}})
                       .json()
                       .value(QStringLiteral("success"))
                       .toBool();
@@ -389,9 +391,10 @@ bool tst_InstallerScripts::applyFileOperations(const QJsonObject &reply)
     for (auto it = deletions.constBegin(); it != deletions.constEnd(); ++it) {
         done = done
                && m_site
-                      .service(QStringLiteral("rm"),
-                               {{QStringLiteral("rm-sourceFilePath"), it.key()},
-                                {QStringLiteral("rm-iomode"), QStringLiteral("4099")}})
+                      .service(
+                          QStringLiteral("rm"),
+                          {{QStringLiteral("rm-sourceFilePath"), QStringLiteral("../") + it.key()},
+                           {QStringLiteral("rm-iomode"), QStringLiteral("4099")}})
                       .json()
                       .value(QStringLiteral("success"))
                       .toBool();
@@ -431,7 +434,7 @@ void tst_InstallerScripts::installsAndRemovesAShop()
     QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
              qPrintable(reply.value("message").toString()));
     QCOMPARE(reply.value(QStringLiteral("deleteFilePaths")).toObject().keys(),
-             QStringList{"../prestashop/stale.txt"});
+             QStringList{"prestashop/stale.txt"});
     QVERIFY(applyFileOperations(reply));
 
     reply = step(QStringLiteral("uncompress_prestashop_step2"));
@@ -444,9 +447,9 @@ void tst_InstallerScripts::installsAndRemovesAShop()
     QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
              qPrintable(reply.value("message").toString()));
     const QJsonObject moves = reply.value(QStringLiteral("moveFilePaths")).toObject();
-    QCOMPARE(moves.keys(), QStringList{"../prestashop/prestashop"});
-    QCOMPARE(moves.value("../prestashop/prestashop").toArray().at(0).toString(),
-             QStringLiteral("../vq_ps2_1_5_2_0_"));
+    QCOMPARE(moves.keys(), QStringList{"prestashop/prestashop"});
+    QCOMPARE(moves.value("prestashop/prestashop").toArray().at(0).toString(),
+             QStringLiteral("vq_ps2_1_5_2_0_"));
     QVERIFY(applyFileOperations(reply));
     const QString shop = root + QStringLiteral("/vq_ps2_1_5_2_0_");
 
@@ -465,7 +468,7 @@ void tst_InstallerScripts::installsAndRemovesAShop()
     reply = step(QStringLiteral("install_extensions_step2"));
     QVERIFY(reply.value(QStringLiteral("success")).toBool());
     QCOMPARE(reply.value(QStringLiteral("deleteFilePaths")).toObject().keys(),
-             QStringList{"../vq_ps2_1_5_2_0_/cache/smarty/compile/old.tpl.php"});
+             QStringList{"vq_ps2_1_5_2_0_/cache/smarty/compile/old.tpl.php"});
     QVERIFY(applyFileOperations(reply));
     // Hooking twice loads the template function once.
     for (int i = 0; i < 2; ++i)
@@ -476,12 +479,12 @@ void tst_InstallerScripts::installsAndRemovesAShop()
 
     reply = step(QStringLiteral("execute_clean_step1"));
     QVERIFY(reply.value(QStringLiteral("success")).toBool());
-    QCOMPARE(reply.value(QStringLiteral("chmodFilePaths")).toObject().value("../vq_ps2_1_5_2_0_"),
+    QCOMPARE(reply.value(QStringLiteral("chmodFilePaths")).toObject().value("vq_ps2_1_5_2_0_"),
              QJsonValue(QJsonArray{02755, 0x1002, ""}));
     reply = step(QStringLiteral("execute_clean_step2"));
     QVERIFY(reply.value(QStringLiteral("success")).toBool());
     QCOMPARE(reply.value(QStringLiteral("deleteFilePaths")).toObject().keys(),
-             (QStringList{"../prestashop", "../vq_ps2_1_5_2_0_/install"}));
+             (QStringList{"prestashop", "vq_ps2_1_5_2_0_/install"}));
     QVERIFY(applyFileOperations(reply));
     reply = step(QStringLiteral("execute_clean_step3"));
     QVERIFY(reply.value(QStringLiteral("success")).toBool());

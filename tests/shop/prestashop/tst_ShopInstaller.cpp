@@ -88,6 +88,7 @@ private slots:
     void installerQueueFollowsTheMode_data();
     void installerQueueFollowsTheMode();
     void installationWithServerUnzip();
+    void removalThroughTheServerScripts();
     void installationWithLocalUnzipDownloadsAndChecksTheArchive();
     void damagedDownloadIsRefused();
     void jobFailures_data();
@@ -301,6 +302,33 @@ void tst_ShopInstaller::installerQueueFollowsTheMode()
     QCOMPARE(remotePaths(queue), paths);
     if (!paths.isEmpty())
         QVERIFY(queue.resumeFilePath().endsWith(QLatin1String("/ps-install-synchro-1.5.2.0.log")));
+}
+
+// The uploaded scripts themselves answer a removal: the shop's folder goes, the folder that holds
+// no shop of the program's stays.
+void tst_ShopInstaller::removalThroughTheServerScripts()
+{
+    QVERIFY(TestFiles::writeFile(m_site->state() + QStringLiteral("/server-scripts"), "1"));
+    const QString root = m_site->root();
+    QVERIFY(
+        TestFiles::writeFile(root + QStringLiteral("/vq_ps_1_5_2_0_/vq/template.php"), "<?php\n"));
+    QVERIFY(TestFiles::writeFile(root + QStringLiteral("/other/index.php"), "<?php\n"));
+    PSInstaller installer;
+    QSignalSpy removed(&installer, &PSInstaller::requestRemoveInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeUninstall);
+    parameters.insert(QStringLiteral("current_install"), QStringLiteral("vq_ps_1_5_2_0_"));
+    bool success = false;
+    QVERIFY(run(installer, parameters, &success));
+    QFile::remove(m_site->state() + QStringLiteral("/server-scripts"));
+    QVERIFY2(success, qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_")));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/other/index.php")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
+    QCOMPARE(m_site->services(), (QStringList{QStringLiteral("execute_autotests"),
+                                              QStringLiteral("uninstall"), QStringLiteral("rm")}));
 }
 
 void tst_ShopInstaller::installationWithServerUnzip()

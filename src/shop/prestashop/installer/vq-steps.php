@@ -1,19 +1,14 @@
 <?php
 // The steps of an installation, an interface update and a removal. The store is unpacked into
 // "prestashop/" of the web root and then moved to a folder of its own, whose name the job keeps
-// beside the scripts until the clean-up answers it. Paths in the replies are relative to the
-// scripts' folder, as the file services take them; the program carries out the operations.
+// beside the scripts until the clean-up answers it. Paths in the replies are relative to the web
+// root; the program carries out the operations.
 
 define('VQ_UNZIP_FOLDER', 'prestashop');
 define('VQ_JOB_FILE', 'vq-job.php');
 define('VQ_ARCHIVE_FILE', 'vq-archive.php');
 define('VQ_FOLDER_NAME_PATTERN', '/^[A-Za-z0-9_.-]{1,64}$/');
 define('VQ_PREFIX_PATTERN', '/^[A-Za-z0-9_]{1,32}$/');
-
-function vq_relative($name)
-{
-    return '../' . $name;
-}
 
 function vq_root_path($name)
 {
@@ -97,7 +92,7 @@ function vq_folder_entries($name, $text)
     }
     foreach (scandir($folder) ?: array() as $entry) {
         if ($entry !== '.' && $entry !== '..') {
-            $paths[vq_relative($name . '/' . $entry)] = $text;
+            $paths[$name . '/' . $entry] = $text;
         }
     }
     return $paths;
@@ -193,7 +188,7 @@ function vq_step_uncompress3()
         vq_fail('Can not write beside the scripts.', VQ_MESSAGE_FAILED);
     }
     vq_reply(array('success' => true, 'moveFilePaths' => (object) array(
-        vq_relative($source) => array(vq_relative($name), 'Can not move the shop into its folder.'))));
+        $source => array($name, 'Can not move the shop into its folder.'))));
 }
 
 // The address of a path of the web root, on the host the program asked.
@@ -287,7 +282,7 @@ function vq_step_clean1()
     $folders = vq_shop_permissions(0);
     $paths = array();
     if ($folders !== null) {
-        $paths[vq_relative($name)] = array($folders, VQ_IOMODE_FOLDERS | VQ_IOMODE_RECURSIVE, '');
+        $paths[$name] = array($folders, VQ_IOMODE_FOLDERS | VQ_IOMODE_RECURSIVE, '');
     }
     vq_reply(array('success' => true, 'chmodFilePaths' => (object) $paths));
 }
@@ -299,7 +294,7 @@ function vq_step_clean2()
     $paths = array();
     foreach (array($name . '/install', VQ_UNZIP_FOLDER) as $folder) {
         if (file_exists(vq_root_path($folder)) || is_link(vq_root_path($folder))) {
-            $paths[vq_relative($folder)] = '';
+            $paths[$folder] = '';
         }
     }
     vq_reply(array('success' => true, 'moveFilePaths' => (object) array(),
@@ -319,7 +314,7 @@ function vq_step_clean3()
     $files = vq_shop_permissions(1);
     $paths = array();
     if ($files !== null) {
-        $paths[vq_relative($name)] = array($files, VQ_IOMODE_FILES | VQ_IOMODE_RECURSIVE, '');
+        $paths[$name] = array($files, VQ_IOMODE_FILES | VQ_IOMODE_RECURSIVE, '');
     }
     @unlink(__DIR__ . '/' . VQ_JOB_FILE);
     vq_reply(array('success' => true, 'message' => null, 'chmodFilePaths' => (object) $paths,
@@ -334,5 +329,5 @@ function vq_step_uninstall()
         vq_fail('This folder holds no shop installed by the program.', VQ_MESSAGE_FAILED);
     }
     vq_reply(array('success' => true, 'shopFolder' => $name, 'deleteFilePaths' => (object) array(
-        vq_relative($name) => 'Can not delete the shop folder.')));
+        $name => 'Can not delete the shop folder.')));
 }
