@@ -102,6 +102,8 @@ private:
     bool prepareShopArchive(const QString &folder, bool intoDownloadServer, bool damage = false);
     void writeManifest(const QString &sha, qint64 size);
     // Runs the job; answers the web installer with answer. False when it does not end in 60 s.
+    // Runs the job with the uploaded scripts answering in place of the stand-in; true on success.
+    bool runThroughTheScripts(PSInstaller &installer, const MapStringString &parameters);
     bool run(PSInstaller &installer, const MapStringString &parameters, bool *success,
              bool answer = true);
     void replyToAFullInstallation();
@@ -185,6 +187,16 @@ bool tst_ShopInstaller::run(PSInstaller &installer, const MapStringString &param
         return false;
     *success = finished.first().first().toBool();
     return installer.wait(5000);
+}
+
+bool tst_ShopInstaller::runThroughTheScripts(PSInstaller &installer,
+                                             const MapStringString &parameters)
+{
+    const QString marker = m_site->state() + QStringLiteral("/server-scripts");
+    bool success = false;
+    const bool ran = TestFiles::writeFile(marker, "1") && run(installer, parameters, &success);
+    QFile::remove(marker);
+    return ran && success;
 }
 
 void tst_ShopInstaller::replyToAFullInstallation()
@@ -312,7 +324,6 @@ void tst_ShopInstaller::installerQueueFollowsTheMode()
 // no shop of the program's stays.
 void tst_ShopInstaller::removalThroughTheServerScripts()
 {
-    QVERIFY(TestFiles::writeFile(m_site->state() + QStringLiteral("/server-scripts"), "1"));
     const QString root = m_site->root();
     QVERIFY(
         TestFiles::writeFile(root + QStringLiteral("/vq_ps_1_5_2_0_/vq/template.php"), "<?php\n"));
@@ -322,10 +333,8 @@ void tst_ShopInstaller::removalThroughTheServerScripts()
     QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
     MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeUninstall);
     parameters.insert(QStringLiteral("current_install"), QStringLiteral("vq_ps_1_5_2_0_"));
-    bool success = false;
-    QVERIFY(run(installer, parameters, &success));
-    QFile::remove(m_site->state() + QStringLiteral("/server-scripts"));
-    QVERIFY2(success, qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_")));
@@ -339,7 +348,6 @@ void tst_ShopInstaller::removalThroughTheServerScripts()
 // into the current shop, which keeps its name and gets a fresh security token.
 void tst_ShopInstaller::updateThroughTheServerScripts()
 {
-    QVERIFY(TestFiles::writeFile(m_site->state() + QStringLiteral("/server-scripts"), "1"));
     const QString root = m_site->root();
     QVERIFY(
         TestFiles::writeFile(root + QStringLiteral("/shop1/config/settings.inc.php"), "<?php\n"));
@@ -349,10 +357,8 @@ void tst_ShopInstaller::updateThroughTheServerScripts()
     MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeUpdateApi);
     parameters.insert(QStringLiteral("current_install"), QStringLiteral("shop1"));
     parameters.insert(QStringLiteral("_CurrentInstallFolder"), QStringLiteral("shop1"));
-    bool success = false;
-    QVERIFY(run(installer, parameters, &success));
-    QFile::remove(m_site->state() + QStringLiteral("/server-scripts"));
-    QVERIFY2(success, qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.first().at(0).toString(), QStringLiteral("shop1"));
     const QByteArray tokenFile
@@ -367,17 +373,14 @@ void tst_ShopInstaller::updateThroughTheServerScripts()
 void tst_ShopInstaller::installationThroughTheServerScripts()
 {
     QVERIFY(prepareShopArchive(ApplicationSettings::internalFolderPath(), false));
-    QVERIFY(TestFiles::writeFile(m_site->state() + QStringLiteral("/server-scripts"), "1"));
     PSInstaller installer;
     QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
     QSignalSpy shown(&installer, &PSInstaller::requestWebInstaller);
     QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
     MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
     parameters.insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
-    bool success = false;
-    QVERIFY(run(installer, parameters, &success));
-    QFile::remove(m_site->state() + QStringLiteral("/server-scripts"));
-    QVERIFY2(success, qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
     QCOMPARE(added.size(), 1);
     const QString name = added.first().at(0).toString();
     QCOMPARE(name, QStringLiteral("vq_ps_1_5_2_0_"));
