@@ -15,11 +15,12 @@ QJsonObject InstallerSite::Reply::json() const
     return QJsonDocument::fromJson(body).object();
 }
 
-bool InstallerSite::start()
+bool InstallerSite::start(const QStringList &phpOptions)
 {
     if (PhpTool::program().isEmpty() || !m_folder.isValid() || !QDir().mkpath(root()))
         return false;
     QStringList arguments{QStringLiteral("PHP_CLI_SERVER_WORKERS=4"), PhpTool::program()};
+    arguments += phpOptions;
     arguments += PhpTool::serverArguments(root(), 0, m_sessions.path());
     return m_server.start(
         QStringLiteral("/usr/bin/env"), arguments,

@@ -22,8 +22,9 @@ public:
     };
 
     // Serves an empty web root, a folder of the test's own temporary folder (so that what lies
-    // beside the root is the test's too); false when php or its server can't start.
-    bool start();
+    // beside the root is the test's too); false when php or its server can't start. The options
+    // go to php ("-d", "curl.cainfo=...").
+    bool start(const QStringList &phpOptions = {});
     QString root() const { return m_folder.filePath(QStringLiteral("web")); }
     QString scriptsFolder() const { return root() + QStringLiteral("/autotests"); }
     QString serverOutput() { return m_server.readOutput(); }

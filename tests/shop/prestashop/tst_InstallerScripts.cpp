@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -36,6 +38,39 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+// Packs the files (path below the archive's root, content) into an archive.
+bool packArchive(const QString &archive, const QMap<QString, QByteArray> &files)
+{
+    QTemporaryDir sources;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!writeFile(sources.filePath(it.key()), it.value()))
+            return false;
+    }
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral(VELLORIA_SOURCE_DIR "/tools/pack_zip.py"), archive,
+                             sources.path()}
+                     + files.keys());
+    return python.waitForFinished(30000) && python.exitCode() == 0;
+}
+
+// A store as its archive holds it: in a "prestashop" folder, with its web installer, its settings
+// and templates it compiled.
+QMap<QString, QByteArray> fakeStore()
+{
+    return {{"prestashop/install/index.php", "<?php echo 'wizard';\n"},
+            {"prestashop/config/settings.inc.php", "<?php\n"},
+            {"prestashop/config/defines_custom.inc.php", "<?php\ndefine('X', 1);\n?>\n"},
+            {"prestashop/cache/smarty/compile/index.php", "<?php\n"},
+            {"prestashop/cache/smarty/compile/old.tpl.php", "old"}};
+}
+
+QString sha256Of(const QString &path)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex());
+}
+
 } // namespace
 
 class tst_InstallerScripts : public QObject
@@ -54,8 +89,24 @@ private slots:
     void removesOnlyInsideTheWebRoot_data();
     void removesOnlyInsideTheWebRoot();
     void movesCreatesAndChangesModes();
+    void installsAndRemovesAShop();
+    void updatesTheCurrentShopsInterface();
+    void unpacksOnlyAGenuineArchive_data();
+    void unpacksOnlyAGenuineArchive();
+    void downloadsOnlyAGenuineArchive_data();
+    void downloadsOnlyAGenuineArchive();
+    void refusesBadShopParameters_data();
+    void refusesBadShopParameters();
 
 private:
+    // Posts a job step with the parameters of an installation and the extra ones; fails the test
+    // on a reply that is not successful.
+    QJsonObject step(const QString &service, const Items &extra = {});
+    // Carries out a reply's deletions and moves through the file services, as the program does: the
+    // reply's paths are relative to the web root, the services' to the scripts' folder.
+    bool applyFileOperations(const QJsonObject &reply);
+    void cleanWebRoot();
+
     InstallerSite m_site;
 };
 
@@ -196,7 +247,7 @@ void tst_InstallerScripts::autotestsPassOnThisServer()
 void tst_InstallerScripts::unknownServices()
 {
     QVERIFY(m_site.writeToken(InstallerSite::token()));
-    for (const char *name : {"execute_install", "uninstall", "", "info"}) {
+    for (const char *name : {"", "info", "discover_install"}) {
         const QJsonObject json = m_site.service(QLatin1String(name)).json();
         QCOMPARE(json.value(QStringLiteral("success")).toBool(true), false);
         QCOMPARE(json.value(QStringLiteral("message")).toString(),
@@ -294,6 +345,340 @@ void tst_InstallerScripts::movesCreatesAndChangesModes()
     QVERIFY(!call(QStringLiteral("chmod"), {{"chmod-sourceFilePath", "../shop/b.txt"},
                                             {"chmod-permissions", "rwx"},
                                             {"chmod-iomode", "1"}}));
+}
+
+namespace {
+
+Items installParameters()
+{
+    return {{"is_installing", "1"},        {"updating_api", "0"},
+            {"is_uninstalling", "0"},      {"force_local_unzip", "0"},
+            {"presta_version", "1.5.2.0"}, {"dbPrefix", "vqXps_1_5_2_0_"},
+            {"permissions_mode", "1"}};
+}
+
+} // namespace
+
+QJsonObject tst_InstallerScripts::step(const QString &service, const Items &extra)
+{
+    Items parameters = extra;
+    for (const auto &item : installParameters()) {
+        const bool given = std::any_of(parameters.cbegin(), parameters.cend(),
+                                       [&item](const auto &p) { return p.first == item.first; });
+        if (!given)
+            parameters.append(item);
+    }
+    return m_site.service(service, parameters).json();
+}
+
+bool tst_InstallerScripts::applyFileOperations(const QJsonObject &reply)
+{
+    const QJsonObject deletions = reply.value(QStringLiteral("deleteFilePaths")).toObject();
+    const QJsonObject moves = reply.value(QStringLiteral("moveFilePaths")).toObject();
+    bool done = true;
+    for (auto it = moves.constBegin(); it != moves.constEnd(); ++it) {
+        done = done
+               && m_site
+                      .service(
+                          QStringLiteral("mv"),
+                          {{QStringLiteral("mv-sourceFilePath"), QStringLiteral("../") + it.key()},
+                           {QStringLiteral("mv-targetFilePath"),
+                            QStringLiteral("../") + it.value().toArray().at(0).toString()}})
+                      .json()
+                      .value(QStringLiteral("success"))
+                      .toBool();
+    }
+    for (auto it = deletions.constBegin(); it != deletions.constEnd(); ++it) {
+        done = done
+               && m_site
+                      .service(
+                          QStringLiteral("rm"),
+                          {{QStringLiteral("rm-sourceFilePath"), QStringLiteral("../") + it.key()},
+                           {QStringLiteral("rm-iomode"), QStringLiteral("4099")}})
+                      .json()
+                      .value(QStringLiteral("success"))
+                      .toBool();
+    }
+    return done;
+}
+
+void tst_InstallerScripts::cleanWebRoot()
+{
+    const QDir root(m_site.root());
+    for (const QString &entry : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("autotests"))
+            QDir(root.filePath(entry)).removeRecursively();
+    }
+    QDir scripts(m_site.scriptsFolder());
+    for (const QString &name : scripts.entryList({"*.zip", "vq-archive.php", "vq-job.php"}))
+        QFile::remove(scripts.filePath(name));
+    QVERIFY(m_site.uploadScripts());
+    QVERIFY(m_site.writeToken(InstallerSite::token()));
+}
+
+// One installation through every step, then its removal: what each step answers, and what the
+// web root holds after the program carried out the answered operations.
+void tst_InstallerScripts::installsAndRemovesAShop()
+{
+    cleanWebRoot();
+    const QString root = m_site.root();
+    const QString scripts = m_site.scriptsFolder();
+    QVERIFY(packArchive(scripts + QStringLiteral("/prestashop_1.5.2.0.zip"), fakeStore()));
+    QVERIFY(QFile::copy(QStringLiteral(":/prestashop/installer/vq-api-1.5.2.0.zip"),
+                        scripts + QStringLiteral("/vq-api-1.5.2.0.zip")));
+    QVERIFY(writeFile(root + QStringLiteral("/prestashop/stale.txt"), "stale"));
+    // An earlier shop keeps its folder; the new one takes the next name.
+    QVERIFY(writeFile(root + QStringLiteral("/vq_ps_1_5_2_0_/index.php"), "earlier"));
+
+    QJsonObject reply = step(QStringLiteral("uncompress_prestashop_step1"));
+    QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+             qPrintable(reply.value("message").toString()));
+    QCOMPARE(reply.value(QStringLiteral("deleteFilePaths")).toObject().keys(),
+             QStringList{"prestashop/stale.txt"});
+    QVERIFY(applyFileOperations(reply));
+
+    reply = step(QStringLiteral("uncompress_prestashop_step2"));
+    QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+             qPrintable(reply.value("message").toString()));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/prestashop/prestashop/install/index.php")));
+    QVERIFY(!QFileInfo::exists(scripts + QStringLiteral("/prestashop_1.5.2.0.zip")));
+
+    reply = step(QStringLiteral("uncompress_prestashop_step3"));
+    QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+             qPrintable(reply.value("message").toString()));
+    const QJsonObject moves = reply.value(QStringLiteral("moveFilePaths")).toObject();
+    QCOMPARE(moves.keys(), QStringList{"prestashop/prestashop"});
+    QCOMPARE(moves.value("prestashop/prestashop").toArray().at(0).toString(),
+             QStringLiteral("vq_ps2_1_5_2_0_"));
+    QVERIFY(applyFileOperations(reply));
+    const QString shop = root + QStringLiteral("/vq_ps2_1_5_2_0_");
+
+    reply = step(QStringLiteral("execute_install"));
+    QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+             qPrintable(reply.value("message").toString()));
+    QCOMPARE(reply.value(QStringLiteral("url")).toString(),
+             m_site.address(QStringLiteral("vq_ps2_1_5_2_0_/install/index.php")));
+    QVERIFY(
+        !reply.value(QStringLiteral("_PHP_SESSION")).toObject().value("id").toString().isEmpty());
+
+    reply = step(QStringLiteral("install_extensions_step1"));
+    QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+             qPrintable(reply.value("message").toString()));
+    QVERIFY(QFileInfo::exists(shop + QStringLiteral("/vq/template.php")));
+    reply = step(QStringLiteral("install_extensions_step2"));
+    QVERIFY(reply.value(QStringLiteral("success")).toBool());
+    QCOMPARE(reply.value(QStringLiteral("deleteFilePaths")).toObject().keys(),
+             QStringList{"vq_ps2_1_5_2_0_/cache/smarty/compile/old.tpl.php"});
+    QVERIFY(applyFileOperations(reply));
+    // Hooking twice loads the template function once.
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(step(QStringLiteral("install_extensions_step3")).value("success").toBool());
+    QCOMPARE(readFile(shop + QStringLiteral("/config/defines_custom.inc.php")),
+             QByteArray("<?php\ndefine('X', 1);\n"
+                        "require_once dirname(__DIR__) . '/vq/template.php';\n"));
+
+    reply = step(QStringLiteral("execute_clean_step1"));
+    QVERIFY(reply.value(QStringLiteral("success")).toBool());
+    QCOMPARE(reply.value(QStringLiteral("chmodFilePaths")).toObject().value("vq_ps2_1_5_2_0_"),
+             QJsonValue(QJsonArray{02755, 0x1002, ""}));
+    reply = step(QStringLiteral("execute_clean_step2"));
+    QVERIFY(reply.value(QStringLiteral("success")).toBool());
+    QCOMPARE(reply.value(QStringLiteral("deleteFilePaths")).toObject().keys(),
+             (QStringList{"prestashop", "vq_ps2_1_5_2_0_/install"}));
+    QVERIFY(applyFileOperations(reply));
+    reply = step(QStringLiteral("execute_clean_step3"));
+    QVERIFY(reply.value(QStringLiteral("success")).toBool());
+    QCOMPARE(reply.value(QStringLiteral("installName")).toString(),
+             QStringLiteral("vq_ps2_1_5_2_0_"));
+    const QString securityToken = reply.value(QStringLiteral("securityToken")).toString();
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(securityToken).hasMatch());
+    QCOMPARE(readFile(shop + QStringLiteral("/vq/vq-security-token.php")),
+             "<?php\n$vqSecurityToken = '" + securityToken.toLatin1() + "';\n");
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"autotests", "vq_ps2_1_5_2_0_", "vq_ps_1_5_2_0_"}));
+    QVERIFY(!QFileInfo::exists(scripts + QStringLiteral("/vq-job.php")));
+
+    // The earlier folder holds no interface: it is not the program's to remove.
+    const Items removal{{"is_installing", "0"}, {"is_uninstalling", "1"}};
+    reply
+        = step(QStringLiteral("uninstall"), removal + Items{{"current_install", "vq_ps_1_5_2_0_"}});
+    QVERIFY(!reply.value(QStringLiteral("success")).toBool());
+    reply = step(QStringLiteral("uninstall"),
+                 removal + Items{{"current_install", "vq_ps2_1_5_2_0_"}});
+    QVERIFY(reply.value(QStringLiteral("success")).toBool());
+    QCOMPARE(reply.value(QStringLiteral("shopFolder")).toString(),
+             QStringLiteral("vq_ps2_1_5_2_0_"));
+    QVERIFY(applyFileOperations(reply));
+    QVERIFY(!QFileInfo::exists(shop));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/index.php")));
+}
+
+// An update works on the current shop the program names; its interface comes from the update
+// archive and the shop gets a fresh security token.
+void tst_InstallerScripts::updatesTheCurrentShopsInterface()
+{
+    cleanWebRoot();
+    const QString shop = m_site.root() + QStringLiteral("/shop1");
+    QVERIFY(writeFile(shop + QStringLiteral("/vq/vq-security-token.php"),
+                      "<?php\n$vqSecurityToken = 'old';\n"));
+    QVERIFY(writeFile(shop + QStringLiteral("/config/settings.inc.php"), "<?php\n"));
+    QVERIFY(QFile::copy(QStringLiteral(":/prestashop/installer/vq-apiUpdate-1.5.2.0.zip"),
+                        m_site.scriptsFolder() + QStringLiteral("/vq-apiUpdate-1.5.2.0.zip")));
+    const Items update{{"is_installing", "0"}, {"updating_api", "1"}, {"current_install", "shop1"}};
+    for (const char *service : {"install_extensions_step1", "install_extensions_step3"}) {
+        const QJsonObject reply = step(QLatin1String(service), update);
+        QVERIFY2(reply.value(QStringLiteral("success")).toBool(), service);
+    }
+    QVERIFY(QFileInfo::exists(shop + QStringLiteral("/vq/template.php")));
+    QCOMPARE(readFile(shop + QStringLiteral("/config/defines_custom.inc.php")),
+             QByteArray("<?php\nrequire_once dirname(__DIR__) . '/vq/template.php';\n"));
+    const QJsonObject reply = step(QStringLiteral("execute_clean_step3"), update);
+    QCOMPARE(reply.value(QStringLiteral("installName")).toString(), QStringLiteral("shop1"));
+    QVERIFY(!readFile(shop + QStringLiteral("/vq/vq-security-token.php")).contains("'old'"));
+}
+
+void tst_InstallerScripts::unpacksOnlyAGenuineArchive_data()
+{
+    QTest::addColumn<QString>("digest");
+    QTest::addColumn<bool>("unpacked");
+    QTest::newRow("no digest named") << QString() << true;
+    QTest::newRow("its digest") << "own" << true;
+    QTest::newRow("its digest in capitals") << "OWN" << true;
+    QTest::newRow("another digest") << QString(64, QLatin1Char('0')) << false;
+    QTest::newRow("no digest in the file") << "" << false;
+}
+
+// With the archive file named by the program, the archive is checked before a byte is unpacked;
+// a damaged one is removed.
+void tst_InstallerScripts::unpacksOnlyAGenuineArchive()
+{
+    QFETCH(QString, digest);
+    QFETCH(bool, unpacked);
+    cleanWebRoot();
+    const QString root = m_site.root();
+    const QString archive = m_site.scriptsFolder() + QStringLiteral("/prestashop_1.5.2.0.zip");
+    QVERIFY(packArchive(archive, fakeStore()));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/prestashop")));
+    if (!digest.isNull()) {
+        if (digest.compare(QLatin1String("own"), Qt::CaseInsensitive) == 0)
+            digest
+                = digest == QLatin1String("own") ? sha256Of(archive) : sha256Of(archive).toUpper();
+        QVERIFY(writeFile(m_site.scriptsFolder() + QStringLiteral("/vq-archive.php"),
+                          "<?php\n$vqArchiveUrl = 'https://127.0.0.1:1/prestashop_1.5.2.0.zip';\n"
+                          "$vqArchiveSha256 = '"
+                              + digest.toLatin1() + "';\n?>\n"));
+    }
+    const QJsonObject reply = step(QStringLiteral("uncompress_prestashop_step2"));
+    QCOMPARE(reply.value(QStringLiteral("success")).toBool(), unpacked);
+    QCOMPARE(QDir(root + QStringLiteral("/prestashop")).isEmpty(), !unpacked);
+    QVERIFY(!QFileInfo::exists(archive));
+    if (!unpacked)
+        QCOMPARE(reply.value(QStringLiteral("message")).toString(),
+                 QStringLiteral("The shop archive is damaged or not genuine."));
+}
+
+void tst_InstallerScripts::downloadsOnlyAGenuineArchive_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("as published") << false;
+    QTest::newRow("one byte changed") << true;
+}
+
+// The server downloads the named archive over https, from a peer whose certificate it trusts, and
+// unpacks it only when it has the digest the program named.
+void tst_InstallerScripts::downloadsOnlyAGenuineArchive()
+{
+    QFETCH(bool, changed);
+    QTemporaryDir published;
+    QProcess certificate;
+    certificate.setWorkingDirectory(published.path());
+    certificate.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem",
+                       "-out", "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=IP:127.0.0.1"});
+    QVERIFY(certificate.waitForFinished(30000));
+    QCOMPARE(certificate.exitCode(), 0);
+    const QString archive = published.filePath(QStringLiteral("prestashop_1.5.2.0.zip"));
+    QVERIFY(packArchive(archive, fakeStore()));
+    const QString digest = sha256Of(archive);
+    if (changed) {
+        QByteArray bytes = readFile(archive);
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x01);
+        QVERIFY(writeFile(archive, bytes));
+    }
+    LoopbackPeer peer;
+    QVERIFY2(peer.start(QStringLiteral("openssl"),
+                        {"s_server", "-accept", "127.0.0.1:0", "-cert", "cert.pem", "-key",
+                         "key.pem", "-WWW"},
+                        QRegularExpression(QStringLiteral("ACCEPT .*:(\\d+)")), published.path()),
+             qPrintable(peer.output()));
+
+    InstallerSite site;
+    QVERIFY(site.start(
+        {QStringLiteral("-d"), QStringLiteral("curl.cainfo=") + published.filePath("cert.pem")}));
+    QVERIFY(site.uploadScripts());
+    QVERIFY(site.writeToken(InstallerSite::token()));
+    QVERIFY(QDir().mkpath(site.root() + QStringLiteral("/prestashop")));
+    QVERIFY(writeFile(site.scriptsFolder() + QStringLiteral("/vq-archive.php"),
+                      QStringLiteral("<?php\n$vqArchiveUrl = "
+                                     "'https://127.0.0.1:%1/prestashop_1.5.2.0.zip';\n"
+                                     "$vqArchiveSha256 = '%2';\n?>\n")
+                          .arg(peer.port())
+                          .arg(digest)
+                          .toUtf8()));
+    const QJsonObject reply
+        = site.service(QStringLiteral("uncompress_prestashop_step2"), installParameters()).json();
+    QCOMPARE(reply.value(QStringLiteral("success")).toBool(), !changed);
+    QCOMPARE(
+        QFileInfo::exists(site.root() + QStringLiteral("/prestashop/prestashop/install/index.php")),
+        !changed);
+    QCOMPARE(QDir(site.root() + QStringLiteral("/prestashop")).isEmpty(), changed);
+    QVERIFY(
+        QDir(site.scriptsFolder()).entryList({QStringLiteral("*.zip")}).contains("zip-test.zip"));
+    QCOMPARE(QDir(site.scriptsFolder()).entryList({QStringLiteral("prestashop*")}), QStringList());
+    if (changed)
+        QCOMPARE(reply.value(QStringLiteral("message")).toString(),
+                 QStringLiteral("The shop archive is damaged or not genuine."));
+}
+
+void tst_InstallerScripts::refusesBadShopParameters_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Items>("parameters");
+    QTest::addColumn<QString>("message");
+    const Items removal{{"is_installing", "0"}, {"is_uninstalling", "1"}};
+    const QString noFolder = QStringLiteral("The shop folder was not found.");
+    QTest::newRow("removal above the root")
+        << "uninstall" << removal + Items{{"current_install", ".."}} << noFolder;
+    QTest::newRow("removal of a path")
+        << "uninstall" << removal + Items{{"current_install", "img/old"}} << noFolder;
+    QTest::newRow("removal of the scripts")
+        << "uninstall" << removal + Items{{"current_install", "autotests"}} << noFolder;
+    QTest::newRow("removal of a missing folder")
+        << "uninstall" << removal + Items{{"current_install", "none"}} << noFolder;
+    QTest::newRow("installation before its shop is unpacked")
+        << "execute_install" << Items() << noFolder;
+    QTest::newRow("prefix with SQL")
+        << "execute_install" << Items{{"dbPrefix", "ps_'; DROP TABLE x; --"}}
+        << "Invalid parameter: dbPrefix";
+    QTest::newRow("version with a path")
+        << "uncompress_prestashop_step3" << Items{{"presta_version", "../../x"}}
+        << "Invalid parameter: presta_version";
+}
+
+// Names the program sends never lead a step outside the shops of the web root, and what was sent
+// is never echoed.
+void tst_InstallerScripts::refusesBadShopParameters()
+{
+    QFETCH(QString, service);
+    QFETCH(Items, parameters);
+    QFETCH(QString, message);
+    cleanWebRoot();
+    QVERIFY(writeFile(m_site.root() + QStringLiteral("/img/old/a.txt"), "a"));
+    const QJsonObject reply = step(service, parameters);
+    QCOMPARE(reply.value(QStringLiteral("success")).toBool(true), false);
+    QCOMPARE(reply.value(QStringLiteral("message")).toString(), message);
+    QVERIFY(QFileInfo::exists(m_site.root() + QStringLiteral("/img/old/a.txt")));
 }
 
 QTEST_GUILESS_MAIN(tst_InstallerScripts)

@@ -88,6 +88,9 @@ private slots:
     void installerQueueFollowsTheMode_data();
     void installerQueueFollowsTheMode();
     void installationWithServerUnzip();
+    void removalThroughTheServerScripts();
+    void updateThroughTheServerScripts();
+    void installationThroughTheServerScripts();
     void installationWithLocalUnzipDownloadsAndChecksTheArchive();
     void damagedDownloadIsRefused();
     void jobFailures_data();
@@ -99,6 +102,8 @@ private:
     bool prepareShopArchive(const QString &folder, bool intoDownloadServer, bool damage = false);
     void writeManifest(const QString &sha, qint64 size);
     // Runs the job; answers the web installer with answer. False when it does not end in 60 s.
+    // Runs the job with the uploaded scripts answering in place of the stand-in; true on success.
+    bool runThroughTheScripts(PSInstaller &installer, const MapStringString &parameters);
     bool run(PSInstaller &installer, const MapStringString &parameters, bool *success,
              bool answer = true);
     void replyToAFullInstallation();
@@ -149,7 +154,9 @@ bool tst_ShopInstaller::prepareShopArchive(const QString &folder, bool intoDownl
     if (!TestFiles::writeFile(tree.filePath(QStringLiteral("prestashop/index.php")),
                               "<?php echo 'shop';\n")
         || !TestFiles::writeFile(
-            tree.filePath(QStringLiteral("prestashop/config/settings.inc.php")), "<?php\n"))
+            tree.filePath(QStringLiteral("prestashop/config/settings.inc.php")), "<?php\n")
+        || !TestFiles::writeFile(tree.filePath(QStringLiteral("prestashop/install/index.php")),
+                                 "<?php echo 'wizard';\n"))
         return false;
     const QString name = QStringLiteral("prestashop_%1.zip").arg(shopVersion);
     const QString archive = folder + QLatin1Char('/') + name;
@@ -180,6 +187,16 @@ bool tst_ShopInstaller::run(PSInstaller &installer, const MapStringString &param
         return false;
     *success = finished.first().first().toBool();
     return installer.wait(5000);
+}
+
+bool tst_ShopInstaller::runThroughTheScripts(PSInstaller &installer,
+                                             const MapStringString &parameters)
+{
+    const QString marker = m_site->state() + QStringLiteral("/server-scripts");
+    bool success = false;
+    const bool ran = TestFiles::writeFile(marker, "1") && run(installer, parameters, &success);
+    QFile::remove(marker);
+    return ran && success;
 }
 
 void tst_ShopInstaller::replyToAFullInstallation()
@@ -301,6 +318,81 @@ void tst_ShopInstaller::installerQueueFollowsTheMode()
     QCOMPARE(remotePaths(queue), paths);
     if (!paths.isEmpty())
         QVERIFY(queue.resumeFilePath().endsWith(QLatin1String("/ps-install-synchro-1.5.2.0.log")));
+}
+
+// The uploaded scripts themselves answer a removal: the shop's folder goes, the folder that holds
+// no shop of the program's stays.
+void tst_ShopInstaller::removalThroughTheServerScripts()
+{
+    const QString root = m_site->root();
+    QVERIFY(
+        TestFiles::writeFile(root + QStringLiteral("/vq_ps_1_5_2_0_/vq/template.php"), "<?php\n"));
+    QVERIFY(TestFiles::writeFile(root + QStringLiteral("/other/index.php"), "<?php\n"));
+    PSInstaller installer;
+    QSignalSpy removed(&installer, &PSInstaller::requestRemoveInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeUninstall);
+    parameters.insert(QStringLiteral("current_install"), QStringLiteral("vq_ps_1_5_2_0_"));
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_")));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/other/index.php")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
+    QCOMPARE(m_site->services(), (QStringList{QStringLiteral("execute_autotests"),
+                                              QStringLiteral("uninstall"), QStringLiteral("rm")}));
+}
+
+// An interface update answered by the uploaded scripts: the update archive unpacked on the server
+// into the current shop, which keeps its name and gets a fresh security token.
+void tst_ShopInstaller::updateThroughTheServerScripts()
+{
+    const QString root = m_site->root();
+    QVERIFY(
+        TestFiles::writeFile(root + QStringLiteral("/shop1/config/settings.inc.php"), "<?php\n"));
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeUpdateApi);
+    parameters.insert(QStringLiteral("current_install"), QStringLiteral("shop1"));
+    parameters.insert(QStringLiteral("_CurrentInstallFolder"), QStringLiteral("shop1"));
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first().at(0).toString(), QStringLiteral("shop1"));
+    const QByteArray tokenFile
+        = TestFiles::readFile(root + QStringLiteral("/shop1/vq/vq-security-token.php"));
+    QVERIFY(tokenFile.contains("'" + added.first().at(1).toString().toLatin1() + "'"));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/shop1/vq/template.php")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
+}
+
+// An installation with the local unzip answered by the uploaded scripts: the uploaded store moves
+// into a folder of its own, its web installer is removed and the interface is hooked in.
+void tst_ShopInstaller::installationThroughTheServerScripts()
+{
+    QVERIFY(prepareShopArchive(ApplicationSettings::internalFolderPath(), false));
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy shown(&installer, &PSInstaller::requestWebInstaller);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    parameters.insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QCOMPARE(added.size(), 1);
+    const QString name = added.first().at(0).toString();
+    QCOMPARE(name, QStringLiteral("vq_ps_1_5_2_0_"));
+    QCOMPARE(shown.first().at(0).toUrl().toString(),
+             m_site->rootUrl() + name + QStringLiteral("/install/index.php"));
+    const QString shop = m_site->root() + QLatin1Char('/') + name;
+    QVERIFY(QFileInfo::exists(shop + QStringLiteral("/index.php")));
+    QVERIFY(QFileInfo::exists(shop + QStringLiteral("/vq/template.php")));
+    QVERIFY(QFileInfo::exists(shop + QStringLiteral("/config/defines_custom.inc.php")));
+    QVERIFY(!QFileInfo::exists(shop + QStringLiteral("/install")));
+    QVERIFY(!QFileInfo::exists(m_site->root() + QStringLiteral("/prestashop")));
+    QVERIFY(!QFileInfo::exists(m_site->root() + QStringLiteral("/autotests/vq-token.php")));
 }
 
 void tst_ShopInstaller::installationWithServerUnzip()

@@ -50,6 +50,7 @@ if ($_SERVER['REQUEST_METHOD'] !== 'POST' || !vq_authorised()) {
 require_once __DIR__ . '/vq-tools.php';
 require_once __DIR__ . '/vq-manager.php';
 require_once __DIR__ . '/vq-autotests.php';
+require_once __DIR__ . '/vq-steps.php';
 require_once __DIR__ . '/vq-dispatcher.php';
 
 vq_dispatch(vq_request('service', ''));

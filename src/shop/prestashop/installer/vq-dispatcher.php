@@ -1,7 +1,5 @@
 <?php
-// Runs the service a request names. The job steps of an installation, an update, an import and
-// a removal are answered by their own scripts when those are uploaded beside this one; until
-// then they answer as unknown services.
+// Runs the service a request names.
 
 function vq_dispatch($service)
 {
@@ -16,6 +14,28 @@ function vq_dispatch($service)
         vq_service_mv();
     case 'rm':
         vq_service_rm();
+    case 'uncompress_prestashop_step1':
+        vq_step_uncompress1();
+    case 'uncompress_prestashop_step2':
+        vq_step_uncompress2();
+    case 'uncompress_prestashop_step3':
+        vq_step_uncompress3();
+    case 'execute_install':
+        vq_step_execute_install();
+    case 'install_extensions_step1':
+        vq_step_extensions1();
+    case 'install_extensions_step2':
+        vq_step_extensions2();
+    case 'install_extensions_step3':
+        vq_step_extensions3();
+    case 'execute_clean_step1':
+        vq_step_clean1();
+    case 'execute_clean_step2':
+        vq_step_clean2();
+    case 'execute_clean_step3':
+        vq_step_clean3();
+    case 'uninstall':
+        vq_step_uninstall();
     default:
         vq_fail('Unknown service', VQ_MESSAGE_UNKNOWN_SERVICE);
     }
