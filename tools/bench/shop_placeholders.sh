@@ -2,8 +2,9 @@
 # Builds and runs the shop placeholder benchmark (never run by CTest): a preview of 20 pages with
 # six shop blocks each in two languages, built once while the store counts as unreachable (every
 # block drawn as its picture) and once while it answers (every block a container); prints both
-# times (the medians of five alternating rounds) and their ratio, and fails when the pictures' pass
-# takes more than twice the other.
+# times of five alternating rounds, the first (which draws the pictures) and the medians; the last
+# line is the first round's ratio, and the script fails when the pictures' pass took more than
+# twice the other.
 # BUILD_DIR names the build folder (default: build).
 set -e
 cd "$(dirname "$0")/../.."

@@ -1,8 +1,9 @@
 // The shop blocks of a local preview: 20 pages of six shop blocks in two languages (a product
 // list, and an account, a cart and a currency block above it, an account and a cart below it) are
 // built while the store counts as unreachable, so that every block is written as its picture, then,
-// in the same run, while it answers, so that every block is a container. Prints both pass times
-// and placeholders / containers, the medians of five alternating rounds.
+// in the same run, while it answers, so that every block is a container. Prints both passes' times
+// in the first of five alternating rounds and their medians, and the first round's
+// placeholders / containers.
 //
 //     bench_shop_placeholders <generation fixture site>
 
@@ -169,14 +170,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     print(QStringLiteral("blocks per pass: %1").arg(blocks));
-    print(QStringLiteral("medians: placeholders %1 ms, containers %2 ms")
-              .arg(placeholderTime)
-              .arg(containerTime));
-    // The pictures are drawn once a process: the first round pays for them.
+    // The pictures are drawn once a process: the first round pays for them, as the first preview
+    // of a session does; the later rounds reuse them. The goal holds for the first round.
+    const double first
+        = double(placeholderTimes.first()) / double(qMax<qint64>(containerTimes.first(), 1));
+    const double later = double(placeholderTime) / double(qMax<qint64>(containerTime, 1));
     print(QStringLiteral("first round: placeholders %1 ms, containers %2 ms")
               .arg(placeholderTimes.first())
               .arg(containerTimes.first()));
-    print(QStringLiteral("placeholders / containers: %1")
-              .arg(double(placeholderTime) / double(qMax<qint64>(containerTime, 1)), 0, 'f', 3));
+    print(QStringLiteral("medians: placeholders %1 ms, containers %2 ms, ratio %3")
+              .arg(placeholderTime)
+              .arg(containerTime)
+              .arg(later, 0, 'f', 3));
+    print(QStringLiteral("placeholders / containers: %1").arg(first, 0, 'f', 3));
     return 0;
 }
