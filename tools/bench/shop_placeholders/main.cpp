@@ -9,6 +9,7 @@
 
 #include "../common/TimedGeneration.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/HeapPolicy.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/MultilanguageSettings.h"
 #include "project/MultilanguageSupport.h"
@@ -106,6 +107,8 @@ int countIn(const QString &folder, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // As the program does at start-up.
+    HeapPolicy::keepFreedMemory();
     QApplication app(argc, argv);
     if (app.arguments().size() != 2) {
         print(QStringLiteral("usage: bench_shop_placeholders <generation fixture site>"));
