@@ -1,0 +1,360 @@
+#include "FtpPeer.h"
+#include "InstallerJobSite.h"
+#include "ShopDatabase.h"
+#include "TestFiles.h"
+
+#include "core/util/DebugWidget.h"
+#include "shop/prestashop/PSImporter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const int discoverMode = PSBaseBlockingThread::ModeDiscover | PSBaseBlockingThread::ModeImporter;
+const int importMode = PSBaseBlockingThread::ModeImport | PSBaseBlockingThread::ModeImporter;
+const QString databasePassword = QStringLiteral("secret-db-pass");
+
+QString debugLog()
+{
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("debug_log.html"));
+    return DebugWidget::instance()->saveLogTo(file) ? QString::fromUtf8(TestFiles::readFile(file))
+                                                    : QString();
+}
+
+QStringList texts(const QSignalSpy &spy)
+{
+    QStringList result;
+    for (const QList<QVariant> &arguments : spy)
+        result.append(arguments.first().toString());
+    return result;
+}
+
+} // namespace
+
+class tst_ShopImporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void discoverThenImport();
+    void discoveringNothingRemovesTheToken();
+    void unknownModeUploadsNothing();
+    void discoverFailureIsOneLine_data();
+    void discoverFailureIsOneLine();
+    void importFailureKeepsTheNetworkText();
+    void failedMoveRecordsNothing();
+    void secondStartWhileRunningIsRefused();
+
+private:
+    // A store installed without the program in the folder of the web root.
+    void addStore(const QString &folder, const QString &prefix, const QString &version,
+                  bool withInterface = false);
+    MapStringString parameters(int mode) const;
+    // Runs the importer to its end; false when it does not end in 60 s.
+    static bool run(PSImporter &importer, const MapStringString &parameters, bool *success);
+    QString tokenFile() const
+    {
+        return m_site->root() + QStringLiteral("/autotestsImport/vq-token.php");
+    }
+
+    ShopDatabase m_database;
+    QScopedPointer<InstallerJobSite> m_site;
+};
+
+void tst_ShopImporter::initTestCase()
+{
+    for (const char *name : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "HTTP_PROXY",
+                             "FTP_PROXY", "ALL_PROXY"})
+        qunsetenv(name);
+    VFSCurl::setTimeLimits(5, 5, 3);
+    PSBaseBlockingThread::setTimeLimits(20000, 10000);
+    DebugWidget::instance();
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    QVERIFY2(m_database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-import/schema.sql")),
+             qPrintable(m_database.log()));
+}
+
+void tst_ShopImporter::init()
+{
+    m_site.reset(new InstallerJobSite);
+    QVERIFY(m_site->start());
+    addStore(QStringLiteral("b_2"), QStringLiteral("b_"), QStringLiteral("1.5.6.2"));
+    addStore(QStringLiteral("a_1"), QStringLiteral("a_"), QStringLiteral("1.5.4.1"));
+    // Skipped: the program's interface, several shops, a version not carried, a taken name.
+    addStore(QStringLiteral("c_3"), QStringLiteral("c_"), QStringLiteral("1.5.4.1"), true);
+    addStore(QStringLiteral("m_4"), QStringLiteral("m_"), QStringLiteral("1.5.4.1"));
+    addStore(QStringLiteral("d_5"), QStringLiteral("d_"), QStringLiteral("1.4.0.0"));
+    addStore(QStringLiteral("e_6"), QStringLiteral("e_"), QStringLiteral("1.5.4.1"));
+    QVERIFY(QDir().mkpath(m_site->root() + QStringLiteral("/e_1_5_4_1")));
+    DebugWidget::clearView();
+}
+
+void tst_ShopImporter::cleanup()
+{
+    m_site.reset();
+}
+
+void tst_ShopImporter::addStore(const QString &folder, const QString &prefix,
+                                const QString &version, bool withInterface)
+{
+    const QString shop = m_site->root() + QLatin1Char('/') + folder;
+    const QByteArray settings
+        = QStringLiteral("<?php\n// Written by the store's installer.\n"
+                         "define('_DB_SERVER_', '127.0.0.1:%1');\n"
+                         "define('_DB_NAME_', 'shop');\n"
+                         "define('_DB_USER_', 'shop');\n"
+                         "define('_DB_PASSWD_', '%2');\n"
+                         "define('_DB_PREFIX_', '%3');\n"
+                         "define(\"_PS_VERSION_\", \"%4\");\n")
+              .arg(QString::number(m_database.port()), databasePassword, prefix, version)
+              .toUtf8();
+    QVERIFY(TestFiles::writeFile(shop + QStringLiteral("/config/settings.inc.php"), settings));
+    QVERIFY(TestFiles::writeFile(shop + QStringLiteral("/index.php"), "<?php echo 'shop';\n"));
+    if (withInterface)
+        QVERIFY(QDir().mkpath(shop + QStringLiteral("/vq")));
+}
+
+MapStringString tst_ShopImporter::parameters(int mode) const
+{
+    MapStringString map = m_site->parameters(0);
+    map.insert(QStringLiteral("_Mode"), QString::number(mode));
+    map.insert(QStringLiteral("_AutotestsDirectoryName"), QStringLiteral("autotestsImport"));
+    map.insert(QStringLiteral("presta_versions"), QStringLiteral("1.5.6.2,1.5.4.1"));
+    return map;
+}
+
+bool tst_ShopImporter::run(PSImporter &importer, const MapStringString &parameters, bool *success)
+{
+    QSignalSpy finished(&importer, &PSBaseBlockingThread::finished);
+    if (!importer.execute(parameters) || !finished.wait(60000))
+        return false;
+    *success = finished.first().first().toBool();
+    // finished() comes just before the thread ends.
+    return importer.wait(10000);
+}
+
+void tst_ShopImporter::discoverThenImport()
+{
+    // An earlier upload is removed first.
+    QVERIFY(
+        TestFiles::writeFile(m_site->root() + QStringLiteral("/autotestsImport/stale.txt"), "old"));
+    PSImporter importer;
+    QSignalSpy discovered(&importer, &PSImporter::shopsDiscovered);
+    QSignalSpy imported(&importer, &PSImporter::shopImported);
+    QSignalSpy errors(&importer, &PSBaseBlockingThread::error);
+    const MapStringString discover = parameters(discoverMode);
+    bool success = false;
+    QVERIFY(run(importer, discover, &success));
+    QVERIFY2(success, qPrintable(texts(errors).join(QLatin1Char('\n'))));
+
+    QCOMPARE(discovered.size(), 1);
+    const QVariantMap shops = discovered.first().first().toMap();
+    QCOMPARE(shops.keys(), (QStringList{"a_1", "b_2"}));
+    QCOMPARE(shops.value("a_1").toMap(),
+             (QVariantMap{{"_PS_VERSION_", "1.5.4.1"}, {"_FILE_PATH_", "a_1"}}));
+    QCOMPARE(shops.value("b_2").toMap(),
+             (QVariantMap{{"_PS_VERSION_", "1.5.6.2"}, {"_FILE_PATH_", "b_2"}}));
+
+    // The folder is emptied, the scripts go up, the token last; archives and lists stay home.
+    const QStringList commands = m_site->ftp().commands();
+    const QStringList stored = m_site->ftp().commands(QStringLiteral("STOR"));
+    const int removal = commands.indexOf(QRegularExpression(QStringLiteral("^DELE .*stale.txt$")));
+    QVERIFY(removal >= 0);
+    QVERIFY(removal < commands.indexOf(stored.first()));
+    QVERIFY(!QFileInfo::exists(m_site->root() + QStringLiteral("/autotestsImport/stale.txt")));
+    QStringList expected;
+    const RemoteTaskQueue queue = importer.importerQueue();
+    for (const RemoteTask &task : queue.tasks()) {
+        if (task.type() & (RemoteTask::PutFile | RemoteTask::PutData))
+            expected.append(QStringLiteral("STOR ")
+                            + QFileInfo(queue.remotePath(task, QString())).fileName());
+    }
+    QCOMPARE(stored, expected);
+    QCOMPARE(stored.last(), QStringLiteral("STOR vq-token.php"));
+    // Below the importer's own folder.
+    const int enter = commands.lastIndexOf(QStringLiteral("CWD autotestsImport"));
+    QVERIFY(enter > removal && enter < commands.indexOf(stored.first()));
+    QVERIFY(stored.filter(QStringLiteral("vq-discoverer.php")).size() == 1);
+    for (const QString &line : stored) {
+        QVERIFY2(!line.endsWith(QLatin1String(".xml")) && !line.endsWith(QLatin1String(".sh")),
+                 qPrintable(line));
+        QVERIFY2(!line.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)
+                     || line == QLatin1String("STOR zip-test.zip"),
+                 qPrintable(line));
+    }
+    // Shops were found: the import run needs the token.
+    QVERIFY(QFileInfo::exists(tokenFile()));
+
+    // The import keeps the discover run's token.
+    MapStringString import = parameters(importMode);
+    import.insert(QStringLiteral("token"), discover.value(QStringLiteral("token")));
+    import.insert(QStringLiteral("shop_name"), QStringLiteral("b_2"));
+    QVERIFY(run(importer, import, &success));
+    QVERIFY2(success, qPrintable(texts(errors).join(QLatin1Char('\n'))));
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.first().first().toMap().value("_FILE_PATH_").toString(),
+             QStringLiteral("b_1_5_6_2"));
+    QVERIFY(QFileInfo::exists(m_site->root() + QStringLiteral("/b_1_5_6_2/index.php")));
+    QVERIFY(!QFileInfo::exists(m_site->root() + QStringLiteral("/b_2")));
+    QCOMPARE(m_database.query(QStringLiteral("SELECT physical_uri FROM b_shop_url ORDER BY 1")),
+             QByteArray("/b_1_5_6_2/\n/elsewhere/\n"));
+    QVERIFY(!QFileInfo::exists(tokenFile()));
+
+    // The request can't be replayed once the run is over.
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(m_site->rootUrl() + QStringLiteral("autotestsImport/index.php")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
+    QUrlQuery body;
+    body.addQueryItem(QStringLiteral("service"), QStringLiteral("import_shop"));
+    body.addQueryItem(QStringLiteral("shop_name"), QStringLiteral("a_1"));
+    body.addQueryItem(QStringLiteral("token"), import.value(QStringLiteral("token")));
+    QNetworkReply *reply = network.post(request, body.toString(QUrl::FullyEncoded).toUtf8());
+    QSignalSpy replied(reply, &QNetworkReply::finished);
+    QVERIFY(replied.wait(10000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 403);
+    delete reply;
+    QVERIFY(QFileInfo::exists(m_site->root() + QStringLiteral("/a_1/index.php")));
+
+    // The database settings never leave the server.
+    const QString log = debugLog();
+    QVERIFY(!log.isEmpty());
+    QVERIFY(!log.contains(QLatin1String("_DB_PASSWD_")));
+    QVERIFY(!log.contains(databasePassword));
+}
+
+void tst_ShopImporter::discoveringNothingRemovesTheToken()
+{
+    PSImporter importer;
+    QSignalSpy discovered(&importer, &PSImporter::shopsDiscovered);
+    QSignalSpy messages(&importer, &PSBaseBlockingThread::message);
+    MapStringString map = parameters(discoverMode);
+    map.insert(QStringLiteral("presta_versions"), QStringLiteral("9.9.9.9"));
+    bool success = false;
+    QVERIFY(run(importer, map, &success));
+    QVERIFY(success);
+    QCOMPARE(discovered.size(), 1);
+    QVERIFY(discovered.first().first().toMap().isEmpty());
+    QCOMPARE(texts(messages).last(),
+             QStringLiteral("No importable version of prestashop has been discovered."));
+    QVERIFY(QFileInfo::exists(m_site->root() + QStringLiteral("/autotestsImport/index.php")));
+    QVERIFY(!QFileInfo::exists(tokenFile()));
+}
+
+void tst_ShopImporter::unknownModeUploadsNothing()
+{
+    PSImporter importer;
+    QSignalSpy errors(&importer, &PSBaseBlockingThread::error);
+    bool success = true;
+    QVERIFY(run(importer, parameters(PSBaseBlockingThread::ModeImporter), &success));
+    QVERIFY(!success);
+    QCOMPARE(texts(errors), QStringList{QStringLiteral("Unknown mode to handle")});
+    QVERIFY(m_site->ftp().commands(QStringLiteral("STOR")).isEmpty());
+}
+
+void tst_ShopImporter::discoverFailureIsOneLine_data()
+{
+    QTest::addColumn<bool>("notFound");
+    // The scripts are not at that address: 404.
+    QTest::newRow("missing folder") << true;
+    QTest::newRow("nobody listens") << false;
+}
+
+void tst_ShopImporter::discoverFailureIsOneLine()
+{
+    QFETCH(bool, notFound);
+    PSImporter importer;
+    QSignalSpy errors(&importer, &PSBaseBlockingThread::error);
+    MapStringString map = parameters(discoverMode);
+    map.insert(QStringLiteral("_WebSpaceRootUrl"),
+               notFound ? m_site->rootUrl() + QStringLiteral("elsewhere/")
+                        : QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackPeer::unusedPort()));
+    bool success = true;
+    QVERIFY(run(importer, map, &success));
+    QVERIFY(!success);
+    QCOMPARE(errors.size(), 1);
+    const QString text = errors.first().first().toString();
+    QVERIFY2(text.startsWith(QLatin1String("An error occured while discovering your shops: ")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    QCOMPARE(text.contains(QLatin1String("The domain or the url you provided has not been found. "
+                                         "Please check your internet address.")),
+             notFound);
+    QVERIFY(debugLog().contains(QLatin1String("An error occured while discovering your shops:")));
+    // The scripts went up, but nobody may use them.
+    QVERIFY(QFileInfo::exists(m_site->root() + QStringLiteral("/autotestsImport/index.php")));
+    QVERIFY(!QFileInfo::exists(tokenFile()));
+}
+
+void tst_ShopImporter::importFailureKeepsTheNetworkText()
+{
+    // No discover run: the scripts are not on the server.
+    PSImporter importer;
+    QSignalSpy errors(&importer, &PSBaseBlockingThread::error);
+    QSignalSpy imported(&importer, &PSImporter::shopImported);
+    MapStringString map = parameters(importMode);
+    map.insert(QStringLiteral("shop_name"), QStringLiteral("b_2"));
+    bool success = true;
+    QVERIFY(run(importer, map, &success));
+    QVERIFY(!success);
+    QVERIFY(imported.isEmpty());
+    QCOMPARE(errors.size(), 1);
+    const QString text = errors.first().first().toString();
+    QVERIFY2(text.startsWith(QLatin1String("An error occured while importing your shop: ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Not Found")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("has not been found")));
+    QVERIFY(QFileInfo::exists(m_site->root() + QStringLiteral("/b_2/index.php")));
+}
+
+void tst_ShopImporter::failedMoveRecordsNothing()
+{
+    const QString scripts = m_site->root() + QStringLiteral("/autotestsImport");
+    QVERIFY(QDir().mkpath(scripts));
+    QVERIFY(QFile::copy(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-import/failing-move.php"),
+                        scripts + QStringLiteral("/index.php")));
+    QVERIFY(TestFiles::writeFile(tokenFile(), "<?php\n"));
+    PSImporter importer;
+    QSignalSpy errors(&importer, &PSBaseBlockingThread::error);
+    QSignalSpy imported(&importer, &PSImporter::shopImported);
+    MapStringString map = parameters(importMode);
+    map.insert(QStringLiteral("shop_name"), QStringLiteral("missing"));
+    bool success = true;
+    QVERIFY(run(importer, map, &success));
+    QVERIFY(!success);
+    QVERIFY(imported.isEmpty());
+    QCOMPARE(texts(errors).last(), QStringLiteral("The shop folder could not be moved."));
+    // The token goes whatever the outcome.
+    QVERIFY(!QFileInfo::exists(tokenFile()));
+}
+
+void tst_ShopImporter::secondStartWhileRunningIsRefused()
+{
+    PSImporter importer;
+    QSignalSpy finished(&importer, &PSBaseBlockingThread::finished);
+    const MapStringString first = parameters(discoverMode);
+    QVERIFY(importer.execute(first));
+    MapStringString second = parameters(importMode);
+    second.insert(QStringLiteral("shop_name"), QStringLiteral("a_1"));
+    QVERIFY(!importer.execute(second));
+    QCOMPARE(importer.settings(), first);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.size(), 1);
+}
+
+QTEST_MAIN(tst_ShopImporter)
+#include "tst_ShopImporter.moc"
