@@ -1,4 +1,5 @@
 #include "FtpPeer.h"
+#include "ImportableStore.h"
 #include "InstallerJobSite.h"
 #include "ShopDatabase.h"
 #include "TestFiles.h"
@@ -20,7 +21,6 @@ namespace {
 
 const int discoverMode = PSBaseBlockingThread::ModeDiscover | PSBaseBlockingThread::ModeImporter;
 const int importMode = PSBaseBlockingThread::ModeImport | PSBaseBlockingThread::ModeImporter;
-const QString databasePassword = QStringLiteral("secret-db-pass");
 
 QString debugLog()
 {
@@ -111,21 +111,8 @@ void tst_ShopImporter::cleanup()
 void tst_ShopImporter::addStore(const QString &folder, const QString &prefix,
                                 const QString &version, bool withInterface)
 {
-    const QString shop = m_site->root() + QLatin1Char('/') + folder;
-    const QByteArray settings
-        = QStringLiteral("<?php\n// Written by the store's installer.\n"
-                         "define('_DB_SERVER_', '127.0.0.1:%1');\n"
-                         "define('_DB_NAME_', 'shop');\n"
-                         "define('_DB_USER_', 'shop');\n"
-                         "define('_DB_PASSWD_', '%2');\n"
-                         "define('_DB_PREFIX_', '%3');\n"
-                         "define(\"_PS_VERSION_\", \"%4\");\n")
-              .arg(QString::number(m_database.port()), databasePassword, prefix, version)
-              .toUtf8();
-    QVERIFY(TestFiles::writeFile(shop + QStringLiteral("/config/settings.inc.php"), settings));
-    QVERIFY(TestFiles::writeFile(shop + QStringLiteral("/index.php"), "<?php echo 'shop';\n"));
-    if (withInterface)
-        QVERIFY(QDir().mkpath(shop + QStringLiteral("/vq")));
+    QVERIFY(ImportableStore::write(m_site->root(), folder, prefix, version, m_database.port(),
+                                   withInterface));
 }
 
 MapStringString tst_ShopImporter::parameters(int mode) const
@@ -234,7 +221,7 @@ void tst_ShopImporter::discoverThenImport()
     const QString log = debugLog();
     QVERIFY(!log.isEmpty());
     QVERIFY(!log.contains(QLatin1String("_DB_PASSWD_")));
-    QVERIFY(!log.contains(databasePassword));
+    QVERIFY(!log.contains(ImportableStore::databasePassword()));
 }
 
 void tst_ShopImporter::discoveringNothingRemovesTheToken()
