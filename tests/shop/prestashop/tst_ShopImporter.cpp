@@ -1,6 +1,7 @@
 #include "FtpPeer.h"
 #include "ImportableStore.h"
 #include "InstallerJobSite.h"
+#include "PhpTool.h"
 #include "ShopDatabase.h"
 #include "TestFiles.h"
 
@@ -57,6 +58,8 @@ private slots:
     void importFailureKeepsTheNetworkText();
     void failedMoveRecordsNothing();
     void secondStartWhileRunningIsRefused();
+    void futureFolderNames_data();
+    void futureFolderNames();
 
 private:
     // A store installed without the program in the folder of the web root.
@@ -341,6 +344,43 @@ void tst_ShopImporter::secondStartWhileRunningIsRefused()
     QCOMPARE(importer.settings(), first);
     QVERIFY(finished.wait(60000));
     QCOMPARE(finished.size(), 1);
+}
+
+void tst_ShopImporter::futureFolderNames_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain prefix") << "ps_"
+                                  << "1.5.6.2"
+                                  << "ps_1_5_6_2";
+    QTest::newRow("prefix with the version") << "vq_ps_1_5_2_0_"
+                                             << "1.5.2.0"
+                                             << "vq_ps_1_5_2_0";
+    QTest::newRow("dotted version in the prefix") << "shop1.5.4.1"
+                                                  << "1.5.4.1"
+                                                  << "shop1_5_4_1";
+    QTest::newRow("underscores collapsed and trimmed") << "__a__"
+                                                       << "1.5.6.2"
+                                                       << "a_1_5_6_2";
+    QTest::newRow("part of a version is no version") << "a_1_5_"
+                                                     << "1.5.6.2"
+                                                     << "a_1_5_1_5_6_2";
+}
+
+void tst_ShopImporter::futureFolderNames()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, version);
+    QFETCH(QString, name);
+    const PhpTool::Result result = PhpTool::run(
+        {QStringLiteral("-r"),
+         QStringLiteral("require $argv[1]; echo vq_future_folder_name($argv[2], $argv[3]);"),
+         QStringLiteral(VELLORIA_SOURCE_DIR "/src/shop/prestashop/installer/vq-discoverer.php"),
+         prefix, version},
+        QDir::tempPath());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(result.output), name);
 }
 
 QTEST_MAIN(tst_ShopImporter)
