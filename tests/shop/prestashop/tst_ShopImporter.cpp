@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -58,6 +59,7 @@ private slots:
     void importFailureKeepsTheNetworkText();
     void failedMoveRecordsNothing();
     void secondStartWhileRunningIsRefused();
+    void abortStopsTheRun();
     void futureFolderNames_data();
     void futureFolderNames();
 
@@ -344,6 +346,32 @@ void tst_ShopImporter::secondStartWhileRunningIsRefused()
     QCOMPARE(importer.settings(), first);
     QVERIFY(finished.wait(60000));
     QCOMPARE(finished.size(), 1);
+}
+
+void tst_ShopImporter::abortStopsTheRun()
+{
+    PSImporter importer;
+    QSignalSpy started(&importer, &PSBaseBlockingThread::started);
+    QSignalSpy errors(&importer, &PSBaseBlockingThread::error);
+    QSignalSpy discovered(&importer, &PSImporter::shopsDiscovered);
+    QSignalSpy finished(&importer, &PSBaseBlockingThread::finished);
+    QVERIFY(importer.execute(parameters(discoverMode)));
+    QVERIFY(started.wait(10000));
+    importer.abort();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    // Said by the upload, or within the discover failure when the abort came later.
+    QVERIFY(!texts(errors).filter(QStringLiteral("Aborted by user.")).isEmpty());
+    QVERIFY(discovered.isEmpty());
+
+    // Destroyed while running: the owner waits for the end, not for the whole run.
+    QElapsedTimer timer;
+    timer.start();
+    {
+        PSImporter running;
+        QVERIFY(running.execute(parameters(discoverMode)));
+    }
+    QVERIFY(timer.elapsed() < 15000);
 }
 
 void tst_ShopImporter::futureFolderNames_data()
