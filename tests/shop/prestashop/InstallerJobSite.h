@@ -32,6 +32,7 @@ public:
     QStringList services() const;
     // A job's parameters on this web space: mode 1 installs, 2 removes, 4 updates the interface.
     MapStringString parameters(int mode) const;
+    const FtpPeer &ftp() const { return m_ftp; }
 
 private:
     QTemporaryDir m_folder;

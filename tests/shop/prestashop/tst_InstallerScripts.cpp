@@ -247,7 +247,7 @@ void tst_InstallerScripts::autotestsPassOnThisServer()
 void tst_InstallerScripts::unknownServices()
 {
     QVERIFY(m_site.writeToken(InstallerSite::token()));
-    for (const char *name : {"", "info", "discover_install"}) {
+    for (const char *name : {"", "info"}) {
         const QJsonObject json = m_site.service(QLatin1String(name)).json();
         QCOMPARE(json.value(QStringLiteral("success")).toBool(true), false);
         QCOMPARE(json.value(QStringLiteral("message")).toString(),

@@ -36,6 +36,10 @@ function vq_dispatch($service)
         vq_step_clean3();
     case 'uninstall':
         vq_step_uninstall();
+    case 'discover_install':
+        vq_step_discover_install();
+    case 'import_shop':
+        vq_step_import_shop();
     default:
         vq_fail('Unknown service', VQ_MESSAGE_UNKNOWN_SERVICE);
     }
