@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -92,6 +93,7 @@ private slots:
     void colour();
     void otherKindsUseTheStandardEditor();
     void commitEditorWritesTheOpenEditor();
+    void commitTakesTheColourBeingTyped();
 
     void styleComboFaceAndToolTip();
     void popupRowsAreCheckableOnly();
@@ -291,6 +293,30 @@ void tst_StyleEditors::commitEditorWritesTheOpenEditor()
     cell.delegate->commitEditor(cell.editor.get());
     QCOMPARE(commits.count(), 1);
     QCOMPARE(commits.at(0).at(0).value<QWidget *>(), cell.editor.get());
+}
+
+// The page commits the open editor before it stores the groups: a code still being typed counts.
+void tst_StyleEditors::commitTakesTheColourBeingTyped()
+{
+    PSExposablePropertyGroupListModel model;
+    model.setGroups(
+        PSExposablePropertyGroupList::preparedDefaults(PSExposablePropertyGroupList::Cart));
+    auto *delegate = new PSExposablePropertyGroupListDelegate(&model);
+    QTreeView view;
+    view.setModel(&model);
+    view.setItemDelegate(delegate);
+    view.expandAll();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex background = model.index(0, 1, model.index(0, 0));
+    view.edit(background);
+    auto *picker = qobject_cast<InlineColorPicker *>(view.indexWidget(background));
+    QVERIFY(picker);
+    auto *field = qobject_cast<QLineEdit *>(picker->focusProxy());
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("ff0000"));
+    delegate->commitEditor(picker);
+    QCOMPARE(model.indexProperty(background)->value().value<QColor>(), QColor(Qt::red));
 }
 
 void tst_StyleEditors::styleComboFaceAndToolTip()

@@ -143,8 +143,12 @@ QVariant PSExposablePropertyGroupListDelegate::editedValue(const PSExposableProp
             return spin->value();
         break;
     case PSExposableProperty::Color:
-        if (auto *picker = qobject_cast<InlineColorPicker *>(editor))
+        if (auto *picker = qobject_cast<InlineColorPicker *>(editor)) {
+            // A code still being typed (the dialog accepted before the field lost the focus)
+            // is taken over first.
+            picker->editingFinished();
             return picker->color();
+        }
         break;
     case PSExposableProperty::FontStyle:
         if (auto *combo = qobject_cast<PSExposablePropertyStyleComboBox *>(editor))
