@@ -35,6 +35,7 @@
 #include "shop/market/UIMarketOptions.h"
 #include "shop/prestashop/PSInstallerWidget.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
+#include "shop/prestashop/style/editor/ResourceLineEdit.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
 
@@ -95,4 +96,8 @@ void registerProgramClasses()
             QCoreApplication::translate("PSInstallerWidget", "Test connection settings..."));
         return dialog.exec();
     });
+    ResourceLineEdit::setImageChooser(
+        [](QWidget *parent, const QString &title, const QString &current) {
+            return ResourcesManagerDialog::chooseImage(parent, title, current, QString());
+        });
 }
