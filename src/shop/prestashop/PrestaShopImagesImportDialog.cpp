@@ -1,6 +1,7 @@
 #include "shop/prestashop/PrestaShopImagesImportDialog.h"
 #include "ui_PrestaShopImagesImportDialog.h"
 
+#include "core/util/DebugWidget.h"
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 
@@ -19,6 +20,11 @@ PrestaShopImagesImportDialog::PrestaShopImagesImportDialog(QWidget *parent)
             qOverload<QNetworkReply *, const QVariantMap &, const QByteArray &>(
                 &PrestaShopNetworkManager::jsonFinished),
             this, &PrestaShopImagesImportDialog::manager_jsonFinished);
+    // A transport failure's text ends with a link to the debug view.
+    connect(ui->lInformations, &QLabel::linkActivated, this, [](const QString &link) {
+        if (link == QLatin1String("open_debug_widget"))
+            DebugWidget::showView();
+    });
 }
 
 PrestaShopImagesImportDialog::~PrestaShopImagesImportDialog()
