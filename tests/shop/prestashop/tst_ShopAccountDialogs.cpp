@@ -19,10 +19,8 @@ class tst_ShopAccountDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void emailValidator_data();
-    void emailValidator();
-    void passwordValidator_data();
-    void passwordValidator();
+    void validators_data();
+    void validators();
     void okNamesTheFirstInvalidField_data();
     void okNamesTheFirstInvalidField();
     void hiddenRowsKeepTheirTexts();
@@ -30,50 +28,46 @@ private slots:
     void backOfficeDialogCopiesAndOpens();
 };
 
-void tst_ShopAccountDialogs::emailValidator_data()
+void tst_ShopAccountDialogs::validators_data()
 {
+    QTest::addColumn<bool>("email");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("state");
-    QTest::newRow("two labels") << "ab@cd.ef" << int(QValidator::Acceptable);
-    QTest::newRow("shortest") << "a@b.c" << int(QValidator::Acceptable);
-    QTest::newRow("no dot") << "ab@cdef" << int(QValidator::Intermediate);
-    QTest::newRow("sub-domain") << "ab@cd.ef.gh" << int(QValidator::Invalid);
-    QTest::newRow("quoted with space") << "\"a b\"@x.yz" << int(QValidator::Acceptable);
-    QTest::newRow("local part ends with a dot") << "a.@x.yz" << int(QValidator::Invalid);
-    QTest::newRow("dots inside the local part") << "a.b.c@x.yz" << int(QValidator::Acceptable);
-    QTest::newRow("special characters")
-        << "a+b!#$%*/?|^{}`~&'=_-@x.yz" << int(QValidator::Acceptable);
-    QTest::newRow("space unquoted") << "a b@x.yz" << int(QValidator::Invalid);
-    QTest::newRow("255 characters") << QString(250, 'a') + "@x.yz" << int(QValidator::Acceptable);
-    QTest::newRow("256 characters") << QString(251, 'a') + "@x.yz" << int(QValidator::Intermediate);
-    QTest::newRow("empty") << "" << int(QValidator::Intermediate);
+    QTest::newRow("email: two labels") << true << "ab@cd.ef" << int(QValidator::Acceptable);
+    QTest::newRow("email: shortest") << true << "a@b.c" << int(QValidator::Acceptable);
+    QTest::newRow("email: no dot") << true << "ab@cdef" << int(QValidator::Intermediate);
+    QTest::newRow("email: sub-domain") << true << "ab@cd.ef.gh" << int(QValidator::Invalid);
+    QTest::newRow("email: quoted with space")
+        << true << "\"a b\"@x.yz" << int(QValidator::Acceptable);
+    QTest::newRow("email: local part ends with a dot")
+        << true << "a.@x.yz" << int(QValidator::Invalid);
+    QTest::newRow("email: dots inside the local part")
+        << true << "a.b.c@x.yz" << int(QValidator::Acceptable);
+    QTest::newRow("email: special characters")
+        << true << "a+b!#$%*/?|^{}`~&'=_-@x.yz" << int(QValidator::Acceptable);
+    QTest::newRow("email: space unquoted") << true << "a b@x.yz" << int(QValidator::Invalid);
+    QTest::newRow("email: 255 characters")
+        << true << QString(250, 'a') + "@x.yz" << int(QValidator::Acceptable);
+    QTest::newRow("email: 256 characters")
+        << true << QString(251, 'a') + "@x.yz" << int(QValidator::Intermediate);
+    QTest::newRow("email: empty") << true << "" << int(QValidator::Intermediate);
+    QTest::newRow("password: empty") << false << "" << int(QValidator::Intermediate);
+    QTest::newRow("password: 7") << false << "abc def" << int(QValidator::Intermediate);
+    QTest::newRow("password: 8") << false << "ab\"'<>& " << int(QValidator::Acceptable);
+    QTest::newRow("password: 255")
+        << false << QString(255, QChar(0xe9)) << int(QValidator::Acceptable);
+    QTest::newRow("password: 256") << false << QString(256, 'x') << int(QValidator::Intermediate);
 }
 
-void tst_ShopAccountDialogs::emailValidator()
+void tst_ShopAccountDialogs::validators()
 {
+    QFETCH(bool, email);
     QFETCH(QString, text);
     QFETCH(int, state);
-    PrestashopEmailValidator validator;
-    int pos = 0;
-    QCOMPARE(int(validator.validate(text, pos)), state);
-}
-
-void tst_ShopAccountDialogs::passwordValidator_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("state");
-    QTest::newRow("empty") << "" << int(QValidator::Intermediate);
-    QTest::newRow("7") << "abc def" << int(QValidator::Intermediate);
-    QTest::newRow("8") << "ab\"'<>& " << int(QValidator::Acceptable);
-    QTest::newRow("255") << QString(255, QChar(0xe9)) << int(QValidator::Acceptable);
-    QTest::newRow("256") << QString(256, 'x') << int(QValidator::Intermediate);
-}
-
-void tst_ShopAccountDialogs::passwordValidator()
-{
-    QFETCH(QString, text);
-    QFETCH(int, state);
-    PrestashopPasswordValidator validator;
+    PrestashopEmailValidator emailValidator;
+    PrestashopPasswordValidator passwordValidator;
+    const QValidator &validator
+        = email ? static_cast<const QValidator &>(emailValidator) : passwordValidator;
     int pos = 0;
     QCOMPARE(int(validator.validate(text, pos)), state);
 }
