@@ -48,7 +48,7 @@ bool PrestaShopImagesImportDialog::post(const QUrl &url)
     if (url.isEmpty())
         return false;
     QNetworkRequest request(url);
-    request.setTransferTimeout(requestTimeout);
+    request.setTransferTimeout(m_requestTimeout);
     return m_manager->getToPostJson(request) != nullptr;
 }
 

@@ -22,13 +22,15 @@ public:
     static constexpr int moreToImport = 51;
     static constexpr int importDone = 52;
     // A server that never answers ends the import instead of leaving Cancel without effect.
-    static constexpr int requestTimeout = 60000;
+    static constexpr int defaultRequestTimeout = 60000;
 
     explicit PrestaShopImagesImportDialog(QWidget *parent = nullptr);
     ~PrestaShopImagesImportDialog() override;
 
     // Posts the first request and runs the dialog modally; does nothing while an import runs.
     void startImport(const QUrl &url);
+    int requestTimeout() const { return m_requestTimeout; }
+    void setRequestTimeout(int milliseconds) { m_requestTimeout = milliseconds; }
 
 public slots:
     // While a request is outstanding, only asks the import to stop at its reply.
@@ -45,4 +47,5 @@ private:
     PrestaShopNetworkManager *m_manager;
     bool m_running = false;
     bool m_cancelled = false;
+    int m_requestTimeout = defaultRequestTimeout;
 };

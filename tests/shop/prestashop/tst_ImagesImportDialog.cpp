@@ -44,6 +44,7 @@ private slots:
     void endsOnFailureAndOnUnexpectedReplies_data();
     void endsOnFailureAndOnUnexpectedReplies();
     void cancelStopsAtTheNextReply();
+    void silentServerEndsTheImport();
 
 private:
     // The replies of the importer, one a request.
@@ -212,6 +213,21 @@ void tst_ImagesImportDialog::cancelStopsAtTheNextReply()
         QCOMPARE(log(), QStringLiteral("4 products images have been imported."));
     });
     QCOMPARE(m_stub.requests().size(), 1);
+}
+
+void tst_ImagesImportDialog::silentServerEndsTheImport()
+{
+    QCOMPARE(m_dialog->requestTimeout(), 60000);
+    m_dialog->setRequestTimeout(500);
+    setReplies({reply(true, 52, 1)});
+    m_stub.setMode(QStringLiteral("hold"));
+    runImport(firstUrl(QStringLiteral("x")), [this] {
+        QTRY_VERIFY_WITH_TIMEOUT(finished(), 8000);
+        QVERIFY2(information().startsWith(
+                     QStringLiteral("An error occurs while importing the images: ")),
+                 qPrintable(information()));
+        m_stub.setMode(QString());
+    });
 }
 
 QTEST_MAIN(tst_ImagesImportDialog)
