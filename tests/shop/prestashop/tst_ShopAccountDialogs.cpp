@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -172,6 +173,7 @@ void tst_ShopAccountDialogs::backOfficeDialogShowsTheStartOfTheAddress()
 {
     PSBackOfficeUrlDialog dialog;
     QCOMPARE(dialog.size(), QSize(600, 260));
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("label"))->pixmap().isNull());
     auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("leUrl"));
     QVERIFY(edit && edit->isReadOnly());
     for (const char *name : {"tbCopy", "tbOpen"}) {
