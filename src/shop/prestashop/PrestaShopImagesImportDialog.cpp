@@ -39,7 +39,12 @@ void PrestaShopImagesImportDialog::startImport(const QUrl &url)
     m_running = true;
     m_cancelled = false;
     ui->pbProgress->show();
-    post(url);
+    // Without a request under way Cancel could never end the import.
+    if (!post(url)) {
+        m_running = false;
+        ui->lInformations->setText(failureText(tr("no request was sent")));
+        ui->dbbButtons->setStandardButtons(QDialogButtonBox::Close);
+    }
     exec();
 }
 
@@ -50,6 +55,11 @@ bool PrestaShopImagesImportDialog::post(const QUrl &url)
     QNetworkRequest request(url);
     request.setTransferTimeout(m_requestTimeout);
     return m_manager->getToPostJson(request) != nullptr;
+}
+
+QString PrestaShopImagesImportDialog::failureText(const QString &message)
+{
+    return tr("An error occurs while importing the images: %1").arg(message);
 }
 
 void PrestaShopImagesImportDialog::reject()
@@ -68,7 +78,7 @@ void PrestaShopImagesImportDialog::manager_jsonFinished(QNetworkReply *, const Q
     QString logLine;
     const auto fail = [&](const QString &message) {
         m_running = false;
-        text = tr("An error occurs while importing the images: %1").arg(message);
+        text = failureText(message);
         buttons = QDialogButtonBox::Close;
     };
 

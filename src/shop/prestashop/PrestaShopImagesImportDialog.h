@@ -42,6 +42,7 @@ protected slots:
 
 private:
     bool post(const QUrl &url);
+    static QString failureText(const QString &message);
 
     Ui::PrestaShopImagesImportDialog *ui;
     PrestaShopNetworkManager *m_manager;

@@ -172,6 +172,7 @@ void tst_ImagesImportDialog::endsOnFailureAndOnUnexpectedReplies_data()
         R"({"success":false,"message":"Bad CSV","messageId":50})")
                                   << error.arg("Bad CSV");
     QTest::newRow("other id") << reply(true, 7, 3) << error.arg("unexpected reply #7");
+    QTest::newRow("no first address") << QByteArray() << error.arg("no request was sent");
     QTest::newRow("other id with message")
         << QByteArray(R"({"success":true,"message":"Odd","messageId":0})") << error.arg("Odd");
 }
@@ -181,7 +182,7 @@ void tst_ImagesImportDialog::endsOnFailureAndOnUnexpectedReplies()
     QFETCH(QByteArray, body);
     QFETCH(QString, text);
     setReplies({body});
-    runImport(firstUrl(QStringLiteral("x")), [&] {
+    runImport(body.isEmpty() ? QUrl() : firstUrl(QStringLiteral("x")), [&] {
         QTRY_VERIFY_WITH_TIMEOUT(finished(), 20000);
         QCOMPARE(information(), text);
         // Finished: Cancel's place is taken by Close, which closes.
@@ -189,7 +190,7 @@ void tst_ImagesImportDialog::endsOnFailureAndOnUnexpectedReplies()
         buttons()->button(QDialogButtonBox::Close)->click();
         QVERIFY(!m_dialog->isVisible());
     });
-    QCOMPARE(m_stub.requests().size(), 1);
+    QCOMPARE(m_stub.requests().size(), body.isEmpty() ? 0 : 1);
 }
 
 void tst_ImagesImportDialog::cancelStopsAtTheNextReply()
