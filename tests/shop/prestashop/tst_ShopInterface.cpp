@@ -122,7 +122,7 @@ void tst_ShopInterface::refusesBadParametersBeforeAsking_data()
 {
     QTest::addColumn<Items>("query");
     QTest::addColumn<int>("messageId");
-    QTest::newRow("unknown service") << Items{{"service", "ImagesImporter"}} << 1;
+    QTest::newRow("unknown service") << Items{{"service", "NoSuchService"}} << 1;
     QTest::newRow("unknown question") << Items{{"service", "info"}, {"q", "<b>x</b>"}} << 1;
     QTest::newRow("page 0") << Items{{"service", "info"},
                                      {"q", "products"},

@@ -11,6 +11,7 @@ require_once __DIR__ . '/VqRequest.php';
 require_once __DIR__ . '/VqStore.php';
 require_once __DIR__ . '/VqInfo.php';
 require_once __DIR__ . '/VqRenderer.php';
+require_once __DIR__ . '/VqImagesImporter.php';
 
 switch (VqRequest::text('service')) {
 case 'info':
@@ -27,6 +28,9 @@ case 'CaRenderer':
     break;
 case 'CuRenderer':
     VqRenderer::currency();
+    break;
+case 'ImagesImporter':
+    VqImagesImporter::answer();
     break;
 default:
     VqReply::failure('Unknown service', VqReply::UNKNOWN_SERVICE);
