@@ -1,6 +1,7 @@
 #include "FtpPeer.h"
 #include "InstallerJobSite.h"
 #include "SettingsSandbox.h"
+#include "ShopDatabase.h"
 #include "TestFiles.h"
 
 #include "core/util/DebugWidget.h"
@@ -71,6 +72,15 @@ QJsonObject autotests(bool zip, bool curl, bool failRequired = false)
               {QStringLiteral("zip_test"), zip ? QStringLiteral("ok") : QStringLiteral("no zip")},
               {QStringLiteral("curl_test"),
                curl ? QStringLiteral("ok") : QStringLiteral("no curl")}}}});
+}
+
+// The job's store database: "shop" of the test's server on the port.
+void setDatabase(MapStringString &parameters, quint16 port)
+{
+    parameters.insert(QStringLiteral("dbServer"), QStringLiteral("127.0.0.1:%1").arg(port));
+    parameters.insert(QStringLiteral("dbName"), QStringLiteral("shop"));
+    parameters.insert(QStringLiteral("dbLogin"), QStringLiteral("shop"));
+    parameters.insert(QStringLiteral("dbPassword"), QStringLiteral("db-secret"));
 }
 
 } // namespace
@@ -372,12 +382,18 @@ void tst_ShopInstaller::updateThroughTheServerScripts()
 // into a folder of its own, its web installer is removed and the interface is hooked in.
 void tst_ShopInstaller::installationThroughTheServerScripts()
 {
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    ShopDatabase database;
+    QVERIFY2(database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
+             qPrintable(database.log()));
     QVERIFY(prepareShopArchive(ApplicationSettings::internalFolderPath(), false));
     PSInstaller installer;
     QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
     QSignalSpy shown(&installer, &PSInstaller::requestWebInstaller);
     QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
     MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    setDatabase(parameters, database.port());
     parameters.insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
     QVERIFY2(runThroughTheScripts(installer, parameters),
              qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));

@@ -208,13 +208,12 @@ function vq_web_address($path)
 // Opens the session the store's web installer runs in and answers its address.
 function vq_step_execute_install()
 {
-    if (!preg_match(VQ_PREFIX_PATTERN, vq_request('dbPrefix', ''))) {
-        vq_fail('Invalid parameter: dbPrefix', VQ_MESSAGE_BAD_PARAMETER);
-    }
+    vq_db_request_prefix();
     $name = vq_shop_folder();
     if (!is_file(vq_root_path($name . '/install/index.php'))) {
         vq_fail('The shop has no installer.', VQ_MESSAGE_FAILED);
     }
+    vq_db_prepare_install();
     session_start();
     vq_reply(array('success' => true, 'url' => vq_web_address($name . '/install/index.php')));
 }
@@ -321,13 +320,20 @@ function vq_step_clean3()
         'installName' => $name, 'securityToken' => $token));
 }
 
-// Removes a shop the program installed: a folder of the web root holding the interface.
+// Removes a shop the program installed: a folder of the web root holding the interface, and its
+// tables. A rollback of a stopped installation, whose files the program removes itself, drops only
+// the tables of the prefix it names.
 function vq_step_uninstall()
 {
+    if (vq_flag('rollback')) {
+        vq_db_rollback();
+        vq_reply(array('success' => true, 'shopFolder' => '', 'deleteFilePaths' => (object) array()));
+    }
     $name = vq_shop_folder();
     if (!is_file(vq_root_path($name . '/vq/template.php'))) {
         vq_fail('This folder holds no shop installed by the program.', VQ_MESSAGE_FAILED);
     }
+    vq_db_remove_store($name);
     vq_reply(array('success' => true, 'shopFolder' => $name, 'deleteFilePaths' => (object) array(
         $name => 'Can not delete the shop folder.')));
 }
