@@ -280,6 +280,8 @@ void PSInstallerWidget::on_lMessage_linkActivated(const QString &link)
 {
     if (link == QLatin1String("open_debug_widget"))
         DebugWidget::showView();
+    else if (link == QLatin1String("resume") || link == QLatin1String("remove"))
+        continueStoppedInstallation(link == QLatin1String("resume"));
 }
 
 void PSInstallerWidget::toggleMySQLPrefixReadOnly()

@@ -94,6 +94,10 @@ private:
     static bool recordInstallations(WebProject *project, const QString &current,
                                     const MapStringString &tokens, QString *errorText);
     void updateOtherSites(const QString &current, const MapStringString &tokens);
+    // A stopped installation can go on, or what it left can be removed, from links in the
+    // message.
+    void offerStoppedInstallation();
+    void continueStoppedInstallation(bool resume);
 
     Ui::PSInstallerWidget *m_ui;
     PSLanguageModel *m_languageModel;

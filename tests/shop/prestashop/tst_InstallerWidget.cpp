@@ -344,9 +344,21 @@ void tst_InstallerWidget::installationIsRecorded()
                  QStringLiteral("secret-token"));
     } else {
         QVERIFY(changed.isEmpty());
-        QCOMPARE(child<QLabel>(widget, "lMessage")->text(),
-                 QStringLiteral("The installation can't start, it may be a problem with the php "
-                                "session on your server."));
+        QLabel *message = child<QLabel>(widget, "lMessage");
+        QVERIFY2(message->text().startsWith(
+                     QStringLiteral("The installation can't start, it may be a problem with the "
+                                    "php session on your server.<br />")),
+                 qPrintable(message->text()));
+        QVERIFY(message->text().contains(QLatin1String("<a href=\"remove\">")));
+        // Removing what the stopped job left records nothing and asks nothing.
+        emit message->linkActivated(QStringLiteral("remove"));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.last().first().toBool(), true);
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(site.services().mid(site.services().lastIndexOf("execute_autotests")),
+                 (QStringList{"execute_autotests", "rm", "uninstall"}));
+        QVERIFY(!QFileInfo::exists(site.root() + QStringLiteral("/autotests")));
+        QVERIFY(!QFileInfo::exists(PSInstaller::journalFilePath(parameters)));
     }
     ApplicationSettings::setCustomDataFolder(QString());
 }

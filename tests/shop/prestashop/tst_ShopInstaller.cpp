@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QString shopVersion = QStringLiteral("1.5.2.0");
@@ -106,6 +108,8 @@ private slots:
     void jobFailures_data();
     void jobFailures();
     void destroyingWhileTheWebInstallerIsShownReturns();
+    void stoppedInstallation_data();
+    void stoppedInstallation();
 
 private:
     // The local archive and its manifest entry; false when they can't be made.
@@ -113,10 +117,17 @@ private:
     void writeManifest(const QString &sha, qint64 size);
     // Runs the job; answers the web installer with answer. False when it does not end in 60 s.
     // Runs the job with the uploaded scripts answering in place of the stand-in; true on success.
-    bool runThroughTheScripts(PSInstaller &installer, const MapStringString &parameters);
+    bool runThroughTheScripts(PSInstaller &installer, const MapStringString &parameters,
+                              bool answer = true);
     bool run(PSInstaller &installer, const MapStringString &parameters, bool *success,
              bool answer = true);
     void replyToAFullInstallation();
+    // Starts MariaDB and runs an installation through the scripts whose web installer creates
+    // the prefix's table and then fails, as a wizard showing an error does.
+    void stopAnInstallation(ShopDatabase &database, MapStringString *settings);
+
+    // Runs before the web installer is answered.
+    std::function<void()> m_wizard;
 
     QScopedPointer<InstallerJobSite> m_site;
     QTemporaryDir m_manifestFolder;
@@ -188,8 +199,11 @@ bool tst_ShopInstaller::prepareShopArchive(const QString &folder, bool intoDownl
 bool tst_ShopInstaller::run(PSInstaller &installer, const MapStringString &parameters,
                             bool *success, bool answer)
 {
-    connect(&installer, &PSInstaller::requestWebInstaller, &installer,
-            [&installer, answer] { installer.setWebInstallerResult(answer); });
+    connect(&installer, &PSInstaller::requestWebInstaller, &installer, [this, &installer, answer] {
+        if (m_wizard)
+            m_wizard();
+        installer.setWebInstallerResult(answer);
+    });
     QSignalSpy finished(&installer, &PSBaseBlockingThread::finished);
     if (!installer.execute(parameters))
         return false;
@@ -200,11 +214,12 @@ bool tst_ShopInstaller::run(PSInstaller &installer, const MapStringString &param
 }
 
 bool tst_ShopInstaller::runThroughTheScripts(PSInstaller &installer,
-                                             const MapStringString &parameters)
+                                             const MapStringString &parameters, bool answer)
 {
     const QString marker = m_site->state() + QStringLiteral("/server-scripts");
     bool success = false;
-    const bool ran = TestFiles::writeFile(marker, "1") && run(installer, parameters, &success);
+    const bool ran
+        = TestFiles::writeFile(marker, "1") && run(installer, parameters, &success, answer);
     QFile::remove(marker);
     return ran && success;
 }
@@ -571,6 +586,98 @@ void tst_ShopInstaller::destroyingWhileTheWebInstallerIsShownReturns()
     timer.start();
     delete installer;
     QVERIFY(timer.elapsed() < 5000);
+}
+
+namespace {
+
+const QString prefix = QStringLiteral("vq_ps_1_5_2_0_");
+const QString keptTable = QStringLiteral("vqXps_1_5_2_0_keep");
+
+QStringList tablesOf(ShopDatabase &database)
+{
+    QStringList names = QString::fromUtf8(database.query(QStringLiteral("SHOW TABLES")))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringString *settings)
+{
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    QVERIFY2(database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
+             qPrintable(database.log()));
+    bool ok = false;
+    database.query(QStringLiteral("CREATE TABLE %1 (id INT)").arg(keptTable), &ok);
+    QVERIFY(ok);
+    QVERIFY(prepareShopArchive(ApplicationSettings::internalFolderPath(), false));
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    setDatabase(parameters, database.port());
+    parameters.insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
+    parameters.insert(QStringLiteral("dbPrefix"), prefix);
+    m_wizard = [&database] {
+        database.query(QStringLiteral("CREATE TABLE %1configuration (id INT)").arg(prefix));
+    };
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QVERIFY(!runThroughTheScripts(installer, parameters, false));
+    m_wizard = nullptr;
+    QVERIFY(added.isEmpty());
+    QVERIFY(tablesOf(database).contains(prefix + QStringLiteral("configuration")));
+
+    InstallJournal journal;
+    QVERIFY(journal.load(PSInstaller::journalFilePath(parameters)));
+    QCOMPARE(journal.state(), QStringLiteral("execute_install"));
+    QCOMPARE(journal.shopFolder(), QStringLiteral("vq_ps_1_5_2_0_"));
+    QCOMPARE(journal.prefix(), prefix);
+    QCOMPARE(journal.paths(), (QStringList{"prestashop", "vq_ps_1_5_2_0_"}));
+    const QByteArray text = TestFiles::readFile(PSInstaller::journalFilePath(parameters));
+    QVERIFY(!text.contains("db-secret") && !text.contains(FtpPeer::defaultPassword().toUtf8()));
+    *settings = installer.settings();
+}
+
+void tst_ShopInstaller::stoppedInstallation_data()
+{
+    QTest::addColumn<bool>("resume");
+    QTest::newRow("remove") << false;
+    QTest::newRow("resume") << true;
+}
+
+// "remove" leaves the web root as it was before the stopped job, drops only the tables of the
+// job's prefix and records nothing. "resume" goes on in the folder the stopped job moved its
+// shop into, after dropping the tables the stopped job's wizard made. Both forget the journal.
+void tst_ShopInstaller::stoppedInstallation()
+{
+    QFETCH(bool, resume);
+    ShopDatabase database;
+    MapStringString settings;
+    stopAnInstallation(database, &settings);
+    if (QTest::currentTestFailed() || settings.isEmpty())
+        return;
+    InstallJournal journal;
+    QVERIFY(journal.load(PSInstaller::journalFilePath(settings)));
+    const MapStringString parameters = resume ? PSInstaller::resumeParameters(settings, journal)
+                                              : PSInstaller::removalParameters(settings, journal);
+    QVERIFY(parameters.value(QStringLiteral("token")) != settings.value(QStringLiteral("token")));
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy removed(&installer, &PSInstaller::requestRemoveInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY(removed.isEmpty());
+    QCOMPARE(added.size(), resume ? 1 : 0);
+    if (resume)
+        QCOMPARE(added.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
+    QCOMPARE(QDir(m_site->root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (resume ? QStringList{"autotests", "vq_ps_1_5_2_0_"} : QStringList()));
+    const QStringList tables = tablesOf(database);
+    QVERIFY(tables.contains(keptTable));
+    QVERIFY(tables.contains(QStringLiteral("ps_configuration")));
+    QVERIFY(!tables.contains(prefix + QStringLiteral("configuration")));
+    QVERIFY(!QFileInfo::exists(PSInstaller::journalFilePath(settings)));
 }
 
 SETTINGS_TEST_MAIN(tst_ShopInstaller)

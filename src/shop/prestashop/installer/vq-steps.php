@@ -100,7 +100,21 @@ function vq_folder_entries($name, $text)
 
 function vq_server_unzips()
 {
-    return vq_flag('is_installing') && !vq_flag('force_local_unzip');
+    return vq_flag('is_installing') && !vq_flag('force_local_unzip') && vq_resumed_folder() === null;
+}
+
+// The folder a stopped installation already moved its shop into, when the job goes on with it;
+// its unpacking is not done again.
+function vq_resumed_folder()
+{
+    $name = vq_request('resume_install', '');
+    if ($name === '' || !vq_flag('is_installing')) {
+        return null;
+    }
+    if (!vq_folder_name_ok($name) || !is_dir(vq_root_path($name)) || is_link(vq_root_path($name))) {
+        vq_fail('The shop folder was not found.', VQ_MESSAGE_FAILED);
+    }
+    return $name;
 }
 
 // Leftovers of an earlier unpacking go first.
@@ -173,6 +187,13 @@ function vq_step_uncompress3()
 {
     if (!vq_flag('is_installing')) {
         vq_fail('Only an installation unpacks a shop.', VQ_MESSAGE_BAD_PARAMETER);
+    }
+    $resumed = vq_resumed_folder();
+    if ($resumed !== null) {
+        if (!vq_job_write(array('installName' => $resumed))) {
+            vq_fail('Can not write beside the scripts.', VQ_MESSAGE_FAILED);
+        }
+        vq_reply(array('success' => true, 'moveFilePaths' => (object) array()));
     }
     $name = vq_new_install_name();
     $source = VQ_UNZIP_FOLDER;
