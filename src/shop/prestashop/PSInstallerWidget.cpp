@@ -282,6 +282,8 @@ void PSInstallerWidget::on_lMessage_linkActivated(const QString &link)
         DebugWidget::showView();
     else if (link == QLatin1String("resume") || link == QLatin1String("remove"))
         continueStoppedInstallation(link == QLatin1String("resume"));
+    else if (link == QLatin1String("connection_test"))
+        testConnection();
 }
 
 void PSInstallerWidget::toggleMySQLPrefixReadOnly()

@@ -88,6 +88,8 @@ private slots:
 
 private:
     void connectInstaller();
+    // The result of the connection test; 0 without one.
+    int testConnection();
     void showShopIcon();
     void answerWebInstaller(bool ok);
     // False, with the reason, when the project could not be saved.

@@ -73,8 +73,7 @@ bool PSInstallerWidget::startInstaller(const MapStringString &settings, bool upd
     const int mode = settings.value(QStringLiteral("_Mode")).toInt();
     if (mode & PSBaseBlockingThread::ModeInstall) {
         // Without a connection test nothing is installed.
-        CustomConnexionSettings tested = connexionSettings();
-        if (!connectionTest() || connectionTest()(this, &tested) != continueResult) {
+        if (testConnection() != continueResult) {
             emit appendLog(QStringLiteral("Connection test not continued"));
             return false;
         }
@@ -82,6 +81,14 @@ bool PSInstallerWidget::startInstaller(const MapStringString &settings, bool upd
     m_recordingFailed = false;
     m_awaitingWebInstaller = false;
     return m_installer->execute(settings);
+}
+
+int PSInstallerWidget::testConnection()
+{
+    if (!connectionTest())
+        return 0;
+    CustomConnexionSettings tested = connexionSettings();
+    return connectionTest()(this, &tested);
 }
 
 bool PSInstallerWidget::isRunning() const

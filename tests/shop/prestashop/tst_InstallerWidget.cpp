@@ -56,6 +56,7 @@ class tst_InstallerWidget : public QObject
 
 private slots:
     void initTestCase();
+    void connectionTestLinkRunsTheTest();
     void defaultLanguageFollowsTheLocale_data();
     void defaultLanguageFollowsTheLocale();
     void settingsGoToTheFormAndBack();
@@ -417,6 +418,22 @@ void tst_InstallerWidget::destroyingWhileTheWebInstallerIsShownReturns()
     delete widget;
     QVERIFY(timer.elapsed() < 5000);
     ApplicationSettings::setCustomDataFolder(QString());
+}
+
+// An unverified server's error links to the connection test, where its identity can be trusted.
+void tst_InstallerWidget::connectionTestLinkRunsTheTest()
+{
+    int runs = 0;
+    PSInstallerWidget::setConnectionTest([&runs](QWidget *, CustomConnexionSettings *) {
+        ++runs;
+        return 0;
+    });
+    {
+        PSInstallerWidget widget;
+        emit child<QLabel>(widget, "lMessage")->linkActivated(QStringLiteral("connection_test"));
+    }
+    PSInstallerWidget::setConnectionTest([](QWidget *, CustomConnexionSettings *) { return 2; });
+    QCOMPARE(runs, 1);
 }
 
 SETTINGS_TEST_MAIN(tst_InstallerWidget)

@@ -110,6 +110,7 @@ private slots:
     void destroyingWhileTheWebInstallerIsShownReturns();
     void stoppedInstallation_data();
     void stoppedInstallation();
+    void unverifiedServerPointsToTheConnectionTest();
 
 private:
     // The local archive and its manifest entry; false when they can't be made.
@@ -678,6 +679,42 @@ void tst_ShopInstaller::stoppedInstallation()
     QVERIFY(tables.contains(QStringLiteral("ps_configuration")));
     QVERIFY(!tables.contains(prefix + QStringLiteral("configuration")));
     QVERIFY(!QFileInfo::exists(PSInstaller::journalFilePath(settings)));
+}
+
+// A server whose identity the user never accepted stops the job at its first upload, with the
+// way to the connection test that can trust it.
+void tst_ShopInstaller::unverifiedServerPointsToTheConnectionTest()
+{
+    QTemporaryDir folder;
+    QProcess openssl;
+    openssl.setWorkingDirectory(folder.path());
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out",
+                   "cert.pem", "-days", "1", "-subj", "/CN=localhost"});
+    QVERIFY(openssl.waitForFinished(30000));
+    QCOMPARE(openssl.exitCode(), 0);
+    const QString both = folder.filePath(QStringLiteral("both.pem"));
+    QVERIFY(TestFiles::writeFile(both, TestFiles::readFile(folder.filePath("cert.pem"))
+                                           + TestFiles::readFile(folder.filePath("key.pem"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("root"))));
+    FtpPeer peer(folder.filePath(QStringLiteral("root")),
+                 folder.filePath(QStringLiteral("ftp.log")));
+    QVERIFY(peer.start({"--mode", "explicit", "--cert", both}));
+
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeUninstall);
+    parameters.insert(QStringLiteral("protocol"), QStringLiteral("2"));
+    parameters.insert(QStringLiteral("port"), QString::number(peer.port()));
+    PSInstaller installer;
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    bool success = true;
+    QVERIFY(run(installer, parameters, &success));
+    QVERIFY(!success);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().first().toString().contains(
+                 QLatin1String("<a href=\"connection_test\">Test the connection</a>")),
+             qPrintable(errors.first().first().toString()));
+    QVERIFY(m_site->services().isEmpty());
+    QVERIFY(peer.commands(QStringLiteral("STOR")).isEmpty());
 }
 
 SETTINGS_TEST_MAIN(tst_ShopInstaller)
