@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int webInstallerCheckInterval = 200;
+// The scripts' "messageId" of an archive that failed its digest.
+constexpr int archiveNotGenuineMessage = 4;
 
 QString tokenFileName()
 {
@@ -675,8 +677,13 @@ bool PSInstaller::uncompressRemotePrestaShop()
     IOObjects io = ioObjects();
     io.emitErrors = false;
     io.request.setUrl(serviceUrl(m_settings, StateUncompressStep2));
-    if (!replySucceeded(synchroneJsonTask(io))) {
-        emit error(tr("Unzip too long for the server. Try local file unzipping"));
+    const QVariantMap second = synchroneJsonTask(io);
+    if (!replySucceeded(second)) {
+        // Unpacking elsewhere can't mend an archive that failed its digest.
+        const bool notGenuine
+            = second.value(QStringLiteral("messageId")).toInt() == archiveNotGenuineMessage;
+        emit error(notGenuine ? ShopArchiveManifest::refusalText()
+                              : tr("Unzip too long for the server. Try local file unzipping"));
         return false;
     }
     if (!notAborted())

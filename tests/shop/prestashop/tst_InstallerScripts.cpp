@@ -2,6 +2,7 @@
 
 #include "InstallerSite.h"
 #include "PhpTool.h"
+#include "SelfSignedCertificate.h"
 #include "ShopDatabase.h"
 
 #include <QCoreApplication>
@@ -609,14 +610,7 @@ void tst_InstallerScripts::downloadsOnlyAGenuineArchive()
 {
     QFETCH(bool, changed);
     QTemporaryDir published;
-    QProcess certificate;
-    certificate.setWorkingDirectory(published.path());
-    certificate.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem",
-                       "-out", "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                       "subjectAltName=IP:127.0.0.1"});
-    QVERIFY(certificate.waitForFinished(30000));
-    QCOMPARE(certificate.exitCode(), 0);
+    QVERIFY(createSelfSignedCertificate(published.path()));
     const QString archive = published.filePath(QStringLiteral("prestashop_1.5.2.0.zip"));
     QVERIFY(packArchive(archive, fakeStore()));
     const QString digest = sha256Of(archive);

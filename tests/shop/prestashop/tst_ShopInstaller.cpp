@@ -1,5 +1,6 @@
 #include "FtpPeer.h"
 #include "InstallerJobSite.h"
+#include "SelfSignedCertificate.h"
 #include "SettingsSandbox.h"
 #include "ShopDatabase.h"
 #include "TestFiles.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +113,8 @@ private slots:
     void stoppedInstallation_data();
     void stoppedInstallation();
     void unverifiedServerPointsToTheConnectionTest();
+    void installationWithServerDownloadThroughTheScripts_data();
+    void installationWithServerDownloadThroughTheScripts();
 
 private:
     // The local archive and its manifest entry; false when they can't be made.
@@ -686,13 +690,7 @@ void tst_ShopInstaller::stoppedInstallation()
 void tst_ShopInstaller::unverifiedServerPointsToTheConnectionTest()
 {
     QTemporaryDir folder;
-    QProcess openssl;
-    openssl.setWorkingDirectory(folder.path());
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out",
-                   "cert.pem", "-days", "1", "-subj", "/CN=localhost"});
-    QVERIFY(openssl.waitForFinished(30000));
-    QCOMPARE(openssl.exitCode(), 0);
+    QVERIFY(createSelfSignedCertificate(folder.path()));
     const QString both = folder.filePath(QStringLiteral("both.pem"));
     QVERIFY(TestFiles::writeFile(both, TestFiles::readFile(folder.filePath("cert.pem"))
                                            + TestFiles::readFile(folder.filePath("key.pem"))));
@@ -715,6 +713,83 @@ void tst_ShopInstaller::unverifiedServerPointsToTheConnectionTest()
              qPrintable(errors.first().first().toString()));
     QVERIFY(m_site->services().isEmpty());
     QVERIFY(peer.commands(QStringLiteral("STOR")).isEmpty());
+}
+
+void tst_ShopInstaller::installationWithServerDownloadThroughTheScripts_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("as published") << false;
+    QTest::newRow("one byte changed") << true;
+}
+
+// The server downloads the shop archive over https from the publisher's server, checks its digest
+// and unpacks it; the installation then goes through every step of the uploaded scripts, with
+// the store's database.
+void tst_ShopInstaller::installationWithServerDownloadThroughTheScripts()
+{
+    QFETCH(bool, changed);
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    ShopDatabase database;
+    QVERIFY2(database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
+             qPrintable(database.log()));
+    QTemporaryDir published;
+    QVERIFY(createSelfSignedCertificate(published.path()));
+    const QString served = published.filePath(QStringLiteral("download/VQ/v4/presta_installer"));
+    QVERIFY(prepareShopArchive(served, false, changed));
+    LoopbackPeer archiveServer;
+    QVERIFY2(archiveServer.start(QStringLiteral("openssl"),
+                                 {"s_server", "-accept", "127.0.0.1:0", "-cert", "cert.pem", "-key",
+                                  "key.pem", "-WWW"},
+                                 QRegularExpression(QStringLiteral("ACCEPT .*:(\\d+)")),
+                                 published.path()),
+             qPrintable(archiveServer.output()));
+    m_site.reset(new InstallerJobSite);
+    QVERIFY(m_site->start(
+        {QStringLiteral("-d"), QStringLiteral("curl.cainfo=") + published.filePath("cert.pem")}));
+    ApplicationSettings::setCustomDataFolder(m_site->data());
+    PrestashopResources::setDownloadServer(
+        QStringLiteral("https://127.0.0.1:%1").arg(archiveServer.port()));
+
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    setDatabase(parameters, database.port());
+    const bool succeeded = runThroughTheScripts(installer, parameters);
+    QCOMPARE(succeeded, !changed);
+    const QString root = m_site->root();
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-archive.php")));
+    QVERIFY(QDir(root + QStringLiteral("/prestashop")).isEmpty());
+    // The archive came from the server's own download, never through this computer.
+    QVERIFY(!QFileInfo::exists(ApplicationSettings::internalFolderPath()
+                               + QStringLiteral("prestashop_1.5.2.0.zip")));
+    if (changed) {
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(),
+                 QStringLiteral("The shop archive is damaged or not genuine."));
+        QVERIFY(added.isEmpty());
+    } else {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
+        QVERIFY(QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/index.php")));
+        QVERIFY(QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/vq/template.php")));
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/install")));
+    }
+    // The scripts hear every value in POST bodies: PHP's log shows no query and no secret.
+    const QStringList requests = m_site->serverOutput()
+                                     .split(QLatin1Char('\n'))
+                                     .filter(QStringLiteral("/autotests/index.php"));
+    QVERIFY(!requests.isEmpty());
+    for (const QString &line : requests) {
+        QVERIFY2(line.contains(QLatin1String("POST /autotests/index.php"))
+                     && !line.contains(QLatin1Char('?')),
+                 qPrintable(line));
+    }
+    const QString log = m_site->serverOutput();
+    QVERIFY(!log.contains(QLatin1String("db-secret")) && !log.contains(FtpPeer::defaultPassword()));
 }
 
 SETTINGS_TEST_MAIN(tst_ShopInstaller)

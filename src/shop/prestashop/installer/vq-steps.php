@@ -9,6 +9,8 @@ define('VQ_JOB_FILE', 'vq-job.php');
 define('VQ_ARCHIVE_FILE', 'vq-archive.php');
 define('VQ_FOLDER_NAME_PATTERN', '/^[A-Za-z0-9_.-]{1,64}$/');
 define('VQ_PREFIX_PATTERN', '/^[A-Za-z0-9_]{1,32}$/');
+// The shop archive failed its digest: no other unpacking will help.
+define('VQ_MESSAGE_NOT_GENUINE', 4);
 
 function vq_root_path($name)
 {
@@ -144,7 +146,7 @@ function vq_shop_archive(&$downloaded)
     $archives = VqManager::archives('prestashop_*.zip');
     $archive = empty($archives) ? null : end($archives);
     if ($archive === null && $expected === '') {
-        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_FAILED);
+        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_NOT_GENUINE);
     }
     if ($archive === null && $url !== null) {
         $archive = __DIR__ . '/prestashop_download.zip';
@@ -160,7 +162,7 @@ function vq_shop_archive(&$downloaded)
     if ($expected !== null
         && ($expected === '' || !hash_equals($expected, (string) hash_file('sha256', $archive)))) {
         @unlink($archive);
-        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_FAILED);
+        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_NOT_GENUINE);
     }
     return $archive;
 }
