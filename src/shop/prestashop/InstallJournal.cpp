@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +45,7 @@ bool InstallJournal::load(const QString &filePath)
 
 bool InstallJournal::save(const QString &filePath) const
 {
-    if (filePath.isEmpty())
+    if (filePath.isEmpty() || !QDir().mkpath(QFileInfo(filePath).absolutePath()))
         return false;
     const QJsonObject object{{modeKey, m_mode},
                              {stateKey, m_state},

@@ -412,8 +412,6 @@ bool PSInstaller::runJob(QVariantMap &result, bool *removed)
         journalStep(StateUncompressStep1);
         if (!uncompressRemotePrestaShop() || !notAborted())
             return false;
-        m_journal.setPrefix(value("dbPrefix"));
-        journalStep(StateExecutingInstall);
         if (!executeInstaller() || !notAborted())
             return false;
         journalStep(StateInstallExtensionsStep1);
@@ -708,6 +706,9 @@ bool PSInstaller::executeInstaller()
     const QVariantMap reply = request(StateExecutingInstall);
     if (!replySucceeded(reply))
         return false;
+    // The server found the prefix free, or freed it: from now on its tables are this job's.
+    m_journal.setPrefix(value("dbPrefix"));
+    journalStep(StateExecutingInstall);
     const QUrl url(reply.value(QStringLiteral("url")).toString());
     if (!webInstallerAddressAllowed(url)) {
         emit error(tr("The web installer address does not belong to your web space."));

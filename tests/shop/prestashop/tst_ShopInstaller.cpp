@@ -129,7 +129,9 @@ private:
     void replyToAFullInstallation();
     // Starts MariaDB and runs an installation through the scripts whose web installer creates
     // the prefix's table and then fails, as a wizard showing an error does.
-    void stopAnInstallation(ShopDatabase &database, MapStringString *settings);
+    // With prefixInUse, another shop's table of the prefix is there first and the job stops at
+    // the database check instead.
+    void stopAnInstallation(ShopDatabase &database, MapStringString *settings, bool prefixInUse);
 
     // Runs before the web installer is answered.
     std::function<void()> m_wizard;
@@ -608,7 +610,8 @@ QStringList tablesOf(ShopDatabase &database)
 
 } // namespace
 
-void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringString *settings)
+void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringString *settings,
+                                           bool prefixInUse)
 {
     if (!ShopDatabase::isAvailable())
         QSKIP("MariaDB is not installed");
@@ -617,6 +620,10 @@ void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringStri
     bool ok = false;
     database.query(QStringLiteral("CREATE TABLE %1 (id INT)").arg(keptTable), &ok);
     QVERIFY(ok);
+    if (prefixInUse) {
+        database.query(QStringLiteral("CREATE TABLE %1configuration (id INT)").arg(prefix), &ok);
+        QVERIFY(ok);
+    }
     QVERIFY(prepareShopArchive(ApplicationSettings::internalFolderPath(), false));
     MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
     setDatabase(parameters, database.port());
@@ -627,16 +634,22 @@ void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringStri
     };
     PSInstaller installer;
     QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
     QVERIFY(!runThroughTheScripts(installer, parameters, false));
     m_wizard = nullptr;
     QVERIFY(added.isEmpty());
     QVERIFY(tablesOf(database).contains(prefix + QStringLiteral("configuration")));
+    if (prefixInUse)
+        QVERIFY(errors.value(0).value(0).toString().startsWith(
+            QLatin1String("At least one table with same prefix was already found")));
 
     InstallJournal journal;
     QVERIFY(journal.load(PSInstaller::journalFilePath(parameters)));
-    QCOMPARE(journal.state(), QStringLiteral("execute_install"));
+    // The prefix is the job's only once the server found it free.
+    QCOMPARE(journal.state(), prefixInUse ? QStringLiteral("uncompress_prestashop_step3")
+                                          : QStringLiteral("execute_install"));
     QCOMPARE(journal.shopFolder(), QStringLiteral("vq_ps_1_5_2_0_"));
-    QCOMPARE(journal.prefix(), prefix);
+    QCOMPARE(journal.prefix(), prefixInUse ? QString() : prefix);
     QCOMPARE(journal.paths(), (QStringList{"prestashop", "vq_ps_1_5_2_0_"}));
     const QByteArray text = TestFiles::readFile(PSInstaller::journalFilePath(parameters));
     QVERIFY(!text.contains("db-secret") && !text.contains(FtpPeer::defaultPassword().toUtf8()));
@@ -646,8 +659,10 @@ void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringStri
 void tst_ShopInstaller::stoppedInstallation_data()
 {
     QTest::addColumn<bool>("resume");
-    QTest::newRow("remove") << false;
-    QTest::newRow("resume") << true;
+    QTest::addColumn<bool>("prefixInUse");
+    QTest::newRow("remove") << false << false;
+    QTest::newRow("resume") << true << false;
+    QTest::newRow("remove after the prefix was refused") << false << true;
 }
 
 // "remove" leaves the web root as it was before the stopped job, drops only the tables of the
@@ -656,9 +671,10 @@ void tst_ShopInstaller::stoppedInstallation_data()
 void tst_ShopInstaller::stoppedInstallation()
 {
     QFETCH(bool, resume);
+    QFETCH(bool, prefixInUse);
     ShopDatabase database;
     MapStringString settings;
-    stopAnInstallation(database, &settings);
+    stopAnInstallation(database, &settings, prefixInUse);
     if (QTest::currentTestFailed() || settings.isEmpty())
         return;
     InstallJournal journal;
@@ -681,7 +697,8 @@ void tst_ShopInstaller::stoppedInstallation()
     const QStringList tables = tablesOf(database);
     QVERIFY(tables.contains(keptTable));
     QVERIFY(tables.contains(QStringLiteral("ps_configuration")));
-    QVERIFY(!tables.contains(prefix + QStringLiteral("configuration")));
+    // Another shop's tables are never the removal's.
+    QCOMPARE(tables.contains(prefix + QStringLiteral("configuration")), prefixInUse);
     QVERIFY(!QFileInfo::exists(PSInstaller::journalFilePath(settings)));
 }
 
