@@ -674,6 +674,10 @@ void tst_InstallerScripts::refusesBadShopParameters_data()
     QTest::newRow("prefix with SQL")
         << "execute_install" << Items{{"dbPrefix", "ps_'; DROP TABLE x; --"}}
         << "Invalid parameter: dbPrefix";
+    QTest::newRow("resumed folder above the root")
+        << "uncompress_prestashop_step3" << Items{{"resume_install", "../web"}} << noFolder;
+    QTest::newRow("resumed scripts folder")
+        << "uncompress_prestashop_step1" << Items{{"resume_install", "autotests"}} << noFolder;
     QTest::newRow("version with a path")
         << "uncompress_prestashop_step3" << Items{{"presta_version", "../../x"}}
         << "Invalid parameter: presta_version";
