@@ -69,18 +69,6 @@ void appendSegment(QString &text, const QString &segment)
     text += segment;
 }
 
-// A random version-4 UUID in braces, from the system's cryptographic source: the interface
-// accepts only requests that carry it.
-QString newToken()
-{
-    std::array<quint32, 4> words;
-    QRandomGenerator::system()->fillRange(words.data(), words.size());
-    QByteArray bytes(reinterpret_cast<const char *>(words.data()), 16);
-    bytes[6] = char((bytes[6] & 0x0f) | 0x40);
-    bytes[8] = char((bytes[8] & 0x3f) | 0x80);
-    return QUuid::fromRfc4122(bytes).toString(QUuid::WithBraces);
-}
-
 } // namespace
 
 PSBaseBlockingThread::PSBaseBlockingThread(QObject *parent)
@@ -292,4 +280,16 @@ VFSSettings PSBaseBlockingThread::vfsSettings(const MapStringString &parameters)
     settings.setTlsPublicKeyPin(parameters.value(QStringLiteral("_TlsPublicKeyPin")));
     settings.setSshHostKeySha256(parameters.value(QStringLiteral("_SshHostKeySha256")));
     return settings;
+}
+
+// A random version-4 UUID in braces, from the system's cryptographic source: the interface
+// accepts only requests that carry it.
+QString PSBaseBlockingThread::newToken()
+{
+    std::array<quint32, 4> words;
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    QByteArray bytes(reinterpret_cast<const char *>(words.data()), 16);
+    bytes[6] = char((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = char((bytes[8] & 0x3f) | 0x80);
+    return QUuid::fromRfc4122(bytes).toString(QUuid::WithBraces);
 }

@@ -117,6 +117,8 @@ public:
     // never written to a file, a log or a signal.
     static MapStringString buildParameters(const CustomConnexionSettings &settings, int mode);
     static MapStringString defaultParameters();
+    // A fresh job token: a random version-4 UUID in braces.
+    static QString newToken();
     // What a step sends: "service" set, the internal keys and the file-transfer account removed.
     static MapStringString serviceParameters(const MapStringString &parameters, int state);
     // Keys and values percent-encoded in UTF-8, "+" included.

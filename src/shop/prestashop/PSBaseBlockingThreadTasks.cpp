@@ -5,6 +5,7 @@
 #include "core/util/DebugWidget.h"
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -76,6 +77,13 @@ QString backendError(const VFSCurl *vfs)
     const QString detail = vfs->errorDetail().trimmed();
     if (!detail.isEmpty())
         text += QStringLiteral("<br />\n") + detail.toHtmlEscaped();
+    // The connection test shows the identity the server presents and lets the user trust it.
+    if (vfs->errorCode() == VirtualFileSystem::ErrorPeerNotVerified)
+        text += QStringLiteral("<br />\n")
+                + QCoreApplication::translate(
+                    "PSBaseBlockingThread",
+                    "<a href=\"connection_test\">Test the connection</a> to check the server's "
+                    "identity and trust it.");
     return text;
 }
 
@@ -232,7 +240,7 @@ bool PSBaseBlockingThread::synchroneVFSTask(IOObjects &io)
         if (!vfs->isConnected() && !vfs->connect(queue.vfsSettings())) {
             failed = true;
             count = 0;
-            errorText = vfs->errorMessage();
+            errorText = backendError(vfs);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "shop/prestashop/PrestashopResources.h"
 #include "shop/prestashop/ShopArchiveManifest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int webInstallerCheckInterval = 200;
+// The scripts' "messageId" of an archive that failed its digest.
+constexpr int archiveNotGenuineMessage = 4;
 
 QString tokenFileName()
 {
@@ -286,6 +289,51 @@ RemoteTaskQueue PSInstaller::installerQueue(const MapStringString &settings)
     return queue;
 }
 
+QString PSInstaller::journalFilePath(const MapStringString &settings)
+{
+    return InstallJournal::filePath(setting(settings, "_CacheFilePath"),
+                                    setting(settings, "_CurrentInstallableVersion"));
+}
+
+namespace {
+
+MapStringString withFreshToken(MapStringString settings)
+{
+    settings.insert(QStringLiteral("token"), PSBaseBlockingThread::newToken());
+    settings.insert(QStringLiteral("tmp"), QString::number(QDateTime::currentMSecsSinceEpoch()));
+    return settings;
+}
+
+} // namespace
+
+MapStringString PSInstaller::resumeParameters(const MapStringString &settings,
+                                              const InstallJournal &journal)
+{
+    MapStringString resumed = withFreshToken(settings);
+    resumed.insert(QStringLiteral("resume_install"), journal.shopFolder());
+    // Past the database step the stopped job's tables go first, as in a forced reinstallation.
+    const bool clear = !journal.prefix().isEmpty();
+    if (clear)
+        resumed.insert(QStringLiteral("dbPrefix"), journal.prefix());
+    resumed.insert(QStringLiteral("dbClear"), clear ? QStringLiteral("1") : QStringLiteral("0"));
+    resumed.insert(QStringLiteral("_Mode"), QString::number(ModeInstall | (clear ? ModeForce : 0)));
+    return resumed;
+}
+
+MapStringString PSInstaller::removalParameters(const MapStringString &settings,
+                                               const InstallJournal &journal)
+{
+    MapStringString removal = withFreshToken(settings);
+    removal.insert(QStringLiteral("is_installing"), QStringLiteral("0"));
+    removal.insert(QStringLiteral("updating_api"), QStringLiteral("0"));
+    removal.insert(QStringLiteral("is_uninstalling"), QStringLiteral("1"));
+    removal.insert(QStringLiteral("rollback"), QStringLiteral("1"));
+    removal.insert(QStringLiteral("dbClear"), QStringLiteral("0"));
+    removal.insert(QStringLiteral("dbPrefix"), journal.prefix());
+    removal.insert(QStringLiteral("_Mode"), QString::number(ModeForce | ModeUninstall));
+    return removal;
+}
+
 void PSInstaller::run()
 {
     PrestaShopNetworkManager network;
@@ -300,7 +348,11 @@ void PSInstaller::run()
     bool removed = false;
     bool success = runJob(result, &removed);
     removeAuthorisationFiles();
-    if (success) {
+    if (success && flag("rollback")) {
+        emit message(tr("What the stopped installation left was removed."));
+    } else if (success) {
+        if (flag("is_installing"))
+            QFile::remove(journalFilePath(m_settings));
         if (removed) {
             const QString folder = result.value(QStringLiteral("shopFolder")).toString();
             emit requestRemoveInstallation(folder, true);
@@ -351,9 +403,22 @@ bool PSInstaller::runJob(QVariantMap &result, bool *removed)
             if (!notAborted() || (forceLocal && !uncompressLocalPrestaShop()))
                 return false;
         }
-        if (!notAborted() || !uploadInstaller() || !notAborted() || !uncompressRemotePrestaShop()
-            || !notAborted() || !executeInstaller() || !notAborted() || !installExtensions(updating)
-            || !notAborted() || !executeClean(result))
+        // Leftovers of an earlier stopped job stay in the journal until a job completes.
+        m_journal.load(journalFilePath(m_settings));
+        m_journal.addPath(QStringLiteral("prestashop"));
+        journalStep(StateUploadingInstaller);
+        if (!notAborted() || !uploadInstaller() || !notAborted())
+            return false;
+        journalStep(StateUncompressStep1);
+        if (!uncompressRemotePrestaShop() || !notAborted())
+            return false;
+        if (!executeInstaller() || !notAborted())
+            return false;
+        journalStep(StateInstallExtensionsStep1);
+        if (!installExtensions(updating) || !notAborted())
+            return false;
+        journalStep(StateCleanStep1);
+        if (!executeClean(result))
             return false;
         *removed = uninstalling;
         return true;
@@ -365,6 +430,8 @@ bool PSInstaller::runJob(QVariantMap &result, bool *removed)
         *removed = uninstalling;
         return true;
     }
+    if (flag("rollback"))
+        return rollBack();
     if (!uploadInstaller() || !notAborted() || !executeUninstall(result))
         return false;
     *removed = true;
@@ -426,6 +493,56 @@ void PSInstaller::removeAuthorisationFiles()
         if (m_vfs->resourceExists(path) && !m_vfs->removeResource(path))
             qWarning("%s: Can't remove %s", Q_FUNC_INFO, qPrintable(path));
     }
+}
+
+void PSInstaller::journalStep(int state)
+{
+    const QString service = serviceName(state);
+    m_journal.setStep(ModeInstall,
+                      service.isEmpty() ? QStringLiteral("uploading_installer") : service);
+    if (!m_journal.save(journalFilePath(m_settings)))
+        qWarning("%s: Can't write the installation journal.", Q_FUNC_INFO);
+}
+
+// The stopped installation's folders go through the scripts, its tables through the uninstall
+// step, then the scripts themselves.
+bool PSInstaller::rollBack()
+{
+    qDebug("%s", Q_FUNC_INFO);
+    const QString path = journalFilePath(m_settings);
+    InstallJournal journal;
+    if (!journal.load(path)) {
+        emit error(tr("No stopped installation left anything to remove."));
+        return false;
+    }
+    emit message(tr("Removing what the stopped installation left..."));
+    QVariantMap leftovers;
+    for (const QString &leftover : journal.paths()) {
+        // Only folders of the web root, never the scripts that carry out the removal.
+        if (isFolderName(leftover) && leftover != value("_AutotestsDirectoryName"))
+            leftovers.insert(leftover, QString());
+    }
+    if (!removeFiles(leftovers, fileCommandsUrl()) || !notAborted())
+        return false;
+    if (!journal.prefix().isEmpty()) {
+        m_settings.insert(QStringLiteral("dbPrefix"), journal.prefix());
+        if (!replySucceeded(request(StateUninstall)) || !notAborted())
+            return false;
+    }
+    if (!removeScriptsFolder())
+        return false;
+    QFile::remove(path);
+    return true;
+}
+
+bool PSInstaller::removeScriptsFolder()
+{
+    RemoteTask clear(RemoteTask::Remove);
+    clear.setTarget(value("_AutotestsDirectoryName") + QLatin1Char('/'));
+    IOObjects io = ioObjects();
+    io.queue = baseQueue(m_settings);
+    io.queue.setTasks({clear});
+    return synchroneVFSTask(io);
 }
 
 bool PSInstaller::waitForWebInstaller(const QString &url, const QList<QNetworkCookie> &cookies)
@@ -558,15 +675,28 @@ bool PSInstaller::uncompressRemotePrestaShop()
     IOObjects io = ioObjects();
     io.emitErrors = false;
     io.request.setUrl(serviceUrl(m_settings, StateUncompressStep2));
-    if (!replySucceeded(synchroneJsonTask(io))) {
-        emit error(tr("Unzip too long for the server. Try local file unzipping"));
+    const QVariantMap second = synchroneJsonTask(io);
+    if (!replySucceeded(second)) {
+        // Unpacking elsewhere can't mend an archive that failed its digest.
+        const bool notGenuine
+            = second.value(QStringLiteral("messageId")).toInt() == archiveNotGenuineMessage;
+        emit error(notGenuine ? ShopArchiveManifest::refusalText()
+                              : tr("Unzip too long for the server. Try local file unzipping"));
         return false;
     }
     if (!notAborted())
         return false;
     const QVariantMap third = request(StateUncompressStep3);
-    return replySucceeded(third)
-           && moveFiles(third.value(QStringLiteral("moveFilePaths")).toMap(), fileCommandsUrl());
+    if (!replySucceeded(third))
+        return false;
+    const QVariantMap moves = third.value(QStringLiteral("moveFilePaths")).toMap();
+    for (const QVariant &move : moves) {
+        const QString target = move.toList().value(0).toString();
+        if (isFolderName(target))
+            m_journal.setShopFolder(target);
+    }
+    journalStep(StateUncompressStep3);
+    return moveFiles(moves, fileCommandsUrl());
 }
 
 bool PSInstaller::executeInstaller()
@@ -576,6 +706,9 @@ bool PSInstaller::executeInstaller()
     const QVariantMap reply = request(StateExecutingInstall);
     if (!replySucceeded(reply))
         return false;
+    // The server found the prefix free, or freed it: from now on its tables are this job's.
+    m_journal.setPrefix(value("dbPrefix"));
+    journalStep(StateExecutingInstall);
     const QUrl url(reply.value(QStringLiteral("url")).toString());
     if (!webInstallerAddressAllowed(url)) {
         emit error(tr("The web installer address does not belong to your web space."));

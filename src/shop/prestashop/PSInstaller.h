@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/prestashop/InstallJournal.h"
 #include "shop/prestashop/PSBaseBlockingThread.h"
 
 #include <QList>
@@ -40,6 +41,16 @@ public:
     static RemoteTaskQueue autotestsQueue(const MapStringString &settings);
     static RemoteTaskQueue installerQueue(const MapStringString &settings);
 
+    // The journal an installation with these parameters keeps; empty without a cache folder.
+    static QString journalFilePath(const MapStringString &settings);
+    // A job that goes on with the stopped installation of the journal, and one that removes
+    // what it left (its files, its tables and the scripts) and records nothing. Each has a
+    // fresh token.
+    static MapStringString resumeParameters(const MapStringString &settings,
+                                            const InstallJournal &journal);
+    static MapStringString removalParameters(const MapStringString &settings,
+                                             const InstallJournal &journal);
+
 signals:
     void requestWebInstaller(const QString &url, const QList<QNetworkCookie> &cookies);
     void requestAddInstallation(const QString &installation, const QString &token,
@@ -66,6 +77,10 @@ private:
     bool webInstallerAddressAllowed(const QUrl &url) const;
     // Removes the token and archive files through the backend, whatever the job's outcome.
     void removeAuthorisationFiles();
+    // Notes the step the installation reaches in its journal before it runs.
+    void journalStep(int state);
+    bool rollBack();
+    bool removeScriptsFolder();
 
     bool uploadQueue(const RemoteTaskQueue &queue, const QString &text);
     bool uploadAutotests();
@@ -86,4 +101,5 @@ private:
     QWaitCondition m_webInstallerCondition;
     bool m_webInstallerAnswer = false;
     bool m_webInstallerAnswered = false;
+    InstallJournal m_journal;
 };

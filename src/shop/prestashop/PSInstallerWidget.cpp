@@ -280,6 +280,10 @@ void PSInstallerWidget::on_lMessage_linkActivated(const QString &link)
 {
     if (link == QLatin1String("open_debug_widget"))
         DebugWidget::showView();
+    else if (link == QLatin1String("resume") || link == QLatin1String("remove"))
+        continueStoppedInstallation(link == QLatin1String("resume"));
+    else if (link == QLatin1String("connection_test"))
+        testConnection();
 }
 
 void PSInstallerWidget::toggleMySQLPrefixReadOnly()

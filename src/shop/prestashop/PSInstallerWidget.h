@@ -88,12 +88,18 @@ private slots:
 
 private:
     void connectInstaller();
+    // The result of the connection test; 0 without one.
+    int testConnection();
     void showShopIcon();
     void answerWebInstaller(bool ok);
     // False, with the reason, when the project could not be saved.
     static bool recordInstallations(WebProject *project, const QString &current,
                                     const MapStringString &tokens, QString *errorText);
     void updateOtherSites(const QString &current, const MapStringString &tokens);
+    // A stopped installation can go on, or what it left can be removed, from links in the
+    // message.
+    void offerStoppedInstallation();
+    void continueStoppedInstallation(bool resume);
 
     Ui::PSInstallerWidget *m_ui;
     PSLanguageModel *m_languageModel;

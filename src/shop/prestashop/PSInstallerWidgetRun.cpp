@@ -73,8 +73,7 @@ bool PSInstallerWidget::startInstaller(const MapStringString &settings, bool upd
     const int mode = settings.value(QStringLiteral("_Mode")).toInt();
     if (mode & PSBaseBlockingThread::ModeInstall) {
         // Without a connection test nothing is installed.
-        CustomConnexionSettings tested = connexionSettings();
-        if (!connectionTest() || connectionTest()(this, &tested) != continueResult) {
+        if (testConnection() != continueResult) {
             emit appendLog(QStringLiteral("Connection test not continued"));
             return false;
         }
@@ -82,6 +81,14 @@ bool PSInstallerWidget::startInstaller(const MapStringString &settings, bool upd
     m_recordingFailed = false;
     m_awaitingWebInstaller = false;
     return m_installer->execute(settings);
+}
+
+int PSInstallerWidget::testConnection()
+{
+    if (!connectionTest())
+        return 0;
+    CustomConnexionSettings tested = connexionSettings();
+    return connectionTest()(this, &tested);
 }
 
 bool PSInstallerWidget::isRunning() const
@@ -231,13 +238,37 @@ void PSInstallerWidget::installer_finished(bool success)
     emit finished(success);
     emit appendLog(QStringLiteral("*** Installer finished: %1").arg(success ? 1 : 0));
     const MapStringString settings = m_installer->settings();
-    if (success && settings.value(QStringLiteral("is_uninstalling")).toInt() == 1) {
+    const bool rollback = settings.value(QStringLiteral("rollback")).toInt() == 1;
+    const bool installing = settings.value(QStringLiteral("is_installing")).toInt() == 1;
+    if (!success && (installing || rollback)
+        && QFileInfo::exists(PSInstaller::journalFilePath(settings)))
+        offerStoppedInstallation();
+    if (success && !rollback && settings.value(QStringLiteral("is_uninstalling")).toInt() == 1) {
         QMessageBox::information(
             window(), QString(),
             QCoreApplication::translate("PSInstaller", "The shop '%1' was uninstalled correctly.")
                 .arg(settings.value(QStringLiteral("current_install")).toHtmlEscaped()),
             QMessageBox::Ok);
     }
+}
+
+void PSInstallerWidget::offerStoppedInstallation()
+{
+    m_ui->lMessage->setText(m_ui->lMessage->text() + QStringLiteral("<br />")
+                            + tr("The installation stopped half-way: <a href=\"resume\">resume "
+                                 "it</a> or <a href=\"remove\">remove what it left</a>."));
+}
+
+void PSInstallerWidget::continueStoppedInstallation(bool resume)
+{
+    const MapStringString settings = m_installer->settings();
+    InstallJournal journal;
+    if (isRunning() || !journal.load(PSInstaller::journalFilePath(settings)))
+        return;
+    emit appendLog(resume ? QStringLiteral("Resume the stopped installation")
+                          : QStringLiteral("Remove the stopped installation"));
+    startInstaller(resume ? PSInstaller::resumeParameters(settings, journal)
+                          : PSInstaller::removalParameters(settings, journal));
 }
 
 bool PSInstallerWidget::recordInstallations(WebProject *project, const QString &current,

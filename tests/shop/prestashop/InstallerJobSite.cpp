@@ -12,7 +12,7 @@ InstallerJobSite::InstallerJobSite()
             FtpPeer::defaultUser(), FtpPeer::defaultPassword())
 {}
 
-bool InstallerJobSite::start()
+bool InstallerJobSite::start(const QStringList &phpOptions)
 {
     const QString php = PhpTool::program();
     if (php.isEmpty() || !m_folder.isValid() || !QDir().mkpath(root()) || !QDir().mkpath(state())
@@ -22,9 +22,11 @@ bool InstallerJobSite::start()
     // One process: forked workers would outlive the server when it is stopped.
     qunsetenv("PHP_CLI_SERVER_WORKERS");
     return m_http.start(php,
-                        {QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"), QStringLiteral("-t"),
-                         root(),
-                         QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-installer/router.php")},
+                        phpOptions
+                            + QStringList{QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"),
+                                          QStringLiteral("-t"), root(),
+                                          QStringLiteral(VELLORIA_FIXTURES_DIR
+                                                         "/shop-installer/router.php")},
                         QRegularExpression(QStringLiteral("Development Server \\(http://"
                                                           "127\\.0\\.0\\.1:(\\d+)\\) started")),
                         root())

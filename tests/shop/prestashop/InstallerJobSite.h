@@ -17,7 +17,10 @@ class InstallerJobSite
 public:
     InstallerJobSite();
 
-    bool start();
+    // The options go to php ("-d", "curl.cainfo=...").
+    bool start(const QStringList &phpOptions = {});
+    // What PHP's server logged since the last call.
+    QString serverOutput() { return m_http.readOutput(); }
 
     QString root() const { return m_folder.filePath(QStringLiteral("root")); }
     QString state() const { return m_folder.filePath(QStringLiteral("state")); }

@@ -2,6 +2,8 @@
 
 #include "InstallerSite.h"
 #include "PhpTool.h"
+#include "SelfSignedCertificate.h"
+#include "ShopDatabase.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -97,6 +99,10 @@ private slots:
     void downloadsOnlyAGenuineArchive();
     void refusesBadShopParameters_data();
     void refusesBadShopParameters();
+    void installationNeedsAFreePrefix_data();
+    void installationNeedsAFreePrefix();
+    void removalDropsTheShopsTables();
+    void rollbackDropsOnlyItsPrefix();
 
 private:
     // Posts a job step with the parameters of an installation and the extra ones; fails the test
@@ -106,7 +112,14 @@ private:
     // reply's paths are relative to the web root, the services' to the scripts' folder.
     bool applyFileOperations(const QJsonObject &reply);
     void cleanWebRoot();
+    // Leaves the database "shop" with exactly the tables named.
+    void resetTables(const QStringList &tables);
+    QStringList tables();
+    // The connection items of the test's database.
+    Items database() const;
 
+    ShopDatabase m_database;
+    bool m_databaseStarted = false;
     InstallerSite m_site;
 };
 
@@ -116,6 +129,11 @@ void tst_InstallerScripts::initTestCase()
         QSKIP("php is not installed");
     QVERIFY(m_site.start());
     QVERIFY(m_site.uploadScripts());
+    if (ShopDatabase::isAvailable()) {
+        m_databaseStarted
+            = m_database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql"));
+        QVERIFY2(m_databaseStarted, qPrintable(m_database.log()));
+    }
 }
 
 void tst_InstallerScripts::everyScriptIsValidPhp()
@@ -362,7 +380,7 @@ Items installParameters()
 QJsonObject tst_InstallerScripts::step(const QString &service, const Items &extra)
 {
     Items parameters = extra;
-    for (const auto &item : installParameters()) {
+    for (const auto &item : installParameters() + database()) {
         const bool given = std::any_of(parameters.cbegin(), parameters.cend(),
                                        [&item](const auto &p) { return p.first == item.first; });
         if (!given)
@@ -420,6 +438,8 @@ void tst_InstallerScripts::cleanWebRoot()
 // web root holds after the program carried out the answered operations.
 void tst_InstallerScripts::installsAndRemovesAShop()
 {
+    if (!m_databaseStarted)
+        QSKIP("MariaDB is not installed");
     cleanWebRoot();
     const QString root = m_site.root();
     const QString scripts = m_site.scriptsFolder();
@@ -590,14 +610,7 @@ void tst_InstallerScripts::downloadsOnlyAGenuineArchive()
 {
     QFETCH(bool, changed);
     QTemporaryDir published;
-    QProcess certificate;
-    certificate.setWorkingDirectory(published.path());
-    certificate.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem",
-                       "-out", "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                       "subjectAltName=IP:127.0.0.1"});
-    QVERIFY(certificate.waitForFinished(30000));
-    QCOMPARE(certificate.exitCode(), 0);
+    QVERIFY(createSelfSignedCertificate(published.path()));
     const QString archive = published.filePath(QStringLiteral("prestashop_1.5.2.0.zip"));
     QVERIFY(packArchive(archive, fakeStore()));
     const QString digest = sha256Of(archive);
@@ -661,6 +674,10 @@ void tst_InstallerScripts::refusesBadShopParameters_data()
     QTest::newRow("prefix with SQL")
         << "execute_install" << Items{{"dbPrefix", "ps_'; DROP TABLE x; --"}}
         << "Invalid parameter: dbPrefix";
+    QTest::newRow("resumed folder above the root")
+        << "uncompress_prestashop_step3" << Items{{"resume_install", "../web"}} << noFolder;
+    QTest::newRow("resumed scripts folder")
+        << "uncompress_prestashop_step1" << Items{{"resume_install", "autotests"}} << noFolder;
     QTest::newRow("version with a path")
         << "uncompress_prestashop_step3" << Items{{"presta_version", "../../x"}}
         << "Invalid parameter: presta_version";
@@ -679,6 +696,155 @@ void tst_InstallerScripts::refusesBadShopParameters()
     QCOMPARE(reply.value(QStringLiteral("success")).toBool(true), false);
     QCOMPARE(reply.value(QStringLiteral("message")).toString(), message);
     QVERIFY(QFileInfo::exists(m_site.root() + QStringLiteral("/img/old/a.txt")));
+}
+
+Items tst_InstallerScripts::database() const
+{
+    return {{"dbServer", QStringLiteral("127.0.0.1:%1").arg(m_database.port())},
+            {"dbName", "shop"},
+            {"dbLogin", "shop"},
+            {"dbPassword", "db-secret"}};
+}
+
+void tst_InstallerScripts::resetTables(const QStringList &wanted)
+{
+    QStringList statements;
+    for (const QString &table : tables())
+        statements.append(QStringLiteral("DROP TABLE `%1`;").arg(table));
+    for (const QString &table : wanted)
+        statements.append(QStringLiteral("CREATE TABLE `%1` (id INT);").arg(table));
+    bool ok = false;
+    m_database.query(statements.join(QLatin1Char('\n')), &ok);
+    QVERIFY(ok);
+}
+
+QStringList tst_InstallerScripts::tables()
+{
+    bool ok = false;
+    const QByteArray listed = m_database.query(QStringLiteral("SHOW TABLES"), &ok);
+    QStringList names = QString::fromUtf8(listed).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    names.sort();
+    return ok ? names : QStringList{QStringLiteral("(failed)")};
+}
+
+namespace {
+
+const QString kept = QStringLiteral("vqXps_1_5_2_0_keep");
+const QString shopTable = QStringLiteral("vq_ps_1_5_2_0_configuration");
+
+} // namespace
+
+void tst_InstallerScripts::installationNeedsAFreePrefix_data()
+{
+    QTest::addColumn<Items>("parameters");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("after");
+    const Items prefix{{"dbPrefix", "vq_ps_1_5_2_0_"}};
+    const QString inUse = QStringLiteral("At least one table with same prefix was already found, "
+                                         "please change your prefix or drop your database");
+    const QString noServer = QStringLiteral(
+        "Database Server is not found. Please verify the login, password and server fields");
+    // "_" in the prefix is a letter of the name, not any letter.
+    QTest::newRow("free prefix") << prefix << QStringList{kept} << QString() << QStringList{kept};
+    QTest::newRow("prefix in use")
+        << prefix << QStringList{kept, shopTable} << inUse << QStringList{kept, shopTable};
+    QTest::newRow("forced reinstallation")
+        << prefix + Items{{"dbClear", "1"}} << QStringList{kept, shopTable} << QString()
+        << QStringList{kept};
+    QTest::newRow("no server on the port")
+        << prefix
+               + Items{{"dbServer", QStringLiteral("127.0.0.1:%1").arg(LoopbackPeer::unusedPort())}}
+        << QStringList{shopTable} << noServer << QStringList{shopTable};
+    QTest::newRow("server name with SQL")
+        << prefix + Items{{"dbServer", "127.0.0.1'; DROP DATABASE shop; --"}}
+        << QStringList{shopTable} << noServer << QStringList{shopTable};
+    QTest::newRow("missing database")
+        << prefix + Items{{"dbName", "none`; DROP DATABASE shop; --"}} << QStringList{shopTable}
+        << QStringLiteral("Connection to MySQL server succeeded, but database not found")
+        << QStringList{shopTable};
+}
+
+// The web installer opens only on a database whose tables of the prefix a forced reinstallation
+// dropped, or that has none.
+void tst_InstallerScripts::installationNeedsAFreePrefix()
+{
+    QFETCH(Items, parameters);
+    QFETCH(QStringList, before);
+    QFETCH(QString, message);
+    QFETCH(QStringList, after);
+    if (!m_databaseStarted)
+        QSKIP("MariaDB is not installed");
+    cleanWebRoot();
+    resetTables(before);
+    QVERIFY(writeFile(m_site.root() + QStringLiteral("/shopA/install/index.php"), "<?php\n"));
+    QVERIFY(writeFile(m_site.scriptsFolder() + QStringLiteral("/vq-job.php"),
+                      "<?php\nreturn array('installName' => 'shopA', 'token' => '"
+                          + InstallerSite::token().toLatin1() + "');\n"));
+    const QJsonObject reply = step(QStringLiteral("execute_install"), parameters);
+    QCOMPARE(reply.value(QStringLiteral("success")).toBool(), message.isEmpty());
+    QCOMPARE(reply.value(QStringLiteral("message")).toString(), message);
+    QCOMPARE(tables(), after);
+    QVERIFY(!m_site.serverOutput().contains("db-secret"));
+}
+
+// Removing an installed shop drops the tables its own settings name, and only those.
+void tst_InstallerScripts::removalDropsTheShopsTables()
+{
+    if (!m_databaseStarted)
+        QSKIP("MariaDB is not installed");
+    cleanWebRoot();
+    resetTables({kept, shopTable, QStringLiteral("vq_ps_1_5_2_0_product")});
+    QVERIFY(m_site.installStore(QStringLiteral("shopB"), m_database.port(), "token"));
+    const QString settings = m_site.root() + QStringLiteral("/shopB/config/settings.inc.php");
+    QVERIFY(writeFile(settings, readFile(settings).replace("'ps_'", "'vq_ps_1_5_2_0_'")));
+    const Items removal{{"is_installing", "0"},
+                        {"is_uninstalling", "1"},
+                        {"current_install", "shopB"},
+                        {"dbPrefix", "vqXps_1_5_2_0_"}};
+    const QJsonObject reply = step(QStringLiteral("uninstall"), removal);
+    QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+             qPrintable(reply.value("message").toString()));
+    QCOMPARE(reply.value(QStringLiteral("shopFolder")).toString(), QStringLiteral("shopB"));
+    QCOMPARE(tables(), QStringList{kept});
+
+    // A shop whose database is gone stays, to be removed once it can be reached.
+    QVERIFY(writeFile(settings, readFile(settings).replace("'shop'", "'gone'")));
+    resetTables({shopTable});
+    const QJsonObject refused = step(QStringLiteral("uninstall"), removal);
+    QCOMPARE(refused.value(QStringLiteral("success")).toBool(true), false);
+    QCOMPARE(refused.value(QStringLiteral("message")).toString(),
+             QStringLiteral("Connection to MySQL server succeeded, but database not found"));
+    QVERIFY(refused.value(QStringLiteral("deleteFilePaths")).toObject().isEmpty());
+}
+
+// A stopped installation's rollback drops the tables of the prefix it names and leaves files to
+// the program.
+void tst_InstallerScripts::rollbackDropsOnlyItsPrefix()
+{
+    if (!m_databaseStarted)
+        QSKIP("MariaDB is not installed");
+    cleanWebRoot();
+    resetTables({kept, shopTable, QStringLiteral("vq_ps_1_5_2_1_configuration")});
+    QVERIFY(writeFile(m_site.root() + QStringLiteral("/vq_ps_1_5_2_0_/index.php"), "<?php\n"));
+    const Items rollback{{"is_installing", "0"},
+                         {"is_uninstalling", "1"},
+                         {"rollback", "1"},
+                         {"dbPrefix", "vq_ps_1_5_2_0_"}};
+    QJsonObject reply = step(QStringLiteral("uninstall"), rollback);
+    QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+             qPrintable(reply.value("message").toString()));
+    QCOMPARE(reply.value(QStringLiteral("shopFolder")).toString(), QString());
+    QVERIFY(reply.value(QStringLiteral("deleteFilePaths")).toObject().isEmpty());
+    QCOMPARE(tables(), (QStringList{kept, QStringLiteral("vq_ps_1_5_2_1_configuration")}));
+    QVERIFY(QFileInfo::exists(m_site.root() + QStringLiteral("/vq_ps_1_5_2_0_/index.php")));
+
+    for (const char *prefix : {"", "%", "vq_ps_1_5_2_1_`"}) {
+        reply = step(QStringLiteral("uninstall"), Items{{"rollback", "1"}, {"dbPrefix", prefix}});
+        QCOMPARE(reply.value(QStringLiteral("message")).toString(),
+                 QStringLiteral("Invalid parameter: dbPrefix"));
+    }
+    QCOMPARE(tables(), (QStringList{kept, QStringLiteral("vq_ps_1_5_2_1_configuration")}));
 }
 
 QTEST_GUILESS_MAIN(tst_InstallerScripts)

@@ -56,6 +56,7 @@ class tst_InstallerWidget : public QObject
 
 private slots:
     void initTestCase();
+    void connectionTestLinkRunsTheTest();
     void defaultLanguageFollowsTheLocale_data();
     void defaultLanguageFollowsTheLocale();
     void settingsGoToTheFormAndBack();
@@ -344,9 +345,21 @@ void tst_InstallerWidget::installationIsRecorded()
                  QStringLiteral("secret-token"));
     } else {
         QVERIFY(changed.isEmpty());
-        QCOMPARE(child<QLabel>(widget, "lMessage")->text(),
-                 QStringLiteral("The installation can't start, it may be a problem with the php "
-                                "session on your server."));
+        QLabel *message = child<QLabel>(widget, "lMessage");
+        QVERIFY2(message->text().startsWith(
+                     QStringLiteral("The installation can't start, it may be a problem with the "
+                                    "php session on your server.<br />")),
+                 qPrintable(message->text()));
+        QVERIFY(message->text().contains(QLatin1String("<a href=\"remove\">")));
+        // Removing what the stopped job left records nothing and asks nothing.
+        emit message->linkActivated(QStringLiteral("remove"));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.last().first().toBool(), true);
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(site.services().mid(site.services().lastIndexOf("execute_autotests")),
+                 (QStringList{"execute_autotests", "rm", "uninstall"}));
+        QVERIFY(!QFileInfo::exists(site.root() + QStringLiteral("/autotests")));
+        QVERIFY(!QFileInfo::exists(PSInstaller::journalFilePath(parameters)));
     }
     ApplicationSettings::setCustomDataFolder(QString());
 }
@@ -405,6 +418,22 @@ void tst_InstallerWidget::destroyingWhileTheWebInstallerIsShownReturns()
     delete widget;
     QVERIFY(timer.elapsed() < 5000);
     ApplicationSettings::setCustomDataFolder(QString());
+}
+
+// An unverified server's error links to the connection test, where its identity can be trusted.
+void tst_InstallerWidget::connectionTestLinkRunsTheTest()
+{
+    int runs = 0;
+    PSInstallerWidget::setConnectionTest([&runs](QWidget *, CustomConnexionSettings *) {
+        ++runs;
+        return 0;
+    });
+    {
+        PSInstallerWidget widget;
+        emit child<QLabel>(widget, "lMessage")->linkActivated(QStringLiteral("connection_test"));
+    }
+    PSInstallerWidget::setConnectionTest([](QWidget *, CustomConnexionSettings *) { return 2; });
+    QCOMPARE(runs, 1);
 }
 
 SETTINGS_TEST_MAIN(tst_InstallerWidget)

@@ -1,6 +1,8 @@
 #include "FtpPeer.h"
 #include "InstallerJobSite.h"
+#include "SelfSignedCertificate.h"
 #include "SettingsSandbox.h"
+#include "ShopDatabase.h"
 #include "TestFiles.h"
 
 #include "core/util/DebugWidget.h"
@@ -18,9 +20,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -73,6 +78,15 @@ QJsonObject autotests(bool zip, bool curl, bool failRequired = false)
                curl ? QStringLiteral("ok") : QStringLiteral("no curl")}}}});
 }
 
+// The job's store database: "shop" of the test's server on the port.
+void setDatabase(MapStringString &parameters, quint16 port)
+{
+    parameters.insert(QStringLiteral("dbServer"), QStringLiteral("127.0.0.1:%1").arg(port));
+    parameters.insert(QStringLiteral("dbName"), QStringLiteral("shop"));
+    parameters.insert(QStringLiteral("dbLogin"), QStringLiteral("shop"));
+    parameters.insert(QStringLiteral("dbPassword"), QStringLiteral("db-secret"));
+}
+
 } // namespace
 
 class tst_ShopInstaller : public QObject
@@ -96,6 +110,11 @@ private slots:
     void jobFailures_data();
     void jobFailures();
     void destroyingWhileTheWebInstallerIsShownReturns();
+    void stoppedInstallation_data();
+    void stoppedInstallation();
+    void unverifiedServerPointsToTheConnectionTest();
+    void installationWithServerDownloadThroughTheScripts_data();
+    void installationWithServerDownloadThroughTheScripts();
 
 private:
     // The local archive and its manifest entry; false when they can't be made.
@@ -103,10 +122,19 @@ private:
     void writeManifest(const QString &sha, qint64 size);
     // Runs the job; answers the web installer with answer. False when it does not end in 60 s.
     // Runs the job with the uploaded scripts answering in place of the stand-in; true on success.
-    bool runThroughTheScripts(PSInstaller &installer, const MapStringString &parameters);
+    bool runThroughTheScripts(PSInstaller &installer, const MapStringString &parameters,
+                              bool answer = true);
     bool run(PSInstaller &installer, const MapStringString &parameters, bool *success,
              bool answer = true);
     void replyToAFullInstallation();
+    // Starts MariaDB and runs an installation through the scripts whose web installer creates
+    // the prefix's table and then fails, as a wizard showing an error does.
+    // With prefixInUse, another shop's table of the prefix is there first and the job stops at
+    // the database check instead.
+    void stopAnInstallation(ShopDatabase &database, MapStringString *settings, bool prefixInUse);
+
+    // Runs before the web installer is answered.
+    std::function<void()> m_wizard;
 
     QScopedPointer<InstallerJobSite> m_site;
     QTemporaryDir m_manifestFolder;
@@ -178,8 +206,11 @@ bool tst_ShopInstaller::prepareShopArchive(const QString &folder, bool intoDownl
 bool tst_ShopInstaller::run(PSInstaller &installer, const MapStringString &parameters,
                             bool *success, bool answer)
 {
-    connect(&installer, &PSInstaller::requestWebInstaller, &installer,
-            [&installer, answer] { installer.setWebInstallerResult(answer); });
+    connect(&installer, &PSInstaller::requestWebInstaller, &installer, [this, &installer, answer] {
+        if (m_wizard)
+            m_wizard();
+        installer.setWebInstallerResult(answer);
+    });
     QSignalSpy finished(&installer, &PSBaseBlockingThread::finished);
     if (!installer.execute(parameters))
         return false;
@@ -190,11 +221,12 @@ bool tst_ShopInstaller::run(PSInstaller &installer, const MapStringString &param
 }
 
 bool tst_ShopInstaller::runThroughTheScripts(PSInstaller &installer,
-                                             const MapStringString &parameters)
+                                             const MapStringString &parameters, bool answer)
 {
     const QString marker = m_site->state() + QStringLiteral("/server-scripts");
     bool success = false;
-    const bool ran = TestFiles::writeFile(marker, "1") && run(installer, parameters, &success);
+    const bool ran
+        = TestFiles::writeFile(marker, "1") && run(installer, parameters, &success, answer);
     QFile::remove(marker);
     return ran && success;
 }
@@ -372,12 +404,18 @@ void tst_ShopInstaller::updateThroughTheServerScripts()
 // into a folder of its own, its web installer is removed and the interface is hooked in.
 void tst_ShopInstaller::installationThroughTheServerScripts()
 {
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    ShopDatabase database;
+    QVERIFY2(database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
+             qPrintable(database.log()));
     QVERIFY(prepareShopArchive(ApplicationSettings::internalFolderPath(), false));
     PSInstaller installer;
     QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
     QSignalSpy shown(&installer, &PSInstaller::requestWebInstaller);
     QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
     MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    setDatabase(parameters, database.port());
     parameters.insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
     QVERIFY2(runThroughTheScripts(installer, parameters),
              qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
@@ -555,6 +593,220 @@ void tst_ShopInstaller::destroyingWhileTheWebInstallerIsShownReturns()
     timer.start();
     delete installer;
     QVERIFY(timer.elapsed() < 5000);
+}
+
+namespace {
+
+const QString prefix = QStringLiteral("vq_ps_1_5_2_0_");
+const QString keptTable = QStringLiteral("vqXps_1_5_2_0_keep");
+
+QStringList tablesOf(ShopDatabase &database)
+{
+    QStringList names = QString::fromUtf8(database.query(QStringLiteral("SHOW TABLES")))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringString *settings,
+                                           bool prefixInUse)
+{
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    QVERIFY2(database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
+             qPrintable(database.log()));
+    bool ok = false;
+    database.query(QStringLiteral("CREATE TABLE %1 (id INT)").arg(keptTable), &ok);
+    QVERIFY(ok);
+    if (prefixInUse) {
+        database.query(QStringLiteral("CREATE TABLE %1configuration (id INT)").arg(prefix), &ok);
+        QVERIFY(ok);
+    }
+    QVERIFY(prepareShopArchive(ApplicationSettings::internalFolderPath(), false));
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    setDatabase(parameters, database.port());
+    parameters.insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
+    parameters.insert(QStringLiteral("dbPrefix"), prefix);
+    m_wizard = [&database] {
+        database.query(QStringLiteral("CREATE TABLE %1configuration (id INT)").arg(prefix));
+    };
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    QVERIFY(!runThroughTheScripts(installer, parameters, false));
+    m_wizard = nullptr;
+    QVERIFY(added.isEmpty());
+    QVERIFY(tablesOf(database).contains(prefix + QStringLiteral("configuration")));
+    if (prefixInUse)
+        QVERIFY(errors.value(0).value(0).toString().startsWith(
+            QLatin1String("At least one table with same prefix was already found")));
+
+    InstallJournal journal;
+    QVERIFY(journal.load(PSInstaller::journalFilePath(parameters)));
+    // The prefix is the job's only once the server found it free.
+    QCOMPARE(journal.state(), prefixInUse ? QStringLiteral("uncompress_prestashop_step3")
+                                          : QStringLiteral("execute_install"));
+    QCOMPARE(journal.shopFolder(), QStringLiteral("vq_ps_1_5_2_0_"));
+    QCOMPARE(journal.prefix(), prefixInUse ? QString() : prefix);
+    QCOMPARE(journal.paths(), (QStringList{"prestashop", "vq_ps_1_5_2_0_"}));
+    const QByteArray text = TestFiles::readFile(PSInstaller::journalFilePath(parameters));
+    QVERIFY(!text.contains("db-secret") && !text.contains(FtpPeer::defaultPassword().toUtf8()));
+    *settings = installer.settings();
+}
+
+void tst_ShopInstaller::stoppedInstallation_data()
+{
+    QTest::addColumn<bool>("resume");
+    QTest::addColumn<bool>("prefixInUse");
+    QTest::newRow("remove") << false << false;
+    QTest::newRow("resume") << true << false;
+    QTest::newRow("remove after the prefix was refused") << false << true;
+}
+
+// "remove" leaves the web root as it was before the stopped job, drops only the tables of the
+// job's prefix and records nothing. "resume" goes on in the folder the stopped job moved its
+// shop into, after dropping the tables the stopped job's wizard made. Both forget the journal.
+void tst_ShopInstaller::stoppedInstallation()
+{
+    QFETCH(bool, resume);
+    QFETCH(bool, prefixInUse);
+    ShopDatabase database;
+    MapStringString settings;
+    stopAnInstallation(database, &settings, prefixInUse);
+    if (QTest::currentTestFailed() || settings.isEmpty())
+        return;
+    InstallJournal journal;
+    QVERIFY(journal.load(PSInstaller::journalFilePath(settings)));
+    const MapStringString parameters = resume ? PSInstaller::resumeParameters(settings, journal)
+                                              : PSInstaller::removalParameters(settings, journal);
+    QVERIFY(parameters.value(QStringLiteral("token")) != settings.value(QStringLiteral("token")));
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy removed(&installer, &PSInstaller::requestRemoveInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    QVERIFY2(runThroughTheScripts(installer, parameters),
+             qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY(removed.isEmpty());
+    QCOMPARE(added.size(), resume ? 1 : 0);
+    if (resume)
+        QCOMPARE(added.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
+    QCOMPARE(QDir(m_site->root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (resume ? QStringList{"autotests", "vq_ps_1_5_2_0_"} : QStringList()));
+    const QStringList tables = tablesOf(database);
+    QVERIFY(tables.contains(keptTable));
+    QVERIFY(tables.contains(QStringLiteral("ps_configuration")));
+    // Another shop's tables are never the removal's.
+    QCOMPARE(tables.contains(prefix + QStringLiteral("configuration")), prefixInUse);
+    QVERIFY(!QFileInfo::exists(PSInstaller::journalFilePath(settings)));
+}
+
+// A server whose identity the user never accepted stops the job at its first upload, with the
+// way to the connection test that can trust it.
+void tst_ShopInstaller::unverifiedServerPointsToTheConnectionTest()
+{
+    QTemporaryDir folder;
+    QVERIFY(createSelfSignedCertificate(folder.path()));
+    const QString both = folder.filePath(QStringLiteral("both.pem"));
+    QVERIFY(TestFiles::writeFile(both, TestFiles::readFile(folder.filePath("cert.pem"))
+                                           + TestFiles::readFile(folder.filePath("key.pem"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("root"))));
+    FtpPeer peer(folder.filePath(QStringLiteral("root")),
+                 folder.filePath(QStringLiteral("ftp.log")));
+    QVERIFY(peer.start({"--mode", "explicit", "--cert", both}));
+
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeUninstall);
+    parameters.insert(QStringLiteral("protocol"), QStringLiteral("2"));
+    parameters.insert(QStringLiteral("port"), QString::number(peer.port()));
+    PSInstaller installer;
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    bool success = true;
+    QVERIFY(run(installer, parameters, &success));
+    QVERIFY(!success);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().first().toString().contains(
+                 QLatin1String("<a href=\"connection_test\">Test the connection</a>")),
+             qPrintable(errors.first().first().toString()));
+    QVERIFY(m_site->services().isEmpty());
+    QVERIFY(peer.commands(QStringLiteral("STOR")).isEmpty());
+}
+
+void tst_ShopInstaller::installationWithServerDownloadThroughTheScripts_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("as published") << false;
+    QTest::newRow("one byte changed") << true;
+}
+
+// The server downloads the shop archive over https from the publisher's server, checks its digest
+// and unpacks it; the installation then goes through every step of the uploaded scripts, with
+// the store's database.
+void tst_ShopInstaller::installationWithServerDownloadThroughTheScripts()
+{
+    QFETCH(bool, changed);
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    ShopDatabase database;
+    QVERIFY2(database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
+             qPrintable(database.log()));
+    QTemporaryDir published;
+    QVERIFY(createSelfSignedCertificate(published.path()));
+    const QString served = published.filePath(QStringLiteral("download/VQ/v4/presta_installer"));
+    QVERIFY(prepareShopArchive(served, false, changed));
+    LoopbackPeer archiveServer;
+    QVERIFY2(archiveServer.start(QStringLiteral("openssl"),
+                                 {"s_server", "-accept", "127.0.0.1:0", "-cert", "cert.pem", "-key",
+                                  "key.pem", "-WWW"},
+                                 QRegularExpression(QStringLiteral("ACCEPT .*:(\\d+)")),
+                                 published.path()),
+             qPrintable(archiveServer.output()));
+    m_site.reset(new InstallerJobSite);
+    QVERIFY(m_site->start(
+        {QStringLiteral("-d"), QStringLiteral("curl.cainfo=") + published.filePath("cert.pem")}));
+    ApplicationSettings::setCustomDataFolder(m_site->data());
+    PrestashopResources::setDownloadServer(
+        QStringLiteral("https://127.0.0.1:%1").arg(archiveServer.port()));
+
+    PSInstaller installer;
+    QSignalSpy added(&installer, &PSInstaller::requestAddInstallation);
+    QSignalSpy errors(&installer, &PSBaseBlockingThread::error);
+    MapStringString parameters = m_site->parameters(PSBaseBlockingThread::ModeInstall);
+    setDatabase(parameters, database.port());
+    const bool succeeded = runThroughTheScripts(installer, parameters);
+    QCOMPARE(succeeded, !changed);
+    const QString root = m_site->root();
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-archive.php")));
+    QVERIFY(QDir(root + QStringLiteral("/prestashop")).isEmpty());
+    // The archive came from the server's own download, never through this computer.
+    QVERIFY(!QFileInfo::exists(ApplicationSettings::internalFolderPath()
+                               + QStringLiteral("prestashop_1.5.2.0.zip")));
+    if (changed) {
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(),
+                 QStringLiteral("The shop archive is damaged or not genuine."));
+        QVERIFY(added.isEmpty());
+    } else {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
+        QVERIFY(QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/index.php")));
+        QVERIFY(QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/vq/template.php")));
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/vq_ps_1_5_2_0_/install")));
+    }
+    // The scripts hear every value in POST bodies: PHP's log shows no query and no secret.
+    const QStringList requests = m_site->serverOutput()
+                                     .split(QLatin1Char('\n'))
+                                     .filter(QStringLiteral("/autotests/index.php"));
+    QVERIFY(!requests.isEmpty());
+    for (const QString &line : requests) {
+        QVERIFY2(line.contains(QLatin1String("POST /autotests/index.php"))
+                     && !line.contains(QLatin1Char('?')),
+                 qPrintable(line));
+    }
+    const QString log = m_site->serverOutput();
+    QVERIFY(!log.contains(QLatin1String("db-secret")) && !log.contains(FtpPeer::defaultPassword()));
 }
 
 SETTINGS_TEST_MAIN(tst_ShopInstaller)

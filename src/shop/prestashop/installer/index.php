@@ -51,6 +51,7 @@ require_once __DIR__ . '/vq-tools.php';
 require_once __DIR__ . '/vq-manager.php';
 require_once __DIR__ . '/vq-autotests.php';
 require_once __DIR__ . '/vq-steps.php';
+require_once __DIR__ . '/vq-database.php';
 require_once __DIR__ . '/vq-discoverer.php';
 require_once __DIR__ . '/vq-dispatcher.php';
 

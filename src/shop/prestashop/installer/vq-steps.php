@@ -9,6 +9,8 @@ define('VQ_JOB_FILE', 'vq-job.php');
 define('VQ_ARCHIVE_FILE', 'vq-archive.php');
 define('VQ_FOLDER_NAME_PATTERN', '/^[A-Za-z0-9_.-]{1,64}$/');
 define('VQ_PREFIX_PATTERN', '/^[A-Za-z0-9_]{1,32}$/');
+// The shop archive failed its digest: no other unpacking will help.
+define('VQ_MESSAGE_NOT_GENUINE', 4);
 
 function vq_root_path($name)
 {
@@ -100,7 +102,21 @@ function vq_folder_entries($name, $text)
 
 function vq_server_unzips()
 {
-    return vq_flag('is_installing') && !vq_flag('force_local_unzip');
+    return vq_flag('is_installing') && !vq_flag('force_local_unzip') && vq_resumed_folder() === null;
+}
+
+// The folder a stopped installation already moved its shop into, when the job goes on with it;
+// its unpacking is not done again.
+function vq_resumed_folder()
+{
+    $name = vq_request('resume_install', '');
+    if ($name === '' || !vq_flag('is_installing')) {
+        return null;
+    }
+    if (!vq_folder_name_ok($name) || !is_dir(vq_root_path($name)) || is_link(vq_root_path($name))) {
+        vq_fail('The shop folder was not found.', VQ_MESSAGE_FAILED);
+    }
+    return $name;
 }
 
 // Leftovers of an earlier unpacking go first.
@@ -130,7 +146,7 @@ function vq_shop_archive(&$downloaded)
     $archives = VqManager::archives('prestashop_*.zip');
     $archive = empty($archives) ? null : end($archives);
     if ($archive === null && $expected === '') {
-        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_FAILED);
+        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_NOT_GENUINE);
     }
     if ($archive === null && $url !== null) {
         $archive = __DIR__ . '/prestashop_download.zip';
@@ -146,7 +162,7 @@ function vq_shop_archive(&$downloaded)
     if ($expected !== null
         && ($expected === '' || !hash_equals($expected, (string) hash_file('sha256', $archive)))) {
         @unlink($archive);
-        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_FAILED);
+        vq_fail('The shop archive is damaged or not genuine.', VQ_MESSAGE_NOT_GENUINE);
     }
     return $archive;
 }
@@ -173,6 +189,13 @@ function vq_step_uncompress3()
 {
     if (!vq_flag('is_installing')) {
         vq_fail('Only an installation unpacks a shop.', VQ_MESSAGE_BAD_PARAMETER);
+    }
+    $resumed = vq_resumed_folder();
+    if ($resumed !== null) {
+        if (!vq_job_write(array('installName' => $resumed))) {
+            vq_fail('Can not write beside the scripts.', VQ_MESSAGE_FAILED);
+        }
+        vq_reply(array('success' => true, 'moveFilePaths' => (object) array()));
     }
     $name = vq_new_install_name();
     $source = VQ_UNZIP_FOLDER;
@@ -208,13 +231,12 @@ function vq_web_address($path)
 // Opens the session the store's web installer runs in and answers its address.
 function vq_step_execute_install()
 {
-    if (!preg_match(VQ_PREFIX_PATTERN, vq_request('dbPrefix', ''))) {
-        vq_fail('Invalid parameter: dbPrefix', VQ_MESSAGE_BAD_PARAMETER);
-    }
+    vq_db_request_prefix();
     $name = vq_shop_folder();
     if (!is_file(vq_root_path($name . '/install/index.php'))) {
         vq_fail('The shop has no installer.', VQ_MESSAGE_FAILED);
     }
+    vq_db_prepare_install();
     session_start();
     vq_reply(array('success' => true, 'url' => vq_web_address($name . '/install/index.php')));
 }
@@ -321,13 +343,20 @@ function vq_step_clean3()
         'installName' => $name, 'securityToken' => $token));
 }
 
-// Removes a shop the program installed: a folder of the web root holding the interface.
+// Removes a shop the program installed: a folder of the web root holding the interface, and its
+// tables. A rollback of a stopped installation, whose files the program removes itself, drops only
+// the tables of the prefix it names.
 function vq_step_uninstall()
 {
+    if (vq_flag('rollback')) {
+        vq_db_rollback();
+        vq_reply(array('success' => true, 'shopFolder' => '', 'deleteFilePaths' => (object) array()));
+    }
     $name = vq_shop_folder();
     if (!is_file(vq_root_path($name . '/vq/template.php'))) {
         vq_fail('This folder holds no shop installed by the program.', VQ_MESSAGE_FAILED);
     }
+    vq_db_remove_store($name);
     vq_reply(array('success' => true, 'shopFolder' => $name, 'deleteFilePaths' => (object) array(
         $name => 'Can not delete the shop folder.')));
 }
