@@ -1,7 +1,8 @@
 #include "app/VersionList.h"
 
+#include "core/xml/XmlElement.h"
+
 #include <QByteArray>
-#include <QDomDocument>
 
 void VersionList::xmlSerialize(XmlMappingContext *context)
 {
@@ -11,7 +12,7 @@ void VersionList::xmlSerialize(XmlMappingContext *context)
 bool VersionList::read(const QByteArray &data)
 {
     const qsizetype end = data.indexOf('\0');
-    QDomDocument document;
+    XmlDocument document;
     if (!document.setContent(end < 0 ? data : data.left(end)))
         return false;
     return fromDocument(document, rootName);

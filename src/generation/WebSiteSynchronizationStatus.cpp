@@ -1,11 +1,11 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 
 #include "core/xml/XmlDocumentParser.h"
+#include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/ResourceReference.h"
 #include "project/WebProject.h"
 
-#include <QDomDocument>
 #include <QFileInfo>
 
 WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
@@ -148,7 +148,7 @@ QString WebSiteSynchronizationStatus::describe() const
 
 bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
 {
-    QDomDocument document;
+    XmlDocument document;
     if (data.isEmpty()) {
         loadFromDocument(document);
         return true;
@@ -157,7 +157,7 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
     return loadFromDocument(document);
 }
 
-bool WebSiteSynchronizationStatus::loadFromDocument(const QDomDocument &document)
+bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
 {
     m_elements.clear();
     m_folderCounts.clear();

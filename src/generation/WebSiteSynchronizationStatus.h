@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-class QDomDocument;
+class XmlDocument;
 class ResourceReference;
 class WebProject;
 
@@ -61,7 +61,7 @@ public:
     // Replaces the state by the one in the bytes. Empty bytes give an empty state; false (an
     // empty state) for bytes that are no such state.
     bool loadFromData(const QByteArray &data);
-    bool loadFromDocument(const QDomDocument &document);
+    bool loadFromDocument(const XmlDocument &document);
     // Writes the used elements; false when the file could not be written whole.
     bool saveToFile(const QString &path);
 

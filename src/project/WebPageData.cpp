@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <limits>
@@ -371,18 +370,15 @@ void WebPageData::writeComponents(XmlMappingContext *ctx)
 void WebPageData::readUnknownComponents(XmlMappingContext *ctx)
 {
     m_unknownComponents.clear();
-    const QDomElement list = findElement(ctx, componentsKey, QDomElement());
+    const XmlElement list = findElement(ctx, componentsKey, XmlElement());
     qsizetype known = 0;
-    for (QDomElement item = list.firstChildElement(); !item.isNull();
+    for (XmlElement item = list.firstChildElement(); !item.isNull();
          item = item.nextSiblingElement()) {
         if (isKnownClass(item.attribute(QStringLiteral("type")))) {
             ++known;
             continue;
         }
-        QString text;
-        QTextStream stream(&text);
-        item.save(stream, 2);
-        m_unknownComponents.append({known, text.trimmed()});
+        m_unknownComponents.append({known, item.toString(2).trimmed()});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlDocumentParser.h"
+#include "core/xml/XmlElement.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/SynchroDifference.h"
@@ -14,7 +15,6 @@
 #include "vfs/VirtualFileSystem.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -449,7 +449,7 @@ bool Publisher::loadStatusAndCompare()
     QFile file(path);
     const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     // Parsed once for both states: a large site's state is read on every publication.
-    QDomDocument document;
+    XmlDocument document;
     if (!data.isEmpty())
         XmlDocumentParser::parse(data, document, path);
     m_storedStatus.loadFromDocument(document);
@@ -458,7 +458,7 @@ bool Publisher::loadStatusAndCompare()
     } else {
         // Every element counts as changed, and the names already on the web space stay known so
         // that those the site no longer has are removed.
-        m_publishedStatus.loadFromDocument(QDomDocument());
+        m_publishedStatus.loadFromDocument(XmlDocument());
         const QStringList names = m_storedStatus.elements().keys();
         for (const QString &name : names)
             m_publishedStatus.addElement(name, QString(), true);

@@ -1,11 +1,11 @@
 #include "widgets/TlvxColor.h"
 
+#include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
 
 #include "core/util/Util.h"
 #include "widgets/ThemePalette.h"
 
-#include <QDomElement>
 
 TlvxColor::TlvxColor(const QColor &color)
 {
@@ -102,7 +102,7 @@ void TlvxColor::xmlSerialize(XmlMappingContext *ctx)
 {
     if (ctx->isReading()) {
         // Older files stored the field as a plain colour on the element itself.
-        const QDomElement element = findElement(ctx, QString(), QDomElement());
+        const XmlElement element = findElement(ctx, QString(), XmlElement());
         if (element.hasAttribute(QStringLiteral("val"))) {
             const QString val = element.attribute(QStringLiteral("val"));
             if (!val.isEmpty()) {

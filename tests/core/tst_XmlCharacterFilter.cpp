@@ -1,9 +1,9 @@
 #include "XmlTestClasses.h"
 
 #include "core/xml/XmlDocumentParser.h"
+#include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -171,7 +171,7 @@ void tst_XmlCharacterFilter::oversizedFileRefused()
     QVERIFY2(error.contains(QStringLiteral("document too large: 104857600 bytes")),
              qPrintable(error));
     // Texts (the clipboard, undo steps) meet the same limit.
-    QDomDocument document;
+    XmlDocument document;
     XmlDocumentParser::Failure failure;
     QVERIFY(!XmlDocumentParser::parse(QByteArray(XmlDocumentParser::maximumSize + 1, ' '), document,
                                       QString(), &failure));

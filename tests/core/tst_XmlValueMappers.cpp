@@ -1,10 +1,10 @@
+#include "core/xml/XmlElement.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingContext.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
-#include <QDomDocument>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -319,16 +319,16 @@ void tst_XmlValueMappers::memberObjectWithoutElement()
 
 void tst_XmlValueMappers::lookups()
 {
-    QDomDocument document;
-    QVERIFY(document.setContent(QStringLiteral("<r><!--v--><a val=\"1\"/><b val=\"2\"/></r>")));
-    const QDomElement root = document.documentElement();
+    XmlDocument document;
+    QVERIFY(document.setContent("<r><!--v--><a val=\"1\"/><b val=\"2\"/></r>"));
+    const XmlElement root = document.documentElement();
     XmlMappingContext reading(root);
-    const QDomElement b = root.lastChildElement();
+    const XmlElement b = root.firstChildElement(QStringLiteral("b"));
 
     QCOMPARE(XmlMapping::findElement(&reading, QStringLiteral("a"), b), b);
-    QCOMPARE(XmlMapping::findElement(&reading, QString(), QDomElement()), root);
-    QCOMPARE(XmlMapping::findElement(&reading, QStringLiteral("b"), QDomElement()), b);
-    QVERIFY(XmlMapping::findElement(&reading, QStringLiteral("c"), QDomElement()).isNull());
+    QCOMPARE(XmlMapping::findElement(&reading, QString(), XmlElement()), root);
+    QCOMPARE(XmlMapping::findElement(&reading, QStringLiteral("b"), XmlElement()), b);
+    QVERIFY(XmlMapping::findElement(&reading, QStringLiteral("c"), XmlElement()).isNull());
     QVERIFY(XmlMapping::hasElement(&reading, QStringLiteral("a")));
     QVERIFY(XmlMapping::hasChildElement(&reading, QStringLiteral("b")));
     QVERIFY(!XmlMapping::hasChildElement(&reading, QString()));
@@ -344,8 +344,8 @@ void tst_XmlValueMappers::lookups()
     QCOMPARE(XmlMapping::escapeIfWriting(&writing, QStringLiteral("<")), QStringLiteral("&lt;"));
     QCOMPARE(XmlMapping::escapeIfWriting(&reading, QStringLiteral("<")), QStringLiteral("<"));
 
-    XmlMappingContext empty{QDomElement()};
-    QVERIFY(XmlMapping::findElement(&empty, QString(), QDomElement()).isNull());
+    XmlMappingContext empty{XmlElement()};
+    QVERIFY(XmlMapping::findElement(&empty, QString(), XmlElement()).isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_XmlValueMappers)

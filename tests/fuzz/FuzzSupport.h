@@ -5,12 +5,12 @@
 // in a form that reads again.
 
 #include "core/xml/XmlDocumentParser.h"
+#include "core/xml/XmlElement.h"
 #include "core/xml/XmlMapping.h"
 #include "project/ComponentTestClasses.h"
 #include "project/WebProject.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -58,7 +58,7 @@ inline void writeFile(const QString &path, const uint8_t *data, size_t size)
 // opening: whatever was read must be written back readable.
 inline void checkWrittenBack(const XmlMapping &object, const QString &rootName)
 {
-    QDomDocument document;
+    XmlDocument document;
     const QByteArray written = object.toXmlString(rootName, true).toUtf8();
     if (!XmlDocumentParser::parse(written, document, QString())
         || document.documentElement().tagName() != rootName) {

@@ -128,12 +128,9 @@ void tst_ComponentData::readingForeignUnid()
     // one when read.
     QFETCH(QString, stored);
     TestBoxData data;
-    QDomDocument document;
-    QDomElement root = document.createElement("dump");
-    QDomElement unid = document.createElement("unid");
-    unid.setAttribute("val", stored);
-    root.appendChild(unid);
-    document.appendChild(root);
+    XmlDocument document;
+    QVERIFY(document.setContent(
+        QStringLiteral("<dump><unid val=\"%1\"/></dump>").arg(stored.toHtmlEscaped()).toUtf8()));
     QVERIFY(data.fromDocument(document, "dump"));
     QVERIFY(data.unid() != stored);
     QVERIFY(unidForm.match(data.unid()).hasMatch());

@@ -1,6 +1,7 @@
 #include "SiteTestClasses.h"
 
 #include "core/xml/XmlDocumentParser.h"
+#include "core/xml/XmlElement.h"
 #include "project/FilesInfo.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectGeneralSettings.h"
@@ -8,7 +9,6 @@
 #include "project/WebPageData.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QRegularExpression>
 
 namespace {
@@ -205,7 +205,7 @@ void tst_SiteFileSafety::fuzzFindings()
         QVERIFY2(error.startsWith(QStringLiteral("error parsing:")), qPrintable(error));
         return;
     }
-    QDomDocument document;
+    XmlDocument document;
     QVERIFY(XmlDocumentParser::parse(page.toXmlString(page.xmlTagName(), true).toUtf8(), document,
                                      QString()));
 }

@@ -4,11 +4,11 @@
 #include "components/menu/DynMenuLanguageDependantData.h"
 #include "components/menu/TlvxLanguageDataDynMenu.h"
 #include "core/util/HtmlUtil.h"
+#include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 
-#include <QDomElement>
 
 TlvxDataDynMenu::TlvxDataDynMenu()
 {
@@ -41,8 +41,8 @@ void TlvxDataDynMenu::xmlSerializeData(XmlMappingContext *ctx)
 void TlvxDataDynMenu::adoptOlderLanguageData(XmlMappingContext *ctx)
 {
     const QString olderClass = QStringLiteral("DynMenuLanguageDependantData");
-    const QDomElement list = ctx->element().firstChildElement(QStringLiteral("lang_datas"));
-    for (QDomElement item = list.firstChildElement(listItemTag); !item.isNull();
+    const XmlElement list = ctx->element().firstChildElement(QStringLiteral("lang_datas"));
+    for (XmlElement item = list.firstChildElement(listItemTag); !item.isNull();
          item = item.nextSiblingElement(listItemTag)) {
         if (item.attribute(QStringLiteral("type")) != olderClass)
             continue;

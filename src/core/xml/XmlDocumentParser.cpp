@@ -3,12 +3,12 @@
 #include "core/xml/XmlAttributeEscaper.h"
 #include "core/xml/XmlCharacterFilter.h"
 
+#include "core/xml/XmlElement.h"
 #include <QDebug>
-#include <QDomDocument>
 
 namespace {
 
-bool setContent(const QByteArray &xml, QDomDocument &document, XmlDocumentParser::Failure *failure)
+bool setContent(const QByteArray &xml, XmlDocument &document, XmlDocumentParser::Failure *failure)
 {
     int depth = 0;
     const QByteArray escaped = XmlAttributeEscaper::prepareForParsing(xml, &depth);
@@ -21,18 +21,18 @@ bool setContent(const QByteArray &xml, QDomDocument &document, XmlDocumentParser
         }
         return false;
     }
-    if (document.setContent(escaped, false))
+    if (document.setContent(escaped))
         return true;
     // The rewritten text can differ in line and column: report the error as found in the text
     // before the rewriting, which fails the same way.
     if (failure)
-        document.setContent(xml, false, &failure->message, &failure->line, &failure->column);
+        document.setContent(xml, &failure->message, &failure->line, &failure->column);
     return false;
 }
 
 } // namespace
 
-bool XmlDocumentParser::parse(const QByteArray &xml, QDomDocument &document, const QString &source,
+bool XmlDocumentParser::parse(const QByteArray &xml, XmlDocument &document, const QString &source,
                               Failure *failure)
 {
     if (xml.size() > maximumSize) {

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-class QDomDocument;
+class XmlDocument;
 
-// Turns a stored document into a DOM the way every reader of the mapping layer needs it: raw
-// whitespace inside attribute values kept as written, characters that XML 1.0 cannot hold
+// Turns a stored document into a tree of elements the way every reader of the mapping layer needs
+// it: raw whitespace inside attribute values kept as written, characters that XML 1.0 cannot hold
 // left out with a warning instead of failing the whole document, and documents too large or
 // too deeply nested to be read safely refused with a clear message.
 class XmlDocumentParser
@@ -26,7 +26,7 @@ public:
     };
 
     // source names the document in the warning given when characters are left out.
-    static bool parse(const QByteArray &xml, QDomDocument &document, const QString &source,
+    static bool parse(const QByteArray &xml, XmlDocument &document, const QString &source,
                       Failure *failure = nullptr);
     static QString sizeLimitText(qsizetype size);
 };

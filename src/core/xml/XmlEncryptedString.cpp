@@ -81,7 +81,7 @@ void XmlEncryptedString::xmlSerialize(XmlMappingContext *context)
         return;
     }
     // Reading never clears the flag: a value found in clear text is written back encrypted.
-    const QDomElement element = context->element();
+    const XmlElement element = context->element();
     const bool storedEncrypted = element.attribute(encryptedAttribute) == trueText;
     if (storedEncrypted)
         m_encrypted = true;

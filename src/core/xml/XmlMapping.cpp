@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QDateTime>
 #include <QDebug>
-#include <QDomDocument>
 #include <QFile>
 #include <QLocale>
 #include <QPoint>
@@ -36,12 +35,12 @@ QString realText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-int intAttribute(const QDomElement &element, const QString &name)
+int intAttribute(const XmlElement &element, const QString &name)
 {
     return element.attribute(name).toInt();
 }
 
-double realAttribute(const QDomElement &element, const QString &name)
+double realAttribute(const XmlElement &element, const QString &name)
 {
     return element.attribute(name).toDouble();
 }
@@ -49,14 +48,14 @@ double realAttribute(const QDomElement &element, const QString &name)
 // The one-line mappers: writes the line that line() makes, or sets the value from the field's
 // element through read(). A missing element leaves the value as it was and gives false.
 template<typename T, typename Line, typename Read>
-bool mapLine(XmlMappingContext *context, const QString &name, T &value, const QDomElement &element,
+bool mapLine(XmlMappingContext *context, const QString &name, T &value, const XmlElement &element,
              Line line, Read read)
 {
     if (context->isWriting()) {
         context->writeIndentedLine(line());
         return true;
     }
-    const QDomElement found = XmlMapping::findElement(context, name, element);
+    const XmlElement found = XmlMapping::findElement(context, name, element);
     if (found.isNull())
         return false;
     value = read(found);
@@ -65,21 +64,21 @@ bool mapLine(XmlMappingContext *context, const QString &name, T &value, const QD
 
 // A one-line mapper of the form <name val="text"/>; convert reads the val text.
 template<typename T, typename Text, typename Convert>
-bool mapValue(XmlMappingContext *context, const QString &name, T &value, const QDomElement &element,
+bool mapValue(XmlMappingContext *context, const QString &name, T &value, const XmlElement &element,
               Text text, Convert convert)
 {
     return mapLine(
         context, name, value, element, [&]() { return valueLine.arg(name, text()); },
-        [&](const QDomElement &found) {
+        [&](const XmlElement &found) {
             return convert(found.attribute(XmlMapping::valAttribute));
         });
 }
 
 // Runs read on the found element made current, then restores the current element.
 template<typename Read>
-void readInside(XmlMappingContext *context, const QDomElement &found, Read read)
+void readInside(XmlMappingContext *context, const XmlElement &found, Read read)
 {
-    const QDomElement saved = context->element();
+    const XmlElement saved = context->element();
     context->setElement(found);
     read();
     context->setElement(saved);
@@ -150,15 +149,15 @@ QString XmlMapping::toXmlString(const QString &name, bool withDeclaration) const
 
 bool XmlMapping::fromXmlString(const QString &xml, const QString &rootName)
 {
-    QDomDocument document;
+    XmlDocument document;
     XmlDocumentParser::parse(xml.toUtf8(), document, QStringLiteral("a text"));
     return fromDocument(document, rootName);
 }
 
-bool XmlMapping::fromDocument(const QDomDocument &document, const QString &rootName)
+bool XmlMapping::fromDocument(const XmlDocument &document, const QString &rootName)
 {
     const QString expected = rootName.isEmpty() ? xmlTagName() : rootName;
-    const QDomElement root = document.documentElement();
+    const XmlElement root = document.documentElement();
     if (root.isNull() || root.tagName() != expected)
         return false;
     XmlMappingContext context(root);
@@ -206,7 +205,7 @@ bool XmlMapping::loadFromFile(const QString &fileName, const QString &rootName, 
     const QByteArray content = file.readAll();
     file.close();
 
-    QDomDocument document;
+    XmlDocument document;
     XmlDocumentParser::Failure failure;
     if (!XmlDocumentParser::parse(content, document, fileName, &failure)) {
         if (error) {
@@ -253,7 +252,7 @@ bool XmlMapping::isClass(const char *name) const
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QString &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return escapeXml(value); },
@@ -261,7 +260,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QString
 }
 
 bool XmlMapping::xmlMapTrimmed(XmlMappingContext *context, const QString &name, QString &value,
-                               QDomElement element)
+                               XmlElement element)
 {
     if (context->isWriting())
         value = value.trimmed();
@@ -269,7 +268,7 @@ bool XmlMapping::xmlMapTrimmed(XmlMappingContext *context, const QString &name, 
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, bool &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element,
@@ -280,7 +279,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, bool &v
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, int &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return QString::number(value); },
@@ -288,7 +287,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, int &va
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, ushort &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return QString::number(value, 16); },
@@ -296,7 +295,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, ushort 
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, qint64 &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return QString::number(quint64(value), 16); },
@@ -304,7 +303,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, qint64 
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, quint64 &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return QString::number(value); },
@@ -312,7 +311,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, quint64
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, double &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return realText(value); },
@@ -320,7 +319,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, double 
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QByteArray &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return QString::fromLatin1(value.toBase64()); },
@@ -328,7 +327,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QByteAr
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QDateTime &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     // An empty text stands for an invalid date-time and leaves the field as it was.
     return mapValue(
@@ -339,7 +338,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QDateTi
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     const QString alpha = QStringLiteral("alpha");
     return mapLine(
@@ -352,7 +351,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor 
                 .arg(name, hex)
                 .arg(value.alpha());
         },
-        [&](const QDomElement &found) {
+        [&](const XmlElement &found) {
             QColor colour = Util::colorFromHex(found.attribute(XmlMapping::valAttribute));
             if (found.hasAttribute(alpha)) {
                 if (!colour.isValid())
@@ -364,7 +363,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor 
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QSize &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapLine(
         context, name, value, element,
@@ -374,35 +373,35 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QSize &
                 .arg(value.width())
                 .arg(value.height());
         },
-        [&](const QDomElement &found) {
+        [&](const XmlElement &found) {
             return QSize(intAttribute(found, widthAttribute), intAttribute(found, heightAttribute));
         });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QPoint &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapLine(
         context, name, value, element,
         [&]() { return pointLine.arg(name).arg(value.x()).arg(value.y()); },
-        [&](const QDomElement &found) {
+        [&](const XmlElement &found) {
             return QPoint(intAttribute(found, xAttribute), intAttribute(found, yAttribute));
         });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QPointF &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapLine(
         context, name, value, element,
         [&]() { return pointLine.arg(name, realText(value.x()), realText(value.y())); },
-        [&](const QDomElement &found) {
+        [&](const XmlElement &found) {
             return QPointF(realAttribute(found, xAttribute), realAttribute(found, yAttribute));
         });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRect &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapLine(
         context, name, value, element,
@@ -413,14 +412,14 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRect &
                 .arg(value.width())
                 .arg(value.height());
         },
-        [&](const QDomElement &found) {
+        [&](const XmlElement &found) {
             return QRect(intAttribute(found, xAttribute), intAttribute(found, yAttribute),
                          intAttribute(found, widthAttribute), intAttribute(found, heightAttribute));
         });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRectF &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapLine(
         context, name, value, element,
@@ -428,7 +427,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRectF 
             return rectLine.arg(name, realText(value.x()), realText(value.y()),
                                 realText(value.width()), realText(value.height()));
         },
-        [&](const QDomElement &found) {
+        [&](const XmlElement &found) {
             return QRectF(realAttribute(found, xAttribute), realAttribute(found, yAttribute),
                           realAttribute(found, widthAttribute),
                           realAttribute(found, heightAttribute));
@@ -436,7 +435,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QRectF 
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QStringList &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element, [&]() { return escapeXml(value.join(QLatin1Char(';'))); },
@@ -444,7 +443,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QString
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<int> &value,
-                        QDomElement element)
+                        XmlElement element)
 {
     return mapValue(
         context, name, value, element,
@@ -465,7 +464,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<i
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name,
-                        QMap<QString, QString> &value, QDomElement element)
+                        QMap<QString, QString> &value, XmlElement element)
 {
     if (context->isWriting()) {
         if (value.isEmpty())
@@ -481,12 +480,12 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name,
         return true;
     }
     value.clear();
-    const QDomElement found = findElement(context, name, element);
+    const XmlElement found = findElement(context, name, element);
     if (found.isNull())
         return true;
     readInside(context, found, [&]() {
-        for (QDomNode child = found.firstChild(); !child.isNull(); child = child.nextSibling()) {
-            const QDomElement entry = child.toElement();
+        for (XmlElement entry = found.firstChildElement(); !entry.isNull();
+             entry = entry.nextSiblingElement()) {
             context->setElement(entry);
             value.insert(entry.attribute(QStringLiteral("key")),
                          entry.attribute(XmlMapping::valAttribute));
@@ -496,7 +495,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name,
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, XmlMapping &member,
-                        QDomElement element)
+                        XmlElement element)
 {
     if (context->isWriting()) {
         member.xmlSerializeElement(context, name, false);
@@ -508,7 +507,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, XmlMapp
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<XmlMapping *> &list,
-                        QDomElement element)
+                        XmlElement element)
 {
     if (context->isWriting()) {
         if (list.isEmpty())
@@ -527,12 +526,12 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<X
     }
     qDeleteAll(list);
     list.clear();
-    const QDomElement found = findElement(context, name, element);
+    const XmlElement found = findElement(context, name, element);
     if (found.isNull())
         return true;
     readInside(context, found, [&]() {
-        for (QDomNode child = found.firstChild(); !child.isNull(); child = child.nextSibling()) {
-            const QDomElement itemElement = child.toElement();
+        for (XmlElement itemElement = found.firstChildElement(); !itemElement.isNull();
+             itemElement = itemElement.nextSiblingElement()) {
             context->setElement(itemElement);
             QString type = itemElement.attribute(QStringLiteral("type"));
             // The third form generation's language data was renamed; older pages name it so.
@@ -552,33 +551,29 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<X
     return true;
 }
 
-QDomElement XmlMapping::findElement(XmlMappingContext *context, const QString &name,
-                                    const QDomElement &element)
+XmlElement XmlMapping::findElement(XmlMappingContext *context, const QString &name,
+                                   const XmlElement &element)
 {
     if (!element.isNull())
         return element;
-    const QDomElement current = context->element();
+    const XmlElement current = context->element();
     if (current.isNull())
-        return QDomElement();
+        return XmlElement();
     if (name.isEmpty())
         return current;
-    for (QDomNode child = current.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.nodeName() == name)
-            return child.toElement();
-    }
-    return QDomElement();
+    return current.firstChildElement(name);
 }
 
 bool XmlMapping::hasElement(XmlMappingContext *context, const QString &name)
 {
-    return context->isReading() && !findElement(context, name, QDomElement()).isNull();
+    return context->isReading() && !findElement(context, name, XmlElement()).isNull();
 }
 
 bool XmlMapping::hasChildElement(XmlMappingContext *context, const QString &name)
 {
     if (!context->isReading() || name.isEmpty())
         return false;
-    const QDomElement current = context->element();
+    const XmlElement current = context->element();
     return !current.isNull() && !current.firstChildElement(name).isNull();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDomElement>
+#include "core/xml/XmlElement.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -9,7 +10,7 @@
 class QByteArray;
 class QColor;
 class QDateTime;
-class QDomDocument;
+class XmlDocument;
 class QPoint;
 class QPointF;
 class QRect;
@@ -51,7 +52,7 @@ public:
     bool serialize(XmlMappingContext *context, const QString &name);
     QString toXmlString(const QString &name, bool withDeclaration) const;
     bool fromXmlString(const QString &xml, const QString &rootName);
-    bool fromDocument(const QDomDocument &document, const QString &rootName);
+    bool fromDocument(const XmlDocument &document, const QString &rootName);
     bool saveToFile(const QString &fileName, const QString &rootName = QString(),
                     QString *error = nullptr, FileAccess access = FileAccess::Default) const;
     bool loadFromFile(const QString &fileName, const QString &rootName = QString(),
@@ -68,53 +69,53 @@ public:
     // element itself when it is not null). Reading a missing element leaves the field as it
     // was and gives false.
     static bool xmlMap(XmlMappingContext *context, const QString &name, QString &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMapTrimmed(XmlMappingContext *context, const QString &name, QString &value,
-                              QDomElement element = QDomElement());
+                              XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, bool &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, int &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, ushort &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, qint64 &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, quint64 &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, double &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QByteArray &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QDateTime &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QColor &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QSize &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QPoint &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QPointF &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QRect &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QRectF &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QStringList &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QList<int> &value,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     // A string map: one child per entry with key and val attributes; always true.
     static bool xmlMap(XmlMappingContext *context, const QString &name,
-                       QMap<QString, QString> &value, QDomElement element = QDomElement());
+                       QMap<QString, QString> &value, XmlElement element = XmlElement());
     // A member object as a child element; its routine runs even when the element is missing.
     static bool xmlMap(XmlMappingContext *context, const QString &name, XmlMapping &member,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
     // A polymorphic list that owns its items, each written with its class name; always true.
     static bool xmlMap(XmlMappingContext *context, const QString &name, QList<XmlMapping *> &list,
-                       QDomElement element = QDomElement());
+                       XmlElement element = XmlElement());
 
-    static QDomElement findElement(XmlMappingContext *context, const QString &name,
-                                   const QDomElement &element);
+    static XmlElement findElement(XmlMappingContext *context, const QString &name,
+                                  const XmlElement &element);
     static bool hasElement(XmlMappingContext *context, const QString &name);
     static bool hasChildElement(XmlMappingContext *context, const QString &name);
 

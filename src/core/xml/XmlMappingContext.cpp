@@ -10,7 +10,7 @@
 
 XmlMappingContext::XmlMappingContext() = default;
 
-XmlMappingContext::XmlMappingContext(const QDomElement &element)
+XmlMappingContext::XmlMappingContext(const XmlElement &element)
     : m_mode(Read)
     , m_element(element)
 {}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDomElement>
+#include "core/xml/XmlElement.h"
+
 #include <QString>
 
 class QSaveFile;
@@ -14,7 +15,7 @@ public:
     enum Mode { Idle = 0, Read = 1, WriteFile = 2, WriteString = 3 };
 
     XmlMappingContext();
-    explicit XmlMappingContext(const QDomElement &element);
+    explicit XmlMappingContext(const XmlElement &element);
     virtual ~XmlMappingContext();
 
     XmlMappingContext(const XmlMappingContext &) = delete;
@@ -39,8 +40,8 @@ public:
     void indent() { ++m_depth; }
     void unindent() { --m_depth; }
 
-    void setElement(const QDomElement &element) { m_element = element; }
-    QDomElement element() const { return m_element; }
+    void setElement(const XmlElement &element) { m_element = element; }
+    XmlElement element() const { return m_element; }
 
     Mode mode() const { return m_mode; }
     // Characters left out of what was written because XML 1.0 cannot hold them.
@@ -56,7 +57,7 @@ private:
 
     Mode m_mode = Idle;
     int m_depth = 0;
-    QDomElement m_element;
+    XmlElement m_element;
     QSaveFile *m_file = nullptr;
     QTextStream *m_stream = nullptr;
     QString *m_output = nullptr;

@@ -3,7 +3,6 @@
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingContext.h"
 
-#include <QDomNode>
 #include <QVector>
 
 // A persisted vector of values of one type: each entry is an OBJECT element without type
@@ -20,13 +19,12 @@ public:
             return;
         }
         items = QVector<T>();
-        const QDomElement element = context->element();
-        items.reserve(element.childNodes().count());
-        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-            if (!child.isElement())
-                continue;
+        const XmlElement element = context->element();
+        items.reserve(element.childElementCount());
+        for (XmlElement child = element.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
             T entry;
-            xmlMap(context, QString(), entry, child.toElement());
+            xmlMap(context, QString(), entry, child);
             items.append(entry);
         }
     }

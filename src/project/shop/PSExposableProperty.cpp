@@ -251,7 +251,7 @@ void PSExposableProperty::xmlSerialize(XmlMappingContext *ctx)
         return;
     }
 
-    const QDomElement element = findElement(ctx, valueTag, QDomElement());
+    const XmlElement element = findElement(ctx, valueTag, XmlElement());
     const QString text = element.isNull() ? QString() : element.attribute(valAttribute);
     switch (m_type) {
     case Undefined:

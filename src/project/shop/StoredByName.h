@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
 
-#include <QDomElement>
 #include <QMap>
 #include <QString>
 
@@ -12,8 +12,8 @@
 template<class T> QMap<QString, T> readStoredByName(XmlMappingContext *ctx)
 {
     QMap<QString, T> stored;
-    const QDomElement current = ctx->element();
-    for (QDomElement child = current.firstChildElement(); !child.isNull();
+    const XmlElement current = ctx->element();
+    for (XmlElement child = current.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         T item;
         ctx->setElement(child);

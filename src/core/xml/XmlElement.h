@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+struct XmlTree;
+
+// A read-only element of a parsed document, as the mapping layer reads stored files: its name,
+// its attributes, its child elements and its text. A handle keeps its document alive, so it
+// stays valid after the XmlDocument it came from is gone. Whitespace-only text between elements
+// is not kept; comments and processing instructions are left out.
+class XmlElement
+{
+public:
+    XmlElement() = default;
+
+    bool isNull() const { return !m_tree; }
+    QString tagName() const;
+    QString attribute(const QString &name, const QString &defaultValue = QString()) const;
+    bool hasAttribute(const QString &name) const;
+    // The first child element, or the first one named tagName when it is not empty.
+    XmlElement firstChildElement(const QString &tagName = QString()) const;
+    XmlElement nextSiblingElement(const QString &tagName = QString()) const;
+    int childElementCount() const;
+    // The text of every text and CDATA section inside the element, in document order.
+    QString text() const;
+    // The element written back as XML, children indented by indent spaces per level, attributes
+    // in their stored order.
+    QString toString(int indent) const;
+
+    // The same element of the same document.
+    bool operator==(const XmlElement &other) const
+    {
+        return m_tree == other.m_tree && m_index == other.m_index;
+    }
+    bool operator!=(const XmlElement &other) const { return !(*this == other); }
+
+private:
+    friend class XmlDocument;
+    XmlElement(std::shared_ptr<const XmlTree> tree, int index);
+    XmlElement sibling(int index, const QString &tagName) const;
+    void write(QString &out, int index, int indent, int depth) const;
+
+    std::shared_ptr<const XmlTree> m_tree;
+    int m_index = -1;
+};
+
+// A parsed document of XmlElement nodes, built in one pass over the text: several times lighter
+// than a full DOM, which matters when a large site's pages are all read at once.
+class XmlDocument
+{
+public:
+    // Parses xml, namespaces read as plain names. On a document that is not well-formed, gives
+    // false and the parser's message with its line and column; the document is then empty.
+    bool setContent(const QByteArray &xml, QString *message = nullptr, int *line = nullptr,
+                    int *column = nullptr);
+    XmlElement documentElement() const;
+    void clear() { m_tree.reset(); }
+
+private:
+    std::shared_ptr<const XmlTree> m_tree;
+};
