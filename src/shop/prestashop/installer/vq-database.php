@@ -20,7 +20,8 @@ function vq_db_connect($server, $name, $login, $password, &$error)
     $port = isset($match[3]) ? (int) $match[3] : 3306;
     mysqli_report(MYSQLI_REPORT_OFF);
     $db = mysqli_init();
-    if ($db === false || !@$db->real_connect($match[1], $login, $password, null, $port)) {
+    if ($db === false || !$db->options(MYSQLI_OPT_CONNECT_TIMEOUT, 5)
+        || !@$db->real_connect($match[1], $login, $password, null, $port)) {
         return null;
     }
     if ($name === '' || !@$db->select_db($name) || !$db->set_charset('utf8mb4')) {
@@ -113,20 +114,16 @@ function vq_db_prepare_install()
     $db->close();
 }
 
-// The database settings an installed store keeps in config/settings.inc.php, read as text: the
-// file is the store's, not ours to run.
+// The database settings an installed store keeps in its settings file, read as text: the file is
+// the store's, not ours to run.
 function vq_db_store_settings($shopFolder)
 {
-    $file = vq_root_path($shopFolder . '/config/settings.inc.php');
-    $text = is_file($file) && !is_link($file) ? (string) file_get_contents($file) : '';
-    $settings = array();
-    $pattern = "/define\\(\\s*'(_DB_(?:SERVER|NAME|USER|PASSWD|PREFIX)_)'\\s*,\\s*'((?:[^'\\\\]|\\\\.)*)'\\s*\\)/";
-    if (preg_match_all($pattern, $text, $matches, PREG_SET_ORDER)) {
-        foreach ($matches as $match) {
-            $settings[$match[1]] = preg_replace("/\\\\(['\\\\])/", '$1', $match[2]);
-        }
+    $file = vq_root_path($shopFolder . '/' . VQ_SETTINGS_FILE);
+    if (!is_file($file) || is_link($file)) {
+        return array();
     }
-    return $settings;
+    $names = array('_DB_SERVER_', '_DB_NAME_', '_DB_USER_', '_DB_PASSWD_', '_DB_PREFIX_');
+    return array_intersect_key(vq_read_defines($file), array_flip($names));
 }
 
 // Drops the tables of an installed store, as its settings name them. A store whose settings name

@@ -64,24 +64,12 @@ function vq_future_folder_name($prefix, $version)
 // The store's database, or null when it can't be reached.
 function vq_store_database(array $defines)
 {
-    if (!function_exists('mysqli_init')) {
-        return null;
-    }
-    mysqli_report(MYSQLI_REPORT_OFF);
-    $host = $defines['_DB_SERVER_'];
-    $port = null;
-    if (preg_match('/^(.+):([0-9]{1,5})$/', $host, $match)) {
-        $host = $match[1];
-        $port = (int) $match[2];
-    }
-    $db = mysqli_init();
-    $db->options(MYSQLI_OPT_CONNECT_TIMEOUT, 5);
-    if (!@$db->real_connect($host, $defines['_DB_USER_'], $defines['_DB_PASSWD_'],
-                            $defines['_DB_NAME_'], $port)) {
-        return null;
-    }
-    $db->set_charset('utf8');
-    return $db;
+    $error = '';
+    $value = function ($name) use ($defines) {
+        return isset($defines[$name]) ? (string) $defines[$name] : '';
+    };
+    return vq_db_connect($value('_DB_SERVER_'), $value('_DB_NAME_'), $value('_DB_USER_'),
+        $value('_DB_PASSWD_'), $error);
 }
 
 // The first column of the first row of a prepared statement, null when there is none or on
