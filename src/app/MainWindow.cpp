@@ -53,6 +53,7 @@
 #include "publishing/settings/ExtendedPropertiesDialog.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "resources/WebSiteChooserDlg.h"
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
 #include "shop/market/MarketStockDialog.h"
 #include "shop/market/MarketStockItem.h"
 #include "shop/market/MarketStockSynchronizedContainer.h"
@@ -127,6 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_ui(std::make_unique<Ui::MainWindowClass>())
 {
     qRegisterMetaType<ComponentLayoutPair>("ComponentLayoutPair");
+    CustomWebPage::setJavaScriptLogEnabled(false);
     DebugWidget::instance(this);
     m_ui->setupUi(this);
     MainWindowServices::setInstance(this);

@@ -35,6 +35,7 @@
 #include "shop/market/UIMarketOptions.h"
 #include "shop/prestashop/PSInstallerWidget.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
+#include "shop/prestashop/blocks/editor/PrestaShopEditorClasses.h"
 #include "shop/prestashop/style/editor/ResourceLineEdit.h"
 #include "themes/ThemesRegistration.h"
 #include "themes/WebFontCatalog.h"
@@ -80,6 +81,7 @@ void registerProgramClasses()
     registerResourceChoosers();
     registerPrestaShopHooks();
     registerMarketStockClasses();
+    registerPrestaShopEditorClasses();
     InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
     InspectorMarketPlace_general::setOptionsDialog([](QWidget *parent) {
         UIMarketOptions dialog(parent);

@@ -4,36 +4,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QSaveFile>
 #include <QWebEngineSettings>
 
 namespace {
 
-// The picture is taken once the view has painted nothing for this long after the load: the
-// first paints after a load may still show an empty frame.
-constexpr int settleDelay = 50;
-// A page is pictured this long after its load when it paints no frame.
-constexpr int fallbackDelay = 1000;
 // A load that never ends frees its view after this time.
 constexpr int stallDelay = 15000;
 
 } // namespace
 
 ComponentRenderView::ComponentRenderView(QWebEngineProfile *profile)
+    : m_capture(new WebViewFrameCapture(this))
 {
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_TranslucentBackground);
     usePage(profile);
-    m_renderTimer.setSingleShot(true);
-    m_renderTimer.setInterval(settleDelay);
-    m_fallbackTimer.setSingleShot(true);
-    m_fallbackTimer.setInterval(fallbackDelay);
     m_stallTimer.setSingleShot(true);
     m_stallTimer.setInterval(stallDelay);
-    connect(&m_renderTimer, &QTimer::timeout, this, &ComponentRenderView::takePicture);
-    connect(&m_fallbackTimer, &QTimer::timeout, this, &ComponentRenderView::takePicture);
+    connect(m_capture, &WebViewFrameCapture::pictureDue, this, &ComponentRenderView::takePicture);
     connect(&m_stallTimer, &QTimer::timeout, this, &ComponentRenderView::onStalled);
 }
 
@@ -64,7 +54,7 @@ void ComponentRenderView::start(const ComponentRenderJob &job)
     resize(job.size);
     if (!isVisible())
         show();
-    watchPainting();
+    m_capture->followPaintedWidget();
     m_stallTimer.start();
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
                                      job.remoteContent);
@@ -74,7 +64,7 @@ void ComponentRenderView::start(const ComponentRenderJob &job)
         if (!loadThroughFile()) {
             m_failed = true;
             m_loaded = true;
-            m_renderTimer.start();
+            QTimer::singleShot(0, this, &ComponentRenderView::takePicture);
         }
         return;
     }
@@ -108,35 +98,13 @@ void ComponentRenderView::removeWorkingFile()
     m_workingFile.clear();
 }
 
-// Frames of the page are painted by the view's focus proxy, which exists once the view has been
-// shown and has loaded; every paint it receives after the load starts the render timer.
-void ComponentRenderView::watchPainting()
-{
-    QWidget *proxy = focusProxy();
-    if (!proxy || proxy == m_paintedWidget)
-        return;
-    if (m_paintedWidget)
-        m_paintedWidget->removeEventFilter(this);
-    m_paintedWidget = proxy;
-    proxy->installEventFilter(this);
-}
-
-bool ComponentRenderView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_paintedWidget && event->type() == QEvent::Paint && m_busy && m_loaded
-        && !m_grabbing)
-        m_renderTimer.start();
-    return QWebEngineView::eventFilter(watched, event);
-}
-
 void ComponentRenderView::onLoadFinished()
 {
     if (!m_busy || m_loaded)
         return;
     m_loaded = true;
     removeWorkingFile();
-    watchPainting();
-    m_fallbackTimer.start();
+    m_capture->watch();
 }
 
 // A page that is still loading after the limit is most likely held by a script that never ends;
@@ -153,15 +121,11 @@ void ComponentRenderView::onStalled()
 
 void ComponentRenderView::takePicture()
 {
-    if (!m_busy || !m_loaded || m_grabbing)
+    if (!m_busy || !m_loaded)
         return;
-    m_renderTimer.stop();
-    m_fallbackTimer.stop();
+    m_capture->stop();
     m_stallTimer.stop();
-    // Grabbing paints the view, which would start the render timer again.
-    m_grabbing = true;
-    const QPixmap picture = m_failed ? QPixmap() : grab();
-    m_grabbing = false;
+    const QPixmap picture = m_failed ? QPixmap() : m_capture->grab();
     removeWorkingFile();
     emit finished(this, picture);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/ComponentRenderJob.h"
+#include "editor/WebViewFrameCapture.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -35,14 +35,10 @@ public:
 signals:
     void finished(ComponentRenderView *view, const QPixmap &picture);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void usePage(QWebEngineProfile *profile);
     void onLoadFinished();
     void onStalled();
-    void watchPainting();
     void takePicture();
     void removeWorkingFile();
     // The page text is written into the base folder under a "$" name and loaded from there;
@@ -51,14 +47,11 @@ private:
 
     ComponentRenderPage *m_page = nullptr;
     ComponentRenderJob m_job;
-    QPointer<QWidget> m_paintedWidget;
-    QTimer m_renderTimer;
-    QTimer m_fallbackTimer;
+    WebViewFrameCapture *m_capture;
     QTimer m_stallTimer;
     QString m_workingFile;
     bool m_busy = false;
     bool m_loaded = false;
     // The page could not be loaded: the job ends without a picture.
     bool m_failed = false;
-    bool m_grabbing = false;
 };

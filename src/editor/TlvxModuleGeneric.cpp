@@ -352,9 +352,20 @@ void TlvxModuleGeneric::initializingWebKitRenderer()
 {
     if (m_imageFlag)
         return;
-    if (m_createPage)
+    const TlvxDataGeneric *data = getData();
+    if (data && data->className().contains(QLatin1String("prestashop"), Qt::CaseInsensitive)) {
+        const WebProject *project = WebProject::currentProject();
+        if (!project || !project->prestaShopSynchronizer()) {
+            qWarning("%s: No PrestaShopSynchronizer available.", Q_FUNC_INFO);
+            return;
+        }
+        m_ownRenderer = initializingOwnRenderer();
+        if (!m_ownRenderer)
+            return;
+    } else if (m_createPage) {
         m_renderer = ComponentRenderService::instance();
-    if (!m_renderer)
+    }
+    if (!hasRenderer())
         return;
     updateGeometryWekitRenderer();
     m_reloadTimer.setInterval(200);
@@ -368,7 +379,24 @@ void TlvxModuleGeneric::initializingWebKitRenderer()
             &TlvxModuleGeneric::onTimerWekkitRendererTimeout, Qt::UniqueConnection);
     // A component joining the canvas (a new one, a paste, an undone removal) has no picture
     // yet: ask for its first one as for an edit, so that one pass of attachments renders once.
-    m_reloadTimer.start();
+    if (m_renderer)
+        m_reloadTimer.start();
+}
+
+bool TlvxModuleGeneric::hasRenderer() const
+{
+    return m_renderer || m_ownRenderer;
+}
+
+bool TlvxModuleGeneric::initializingOwnRenderer()
+{
+    return false;
+}
+
+void TlvxModuleGeneric::setRenderedPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    onWekkitRendererChanged(QRect(QPoint(0, 0), picture.size()));
 }
 
 QSize TlvxModuleGeneric::rendererSize() const
@@ -380,7 +408,7 @@ QSize TlvxModuleGeneric::rendererSize() const
 
 void TlvxModuleGeneric::updateGeometryWekitRenderer()
 {
-    if (!m_renderer)
+    if (!hasRenderer())
         return;
     const QSize size = rendererSize();
     if (size == m_viewportSize)
@@ -492,7 +520,7 @@ void TlvxModuleGeneric::receivePicture(const QPixmap &picture)
 
 void TlvxModuleGeneric::onWekkitRendererChanged(const QRect &)
 {
-    if (m_renderer)
+    if (hasRenderer())
         m_renderTimer.start();
 }
 
@@ -511,7 +539,7 @@ void TlvxModuleGeneric::onWekkitRendererLoaded(bool)
 
 void TlvxModuleGeneric::renderWebkitCaching()
 {
-    if (!m_renderer)
+    if (!hasRenderer())
         return;
     const QSize size = rendererSize();
     // A picture made for another size is not shown; the reload for the new size follows.
@@ -531,7 +559,7 @@ void TlvxModuleGeneric::paintWebKitRenderer(QPainter *painter)
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    if (m_renderer && m_rendererEnabled) {
+    if (hasRenderer() && m_rendererEnabled) {
         const bool resizing = component() && component()->isResizing();
         if (resizing) {
             // The last picture, stretched to the size being dragged, until the new one comes.

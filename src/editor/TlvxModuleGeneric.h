@@ -108,7 +108,7 @@ public:
     bool isRendererLoading() const { return m_loading; }
 
 public slots:
-    void reloadWebKitRenderer();
+    virtual void reloadWebKitRenderer();
     void delayed_reloadWebKitRenderer();
     void updateGeometryWekitRenderer();
     void renderWebkitCaching();
@@ -125,8 +125,16 @@ protected:
     bool m_imageFlag = false;
     // The free margin in pixels around the component in the offscreen rendering.
     void setRendererMargin(int margin) { m_margin = margin; }
+    // A shop block is drawn from a web view of its own, which keeps the state of the store's
+    // page, in place of the program's renderer. Called once the project has a shop
+    // synchroniser; true when the module set up its view.
+    virtual bool initializingOwnRenderer();
+    // A picture of the module's own view; the caching and painting above show it.
+    void setRenderedPicture(const QPixmap &picture);
+    void setRendererLoading(bool loading) { m_loading = loading; }
 
 private:
+    bool hasRenderer() const;
     QSize rendererSize() const;
     QUrl previewBaseUrl() const;
     // Asks the renderer for a picture; unless newestWins, a pending one defers it by 200 ms.
@@ -135,6 +143,7 @@ private:
 
     bool m_rendererEnabled = true;
     QPointer<ComponentRenderService> m_renderer;
+    bool m_ownRenderer = false;
     int m_margin = 30;
     QString m_lastComponentHtml;
     QSize m_viewportSize{-1, -1};

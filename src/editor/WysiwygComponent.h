@@ -60,6 +60,8 @@ public:
     // A module may ask for a larger least size than the 1 x 1 every component starts with.
     void setMinimumSize(const QSize &size) { m_minimumSize = size; }
     QSize maximumSize() const { return m_maximumSize; }
+    // A bound of -1 leaves that side unbounded.
+    void setMaximumSize(const QSize &size) { m_maximumSize = size; }
     QPointF selectionOffset() const { return m_selectionOffset; }
     void setSelectionOffset(const QPointF &offset) { m_selectionOffset = offset; }
     bool isResizing() const { return m_resizing; }

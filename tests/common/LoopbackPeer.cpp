@@ -1,7 +1,10 @@
 #include "LoopbackPeer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QTcpServer>
+
+#include <signal.h>
 
 LoopbackPeer::~LoopbackPeer()
 {
@@ -39,10 +42,23 @@ void LoopbackPeer::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
+    // Servers that answer from worker processes (PHP's with PHP_CLI_SERVER_WORKERS) leave their
+    // workers listening when only the first process ends.
+    const qint64 pid = m_process.processId();
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    const QList<QByteArray> workers = children.open(QIODevice::ReadOnly)
+                                          ? children.readAll().simplified().split(' ')
+                                          : QList<QByteArray>();
     m_process.terminate();
     if (!m_process.waitForFinished(3000)) {
         m_process.kill();
         m_process.waitForFinished(3000);
+    }
+    for (const QByteArray &worker : workers) {
+        bool ok = false;
+        const int workerPid = worker.toInt(&ok);
+        if (ok && workerPid > 0)
+            ::kill(workerPid, SIGTERM);
     }
 }
 

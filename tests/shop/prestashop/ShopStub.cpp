@@ -58,6 +58,14 @@ bool ShopStub::putPicture(const QString &name, const QImage &image)
     return image.save(m_state.filePath(QStringLiteral("pictures/") + name), "PNG");
 }
 
+void ShopStub::setStateFile(const QString &name, const QByteArray &content)
+{
+    if (content.isEmpty())
+        QFile::remove(m_state.filePath(name));
+    else
+        TestFiles::writeFile(m_state.filePath(name), content);
+}
+
 QList<QJsonObject> ShopStub::requests() const
 {
     QList<QJsonObject> result;

@@ -32,6 +32,10 @@ public:
     // A picture served at "<baseUrl>/pictures/<name>".
     bool putPicture(const QString &name, const QImage &image);
 
+    // A file of the state folder that changes the block renderers' answers (renderer.php);
+    // an empty content removes it.
+    void setStateFile(const QString &name, const QByteArray &content);
+
     // Each request received so far, once: method, path, query, headers, body, get, post.
     QList<QJsonObject> requests() const;
     void clearRequests();

@@ -1,0 +1,291 @@
+#include "shop/prestashop/blocks/editor/AbstractPrestaShopModule.h"
+
+#include "editor/WysiwygComponent.h"
+#include "project/ProjectFileResources.h"
+#include "project/TlvxDataGeneric.h"
+#include "project/WebProject.h"
+#include "project/shop/PSStyleSynchronizedContainer.h"
+#include "shop/prestashop/PrestaShopNetworkManager.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/PrestaShopPainter.h"
+#include "shop/prestashop/blocks/editor/ComponentAnimationLoader.h"
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
+#include "shop/prestashop/blocks/editor/ShopBlockView.h"
+#include "shop/prestashop/blocks/editor/ShopWebProfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QWebEngineScript>
+
+AbstractPrestaShopModule::AbstractPrestaShopModule(const PrestaShopModuleInfos &infos)
+    : m_autoUpdater(new ComponentAutoUpdater(this))
+    , m_animationLoader(new ComponentAnimationLoader(this))
+    , m_infos(infos)
+{}
+
+AbstractPrestaShopModule::~AbstractPrestaShopModule()
+{
+    delete m_view.data();
+}
+
+QString AbstractPrestaShopModule::loadingText()
+{
+    return QCoreApplication::translate("PrestashopResources", "Loading...");
+}
+
+QString AbstractPrestaShopModule::noProductText()
+{
+    return QCoreApplication::translate(
+        "AbstractPrestaShopModule",
+        "You have to select one or more products for this shop to be visible.");
+}
+
+int AbstractPrestaShopModule::loadingKind(int kind)
+{
+    switch (kind) {
+    case PrestaShopPainter::ProductBlock:
+        return PrestaShopPainter::ProductLoading;
+    case PrestaShopPainter::AccountBlock:
+        return PrestaShopPainter::AccountLoading;
+    case PrestaShopPainter::CartBlock:
+        return PrestaShopPainter::CartLoading;
+    default:
+        return PrestaShopPainter::CurrencyLoading;
+    }
+}
+
+CustomWebPage *AbstractPrestaShopModule::shopPage() const
+{
+    return m_view ? m_view->shopPage() : nullptr;
+}
+
+QString AbstractPrestaShopModule::withEditorLanguage(QString url)
+{
+    return url.replace(QLatin1String("lang=pt"), QLatin1String("lang=br"), Qt::CaseSensitive);
+}
+
+PrestaShopModuleInfos AbstractPrestaShopModule::blockInfos(int kind, const QString &title,
+                                                           const QString &generalSheet,
+                                                           const QSize &minimum,
+                                                           const QSize &maximum)
+{
+    PrestaShopModuleInfos infos;
+    infos.kind = kind;
+    infos.title = title;
+    infos.inspectorNames = {generalSheet, QStringLiteral("PrestaShopCustomizationInspector"),
+                            QStringLiteral("InspectorGeometry")};
+    infos.defaultSize = minimum;
+    infos.minimumSize = minimum;
+    infos.maximumSize = maximum;
+    return infos;
+}
+
+QString AbstractPrestaShopModule::shopRendererUrl(
+    QString (PrestaShopSynchronizer::*renderer)(const QString &, bool) const) const
+{
+    const PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer)
+        return QString();
+    return withEditorLanguage((synchronizer->*renderer)(getCurrentLangCodeOrDefault(), true));
+}
+
+void AbstractPrestaShopModule::refreshContent(bool isNew)
+{
+    // A shop block's page is shown edge to edge.
+    setRendererMargin(0);
+    TlvxModuleGeneric::refreshContent(isNew);
+    TlvxDataGeneric *data = getData();
+    if (isNew && data)
+        data->setSize(m_infos.defaultSize);
+    if (component()) {
+        component()->setMinimumSize(m_infos.minimumSize);
+        component()->setMaximumSize(m_infos.maximumSize);
+    }
+    initializingWebKitRenderer();
+    m_attached = true;
+    reloadWebKitRenderer();
+}
+
+bool AbstractPrestaShopModule::initializingOwnRenderer()
+{
+    ShopWebProfile *profile = ShopWebProfile::forSynchronizer(PrestaShopSynchronizer::current());
+    if (!profile)
+        return false;
+    profile->requestView(this, [this](ShopBlockView *view) { attachView(view); });
+    return true;
+}
+
+void AbstractPrestaShopModule::attachView(ShopBlockView *view)
+{
+    m_view = view;
+    CustomWebPage *page = view->shopPage();
+    connect(page, &QWebEnginePage::loadFinished, this, &TlvxModuleGeneric::onWekkitRendererLoaded);
+    connect(page, &QWebEnginePage::loadStarted, this, &AbstractPrestaShopModule::onLoadStarted);
+    connect(page, &QWebEnginePage::loadFinished, this, &AbstractPrestaShopModule::onLoadFinished);
+    connect(page, &QWebEnginePage::loadFinished, page, &CustomWebPage::probe);
+    connect(view, &ShopBlockView::pictureReady, this, [this, page](const QPixmap &picture) {
+        setRenderedPicture(picture);
+        page->probe();
+    });
+    connect(page, &CustomWebPage::contentProbed, this, [this] {
+        if (component())
+            component()->update();
+    });
+    updateViewGeometry();
+    if (m_attached)
+        reloadWebKitRenderer();
+}
+
+void AbstractPrestaShopModule::updateViewGeometry()
+{
+    updateGeometryWekitRenderer();
+    const QSize size = rendererViewportSize();
+    if (!m_view || !size.isValid() || m_view->size() == size)
+        return;
+    m_view->resize(size);
+    if (CustomWebPage *page = shopPage())
+        page->probe();
+}
+
+void AbstractPrestaShopModule::reloadWebKitRenderer()
+{
+    m_infos.jQueryLoaded = false;
+    if (!m_view || isRendererLoading())
+        return;
+    updateViewGeometry();
+    setRendererLoading(true);
+    m_view->loadBlock(QUrl(rendererUrl()));
+}
+
+void AbstractPrestaShopModule::onLoadStarted()
+{
+    m_infos.loaded = false;
+    m_animationLoader->start();
+}
+
+void AbstractPrestaShopModule::onLoadFinished(bool ok)
+{
+    if (!ok || !injectJQuery())
+        return;
+    const QString url = shopPage()->url().toString();
+    const QString wrapper = url.left(url.indexOf(QLatin1String("vq/index.php?")))
+                            + QStringLiteral("vq/wrapper/vqIntOrac.js");
+    requestFromShop(wrapper);
+}
+
+QNetworkReply *AbstractPrestaShopModule::requestFromShop(const QString &url)
+{
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer)
+        return nullptr;
+    QNetworkReply *reply = synchronizer->networkManager()->get(QNetworkRequest(QUrl(url)));
+    connect(reply, &QNetworkReply::finished, this, &AbstractPrestaShopModule::replyFinished);
+    return reply;
+}
+
+QByteArray AbstractPrestaShopModule::successfulBody(QNetworkReply *reply)
+{
+    // An error page would break the scripts evaluated after it.
+    if (!reply || reply->error() != QNetworkReply::NoError
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return QByteArray();
+    return reply->readAll();
+}
+
+void AbstractPrestaShopModule::evaluate(const QString &script)
+{
+    if (CustomWebPage *page = shopPage())
+        page->runJavaScript(script, QWebEngineScript::MainWorld);
+}
+
+bool AbstractPrestaShopModule::injectJQuery()
+{
+    const WebProject *project = WebProject::openedProject();
+    const ProjectFileResources *staticFiles = project ? project->staticFiles() : nullptr;
+    if (!staticFiles)
+        return false;
+    QString path = staticFiles->url(QStringLiteral("jquery.js"), true);
+    path.replace(QLatin1String("%23"), QLatin1String("#"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    evaluate(QString::fromUtf8(file.readAll()));
+    evaluate(QStringLiteral("var vqJSQuery = $;\n "));
+    m_infos.jQueryLoaded = true;
+    return true;
+}
+
+void AbstractPrestaShopModule::replyFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (reply)
+        reply->deleteLater();
+    const WebProject *project = WebProject::openedProject();
+    if (!project)
+        return;
+    evaluate(QString::fromUtf8(successfulBody(reply)) + QStringLiteral(";\n")
+             + PSStyleSynchronizedContainer::styleScript(project, true)
+             + QStringLiteral("vqOracHandler.custom();"));
+    m_infos.loaded = true;
+    emit webkitContentLoaded();
+}
+
+void AbstractPrestaShopModule::onPropertyChanged(const QString &property)
+{
+    updateViewGeometry();
+    if (property.isEmpty() || property == QLatin1String("resizing"))
+        return;
+    if (m_view)
+        reloadWebKitRenderer();
+}
+
+void AbstractPrestaShopModule::setToolTipText(const QString &text)
+{
+    if (!component())
+        return;
+    // Shop texts are shown as they are, never as markup.
+    component()->setToolTip(text.isEmpty() ? QString()
+                                           : QStringLiteral("<qt>") + text.toHtmlEscaped()
+                                                 + QStringLiteral("</qt>"));
+}
+
+void AbstractPrestaShopModule::paint(QPainter *painter)
+{
+    const TlvxDataGeneric *data = getData();
+    const QSize size
+        = component() ? component()->geometry().size() : (data ? data->geometry().size() : QSize());
+    const QRect rect(QPoint(0, 0), size);
+    const CustomWebPage *page = shopPage();
+    const QVariantMap reply = page ? page->replyData() : QVariantMap();
+    const bool networkAvailable
+        = page ? page->isNetworkAvailable() : CustomWebPage::isSystemOnline();
+    PrestaShopPainter::setShopReachable(page && page->hasError(true) ? false : networkAvailable);
+
+    if (!PrestaShopPainter::isShopReachable()) {
+        const QString error
+            = page ? page->errorMessage(true)
+                   : QCoreApplication::translate("CustomWebPage", "Network is not available.");
+        const QString tip = QStringLiteral("%1: %2").arg(displayName(), error);
+        PrestaShopPainter::paint(painter, rect, m_infos.kind, networkAvailable ? tip : QString(),
+                                 Qt::AlignCenter);
+        setToolTipText(tip);
+        return;
+    }
+    if (reply.contains(QStringLiteral("success"))
+        && !reply.value(QStringLiteral("success")).toBool()) {
+        const int id = reply.value(QStringLiteral("messageId")).toInt();
+        const QString message
+            = id == 18 ? noProductText() : reply.value(QStringLiteral("message")).toString();
+        PrestaShopPainter::paint(painter, rect, m_infos.kind, message, Qt::AlignCenter);
+        setToolTipText(message);
+        return;
+    }
+    setToolTipText(QString());
+    if (m_infos.loaded)
+        paintWebKitRenderer(painter);
+    else
+        PrestaShopPainter::paint(painter, rect, loadingKind(m_infos.kind), loadingText(),
+                                 Qt::AlignCenter);
+}

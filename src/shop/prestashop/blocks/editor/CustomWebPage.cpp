@@ -1,0 +1,298 @@
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
+
+#include "project/ApplicationSettings.h"
+#include "project/UserSettings.h"
+#include "shop/prestashop/PrestaShopNetworkManager.h"
+#include "shop/prestashop/blocks/editor/ShopRequestFilter.h"
+
+#include <QCoreApplication>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+#include <QWebEngineCertificateError>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
+
+namespace {
+
+bool s_javaScriptLog = false;
+bool s_systemOnline = true;
+
+QString translatedPageText(const char *text)
+{
+    return QCoreApplication::translate("CustomWebPage", text);
+}
+
+// The body's text (JSON arrives inside a <pre>), whether the document holds a block marker and
+// the product list's two size tests.
+const char probeScript[] = R"((function() {
+    var body = document.body;
+    var html = document.documentElement ? document.documentElement.outerHTML : '';
+    var result = {
+        text: body ? body.textContent : '',
+        plain: body ? body.innerText.trim() : '',
+        markers: /vqAccount|vqCart|vqCurrency|vqProductLayout/i.test(html),
+        taller: false,
+        wider: false
+    };
+    try {
+        if (window.jQuery) {
+            var q = window.jQuery;
+            result.taller = q(window).height() < q('body').height();
+            result.wider = q(window).width()
+                           < q('[id^=vqProductLayout] ul li').first().outerWidth(true);
+        }
+    } catch (e) {
+    }
+    return result;
+})())";
+
+} // namespace
+
+CustomWebPage::CustomWebPage(QWebEngineProfile *profile, QObject *parent)
+    : ComponentRenderPage(profile, parent)
+{
+    connect(this, &QWebEnginePage::loadStarted, this,
+            &CustomWebPage::clearLastErrorPageExtensionOption);
+    connect(this, &QWebEnginePage::loadingChanged, this, &CustomWebPage::onLoadingChanged);
+    // A store whose certificate does not check out is not shown, as the shop client refuses it.
+    connect(this, &QWebEnginePage::certificateError, this,
+            [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl &origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+}
+
+bool CustomWebPage::isJavaScriptLogEnabled()
+{
+    return s_javaScriptLog;
+}
+
+void CustomWebPage::setJavaScriptLogEnabled(bool enabled)
+{
+    s_javaScriptLog = enabled;
+}
+
+void CustomWebPage::loadShopUrl(const QUrl &url)
+{
+    allowNextNavigation();
+    load(url);
+}
+
+void CustomWebPage::clearLastErrorPageExtensionOption()
+{
+    m_lastError = ErrorRecord();
+    m_httpStatus = 0;
+    m_content = Content();
+    ++m_loadCounter;
+    refreshNetworkState();
+}
+
+void CustomWebPage::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        m_httpStatus = 200;
+    } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+            m_httpStatus = info.errorCode();
+        } else {
+            m_lastError.url = info.url();
+            m_lastError.domain = int(info.errorDomain());
+            m_lastError.errorCode = info.errorCode();
+            m_lastError.errorText = info.errorString();
+        }
+    }
+}
+
+void CustomWebPage::probe()
+{
+    const int load = m_loadCounter;
+    runJavaScript(QString::fromLatin1(probeScript), QWebEngineScript::MainWorld,
+                  [this, load](const QVariant &result) { onProbed(load, result); });
+}
+
+void CustomWebPage::onProbed(int load, const QVariant &result)
+{
+    if (load != m_loadCounter)
+        return;
+    const QVariantMap map = result.toMap();
+    Content content;
+    const QVariant json = PrestaShopNetworkManager::parseJson(
+        map.value(QStringLiteral("text")).toString().toUtf8());
+    if (json.typeId() == QMetaType::QVariantMap)
+        content.json = json.toMap();
+    content.plainTextEmpty = map.value(QStringLiteral("plain")).toString().isEmpty();
+    content.hasBlockMarker = map.value(QStringLiteral("markers")).toBool();
+    content.contentTallerThanView = map.value(QStringLiteral("taller")).toBool();
+    content.itemWiderThanView = map.value(QStringLiteral("wider")).toBool();
+    m_content = content;
+    emit contentProbed();
+}
+
+bool CustomWebPage::hasFrameError(bool checkContent) const
+{
+    bool result = m_httpStatus != 0 && m_httpStatus != 200;
+    if (checkContent && !m_content.plainTextEmpty && m_content.json.isEmpty()
+        && !m_content.hasBlockMarker)
+        result = true;
+    return result;
+}
+
+bool CustomWebPage::hasError(bool checkContent) const
+{
+    return m_lastError.errorCode != -1 || hasFrameError(checkContent);
+}
+
+QString CustomWebPage::frameErrorText(bool checkContent) const
+{
+    if (!hasFrameError(checkContent))
+        return QString();
+    // The status's own text, when the page answered with an error status.
+    QString text = m_httpStatus != 200 ? standardReasonPhrase(m_httpStatus) : QString();
+    if (text.isEmpty())
+        text = checkContent ? translatedPageText("No PrestaShop component found in the frame")
+                            : translatedPageText("Unknown error");
+    return text;
+}
+
+QString CustomWebPage::errorMessage(bool checkSettings) const
+{
+    if (checkSettings) {
+        ApplicationSettings *settings = ApplicationSettings::instance();
+        const UserSettings *user = settings ? settings->currentUserSettings() : nullptr;
+        if (!user || !user->customConnexionSettings().hasHostCode())
+            return translatedPageText(
+                "This module will not works until you configure correctly your publishing "
+                "parameters. Go to menu action File -> Publishing parameters.");
+    }
+    if (m_lastError.errorCode != -1 && !m_lastError.errorText.isEmpty())
+        return m_lastError.errorText;
+    if (!isNetworkAvailable())
+        return translatedPageText("Network is not available.");
+    return frameErrorText(checkSettings);
+}
+
+bool CustomWebPage::isNetworkAvailable() const
+{
+    return m_httpStatus != 0 || isSystemOnline();
+}
+
+void CustomWebPage::refreshNetworkState()
+{
+    static const bool backend
+        = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation *information = backend ? QNetworkInformation::instance() : nullptr;
+    if (information && information->reachability() == QNetworkInformation::Reachability::Online) {
+        s_systemOnline = true;
+        return;
+    }
+    s_systemOnline = hasActiveNetworkInterface();
+}
+
+bool CustomWebPage::isSystemOnline()
+{
+    return s_systemOnline;
+}
+
+bool CustomWebPage::hasActiveNetworkInterface()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &networkInterface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = networkInterface.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp)
+            && !flags.testFlag(QNetworkInterface::IsLoopBack)
+            && !networkInterface.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString CustomWebPage::standardReasonPhrase(int status)
+{
+    switch (status) {
+    case 400:
+        return QStringLiteral("Bad Request");
+    case 401:
+        return QStringLiteral("Unauthorized");
+    case 402:
+        return QStringLiteral("Payment Required");
+    case 403:
+        return QStringLiteral("Forbidden");
+    case 404:
+        return QStringLiteral("Not Found");
+    case 405:
+        return QStringLiteral("Method Not Allowed");
+    case 406:
+        return QStringLiteral("Not Acceptable");
+    case 407:
+        return QStringLiteral("Proxy Authentication Required");
+    case 408:
+        return QStringLiteral("Request Timeout");
+    case 409:
+        return QStringLiteral("Conflict");
+    case 410:
+        return QStringLiteral("Gone");
+    case 411:
+        return QStringLiteral("Length Required");
+    case 412:
+        return QStringLiteral("Precondition Failed");
+    case 413:
+        return QStringLiteral("Payload Too Large");
+    case 414:
+        return QStringLiteral("URI Too Long");
+    case 415:
+        return QStringLiteral("Unsupported Media Type");
+    case 429:
+        return QStringLiteral("Too Many Requests");
+    case 500:
+        return QStringLiteral("Internal Server Error");
+    case 501:
+        return QStringLiteral("Not Implemented");
+    case 502:
+        return QStringLiteral("Bad Gateway");
+    case 503:
+        return QStringLiteral("Service Unavailable");
+    case 504:
+        return QStringLiteral("Gateway Timeout");
+    case 505:
+        return QStringLiteral("HTTP Version Not Supported");
+    default:
+        return QString();
+    }
+}
+
+bool CustomWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    // The store may send the block on to another of its addresses, never to another site.
+    if (isMainFrame && type == NavigationTypeRedirect)
+        return m_origin.isValid() && ShopRequestFilter::isSameOrigin(url, m_origin);
+    return ComponentRenderPage::acceptNavigationRequest(url, type, isMainFrame);
+}
+
+void CustomWebPage::javaScriptAlert(const QUrl &, const QString &msg)
+{
+    if (s_javaScriptLog)
+        qWarning("%s: %s", Q_FUNC_INFO, qPrintable(msg));
+}
+
+bool CustomWebPage::javaScriptConfirm(const QUrl &, const QString &msg)
+{
+    if (s_javaScriptLog)
+        qWarning("%s: %s", Q_FUNC_INFO, qPrintable(msg));
+    return false;
+}
+
+bool CustomWebPage::javaScriptPrompt(const QUrl &, const QString &msg, const QString &, QString *)
+{
+    if (s_javaScriptLog)
+        qWarning("%s: %s", Q_FUNC_INFO, qPrintable(msg));
+    return false;
+}
+
+void CustomWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message,
+                                             int lineNumber, const QString &sourceID)
+{
+    if (s_javaScriptLog)
+        qWarning("%s: (%s,%i): %s", qPrintable(url().toString()), qPrintable(sourceID), lineNumber,
+                 qPrintable(message));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "editor/ComponentRenderPage.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+class QWebEngineLoadingInfo;
+
+// The page in which a shop block shows the store's rendering of the block. Over the preview
+// page it lets the store's redirects through within the shop's own origin, records how the last
+// load ended (the HTTP status, or the network error), and keeps what its last look into the
+// document found, so that painting, which cannot wait for the page, can tell a rendered block
+// from an error answer of the shop interface or a failure, and name the failure.
+class CustomWebPage : public ComponentRenderPage
+{
+    Q_OBJECT
+
+public:
+    // The last network error of the load; an error code of -1 means none.
+    struct ErrorRecord
+    {
+        QUrl url;
+        int domain = 0;
+        int errorCode = -1;
+        QString errorText;
+    };
+
+    // What the last look into the document found.
+    struct Content
+    {
+        // The JSON object of the body's text; empty when the body holds none.
+        QVariantMap json;
+        bool plainTextEmpty = true;
+        // The document holds one of the markers of a block rendered by the store.
+        bool hasBlockMarker = false;
+        bool contentTallerThanView = false;
+        bool itemWiderThanView = false;
+    };
+
+    CustomWebPage(QWebEngineProfile *profile, QObject *parent);
+
+    static bool isJavaScriptLogEnabled();
+    static void setJavaScriptLogEnabled(bool enabled);
+
+    // Redirects of the main frame are followed within this origin only.
+    void setShopOrigin(const QUrl &origin) { m_origin = origin; }
+    void loadShopUrl(const QUrl &url);
+
+    ErrorRecord lastErrorPageExtensionOption() const { return m_lastError; }
+    // 0 until an HTTP answer arrived.
+    int httpStatus() const { return m_httpStatus; }
+    const Content &content() const { return m_content; }
+    QVariantMap replyData() const { return m_content.json; }
+    bool hasFrameError(bool checkContent) const;
+    bool hasError(bool checkContent) const;
+    QString frameErrorText(bool checkContent) const;
+    // The first reason why the block cannot be shown: no publication host chosen (with
+    // checkSettings), a network error, no network, or the page's own failure.
+    QString errorMessage(bool checkSettings) const;
+    // A page that received an HTTP answer reached its server, whatever the system says.
+    bool isNetworkAvailable() const;
+
+    // Reads the system's network state again; the answers below use the last reading.
+    static void refreshNetworkState();
+    static bool isSystemOnline();
+    static bool hasActiveNetworkInterface();
+    // The standard phrase of an HTTP status ("Not Found"); empty for a status without one.
+    static QString standardReasonPhrase(int status);
+
+    // Looks into the document; contentProbed follows unless another load started meanwhile.
+    void probe();
+
+public slots:
+    void clearLastErrorPageExtensionOption();
+
+signals:
+    void contentProbed();
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
+                          const QString &defaultValue, QString *result) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                  int lineNumber, const QString &sourceID) override;
+
+private:
+    void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void onProbed(int load, const QVariant &result);
+
+    QUrl m_origin;
+    ErrorRecord m_lastError;
+    int m_httpStatus = 0;
+    Content m_content;
+    int m_loadCounter = 0;
+};

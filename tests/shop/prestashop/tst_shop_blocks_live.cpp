@@ -1,0 +1,445 @@
+#include "../../generation/GenerationTestSite.h"
+#include "ShopStub.h"
+#include "SiteProgramFolder.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygTlvxScene.h"
+#include "editor/WysiwygTolvexView.h"
+#include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/Identity.h"
+#include "project/ProjectFileResources.h"
+#include "project/UserSettings.h"
+#include "project/WebSpace.h"
+#include "project/shop/PSExposablePropertyGroupList.h"
+#include "shop/prestashop/PrestaShopNetworkManager.h"
+#include "shop/prestashop/PrestaShopRegistration.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/PrestaShopPainter.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
+#include "shop/prestashop/blocks/editor/AbstractPrestaShopModule.h"
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
+#include "shop/prestashop/blocks/editor/PrestaShopEditorClasses.h"
+#include "shop/prestashop/blocks/editor/ShopBlockView.h"
+#include "shop/prestashop/blocks/editor/ShopWebProfile.h"
+#include "shop/prestashop/blocks/editor/TlvxModulePrestaShop.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QWebEngineScript>
+
+#include <memory>
+
+namespace {
+
+const QString cartClass = QStringLiteral("TlvxDataPrestaShopCart");
+
+} // namespace
+
+// Shop blocks on the page canvas against the stand-in shop interface on loopback: the store's
+// rendering in the project's style, the error answers and failures, sizes and reloads.
+class tst_shop_blocks_live : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void cartIsPaintedInTheProjectStyle();
+    void shopTextsStayText();
+    void errorStatusIsNamed();
+    void stoppedShopShowsTheErrorUntilItAnswersAgain();
+    void redirectWithinTheShopIsFollowed();
+    void resizeNeverReloadsButPropertyChangeDoes();
+    void blockSizes_data();
+    void blockSizes();
+    void languageSwitchReachesTheBlocks();
+    void loadingPictures();
+    void pageTexts();
+    void viewsAreBounded();
+    void emptyProductListShowsTheFixedText();
+    void sliderArrows_data();
+    void sliderArrows();
+    void layoutNumbers();
+
+private:
+    WysiwygComponent *addBlock(const QString &className);
+    AbstractPrestaShopModule *module(WysiwygComponent *item) const;
+    QImage paint(WysiwygComponent *item) const;
+    bool waitLoaded(WysiwygComponent *item, int timeout = 20000);
+    int rendererRequests(const QString &service) const;
+    void pointShopAt(const ShopStub &stub);
+
+    SiteProgramFolder m_program;
+    std::unique_ptr<ShopStub> m_stub;
+    std::unique_ptr<GenerationTestSite> m_site;
+    std::unique_ptr<WysiwygTolvexView> m_view;
+    QString m_language = QStringLiteral("en");
+};
+
+void tst_shop_blocks_live::initTestCase()
+{
+    QVERIFY(m_program.makeCurrent());
+    registerPrestaShopHooks();
+    registerPrestaShopEditorClasses();
+    m_stub = std::make_unique<ShopStub>();
+    if (!m_stub->start())
+        QSKIP("php is not available");
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    UserSettings *user = settings->userSettings(QStringLiteral("tester"), true);
+    QVERIFY(user);
+    user->customConnexionSettings().setHostCode(CustomConnexionSettings::customHostCode());
+    settings->setRecentUser(QStringLiteral("tester"));
+    pointShopAt(*m_stub);
+}
+
+void tst_shop_blocks_live::pointShopAt(const ShopStub &stub)
+{
+    CustomConnexionSettings connexion;
+    connexion.setHostCode(CustomConnexionSettings::customHostCode());
+    connexion.setInternetAdress(stub.baseUrl());
+    WebSpace webSpace;
+    QVERIFY(webSpace.buildFromConnexionSettings(connexion));
+    Identity::instance().assign(QStringLiteral("tester"), webSpace);
+    // The site's shop folder stays empty: the stub answers at the root.
+    if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current())
+        synchronizer->setBaseUrl(stub.baseUrl());
+}
+
+void tst_shop_blocks_live::init()
+{
+    m_stub->clearRequests();
+    for (const char *name : {"mode", "message", "storename", "foreign", "pages"})
+        m_stub->setStateFile(QString::fromLatin1(name), QByteArray());
+    m_site = std::make_unique<GenerationTestSite>();
+    QVERIFY(m_site->opened);
+    m_site->project.staticFiles()->reload();
+    QVERIFY(!m_site->project.staticFiles()->url(QStringLiteral("jquery.js"), true).isEmpty());
+    QVERIFY(PrestaShopSynchronizer::current());
+    pointShopAt(*m_stub);
+    m_view = std::make_unique<WysiwygTolvexView>();
+    m_view->setCursorPath(
+        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/"));
+    m_view->initialize(nullptr);
+    m_view->setSelectedLanguage(&m_language);
+    m_view->pageScene()->setSceneRect(QRectF(0, 0, 2000, 1500));
+}
+
+void tst_shop_blocks_live::cleanup()
+{
+    m_view.reset();
+    m_site.reset();
+}
+
+void tst_shop_blocks_live::cleanupTestCase()
+{
+    ShopWebProfile::shutdown();
+    Identity::instance().reset();
+}
+
+WysiwygComponent *tst_shop_blocks_live::addBlock(const QString &className)
+{
+    return m_view->pageScene()->addNewElement(className, QString());
+}
+
+AbstractPrestaShopModule *tst_shop_blocks_live::module(WysiwygComponent *item) const
+{
+    return item ? qobject_cast<AbstractPrestaShopModule *>(item->module()) : nullptr;
+}
+
+QImage tst_shop_blocks_live::paint(WysiwygComponent *item) const
+{
+    QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    item->module()->paint(&painter);
+    painter.end();
+    return picture;
+}
+
+bool tst_shop_blocks_live::waitLoaded(WysiwygComponent *item, int timeout)
+{
+    AbstractPrestaShopModule *block = module(item);
+    QDeadlineTimer deadline(timeout);
+    while (!deadline.hasExpired()) {
+        if (block && block->isLoaded() && !block->renderCache().isNull())
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+// Every request of the service in the stub's log: a reload asks for the same address again.
+int tst_shop_blocks_live::rendererRequests(const QString &service) const
+{
+    QFile log(m_stub->stateFolder() + QStringLiteral("/requests.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return int(log.readAll().count(QStringLiteral("service=%1&").arg(service).toUtf8()));
+}
+
+void tst_shop_blocks_live::cartIsPaintedInTheProjectStyle()
+{
+    ShopStub other;
+    QVERIFY(other.start());
+    QVERIFY(other.putPicture(QStringLiteral("far.png"), QImage(4, 4, QImage::Format_RGB32)));
+    m_stub->setStateFile(QStringLiteral("foreign"),
+                         (other.baseUrl() + QStringLiteral("/pictures/far.png")).toUtf8());
+    m_site->project.shopBlockStyleProperties(PSExposablePropertyGroupList::Cart)
+        ->findGroup(QStringLiteral("general"))
+        ->findProperty(QStringLiteral("backgroundColor"))
+        ->setValue(QColor(Qt::red));
+
+    WysiwygComponent *item = addBlock(cartClass);
+    QVERIFY(item);
+    QCOMPARE(item->geometry().size(), QSize(175, 30));
+    QVERIFY(waitLoaded(item));
+    QTRY_COMPARE_WITH_TIMEOUT(paint(item).pixelColor(3, 3), QColor(Qt::red), 10000);
+    QVERIFY(item->toolTip().isEmpty());
+    QVERIFY(PrestaShopPainter::isShopReachable());
+
+    const QList<QJsonObject> requests = m_stub->requests();
+    bool seen = false;
+    for (const QJsonObject &request : requests) {
+        if (request.value(QStringLiteral("get")).toObject().value(QStringLiteral("service"))
+            != QLatin1String("CaRenderer"))
+            continue;
+        seen = true;
+        const QJsonObject headers = request.value(QStringLiteral("headers")).toObject();
+        QCOMPARE(headers.value(QStringLiteral("Cache-Control")).toString(),
+                 QStringLiteral("no-cache"));
+        QCOMPARE(headers.value(QStringLiteral("Pragma")).toString(), QStringLiteral("no-cache"));
+        QCOMPARE(headers.value(QStringLiteral("User-Agent")).toString().toLatin1(),
+                 PrestaShopNetworkManager::userAgent);
+    }
+    QVERIFY(seen);
+    QVERIFY2(other.requests().isEmpty(), "a page of the shop reached another origin");
+}
+
+void tst_shop_blocks_live::shopTextsStayText()
+{
+    m_stub->setStateFile(QStringLiteral("message"), "<b>x</b> & y");
+    WysiwygComponent *item = addBlock(cartClass);
+    QVERIFY(item);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !module(item)->shopPage() ? false : !module(item)->shopPage()->replyData().isEmpty(),
+        20000);
+    paint(item);
+    QCOMPARE(item->toolTip(), QStringLiteral("<qt>&lt;b&gt;x&lt;/b&gt; &amp; y</qt>"));
+}
+
+void tst_shop_blocks_live::errorStatusIsNamed()
+{
+    m_stub->setMode(QStringLiteral("404"));
+    WysiwygComponent *item = addBlock(cartClass);
+    QVERIFY(item);
+    const QString expected = QStringLiteral("<qt>") + item->module()->displayName().toHtmlEscaped()
+                             + QStringLiteral(": Not Found</qt>");
+    QTRY_VERIFY_WITH_TIMEOUT((paint(item), item->toolTip() == expected), 20000);
+    QVERIFY(!PrestaShopPainter::isShopReachable());
+    QVERIFY(!module(item)->isLoaded());
+}
+
+void tst_shop_blocks_live::stoppedShopShowsTheErrorUntilItAnswersAgain()
+{
+    WysiwygComponent *item = addBlock(cartClass);
+    QVERIFY(waitLoaded(item));
+    m_stub->stop();
+    module(item)->reloadWebKitRenderer();
+    QTRY_VERIFY_WITH_TIMEOUT((paint(item), !item->toolTip().isEmpty()), 20000);
+    QVERIFY(!PrestaShopPainter::isShopReachable());
+    QVERIFY(module(item)->shopPage()->lastErrorPageExtensionOption().errorCode != -1);
+
+    auto restarted = std::make_unique<ShopStub>();
+    QVERIFY(restarted->start());
+    m_stub = std::move(restarted);
+    pointShopAt(*m_stub);
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    module(item)->reloadWebKitRenderer();
+    QVERIFY(waitLoaded(item));
+    QTRY_VERIFY_WITH_TIMEOUT((paint(item), item->toolTip().isEmpty()), 10000);
+    QVERIFY(PrestaShopPainter::isShopReachable());
+}
+
+void tst_shop_blocks_live::redirectWithinTheShopIsFollowed()
+{
+    m_stub->setMode(QStringLiteral("302"));
+    WysiwygComponent *item = addBlock(cartClass);
+    QVERIFY(waitLoaded(item));
+    QVERIFY(module(item)->shopPage()->url().query().contains(QStringLiteral("moved=1")));
+}
+
+void tst_shop_blocks_live::resizeNeverReloadsButPropertyChangeDoes()
+{
+    WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopAccount"));
+    QVERIFY(waitLoaded(item));
+    QTest::qWait(300);
+    const int loads = rendererRequests(QStringLiteral("AcRenderer"));
+    QVERIFY(loads > 0);
+
+    item->getData()->setSize(QSize(400, 17));
+    item->module()->onPropertyChanged(QStringLiteral("resizing"));
+    QTRY_COMPARE_WITH_TIMEOUT(module(item)->shopView()->size(), QSize(400, 17), 5000);
+    QTest::qWait(300);
+    QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads);
+
+    item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
+    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
+}
+
+void tst_shop_blocks_live::blockSizes_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    QTest::newRow("account") << QStringLiteral("TlvxDataPrestaShopAccount") << QSize(250, 17)
+                             << QSize(250, 17) << QSize(-1, 17);
+    QTest::newRow("cart") << cartClass << QSize(175, 30) << QSize(175, 30) << QSize(175, 30);
+    QTest::newRow("currency") << QStringLiteral("TlvxDataPrestaShopCurrency") << QSize(92, 16)
+                              << QSize(92, 16) << QSize(92, 16);
+}
+
+void tst_shop_blocks_live::blockSizes()
+{
+    QFETCH(QString, className);
+    QFETCH(QSize, size);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    WysiwygComponent *item = addBlock(className);
+    QVERIFY(item);
+    QCOMPARE(item->geometry().size(), size);
+    QCOMPARE(item->minimumSize(), minimum);
+    QCOMPARE(item->maximumSize(), maximum);
+    const QStringList sheets = item->module()->inspectorSheetNames();
+    QCOMPARE(sheets.mid(1), QStringList({QStringLiteral("PrestaShopCustomizationInspector"),
+                                         QStringLiteral("InspectorGeometry")}));
+}
+
+void tst_shop_blocks_live::languageSwitchReachesTheBlocks()
+{
+    WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopCurrency"));
+    QVERIFY(waitLoaded(item));
+    QTest::qWait(300);
+    const int loads = rendererRequests(QStringLiteral("CuRenderer"));
+    // The main window reloads the shop blocks by name when the language changes.
+    QVERIFY(QMetaObject::invokeMethod(item->module(), "reloadWebKitRenderer"));
+    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("CuRenderer")), loads + 1, 10000);
+    QVERIFY(waitLoaded(item));
+    // The store knows Portuguese as "br".
+    QCOMPARE(AbstractPrestaShopModule::withEditorLanguage(
+                 QStringLiteral("http://s/vq/index.php?service=CuRenderer&lang=pt")),
+             QStringLiteral("http://s/vq/index.php?service=CuRenderer&lang=br"));
+}
+
+void tst_shop_blocks_live::loadingPictures()
+{
+    QCOMPARE(AbstractPrestaShopModule::loadingKind(0), int(PrestaShopPainter::ProductLoading));
+    QCOMPARE(AbstractPrestaShopModule::loadingKind(1), int(PrestaShopPainter::AccountLoading));
+    QCOMPARE(AbstractPrestaShopModule::loadingKind(2), int(PrestaShopPainter::CartLoading));
+    QCOMPARE(AbstractPrestaShopModule::loadingKind(3), int(PrestaShopPainter::CurrencyLoading));
+    QCOMPARE(AbstractPrestaShopModule::loadingKind(9), int(PrestaShopPainter::CurrencyLoading));
+    QCOMPARE(AbstractPrestaShopModule::loadingText(), QStringLiteral("Loading..."));
+    QCOMPARE(
+        AbstractPrestaShopModule::noProductText(),
+        QStringLiteral("You have to select one or more products for this shop to be visible."));
+}
+
+void tst_shop_blocks_live::pageTexts()
+{
+    QCOMPARE(CustomWebPage::standardReasonPhrase(404), QStringLiteral("Not Found"));
+    QCOMPARE(CustomWebPage::standardReasonPhrase(599), QString());
+    CustomWebPage::setJavaScriptLogEnabled(false);
+    QVERIFY(!CustomWebPage::isJavaScriptLogEnabled());
+}
+
+void tst_shop_blocks_live::viewsAreBounded()
+{
+    ShopWebProfile *profile = ShopWebProfile::forSynchronizer(PrestaShopSynchronizer::current());
+    QVERIFY(profile);
+    QObject owner;
+    QList<ShopBlockView *> views;
+    const auto keep = [&views](ShopBlockView *view) {
+        views.append(view);
+    };
+    for (int i = 0; i <= ShopWebProfile::maximumViews; ++i)
+        profile->requestView(&owner, keep);
+    QCOMPARE(views.size(), ShopWebProfile::maximumViews);
+    QCOMPARE(ShopWebProfile::liveViewCount(), ShopWebProfile::maximumViews);
+
+    // A waiting owner that is gone gets nothing; the next one gets the freed view.
+    {
+        QObject gone;
+        profile->requestView(&gone, keep);
+    }
+    delete views.takeFirst();
+    QTRY_COMPARE(views.size(), ShopWebProfile::maximumViews);
+    QCOMPARE(ShopWebProfile::liveViewCount(), ShopWebProfile::maximumViews);
+    delete views.takeFirst();
+    QTest::qWait(50);
+    QCOMPARE(views.size(), ShopWebProfile::maximumViews - 1);
+    qDeleteAll(views);
+}
+
+void tst_shop_blocks_live::emptyProductListShowsTheFixedText()
+{
+    // The shop interface answers an empty list with message 18, whose own text is not shown.
+    WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShop"));
+    QVERIFY(item);
+    QCOMPARE(item->geometry().size(), QSize(550, 330));
+    QCOMPARE(item->minimumSize(), QSize(30, 30));
+    const QString expected = QStringLiteral("<qt>")
+                             + AbstractPrestaShopModule::noProductText().toHtmlEscaped()
+                             + QStringLiteral("</qt>");
+    QTRY_VERIFY_WITH_TIMEOUT((paint(item), item->toolTip() == expected), 20000);
+}
+
+void tst_shop_blocks_live::sliderArrows_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("arrows");
+    QTest::newRow("one page") << 1 << false;
+    QTest::newRow("two pages") << 2 << true;
+}
+
+void tst_shop_blocks_live::sliderArrows()
+{
+    QFETCH(int, pages);
+    QFETCH(bool, arrows);
+    m_stub->setStateFile(QStringLiteral("pages"), QByteArray::number(pages));
+    WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShop"));
+    QVERIFY(item);
+    auto *block = qobject_cast<TlvxModulePrestaShop *>(item->module());
+    QVERIFY(block);
+    block->productData()->setProducts({QStringLiteral("1"), QStringLiteral("2")});
+    QTRY_VERIFY_WITH_TIMEOUT(!block->isRendererLoading(), 20000);
+    block->onPropertyChanged(QStringLiteral("products"));
+    QVERIFY(waitLoaded(item));
+    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("PrRenderer")) >= 3, true, 10000);
+    QTest::qWait(500);
+    QCOMPARE(block->arrowsShown(), arrows);
+    QVariant found;
+    block->shopPage()->runJavaScript(
+        QStringLiteral("!!document.getElementById('bl') && !!document.getElementById('br')"),
+        QWebEngineScript::MainWorld, [&found](const QVariant &result) { found = result; });
+    QTRY_VERIFY(found.isValid());
+    QCOMPARE(found.toBool(), arrows);
+}
+
+void tst_shop_blocks_live::layoutNumbers()
+{
+    QCOMPARE(TlvxModulePrestaShop::layoutNumber(
+                 QStringLiteral("http://s/vq/index.php?service=PrRenderer&layout=layout3&pn=1")),
+             3);
+    QCOMPARE(TlvxModulePrestaShop::layoutNumber(QStringLiteral("http://s/vq/index.php?layout=")),
+             0);
+    QCOMPARE(TlvxModulePrestaShop::layoutNumber(QStringLiteral("http://s/vq/index.php?layout=12")),
+             12);
+    QCOMPARE(TlvxModulePrestaShop::layoutCorrections(3).size(), 2);
+    QVERIFY(TlvxModulePrestaShop::layoutCorrections(6).isEmpty());
+}
+
+QTEST_MAIN(tst_shop_blocks_live)
+#include "tst_shop_blocks_live.moc"
