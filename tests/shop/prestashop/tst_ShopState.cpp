@@ -1,3 +1,4 @@
+#include "NamedChild.h"
 #include "OpenSite.h"
 #include "ShopStatePeer.h"
 #include "TestFiles.h"
@@ -6,20 +7,26 @@
 #include "project/Identity.h"
 #include "project/PrestaShopHooks.h"
 #include "project/WebSpace.h"
+#include "shop/prestashop/PSNotificationContainer.h"
 #include "shop/prestashop/PSStateManager.h"
+#include "shop/prestashop/PSStateManagerWidget.h"
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -131,6 +138,10 @@ private slots:
     void aCheckWhilePendingSendsNothing();
     void aServerThatNeverAnswersEndsAsAFailedCheck();
     void withoutASiteTheCheckEndsAtOnce();
+    void widgetShowsTheInstallationsFound_data();
+    void widgetShowsTheInstallationsFound();
+    void widgetKeepsARecordedShopWhenTheCheckFails();
+    void widgetTurnsClicksIntoRequests();
 
 private:
     ShopStatePeer m_peer;
@@ -359,6 +370,130 @@ void tst_ShopState::withoutASiteTheCheckEndsAtOnce()
     manager.check();
     QCOMPARE(log.entries, (QStringList{"started", "error No valid project found", "finished"}));
     QVERIFY(m_peer.requests().isEmpty());
+}
+
+void tst_ShopState::widgetShowsTheInstallationsFound_data()
+{
+    QTest::addColumn<QStringList>("installations");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("rowShown");
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("a choice") << QStringList{"a", "b"} << "a" << QStringList{"a", "b"} << true
+                              << true;
+    QTest::newRow("only the current one")
+        << QStringList{"a"} << "a" << QStringList{"a"} << false << true;
+    QTest::newRow("current one not listed")
+        << QStringList() << "a" << QStringList{"a"} << false << true;
+    QTest::newRow("none") << QStringList() << "" << QStringList() << false << false;
+}
+
+void tst_ShopState::widgetShowsTheInstallationsFound()
+{
+    QFETCH(QStringList, installations);
+    QFETCH(QString, current);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, rowShown);
+    QFETCH(bool, installed);
+
+    OpenSite site;
+    QVERIFY(site.opened);
+    site.project.setPrestaShopCurrentInstall(current);
+    m_peer.setState(
+        {{QStringLiteral("installedVersions"), QJsonArray::fromStringList(installations)},
+         {QStringLiteral("prestaVersion"), QStringLiteral("1.5.2.0")},
+         {QStringLiteral("apiVersion"), QStringLiteral("1.17.48")},
+         {QStringLiteral("tokenFileAvailable"), true}});
+    PSStateManagerWidget widget;
+    widget.show();
+    QSignalSpy finished(&widget, &PSStateManagerWidget::finished);
+    QSignalSpy requested(&widget, &PSStateManagerWidget::installationRequested);
+    QSignalSpy informations(&widget, &PSStateManagerWidget::updateInformationsRequested);
+    widget.check();
+    QVERIFY(finished.wait(10000));
+
+    auto *combo = namedChild<QComboBox>(&widget, "cbInstalls");
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    QCOMPARE(shown, entries);
+    QCOMPARE(combo->currentText(), current);
+    QCOMPARE(namedChild<QWidget>(&widget, "wInstalls")->isVisible(), rowShown);
+    QCOMPARE(finished.first().first().toBool(), installed);
+    QCOMPARE(widget.hasInstallations(), installed);
+    QCOMPARE(namedChild<QStackedWidget>(&widget, "swPages")->currentWidget()->objectName(),
+             installed ? QStringLiteral("wState") : QStringLiteral("wLoading"));
+    QCOMPARE(requested.size(), installed ? 0 : 1);
+    QCOMPARE(informations.size(), 1);
+    QVERIFY(namedChild<QLabel>(&widget, "lLoadingInformation")
+                ->text()
+                .contains(QStringLiteral("(1.5.2.0) with api (1.17.48)")
+                          + QStringLiteral(" is already installed and configured.<br /><a "
+                                           "href=\"backoffice\">")));
+}
+
+void tst_ShopState::widgetKeepsARecordedShopWhenTheCheckFails()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    site.project.setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    m_peer.setAnswer(R"({"success":false,"message":"<b>Bad</b> token","messageId":7})");
+    PSStateManagerWidget widget;
+    QSignalSpy finished(&widget, &PSStateManagerWidget::finished);
+    QSignalSpy requested(&widget, &PSStateManagerWidget::installationRequested);
+    QSignalSpy error(&widget, &PSStateManagerWidget::error);
+    widget.check();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(requested.size(), 0);
+    QCOMPARE(error.size(), 1);
+    QCOMPARE(namedChild<QStackedWidget>(&widget, "swPages")->currentWidget()->objectName(),
+             QStringLiteral("wLoading"));
+    auto *message = namedChild<QLabel>(&widget, "lMessage");
+    QVERIFY(message->text().startsWith(QStringLiteral("&lt;b&gt;Bad&lt;/b&gt; token (#7)<br />")));
+    QVERIFY(message->text().contains(QStringLiteral("<a href=\"check\">")));
+
+    // The link asks again; this time the shop answers.
+    m_peer.setState({{QStringLiteral("installedVersions"), QJsonArray{QStringLiteral("shop")}},
+                     {QStringLiteral("tokenFileAvailable"), true}});
+    finished.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit message->linkActivated(QStringLiteral("check"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(namedChild<QStackedWidget>(&widget, "swPages")->currentWidget()->objectName(),
+             QStringLiteral("wState"));
+    QCOMPARE(message->text(), QStringLiteral("Checking installation, please wait..."));
+}
+
+void tst_ShopState::widgetTurnsClicksIntoRequests()
+{
+    PSStateManagerWidget widget;
+    QStringList signals_;
+    const auto record = [&signals_](const char *name) {
+        return [&signals_, name] {
+            signals_ << QString::fromLatin1(name);
+        };
+    };
+    connect(&widget, &PSStateManagerWidget::updateInformationsRequested, this,
+            record("informations"));
+    connect(&widget, &PSStateManagerWidget::editShopLinkRequested, this, record("link"));
+    connect(&widget, &PSStateManagerWidget::editAdminEmailRequested, this, record("email"));
+    connect(&widget, &PSStateManagerWidget::editAdminPasswordRequested, this, record("password"));
+    connect(&widget, &PSStateManagerWidget::installationRequested, this, record("install"));
+    connect(&widget, &PSStateManagerWidget::apiInstallationRequested, this, record("api"));
+
+    auto *browser = namedChild<QTextBrowser>(&widget, "tbVariables");
+    QVERIFY(!browser->openLinks());
+    for (const char *link : {"edit_shop_link", "edit_email_link", "edit_password_link", "other"})
+        emit browser->anchorClicked(QUrl(QString::fromLatin1(link)));
+    auto *bar = namedChild<PSNotificationContainer>(&widget, "pncBar");
+    QVERIFY(bar->isHidden());
+    for (auto mode : {PSBaseBlockingThread::ModeUpdateApi, PSBaseBlockingThread::ModeInstall,
+                      PSBaseBlockingThread::ModeUninstall})
+        emit bar->clicked(mode);
+    QCOMPARE(signals_, (QStringList{"informations", "link", "informations", "email", "informations",
+                                    "password", "informations", "api", "install"}));
 }
 
 QTEST_MAIN(tst_ShopState)
