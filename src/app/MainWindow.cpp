@@ -3,6 +3,7 @@
 #include "ui_MainWindow.h"
 
 #include "app/AppVersionManager.h"
+#include "app/BackOfficeLoginPage.h"
 #include "app/ComponentLayoutPair.h"
 #include "app/ConnexionSettingsFile.h"
 #include "app/SiteArchivePaths.h"
@@ -55,6 +56,9 @@
 #include "shop/market/MarketStockDialog.h"
 #include "shop/market/MarketStockItem.h"
 #include "shop/market/MarketStockSynchronizedContainer.h"
+#include "shop/prestashop/PSBackOfficeUrlDialog.h"
+#include "shop/prestashop/PrestaShopNetworkManager.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "shop/prestashop/ProductExportDialog.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
@@ -88,6 +92,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -1140,6 +1146,11 @@ void MainWindow::connectCommands()
             &MainWindow::switchStateMagneticGrid);
     connect(m_ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
             &MainWindow::switchStateInterComponentAttraction);
+    m_backOfficeLoginPage = new BackOfficeLoginPage(this);
+    m_ui->mainToolBar->insertAction(m_ui->actionAddComponent,
+                                    m_ui->aMarketwellBackOfficeManagementToolBar);
+    connect(m_ui->aMarketwellBackOfficeManagementToolBar, &QAction::triggered, this,
+            &MainWindow::on_aMarketwellBackOfficeManagementMenu_triggered);
 }
 
 void MainWindow::editAppPreferences()
@@ -1865,6 +1876,156 @@ void MainWindow::refreshPrestaShopComponents()
         if (!QMetaObject::invokeMethod(module, "reloadWebKitRenderer"))
             qWarning("The shop block %s could not be redrawn", qUtf8Printable(data->className()));
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shop actions
+
+namespace {
+
+const char *const shopActionTypeProperty = "PSActionTypeProperty";
+
+enum ShopActionType { BackOfficeAction = 0, StyleSheetsAction = 1, BackOfficeUrlAction = 2 };
+
+} // namespace
+
+bool MainWindow::checkShopReady()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    UserSettings *user = settings ? settings->currentUserSettings() : nullptr;
+    if (!user)
+        return false;
+    const CustomConnexionSettings connexion = user->customConnexionSettings();
+    if (!connexion.hasHostCode()) {
+        QMessageBox::information(this, QString(),
+                                 tr("Your publishing parameters are invalid.\nPlease configure "
+                                    "your publishing parameters and retry."),
+                                 QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    WebProject *project = WebProject::openedProject();
+    if (!project || !project->hasPrestaShopInstall()) {
+        QMessageBox::information(this, QString(),
+                                 tr("Your shop looks to be not installed.\nInstall your shop and "
+                                    "retry."),
+                                 QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::openPrestaShopBackOffice()
+{
+    m_ui->aMarketwellBackOfficeManagementMenu->activate(QAction::Trigger);
+}
+
+void MainWindow::on_aMarketwellBackOfficeManagementMenu_triggered()
+{
+    sendShopAction(m_psBackOfficeReply, BackOfficeAction);
+}
+
+void MainWindow::on_actionBackofficeUrl_triggered()
+{
+    sendShopAction(m_psBackOfficeUrlReply, BackOfficeUrlAction);
+}
+
+void MainWindow::sendShopAction(QPointer<QNetworkReply> &pending, int type)
+{
+    if (!checkShopReady() || pending)
+        return;
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer)
+        return;
+    // The security digest travels in the body, never in the address.
+    QNetworkReply *reply = synchronizer->networkManager()->getToPost(
+        QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
+    pending = reply;
+    reply->setProperty(shopActionTypeProperty, type);
+    connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
+}
+
+void MainWindow::ps_action_finished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        return;
+    reply->deleteLater();
+    bool parsed = false;
+    const QVariantMap json = PrestaShopNetworkManager::parseJson(reply->readAll(), &parsed).toMap();
+    const int type = reply->property(shopActionTypeProperty).toInt();
+    if (!parsed || !json.value(QStringLiteral("success")).toBool()) {
+        const QString message = json.contains(QStringLiteral("message"))
+                                    ? json.value(QStringLiteral("message")).toString()
+                                    : reply->errorString();
+        showShopActionFailure(type, json.value(QStringLiteral("messageId")).toInt(), message);
+        return;
+    }
+    if (type != BackOfficeAction && type != BackOfficeUrlAction)
+        return;
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    UserSettings *user = settings ? settings->currentUserSettings() : nullptr;
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer || (type == BackOfficeAction && !user)) {
+        StylizedMessageBox::information(
+            this, QString(),
+            tr("Can't open the admin interface: the synchronizer is not available."), QString(),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    const QString adminFolder = json.value(QStringLiteral("data")).toString();
+    if (type == BackOfficeAction)
+        openBackOfficeLoggedIn(*synchronizer, *user, adminFolder);
+    else
+        showBackOfficeUrl(*synchronizer, adminFolder);
+}
+
+void MainWindow::showShopActionFailure(int type, int messageId, const QString &message)
+{
+    QString text;
+    if (messageId == 4)
+        text = tr("You can not do the requested action because there is a wrong token in your "
+                  "shop installation.");
+    else if (type == BackOfficeAction)
+        text = tr("Can't found the admin interface (%1).").arg(message);
+    else if (type == BackOfficeUrlAction)
+        text = tr("Can't found the shop interface (%1).").arg(message);
+    else if (type == StyleSheetsAction)
+        text = tr("Can't edit stylesheets, your New-Marketwell installation seems invalid (%1).")
+                   .arg(message);
+    StylizedMessageBox::information(this, QString(), text, QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void MainWindow::openBackOfficeLoggedIn(const PrestaShopSynchronizer &synchronizer,
+                                        const UserSettings &user, const QString &adminFolder)
+{
+    const PrestaShopInstallSettings &shop
+        = user.customConnexionSettings().prestaShopInstallSettings();
+    const QUrl login
+        = synchronizer.backOfficeLoginUrl(adminFolder, shop.email, shop.adminPassword.value());
+    if (login.isEmpty()) {
+        showShopActionFailure(BackOfficeAction, 0, tr("no valid admin folder"));
+        return;
+    }
+    const QString page = m_backOfficeLoginPage->write(login);
+    if (page.isEmpty()) {
+        showShopActionFailure(BackOfficeAction, 0, tr("the login page can not be written"));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void MainWindow::showBackOfficeUrl(const PrestaShopSynchronizer &synchronizer,
+                                   const QString &adminFolder)
+{
+    const QString address = synchronizer.backOfficeUrl(adminFolder);
+    if (address.isEmpty()) {
+        showShopActionFailure(BackOfficeUrlAction, 0, tr("no valid admin folder"));
+        return;
+    }
+    PSBackOfficeUrlDialog dialog(this);
+    dialog.setUrl(address);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------------------------

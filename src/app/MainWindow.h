@@ -13,6 +13,7 @@
 #include <memory>
 
 class AppVersionManager;
+class BackOfficeLoginPage;
 class GlobalPageController;
 class ApplicationSettings;
 class Identity;
@@ -20,12 +21,14 @@ class LayerCompFactory;
 class LayerManagerWidget;
 class MiniHttpServer;
 class MultilanguageSettings;
+class PrestaShopSynchronizer;
 class ProjectGeneralSettings;
 class QActionGroup;
 class QComboBox;
 class QDateTime;
 class QKeyEvent;
 class QMenu;
+class QNetworkReply;
 class UserSettings;
 class QvBrowserLauncher;
 class WebPageSelectorControl;
@@ -255,6 +258,13 @@ public slots:
     void help_aboutToHide();
     // Redraws the shop blocks of the page shown.
     void refreshPrestaShopComponents();
+    // The back office with the user logged in (type 0) and the back-office address (type 2):
+    // each asks the shop for its admin folder, one request of each kind at a time.
+    void openPrestaShopBackOffice();
+    void on_aMarketwellBackOfficeManagementMenu_triggered();
+    void on_actionBackofficeUrl_triggered();
+    // Acts on the answer of a shop action request, the sender.
+    void ps_action_finished();
     // Runs the stock manager over the open site once the page shown is saved; after OK writes
     // each page whose stock changed once, marks the published stock file, saves the project and
     // shows the page again. False when a page or the project could not be written (the project
@@ -267,6 +277,12 @@ public slots:
     void on_aRestoreWebSite_triggered();
     void on_aImportWebSite_triggered();
     void on_aDebugBackup_triggered();
+
+public:
+    // True when the signed-in user has a host and the open site a shop installation; otherwise
+    // tells the user what is missing.
+    bool checkShopReady();
+    BackOfficeLoginPage *backOfficeLoginPage() const { return m_backOfficeLoginPage; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -325,4 +341,13 @@ private:
     MiniHttpServer *m_previewServer = nullptr;
     bool m_localSite = false;
     QString m_addressToOpen;
+    // Shop actions: the pending request of each kind, null when idle.
+    void sendShopAction(QPointer<QNetworkReply> &pending, int type);
+    void showShopActionFailure(int type, int messageId, const QString &message);
+    void openBackOfficeLoggedIn(const PrestaShopSynchronizer &synchronizer,
+                                const UserSettings &user, const QString &adminFolder);
+    void showBackOfficeUrl(const PrestaShopSynchronizer &synchronizer, const QString &adminFolder);
+    QPointer<QNetworkReply> m_psBackOfficeReply;
+    QPointer<QNetworkReply> m_psBackOfficeUrlReply;
+    BackOfficeLoginPage *m_backOfficeLoginPage = nullptr;
 };

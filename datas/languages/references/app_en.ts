@@ -355,6 +355,17 @@
     </message>
 </context>
 <context>
+    <name>PSBackOfficeUrlDialog</name>
+    <message>
+        <source>copy url tooltip</source>
+        <translation>Copy the address to the clipboard</translation>
+    </message>
+    <message>
+        <source>open url tooltip</source>
+        <translation>Open the address in your web browser</translation>
+    </message>
+</context>
+<context>
     <name>PSInstallerWidget</name>
     <message>
         <source>force local unzip prestashop tooltip</source>

@@ -355,6 +355,17 @@
     </message>
 </context>
 <context>
+    <name>PSBackOfficeUrlDialog</name>
+    <message>
+        <source>copy url tooltip</source>
+        <translation>Copier l&apos;adresse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>open url tooltip</source>
+        <translation>Ouvrir l&apos;adresse dans votre navigateur</translation>
+    </message>
+</context>
+<context>
     <name>PSInstallerWidget</name>
     <message>
         <source>force local unzip prestashop tooltip</source>
