@@ -3,15 +3,10 @@
 #include "ShopStatePeer.h"
 #include "TestFiles.h"
 
-#include "project/CustomConnexionSettings.h"
-#include "project/Identity.h"
-#include "project/PrestaShopHooks.h"
-#include "project/WebSpace.h"
 #include "shop/prestashop/PSNotificationContainer.h"
 #include "shop/prestashop/PSStateManager.h"
 #include "shop/prestashop/PSStateManagerWidget.h"
 #include "shop/prestashop/PrestaShopNetworkManager.h"
-#include "shop/prestashop/PrestaShopRegistration.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 
 #include <QComboBox>
@@ -150,13 +145,7 @@ private:
 void tst_ShopState::initTestCase()
 {
     QVERIFY(m_peer.start());
-    registerPrestaShopHooks();
-    CustomConnexionSettings settings;
-    settings.setHostCode(CustomConnexionSettings::customHostCode());
-    settings.setInternetAdress(m_peer.baseUrl() + QStringLiteral("/"));
-    WebSpace webSpace;
-    webSpace.buildFromConnexionSettings(settings);
-    Identity::instance().assign(QStringLiteral("tester"), webSpace);
+    m_peer.signIn();
 }
 
 void tst_ShopState::init()
@@ -167,8 +156,7 @@ void tst_ShopState::init()
 
 void tst_ShopState::cleanupTestCase()
 {
-    PrestaShopHooks::instance() = PrestaShopHooks();
-    Identity::instance().reset();
+    ShopStatePeer::signOut();
 }
 
 void tst_ShopState::answersBecomeSignalsInOrder_data()
