@@ -3,6 +3,7 @@
 #include "OpenSite.h"
 #include "SettingsSandbox.h"
 #include "ShopStatePeer.h"
+#include "ShopStateUser.h"
 
 #include "editor/TlvxLinkDialog.h"
 #include "project/CustomConnexionSettings.h"
@@ -63,7 +64,7 @@ private:
 void tst_ShopManagerDialog::initTestCase()
 {
     QVERIFY(m_peer.start());
-    m_peer.signIn();
+    ShopStateUser::signIn(m_peer);
 }
 
 void tst_ShopManagerDialog::init()
@@ -74,7 +75,7 @@ void tst_ShopManagerDialog::init()
 
 void tst_ShopManagerDialog::cleanupTestCase()
 {
-    ShopStatePeer::signOut();
+    ShopStateUser::signOut();
 }
 
 void tst_ShopManagerDialog::setInstallations(const QStringList &installations)

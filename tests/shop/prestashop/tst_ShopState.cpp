@@ -1,6 +1,7 @@
 #include "NamedChild.h"
 #include "OpenSite.h"
 #include "ShopStatePeer.h"
+#include "ShopStateUser.h"
 #include "TestFiles.h"
 
 #include "shop/prestashop/PSNotificationContainer.h"
@@ -145,7 +146,7 @@ private:
 void tst_ShopState::initTestCase()
 {
     QVERIFY(m_peer.start());
-    m_peer.signIn();
+    ShopStateUser::signIn(m_peer);
 }
 
 void tst_ShopState::init()
@@ -156,7 +157,7 @@ void tst_ShopState::init()
 
 void tst_ShopState::cleanupTestCase()
 {
-    ShopStatePeer::signOut();
+    ShopStateUser::signOut();
 }
 
 void tst_ShopState::answersBecomeSignalsInOrder_data()

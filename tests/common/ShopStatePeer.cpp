@@ -3,12 +3,6 @@
 #include "PhpTool.h"
 #include "TestFiles.h"
 
-#include "project/CustomConnexionSettings.h"
-#include "project/Identity.h"
-#include "project/PrestaShopHooks.h"
-#include "project/WebSpace.h"
-#include "shop/prestashop/PrestaShopRegistration.h"
-
 #include <QFile>
 #include <QJsonDocument>
 
@@ -32,23 +26,6 @@ bool ShopStatePeer::start()
 QString ShopStatePeer::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_peer.port());
-}
-
-void ShopStatePeer::signIn() const
-{
-    registerPrestaShopHooks();
-    CustomConnexionSettings settings;
-    settings.setHostCode(CustomConnexionSettings::customHostCode());
-    settings.setInternetAdress(baseUrl() + QStringLiteral("/"));
-    WebSpace webSpace;
-    webSpace.buildFromConnexionSettings(settings);
-    Identity::instance().assign(QStringLiteral("tester"), webSpace);
-}
-
-void ShopStatePeer::signOut()
-{
-    PrestaShopHooks::instance() = PrestaShopHooks();
-    Identity::instance().reset();
 }
 
 void ShopStatePeer::setState(const QJsonObject &data)

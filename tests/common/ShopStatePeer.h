@@ -25,11 +25,6 @@ public:
     // "" (the answer), "500" (an HTTP error) or "sleep" (60 s without an answer).
     void setScenario(const QString &scenario);
 
-    // Signs a user in whose web space is this peer, with the shop hooks registered; signOut
-    // undoes both.
-    void signIn() const;
-    static void signOut();
-
     QList<QJsonObject> requests() const;
     void clearRequests();
 
