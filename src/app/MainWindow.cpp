@@ -58,8 +58,10 @@
 #include "shop/market/MarketStockItem.h"
 #include "shop/market/MarketStockSynchronizedContainer.h"
 #include "shop/prestashop/PSBackOfficeUrlDialog.h"
+#include "shop/prestashop/PSManagerDialog.h"
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/PrestashopResources.h"
 #include "shop/prestashop/ProductExportDialog.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
@@ -109,6 +111,8 @@
 namespace {
 
 constexpr int changeSiteDelay = 10;
+// The shop interface is asked for its version this long after the title last changed.
+constexpr int shopCheckDelay = 15000;
 constexpr int modalDialogPollDelay = 200;
 // Three days less one second.
 constexpr qint64 updateCheckInterval = 259199;
@@ -221,6 +225,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_changeSiteTimer.setSingleShot(true);
     m_changeSiteTimer.setInterval(changeSiteDelay);
     connect(&m_changeSiteTimer, &QTimer::timeout, this, &MainWindow::onTimerChangeWebSite);
+    m_shopCheckTimer.setSingleShot(true);
+    m_shopCheckTimer.setInterval(shopCheckDelay);
+    connect(&m_shopCheckTimer, &QTimer::timeout, this,
+            &MainWindow::checkPrestaShopApiVersion_timeout);
     setSiteWidgetsEnabled(false);
     QTimer::singleShot(0, this, &MainWindow::startApplication);
     if (ApplicationSettings::runsFromSourceTree()) {
@@ -540,8 +548,9 @@ void MainWindow::onTimerChangeWebSite()
     if (!m_project)
         return;
     Identity &identity = currentIdentity();
-    if (UserSettings *user
-        = ApplicationSettings::instance()->userSettings(identity.userName(), true))
+    UserSettings *user = ApplicationSettings::instance()->userSettings(identity.userName(), true);
+    const int old = user ? user->recentWebsiteIndex() : -1;
+    if (user)
         user->setRecentWebsiteIndex(m_pendingSiteIndex);
     if (identity.setCurrentSite(m_pendingSiteIndex)) {
         m_siteSelector->setCurrentIndex(m_pendingSiteIndex);
@@ -555,12 +564,23 @@ void MainWindow::onTimerChangeWebSite()
         loadProject(projectFile, false, false);
     }
     updateWindowTitle();
+    WebProject *project = WebProject::openedProject();
+    if (project && user && project->hasPrestaShopInstall() && old != m_pendingSiteIndex
+        && !user->customConnexionSettings().prestaShopInstallSettings().shopLink.getUrl().isEmpty()
+        && QMessageBox::question(
+               this, QString(),
+               tr("Do you want to update you shop home page link to one of the pages of this "
+                  "site?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+               == QMessageBox::Yes)
+        installPrestaShop(1);
 }
 
 void MainWindow::updateWindowTitle()
 {
     const Identity &identity = currentIdentity();
     setWindowTitle(windowTitleText(identity.currentSiteIndex(), identity.userName()));
+    m_shopCheckTimer.start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2416,4 +2436,84 @@ void MainWindow::on_actionZEVuzuvaProductExporter_triggered()
     ProductExportDialog dialog(this, languages, m_currentSiteLanguage);
     dialog.setImageBaseUrl(currentIdentity().currentSite().urlWithSlash());
     dialog.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shop installation and interface version
+
+void MainWindow::installPrestaShop()
+{
+    installPrestaShop(-1);
+}
+
+void MainWindow::installPrestaShop(int action)
+{
+    ApplicationSettings *application = ApplicationSettings::instance();
+    UserSettings *user = application ? application->currentUserSettings() : nullptr;
+    if (!user)
+        return;
+    CustomConnexionSettings settings = user->customConnexionSettings();
+    const bool local = settings.typePublication() == CustomConnexionSettings::LocalPublication;
+    const bool invalid = !settings.hasHostCode() || settings.isHostFromCatalogue();
+    const bool database = settings.databaseSettings().isComplete();
+    if (!local && !invalid && database) {
+        PSManagerDialog dialog(&settings, this, action);
+        dialog.exec();
+        return;
+    }
+    QString text;
+    QString page;
+    if (local) {
+        text = tr("You choose local publication, this is not compatible with the shop install. "
+                  "Disable it now.");
+    } else if (invalid) {
+        text = tr("Your publishing parameters are not valid. Edit them now.");
+    } else {
+        text = tr("Your MySQL publishing parameters are not valid. Edit them now.");
+        page = QStringLiteral("wDB");
+    }
+    QMessageBox::information(this, QString(), text, QMessageBox::Ok, QMessageBox::NoButton);
+    if (editCurrentUser(page))
+        installPrestaShop(action);
+}
+
+void MainWindow::checkPrestaShopApiVersion()
+{
+    m_shopCheckTimer.start();
+}
+
+void MainWindow::checkPrestaShopApiVersion_timeout()
+{
+    if (QApplication::activeModalWidget()) {
+        m_shopCheckTimer.start();
+        return;
+    }
+    const Identity &identity = currentIdentity();
+    const int siteIndex = identity.currentSiteIndex();
+    if (m_queriedShopSites.value(identity.userName()).contains(siteIndex))
+        return;
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer)
+        return;
+    connect(synchronizer, &PrestaShopSynchronizer::installStateReceived, this,
+            &MainWindow::synchronizer_installStateReceived, Qt::UniqueConnection);
+    m_queriedShopSites[identity.userName()].insert(siteIndex);
+    synchronizer->requestInstallState();
+}
+
+void MainWindow::synchronizer_installStateReceived(const QVariantMap &json)
+{
+    const QVariantMap data = json.value(QStringLiteral("data")).toMap();
+    const QString prestaVersion = data.value(QStringLiteral("prestaVersion")).toString();
+    const QString apiVersion = data.value(QStringLiteral("apiVersion")).toString();
+    const QString local = PrestashopResources::getLocalApiVersion(prestaVersion);
+    if (PrestashopResources::compareVersions(apiVersion, local) < 0
+        && StylizedMessageBox::question(
+               this, QString(),
+               tr("An api update is available for your shop.\nDo you want to update it now?"),
+               tr("If you choose 'no', you could do it later from the publishing parameters "
+                  "dialog."),
+               QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
+               == QDialogButtonBox::Yes)
+        installPrestaShop(0);
 }

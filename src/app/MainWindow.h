@@ -7,7 +7,9 @@
 #include "users/MainWindowServices.h"
 
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -271,6 +273,15 @@ public slots:
     // reports which).
     bool editMarketStock();
     void on_actionStockManager_triggered();
+    // Checks the publishing settings, then runs the shop manager with the action (-1 none,
+    // 0 update the shop interface, 1 edit the shop's home link).
+    void installPrestaShop();
+    void installPrestaShop(int action);
+    // 15 s later, asks the shop of the current user and site for its interface version, once
+    // per run; an older interface than the program's is offered an update.
+    void checkPrestaShopApiVersion();
+    void checkPrestaShopApiVersion_timeout();
+    void synchronizer_installStateReceived(const QVariantMap &json);
 
     // Site archives
     void on_aBackupWebSite_triggered();
@@ -350,4 +361,7 @@ private:
     QPointer<QNetworkReply> m_psBackOfficeReply;
     QPointer<QNetworkReply> m_psBackOfficeUrlReply;
     BackOfficeLoginPage *m_backOfficeLoginPage = nullptr;
+    QTimer m_shopCheckTimer;
+    // The sites, by user, whose shop was asked for its install state during this run.
+    QMap<QString, QSet<int>> m_queriedShopSites;
 };

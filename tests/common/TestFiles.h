@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,8 @@ bool writeFile(const QString &path, const QByteArray &content);
 bool writeSizedFile(const QString &path, qint64 size);
 // The file's bytes; empty when it cannot be read.
 QByteArray readFile(const QString &path);
+// The objects of a file of one JSON object a line (a peer's request log); blank lines skipped.
+QList<QJsonObject> readJsonLines(const QString &path);
 // Names of every entry of folder, hidden ones included, sorted.
 QStringList entryNames(const QString &folder);
 // "sha1  path" of every file below folder, hidden ones included, as sha1sum lists them, sorted.

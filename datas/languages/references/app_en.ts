@@ -385,6 +385,25 @@
     </message>
 </context>
 <context>
+    <name>PSManagerDialog</name>
+    <message>
+        <source>Instruction for Reinstall the Velloria New-Marketwell module</source>
+        <translation>Reinstalls the Velloria New-Marketwell module on your shop, over the one installed. Your products, orders and settings are kept.</translation>
+    </message>
+    <message>
+        <source>Instruction for Choose a specific home page for your shop</source>
+        <translation>Choose the page of your site that the shop links back to as its home page, or no link at all.</translation>
+    </message>
+    <message>
+        <source>Instruction for Install a fresh version of your shop</source>
+        <translation>Installs a new shop in place of the current one. Everything the current shop holds (products, customers, orders) is deleted.</translation>
+    </message>
+    <message>
+        <source>uninstall current install description</source>
+        <translation>Removes the current shop from your web space, with its files and its database tables. This cannot be undone.</translation>
+    </message>
+</context>
+<context>
     <name>TypePayment_Pagseguro_Dialog</name>
     <message>
         <source>pagseguro_email_label</source>

@@ -385,6 +385,25 @@
     </message>
 </context>
 <context>
+    <name>PSManagerDialog</name>
+    <message>
+        <source>Instruction for Reinstall the Velloria New-Marketwell module</source>
+        <translation>Réinstalle le module Velloria New-Marketwell sur votre boutique, par-dessus celui qui est installé. Vos produits, commandes et réglages sont conservés.</translation>
+    </message>
+    <message>
+        <source>Instruction for Choose a specific home page for your shop</source>
+        <translation>Choisissez la page de votre site vers laquelle la boutique renvoie comme page d&apos;accueil, ou aucun lien.</translation>
+    </message>
+    <message>
+        <source>Instruction for Install a fresh version of your shop</source>
+        <translation>Installe une nouvelle boutique à la place de l&apos;actuelle. Tout ce que contient la boutique actuelle (produits, clients, commandes) est supprimé.</translation>
+    </message>
+    <message>
+        <source>uninstall current install description</source>
+        <translation>Retire la boutique actuelle de votre espace web, avec ses fichiers et ses tables de base de données. Cette opération est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>TypePayment_Pagseguro_Dialog</name>
     <message>
         <source>pagseguro_email_label</source>

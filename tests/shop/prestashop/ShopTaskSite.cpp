@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QProcess>
 
 ShopTaskSite::ShopTaskSite(const QString &ftpPassword)
@@ -61,13 +60,7 @@ void ShopTaskSite::setScenario(const QString &scenario, const QString &service,
 
 QList<QJsonObject> ShopTaskSite::requests() const
 {
-    QList<QJsonObject> result;
-    const QByteArray log = TestFiles::readFile(m_state.filePath(QStringLiteral("requests.log")));
-    for (const QByteArray &line : log.split('\n')) {
-        if (!line.trimmed().isEmpty())
-            result.append(QJsonDocument::fromJson(line).object());
-    }
-    return result;
+    return TestFiles::readJsonLines(m_state.filePath(QStringLiteral("requests.log")));
 }
 
 void ShopTaskSite::clearRequests()

@@ -1,0 +1,10 @@
+#pragma once
+
+// The program's main window lies in a higher area: the shop pages reach it by class name and
+// call its slots by name.
+namespace ShopMainWindow {
+
+// Calls the main window's slot of that name; false when there is no main window.
+bool invoke(const char *slot);
+
+} // namespace ShopMainWindow

@@ -1,0 +1,238 @@
+#include "ModalAnswerer.h"
+#include "OpenSiteFixture.h"
+#include "ShopStatePeer.h"
+#include "SiteCommandsSetup.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramClasses.h"
+#include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/UserSettings.h"
+#include "project/WebProject.h"
+#include "shop/prestashop/PSManagerDialog.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The main window's shop installation command and its check of the shop interface version.
+class tst_ShopInstallCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void invalidSettingsNameTheFirstProblem_data();
+    void invalidSettingsNameTheFirstProblem();
+    void validSettingsOpenTheShopManager();
+    void theVersionIsAskedOncePerUserAndSite();
+    void aModalWindowPostponesTheCheck();
+    void onlyAnOlderInterfaceIsOfferedAnUpdate_data();
+    void onlyAnOlderInterfaceIsOfferedAnUpdate();
+
+private:
+    bool openSite(const CustomConnexionSettings &settings);
+    static CustomConnexionSettings validSettings();
+
+    QTemporaryDir m_home;
+    ShopStatePeer m_peer;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void tst_ShopInstallCommand::initTestCase()
+{
+    prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
+    registerProgramClasses();
+    QVERIFY(m_peer.start());
+}
+
+void tst_ShopInstallCommand::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = newMainWindow(m_folder->path());
+    m_peer.setScenario(QString());
+    m_peer.setState({{QStringLiteral("prestaVersion"), QStringLiteral("1.5.2.0")},
+                     {QStringLiteral("apiVersion"), QStringLiteral("1.17.48")}});
+    m_peer.clearRequests();
+}
+
+void tst_ShopInstallCommand::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+}
+
+CustomConnexionSettings tst_ShopInstallCommand::validSettings()
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    settings.ftpSettings().host = QStringLiteral("ftp.example.net");
+    DatabaseSettings &database = settings.databaseSettings();
+    database.sqlHost = QStringLiteral("db.example.net");
+    database.sqlDatabase = QStringLiteral("shop");
+    database.sqlLogin = QStringLiteral("anna");
+    database.sqlPassword.setValue(QStringLiteral("secret"));
+    return settings;
+}
+
+bool tst_ShopInstallCommand::openSite(const CustomConnexionSettings &settings)
+{
+    CustomConnexionSettings withAddress = settings;
+    withAddress.setInternetAdress(m_peer.baseUrl() + QStringLiteral("/"));
+    const QString site = m_folder->filePath(QStringLiteral("site/"));
+    if (!signInUser(QStringLiteral("anna"), withAddress) || !copyOpenSiteFixture(site)
+        || !m_window->loadProject(site, false, false))
+        return false;
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("anna"));
+    WebProject::openedProject()->setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer)
+        return false;
+    synchronizer->setBaseUrl(m_peer.baseUrl() + QStringLiteral("/shop"));
+    return true;
+}
+
+void tst_ShopInstallCommand::invalidSettingsNameTheFirstProblem_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<bool>("catalogueHost");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("local publication wins") << true << true
+                                            << "You choose local publication, this is not "
+                                               "compatible with the shop install. Disable it now.";
+    QTest::newRow("catalogue host")
+        << false << true << "Your publishing parameters are not valid. Edit them now.";
+    QTest::newRow("incomplete database")
+        << false << false << "Your MySQL publishing parameters are not valid. Edit them now.";
+}
+
+void tst_ShopInstallCommand::invalidSettingsNameTheFirstProblem()
+{
+    QFETCH(bool, local);
+    QFETCH(bool, catalogueHost);
+    QFETCH(QString, message);
+
+    QVERIFY(openSite(validSettings()));
+    CustomConnexionSettings &settings
+        = ApplicationSettings::instance()->currentUserSettings()->customConnexionSettings();
+    if (local)
+        settings.setTypePublication(CustomConnexionSettings::LocalPublication);
+    if (catalogueHost)
+        settings.setHostCode(QStringLiteral("ovh"));
+    if (!local && !catalogueHost)
+        settings.databaseSettings().sqlLogin.clear();
+
+    QStringList messages;
+    int managers = 0;
+    int settingsDialogs = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (qobject_cast<PSManagerDialog *>(modal)) {
+            ++managers;
+            static_cast<QDialog *>(modal)->reject();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            // The user's settings, cancelled: the command ends.
+            ++settingsDialogs;
+            dialog->reject();
+        }
+    });
+    m_window->installPrestaShop();
+    QCOMPARE(messages, QStringList{message});
+    QVERIFY(settingsDialogs > 0);
+    QCOMPARE(managers, 0);
+}
+
+void tst_ShopInstallCommand::validSettingsOpenTheShopManager()
+{
+    QVERIFY(openSite(validSettings()));
+    int managers = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (qobject_cast<PSManagerDialog *>(modal)) {
+            ++managers;
+            // Closing during the state check: nothing runs, so the window closes at once.
+            static_cast<QDialog *>(modal)->reject();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    m_window->installPrestaShop(-1);
+    QCOMPARE(managers, 1);
+}
+
+void tst_ShopInstallCommand::theVersionIsAskedOncePerUserAndSite()
+{
+    QVERIFY(openSite(validSettings()));
+    // Answers are counted: PHP's server may drop a connection, which Qt then sends again.
+    QSignalSpy answers(PrestaShopSynchronizer::current(),
+                       &PrestaShopSynchronizer::installStateReceived);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "checkPrestaShopApiVersion_timeout"));
+    QTRY_COMPARE(answers.size(), 1);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "checkPrestaShopApiVersion_timeout"));
+    QTest::qWait(300);
+    QCOMPARE(answers.size(), 1);
+}
+
+void tst_ShopInstallCommand::aModalWindowPostponesTheCheck()
+{
+    QVERIFY(openSite(validSettings()));
+    QSignalSpy answers(PrestaShopSynchronizer::current(),
+                       &PrestaShopSynchronizer::installStateReceived);
+    QDialog modal(m_window.get());
+    QTimer::singleShot(0, &modal, [this, &modal] {
+        QMetaObject::invokeMethod(m_window.get(), "checkPrestaShopApiVersion_timeout");
+        modal.accept();
+    });
+    modal.exec();
+    QTest::qWait(300);
+    QCOMPARE(answers.size(), 0);
+    // Postponed, not dropped: the check runs once no modal window is open.
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "checkPrestaShopApiVersion_timeout"));
+    QTRY_COMPARE(answers.size(), 1);
+}
+
+void tst_ShopInstallCommand::onlyAnOlderInterfaceIsOfferedAnUpdate_data()
+{
+    QTest::addColumn<QString>("apiVersion");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("older") << "1.17.47" << 1;
+    QTest::newRow("equal") << "1.17.48" << 0;
+    QTest::newRow("newer") << "1.18.0" << 0;
+}
+
+void tst_ShopInstallCommand::onlyAnOlderInterfaceIsOfferedAnUpdate()
+{
+    QFETCH(QString, apiVersion);
+    QFETCH(int, questions);
+
+    QVERIFY(openSite(validSettings()));
+    int asked = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            ++asked;
+            box->reject();
+        }
+    });
+    const QVariantMap json{
+        {QStringLiteral("data"),
+         QVariantMap{{QStringLiteral("prestaVersion"), QStringLiteral("1.5.2.0")},
+                     {QStringLiteral("apiVersion"), apiVersion}}}};
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "synchronizer_installStateReceived",
+                                      Q_ARG(QVariantMap, json)));
+    QCOMPARE(asked, questions);
+}
+
+QTEST_MAIN(tst_ShopInstallCommand)
+#include "tst_ShopInstallCommand.moc"

@@ -1,0 +1,227 @@
+#include "ModalAnswerer.h"
+#include "NamedChild.h"
+#include "OpenSite.h"
+#include "SettingsSandbox.h"
+#include "ShopStatePeer.h"
+#include "ShopStateUser.h"
+
+#include "editor/TlvxLinkDialog.h"
+#include "project/CustomConnexionSettings.h"
+#include "shop/prestashop/PSManagerDialog.h"
+#include "shop/prestashop/PSStateManagerWidget.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+QString shownPage(PSManagerDialog &dialog)
+{
+    return namedChild<QStackedWidget>(&dialog, "swPages")->currentWidget()->objectName();
+}
+
+bool okEnabled(PSManagerDialog &dialog)
+{
+    return namedChild<QDialogButtonBox>(&dialog, "dbbButtons")
+        ->button(QDialogButtonBox::Ok)
+        ->isEnabled();
+}
+
+} // namespace
+
+class tst_ShopManagerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void opensOnTheStatePageReadyToInstall();
+    void withoutAShopTheInstallerWelcomesTheUser();
+    void aFailedCheckOfARecordedShopOffersNoInstallation();
+    void thePendingActionRunsOnceAfterAShopIsFound();
+    void bothQuestionsDefaultToNo();
+    void synchronizerErrorsAreLoggedWithATimeStamp();
+
+private:
+    void setInstallations(const QStringList &installations);
+    // Waits for the end of the state check that the dialog started.
+    bool waitForCheck(PSManagerDialog &dialog);
+
+    ShopStatePeer m_peer;
+};
+
+void tst_ShopManagerDialog::initTestCase()
+{
+    QVERIFY(m_peer.start());
+    ShopStateUser::signIn(m_peer);
+}
+
+void tst_ShopManagerDialog::init()
+{
+    m_peer.setScenario(QString());
+    m_peer.clearRequests();
+}
+
+void tst_ShopManagerDialog::cleanupTestCase()
+{
+    ShopStateUser::signOut();
+}
+
+void tst_ShopManagerDialog::setInstallations(const QStringList &installations)
+{
+    m_peer.setState(
+        {{QStringLiteral("installedVersions"), QJsonArray::fromStringList(installations)},
+         {QStringLiteral("prestaVersion"), QStringLiteral("1.5.2.0")},
+         {QStringLiteral("apiVersion"), QStringLiteral("1.17.48")},
+         {QStringLiteral("tokenFileAvailable"), true}});
+}
+
+bool tst_ShopManagerDialog::waitForCheck(PSManagerDialog &dialog)
+{
+    QSignalSpy finished(namedChild<PSStateManagerWidget>(&dialog, "psmStatus"),
+                        &PSStateManagerWidget::finished);
+    return finished.wait(10000);
+}
+
+void tst_ShopManagerDialog::opensOnTheStatePageReadyToInstall()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    setInstallations({});
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings);
+    dialog.show();
+    QCOMPARE(dialog.minimumSize(), QSize(900, 700));
+    QCOMPARE(dialog.maximumSize(), QSize(900, 700));
+    auto *buttons = namedChild<QDialogButtonBox>(&dialog, "dbbButtons");
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Install"));
+    QVERIFY(!buttons->button(QDialogButtonBox::Abort)->isEnabled());
+    QVERIFY(!namedChild<QPlainTextEdit>(&dialog, "pteLog")->isVisible());
+    QCOMPARE(shownPage(dialog), QStringLiteral("psmStatus"));
+    // The state check has started: Ok waits for its answer.
+    QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(waitForCheck(dialog));
+}
+
+void tst_ShopManagerDialog::withoutAShopTheInstallerWelcomesTheUser()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    setInstallations({});
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings);
+    dialog.show();
+    QVERIFY(waitForCheck(dialog));
+    QCOMPARE(shownPage(dialog), QStringLiteral("wInstaller"));
+    QVERIFY(okEnabled(dialog));
+}
+
+void tst_ShopManagerDialog::aFailedCheckOfARecordedShopOffersNoInstallation()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    site.project.setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    m_peer.setScenario(QStringLiteral("500"));
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings);
+    dialog.show();
+    QVERIFY(waitForCheck(dialog));
+    QCOMPARE(shownPage(dialog), QStringLiteral("psmStatus"));
+    QVERIFY(!okEnabled(dialog));
+    QVERIFY(namedChild<QPlainTextEdit>(&dialog, "pteLog")
+                ->toPlainText()
+                .contains(QStringLiteral("Internal Server Error")));
+}
+
+void tst_ShopManagerDialog::thePendingActionRunsOnceAfterAShopIsFound()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    site.project.setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    setInstallations({QStringLiteral("shop")});
+    int linkDialogs = 0;
+    ModalAnswerer answerer([&linkDialogs](QWidget *modal) {
+        if (auto *dialog = qobject_cast<TlvxLinkDialog *>(modal)) {
+            ++linkDialogs;
+            dialog->reject();
+        }
+    });
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings, nullptr, 1);
+    dialog.show();
+    QVERIFY(waitForCheck(dialog));
+    QTRY_COMPARE(linkDialogs, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "checkState"));
+    QVERIFY(waitForCheck(dialog));
+    QTest::qWait(100);
+    QCOMPARE(linkDialogs, 1);
+    QCOMPARE(shownPage(dialog), QStringLiteral("psmStatus"));
+}
+
+void tst_ShopManagerDialog::bothQuestionsDefaultToNo()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    site.project.setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    setInstallations({QStringLiteral("shop")});
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings);
+    dialog.show();
+    QVERIFY(waitForCheck(dialog));
+    auto *pages = namedChild<QStackedWidget>(&dialog, "swPages");
+
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    ModalAnswerer answerer([&questions, &answer](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (box->defaultButton() == box->button(QMessageBox::No))
+                questions << box->text();
+            box->button(answer)->click();
+        }
+    });
+    namedChild<QPushButton>(&dialog, "pbUninstall")->click();
+    namedChild<QPushButton>(&dialog, "pbReinstallPresta")->click();
+    QCOMPARE(questions,
+             (QStringList{"Are you sure you want to uninstall the shop?",
+                          "Are you sure you want to force a reinstallation ?\nThis will lead to "
+                          "all your current shop being resetted."}));
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("psmStatus"));
+
+    // Yes to the reinstallation only shows the installer form; nothing starts yet.
+    answer = QMessageBox::Yes;
+    namedChild<QPushButton>(&dialog, "pbReinstallPresta")->click();
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("wInstaller"));
+    QVERIFY(okEnabled(dialog));
+}
+
+void tst_ShopManagerDialog::synchronizerErrorsAreLoggedWithATimeStamp()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    setInstallations({});
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings);
+    QVERIFY(waitForCheck(dialog));
+    emit PrestaShopSynchronizer::current()->error(3, 12, QStringLiteral("Invalid data."));
+    const QStringList lines
+        = namedChild<QPlainTextEdit>(&dialog, "pteLog")->toPlainText().split(QLatin1Char('\n'));
+    const QString suffix = QStringLiteral(" Service #3 error: Invalid data. (#12)");
+    QVERIFY(lines.last().endsWith(suffix));
+    const QString stamp = lines.last().chopped(suffix.size());
+    QVERIFY2(QDateTime::fromString(stamp, Qt::TextDate).isValid(), qPrintable(stamp));
+}
+
+SETTINGS_TEST_MAIN(tst_ShopManagerDialog)
+#include "tst_ShopManagerDialog.moc"
