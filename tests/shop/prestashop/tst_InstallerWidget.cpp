@@ -2,6 +2,7 @@
 #include "InstallerJobSite.h"
 #include "ModalAnswerer.h"
 #include "OpenSite.h"
+#include "SelfSignedCertificate.h"
 #include "SettingsSandbox.h"
 #include "ShopDatabase.h"
 #include "TestFiles.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,6 +89,7 @@ private slots:
     void installationIsRecorded();
     void removalMakesTheFirstOtherInstallationCurrent();
     void destroyingWhileTheWebInstallerIsShownReturns();
+    void installationThroughTheScripts_data();
     void installationThroughTheScripts();
     void failedWizardIsRemovedOrResumed();
 
@@ -94,10 +97,12 @@ private:
     // A web space whose stand-in scripts answer a whole installation with the wizard page.
     bool prepareSite(InstallerJobSite &site, const QByteArray &wizardBody);
     MapStringString jobParameters(const InstallerJobSite &site, int mode) const;
-    // A web space that runs the real scripts against the test's database, the store archive
-    // on the program's computer (unzipped there) with its wizard showing the variant.
+    // A web space that runs the real scripts against the test's database, php started with the
+    // options, with the store archive whose wizard shows the variant: in the archive folder, from
+    // which the server downloads it, or without one on the program's computer, unzipped there.
     bool prepareScriptsSite(InstallerJobSite &site, ShopDatabase &database, const QString &variant,
-                            MapStringString *parameters);
+                            MapStringString *parameters, const QStringList &phpOptions = {},
+                            const QString &archiveFolder = {});
     // Runs the job to its end through the widget; false when it did not end.
     static bool runJob(PSInstallerWidget &widget, const MapStringString &parameters, bool *ok);
     // The secrets of the job appear in none of the logs of the run.
@@ -106,6 +111,7 @@ private:
 
     QTemporaryDir m_manifestFolder;
     QByteArray m_manifest;
+    QString m_downloadServer;
 };
 
 void tst_InstallerWidget::initTestCase()
@@ -120,6 +126,7 @@ void tst_InstallerWidget::initTestCase()
                           QJsonObject{{QStringLiteral("size"), 10},
                                       {QStringLiteral("sha256"), QString(64, QLatin1Char('a'))}}}};
     m_manifest = QJsonDocument(manifest).toJson();
+    m_downloadServer = PrestashopResources::downloadServer();
     QVERIFY(TestFiles::writeFile(ShopArchiveManifest::path(), m_manifest));
     PSInstallerWidget::setConnectionTest([](QWidget *, CustomConnexionSettings *) { return 2; });
 }
@@ -128,6 +135,7 @@ void tst_InstallerWidget::initTestCase()
 void tst_InstallerWidget::cleanup()
 {
     QVERIFY(TestFiles::writeFile(ShopArchiveManifest::path(), m_manifest));
+    PrestashopResources::setDownloadServer(m_downloadServer);
     ApplicationSettings::setCustomDataFolder(QString());
 }
 
@@ -458,13 +466,15 @@ void tst_InstallerWidget::destroyingWhileTheWebInstallerIsShownReturns()
 }
 
 bool tst_InstallerWidget::prepareScriptsSite(InstallerJobSite &site, ShopDatabase &database,
-                                             const QString &variant, MapStringString *parameters)
+                                             const QString &variant, MapStringString *parameters,
+                                             const QStringList &phpOptions,
+                                             const QString &archiveFolder)
 {
     bool ok = false;
     if (!database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")))
         return false;
     database.query(QStringLiteral("CREATE TABLE %1 (id INT)").arg(keptTable), &ok);
-    if (!ok || !site.start())
+    if (!ok || !site.start(phpOptions))
         return false;
     ApplicationSettings::setCustomDataFolder(site.data());
     FakeStore store;
@@ -475,7 +485,8 @@ bool tst_InstallerWidget::prepareScriptsSite(InstallerJobSite &site, ShopDatabas
     store.dbPrefix = scriptsPrefix;
     store.wizardVariant = variant;
     const QString version = PrestashopResources::installableVersion();
-    const QString folder = ApplicationSettings::internalFolderPath();
+    const QString folder
+        = archiveFolder.isEmpty() ? ApplicationSettings::internalFolderPath() : archiveFolder;
     if (!store.pack(folder, version))
         return false;
     const QByteArray archive
@@ -493,7 +504,8 @@ bool tst_InstallerWidget::prepareScriptsSite(InstallerJobSite &site, ShopDatabas
     parameters->insert(QStringLiteral("dbLogin"), store.dbUser);
     parameters->insert(QStringLiteral("dbPassword"), store.dbPassword);
     parameters->insert(QStringLiteral("dbPrefix"), scriptsPrefix);
-    parameters->insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
+    if (archiveFolder.isEmpty())
+        parameters->insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
     return TestFiles::writeFile(ShopArchiveManifest::path(), QJsonDocument(manifest).toJson())
            && TestFiles::writeFile(site.state() + QStringLiteral("/server-scripts"), "1");
 }
@@ -545,17 +557,44 @@ QStringList logLines(const QSignalSpy &log)
 
 } // namespace
 
+void tst_InstallerWidget::installationThroughTheScripts_data()
+{
+    QTest::addColumn<bool>("serverDownload");
+    QTest::newRow("server downloads and unzips") << true;
+    QTest::newRow("forced local unzip") << false;
+}
+
 // A whole installation through the uploaded scripts, the store's wizard creating its tables: the
 // site records the store as its current one with its token, and marks the shop configuration
 // file for publishing.
 void tst_InstallerWidget::installationThroughTheScripts()
 {
+    QFETCH(bool, serverDownload);
     if (!ShopDatabase::isAvailable())
         QSKIP("MariaDB is not installed");
+    QTemporaryDir published;
+    LoopbackPeer archiveServer;
+    QStringList phpOptions;
+    QString archiveFolder;
+    if (serverDownload) {
+        QVERIFY(createSelfSignedCertificate(published.path()));
+        archiveFolder = published.filePath(QStringLiteral("download/VQ/v4/presta_installer"));
+        QVERIFY2(archiveServer.start(QStringLiteral("openssl"),
+                                     {"s_server", "-accept", "127.0.0.1:0", "-cert", "cert.pem",
+                                      "-key", "key.pem", "-WWW"},
+                                     QRegularExpression(QStringLiteral("ACCEPT .*:(\\d+)")),
+                                     published.path()),
+                 qPrintable(archiveServer.output()));
+        phpOptions = QStringList{QStringLiteral("-d"),
+                                 QStringLiteral("curl.cainfo=") + published.filePath("cert.pem")};
+        PrestashopResources::setDownloadServer(
+            QStringLiteral("https://127.0.0.1:%1").arg(archiveServer.port()));
+    }
     InstallerJobSite site;
     ShopDatabase database;
     MapStringString parameters;
-    QVERIFY2(prepareScriptsSite(site, database, QStringLiteral("success"), &parameters),
+    QVERIFY2(prepareScriptsSite(site, database, QStringLiteral("success"), &parameters, phpOptions,
+                                archiveFolder),
              qPrintable(database.log()));
     OpenSite open;
     QVERIFY(open.opened);
@@ -585,6 +624,7 @@ void tst_InstallerWidget::installationThroughTheScripts()
     QVERIFY(tablesOf(database).contains(scriptsPrefix + QStringLiteral("configuration")));
     QVERIFY(!QFileInfo::exists(site.root() + QStringLiteral("/autotests/vq-token.php")));
     QVERIFY(!QFileInfo::exists(site.root() + QStringLiteral("/autotests/vq-archive.php")));
+    QVERIFY(QDir(site.root() + QStringLiteral("/prestashop")).isEmpty());
     checkNoSecretIn(site, logLines(log), parameters);
 }
 
