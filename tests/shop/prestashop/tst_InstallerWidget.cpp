@@ -1,7 +1,10 @@
+#include "FakeStore.h"
 #include "InstallerJobSite.h"
 #include "ModalAnswerer.h"
 #include "OpenSite.h"
+#include "SelfSignedCertificate.h"
 #include "SettingsSandbox.h"
+#include "ShopDatabase.h"
 #include "TestFiles.h"
 
 #include "core/util/DebugWidget.h"
@@ -9,11 +12,13 @@
 #include "shop/prestashop/PSCountryToTimeZone.h"
 #include "shop/prestashop/PSInstaller.h"
 #include "shop/prestashop/PSInstallerWidget.h"
+#include "shop/prestashop/PSVQConfigSynchronizedContainer.h"
 #include "shop/prestashop/PrestashopResources.h"
 #include "shop/prestashop/ShopArchiveManifest.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +47,18 @@ MapStringString validEntries()
             {QStringLiteral("shop_activity"), QStringLiteral("Books")}};
 }
 
+const QString scriptsPrefix = QStringLiteral("vq_ps_1_5_2_0_");
+const QString keptTable = QStringLiteral("vqXps_1_5_2_0_keep");
+const QByteArray dbPassword = "db-secret";
+
+QStringList tablesOf(ShopDatabase &database)
+{
+    QStringList names = QString::fromUtf8(database.query(QStringLiteral("SHOW TABLES")))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
 QJsonObject success(const QJsonObject &members = {})
 {
     QJsonObject reply = members;
@@ -56,6 +74,7 @@ class tst_InstallerWidget : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void connectionTestLinkRunsTheTest();
     void defaultLanguageFollowsTheLocale_data();
     void defaultLanguageFollowsTheLocale();
@@ -70,13 +89,29 @@ private slots:
     void installationIsRecorded();
     void removalMakesTheFirstOtherInstallationCurrent();
     void destroyingWhileTheWebInstallerIsShownReturns();
+    void installationThroughTheScripts_data();
+    void installationThroughTheScripts();
+    void failedWizardIsRemovedOrResumed();
 
 private:
     // A web space whose stand-in scripts answer a whole installation with the wizard page.
     bool prepareSite(InstallerJobSite &site, const QByteArray &wizardBody);
     MapStringString jobParameters(const InstallerJobSite &site, int mode) const;
+    // A web space that runs the real scripts against the test's database, php started with the
+    // options, with the store archive whose wizard shows the variant: in the archive folder, from
+    // which the server downloads it, or without one on the program's computer, unzipped there.
+    bool prepareScriptsSite(InstallerJobSite &site, ShopDatabase &database, const QString &variant,
+                            MapStringString *parameters, const QStringList &phpOptions = {},
+                            const QString &archiveFolder = {});
+    // Runs the job to its end through the widget; false when it did not end.
+    static bool runJob(PSInstallerWidget &widget, const MapStringString &parameters, bool *ok);
+    // The secrets of the job appear in none of the logs of the run.
+    void checkNoSecretIn(InstallerJobSite &site, const QStringList &widgetLog,
+                         const MapStringString &parameters);
 
     QTemporaryDir m_manifestFolder;
+    QByteArray m_manifest;
+    QString m_downloadServer;
 };
 
 void tst_InstallerWidget::initTestCase()
@@ -90,8 +125,18 @@ void tst_InstallerWidget::initTestCase()
     QJsonObject manifest{{PrestashopResources::installableVersion(),
                           QJsonObject{{QStringLiteral("size"), 10},
                                       {QStringLiteral("sha256"), QString(64, QLatin1Char('a'))}}}};
-    QVERIFY(TestFiles::writeFile(ShopArchiveManifest::path(), QJsonDocument(manifest).toJson()));
+    m_manifest = QJsonDocument(manifest).toJson();
+    m_downloadServer = PrestashopResources::downloadServer();
+    QVERIFY(TestFiles::writeFile(ShopArchiveManifest::path(), m_manifest));
     PSInstallerWidget::setConnectionTest([](QWidget *, CustomConnexionSettings *) { return 2; });
+}
+
+// A test that ran real scripts installed the manifest of its own archive.
+void tst_InstallerWidget::cleanup()
+{
+    QVERIFY(TestFiles::writeFile(ShopArchiveManifest::path(), m_manifest));
+    PrestashopResources::setDownloadServer(m_downloadServer);
+    ApplicationSettings::setCustomDataFolder(QString());
 }
 
 void tst_InstallerWidget::defaultLanguageFollowsTheLocale_data()
@@ -418,6 +463,219 @@ void tst_InstallerWidget::destroyingWhileTheWebInstallerIsShownReturns()
     delete widget;
     QVERIFY(timer.elapsed() < 5000);
     ApplicationSettings::setCustomDataFolder(QString());
+}
+
+bool tst_InstallerWidget::prepareScriptsSite(InstallerJobSite &site, ShopDatabase &database,
+                                             const QString &variant, MapStringString *parameters,
+                                             const QStringList &phpOptions,
+                                             const QString &archiveFolder)
+{
+    bool ok = false;
+    if (!database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")))
+        return false;
+    database.query(QStringLiteral("CREATE TABLE %1 (id INT)").arg(keptTable), &ok);
+    if (!ok || !site.start(phpOptions))
+        return false;
+    ApplicationSettings::setCustomDataFolder(site.data());
+    FakeStore store;
+    store.dbServer = QStringLiteral("127.0.0.1:%1").arg(database.port());
+    store.dbName = QStringLiteral("shop");
+    store.dbUser = QStringLiteral("shop");
+    store.dbPassword = QString::fromLatin1(dbPassword);
+    store.dbPrefix = scriptsPrefix;
+    store.wizardVariant = variant;
+    const QString version = PrestashopResources::installableVersion();
+    const QString folder
+        = archiveFolder.isEmpty() ? ApplicationSettings::internalFolderPath() : archiveFolder;
+    if (!store.pack(folder, version))
+        return false;
+    const QByteArray archive
+        = TestFiles::readFile(folder + QLatin1Char('/') + FakeStore::archiveName(version));
+    const QJsonObject manifest{
+        {version,
+         QJsonObject{
+             {QStringLiteral("size"), double(archive.size())},
+             {QStringLiteral("sha256"),
+              QString::fromLatin1(
+                  QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())}}}};
+    *parameters = jobParameters(site, PSBaseBlockingThread::ModeInstall);
+    parameters->insert(QStringLiteral("dbServer"), store.dbServer);
+    parameters->insert(QStringLiteral("dbName"), store.dbName);
+    parameters->insert(QStringLiteral("dbLogin"), store.dbUser);
+    parameters->insert(QStringLiteral("dbPassword"), store.dbPassword);
+    parameters->insert(QStringLiteral("dbPrefix"), scriptsPrefix);
+    if (archiveFolder.isEmpty())
+        parameters->insert(QStringLiteral("force_local_unzip"), QStringLiteral("1"));
+    return TestFiles::writeFile(ShopArchiveManifest::path(), QJsonDocument(manifest).toJson())
+           && TestFiles::writeFile(site.state() + QStringLiteral("/server-scripts"), "1");
+}
+
+bool tst_InstallerWidget::runJob(PSInstallerWidget &widget, const MapStringString &parameters,
+                                 bool *ok)
+{
+    QSignalSpy finished(&widget, &PSInstallerWidget::finished);
+    if (!widget.startInstaller(parameters) || !finished.wait(90000))
+        return false;
+    *ok = finished.first().first().toBool();
+    return true;
+}
+
+void tst_InstallerWidget::checkNoSecretIn(InstallerJobSite &site, const QStringList &widgetLog,
+                                          const MapStringString &parameters)
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("debug.html"));
+    QVERIFY(DebugWidget::instance()->saveLogTo(saved));
+    const QString php = site.serverOutput();
+    const QStringList logs{php, site.ftp().log(), widgetLog.join(QLatin1Char('\n')),
+                           QString::fromUtf8(TestFiles::readFile(saved))};
+    for (const QString &secret : {parameters.value(QStringLiteral("dbPassword")),
+                                  parameters.value(QStringLiteral("admin_password")),
+                                  parameters.value(QStringLiteral("password"))}) {
+        QVERIFY(!secret.isEmpty());
+        for (const QString &log : logs)
+            QVERIFY2(!log.contains(secret), qPrintable(secret));
+    }
+    // The scripts are reached by POST only, nothing in the address.
+    for (const QString &line : php.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("/autotests/")) && line.contains(QLatin1String("]: ")))
+            QVERIFY2(line.contains(QLatin1String("]: POST /autotests/index.php "))
+                         || line.endsWith(QLatin1String("]: POST /autotests/index.php")),
+                     qPrintable(line));
+    }
+}
+
+namespace {
+
+QStringList logLines(const QSignalSpy &log)
+{
+    QStringList lines;
+    for (const QList<QVariant> &line : log)
+        lines.append(line.first().toString());
+    return lines;
+}
+
+} // namespace
+
+void tst_InstallerWidget::installationThroughTheScripts_data()
+{
+    QTest::addColumn<bool>("serverDownload");
+    QTest::newRow("server downloads and unzips") << true;
+    QTest::newRow("forced local unzip") << false;
+}
+
+// A whole installation through the uploaded scripts, the store's wizard creating its tables: the
+// site records the store as its current one with its token, and marks the shop configuration
+// file for publishing.
+void tst_InstallerWidget::installationThroughTheScripts()
+{
+    QFETCH(bool, serverDownload);
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    QTemporaryDir published;
+    LoopbackPeer archiveServer;
+    QStringList phpOptions;
+    QString archiveFolder;
+    if (serverDownload) {
+        QVERIFY(createSelfSignedCertificate(published.path()));
+        archiveFolder = published.filePath(QStringLiteral("download/VQ/v4/presta_installer"));
+        QVERIFY2(archiveServer.start(QStringLiteral("openssl"),
+                                     {"s_server", "-accept", "127.0.0.1:0", "-cert", "cert.pem",
+                                      "-key", "key.pem", "-WWW"},
+                                     QRegularExpression(QStringLiteral("ACCEPT .*:(\\d+)")),
+                                     published.path()),
+                 qPrintable(archiveServer.output()));
+        phpOptions = QStringList{QStringLiteral("-d"),
+                                 QStringLiteral("curl.cainfo=") + published.filePath("cert.pem")};
+        PrestashopResources::setDownloadServer(
+            QStringLiteral("https://127.0.0.1:%1").arg(archiveServer.port()));
+    }
+    InstallerJobSite site;
+    ShopDatabase database;
+    MapStringString parameters;
+    QVERIFY2(prepareScriptsSite(site, database, QStringLiteral("success"), &parameters, phpOptions,
+                                archiveFolder),
+             qPrintable(database.log()));
+    OpenSite open;
+    QVERIFY(open.opened);
+    auto *configuration = new PSVQConfigSynchronizedContainer;
+    open.project.registerSiteFile(configuration);
+    const QString stamp = configuration->modificationId();
+    PSInstallerWidget widget;
+    widget.resize(600, 500);
+    widget.show();
+    QSignalSpy log(&widget, &PSInstallerWidget::appendLog);
+    bool ok = false;
+    QVERIFY(runJob(widget, parameters, &ok));
+    QVERIFY2(ok, qPrintable(child<QLabel>(widget, "lMessage")->text()));
+
+    const QString shop = scriptsPrefix;
+    QCOMPARE(open.project.prestaShopCurrentInstall(), shop);
+    const QString token = open.project.prestaShopSecurityToken(shop);
+    QVERIFY(!token.isEmpty());
+    QVERIFY(TestFiles::readFile(site.root() + QLatin1Char('/') + shop
+                                + QStringLiteral("/vq/vq-security-token.php"))
+                .contains(token.toUtf8()));
+    const QByteArray stored
+        = TestFiles::readFile(open.folder() + WebProject::defaultProjectFileName);
+    QVERIFY(stored.contains(shop.toUtf8()));
+    QVERIFY(!stored.contains(token.toUtf8()));
+    QVERIFY(configuration->modificationId() != stamp);
+    QVERIFY(tablesOf(database).contains(scriptsPrefix + QStringLiteral("configuration")));
+    QVERIFY(!QFileInfo::exists(site.root() + QStringLiteral("/autotests/vq-token.php")));
+    QVERIFY(!QFileInfo::exists(site.root() + QStringLiteral("/autotests/vq-archive.php")));
+    QVERIFY(QDir(site.root() + QStringLiteral("/prestashop")).isEmpty());
+    checkNoSecretIn(site, logLines(log), parameters);
+}
+
+// A wizard that shows an error stops the job; "remove" undoes what it left on the server and in
+// the database, and "resume", once the wizard works, finishes the installation.
+void tst_InstallerWidget::failedWizardIsRemovedOrResumed()
+{
+    if (!ShopDatabase::isAvailable())
+        QSKIP("MariaDB is not installed");
+    InstallerJobSite site;
+    ShopDatabase database;
+    MapStringString parameters;
+    QVERIFY2(prepareScriptsSite(site, database, QStringLiteral("errorTxt"), &parameters),
+             qPrintable(database.log()));
+    const QStringList before = QDir(site.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    OpenSite open;
+    QVERIFY(open.opened);
+    PSInstallerWidget widget;
+    widget.resize(600, 500);
+    widget.show();
+    QSignalSpy changed(&widget, &PSInstallerWidget::installationsChanged);
+    QLabel *message = child<QLabel>(widget, "lMessage");
+    for (const bool resume : {false, true}) {
+        bool ok = true;
+        QVERIFY(runJob(widget, parameters, &ok));
+        QVERIFY(!ok);
+        QVERIFY2(message->text().startsWith(
+                     QStringLiteral("The installation can't start, it may be a problem with the "
+                                    "php session on your server.")),
+                 qPrintable(message->text()));
+        QVERIFY(tablesOf(database).contains(scriptsPrefix + QStringLiteral("configuration")));
+        QSignalSpy finished(&widget, &PSInstallerWidget::finished);
+        if (resume) {
+            QVERIFY(FakeStore::setWizardVariant(site.root() + QLatin1Char('/') + scriptsPrefix,
+                                                QStringLiteral("success")));
+            emit message->linkActivated(QStringLiteral("resume"));
+            QVERIFY(finished.wait(90000));
+            QVERIFY2(finished.first().first().toBool(), qPrintable(message->text()));
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(open.project.prestaShopCurrentInstall(), scriptsPrefix);
+        } else {
+            emit message->linkActivated(QStringLiteral("remove"));
+            QVERIFY(finished.wait(90000));
+            QVERIFY(finished.first().first().toBool());
+            QVERIFY(changed.isEmpty());
+            QCOMPARE(QDir(site.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+            const QStringList tables = tablesOf(database);
+            QVERIFY(tables.contains(keptTable));
+            QVERIFY(!tables.contains(scriptsPrefix + QStringLiteral("configuration")));
+        }
+    }
 }
 
 // An unverified server's error links to the connection test, where its identity can be trusted.
