@@ -9,6 +9,7 @@
 #include "project/TlvxDataGeneric.h"
 
 #include "CanvasTestClasses.h"
+#include "ProcessTree.h"
 
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/ProjectFileResources.h"
@@ -105,35 +106,6 @@ bool near(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2
            && qAbs(a.blue() - b.blue()) <= 2 && qAbs(a.alpha() - b.alpha()) <= 2;
-}
-
-// The WebEngine processes started for this program: every process below it.
-int descendantProcessCount()
-{
-    QMultiMap<qint64, qint64> children;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool ok = false;
-        const qint64 pid = entry.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // The parent id follows the command name, which stands in parentheses.
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
-            children.insert(fields.at(1).toLongLong(), pid);
-    }
-    int count = 0;
-    QList<qint64> pending{QCoreApplication::applicationPid()};
-    while (!pending.isEmpty()) {
-        const QList<qint64> below = children.values(pending.takeFirst());
-        count += int(below.size());
-        pending += below;
-    }
-    return count;
 }
 
 } // namespace
