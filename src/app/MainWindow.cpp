@@ -53,7 +53,6 @@
 #include "publishing/settings/ExtendedPropertiesDialog.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "resources/WebSiteChooserDlg.h"
-#include "shop/prestashop/blocks/editor/CustomWebPage.h"
 #include "shop/market/MarketStockDialog.h"
 #include "shop/market/MarketStockItem.h"
 #include "shop/market/MarketStockSynchronizedContainer.h"
@@ -63,6 +62,8 @@
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "shop/prestashop/PrestashopResources.h"
 #include "shop/prestashop/ProductExportDialog.h"
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
+#include "shop/prestashop/blocks/editor/ToolButton.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
 #include "themes/UIWebUISettings.h"
@@ -138,6 +139,7 @@ MainWindow::MainWindow(QWidget *parent)
     MainWindowServices::setInstance(this);
     HelpSystem::setMainWindow(this);
     setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+    createShopMenu();
     setUnifiedTitleAndToolBarOnMac(true);
 
     m_browserLauncher = new QvBrowserLauncher(this);
@@ -1016,6 +1018,49 @@ void MainWindow::fillInsertMenu(QMenu *menu, ActionRegistry &registry)
     older->addAction(m_ui->actionStockManager);
     if (ApplicationSettings::runsFromSourceTree())
         menu->addAction(QStringLiteral("-- New components --"))->setEnabled(false);
+    fillShopMenu(registry);
+}
+
+void MainWindow::createShopMenu()
+{
+    m_shopMenu = new QMenu(this);
+    m_shopMenu->setObjectName(QStringLiteral("shop_menu"));
+    m_shopMenu->menuAction()->setIcon(
+        QIcon(QStringLiteral(":/icones_components/TlvxDataPrestaShop.png")));
+    auto *button = new ToolButton(m_ui->mainToolBar);
+    button->setObjectName(QStringLiteral("shop_menu_button"));
+    button->setDefaultAction(m_shopMenu->menuAction());
+    m_ui->mainToolBar->insertWidget(m_ui->actionAddComponent, button);
+}
+
+void MainWindow::fillShopMenu(ActionRegistry &registry)
+{
+    // The shop menu is filled once; later fills only refresh the shared component actions.
+    if (!m_shopMenu || !m_shopMenu->actions().isEmpty())
+        return;
+    m_installShopAction = new QAction(QIcon(QStringLiteral(":/images/actions/presta-install.png")),
+                                      QString(), this);
+    m_installShopAction->setObjectName(QStringLiteral("install_shop_action"));
+    connect(m_installShopAction, &QAction::triggered, this,
+            qOverload<>(&MainWindow::installPrestaShop));
+    m_shopMenu->addAction(m_installShopAction);
+    m_shopMenu->addAction(m_ui->actionBackofficeUrl);
+    m_shopMenu->addSeparator();
+    for (const char *className : {"TlvxDataPrestaShop", "TlvxDataPrestaShopCart",
+                                  "TlvxDataPrestaShopAccount", "TlvxDataPrestaShopCurrency"})
+        componentAction(m_shopMenu, registry, QString::fromLatin1(className));
+    retranslateShopMenu();
+}
+
+void MainWindow::retranslateShopMenu()
+{
+    if (!m_shopMenu)
+        return;
+    m_shopMenu->menuAction()->setText(tr("New-Marketwell"));
+    m_shopMenu->menuAction()->setIconText(tr("New-Marketwell"));
+    m_shopMenu->menuAction()->setToolTip(tr("New-Marketwell Components"));
+    if (m_installShopAction)
+        m_installShopAction->setText(tr("Install New-Marketwell..."));
 }
 
 void MainWindow::rebuildEditMenus()
@@ -1088,6 +1133,7 @@ void MainWindow::retranslateWindow(bool retranslateForm)
     m_siteSelector->setToolTip(tr("tooltip_choose_web_site"));
     if (m_pagesDock)
         m_pagesDock->retranslate();
+    retranslateShopMenu();
 }
 
 void MainWindow::raiseMenuInsertAllComponents()

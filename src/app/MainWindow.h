@@ -364,4 +364,10 @@ private:
     QTimer m_shopCheckTimer;
     // The sites, by user, whose shop was asked for its install state during this run.
     QMap<QString, QSet<int>> m_queriedShopSites;
+    // The shop menu, a button of the tool bar; its install entry exists once the menu is filled.
+    QMenu *m_shopMenu = nullptr;
+    QAction *m_installShopAction = nullptr;
+    void createShopMenu();
+    void fillShopMenu(ActionRegistry &registry);
+    void retranslateShopMenu();
 };

@@ -26,6 +26,7 @@
 #include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
 #include "resources/WebSiteChooserDlg.h"
+#include "shop/prestashop/blocks/editor/ToolButton.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -42,6 +43,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <csignal>
@@ -104,6 +106,7 @@ private slots:
     void siteFolderNeverShowsTheDialog();
     void layerDock();
     void pagesDock();
+    void shopMenu();
 
 private:
     QTemporaryDir m_home;
@@ -703,6 +706,41 @@ void tst_MainWindow::pagesDock()
     const QByteArray state = dock->splitter()->saveState();
     QVERIFY(m_window->close());
     QCOMPARE(ApplicationSettings::instance()->pageSelectorSplitterState(), state);
+}
+
+void tst_MainWindow::shopMenu()
+{
+    auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    auto *button = bar->findChild<ToolButton *>();
+    QVERIFY(button);
+    QAction *addComponent = m_window->findChild<QAction *>(QStringLiteral("actionAddComponent"));
+    const QList<QAction *> barActions = bar->actions();
+    qsizetype buttonAt = -1;
+    for (qsizetype i = 0; i < barActions.size(); ++i) {
+        if (bar->widgetForAction(barActions.at(i)) == button)
+            buttonAt = i;
+    }
+    QVERIFY(buttonAt >= 0);
+    QVERIFY(buttonAt < barActions.indexOf(addComponent));
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QMenu *menu = button->defaultAction()->menu();
+    QVERIFY(menu);
+    QCOMPARE(button->defaultAction()->text(), QStringLiteral("New-Marketwell"));
+    QCOMPARE(button->defaultAction()->toolTip(), QStringLiteral("New-Marketwell Components"));
+
+    // Refilling the menus, as a language switch does, keeps a single install entry.
+    m_window->retranslateWindow(true);
+    m_window->rebuildEditMenus();
+    const QList<QAction *> entries = menu->actions();
+    QCOMPARE(entries.size(), 7);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Install New-Marketwell..."));
+    QCOMPARE(entries.at(1), m_window->findChild<QAction *>(QStringLiteral("actionBackofficeUrl")));
+    QVERIFY(entries.at(2)->isSeparator());
+    QStringList blocks;
+    for (qsizetype i = 3; i < entries.size(); ++i)
+        blocks << entries.at(i)->data().toString();
+    QCOMPARE(blocks, QStringList({"TlvxDataPrestaShop", "TlvxDataPrestaShopCart",
+                                  "TlvxDataPrestaShopAccount", "TlvxDataPrestaShopCurrency"}));
 }
 
 QTEST_MAIN(tst_MainWindow)

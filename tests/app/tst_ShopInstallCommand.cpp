@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 // The main window's shop installation command and its check of the shop interface version.
 class tst_ShopInstallCommand : public QObject
 {
@@ -37,10 +39,13 @@ private slots:
     void aModalWindowPostponesTheCheck();
     void onlyAnOlderInterfaceIsOfferedAnUpdate_data();
     void onlyAnOlderInterfaceIsOfferedAnUpdate();
+    void theShopMenuInstallEntryOpensTheShopManager();
 
 private:
     bool openSite(const CustomConnexionSettings &settings);
     static CustomConnexionSettings validSettings();
+    // Runs the command, closing each shop manager dialog it opens; returns how many opened.
+    static int shopManagersOpenedBy(const std::function<void()> &command);
 
     QTemporaryDir m_home;
     ShopStatePeer m_peer;
@@ -157,18 +162,7 @@ void tst_ShopInstallCommand::invalidSettingsNameTheFirstProblem()
 void tst_ShopInstallCommand::validSettingsOpenTheShopManager()
 {
     QVERIFY(openSite(validSettings()));
-    int managers = 0;
-    ModalAnswerer answerer([&](QWidget *modal) {
-        if (qobject_cast<PSManagerDialog *>(modal)) {
-            ++managers;
-            // Closing during the state check: nothing runs, so the window closes at once.
-            static_cast<QDialog *>(modal)->reject();
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    m_window->installPrestaShop(-1);
-    QCOMPARE(managers, 1);
+    QCOMPARE(shopManagersOpenedBy([this] { m_window->installPrestaShop(-1); }), 1);
 }
 
 void tst_ShopInstallCommand::theVersionIsAskedOncePerUserAndSite()
@@ -232,6 +226,30 @@ void tst_ShopInstallCommand::onlyAnOlderInterfaceIsOfferedAnUpdate()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "synchronizer_installStateReceived",
                                       Q_ARG(QVariantMap, json)));
     QCOMPARE(asked, questions);
+}
+
+void tst_ShopInstallCommand::theShopMenuInstallEntryOpensTheShopManager()
+{
+    QVERIFY(openSite(validSettings()));
+    auto *install = m_window->findChild<QAction *>(QStringLiteral("install_shop_action"));
+    QVERIFY(install);
+    QCOMPARE(shopManagersOpenedBy([install] { install->trigger(); }), 1);
+}
+
+int tst_ShopInstallCommand::shopManagersOpenedBy(const std::function<void()> &command)
+{
+    int managers = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (qobject_cast<PSManagerDialog *>(modal)) {
+            ++managers;
+            // Closing during the state check: nothing runs, so the window closes at once.
+            static_cast<QDialog *>(modal)->reject();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    command();
+    return managers;
 }
 
 QTEST_MAIN(tst_ShopInstallCommand)

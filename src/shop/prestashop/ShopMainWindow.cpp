@@ -3,15 +3,31 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace {
+
+QWidget *shopMainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("MainWindow"))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 namespace ShopMainWindow {
 
 bool invoke(const char *slot)
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("MainWindow"))
-            return QMetaObject::invokeMethod(widget, slot);
-    }
-    return false;
+    QWidget *window = shopMainWindow();
+    return window && QMetaObject::invokeMethod(window, slot);
+}
+
+bool invoke(const char *slot, int argument)
+{
+    QWidget *window = shopMainWindow();
+    return window && QMetaObject::invokeMethod(window, slot, Q_ARG(int, argument));
 }
 
 } // namespace ShopMainWindow

@@ -6,5 +6,7 @@ namespace ShopMainWindow {
 
 // Calls the main window's slot of that name; false when there is no main window.
 bool invoke(const char *slot);
+// The same for a slot that takes an int.
+bool invoke(const char *slot, int argument);
 
 } // namespace ShopMainWindow

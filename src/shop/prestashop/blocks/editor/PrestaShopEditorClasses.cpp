@@ -5,6 +5,7 @@
 #include "shop/prestashop/blocks/editor/GeneralPrestaShopAccountInspector.h"
 #include "shop/prestashop/blocks/editor/GeneralPrestaShopCartInspector.h"
 #include "shop/prestashop/blocks/editor/GeneralPrestaShopCurrencyInspector.h"
+#include "shop/prestashop/blocks/editor/PrestaShopCustomizationInspector.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShop.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShopAccount.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShopCart.h"
@@ -22,4 +23,6 @@ void registerPrestaShopEditorClasses()
         QStringLiteral("GeneralPrestaShopCartInspector"));
     InspectorSheetRegistry::add<GeneralPrestaShopCurrencyInspector>(
         QStringLiteral("GeneralPrestaShopCurrencyInspector"));
+    InspectorSheetRegistry::add<PrestaShopCustomizationInspector>(
+        QStringLiteral("PrestaShopCustomizationInspector"));
 }
