@@ -74,8 +74,10 @@ PrestaShopModuleInfos AbstractPrestaShopModule::blockInfos(int kind, const QStri
     PrestaShopModuleInfos infos;
     infos.kind = kind;
     infos.title = title;
-    infos.inspectorNames = {generalSheet, QStringLiteral("PrestaShopCustomizationInspector"),
-                            QStringLiteral("InspectorGeometry")};
+    infos.inspectorNames
+        = {QStringLiteral("PrestaShopCustomizationInspector"), QStringLiteral("InspectorGeometry")};
+    if (!generalSheet.isEmpty())
+        infos.inspectorNames.prepend(generalSheet);
     infos.defaultSize = minimum;
     infos.minimumSize = minimum;
     infos.maximumSize = maximum;

@@ -62,8 +62,8 @@ public slots:
     virtual void replyFinished();
 
 protected:
-    // The record of a block whose general sheet comes first, followed by the style and geometry
-    // sheets; a new block takes the least size.
+    // The record of a block whose general sheet (when named) comes first, followed by the style
+    // and geometry sheets; a new block takes the least size.
     static PrestaShopModuleInfos blockInfos(int kind, const QString &title,
                                             const QString &generalSheet, const QSize &minimum,
                                             const QSize &maximum);
