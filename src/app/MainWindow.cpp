@@ -105,6 +105,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -2062,6 +2063,9 @@ void MainWindow::showShopActionFailure(int type, int messageId, const QString &m
     else if (type == StyleSheetsAction)
         text = tr("Can't edit stylesheets, your New-Marketwell installation seems invalid (%1).")
                    .arg(message);
+    // The shop's message is plain text: markup in it is shown, never rendered.
+    if (Qt::mightBeRichText(text))
+        text = Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
     StylizedMessageBox::information(this, QString(), text, QString(), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
