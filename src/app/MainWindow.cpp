@@ -46,6 +46,7 @@
 #include "project/WebProject.h"
 #include "project/WebSpaceHolder.h"
 #include "project/WysiwygDataGeneric.h"
+#include "project/shop/PSExposablePropertyGroupList.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/WebSpaceManagementDialog.h"
@@ -62,8 +63,10 @@
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "shop/prestashop/PrestashopResources.h"
 #include "shop/prestashop/ProductExportDialog.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
 #include "shop/prestashop/blocks/editor/CustomWebPage.h"
 #include "shop/prestashop/blocks/editor/ToolButton.h"
+#include "shop/prestashop/style/editor/PSCustomizationDialog.h"
 #include "themes/FontComboBox.h"
 #include "themes/GlobalWebUISettingsFile.h"
 #include "themes/UIWebUISettings.h"
@@ -102,6 +105,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -1952,6 +1956,7 @@ void MainWindow::refreshPrestaShopComponents()
 namespace {
 
 const char *const shopActionTypeProperty = "PSActionTypeProperty";
+const char *const shopActionDataProperty = "PSActionTypeDataProperty";
 
 enum ShopActionType { BackOfficeAction = 0, StyleSheetsAction = 1, BackOfficeUrlAction = 2 };
 
@@ -1999,17 +2004,55 @@ void MainWindow::on_actionBackofficeUrl_triggered()
 
 void MainWindow::sendShopAction(QPointer<QNetworkReply> &pending, int type)
 {
-    if (!checkShopReady() || pending)
-        return;
+    if (checkShopReady())
+        postShopAction(pending, type);
+}
+
+QNetworkReply *MainWindow::postShopAction(QPointer<QNetworkReply> &pending, int type)
+{
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (!synchronizer)
-        return;
+    if (pending || !synchronizer)
+        return nullptr;
     // The security digest travels in the body, never in the address.
     QNetworkReply *reply = synchronizer->networkManager()->getToPost(
         QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
     pending = reply;
     reply->setProperty(shopActionTypeProperty, type);
     connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
+    return reply;
+}
+
+void MainWindow::editPrestaShopStyleSheets(int)
+{
+    if (!checkShopReady())
+        return;
+    ComponentLayoutPair target(PSExposablePropertyGroupList::Product, QString());
+    const QList<WysiwygModuleGeneric *> modules = m_view && m_view->inspector()
+                                                      ? m_view->inspector()->boundModules()
+                                                      : QList<WysiwygModuleGeneric *>();
+    const WysiwygDataGeneric *data = modules.isEmpty() ? nullptr : modules.first()->getData();
+    const QString className = data ? data->className() : QString();
+    static const QList<QPair<QString, int>> kinds{
+        {QStringLiteral("TlvxDataPrestaShopAccount"), PSExposablePropertyGroupList::Account},
+        {QStringLiteral("TlvxDataPrestaShopCart"), PSExposablePropertyGroupList::Cart},
+        {QStringLiteral("TlvxDataPrestaShopCurrency"), PSExposablePropertyGroupList::Currency},
+        {QStringLiteral("TlvxDataPrestaShop"), PSExposablePropertyGroupList::Product}};
+    for (const auto &kind : kinds) {
+        if (className.compare(kind.first, Qt::CaseInsensitive) == 0) {
+            target.kind = kind.second;
+            break;
+        }
+    }
+    if (const auto *product = dynamic_cast<const TlvxDataPrestaShop *>(data);
+        product && target.kind == PSExposablePropertyGroupList::Product)
+        target.layout = product->layoutName();
+    if (QNetworkReply *reply = postShopAction(m_psStyleSheetsReply, StyleSheetsAction))
+        reply->setProperty(shopActionDataProperty, QVariant::fromValue(target));
+}
+
+void MainWindow::on_actionPSStyleSheetsEditor_triggered()
+{
+    editPrestaShopStyleSheets();
 }
 
 void MainWindow::ps_action_finished()
@@ -2026,6 +2069,12 @@ void MainWindow::ps_action_finished()
                                     ? json.value(QStringLiteral("message")).toString()
                                     : reply->errorString();
         showShopActionFailure(type, json.value(QStringLiteral("messageId")).toInt(), message);
+        return;
+    }
+    if (type == StyleSheetsAction) {
+        const ComponentLayoutPair target(reply->property(shopActionDataProperty));
+        PSCustomizationDialog dialog(target.kind, target.layout, this);
+        dialog.exec();
         return;
     }
     if (type != BackOfficeAction && type != BackOfficeUrlAction)
@@ -2060,6 +2109,9 @@ void MainWindow::showShopActionFailure(int type, int messageId, const QString &m
     else if (type == StyleSheetsAction)
         text = tr("Can't edit stylesheets, your New-Marketwell installation seems invalid (%1).")
                    .arg(message);
+    // The shop's message is plain text: markup in it is shown, never rendered.
+    if (Qt::mightBeRichText(text))
+        text = Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
     StylizedMessageBox::information(this, QString(), text, QString(), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }

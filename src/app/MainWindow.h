@@ -267,6 +267,10 @@ public slots:
     void on_actionBackofficeUrl_triggered();
     // Acts on the answer of a shop action request, the sender.
     void ps_action_finished();
+    // Asks the shop for its back office (type 1), then opens the style customisation dialog on
+    // the first bound shop block's kind and product layout; type is ignored (-1 in every call).
+    void editPrestaShopStyleSheets(int type = -1);
+    void on_actionPSStyleSheetsEditor_triggered();
     // Runs the stock manager over the open site once the page shown is saved; after OK writes
     // each page whose stock changed once, marks the published stock file, saves the project and
     // shows the page again. False when a page or the project could not be written (the project
@@ -354,12 +358,15 @@ private:
     QString m_addressToOpen;
     // Shop actions: the pending request of each kind, null when idle.
     void sendShopAction(QPointer<QNetworkReply> &pending, int type);
+    // Posts the back-office request unless one of this kind is pending; the reply or null.
+    QNetworkReply *postShopAction(QPointer<QNetworkReply> &pending, int type);
     void showShopActionFailure(int type, int messageId, const QString &message);
     void openBackOfficeLoggedIn(const PrestaShopSynchronizer &synchronizer,
                                 const UserSettings &user, const QString &adminFolder);
     void showBackOfficeUrl(const PrestaShopSynchronizer &synchronizer, const QString &adminFolder);
     QPointer<QNetworkReply> m_psBackOfficeReply;
     QPointer<QNetworkReply> m_psBackOfficeUrlReply;
+    QPointer<QNetworkReply> m_psStyleSheetsReply;
     BackOfficeLoginPage *m_backOfficeLoginPage = nullptr;
     QTimer m_shopCheckTimer;
     // The sites, by user, whose shop was asked for its install state during this run.

@@ -15,6 +15,7 @@
 #include "project/WebProject.h"
 #include "shop/prestashop/PSBackOfficeUrlDialog.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 
 namespace {
@@ -44,6 +46,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
     void commandsNeedAHostAndAShop();
     void backOfficeOpensAPrivateLoginPage();
     void addressShownInTheDialog();
@@ -92,6 +95,12 @@ void tst_BackOfficeCommands::cleanup()
 {
     m_window.reset();
     m_folder.reset();
+}
+
+// The style dialog's previews made shop browser profiles: they go before the web engine does.
+void tst_BackOfficeCommands::cleanupTestCase()
+{
+    ShopWebProfile::shutdown();
 }
 
 bool tst_BackOfficeCommands::openShopSite(bool withHost, bool withShop)
@@ -306,6 +315,17 @@ void tst_BackOfficeCommands::failedAnswersShowTheCommandsText_data()
         << "actionBackofficeUrl"
         << "" << QByteArray(R"({"success":true,"data":"a/b"})")
         << "Can't found the shop interface (no valid admin folder).";
+    QTest::newRow("style sheets, wrong token") << "actionPSStyleSheetsEditor"
+                                               << "" << wrongToken << token;
+    QTest::newRow("style sheets, server message")
+        << "actionPSStyleSheetsEditor"
+        << "" << QByteArray(R"({"success":false,"message":"<b>x</b>"})")
+        << Qt::convertFromPlainText(
+               "Can't edit stylesheets, your New-Marketwell installation seems invalid (<b>x</b>).",
+               Qt::WhiteSpaceNormal);
+    QTest::newRow("style sheets, success")
+        << "actionPSStyleSheetsEditor"
+        << "" << QByteArray(R"({"success":true,"data":"admin123"})") << "PSCustomizationDialog";
 }
 
 void tst_BackOfficeCommands::failedAnswersShowTheCommandsText()

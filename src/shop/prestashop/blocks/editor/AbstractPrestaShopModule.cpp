@@ -187,15 +187,6 @@ QNetworkReply *AbstractPrestaShopModule::requestFromShop(const QString &url)
     return reply;
 }
 
-QByteArray AbstractPrestaShopModule::successfulBody(QNetworkReply *reply)
-{
-    // An error page would break the scripts evaluated after it.
-    if (!reply || reply->error() != QNetworkReply::NoError
-        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-        return QByteArray();
-    return reply->readAll();
-}
-
 void AbstractPrestaShopModule::evaluate(const QString &script)
 {
     if (CustomWebPage *page = shopPage())
@@ -204,17 +195,9 @@ void AbstractPrestaShopModule::evaluate(const QString &script)
 
 bool AbstractPrestaShopModule::injectJQuery()
 {
-    const WebProject *project = WebProject::openedProject();
-    const ProjectFileResources *staticFiles = project ? project->staticFiles() : nullptr;
-    if (!staticFiles)
+    CustomWebPage *page = shopPage();
+    if (!page || !page->injectLocalJQuery())
         return false;
-    QString path = staticFiles->url(QStringLiteral("jquery.js"), true);
-    path.replace(QLatin1String("%23"), QLatin1String("#"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    evaluate(QString::fromUtf8(file.readAll()));
-    evaluate(QStringLiteral("var vqJSQuery = $;\n "));
     m_infos.jQueryLoaded = true;
     return true;
 }
@@ -227,7 +210,7 @@ void AbstractPrestaShopModule::replyFinished()
     const WebProject *project = WebProject::openedProject();
     if (!project)
         return;
-    evaluate(QString::fromUtf8(successfulBody(reply)) + QStringLiteral(";\n")
+    evaluate(QString::fromUtf8(CustomWebPage::successfulBody(reply)) + QStringLiteral(";\n")
              + PSStyleSynchronizedContainer::styleScript(project, true)
              + QStringLiteral("vqOracHandler.custom();"));
     m_infos.loaded = true;

@@ -76,8 +76,6 @@ protected:
     bool initializingOwnRenderer() override;
     // Sends a GET request through the shop client; its reply calls replyFinished.
     QNetworkReply *requestFromShop(const QString &url);
-    // The reply's body, or nothing when the request failed or the status is not 200.
-    static QByteArray successfulBody(QNetworkReply *reply);
     // Evaluates a script in the block's page.
     void evaluate(const QString &script);
 

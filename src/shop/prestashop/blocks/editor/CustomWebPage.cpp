@@ -1,13 +1,17 @@
 #include "shop/prestashop/blocks/editor/CustomWebPage.h"
 
 #include "project/ApplicationSettings.h"
+#include "project/ProjectFileResources.h"
 #include "project/UserSettings.h"
+#include "project/WebProject.h"
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/blocks/editor/ShopRequestFilter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QNetworkReply>
 #include <QWebEngineCertificateError>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
@@ -295,4 +299,28 @@ void CustomWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, cons
     if (s_javaScriptLog)
         qWarning("%s: (%s,%i): %s", qPrintable(url().toString()), qPrintable(sourceID), lineNumber,
                  qPrintable(message));
+}
+
+bool CustomWebPage::injectLocalJQuery()
+{
+    const WebProject *project = WebProject::openedProject();
+    const ProjectFileResources *staticFiles = project ? project->staticFiles() : nullptr;
+    if (!staticFiles)
+        return false;
+    QString path = staticFiles->url(QStringLiteral("jquery.js"), true);
+    path.replace(QLatin1String("%23"), QLatin1String("#"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    runJavaScript(QString::fromUtf8(file.readAll()), QWebEngineScript::MainWorld);
+    runJavaScript(QStringLiteral("var vqJSQuery = $;\n "), QWebEngineScript::MainWorld);
+    return true;
+}
+
+QByteArray CustomWebPage::successfulBody(QNetworkReply *reply)
+{
+    if (!reply || reply->error() != QNetworkReply::NoError
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return QByteArray();
+    return reply->readAll();
 }

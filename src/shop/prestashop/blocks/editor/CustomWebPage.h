@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+class QNetworkReply;
 class QWebEngineLoadingInfo;
 
 // The page in which a shop block shows the store's rendering of the block. Over the preview
@@ -70,6 +71,14 @@ public:
 
     // Looks into the document; contentProbed follows unless another load started meanwhile.
     void probe();
+
+    // Evaluates the open site's local copy of jQuery in the main world, then the "vqJSQuery"
+    // alias the shop's wrapper scripts call it by; false when no site is open or the copy
+    // cannot be read.
+    bool injectLocalJQuery();
+    // The reply's body, or nothing when the request failed or the status is not 200: an error
+    // page would break the scripts evaluated after it.
+    static QByteArray successfulBody(QNetworkReply *reply);
 
 public slots:
     void clearLastErrorPageExtensionOption();

@@ -113,7 +113,7 @@ void TlvxModulePrestaShop::replyFinished()
     if (!reply)
         return;
     reply->deleteLater();
-    const QString body = QString::fromUtf8(successfulBody(reply));
+    const QString body = QString::fromUtf8(CustomWebPage::successfulBody(reply));
     if (QUrlQuery(reply->url()).queryItemValue(QStringLiteral("service"))
         == QLatin1String("PrRenderer")) {
         // The second page is parsed, not run: its scripts would run in the block's page.

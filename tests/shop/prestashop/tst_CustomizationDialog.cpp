@@ -1,0 +1,288 @@
+#include "../../generation/GenerationTestSite.h"
+#include "ShopStub.h"
+#include "SiteProgramFolder.h"
+#include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
+#include "project/Identity.h"
+#include "project/ProjectFileResources.h"
+#include "project/UserSettings.h"
+#include "project/WebSpace.h"
+#include "project/shop/PSExposablePropertyGroupList.h"
+#include "project/shop/PSStyleSynchronizedContainer.h"
+#include "shop/prestashop/PrestaShopRegistration.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/editor/ShopWebProfile.h"
+#include "shop/prestashop/style/editor/PSCustomizationDialog.h"
+#include "shop/prestashop/style/editor/PSCustomizationPage.h"
+#include "shop/prestashop/style/editor/PSCustomizationPreview.h"
+#include "shop/prestashop/style/editor/PSExposablePropertyGroupListModel.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+// The style customisation dialog over a copy of the fixture site whose shop is the stand-in
+// shop interface on loopback: tabs and kinds, what OK, Cancel and Restore Defaults leave in the
+// project, and the cart's live preview.
+class tst_CustomizationDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void tabsAndKinds_data();
+    void tabsAndKinds();
+    void cancelAndRestoreLeaveTheProjectFile();
+    void okStoresTheValueStillBeingEdited();
+    void okWithoutEditWritesAndMarks();
+    void colourEditRestylesThePreviewWithoutReload();
+
+private:
+    static PSCustomizationPage *page(PSCustomizationDialog &dialog, const char *name);
+    // The value cell of a property of a group.
+    static QModelIndex valueIndex(PSExposablePropertyGroupListModel *model, const QString &group,
+                                  const QString &property);
+    // The value cell of the first colour property.
+    static QModelIndex firstColour(PSExposablePropertyGroupListModel *model);
+    QByteArray projectFile() const;
+    int rendererRequests(const QString &service) const;
+
+    SiteProgramFolder m_program;
+    std::unique_ptr<ShopStub> m_stub;
+    std::unique_ptr<GenerationTestSite> m_site;
+};
+
+void tst_CustomizationDialog::initTestCase()
+{
+    QVERIFY(m_program.makeCurrent());
+    registerPrestaShopHooks();
+    m_stub = std::make_unique<ShopStub>();
+    if (!m_stub->start())
+        QSKIP("php is not available");
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    UserSettings *user = settings->userSettings(QStringLiteral("tester"), true);
+    QVERIFY(user);
+    user->customConnexionSettings().setHostCode(CustomConnexionSettings::customHostCode());
+    settings->setRecentUser(QStringLiteral("tester"));
+    CustomConnexionSettings connexion;
+    connexion.setHostCode(CustomConnexionSettings::customHostCode());
+    connexion.setInternetAdress(m_stub->baseUrl());
+    WebSpace webSpace;
+    QVERIFY(webSpace.buildFromConnexionSettings(connexion));
+    Identity::instance().assign(QStringLiteral("tester"), webSpace);
+}
+
+void tst_CustomizationDialog::init()
+{
+    m_stub->clearRequests();
+    m_site = std::make_unique<GenerationTestSite>();
+    QVERIFY(m_site->opened);
+    m_site->project.staticFiles()->reload();
+    QVERIFY(PrestaShopSynchronizer::current());
+    PrestaShopSynchronizer::current()->setBaseUrl(m_stub->baseUrl());
+    QVERIFY(m_site->project.save());
+}
+
+void tst_CustomizationDialog::cleanup()
+{
+    m_site.reset();
+}
+
+void tst_CustomizationDialog::cleanupTestCase()
+{
+    ShopWebProfile::shutdown();
+    Identity::instance().reset();
+}
+
+PSCustomizationPage *tst_CustomizationDialog::page(PSCustomizationDialog &dialog, const char *name)
+{
+    return dialog.findChild<PSCustomizationPage *>(QString::fromLatin1(name));
+}
+
+QModelIndex tst_CustomizationDialog::valueIndex(PSExposablePropertyGroupListModel *model,
+                                                const QString &group, const QString &property)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex groupIndex = model->index(row, 0);
+        if (model->indexGroup(groupIndex)->name() != group)
+            continue;
+        for (int child = 0; child < model->rowCount(groupIndex); ++child) {
+            const QModelIndex index = model->index(child, 1, groupIndex);
+            if (model->indexProperty(index)->name() == property)
+                return index;
+        }
+    }
+    return QModelIndex();
+}
+
+QModelIndex tst_CustomizationDialog::firstColour(PSExposablePropertyGroupListModel *model)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex groupIndex = model->index(row, 0);
+        for (int child = 0; child < model->rowCount(groupIndex); ++child) {
+            const QModelIndex index = model->index(child, 1, groupIndex);
+            if (PSExposablePropertyGroupListModel::colorValue(index.data(Qt::EditRole)).isValid())
+                return index;
+        }
+    }
+    return QModelIndex();
+}
+
+QByteArray tst_CustomizationDialog::projectFile() const
+{
+    QFile file(m_site->sitePath() + WebProject::defaultProjectFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int tst_CustomizationDialog::rendererRequests(const QString &service) const
+{
+    QFile log(m_stub->stateFolder() + QStringLiteral("/requests.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return int(log.readAll().count(QStringLiteral("service=%1&").arg(service).toUtf8()));
+}
+
+void tst_CustomizationDialog::tabsAndKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("product") << 3 << 0;
+    QTest::newRow("cart") << 0 << 1;
+    QTest::newRow("account") << 1 << 2;
+    QTest::newRow("currency") << 2 << 3;
+    QTest::newRow("unknown kind opens Product") << -1 << 0;
+}
+
+void tst_CustomizationDialog::tabsAndKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, tab);
+    PSCustomizationDialog dialog(kind, QString());
+    QCOMPARE(dialog.currentIndex(), tab);
+    QVERIFY(dialog.currentPage());
+    if (kind >= 0)
+        QCOMPARE(PSCustomizationDialog::tabStyleKind(tab), kind);
+    QCOMPARE(PSCustomizationDialog::tabStyleKind(7), 0);
+    QCOMPARE(dialog.findChild<QTabWidget *>(QStringLiteral("twPages"))->tabText(1),
+             QStringLiteral("Cart"));
+}
+
+void tst_CustomizationDialog::cancelAndRestoreLeaveTheProjectFile()
+{
+    const QByteArray before = projectFile();
+    QVERIFY(!before.isEmpty());
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Cart, QString());
+    PSCustomizationPage *cart = page(dialog, "wCart");
+    PSCustomizationPage *account = page(dialog, "wAccount");
+    QVERIFY(cart && account);
+    const QModelIndex colour
+        = valueIndex(cart->model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
+    QVERIFY(colour.isValid());
+    QVERIFY(cart->model()->setData(colour, QColor(Qt::red)));
+    const QModelIndex accountColour = firstColour(account->model());
+    QVERIFY(accountColour.isValid());
+    QVERIFY(account->model()->setData(accountColour, QColor(Qt::blue)));
+
+    // Restore Defaults resets the current tab only, in its model only.
+    cart->findChild<QPushButton *>(QStringLiteral("pbRestore"))->click();
+    const QModelIndex restored
+        = valueIndex(cart->model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
+    QVERIFY(restored.isValid());
+    QVERIFY(PSExposablePropertyGroupListModel::colorValue(restored.data(Qt::EditRole))
+            != QColor(Qt::red));
+    QCOMPARE(PSExposablePropertyGroupListModel::colorValue(
+                 firstColour(account->model()).data(Qt::EditRole)),
+             QColor(Qt::blue));
+    QCOMPARE(cart->findChild<QPushButton *>(QStringLiteral("pbRestore"))->text(),
+             QStringLiteral("Restore Defaults"));
+
+    dialog.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+        ->button(QDialogButtonBox::Cancel)
+        ->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(projectFile(), before);
+}
+
+void tst_CustomizationDialog::okStoresTheValueStillBeingEdited()
+{
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Cart, QString());
+    dialog.show();
+    PSCustomizationPage *cart = page(dialog, "wCart");
+    QVERIFY(cart);
+    QTreeView *view = cart->propertiesView();
+    const QModelIndex colour
+        = valueIndex(cart->model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
+    // Every trigger edits: making the cell current opens its editor.
+    view->setCurrentIndex(colour);
+    QWidget *editor = view->indexWidget(colour);
+    QVERIFY(editor);
+    auto *field = editor->findChild<QLineEdit *>();
+    if (!field)
+        field = qobject_cast<QLineEdit *>(editor);
+    QVERIFY(field);
+    field->setText(QStringLiteral("#ff0000"));
+
+    dialog.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+        ->button(QDialogButtonBox::Ok)
+        ->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QByteArray saved = projectFile();
+    const qsizetype section = saved.indexOf("cart_style_properties");
+    QVERIFY(section >= 0);
+    QVERIFY(saved.indexOf("val=\"#ff0000\"", section) > section);
+    const QString script = PSStyleSynchronizedContainer::styleScript(&m_site->project, false);
+    QVERIFY2(script.contains(QStringLiteral("customCart[ 'general_backgroundColor' ]")),
+             qPrintable(script));
+}
+
+void tst_CustomizationDialog::okWithoutEditWritesAndMarks()
+{
+    QFile::remove(m_site->sitePath() + WebProject::defaultProjectFileName);
+    PSCustomizationDialog dialog(-1, QStringLiteral("no such layout"));
+    dialog.accept();
+    // OK without an edit still writes and saves the project.
+    QVERIFY(projectFile().contains("cart_style_properties"));
+}
+
+void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
+{
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Cart, QString());
+    dialog.show();
+    PSCustomizationPage *cart = page(dialog, "wCart");
+    QVERIFY(cart);
+    auto *preview = cart->findChild<PSCustomizationPreview *>(QStringLiteral("wvPreview"));
+    QVERIFY(preview);
+    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->isFrozen(), 20000);
+    const int loads = rendererRequests(QStringLiteral("CaRenderer"));
+    const QModelIndex colour
+        = valueIndex(cart->model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
+    QVERIFY(cart->model()->setData(colour, QColor(Qt::red)));
+    const auto redPixels = [preview] {
+        const QImage picture = preview->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                count += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(redPixels() > 20, 10000);
+    QCOMPARE(rendererRequests(QStringLiteral("CaRenderer")), loads);
+
+    // Restore Defaults reloads the preview.
+    cart->findChild<QPushButton *>(QStringLiteral("pbRestore"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > loads, 20000);
+}
+
+QTEST_MAIN(tst_CustomizationDialog)
+#include "tst_CustomizationDialog.moc"
