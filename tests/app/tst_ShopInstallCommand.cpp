@@ -5,16 +5,22 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
+#include "editor/TlvxLinkDialog.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
+#include "project/Identity.h"
 #include "project/UserSettings.h"
 #include "project/WebProject.h"
+#include "publishing/settings/UIWebSiteProperties.h"
 #include "shop/prestashop/PSManagerDialog.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +39,7 @@ private slots:
     void invalidSettingsNameTheFirstProblem_data();
     void invalidSettingsNameTheFirstProblem();
     void validSettingsOpenTheShopManager();
+    void acceptedSettingsRunTheCommandAgain();
     void theVersionIsAskedOncePerUserAndSite();
     void aModalWindowPostponesTheCheck();
     void onlyAnOlderInterfaceIsOfferedAnUpdate_data();
@@ -88,12 +95,16 @@ bool tst_ShopInstallCommand::openSite(const CustomConnexionSettings &settings)
 {
     CustomConnexionSettings withAddress = settings;
     withAddress.setInternetAdress(m_peer.baseUrl() + QStringLiteral("/"));
-    const QString site = m_folder->filePath(QStringLiteral("site/"));
-    if (!signInUser(QStringLiteral("anna"), withAddress) || !copyOpenSiteFixture(site)
-        || !m_window->loadProject(site, false, false))
+    if (!signInUser(QStringLiteral("anna"), withAddress))
+        return false;
+    // The web space's own site folder, so that signing in again reopens the same site.
+    const QString site = QFileInfo(Identity::instance().projectFilePath()).absolutePath();
+    if (!copyOpenSiteFixture(site) || !m_window->loadProject(site, false, false))
         return false;
     ApplicationSettings::instance()->setRecentUser(QStringLiteral("anna"));
     WebProject::openedProject()->setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    if (!WebProject::openedProject()->save())
+        return false;
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     if (!synchronizer)
         return false;
@@ -169,6 +180,50 @@ void tst_ShopInstallCommand::validSettingsOpenTheShopManager()
     });
     m_window->installPrestaShop(-1);
     QCOMPARE(managers, 1);
+}
+
+void tst_ShopInstallCommand::acceptedSettingsRunTheCommandAgain()
+{
+    QVERIFY(openSite(validSettings()));
+    ApplicationSettings::instance()->currentUserSettings()->customConnexionSettings().setHostCode(
+        QStringLiteral("ovh"));
+    m_peer.setState({{QStringLiteral("installedVersions"), QJsonArray{QStringLiteral("shop")}},
+                     {QStringLiteral("prestaVersion"), QStringLiteral("1.5.2.0")},
+                     {QStringLiteral("apiVersion"), QStringLiteral("1.17.48")},
+                     {QStringLiteral("tokenFileAvailable"), true}});
+
+    QStringList messages;
+    int settingsDialogs = 0;
+    int managers = 0;
+    int linkDialogs = 0;
+    QElapsedTimer managerShown;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *links = qobject_cast<TlvxLinkDialog *>(modal)) {
+            // The shop link editor: the action the command was given, run once a shop is found.
+            ++linkDialogs;
+            links->reject();
+        } else if (auto *manager = qobject_cast<PSManagerDialog *>(modal)) {
+            if (!managerShown.isValid()) {
+                ++managers;
+                managerShown.start();
+            }
+            if (linkDialogs > 0 || managerShown.hasExpired(10000))
+                manager->reject();
+        } else if (auto *dialog = qobject_cast<UIWebSiteProperties *>(modal)) {
+            // The user's settings, accepted as shown: they leave the catalogue host.
+            ++settingsDialogs;
+            dialog->accept();
+        }
+    });
+    m_window->installPrestaShop(1);
+    QCOMPARE(messages, QStringList{QStringLiteral(
+                           "Your publishing parameters are not valid. Edit them now.")});
+    QCOMPARE(settingsDialogs, 1);
+    QCOMPARE(managers, 1);
+    QCOMPARE(linkDialogs, 1);
 }
 
 void tst_ShopInstallCommand::theVersionIsAskedOncePerUserAndSite()
