@@ -16,7 +16,9 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -248,8 +250,11 @@ void tst_ShopManagerDialog::imagesImportAsksForACsvFileAndRefusesAnUnreadableOne
     ModalAnswerer answerer([&](QWidget *modal) {
         if (auto *files = qobject_cast<QFileDialog *>(modal)) {
             filters = files->nameFilters();
-            files->selectFile(socket.fullServerName());
-            QMetaObject::invokeMethod(files, "accept");
+            // The typed name is the answer; the base class's done() skips the file checks.
+            files->setDirectory(QFileInfo(socket.fullServerName()).absolutePath());
+            if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(socket.fullServerName()).fileName());
+            static_cast<QDialog *>(files)->done(QDialog::Accepted);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messages << box->text();
             box->button(QMessageBox::Ok)->click();
