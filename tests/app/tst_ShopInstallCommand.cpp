@@ -5,17 +5,24 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
+#include "editor/TlvxLinkDialog.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
+#include "project/Identity.h"
 #include "project/UserSettings.h"
 #include "project/WebProject.h"
+#include "publishing/settings/UIWebSiteProperties.h"
 #include "shop/prestashop/PSManagerDialog.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +42,9 @@ private slots:
     void invalidSettingsNameTheFirstProblem_data();
     void invalidSettingsNameTheFirstProblem();
     void validSettingsOpenTheShopManager();
+    void acceptedSettingsRunTheCommandAgain();
+    void anotherSiteOffersToLinkTheShopHome_data();
+    void anotherSiteOffersToLinkTheShopHome();
     void theVersionIsAskedOncePerUserAndSite();
     void aModalWindowPostponesTheCheck();
     void onlyAnOlderInterfaceIsOfferedAnUpdate_data();
@@ -93,12 +103,16 @@ bool tst_ShopInstallCommand::openSite(const CustomConnexionSettings &settings)
 {
     CustomConnexionSettings withAddress = settings;
     withAddress.setInternetAdress(m_peer.baseUrl() + QStringLiteral("/"));
-    const QString site = m_folder->filePath(QStringLiteral("site/"));
-    if (!signInUser(QStringLiteral("anna"), withAddress) || !copyOpenSiteFixture(site)
-        || !m_window->loadProject(site, false, false))
+    if (!signInUser(QStringLiteral("anna"), withAddress))
+        return false;
+    // The web space's own site folder, so that signing in again reopens the same site.
+    const QString site = QFileInfo(Identity::instance().projectFilePath()).absolutePath();
+    if (!copyOpenSiteFixture(site) || !m_window->loadProject(site, false, false))
         return false;
     ApplicationSettings::instance()->setRecentUser(QStringLiteral("anna"));
     WebProject::openedProject()->setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    if (!WebProject::openedProject()->save())
+        return false;
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     if (!synchronizer)
         return false;
@@ -163,6 +177,100 @@ void tst_ShopInstallCommand::validSettingsOpenTheShopManager()
 {
     QVERIFY(openSite(validSettings()));
     QCOMPARE(shopManagersOpenedBy([this] { m_window->installPrestaShop(-1); }), 1);
+}
+
+void tst_ShopInstallCommand::acceptedSettingsRunTheCommandAgain()
+{
+    QVERIFY(openSite(validSettings()));
+    ApplicationSettings::instance()->currentUserSettings()->customConnexionSettings().setHostCode(
+        QStringLiteral("ovh"));
+    m_peer.setState({{QStringLiteral("installedVersions"), QJsonArray{QStringLiteral("shop")}},
+                     {QStringLiteral("prestaVersion"), QStringLiteral("1.5.2.0")},
+                     {QStringLiteral("apiVersion"), QStringLiteral("1.17.48")},
+                     {QStringLiteral("tokenFileAvailable"), true}});
+
+    QStringList messages;
+    int settingsDialogs = 0;
+    int managers = 0;
+    int linkDialogs = 0;
+    QElapsedTimer managerShown;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *links = qobject_cast<TlvxLinkDialog *>(modal)) {
+            // The shop link editor: the action the command was given, run once a shop is found.
+            ++linkDialogs;
+            links->reject();
+        } else if (auto *manager = qobject_cast<PSManagerDialog *>(modal)) {
+            if (!managerShown.isValid()) {
+                ++managers;
+                managerShown.start();
+            }
+            if (linkDialogs > 0 || managerShown.hasExpired(10000))
+                manager->reject();
+        } else if (auto *dialog = qobject_cast<UIWebSiteProperties *>(modal)) {
+            // The user's settings, accepted as shown: they leave the catalogue host.
+            ++settingsDialogs;
+            dialog->accept();
+        }
+    });
+    m_window->installPrestaShop(1);
+    QCOMPARE(messages, QStringList{QStringLiteral(
+                           "Your publishing parameters are not valid. Edit them now.")});
+    QCOMPARE(settingsDialogs, 1);
+    QCOMPARE(managers, 1);
+    QCOMPARE(linkDialogs, 1);
+}
+
+void tst_ShopInstallCommand::anotherSiteOffersToLinkTheShopHome_data()
+{
+    QTest::addColumn<QString>("shopLink");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("managers");
+
+    QTest::newRow("yes") << "index.html" << int(QMessageBox::Yes) << 1 << 1;
+    QTest::newRow("no") << "index.html" << int(QMessageBox::No) << 1 << 0;
+    QTest::newRow("no shop link") << QString() << int(QMessageBox::Yes) << 0 << 0;
+}
+
+void tst_ShopInstallCommand::anotherSiteOffersToLinkTheShopHome()
+{
+    QFETCH(QString, shopLink);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, managers);
+
+    CustomConnexionSettings settings = validSettings();
+    settings.prestaShopInstallSettings().shopLink.setUrl(shopLink);
+    QVERIFY(openSite(settings));
+    // The user last worked on another site of the web space.
+    ApplicationSettings::instance()->currentUserSettings()->setRecentWebsiteIndex(1);
+
+    QStringList asked;
+    int shown = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            // Only a question that defaults to Yes is recorded.
+            if (box->defaultButton() == box->button(QMessageBox::Yes))
+                asked << box->text();
+            if (QAbstractButton *button = box->button(QMessageBox::StandardButton(answer)))
+                button->click();
+            else
+                box->reject();
+        } else if (auto *manager = qobject_cast<PSManagerDialog *>(modal)) {
+            ++shown;
+            manager->reject();
+        }
+    });
+    m_window->changeWebSite(0);
+    m_window->onTimerChangeWebSite();
+    QCOMPARE(asked.size(), questions);
+    if (questions)
+        QCOMPARE(asked.first(), QStringLiteral("Do you want to update you shop home page link to "
+                                               "one of the pages of this site?"));
+    QCOMPARE(shown, managers);
 }
 
 void tst_ShopInstallCommand::theVersionIsAskedOncePerUserAndSite()

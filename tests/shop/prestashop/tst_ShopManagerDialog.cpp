@@ -7,6 +7,7 @@
 
 #include "editor/TlvxLinkDialog.h"
 #include "project/CustomConnexionSettings.h"
+#include "project/SynchronizedContainer.h"
 #include "shop/prestashop/PSManagerDialog.h"
 #include "shop/prestashop/PSStateManagerWidget.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
@@ -14,7 +15,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QLocalServer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,6 +57,9 @@ private slots:
     void thePendingActionRunsOnceAfterAShopIsFound();
     void bothQuestionsDefaultToNo();
     void synchronizerErrorsAreLoggedWithATimeStamp();
+    void imagesImportAsksForACsvFileAndRefusesAnUnreadableOne();
+    void onlyAChangedShopLinkMarksTheShopConfiguration_data();
+    void onlyAChangedShopLinkMarksTheShopConfiguration();
 
 private:
     void setInstallations(const QStringList &installations);
@@ -221,6 +229,84 @@ void tst_ShopManagerDialog::synchronizerErrorsAreLoggedWithATimeStamp()
     QVERIFY(lines.last().endsWith(suffix));
     const QString stamp = lines.last().chopped(suffix.size());
     QVERIFY2(QDateTime::fromString(stamp, Qt::TextDate).isValid(), qPrintable(stamp));
+}
+
+void tst_ShopManagerDialog::imagesImportAsksForACsvFileAndRefusesAnUnreadableOne()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    setInstallations({});
+    // A socket exists but cannot be read as a file, even by a privileged user.
+    QLocalServer socket;
+    QVERIFY(socket.listen(site.root.filePath(QStringLiteral("images.csv"))));
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings);
+    dialog.show();
+    QVERIFY(waitForCheck(dialog));
+    m_peer.clearRequests();
+
+    QStringList filters;
+    QStringList messages;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            filters = files->nameFilters();
+            // The typed name is the answer; the base class's done() skips the file checks.
+            files->setDirectory(QFileInfo(socket.fullServerName()).absolutePath());
+            if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(socket.fullServerName()).fileName());
+            static_cast<QDialog *>(files)->done(QDialog::Accepted);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    namedChild<QPushButton>(&dialog, "pbImportImages")->click();
+    QCOMPARE(filters, QStringList{QStringLiteral("CSV Files (*.csv)")});
+    QCOMPARE(messages, QStringList{QStringLiteral("The file can't be opened, import canceled.")});
+    QTest::qWait(200);
+    QVERIFY(m_peer.requests().isEmpty());
+}
+
+void tst_ShopManagerDialog::onlyAChangedShopLinkMarksTheShopConfiguration_data()
+{
+    QTest::addColumn<QString>("newUrl");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("unchanged") << QString() << false;
+    QTest::newRow("changed") << "shop.html" << true;
+}
+
+void tst_ShopManagerDialog::onlyAChangedShopLinkMarksTheShopConfiguration()
+{
+    QFETCH(QString, newUrl);
+    QFETCH(bool, marked);
+
+    OpenSite site;
+    QVERIFY(site.opened);
+    site.project.setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    setInstallations({QStringLiteral("shop")});
+    SynchronizedContainer *configuration = site.project.siteFileAt(QStringLiteral("_.config.php"));
+    QVERIFY(configuration);
+    const QString id = configuration->modificationId();
+    CustomConnexionSettings settings;
+    PSManagerDialog dialog(&settings);
+    dialog.show();
+    QVERIFY(waitForCheck(dialog));
+
+    ModalAnswerer answerer([&newUrl](QWidget *modal) {
+        if (auto *links = qobject_cast<TlvxLinkDialog *>(modal)) {
+            if (!newUrl.isEmpty()) {
+                HyperLink link = links->link();
+                link.setUrl(newUrl);
+                links->onValueChanged(link);
+            }
+            links->accept();
+        }
+    });
+    namedChild<QPushButton>(&dialog, "pbEditShop")->click();
+    QCOMPARE(configuration->modificationId() != id, marked);
+    if (marked)
+        QCOMPARE(settings.prestaShopInstallSettings().shopLink.getUrl(), newUrl);
 }
 
 SETTINGS_TEST_MAIN(tst_ShopManagerDialog)
