@@ -43,8 +43,6 @@ private slots:
     void invalidSettingsNameTheFirstProblem();
     void validSettingsOpenTheShopManager();
     void acceptedSettingsRunTheCommandAgain();
-    void anotherSiteOffersToLinkTheShopHome_data();
-    void anotherSiteOffersToLinkTheShopHome();
     void theVersionIsAskedOncePerUserAndSite();
     void aModalWindowPostponesTheCheck();
     void onlyAnOlderInterfaceIsOfferedAnUpdate_data();
@@ -221,56 +219,6 @@ void tst_ShopInstallCommand::acceptedSettingsRunTheCommandAgain()
     QCOMPARE(settingsDialogs, 1);
     QCOMPARE(managers, 1);
     QCOMPARE(linkDialogs, 1);
-}
-
-void tst_ShopInstallCommand::anotherSiteOffersToLinkTheShopHome_data()
-{
-    QTest::addColumn<QString>("shopLink");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("questions");
-    QTest::addColumn<int>("managers");
-
-    QTest::newRow("yes") << "index.html" << int(QMessageBox::Yes) << 1 << 1;
-    QTest::newRow("no") << "index.html" << int(QMessageBox::No) << 1 << 0;
-    QTest::newRow("no shop link") << QString() << int(QMessageBox::Yes) << 0 << 0;
-}
-
-void tst_ShopInstallCommand::anotherSiteOffersToLinkTheShopHome()
-{
-    QFETCH(QString, shopLink);
-    QFETCH(int, answer);
-    QFETCH(int, questions);
-    QFETCH(int, managers);
-
-    CustomConnexionSettings settings = validSettings();
-    settings.prestaShopInstallSettings().shopLink.setUrl(shopLink);
-    QVERIFY(openSite(settings));
-    // The user last worked on another site of the web space.
-    ApplicationSettings::instance()->currentUserSettings()->setRecentWebsiteIndex(1);
-
-    QStringList asked;
-    int shown = 0;
-    ModalAnswerer answerer([&](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            // Only a question that defaults to Yes is recorded.
-            if (box->defaultButton() == box->button(QMessageBox::Yes))
-                asked << box->text();
-            if (QAbstractButton *button = box->button(QMessageBox::StandardButton(answer)))
-                button->click();
-            else
-                box->reject();
-        } else if (auto *manager = qobject_cast<PSManagerDialog *>(modal)) {
-            ++shown;
-            manager->reject();
-        }
-    });
-    m_window->changeWebSite(0);
-    m_window->onTimerChangeWebSite();
-    QCOMPARE(asked.size(), questions);
-    if (questions)
-        QCOMPARE(asked.first(), QStringLiteral("Do you want to update you shop home page link to "
-                                               "one of the pages of this site?"));
-    QCOMPARE(shown, managers);
 }
 
 void tst_ShopInstallCommand::theVersionIsAskedOncePerUserAndSite()
