@@ -112,7 +112,10 @@ void CustomWebPage::probe()
 {
     const int load = m_loadCounter;
     runJavaScript(QString::fromLatin1(probeScript), QWebEngineScript::MainWorld,
-                  [this, load](const QVariant &result) { onProbed(load, result); });
+                  [this, load, alive = std::weak_ptr<const bool>(m_alive)](const QVariant &result) {
+                      if (!alive.expired())
+                          onProbed(load, result);
+                  });
 }
 
 void CustomWebPage::onProbed(int load, const QVariant &result)

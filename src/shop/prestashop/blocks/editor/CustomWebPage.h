@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <memory>
+
 class QNetworkReply;
 class QWebEngineLoadingInfo;
 
@@ -104,4 +106,7 @@ private:
     int m_httpStatus = 0;
     Content m_content;
     int m_loadCounter = 0;
+    // Gone with this page's own members: the base page's destructor answers the scripts still
+    // running with empty results, when nothing of this page may be touched any more.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
