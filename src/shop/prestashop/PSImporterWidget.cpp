@@ -186,6 +186,10 @@ void PSImporterWidget::importer_shopImported(const QVariantMap &shop)
 
 void PSImporterWidget::importer_finished(bool success)
 {
+    // The job announces its end just before its thread returns: waiting for that return lets the
+    // next button start the next job at once.
+    if (m_importer)
+        m_importer->wait();
     const int mode = m_importer ? m_importer->settings().value(QStringLiteral("_Mode")).toInt() : 0;
     m_ui->wMessage->setVisible(!success || m_ui->cbInstalls->count() == 0);
     setEnabled(true);

@@ -232,6 +232,9 @@ void PSInstallerWidget::installer_requestRemoveInstallation(const QString &insta
 
 void PSInstallerWidget::installer_finished(bool success)
 {
+    // The job announces its end just before its thread returns: waiting for that return lets a
+    // click on the message's links start the next job at once.
+    m_installer->wait();
     // A job whose installation could not be recorded has failed.
     success = success && !m_recordingFailed;
     m_awaitingWebInstaller = false;

@@ -418,6 +418,9 @@ void tst_shop_blocks_live::sliderArrows()
     block->onPropertyChanged(QStringLiteral("products"));
     QVERIFY(waitLoaded(item));
     QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("PrRenderer")) >= 3, true, 10000);
+    // Arrows appear once the slider's script has run; their absence needs a settled page.
+    if (arrows)
+        QTRY_VERIFY_WITH_TIMEOUT(block->arrowsShown(), 10000);
     QTest::qWait(500);
     QCOMPARE(block->arrowsShown(), arrows);
     QVariant found;
