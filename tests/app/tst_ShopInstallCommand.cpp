@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,6 +30,38 @@
 #include <QTimer>
 
 #include <functional>
+
+namespace {
+
+// Counts and closes the shop manager a command opens and the shop link editor that the manager's
+// home-link action opens once a shop is found; the manager closes after the editor, or after 20 s.
+struct ShopManagerAnswers
+{
+    // False when modal is neither.
+    bool answer(QWidget *modal)
+    {
+        if (auto *links = qobject_cast<TlvxLinkDialog *>(modal)) {
+            ++linkDialogs;
+            links->reject();
+        } else if (auto *manager = qobject_cast<PSManagerDialog *>(modal)) {
+            if (!managerShown.isValid()) {
+                ++managers;
+                managerShown.start();
+            }
+            if (linkDialogs > 0 || managerShown.hasExpired(20000))
+                manager->reject();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    int managers = 0;
+    int linkDialogs = 0;
+    QElapsedTimer managerShown;
+};
+
+} // namespace
 
 // The main window's shop installation command and its check of the shop interface version.
 class tst_ShopInstallCommand : public QObject
@@ -43,6 +76,8 @@ private slots:
     void invalidSettingsNameTheFirstProblem();
     void validSettingsOpenTheShopManager();
     void acceptedSettingsRunTheCommandAgain();
+    void anotherSiteOffersToLinkTheShopHome_data();
+    void anotherSiteOffersToLinkTheShopHome();
     void theVersionIsAskedOncePerUserAndSite();
     void aModalWindowPostponesTheCheck();
     void onlyAnOlderInterfaceIsOfferedAnUpdate_data();
@@ -189,24 +224,14 @@ void tst_ShopInstallCommand::acceptedSettingsRunTheCommandAgain()
 
     QStringList messages;
     int settingsDialogs = 0;
-    int managers = 0;
-    int linkDialogs = 0;
-    QElapsedTimer managerShown;
+    // The link editor shows the action the command was given.
+    ShopManagerAnswers shop;
     ModalAnswerer answerer([&](QWidget *modal) {
+        if (shop.answer(modal))
+            return;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messages << box->text();
             box->button(QMessageBox::Ok)->click();
-        } else if (auto *links = qobject_cast<TlvxLinkDialog *>(modal)) {
-            // The shop link editor: the action the command was given, run once a shop is found.
-            ++linkDialogs;
-            links->reject();
-        } else if (auto *manager = qobject_cast<PSManagerDialog *>(modal)) {
-            if (!managerShown.isValid()) {
-                ++managers;
-                managerShown.start();
-            }
-            if (linkDialogs > 0 || managerShown.hasExpired(10000))
-                manager->reject();
         } else if (auto *dialog = qobject_cast<UIWebSiteProperties *>(modal)) {
             // The user's settings, accepted as shown: they leave the catalogue host.
             ++settingsDialogs;
@@ -217,8 +242,80 @@ void tst_ShopInstallCommand::acceptedSettingsRunTheCommandAgain()
     QCOMPARE(messages, QStringList{QStringLiteral(
                            "Your publishing parameters are not valid. Edit them now.")});
     QCOMPARE(settingsDialogs, 1);
-    QCOMPARE(managers, 1);
-    QCOMPARE(linkDialogs, 1);
+    QCOMPARE(shop.managers, 1);
+    QCOMPARE(shop.linkDialogs, 1);
+}
+
+void tst_ShopInstallCommand::anotherSiteOffersToLinkTheShopHome_data()
+{
+    QTest::addColumn<QString>("shopLink");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("managers");
+
+    QTest::newRow("yes") << "index.html" << int(QMessageBox::Yes) << 1 << 1;
+    QTest::newRow("no") << "index.html" << int(QMessageBox::No) << 1 << 0;
+    QTest::newRow("no shop link") << QString() << int(QMessageBox::Yes) << 0 << 0;
+}
+
+void tst_ShopInstallCommand::anotherSiteOffersToLinkTheShopHome()
+{
+    QFETCH(QString, shopLink);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, managers);
+
+    CustomConnexionSettings settings = validSettings();
+    settings.prestaShopInstallSettings().shopLink.setUrl(shopLink);
+    QVERIFY(openSite(settings));
+    m_peer.setState({{QStringLiteral("installedVersions"), QJsonArray{QStringLiteral("shop")}},
+                     {QStringLiteral("prestaVersion"), QStringLiteral("1.5.2.0")},
+                     {QStringLiteral("apiVersion"), QStringLiteral("1.17.48")},
+                     {QStringLiteral("tokenFileAvailable"), true}});
+    UserSettings *user = ApplicationSettings::instance()->currentUserSettings();
+    QVERIFY(user);
+    // The user last worked on another site of the web space.
+    user->setRecentWebsiteIndex(1);
+
+    QStringList asked;
+    // The link editor shows that the manager was given the home-link action.
+    ShopManagerAnswers shop;
+    // A window nobody answers (the site loader waiting for good, say) is closed after a minute
+    // and named, so that the switch ends and the case fails instead of hanging.
+    QStringList leftOpen;
+    QPointer<QWidget> current;
+    QElapsedTimer currentShown;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (modal != current) {
+            current = modal;
+            currentShown.start();
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            // Only a question that defaults to Yes is recorded.
+            if (box->defaultButton() == box->button(QMessageBox::Yes))
+                asked << box->text();
+            if (QAbstractButton *button = box->button(QMessageBox::StandardButton(answer)))
+                button->click();
+            else
+                box->reject();
+        } else if (!shop.answer(modal) && currentShown.hasExpired(60000)) {
+            leftOpen << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    // Through the window's own deferred switch, as the site selector does. The condition is
+    // read between two rounds of events at this level only: once the switch has set the recent
+    // site, its slot has returned, every question and dialog it opened included.
+    m_window->changeWebSite(0);
+    QVERIFY2(QTest::qWaitFor([user] { return user->recentWebsiteIndex() == 0; }, 180000),
+             "the site switch did not run");
+    QVERIFY2(leftOpen.isEmpty(), qPrintable(leftOpen.join(QLatin1Char(','))));
+    QCOMPARE(asked.size(), questions);
+    if (questions)
+        QCOMPARE(asked.first(), QStringLiteral("Do you want to update you shop home page link to "
+                                               "one of the pages of this site?"));
+    QCOMPARE(shop.managers, managers);
+    QCOMPARE(shop.linkDialogs, managers);
 }
 
 void tst_ShopInstallCommand::theVersionIsAskedOncePerUserAndSite()

@@ -44,19 +44,24 @@ void InstallerJobSite::reply(const QString &service, const QJsonObject &reply)
                          QJsonDocument(reply).toJson());
 }
 
+void InstallerJobSite::sleep(const QString &service)
+{
+    TestFiles::writeFile(state() + QStringLiteral("/sleep-") + service, QByteArray());
+}
+
+QList<QJsonObject> InstallerJobSite::requests() const
+{
+    return TestFiles::readJsonLines(state() + QStringLiteral("/requests.log"));
+}
+
 QStringList InstallerJobSite::services() const
 {
     QStringList result;
-    const QByteArray log = TestFiles::readFile(state() + QStringLiteral("/requests.log"));
-    for (const QByteArray &line : log.split('\n')) {
-        if (!line.trimmed().isEmpty())
-            result.append(QJsonDocument::fromJson(line)
-                              .object()
-                              .value(QStringLiteral("post"))
-                              .toObject()
-                              .value(QStringLiteral("service"))
-                              .toString());
-    }
+    for (const QJsonObject &request : requests())
+        result.append(request.value(QStringLiteral("post"))
+                          .toObject()
+                          .value(QStringLiteral("service"))
+                          .toString());
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "shop/prestashop/PSBaseBlockingThread.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -31,6 +32,10 @@ public:
 
     // The stand-in answers the service with the reply; without one, with plain success.
     void reply(const QString &service, const QJsonObject &reply);
+    // The stand-in answers the service only after 60 s.
+    void sleep(const QString &service);
+    // The requests so far, in order: method, query, post.
+    QList<QJsonObject> requests() const;
     // The services requested so far, in order.
     QStringList services() const;
     // A job's parameters on this web space: mode 1 installs, 2 removes, 4 updates the interface.

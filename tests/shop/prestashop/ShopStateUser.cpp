@@ -1,7 +1,5 @@
 #include "ShopStateUser.h"
 
-#include "ShopStatePeer.h"
-
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
 #include "project/PrestaShopHooks.h"
@@ -10,12 +8,12 @@
 
 namespace ShopStateUser {
 
-void signIn(const ShopStatePeer &peer)
+void signIn(const QString &webSpaceUrl)
 {
     registerPrestaShopHooks();
     CustomConnexionSettings settings;
     settings.setHostCode(CustomConnexionSettings::customHostCode());
-    settings.setInternetAdress(peer.baseUrl() + QStringLiteral("/"));
+    settings.setInternetAdress(webSpaceUrl);
     WebSpace webSpace;
     webSpace.buildFromConnexionSettings(settings);
     Identity::instance().assign(QStringLiteral("tester"), webSpace);

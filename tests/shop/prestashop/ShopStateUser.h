@@ -1,11 +1,12 @@
 #pragma once
 
-class ShopStatePeer;
+class QString;
 
-// A user signed in whose web space is the state peer, with the shop hooks registered.
+// A user signed in whose web space lies at webSpaceUrl ("http://127.0.0.1:<port>/"), with the
+// shop hooks registered.
 namespace ShopStateUser {
 
-void signIn(const ShopStatePeer &peer);
+void signIn(const QString &webSpaceUrl);
 // Undoes both.
 void signOut();
 

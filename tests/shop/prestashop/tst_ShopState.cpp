@@ -1,8 +1,8 @@
+#include "CarriedShopVersion.h"
 #include "NamedChild.h"
 #include "OpenSite.h"
 #include "ShopStatePeer.h"
 #include "ShopStateUser.h"
-#include "TestFiles.h"
 
 #include "shop/prestashop/PSNotificationContainer.h"
 #include "shop/prestashop/PSStateManager.h"
@@ -15,68 +15,13 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QResource>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
 namespace {
-
-// An interface archive for shopVersion added to the installer resources while it lives, so that
-// the program carries that shop version beside its own.
-class CarriedShopVersion
-{
-public:
-    CarriedShopVersion(const QString &shopVersion, const QString &apiVersion)
-    {
-        const QString name = QStringLiteral("vq-api-%1.zip").arg(shopVersion);
-        const QString archive = m_folder.filePath(name);
-        QuaZip zip(archive);
-        if (!zip.open(QuaZip::mdCreate))
-            return;
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("vq/WInfo.php"))))
-            return;
-        entry.write(
-            QStringLiteral("<?php\nclass WInfo\n{\n    public static $apiVersion = \"%1\";\n"
-                           "    public static $forPrestaVersion = \"%2\";\n}\n")
-                .arg(apiVersion, shopVersion)
-                .toUtf8());
-        entry.close();
-        zip.close();
-        const QString qrc = m_folder.filePath(QStringLiteral("carried.qrc"));
-        TestFiles::writeFile(qrc, QStringLiteral("<RCC><qresource prefix=\"/prestashop/installer\">"
-                                                 "<file>%1</file></qresource></RCC>")
-                                      .arg(name)
-                                      .toUtf8());
-        m_rcc = m_folder.filePath(QStringLiteral("carried.rcc"));
-        const QString rcc
-            = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/rcc");
-        QProcess process;
-        process.setWorkingDirectory(m_folder.path());
-        process.start(rcc, {QStringLiteral("--binary"), qrc, QStringLiteral("-o"), m_rcc});
-        m_registered = process.waitForFinished(30000) && process.exitCode() == 0
-                       && QResource::registerResource(m_rcc);
-    }
-    ~CarriedShopVersion()
-    {
-        if (m_registered)
-            QResource::unregisterResource(m_rcc);
-    }
-    bool isRegistered() const { return m_registered; }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_rcc;
-    bool m_registered = false;
-};
 
 // The manager's signals in the order they came, each with its arguments.
 class SignalLog : public QObject
@@ -146,7 +91,7 @@ private:
 void tst_ShopState::initTestCase()
 {
     QVERIFY(m_peer.start());
-    ShopStateUser::signIn(m_peer);
+    ShopStateUser::signIn(m_peer.baseUrl() + QStringLiteral("/"));
 }
 
 void tst_ShopState::init()
