@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "ShopPageView.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
 #include "editor/WysiwygComponent.h"
@@ -119,12 +120,7 @@ void tst_shop_blocks_live::init()
     QVERIFY(!m_site->project.staticFiles()->url(QStringLiteral("jquery.js"), true).isEmpty());
     QVERIFY(PrestaShopSynchronizer::current());
     pointShopAt(*m_stub);
-    m_view = std::make_unique<WysiwygTolvexView>();
-    m_view->setCursorPath(
-        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/"));
-    m_view->initialize(nullptr);
-    m_view->setSelectedLanguage(&m_language);
-    m_view->pageScene()->setSceneRect(QRectF(0, 0, 2000, 1500));
+    m_view = shopPageView(&m_language);
 }
 
 void tst_shop_blocks_live::cleanup()
@@ -413,6 +409,9 @@ void tst_shop_blocks_live::sliderArrows()
     QVERIFY(item);
     auto *block = qobject_cast<TlvxModulePrestaShop *>(item->module());
     QVERIFY(block);
+    // The list is set in the block itself, as no sheet edits it: a selected block's general
+    // sheet would write its own copy back when the store's layouts arrive.
+    m_view->pageScene()->clearSelection();
     block->productData()->setProducts({QStringLiteral("1"), QStringLiteral("2")});
     QTRY_VERIFY_WITH_TIMEOUT(!block->isRendererLoading(), 20000);
     block->onPropertyChanged(QStringLiteral("products"));

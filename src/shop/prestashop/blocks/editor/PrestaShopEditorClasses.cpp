@@ -5,6 +5,7 @@
 #include "shop/prestashop/blocks/editor/GeneralPrestaShopAccountInspector.h"
 #include "shop/prestashop/blocks/editor/GeneralPrestaShopCartInspector.h"
 #include "shop/prestashop/blocks/editor/GeneralPrestaShopCurrencyInspector.h"
+#include "shop/prestashop/blocks/editor/GeneralPrestaShopInspector.h"
 #include "shop/prestashop/blocks/editor/PrestaShopCustomizationInspector.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShop.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShopAccount.h"
@@ -17,6 +18,8 @@ void registerPrestaShopEditorClasses()
     ModuleRegistry::add<TlvxModulePrestaShopAccount>(QStringLiteral("TlvxDataPrestaShopAccount"));
     ModuleRegistry::add<TlvxModulePrestaShopCart>(QStringLiteral("TlvxDataPrestaShopCart"));
     ModuleRegistry::add<TlvxModulePrestaShopCurrency>(QStringLiteral("TlvxDataPrestaShopCurrency"));
+    InspectorSheetRegistry::add<GeneralPrestaShopInspector>(
+        QStringLiteral("GeneralPrestaShopInspector"));
     InspectorSheetRegistry::add<GeneralPrestaShopAccountInspector>(
         QStringLiteral("GeneralPrestaShopAccountInspector"));
     InspectorSheetRegistry::add<GeneralPrestaShopCartInspector>(

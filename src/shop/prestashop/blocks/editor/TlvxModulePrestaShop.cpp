@@ -30,10 +30,10 @@ QString scriptString(const QString &text)
 TlvxModulePrestaShop::TlvxModulePrestaShop()
     : AbstractPrestaShopModule(PrestaShopModuleInfos())
 {
-    // No general sheet (filter and product list) is offered for the product block yet.
     PrestaShopModuleInfos infos
         = blockInfos(0, QCoreApplication::translate("TlvxModulePrestaShop", "New-Marketwell"),
-                     QString(), QSize(30, 30), PrestaShopModuleInfos().maximumSize);
+                     QStringLiteral("GeneralPrestaShopInspector"), QSize(30, 30),
+                     PrestaShopModuleInfos().maximumSize);
     infos.defaultSize = QSize(550, 330);
     setInfos(infos);
 }
