@@ -23,7 +23,8 @@ bool LoopbackPeer::start(const QString &program, const QStringList &arguments,
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(5000))
         return false;
-    const QDeadlineTimer deadline(10000);
+    // A database server initialising its storage on a loaded machine takes its time to listen.
+    const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
         m_process.waitForReadyRead(100);
         m_output += QString::fromLocal8Bit(m_process.readAll());
