@@ -11,7 +11,7 @@ packages=(
     qt6-declarative-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n qt6-5compat-dev
     qt6-documentation-tools
     libgl-dev libquazip1-qt6-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev libjpeg62-turbo-dev
-    libcivetweb-dev libcrypt-dev
+    libcivetweb-dev libcrypt-dev zlib1g-dev
     # test peers and fonts used by the tests
     libxml2-utils python3 python3-pyftpdlib python3-openssl openssh-server socat openssl imagemagick
     libjpeg-turbo-progs chromium sox lame apache2-bin apache2-utils curl php-cli php-mysql unzip lftp iproute2

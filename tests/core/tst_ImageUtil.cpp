@@ -2,6 +2,7 @@
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -99,6 +100,8 @@ private slots:
     void writeCopies();
     void writeFailures();
     void writeWithoutRoom();
+    void quickPng_data();
+    void quickPng();
     void jpegScaleDenominator_data();
     void jpegScaleDenominator();
     void jpegScaledSizes_data();
@@ -371,6 +374,52 @@ void tst_ImageUtil::writeWithoutRoom()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 1);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_ImageUtil::quickPng_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<bool>("alpha");
+    QImage noise(300, 200, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qPremultiply(random.generate() | 0xff000000u));
+    QImage shaded(40, 20, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shaded.height(); ++y)
+        for (int x = 0; x < shaded.width(); ++x)
+            shaded.setPixel(x, y, qPremultiply(qRgba(x * 6, 200, y * 12, x * 255 / 39)));
+    QImage gray(17, 9, QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y)
+        for (int x = 0; x < gray.width(); ++x)
+            gray.setPixel(x, y, qRgb(x * 15, x * 15, x * 15));
+    QImage dot(1, 1, QImage::Format_ARGB32);
+    dot.fill(qRgba(10, 20, 30, 0));
+
+    QTest::newRow("opaque") << gradientImage(33, 21) << false;
+    // Compresses to more than one step of the output buffer.
+    QTest::newRow("noise") << noise << false;
+    QTest::newRow("translucent") << shaded << true;
+    QTest::newRow("grayscale") << gray << false;
+    QTest::newRow("one clear pixel") << dot << true;
+}
+
+void tst_ImageUtil::quickPng()
+{
+    QFETCH(QImage, image);
+    QFETCH(bool, alpha);
+    const QByteArray png = ImageUtil::quickPngData(image);
+    // The colour type of the header: truecolour with alpha (6) or without (2).
+    QCOMPARE(int(png.at(25)), alpha ? 6 : 2);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&written, "png"));
+    const QImage expected
+        = QImage::fromData(written.data(), "png").convertToFormat(QImage::Format_ARGB32);
+    const QImage read = QImage::fromData(png, "png");
+    QVERIFY(!read.isNull());
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), expected);
+    QVERIFY(ImageUtil::quickPngData(QImage()).isEmpty());
 }
 
 void tst_ImageUtil::jpegScaleDenominator_data()

@@ -13,12 +13,16 @@
 #include <QSaveFile>
 #include <QTransform>
 
+#include <QtEndian>
+
 #include <atomic>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
 namespace {
 
@@ -133,6 +137,90 @@ bool readJpegRows(JpegDecoder &decoder, JSAMPROW *rows)
         jpeg_finish_decompress(&info);
     }
     return true;
+}
+
+void appendBigEndian(QByteArray &bytes, quint32 value)
+{
+    char encoded[4];
+    qToBigEndian(value, encoded);
+    bytes.append(encoded, 4);
+}
+
+void appendPngChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    appendBigEndian(png, quint32(data.size()));
+    const qsizetype start = png.size();
+    png.append(type, 4).append(data);
+    const auto *typeAndData = reinterpret_cast<const Bytef *>(png.constData() + start);
+    appendBigEndian(png, quint32(crc32(crc32(0, Z_NULL, 0), typeAndData, uInt(4 + data.size()))));
+}
+
+// A zlib stream written into a byte array as rows are given to it.
+class RowDeflater
+{
+public:
+    explicit RowDeflater(int level) { m_ready = deflateInit(&m_stream, level) == Z_OK; }
+    ~RowDeflater() { deflateEnd(&m_stream); }
+    RowDeflater(const RowDeflater &) = delete;
+    RowDeflater &operator=(const RowDeflater &) = delete;
+
+    bool add(const uchar *bytes, int size) { return deflateInto(bytes, size, Z_NO_FLUSH); }
+    // The whole stream; empty when it could not be written.
+    QByteArray finished()
+    {
+        if (!deflateInto(nullptr, 0, Z_FINISH))
+            return QByteArray();
+        m_output.truncate(qsizetype(m_stream.total_out));
+        return m_output;
+    }
+
+private:
+    bool deflateInto(const uchar *bytes, int size, int flush)
+    {
+        if (!m_ready)
+            return false;
+        m_stream.next_in = const_cast<Bytef *>(bytes);
+        m_stream.avail_in = uInt(size);
+        // zlib stops before the input is taken only when the output is full.
+        do {
+            if (m_stream.avail_out == 0) {
+                const qsizetype used = qsizetype(m_stream.total_out);
+                m_output.resize(used + outputStep);
+                m_stream.next_out = reinterpret_cast<Bytef *>(m_output.data() + used);
+                m_stream.avail_out = outputStep;
+            }
+            const int status = deflate(&m_stream, flush);
+            if (status == Z_STREAM_END)
+                return true;
+            // Z_BUF_ERROR: nothing was left to write into the new room.
+            if (status != Z_OK && status != Z_BUF_ERROR)
+                m_ready = false;
+        } while (m_ready && m_stream.avail_out == 0);
+        // A finish that leaves room without ending the stream failed.
+        if (flush != Z_NO_FLUSH)
+            m_ready = false;
+        return m_ready;
+    }
+
+    static constexpr uInt outputStep = 16 * 1024;
+    z_stream m_stream{};
+    QByteArray m_output;
+    bool m_ready = false;
+};
+
+// Whether a pixel of an image of 32-bit pixels is not opaque.
+bool hasTransparentPixel(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Widens packed red, green, blue bytes into 32-bit pixels, last pixel first, in place.
@@ -405,4 +493,55 @@ bool ImageUtil::writeImageFile(const QImage &image, const QString &fileName,
         return false;
     }
     return file.commit();
+}
+
+QByteArray ImageUtil::quickPngData(const QImage &image)
+{
+    if (image.isNull())
+        return QByteArray();
+    // The image writer tries every row filter on every row; on drawn pictures of flat colours
+    // that costs most of its time and saves little. Rows are compressed one by one, as they are
+    // taken from the image: the copies of a large picture would cost as much as compressing it.
+    const QImage source = image.format() == QImage::Format_ARGB32_Premultiplied
+                                  || image.format() == QImage::Format_ARGB32
+                                  || image.format() == QImage::Format_RGB32
+                              ? image
+                              : image.convertToFormat(QImage::Format_ARGB32);
+    const bool alpha = hasTransparentPixel(source);
+    // Unpremultiplied as the image writer does it.
+    const QImage pixels = alpha ? source.convertToFormat(QImage::Format_RGBA8888) : source;
+    const int width = pixels.width();
+    const int rowBytes = width * (alpha ? 4 : 3);
+    std::vector<uchar> row(size_t(rowBytes) + 1);
+    RowDeflater deflater(Z_BEST_SPEED);
+    for (int y = 0; y < pixels.height(); ++y) {
+        // Filter type 0: the row as it is.
+        row[0] = 0;
+        if (alpha) {
+            std::memcpy(row.data() + 1, pixels.constScanLine(y), size_t(rowBytes));
+        } else {
+            const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                row[size_t(1 + 3 * x)] = uchar(qRed(line[x]));
+                row[size_t(2 + 3 * x)] = uchar(qGreen(line[x]));
+                row[size_t(3 + 3 * x)] = uchar(qBlue(line[x]));
+            }
+        }
+        if (!deflater.add(row.data(), int(row.size())))
+            return QByteArray();
+    }
+    const QByteArray compressed = deflater.finished();
+    if (compressed.isEmpty())
+        return QByteArray();
+
+    QByteArray header;
+    appendBigEndian(header, quint32(width));
+    appendBigEndian(header, quint32(pixels.height()));
+    // 8 bits a sample, truecolour with or without alpha, deflate, filtered by row, no interlace.
+    header.append(char(8)).append(char(alpha ? 6 : 2)).append(3, '\0');
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendPngChunk(png, "IHDR", header);
+    appendPngChunk(png, "IDAT", compressed);
+    appendPngChunk(png, "IEND", QByteArray());
+    return png;
 }

@@ -56,4 +56,10 @@ void setThreadedLoading(bool threaded);
 bool writeImageFile(const QImage &image, const QString &fileName, const QByteArray &format,
                     int quality, bool synced = true);
 
+// The image as PNG data, written several times faster than the image writer does it and about
+// as small for drawn pictures of flat colours: rows unfiltered, deflated at zlib's fastest
+// level. Red, green and blue without alpha when every pixel is opaque, else unpremultiplied with
+// alpha; a reader gets the image writer's pixels back. Empty for a null image.
+QByteArray quickPngData(const QImage &image);
+
 } // namespace ImageUtil

@@ -1,4 +1,5 @@
 #include "OpenSite.h"
+#include "project/shop/PSExposableProperty.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
@@ -72,6 +73,15 @@ bool holdsImage(const QImage &picture, const QImage &image, int x, int y)
     return true;
 }
 
+QImage urlImage(const QString &url)
+{
+    const QString prefix = QStringLiteral("url( data:image/png;base64,");
+    if (!url.startsWith(prefix) || !url.endsWith(QStringLiteral(" )")))
+        return QImage();
+    return QImage::fromData(QByteArray::fromBase64(url.mid(prefix.size()).chopped(2).toLatin1()),
+                            "PNG");
+}
+
 QColor styleColor(WebProject &project, int styleKind, const QString &name)
 {
     return project.shopBlockStyleProperties(styleKind)
@@ -102,6 +112,8 @@ private slots:
     void unknownKindLeavesThePainter();
     void withoutProject();
     void pictureUrlIsTransparentAround();
+    void pictureUrlFollowsStyleValues();
+    void picturesAskedFromManyThreads();
     void loadingOnlyOnTheGuiThread();
 
 private:
@@ -341,6 +353,70 @@ void tst_PrestaShopPainter::pictureUrlIsTransparentAround()
     QCOMPARE(image.pixelColor(165, 15), QColor(0xee, 0xee, 0xee));
     QCOMPARE(image.pixelColor(250, 50).alpha(), 0);
     QCOMPARE(image.pixelColor(100, 60).alpha(), 0);
+}
+
+void tst_PrestaShopPainter::pictureUrlFollowsStyleValues()
+{
+    WebProject project;
+    PSExposableProperty *background
+        = project.shopBlockStyleProperties(PSExposablePropertyGroupList::Cart)
+              ->findGroup(QStringLiteral("general"))
+              ->findProperty(QStringLiteral("backgroundColor"));
+    QVERIFY(background);
+    const QRect rect(0, 0, 180, 30);
+    const QString before
+        = PrestaShopPainter::pictureUrl(rect, PrestaShopPainter::CartBlock, &project);
+    QCOMPARE(urlImage(before).pixelColor(165, 15), QColor(0xee, 0xee, 0xee));
+
+    background->setValue(QColor(0x20, 0x40, 0x60));
+    QVERIFY(!PrestaShopPainter::isPictureReady(rect, PrestaShopPainter::CartBlock, &project));
+    const QString after
+        = PrestaShopPainter::pictureUrl(rect, PrestaShopPainter::CartBlock, &project);
+    QCOMPARE(urlImage(after).pixelColor(165, 15), QColor(0x20, 0x40, 0x60));
+    QVERIFY(PrestaShopPainter::isPictureReady(rect, PrestaShopPainter::CartBlock, &project));
+
+    background->setValue(QColor(0xee, 0xee, 0xee));
+    QCOMPARE(PrestaShopPainter::pictureUrl(rect, PrestaShopPainter::CartBlock, &project), before);
+}
+
+void tst_PrestaShopPainter::picturesAskedFromManyThreads()
+{
+    // As the page writers of a pass do: each prepares the pictures of its page, then asks for
+    // them one by one; every picture is the one drawn on its own, whoever drew it.
+    WebProject project;
+    const QList<PrestaShopPainter::Picture> page{{QSize(175, 30), PrestaShopPainter::CartBlock},
+                                                 {QSize(400, 17), PrestaShopPainter::AccountBlock},
+                                                 {QSize(92, 16), PrestaShopPainter::CurrencyBlock},
+                                                 {QSize(550, 330), PrestaShopPainter::ProductBlock},
+                                                 {QSize(175, 30), PrestaShopPainter::CartBlock}};
+    constexpr int writers = 8;
+    QList<QStringList> asked(writers);
+    QList<QThread *> threads;
+    for (int writer = 0; writer < writers; ++writer) {
+        threads.append(QThread::create([&, writer] {
+            if (writer % 2 == 0)
+                PrestaShopPainter::preparePictures(page, &project);
+            for (const PrestaShopPainter::Picture &picture : page)
+                asked[writer].append(PrestaShopPainter::pictureUrl(
+                    QRect(QPoint(0, 0), picture.size), picture.kind, &project));
+        }));
+    }
+    for (QThread *thread : threads)
+        thread->start();
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(60000));
+        delete thread;
+    }
+    for (int index = 0; index < page.size(); ++index) {
+        const PrestaShopPainter::Picture &picture = page.at(index);
+        const QRect rect(QPoint(0, 0), picture.size);
+        QVERIFY(PrestaShopPainter::isPictureReady(rect, picture.kind, &project));
+        const QImage drawn = PrestaShopPainter::renderImage(rect, picture.kind, &project)
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(urlImage(asked.at(0).at(index)).convertToFormat(QImage::Format_ARGB32), drawn);
+        for (int writer = 1; writer < writers; ++writer)
+            QCOMPARE(asked.at(writer).at(index), asked.at(0).at(index));
+    }
 }
 
 void tst_PrestaShopPainter::loadingOnlyOnTheGuiThread()

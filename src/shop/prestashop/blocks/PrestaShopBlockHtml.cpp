@@ -3,10 +3,39 @@
 #include "core/util/HtmlUtil.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/TlvxDataGeneric.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
+#include "shop/prestashop/blocks/PrestaShopServiceBlockData.h"
+#include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
 
 #include <QRect>
+
+namespace {
+
+// The pictures the shop blocks of the block's page write in place of their containers.
+QList<PrestaShopPainter::Picture> pagePictures(const TlvxDataGeneric &block,
+                                               const HTMLElementTemplateContext *ctx)
+{
+    QList<PrestaShopPainter::Picture> pictures;
+    WebProject *project = ctx->project();
+    WebPageData *page = project ? project->page(block.getOwnerPageName()) : nullptr;
+    if (!page)
+        return pictures;
+    for (const XmlMapping *component : page->components()) {
+        if (const auto *product = dynamic_cast<const TlvxDataPrestaShop *>(component)) {
+            if (product->writesPlaceholder(ctx))
+                pictures.append({product->geometry().size(), PrestaShopPainter::ProductBlock});
+        } else if (const auto *service
+                   = dynamic_cast<const PrestaShopServiceBlockData *>(component)) {
+            if (service->writesPlaceholder(ctx))
+                pictures.append({service->geometry().size(), service->painterKind()});
+        }
+    }
+    return pictures;
+}
+
+} // namespace
 
 namespace PrestaShopBlockHtml {
 
@@ -49,9 +78,13 @@ QString scriptString(const QString &text)
 QString placeholder(const TlvxDataGeneric &block, HTMLElementTemplateContext *ctx,
                     const QString &idPrefix, int painterKind)
 {
-    const QSize size = block.geometry().size();
-    const QString picture
-        = PrestaShopPainter::pictureUrl(QRect(QPoint(0, 0), size), painterKind, ctx->project());
+    const QRect rect(QPoint(0, 0), block.geometry().size());
+    // A page asks for its pictures one after the other, and the page writers of a pass all ask
+    // for the same first one: while the block's picture is not there, each writer takes the
+    // next of the page's pictures nobody draws yet, so that they are drawn side by side.
+    if (!PrestaShopPainter::isPictureReady(rect, painterKind, ctx->project()))
+        PrestaShopPainter::preparePictures(pagePictures(block, ctx), ctx->project());
+    const QString picture = PrestaShopPainter::pictureUrl(rect, painterKind, ctx->project());
     return QStringLiteral("<div id=\"%1\" style=\"%2;background-image: %3;\"></div>")
         .arg(idPrefix + safeUnid(block.unid()), block.positionSizeStyle(ctx, block.geometry().z()),
              picture);

@@ -1,11 +1,11 @@
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
 
+#include "core/util/ImageUtil.h"
 #include "project/WebProject.h"
 #include "project/shop/PSExposableProperty.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 #include "project/shop/PSExposablePropertyList.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QHash>
 #include <QMovie>
@@ -15,7 +15,12 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 static void initPrestaShopRendering()
 {
@@ -78,24 +83,22 @@ QMovie *sharedLoadingMovie()
     return movie;
 }
 
-bool isOpaque(const QImage &image)
-{
-    const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
-    for (int y = 0; y < alpha.height(); ++y) {
-        const uchar *line = alpha.constScanLine(y);
-        if (std::any_of(line, line + alpha.width(), [](uchar value) { return value != 255; }))
-            return false;
-    }
-    return true;
-}
-
 bool onGuiThread()
 {
     const QCoreApplication *application = QCoreApplication::instance();
     return application && QThread::currentThread() == application->thread();
 }
 
+QMutex pictureCacheMutex;
+
 } // namespace
+
+// The pictures drawn, being drawn or to be drawn, by their key; guarded by pictureCacheMutex.
+QHash<QString, std::shared_ptr<PrestaShopPainter::CachedPicture>> &PrestaShopPainter::pictureCache()
+{
+    static QHash<QString, std::shared_ptr<CachedPicture>> cache;
+    return cache;
+}
 
 std::atomic<bool> PrestaShopPainter::s_shopReachable{false};
 
@@ -138,22 +141,75 @@ QImage PrestaShopPainter::renderImage(const QRect &rect, int kind, QObject *proj
     return image;
 }
 
+// A picture of the cache: drawn by the first thread that claims it, awaited by the others.
+struct PrestaShopPainter::CachedPicture
+{
+    explicit CachedPicture(std::function<QString()> draw)
+        : drawing(std::move(draw))
+        , picture(drawing.get_future().share())
+    {}
+
+    void drawUnlessClaimed()
+    {
+        if (!claimed.exchange(true))
+            drawing();
+    }
+
+    std::atomic<bool> claimed{false};
+    std::packaged_task<QString()> drawing;
+    std::shared_future<QString> picture;
+};
+
 QString PrestaShopPainter::pictureUrl(const QRect &rect, int kind, QObject *project)
 {
-    // A page pass asks for the same few pictures again and again: one per kind, size and style.
-    // Drawn under the lock, so that pages written at once do not draw the same picture each.
-    static QMutex cacheMutex;
-    static QHash<QString, QString> cache;
+    const std::shared_ptr<CachedPicture> picture = cachedPicture(rect.size(), kind, project);
+    picture->drawUnlessClaimed();
+    return picture->picture.get();
+}
+
+bool PrestaShopPainter::isPictureReady(const QRect &rect, int kind, QObject *project)
+{
     const QString key = pictureKey(rect.size(), kind, project);
-    const QMutexLocker locker(&cacheMutex);
+    const QMutexLocker locker(&pictureCacheMutex);
+    const auto found = pictureCache().constFind(key);
+    return found != pictureCache().constEnd()
+           && found.value()->picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void PrestaShopPainter::preparePictures(QList<Picture> pictures, QObject *project)
+{
+    // The largest, slowest to draw, first: writers that join later take the smaller ones.
+    std::stable_sort(pictures.begin(), pictures.end(), [](const Picture &a, const Picture &b) {
+        return qint64(a.size.width()) * a.size.height() > qint64(b.size.width()) * b.size.height();
+    });
+    std::vector<std::shared_ptr<CachedPicture>> cached;
+    cached.reserve(size_t(pictures.size()));
+    for (const Picture &picture : pictures)
+        cached.push_back(cachedPicture(picture.size, picture.kind, project));
+    for (const std::shared_ptr<CachedPicture> &picture : cached)
+        picture->drawUnlessClaimed();
+    for (const std::shared_ptr<CachedPicture> &picture : cached)
+        picture->picture.wait();
+}
+
+std::shared_ptr<PrestaShopPainter::CachedPicture>
+PrestaShopPainter::cachedPicture(const QSize &size, int kind, QObject *project)
+{
+    // A page pass asks for the same few pictures again and again: one per kind, size and style.
+    // Each is drawn once, while other threads draw other pictures.
+    const QString key = pictureKey(size, kind, project);
+    const QMutexLocker locker(&pictureCacheMutex);
+    QHash<QString, std::shared_ptr<CachedPicture>> &cache = pictureCache();
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return found.value();
-    const QString url = encodedPicture(renderImage(rect, kind, project));
     if (cache.size() >= maximumCachedPictures)
         cache.clear();
-    cache.insert(key, url);
-    return url;
+    const auto picture = std::make_shared<CachedPicture>([size, kind, project] {
+        return encodedPicture(renderImage(QRect(QPoint(0, 0), size), kind, project));
+    });
+    cache.insert(key, picture);
+    return picture;
 }
 
 QString PrestaShopPainter::pictureKey(const QSize &size, int kind, QObject *project)
@@ -183,14 +239,8 @@ QString PrestaShopPainter::pictureKey(const QSize &size, int kind, QObject *proj
 
 QString PrestaShopPainter::encodedPicture(const QImage &image)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    // A picture without a transparent pixel is written without alpha: smaller, and faster.
-    (isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image)
-        .save(&buffer, "png", 70);
-    buffer.close();
     return QStringLiteral("url( data:image/png;base64,%1 )")
-        .arg(QString::fromUtf8(buffer.data().toBase64()));
+        .arg(QString::fromLatin1(ImageUtil::quickPngData(image).toBase64()));
 }
 
 QRect PrestaShopPainter::contentRect(const QRect &rect, int kind)
@@ -272,6 +322,14 @@ QColor PrestaShopPainter::styleColor(int styleKind, const QString &name) const
     return styles->group(QStringLiteral("general")).property(name).value().value<QColor>();
 }
 
+QImage PrestaShopPainter::loadedImage(const QString &resource)
+{
+    auto found = m_loadedImages.constFind(resource);
+    if (found == m_loadedImages.constEnd())
+        found = m_loadedImages.insert(resource, builtInImage(resource));
+    return found.value();
+}
+
 QImage PrestaShopPainter::styleImage(int styleKind, const QString &name,
                                      const QString &builtIn) const
 {
@@ -321,7 +379,7 @@ void PrestaShopPainter::drawProductBlock()
 void PrestaShopPainter::drawProductRow(const QRect &row, int index)
 {
     const int width = m_rect.width();
-    const QImage image = builtInImage(productImage);
+    const QImage image = loadedImage(productImage);
     const QRect title(QPoint(row.left() + image.width() + 15, row.top()),
                       QPoint(row.right(), row.top() + 15));
 
@@ -356,9 +414,9 @@ void PrestaShopPainter::drawButton(const QRect &area, const QString &label)
     m_painter->setFont(painterFont(11, false));
     m_painter->setPen(QColor(0xae, 0xae, 0xae));
     m_painter->setBrush(Qt::NoBrush);
-    const QImage left = builtInImage(buttonLeft);
-    const QImage middle = builtInImage(buttonMiddle);
-    const QImage right = builtInImage(buttonRight);
+    const QImage left = loadedImage(buttonLeft);
+    const QImage middle = loadedImage(buttonMiddle);
+    const QImage right = loadedImage(buttonRight);
     const int labelWidth = m_painter->fontMetrics().horizontalAdvance(label);
     QRect button(0, 0, left.width() + labelWidth + right.width(), middle.height());
     button.moveBottomRight(area.bottomRight());
@@ -375,7 +433,7 @@ void PrestaShopPainter::drawWarning()
 {
     const int width = m_rect.width();
     const int height = m_rect.height();
-    const QImage icon = builtInImage(warningIcon);
+    const QImage icon = loadedImage(warningIcon);
     m_painter->setFont(painterFont(13, false));
     const int textHeight
         = m_painter
@@ -391,7 +449,7 @@ void PrestaShopPainter::drawWarning()
     m_painter->drawLine(icon.width() + 9, top, icon.width() + 9, height - 2);
     m_painter->setPen(Qt::white);
     m_painter->drawLine(icon.width() + 10, top, icon.width() + 10, height - 2);
-    drawTiled(QRect(QPoint(1, top - 4), QPoint(width - 2, top)), builtInImage(warningShade));
+    drawTiled(QRect(QPoint(1, top - 4), QPoint(width - 2, top)), loadedImage(warningShade));
 
     QRect iconBox(QPoint(0, 0), icon.size());
     iconBox.moveCenter(

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class QPainter;
 class WebProject;
@@ -46,6 +49,18 @@ public:
     // project and style values is drawn once.
     static QString pictureUrl(const QRect &rect, int kind, QObject *project);
 
+    // A picture pictureUrl draws: its kind and the size of its drawing rectangle.
+    struct Picture
+    {
+        QSize size;
+        int kind;
+    };
+    // Whether pictureUrl has the picture drawn.
+    static bool isPictureReady(const QRect &rect, int kind, QObject *project);
+    // Draws those of the pictures pictureUrl has not drawn yet and no other thread is drawing,
+    // and returns when every one is there.
+    static void preparePictures(QList<Picture> pictures, QObject *project);
+
     // Written by the editor's blocks on the GUI thread, read by the page writers on the
     // generation thread.
     static bool isShopReachable() { return s_shopReachable.load(); }
@@ -61,6 +76,11 @@ private:
     // What a picture depends on: the kind, the size, the project and its style values.
     static QString pictureKey(const QSize &size, int kind, QObject *project);
     static QString encodedPicture(const QImage &image);
+    struct CachedPicture;
+    static QHash<QString, std::shared_ptr<CachedPicture>> &pictureCache();
+    // The entry of the picture, made when there is none.
+    static std::shared_ptr<CachedPicture> cachedPicture(const QSize &size, int kind,
+                                                        QObject *project);
 
     void draw();
     void drawProductBlock();
@@ -77,6 +97,8 @@ private:
     WebProject *project() const;
     // The colour of a property of the style group "general" of a style kind.
     QColor styleColor(int styleKind, const QString &name) const;
+    // A built-in image, loaded once by this call: every product row draws the same ones.
+    QImage loadedImage(const QString &resource);
     // The configured picture of an image property, else the built-in one.
     QImage styleImage(int styleKind, const QString &name, const QString &builtIn) const;
 
@@ -86,6 +108,7 @@ private:
     int m_kind;
     QString m_text;
     Qt::Alignment m_alignment;
+    QHash<QString, QImage> m_loadedImages;
 
     static std::atomic<bool> s_shopReachable;
 };

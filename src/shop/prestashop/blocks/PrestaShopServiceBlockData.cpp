@@ -39,7 +39,7 @@ QString PrestaShopServiceBlockData::componentHtml(HTMLElementTemplateContext *ct
 {
     if (!ctx)
         return QString();
-    if (ctx->isPreview() && !PrestaShopPainter::isShopReachable())
+    if (writesPlaceholder(ctx))
         return PrestaShopBlockHtml::placeholder(
             *this, ctx, QLatin1String(m_family.placeholderPrefix), m_family.painterKind);
 
@@ -59,6 +59,11 @@ QString PrestaShopServiceBlockData::componentHtml(HTMLElementTemplateContext *ct
         .arg(QLatin1String(m_family.containerPrefix) + PrestaShopBlockHtml::safeUnid(unid()),
              positionSizeStyle(ctx, geometry().z()),
              PrestaShopBlockHtml::scriptString(PrestaShopBlockHtml::markupAddress(url)));
+}
+
+bool PrestaShopServiceBlockData::writesPlaceholder(const HTMLElementTemplateContext *ctx) const
+{
+    return ctx->isPreview() && !PrestaShopPainter::isShopReachable();
 }
 
 void PrestaShopServiceBlockData::writeIntoPage(PageHTMLGenerationContext *ctx, int z)

@@ -35,6 +35,9 @@ public:
     QString componentHtml(HTMLElementTemplateContext *ctx) override;
     // Appends the block to a page that collects output; the block publishes no picture.
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
+    // Whether the block writes the painter's picture in place of its container, and which.
+    bool writesPlaceholder(const HTMLElementTemplateContext *ctx) const;
+    int painterKind() const { return m_family.painterKind; }
 
 private:
     const Family &m_family;

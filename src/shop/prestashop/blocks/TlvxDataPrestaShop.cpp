@@ -88,10 +88,7 @@ QString TlvxDataPrestaShop::componentHtml(HTMLElementTemplateContext *ctx)
 {
     if (!ctx)
         return QString();
-    const bool placeholder
-        = (ctx->isPreview() && !PrestaShopPainter::isShopReachable())
-          || (m_filterType == PrestaShopSynchronizer::FilterList && m_products.isEmpty());
-    if (placeholder)
+    if (writesPlaceholder(ctx))
         return PrestaShopBlockHtml::placeholder(*this, ctx, QStringLiteral("vq-presta-err-pr-"),
                                                 PrestaShopPainter::ProductBlock);
 
@@ -110,6 +107,12 @@ QString TlvxDataPrestaShop::componentHtml(HTMLElementTemplateContext *ctx)
         .arg(QStringLiteral("vq-presta-pr") + PrestaShopBlockHtml::safeUnid(unid()),
              positionSizeStyle(ctx, geometry().z()),
              PrestaShopBlockHtml::scriptString(PrestaShopBlockHtml::markupAddress(url)), link);
+}
+
+bool TlvxDataPrestaShop::writesPlaceholder(const HTMLElementTemplateContext *ctx) const
+{
+    return (ctx->isPreview() && !PrestaShopPainter::isShopReachable())
+           || (m_filterType == PrestaShopSynchronizer::FilterList && m_products.isEmpty());
 }
 
 void TlvxDataPrestaShop::writeIntoPage(PageHTMLGenerationContext *ctx, int z)

@@ -27,6 +27,8 @@ public:
     QString componentHtml(HTMLElementTemplateContext *ctx) override;
     // Appends the block to a page that collects output; the block publishes no picture.
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
+    // Whether the block writes the painter's picture in place of its container.
+    bool writesPlaceholder(const HTMLElementTemplateContext *ctx) const;
 
     // The address of the store's product renderer for this block: the site's form with
     // siteForm, else the editor's. Only plain decimal product ids are passed.
