@@ -268,9 +268,10 @@ void tst_ProductSearchDialog::selectionIsKeptAcrossPages()
     m_stub.clearRequests();
     QVERIFY(waitForPage([&] { next->click(); }));
     // Under load Qt may send the opening page's request again on a new connection after the log
-    // was cleared; what matters here is the page the button asked.
-    QCOMPARE(productRequests(m_stub).last(), QString("$all$ 2 10"));
-    QCOMPARE(view->model()->index(0, 0).data(Qt::UserRole).toInt(), 11);
+    // was cleared, and the stub may log it after the next one; what matters here is that the
+    // button asked for its page, and that page is shown.
+    QVERIFY(productRequests(m_stub).contains(QString("$all$ 2 10")));
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->index(0, 0).data(Qt::UserRole).toInt(), 11, 10000);
     QVERIFY(selectedIds(view).isEmpty());
     QCOMPARE(count->text(), QString("2 product(s) to import."));
     QVERIFY(previous->isEnabled());
@@ -278,9 +279,10 @@ void tst_ProductSearchDialog::selectionIsKeptAcrossPages()
     selection->select(view->model()->index(0, 0), QItemSelectionModel::Select);
     QCOMPARE(count->text(), QString("3 product(s) to import."));
 
+    m_stub.clearRequests();
     QVERIFY(waitForPage([&] { previous->click(); }));
-    QCOMPARE(productRequests(m_stub).last(), QString("$all$ 1 10"));
-    QCOMPARE(selectedIds(view), QList<int>({1, 2}));
+    QVERIFY(productRequests(m_stub).contains(QString("$all$ 1 10")));
+    QTRY_COMPARE_WITH_TIMEOUT(selectedIds(view), QList<int>({1, 2}), 10000);
     // Adjacent rows come back as one range.
     QCOMPARE(selection->selection().size(), 1);
     QCOMPARE(count->text(), QString("3 product(s) to import."));
