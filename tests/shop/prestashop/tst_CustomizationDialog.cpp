@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -265,6 +266,9 @@ void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
     QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > 0, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!preview->isFrozen(), 20000);
     const int loads = rendererRequests(QStringLiteral("CaRenderer"));
+    // A reload starts a new page load; the stub's log may also hold a request the browser sent
+    // again on a new connection, which is no reload.
+    QSignalSpy reloads(preview, &QWebEngineView::loadStarted);
     const QModelIndex colour
         = valueIndex(cart->model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
     QVERIFY(cart->model()->setData(colour, QColor(Qt::red)));
@@ -277,10 +281,11 @@ void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
         return count;
     };
     QTRY_VERIFY_WITH_TIMEOUT(redPixels() > 20, 10000);
-    QCOMPARE(rendererRequests(QStringLiteral("CaRenderer")), loads);
+    QVERIFY(reloads.isEmpty());
 
     // Restore Defaults reloads the preview.
     cart->findChild<QPushButton *>(QStringLiteral("pbRestore"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!reloads.isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > loads, 20000);
 }
 

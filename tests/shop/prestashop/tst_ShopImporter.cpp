@@ -132,7 +132,8 @@ MapStringString tst_ShopImporter::parameters(int mode) const
 bool tst_ShopImporter::run(PSImporter &importer, const MapStringString &parameters, bool *success)
 {
     QSignalSpy finished(&importer, &PSBaseBlockingThread::finished);
-    if (!importer.execute(parameters) || !finished.wait(60000))
+    if (!importer.execute(parameters)
+        || !QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 60000))
         return false;
     *success = finished.first().first().toBool();
     // finished() comes just before the thread ends.
@@ -344,7 +345,7 @@ void tst_ShopImporter::secondStartWhileRunningIsRefused()
     second.insert(QStringLiteral("shop_name"), QStringLiteral("a_1"));
     QVERIFY(!importer.execute(second));
     QCOMPARE(importer.settings(), first);
-    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
     QCOMPARE(finished.size(), 1);
 }
 
@@ -355,10 +356,14 @@ void tst_ShopImporter::abortStopsTheRun()
     QSignalSpy errors(&importer, &PSBaseBlockingThread::error);
     QSignalSpy discovered(&importer, &PSImporter::shopsDiscovered);
     QSignalSpy finished(&importer, &PSBaseBlockingThread::finished);
+    // Aborted from the job's own thread as it starts: on loopback the whole run may end before
+    // the test could ask.
+    connect(
+        &importer, &PSBaseBlockingThread::started, &importer, [&importer] { importer.abort(); },
+        Qt::DirectConnection);
     QVERIFY(importer.execute(parameters(discoverMode)));
-    QVERIFY(started.wait(10000));
-    importer.abort();
-    QVERIFY(finished.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+    QCOMPARE(started.size(), 1);
     QCOMPARE(finished.first().first().toBool(), false);
     // Said by the upload, or within the discover failure when the abort came later.
     QVERIFY(!texts(errors).filter(QStringLiteral("Aborted by user.")).isEmpty());

@@ -588,7 +588,7 @@ void tst_ShopInstaller::destroyingWhileTheWebInstallerIsShownReturns()
     auto *installer = new PSInstaller;
     QSignalSpy shown(installer, &PSInstaller::requestWebInstaller);
     QVERIFY(installer->execute(m_site->parameters(PSBaseBlockingThread::ModeInstall)));
-    QVERIFY(shown.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 60000);
     QElapsedTimer timer;
     timer.start();
     delete installer;

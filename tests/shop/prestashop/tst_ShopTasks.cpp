@@ -120,7 +120,8 @@ void tst_ShopTasks::executeRefusesWhileRunningAndClearsAnEarlierAbort()
     QVERIFY(worker.execute({{QStringLiteral("hold"), QStringLiteral("1")}}));
     QVERIFY(!worker.execute({}));
     worker.abort();
-    QVERIFY(finished.wait(5000));
+    // The worker ends on its own thread, maybe before a wait for its signal would begin.
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
     QCOMPARE(finished.first().first().toBool(), false);
     QTRY_VERIFY(worker.isFinished());
 
@@ -213,7 +214,7 @@ void tst_ShopTasks::abortEndsAHangingStepAtOnce()
     QElapsedTimer clock;
     clock.start();
     worker.abort();
-    QVERIFY(finished.wait(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 2000);
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(errors.size(), 1);
