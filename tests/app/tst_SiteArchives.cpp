@@ -36,14 +36,20 @@ namespace {
 
 const QString userName = QStringLiteral("anna");
 
-// Every file below folder (hidden ones included) with the checksum of its content.
+// Every file of a site folder (hidden ones included) with the checksum of its content. The
+// pages' preview pictures are left out: the editor draws them again whenever its canvas
+// settles or is resized, at moments a test does not control, and a late component can change
+// their pixels.
 QMap<QString, QByteArray> checksums(const QString &folder)
 {
     QMap<QString, QByteArray> sums;
+    const QString snapshots = QDir(folder).filePath(QStringLiteral("web_pages/snaps/"));
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (path.startsWith(snapshots))
+            continue;
         QFile file(path);
         QByteArray sum = "unreadable";
         if (file.open(QIODevice::ReadOnly))
@@ -154,8 +160,8 @@ private slots:
 private:
     bool openSite();
     // The site's files once a save no longer changes them: a save right after the site opened
-    // can still write what the opening editor settles a moment later (the page's snapshot
-    // among others), and the import command saves before it starts.
+    // can still write what the opening editor settles a moment later, and the import command
+    // saves before it starts.
     QMap<QString, QByteArray> settledChecksums();
     // Answers file dialogs with path, the backup question with the box ticked or not, message
     // boxes with button (their texts kept), and closes the backup dialog once it is done.
