@@ -89,14 +89,20 @@ QMap<QString, QByteArray> treeContents(const QString &folder)
 bool runTask(BackupManager &worker)
 {
     QSignalSpy finished(&worker, &BackupManager::taskFinished);
+    QSignalSpy errors(&worker, &BackupManager::error);
     worker.start();
     // The task reports its end on its own thread, maybe before a wait for the signal could
     // begin: the thread's end is what is waited for, with the events its questions need.
     const QDeadlineTimer deadline(60000);
     while (!worker.isFinished() && !deadline.hasExpired())
         QTest::qWait(5);
-    if (!worker.wait(QDeadlineTimer(0)))
+    if (!worker.wait(QDeadlineTimer(0))) {
+        qWarning("the task was still running after 60 s");
         return false;
+    }
+    // A task that failed where the test expected success says why in the test's output.
+    for (const QList<QVariant> &signal : std::as_const(errors))
+        qInfo("task error: %s", qUtf8Printable(signal.first().toString()));
     return finished.size() == 1 && finished.first().first().toBool();
 }
 

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Builds and runs the shop placeholder benchmark (never run by CTest): a preview of 20 pages with
 # six shop blocks each in two languages, built once while the store counts as unreachable (every
-# block drawn as its picture) and once while it answers (every block a container); prints both
-# times of five alternating rounds, the first (which draws the pictures) and the medians; the last
-# line is the first round's ratio, and the script fails when the pictures' pass took more than
-# twice the other.
+# block drawn as its picture) and once while it answers (every block a container). Each of five
+# trials opens a new copy of the site, so that its pass of pictures draws them. Prints both times of
+# each trial and their medians; the last line is the median of the trials' ratios, and the script
+# fails when the pictures' pass took more than twice the other.
 # BUILD_DIR names the build folder (default: build).
 set -e
 cd "$(dirname "$0")/../.."

@@ -1,9 +1,9 @@
 // The shop blocks of a local preview: 20 pages of six shop blocks in two languages (a product
 // list, and an account, a cart and a currency block above it, an account and a cart below it) are
 // built while the store counts as unreachable, so that every block is written as its picture, then,
-// in the same run, while it answers, so that every block is a container. Prints both passes' times
-// in the first of five alternating rounds and their medians, and the first round's
-// placeholders / containers.
+// in the same run, while it answers, so that every block is a container. Each of five trials opens
+// a new copy of the site, whose pictures are not drawn yet: its pass of pictures draws them.
+// Prints the median times of both passes and the median of the trials' placeholders / containers.
 //
 //     bench_shop_placeholders <generation fixture site>
 
@@ -25,15 +25,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int pageCount = 20;
-constexpr int rounds = 5;
+constexpr int trials = 5;
 
 void print(const QString &line)
 {
@@ -41,19 +44,44 @@ void print(const QString &line)
     std::fflush(stdout);
 }
 
-TlvxDataGeneric *placed(TlvxDataGeneric *block, int x, int y, int width, int height)
+// The six blocks of every page, by painter kind, where they stand.
+struct Block
 {
-    block->geometry().setPos(QPoint(x, y));
-    block->geometry().setSize(QSize(width, height));
-    return block;
-}
+    int kind;
+    QRect geometry;
+};
+const Block pageBlocks[] = {
+    {PrestaShopPainter::CartBlock, QRect(600, 10, 175, 30)},
+    {PrestaShopPainter::AccountBlock, QRect(10, 10, 400, 17)},
+    {PrestaShopPainter::CurrencyBlock, QRect(800, 10, 92, 16)},
+    {PrestaShopPainter::ProductBlock, QRect(10, 60, 550, 330)},
+    {PrestaShopPainter::CartBlock, QRect(600, 800, 175, 30)},
+    {PrestaShopPainter::AccountBlock, QRect(10, 800, 400, 17)},
+};
 
-TlvxDataPrestaShop *productList(int x, int y)
+TlvxDataGeneric *newBlock(const Block &block)
 {
-    auto *product = new TlvxDataPrestaShop;
-    product->setProducts({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    placed(product, x, y, 550, 330);
-    return product;
+    TlvxDataGeneric *component = nullptr;
+    switch (block.kind) {
+    case PrestaShopPainter::CartBlock:
+        component = new TlvxDataPrestaShopCart;
+        break;
+    case PrestaShopPainter::AccountBlock:
+        component = new TlvxDataPrestaShopAccount;
+        break;
+    case PrestaShopPainter::CurrencyBlock:
+        component = new TlvxDataPrestaShopCurrency;
+        break;
+    default: {
+        auto *product = new TlvxDataPrestaShop;
+        product->setProducts({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        component = product;
+        break;
+    }
+    }
+    component->geometry().setPos(block.geometry.topLeft());
+    component->geometry().setSize(block.geometry.size());
+    return component;
 }
 
 // Writes the pages; an error text when one could not be written.
@@ -65,12 +93,8 @@ QString writePages(WebProject *project)
         MultilanguageSupport languages;
         languages.setEnabled(true);
         page.setMultilanguageSupport(languages);
-        page.components() << placed(new TlvxDataPrestaShopCart, 600, 10, 175, 30)
-                          << placed(new TlvxDataPrestaShopAccount, 10, 10, 400, 17)
-                          << placed(new TlvxDataPrestaShopCurrency, 800, 10, 92, 16)
-                          << productList(10, 60)
-                          << placed(new TlvxDataPrestaShopCart, 600, 800, 175, 30)
-                          << placed(new TlvxDataPrestaShopAccount, 10, 800, 400, 17);
+        for (const Block &block : pageBlocks)
+            page.components() << newBlock(block);
         QString error;
         if (!page.save(&error))
             return error.isEmpty() ? QStringLiteral("a page file could not be written") : error;
@@ -78,18 +102,20 @@ QString writePages(WebProject *project)
     return QString();
 }
 
-// One preview pass into a new work folder; the time in ms, or -1 when a file failed.
+// One preview pass into a new work folder; the time in µs, or -1 when a file failed.
 qint64 timedPreview(WebProject *project, const QString &work)
 {
     QDir().mkpath(work);
-    return timedGeneration(project, work, true);
+    QElapsedTimer timer;
+    timer.start();
+    return timedGeneration(project, work, true) < 0 ? -1 : timer.nsecsElapsed() / 1000;
 }
 
-// The middle time, or -1 when a pass failed.
-qint64 median(QList<qint64> times)
+// The middle value, or -1 when a pass failed.
+template<typename Value> Value median(QList<Value> values)
 {
-    std::sort(times.begin(), times.end());
-    return times.first() < 0 ? -1 : times.at(times.size() / 2);
+    std::sort(values.begin(), values.end());
+    return values.first() < 0 ? -1 : values.at(values.size() / 2);
 }
 
 int countIn(const QString &folder, const QString &text)
@@ -101,6 +127,19 @@ int countIn(const QString &folder, const QString &text)
             count += QString::fromUtf8(file.readAll()).count(text);
     }
     return count;
+}
+
+// Copies the fixture site to the folder, opens it in two languages and writes the pages; an
+// error text when that failed.
+QString openedSite(const QString &fixture, WebProject *project, const QString &folder)
+{
+    if (!FileSystemUtil::copyFolder(fixture, folder))
+        return QStringLiteral("cannot copy the site");
+    if (!project->open(folder))
+        return QStringLiteral("cannot open the site: %1").arg(project->lastError());
+    project->multilanguageSettings().setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
+    const QString error = writePages(project);
+    return error.isEmpty() ? QString() : QStringLiteral("cannot write the pages: %1").arg(error);
 }
 
 } // namespace
@@ -119,72 +158,62 @@ int main(int argc, char *argv[])
     registerPrestaShopHooks();
 
     QTemporaryDir dir;
-    const QString site = dir.path() + QStringLiteral("/site/");
-    if (!FileSystemUtil::copyFolder(app.arguments().at(1), site)) {
-        print(QStringLiteral("cannot copy the site"));
-        return 1;
-    }
-    WebProject project;
-    WebProject::setCurrentProject(&project);
-    if (!project.open(site)) {
-        print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
-        return 1;
-    }
-    project.multilanguageSettings().setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
-    const QString error = writePages(&project);
-    if (!error.isEmpty()) {
-        print(QStringLiteral("cannot write the pages: %1").arg(error));
-        return 1;
-    }
-
-    const QString pictures = dir.path() + QStringLiteral("/$preview-pictures-");
-    const QString containers = dir.path() + QStringLiteral("/$preview-containers-");
-    // A first pass, not counted, loads what every pass needs once (the site's files), and a
-    // picture drawn aside loads the fonts and image readers, as the running editor has them.
-    PrestaShopPainter::renderImage(QRect(0, 0, 550, 330), PrestaShopPainter::ProductBlock,
-                                   &project);
-    PrestaShopPainter::setShopReachable(true);
-    if (timedPreview(&project, dir.path() + QStringLiteral("/$preview-warm-up/")) < 0) {
-        print(QStringLiteral("generation failed"));
-        return 1;
-    }
-    // Rounds alternate the two passes, each into a new folder, and the medians are compared, so
-    // that a busy moment of the machine weighs on neither pass alone.
+    std::vector<std::unique_ptr<WebProject>> projects;
     QList<qint64> placeholderTimes;
     QList<qint64> containerTimes;
-    for (int round = 0; round < rounds; ++round) {
-        const QString suffix = QString::number(round) + QLatin1Char('/');
-        PrestaShopPainter::setShopReachable(false);
-        placeholderTimes.append(timedPreview(&project, pictures + suffix));
+    QList<double> ratios;
+    for (int trial = 0; trial < trials; ++trial) {
+        const QString folder = dir.path() + QStringLiteral("/%1/").arg(trial);
+        projects.push_back(std::make_unique<WebProject>());
+        WebProject *project = projects.back().get();
+        WebProject::setCurrentProject(project);
+        const QString error
+            = openedSite(app.arguments().at(1), project, folder + QStringLiteral("site/"));
+        if (!error.isEmpty()) {
+            print(error);
+            return 1;
+        }
+        // Before a preview, the running editor has shown a page of these blocks: while the store
+        // is unreachable it draws each block's picture itself, on the GUI thread.
+        for (const Block &block : pageBlocks)
+            PrestaShopPainter::renderImage(QRect(QPoint(0, 0), block.geometry.size()), block.kind,
+                                           project);
+        // A first pass, not counted, loads what every pass needs once (the site's files).
         PrestaShopPainter::setShopReachable(true);
-        containerTimes.append(timedPreview(&project, containers + suffix));
+        const qint64 warmUp = timedPreview(project, folder + QStringLiteral("$preview-warm-up/"));
+        PrestaShopPainter::setShopReachable(false);
+        const qint64 pictures
+            = timedPreview(project, folder + QStringLiteral("$preview-pictures/"));
+        PrestaShopPainter::setShopReachable(true);
+        const qint64 containers
+            = timedPreview(project, folder + QStringLiteral("$preview-containers/"));
+        const int blocks = pageCount * 6 * 2;
+        const int placeholders = countIn(folder + QStringLiteral("$preview-pictures/"),
+                                         QStringLiteral("id=\"vq-presta-err-"));
+        const int live = countIn(folder + QStringLiteral("$preview-containers/"),
+                                 QStringLiteral(".data(\"vqurl\""));
+        if (warmUp < 0 || pictures < 0 || containers < 0 || placeholders != blocks
+            || live != blocks) {
+            print(QStringLiteral("generation failed (%1 placeholders, %2 containers of %3 blocks)")
+                      .arg(placeholders)
+                      .arg(live)
+                      .arg(blocks));
+            return 1;
+        }
+        print(QStringLiteral("trial %1: placeholders %2 ms, containers %3 ms")
+                  .arg(trial + 1)
+                  .arg(double(pictures) / 1000.0, 0, 'f', 2)
+                  .arg(double(containers) / 1000.0, 0, 'f', 2));
+        placeholderTimes.append(pictures);
+        containerTimes.append(containers);
+        ratios.append(double(pictures) / double(qMax<qint64>(containers, 1)));
     }
-    const qint64 placeholderTime = median(placeholderTimes);
-    const qint64 containerTime = median(containerTimes);
-    const int blocks = pageCount * 6 * 2;
-    const int placeholders
-        = countIn(pictures + QStringLiteral("0/"), QStringLiteral("id=\"vq-presta-err-"));
-    const int live = countIn(containers + QStringLiteral("0/"), QStringLiteral(".data(\"vqurl\""));
-    if (placeholderTime < 0 || containerTime < 0 || placeholders != blocks || live != blocks) {
-        print(QStringLiteral("generation failed (%1 placeholders, %2 containers of %3 blocks)")
-                  .arg(placeholders)
-                  .arg(live)
-                  .arg(blocks));
-        return 1;
-    }
-    print(QStringLiteral("blocks per pass: %1").arg(blocks));
-    // The pictures are drawn once a process: the first round pays for them, as the first preview
-    // of a session does; the later rounds reuse them. The goal holds for the first round.
-    const double first
-        = double(placeholderTimes.first()) / double(qMax<qint64>(containerTimes.first(), 1));
-    const double later = double(placeholderTime) / double(qMax<qint64>(containerTime, 1));
-    print(QStringLiteral("first round: placeholders %1 ms, containers %2 ms")
-              .arg(placeholderTimes.first())
-              .arg(containerTimes.first()));
-    print(QStringLiteral("medians: placeholders %1 ms, containers %2 ms, ratio %3")
-              .arg(placeholderTime)
-              .arg(containerTime)
-              .arg(later, 0, 'f', 3));
-    print(QStringLiteral("placeholders / containers: %1").arg(first, 0, 'f', 3));
+    print(QStringLiteral("blocks per pass: %1").arg(pageCount * 6 * 2));
+    print(QStringLiteral("medians: placeholders %1 ms, containers %2 ms")
+              .arg(double(median(placeholderTimes)) / 1000.0, 0, 'f', 2)
+              .arg(double(median(containerTimes)) / 1000.0, 0, 'f', 2));
+    // Trials alternate the two passes and the middle trial's ratio counts, so that a busy moment
+    // of the machine weighs on neither pass alone.
+    print(QStringLiteral("placeholders / containers: %1").arg(median(ratios), 0, 'f', 3));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "project/shop/PSExposableProperty.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 #include "project/shop/PSExposablePropertyList.h"
+#include "shop/prestashop/blocks/PrestaShopTextStamps.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -55,11 +56,19 @@ void ensureRenderingResources()
     Q_UNUSED(loaded);
 }
 
-// Loaded afresh by every call: nothing is kept between pictures.
+QMutex builtInImagesMutex;
+
+// The built-in images never change: each is read once a process and shared by every thread,
+// so that a page writer's first picture decodes none of them again.
 QImage builtInImage(const QString &resource)
 {
     ensureRenderingResources();
-    return QImage(resource);
+    static QHash<QString, QImage> images;
+    const QMutexLocker locker(&builtInImagesMutex);
+    auto found = images.constFind(resource);
+    if (found == images.constEnd())
+        found = images.insert(resource, QImage(resource));
+    return found.value();
 }
 
 QFont painterFont(int pixelSize, bool bold)
@@ -322,14 +331,6 @@ QColor PrestaShopPainter::styleColor(int styleKind, const QString &name) const
     return styles->group(QStringLiteral("general")).property(name).value().value<QColor>();
 }
 
-QImage PrestaShopPainter::loadedImage(const QString &resource)
-{
-    auto found = m_loadedImages.constFind(resource);
-    if (found == m_loadedImages.constEnd())
-        found = m_loadedImages.insert(resource, builtInImage(resource));
-    return found.value();
-}
-
 QImage PrestaShopPainter::styleImage(int styleKind, const QString &name,
                                      const QString &builtIn) const
 {
@@ -379,7 +380,7 @@ void PrestaShopPainter::drawProductBlock()
 void PrestaShopPainter::drawProductRow(const QRect &row, int index)
 {
     const int width = m_rect.width();
-    const QImage image = loadedImage(productImage);
+    const QImage image = builtInImage(productImage);
     const QRect title(QPoint(row.left() + image.width() + 15, row.top()),
                       QPoint(row.right(), row.top() + 15));
 
@@ -387,10 +388,11 @@ void PrestaShopPainter::drawProductRow(const QRect &row, int index)
     m_painter->setPen(QColor(0x9d, 0x9d, 0x9d));
     m_painter->setBrush(Qt::NoBrush);
     if (width >= 160)
-        m_painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                            tr("Ipod Nano #%1").arg(index));
+        PrestaShopTextStamps::draw(m_painter, title, Qt::AlignLeft | Qt::AlignVCenter,
+                                   tr("Ipod Nano #%1").arg(index));
     if (width >= 290)
-        m_painter->drawText(title, Qt::AlignRight | Qt::AlignVCenter, tr("458 -"));
+        PrestaShopTextStamps::draw(m_painter, title, Qt::AlignRight | Qt::AlignVCenter,
+                                   tr("458 -"));
     m_painter->drawImage(row.topLeft(), image);
     if (width >= 240)
         drawButton(row, tr("Add to cart"));
@@ -414,10 +416,10 @@ void PrestaShopPainter::drawButton(const QRect &area, const QString &label)
     m_painter->setFont(painterFont(11, false));
     m_painter->setPen(QColor(0xae, 0xae, 0xae));
     m_painter->setBrush(Qt::NoBrush);
-    const QImage left = loadedImage(buttonLeft);
-    const QImage middle = loadedImage(buttonMiddle);
-    const QImage right = loadedImage(buttonRight);
-    const int labelWidth = m_painter->fontMetrics().horizontalAdvance(label);
+    const QImage left = builtInImage(buttonLeft);
+    const QImage middle = builtInImage(buttonMiddle);
+    const QImage right = builtInImage(buttonRight);
+    const int labelWidth = PrestaShopTextStamps::advance(m_painter, label);
     QRect button(0, 0, left.width() + labelWidth + right.width(), middle.height());
     button.moveBottomRight(area.bottomRight());
 
@@ -426,14 +428,14 @@ void PrestaShopPainter::drawButton(const QRect &area, const QString &label)
                     QPoint(button.right() - right.width(), button.bottom())),
               middle);
     m_painter->drawImage(button.right() - right.width() + 1, button.top(), right);
-    m_painter->drawText(button, Qt::AlignCenter, label);
+    PrestaShopTextStamps::draw(m_painter, button, Qt::AlignCenter, label);
 }
 
 void PrestaShopPainter::drawWarning()
 {
     const int width = m_rect.width();
     const int height = m_rect.height();
-    const QImage icon = loadedImage(warningIcon);
+    const QImage icon = builtInImage(warningIcon);
     m_painter->setFont(painterFont(13, false));
     const int textHeight
         = m_painter
@@ -449,7 +451,7 @@ void PrestaShopPainter::drawWarning()
     m_painter->drawLine(icon.width() + 9, top, icon.width() + 9, height - 2);
     m_painter->setPen(Qt::white);
     m_painter->drawLine(icon.width() + 10, top, icon.width() + 10, height - 2);
-    drawTiled(QRect(QPoint(1, top - 4), QPoint(width - 2, top)), loadedImage(warningShade));
+    drawTiled(QRect(QPoint(1, top - 4), QPoint(width - 2, top)), builtInImage(warningShade));
 
     QRect iconBox(QPoint(0, 0), icon.size());
     iconBox.moveCenter(
@@ -470,7 +472,7 @@ void PrestaShopPainter::drawCartBlock()
     const QString text = tr("Cart: (empty)");
     const QImage icon
         = styleImage(PSExposablePropertyGroupList::Cart, QStringLiteral("cartImage"), cartIcon);
-    QRect textBox(0, 0, m_painter->fontMetrics().horizontalAdvance(text), box.height());
+    QRect textBox(0, 0, PrestaShopTextStamps::advance(m_painter, text), box.height());
     textBox.moveCenter(box.center());
     textBox.moveLeft(10 + icon.width() + 10);
 
@@ -483,7 +485,7 @@ void PrestaShopPainter::drawCartBlock()
     m_painter->drawImage(10, (30 - icon.height()) / 2, icon);
     m_painter->setPen(styleColor(PSExposablePropertyGroupList::Cart, QStringLiteral("fontColor")));
     m_painter->setBrush(Qt::NoBrush);
-    m_painter->drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, text);
+    PrestaShopTextStamps::draw(m_painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void PrestaShopPainter::drawAccountBlock()
@@ -497,15 +499,15 @@ void PrestaShopPainter::drawAccountBlock()
     const QString prefix = QStringLiteral("%1  |  ").arg(welcome);
     const QImage icon = styleImage(PSExposablePropertyGroupList::Account,
                                    QStringLiteral("loginImage"), loginIcon);
-    QRect textBox(0, 0, m_painter->fontMetrics().horizontalAdvance(text), 17);
+    QRect textBox(0, 0, PrestaShopTextStamps::advance(m_painter, text), 17);
     textBox.moveCenter(QPoint(line.center().x(), line.center().y() + 1));
     textBox.moveLeft(7);
 
     m_painter->setPen(
         styleColor(PSExposablePropertyGroupList::Account, QStringLiteral("fontColor")));
     m_painter->setBrush(Qt::NoBrush);
-    m_painter->drawText(textBox, Qt::AlignCenter, text);
-    m_painter->drawImage(7 + m_painter->fontMetrics().horizontalAdvance(prefix),
+    PrestaShopTextStamps::draw(m_painter, textBox, Qt::AlignCenter, text);
+    m_painter->drawImage(7 + PrestaShopTextStamps::advance(m_painter, prefix),
                          (17 - icon.height()) / 2, icon);
 }
 
@@ -518,7 +520,7 @@ void PrestaShopPainter::drawCurrencyBlock()
     const QString text = tr("Currencies: -");
     const QImage arrow = styleImage(PSExposablePropertyGroupList::Currency,
                                     QStringLiteral("arrowImage"), currencyArrow);
-    const int textWidth = m_painter->fontMetrics().horizontalAdvance(text);
+    const int textWidth = PrestaShopTextStamps::advance(m_painter, text);
     QRect textBox(0, 0, textWidth, box.height());
     textBox.moveCenter(box.center());
     textBox.moveLeft(6);
@@ -536,7 +538,7 @@ void PrestaShopPainter::drawCurrencyBlock()
     m_painter->setPen(
         styleColor(PSExposablePropertyGroupList::Currency, QStringLiteral("fontColor")));
     m_painter->setBrush(Qt::NoBrush);
-    m_painter->drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, text);
+    PrestaShopTextStamps::draw(m_painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, text);
     m_painter->drawImage(6 + textWidth + 6, (16 - arrow.height()) / 2, arrow);
 }
 

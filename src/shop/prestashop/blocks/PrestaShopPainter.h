@@ -97,8 +97,6 @@ private:
     WebProject *project() const;
     // The colour of a property of the style group "general" of a style kind.
     QColor styleColor(int styleKind, const QString &name) const;
-    // A built-in image, loaded once by this call: every product row draws the same ones.
-    QImage loadedImage(const QString &resource);
     // The configured picture of an image property, else the built-in one.
     QImage styleImage(int styleKind, const QString &name, const QString &builtIn) const;
 
@@ -108,7 +106,6 @@ private:
     int m_kind;
     QString m_text;
     Qt::Alignment m_alignment;
-    QHash<QString, QImage> m_loadedImages;
 
     static std::atomic<bool> s_shopReachable;
 };
