@@ -1,4 +1,5 @@
 #include "OpenSite.h"
+#include "core/language/LanguageManager.h"
 #include "project/shop/PSExposableProperty.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <memory>
 
@@ -113,6 +115,7 @@ private slots:
     void withoutProject();
     void pictureUrlIsTransparentAround();
     void pictureUrlFollowsStyleValues();
+    void pictureUrlFollowsTheInterfaceLanguage();
     void picturesAskedFromManyThreads();
     void loadingOnlyOnTheGuiThread();
 
@@ -377,6 +380,43 @@ void tst_PrestaShopPainter::pictureUrlFollowsStyleValues()
 
     background->setValue(QColor(0xee, 0xee, 0xee));
     QCOMPARE(PrestaShopPainter::pictureUrl(rect, PrestaShopPainter::CartBlock, &project), before);
+}
+
+void tst_PrestaShopPainter::pictureUrlFollowsTheInterfaceLanguage()
+{
+    // The interface language is changed while the program runs: its translators are swapped.
+    class CartTranslator : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QByteArray(context) == "PrestaShopPainter"
+                           && QByteArray(source) == "Cart: (empty)"
+                       ? QStringLiteral("Panier : (vide), rien encore")
+                       : QString();
+        }
+    };
+    WebProject project;
+    const QRect rect(0, 0, 175, 30);
+    const QString code = LanguageManager::currentLanguage();
+    const QString english
+        = PrestaShopPainter::pictureUrl(rect, PrestaShopPainter::CartBlock, &project);
+
+    CartTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    LanguageManager::setCurrentLanguage(QStringLiteral("fr"));
+    QVERIFY(!PrestaShopPainter::isPictureReady(rect, PrestaShopPainter::CartBlock, &project));
+    const QString french
+        = PrestaShopPainter::pictureUrl(rect, PrestaShopPainter::CartBlock, &project);
+    const QImage drawn
+        = PrestaShopPainter::renderImage(rect, PrestaShopPainter::CartBlock, &project)
+              .convertToFormat(QImage::Format_ARGB32);
+    QCoreApplication::removeTranslator(&translator);
+    LanguageManager::setCurrentLanguage(code);
+
+    QVERIFY(french != english);
+    QCOMPARE(urlImage(french).convertToFormat(QImage::Format_ARGB32), drawn);
+    QCOMPARE(PrestaShopPainter::pictureUrl(rect, PrestaShopPainter::CartBlock, &project), english);
 }
 
 void tst_PrestaShopPainter::picturesAskedFromManyThreads()

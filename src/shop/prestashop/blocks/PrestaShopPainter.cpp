@@ -1,5 +1,6 @@
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
 
+#include "core/language/LanguageManager.h"
 #include "core/util/ImageUtil.h"
 #include "project/WebProject.h"
 #include "project/shop/PSExposableProperty.h"
@@ -231,11 +232,14 @@ QString PrestaShopPainter::pictureKey(const QSize &size, int kind, QObject *proj
                                                   : -1;
     const PSExposablePropertyGroupList *styles
         = site && styleKind >= 0 ? site->shopBlockStyleProperties(styleKind) : nullptr;
-    QString key = QStringLiteral("%1 %2x%3 %4")
+    // The pictures' texts follow the interface's language, which may change while the program
+    // runs.
+    QString key = QStringLiteral("%1 %2x%3 %4 %5")
                       .arg(kind)
                       .arg(size.width())
                       .arg(size.height())
-                      .arg(quintptr(site));
+                      .arg(quintptr(site))
+                      .arg(LanguageManager::currentLanguage());
     if (styles) {
         const PSExposablePropertyList properties
             = styles->group(QStringLiteral("general")).properties();

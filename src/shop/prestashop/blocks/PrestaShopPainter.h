@@ -46,7 +46,7 @@ public:
     // The picture on a transparent image of rect's size.
     static QImage renderImage(const QRect &rect, int kind, QObject *project);
     // The picture as a CSS value holding a PNG data address; a picture of the same kind, size,
-    // project and style values is drawn once.
+    // project, style values and interface language is drawn once.
     static QString pictureUrl(const QRect &rect, int kind, QObject *project);
 
     // A picture pictureUrl draws: its kind and the size of its drawing rectangle.
@@ -73,7 +73,8 @@ private:
     PrestaShopPainter(QPainter *painter, const QRect &rect, int kind, const QString &text,
                       Qt::Alignment alignment, QObject *project);
 
-    // What a picture depends on: the kind, the size, the project and its style values.
+    // What a picture depends on: the kind, the size, the project, its style values and the
+    // interface's language.
     static QString pictureKey(const QSize &size, int kind, QObject *project);
     static QString encodedPicture(const QImage &image);
     struct CachedPicture;
