@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,8 @@ const Block pageBlocks[] = {
     {PrestaShopPainter::CartBlock, QRect(600, 800, 175, 30)},
     {PrestaShopPainter::AccountBlock, QRect(10, 800, 400, 17)},
 };
+
+constexpr int blocksPerPass = pageCount * int(std::size(pageBlocks)) * 2;
 
 TlvxDataGeneric *newBlock(const Block &block)
 {
@@ -111,11 +114,10 @@ qint64 timedPreview(WebProject *project, const QString &work)
     return timedGeneration(project, work, true) < 0 ? -1 : timer.nsecsElapsed() / 1000;
 }
 
-// The middle value, or -1 when a pass failed.
 template<typename Value> Value median(QList<Value> values)
 {
     std::sort(values.begin(), values.end());
-    return values.first() < 0 ? -1 : values.at(values.size() / 2);
+    return values.at(values.size() / 2);
 }
 
 int countIn(const QString &folder, const QString &text)
@@ -187,17 +189,16 @@ int main(int argc, char *argv[])
         PrestaShopPainter::setShopReachable(true);
         const qint64 containers
             = timedPreview(project, folder + QStringLiteral("$preview-containers/"));
-        const int blocks = pageCount * 6 * 2;
         const int placeholders = countIn(folder + QStringLiteral("$preview-pictures/"),
                                          QStringLiteral("id=\"vq-presta-err-"));
         const int live = countIn(folder + QStringLiteral("$preview-containers/"),
                                  QStringLiteral(".data(\"vqurl\""));
-        if (warmUp < 0 || pictures < 0 || containers < 0 || placeholders != blocks
-            || live != blocks) {
+        if (warmUp < 0 || pictures < 0 || containers < 0 || placeholders != blocksPerPass
+            || live != blocksPerPass) {
             print(QStringLiteral("generation failed (%1 placeholders, %2 containers of %3 blocks)")
                       .arg(placeholders)
                       .arg(live)
-                      .arg(blocks));
+                      .arg(blocksPerPass));
             return 1;
         }
         print(QStringLiteral("trial %1: placeholders %2 ms, containers %3 ms")
@@ -208,7 +209,7 @@ int main(int argc, char *argv[])
         containerTimes.append(containers);
         ratios.append(double(pictures) / double(qMax<qint64>(containers, 1)));
     }
-    print(QStringLiteral("blocks per pass: %1").arg(pageCount * 6 * 2));
+    print(QStringLiteral("blocks per pass: %1").arg(blocksPerPass));
     print(QStringLiteral("medians: placeholders %1 ms, containers %2 ms")
               .arg(double(median(placeholderTimes)) / 1000.0, 0, 'f', 2)
               .arg(double(median(containerTimes)) / 1000.0, 0, 'f', 2));

@@ -90,6 +90,8 @@ void PrestaShopTextStamps::draw(QPainter *painter, const QRect &box, int flags, 
             return;
         stamp.fill(Qt::transparent);
         QPainter drawing(&stamp);
+        // A new painter has hints of its own (text antialiasing on): it takes the painter's.
+        drawing.setRenderHints(drawing.renderHints(), false);
         drawing.setRenderHints(painter->renderHints());
         drawing.setFont(painter->font());
         drawing.setPen(painter->pen());
