@@ -19,7 +19,10 @@ fi
 
 "$root/tools/setup.sh"
 build="$root/build-fuzz"
+# Light optimisation and line tables only: the reports keep their file and line, at a fraction of
+# the build time of full debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DVELLORIA_FUZZ=ON -DVELLORIA_TESTS=OFF -DVELLORIA_UNITY=ON
 cmake --build "$build" -j "${VELLORIA_JOBS:-$(nproc)}" \
     --target "${targets[@]/#/fuzz_}"

@@ -1,5 +1,6 @@
 #include "editor/TextEditor.h"
 
+#include "widgets/CodeFont.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QFile>
@@ -14,9 +15,7 @@ TextEditor::TextEditor(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TextEditor"));
     resize(400, 300);
-    QFont font(QStringLiteral("Monaco"));
-    font.setStyleHint(QFont::TypeWriter);
-    setFont(font);
+    setFont(CodeFont::font());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setLineWrapMode(QPlainTextEdit::NoWrap);

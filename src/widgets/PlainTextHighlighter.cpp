@@ -1,5 +1,7 @@
 #include "widgets/PlainTextHighlighter.h"
 
+#include "widgets/CodeFont.h"
+
 PlainTextHighlighter::PlainTextHighlighter(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -19,10 +21,7 @@ void PlainTextHighlighter::applyCodeSettings()
     setTabStopDistance(30);
     setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    // The family is kept as forms name it; the hint makes its substitute a monospace font.
-    QFont font(QStringLiteral("Courrier"));
-    font.setStyleHint(QFont::TypeWriter);
-    setFont(font);
+    setFont(CodeFont::font());
 
     QPalette pal = palette();
     pal.setBrush(QPalette::Text, QBrush(Qt::blue));

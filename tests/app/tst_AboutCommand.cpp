@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "TestHome.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "project/ApplicationSettings.h"
@@ -62,5 +63,5 @@ void tst_AboutCommand::aboutShowsTheBoxOverTheWindow()
     QVERIFY(window.findChildren<UIAbout *>().isEmpty());
 }
 
-QTEST_MAIN(tst_AboutCommand)
+VELLORIA_TEST_MAIN(tst_AboutCommand)
 #include "tst_AboutCommand.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/ActionRegistry.h"
 
 #include <QAction>
@@ -45,5 +46,5 @@ void tst_ActionRegistry::unknownNamesGiveNothing()
     QCOMPARE(registry.action(QStringLiteral("missing")), nullptr);
 }
 
-QTEST_MAIN(tst_ActionRegistry)
+VELLORIA_TEST_MAIN(tst_ActionRegistry)
 #include "tst_ActionRegistry.moc"

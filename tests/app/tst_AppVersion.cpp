@@ -1,5 +1,6 @@
-#include "core/util/AppVersion.h"
+#include "TestMain.h"
 #include "app/VersionList.h"
+#include "core/util/AppVersion.h"
 
 #include <QTest>
 
@@ -118,5 +119,5 @@ void tst_AppVersion::listRefusesOtherDocuments()
     QVERIFY(!list.firstValidVersion(nullptr));
 }
 
-QTEST_MAIN(tst_AppVersion)
+VELLORIA_TEST_MAIN(tst_AppVersion)
 #include "tst_AppVersion.moc"

@@ -5,6 +5,7 @@
 #include "PhpTool.h"
 #include "SiteCommandsSetup.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "UrlCatcher.h"
 
 #include "app/BackOfficeLoginPage.h"
@@ -355,5 +356,5 @@ void tst_BackOfficeCommands::failedAnswersShowTheCommandsText()
     QCOMPARE(catcher.urls, QList<QUrl>());
 }
 
-QTEST_MAIN(tst_BackOfficeCommands)
+VELLORIA_TEST_MAIN(tst_BackOfficeCommands)
 #include "tst_BackOfficeCommands.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/ProgramClasses.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingRegistration.h"
@@ -90,5 +91,5 @@ void tst_ComponentIdentities::smallAnswers()
     QVERIFY(FileResourceReference().isMultilang());
 }
 
-QTEST_MAIN(tst_ComponentIdentities)
+VELLORIA_TEST_MAIN(tst_ComponentIdentities)
 #include "tst_ComponentIdentities.moc"

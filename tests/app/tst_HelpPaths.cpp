@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/HelpCollection.h"
 
 #include <QDateTime>
@@ -117,5 +118,5 @@ void tst_HelpPaths::missingCollectionsCopyNothing()
     QVERIFY(!QFileInfo::exists(m_appData));
 }
 
-QTEST_MAIN(tst_HelpPaths)
+VELLORIA_TEST_MAIN(tst_HelpPaths)
 #include "tst_HelpPaths.moc"

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "TestHome.h"
+#include "TestMain.h"
 #include "ui_MainWindow.h"
 
 #include "app/ComponentLayoutPair.h"
@@ -743,5 +744,5 @@ void tst_MainWindow::shopMenu()
                                   "TlvxDataPrestaShopAccount", "TlvxDataPrestaShopCurrency"}));
 }
 
-QTEST_MAIN(tst_MainWindow)
+VELLORIA_TEST_MAIN(tst_MainWindow)
 #include "tst_MainWindow.moc"

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "TestHome.h"
+#include "TestMain.h"
 
 #include "app/KeyPresserStringDetection.h"
 #include "app/MainWindow.h"
@@ -990,5 +991,5 @@ void tst_MainWindowCommands::renamingTheProfile()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Velloria4"));
 }
 
-QTEST_MAIN(tst_MainWindowCommands)
+VELLORIA_TEST_MAIN(tst_MainWindowCommands)
 #include "tst_MainWindowCommands.moc"

@@ -2,6 +2,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
@@ -265,5 +266,5 @@ void tst_MediaInBrowser::templateFramingItself()
     QCOMPARE(own.count(QStringLiteral("width:80px;height:80px;")), 1);
 }
 
-QTEST_MAIN(tst_MediaInBrowser)
+VELLORIA_TEST_MAIN(tst_MediaInBrowser)
 #include "tst_MediaInBrowser.moc"

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -70,5 +71,5 @@ void tst_OlderPageFormats::olderTextWithBlogButton()
     QCOMPARE(saved.count("<text val=\"&lt;vq_text_04&gt;"), 2);
 }
 
-QTEST_MAIN(tst_OlderPageFormats)
+VELLORIA_TEST_MAIN(tst_OlderPageFormats)
 #include "tst_OlderPageFormats.moc"

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
+#include "TestMain.h"
 #include "UrlCatcher.h"
 
 #include "app/MainWindow.h"
@@ -396,5 +397,5 @@ void tst_PreviewCommands::shopBlocksRedraw()
     QCOMPARE(CountingModule::redraws, (QMap<QString, int>{{"TlvxDataPrestaShopCart", 1}}));
 }
 
-QTEST_MAIN(tst_PreviewCommands)
+VELLORIA_TEST_MAIN(tst_PreviewCommands)
 #include "tst_PreviewCommands.moc"

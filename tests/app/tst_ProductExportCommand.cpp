@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "editor/WysiwygTolvexView.h"
@@ -104,5 +105,5 @@ void tst_ProductExportCommand::unsavedPageKeptUnsaved()
     QVERIFY(m_window->view()->isModified());
 }
 
-QTEST_MAIN(tst_ProductExportCommand)
+VELLORIA_TEST_MAIN(tst_ProductExportCommand)
 #include "tst_ProductExportCommand.moc"

@@ -1,5 +1,6 @@
 #include "SettingsSandbox.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "core/util/FileSystemUtil.h"
 
@@ -222,5 +223,5 @@ void tst_Program::bareStartOpensTheRecentProfilesSite()
     QVERIFY(user.readAll().contains("<recent_website_index val=\"0\"/>"));
 }
 
-QTEST_MAIN(tst_Program)
+VELLORIA_TEST_MAIN(tst_Program)
 #include "tst_Program.moc"

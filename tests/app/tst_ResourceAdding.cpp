@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/image/ImageXmlClasses.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/SystemUtil.h"
@@ -381,7 +382,7 @@ void tst_ResourceAdding::droppedFolderGivesItsFiles()
     QCOMPARE(read(m_project->projectContext().filesPath() + "x.pdf"), QByteArray("x"));
 }
 
-int main(int argc, char *argv[])
+VELLORIA_TEST_ENTRY(tst_ResourceAdding)
 {
     SettingsSandbox::enter();
     QApplication app(argc, argv);

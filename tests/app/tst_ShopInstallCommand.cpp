@@ -2,6 +2,7 @@
 #include "OpenSiteFixture.h"
 #include "ShopStatePeer.h"
 #include "SiteCommandsSetup.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
@@ -405,5 +406,5 @@ int tst_ShopInstallCommand::shopManagersOpenedBy(const std::function<void()> &co
     return managers;
 }
 
-QTEST_MAIN(tst_ShopInstallCommand)
+VELLORIA_TEST_MAIN(tst_ShopInstallCommand)
 #include "tst_ShopInstallCommand.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
 
@@ -130,5 +131,5 @@ void tst_SingleInstance::siteFolderArguments()
     QCOMPARE(Application::siteFolderOfMessage({}), QString());
 }
 
-QTEST_MAIN(tst_SingleInstance)
+VELLORIA_TEST_MAIN(tst_SingleInstance)
 #include "tst_SingleInstance.moc"

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "app/SiteArchivePaths.h"
@@ -40,7 +41,7 @@ const QString userName = QStringLiteral("anna");
 // pages' preview pictures are left out: the editor draws them again whenever its canvas
 // settles or is resized, at moments a test does not control, and a late component can change
 // their pixels.
-QMap<QString, QByteArray> checksums(const QString &folder)
+QMap<QString, QByteArray> siteChecksums(const QString &folder)
 {
     QMap<QString, QByteArray> sums;
     const QString snapshots = QDir(folder).filePath(QStringLiteral("web_pages/snaps/"));
@@ -382,14 +383,14 @@ void tst_SiteArchives::backupStartsInDocumentsWhenFolderIsGone()
 void tst_SiteArchives::restoreRefusesUnsafeArchive()
 {
     QVERIFY(openSite());
-    const QMap<QString, QByteArray> before = checksums(m_site);
+    const QMap<QString, QByteArray> before = siteChecksums(m_site);
     const QString archive = path("evil.zip");
     QVERIFY(writeZip(archive, {{"site_1/web_project.xml", "<x/>"}, {"../../evil.txt", "evil"}}));
     {
         const auto answerer = answer(archive, false);
         m_window->on_aRestoreWebSite_triggered();
     }
-    const QStringList changed = changedFiles(before, checksums(m_site));
+    const QStringList changed = changedFiles(before, siteChecksums(m_site));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QDirIterator it(m_home.path(), {"evil.txt"}, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY(!it.hasNext());
@@ -409,7 +410,7 @@ void tst_SiteArchives::restoreAsksBeforeDeleting()
 {
     QFETCH(int, button);
     QVERIFY(openSite());
-    const QMap<QString, QByteArray> before = checksums(m_site);
+    const QMap<QString, QByteArray> before = siteChecksums(m_site);
     const QString archive = path("site_1.zip");
     QVERIFY(writeZip(archive, {{"site_1/web_project.xml", "<x/>"}}));
     QVERIFY(QDir().mkpath(
@@ -420,7 +421,7 @@ void tst_SiteArchives::restoreAsksBeforeDeleting()
     }
     QCOMPARE(m_boxTexts.size(), 1);
     QVERIFY(m_boxTexts.first().startsWith(deletionQuestion()));
-    const QStringList changed = changedFiles(before, checksums(m_site));
+    const QStringList changed = changedFiles(before, siteChecksums(m_site));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QVERIFY(!QFileInfo::exists(path("data/~temp/tolvex_tmp")));
     // The default name is the site folder's, in the user's backup folder.
@@ -522,7 +523,7 @@ void tst_SiteArchives::importRefusals()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     QVERIFY(openSite());
-    const QMap<QString, QByteArray> before = checksums(m_site);
+    const QMap<QString, QByteArray> before = siteChecksums(m_site);
     QString chosen = m_site;
     if (kind == "link") {
         chosen = path("link");
@@ -536,7 +537,7 @@ void tst_SiteArchives::importRefusals()
         m_window->on_aImportWebSite_triggered();
     }
     QCOMPARE(m_boxTexts, QStringList("novalid_selected_project|" + reason));
-    const QStringList changed = changedFiles(before, checksums(m_site));
+    const QStringList changed = changedFiles(before, siteChecksums(m_site));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QVERIFY(WebProject::currentProject()->isOpened());
 }
@@ -547,7 +548,7 @@ QMap<QString, QByteArray> tst_SiteArchives::settledChecksums()
     for (int round = 0; round < 50; ++round) {
         m_window->save();
         WebProject::currentProject()->save();
-        const QMap<QString, QByteArray> now = checksums(m_site);
+        const QMap<QString, QByteArray> now = siteChecksums(m_site);
         if (now == previous)
             break;
         previous = now;
@@ -578,7 +579,7 @@ void tst_SiteArchives::importFailingMidwayKeepsTheSite()
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    const QStringList changed = changedFiles(before, checksums(m_site));
+    const QStringList changed = changedFiles(before, siteChecksums(m_site));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QVERIFY(WebProject::currentProject()->isOpened());
     QCOMPARE(WebProject::currentProject()->projectContext().projectPath(), m_site + '/');
@@ -684,5 +685,5 @@ void tst_SiteArchives::diagnosticArchive()
     QVERIFY(!QFileInfo::exists(path("data/~temp/debugBackup")));
 }
 
-QTEST_MAIN(tst_SiteArchives)
+VELLORIA_TEST_MAIN(tst_SiteArchives)
 #include "tst_SiteArchives.moc"

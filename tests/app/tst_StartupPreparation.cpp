@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/StartupPreparation.h"
 
 #include "TestCatalogues.h"
@@ -156,5 +157,5 @@ void tst_StartupPreparation::workingFolderIsTheProgramFolder()
     QDir::setCurrent(previous);
 }
 
-QTEST_MAIN(tst_StartupPreparation)
+VELLORIA_TEST_MAIN(tst_StartupPreparation)
 #include "tst_StartupPreparation.moc"

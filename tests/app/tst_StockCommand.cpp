@@ -1,6 +1,8 @@
 #include "ModalAnswerer.h"
 #include "SiteCommandsSetup.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
@@ -40,12 +42,6 @@
 namespace {
 
 const QString stockPage = QStringLiteral("stock.wpml");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What the user does in the stock manager: filters by the keyword, edits the rows of the product
 // codes one after the other with their quantities (L in red for a shirt), then closes the dialog
@@ -245,7 +241,7 @@ void tst_StockCommand::editedTwiceThenSaved()
     QCOMPARE(script.startQuantities, QList<int>({2, 5}));
     QVERIFY(script.boxTexts.isEmpty());
 
-    QVERIFY(readAll(pagePath()).contains("<info_quantity val=\"5\"/>"));
+    QVERIFY(TestFiles::readFile(pagePath()).contains("<info_quantity val=\"5\"/>"));
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().first().toString(), stockPage);
     QVERIFY(stockStamp() != stamp);
@@ -265,7 +261,7 @@ void tst_StockCommand::twoItemsOfOnePage()
     QCOMPARE(script.startQuantities, QList<int>({2, 0}));
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().first().toString(), stockPage);
-    const QByteArray page = readAll(pagePath());
+    const QByteArray page = TestFiles::readFile(pagePath());
     QVERIFY(page.contains("<info_quantity val=\"4\"/>"));
     QVERIFY(page.contains("<info_quantity val=\"1/1/-1=5|0/0/-1=-2|2/0/-1=3\"/>"));
 }
@@ -287,7 +283,7 @@ void tst_StockCommand::noPageWritten()
     QFETCH(bool, siteSaved);
     QVERIFY(openSite());
     const QString stamp = stockStamp();
-    const QByteArray page = readAll(pagePath());
+    const QByteArray page = TestFiles::readFile(pagePath());
     ageFile(projectFile());
     QSignalSpy saved(m_window->project(), &WebProject::sig_page_saved);
 
@@ -303,7 +299,7 @@ void tst_StockCommand::noPageWritten()
     QCOMPARE(script.dialogsOpened, 1);
     QCOMPARE(script.startQuantities.size(), edited ? 1 : 0);
     QCOMPARE(saved.size(), 0);
-    QCOMPARE(readAll(pagePath()), page);
+    QCOMPARE(TestFiles::readFile(pagePath()), page);
     QCOMPARE(stockStamp() != stamp, siteSaved);
     QCOMPARE(writtenLately(projectFile()), siteSaved);
     const QList<MarketStockItem> rows = MarketStockItem::listItems(m_window->project(), QString());
@@ -403,5 +399,5 @@ void tst_StockCommand::articleEditorRunsTheFittingEditor()
         QCOMPARE(item.info_quantity, before);
 }
 
-QTEST_MAIN(tst_StockCommand)
+VELLORIA_TEST_MAIN(tst_StockCommand)
 #include "tst_StockCommand.moc"

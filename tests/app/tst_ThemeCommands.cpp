@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "components/button/ButtonPreviewWriter.h"
@@ -235,5 +236,5 @@ void tst_ThemeCommands::webInterfaceColours()
     QVERIFY(file.readAll().contains("203040"));
 }
 
-QTEST_MAIN(tst_ThemeCommands)
+VELLORIA_TEST_MAIN(tst_ThemeCommands)
 #include "tst_ThemeCommands.moc"

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "help/MessageTranslatorDialog.h"
@@ -108,5 +109,5 @@ void tst_TranslatorCommands::commands()
     QCOMPARE(renewed, action == "actionWeb_message_traductor" && edit);
 }
 
-QTEST_MAIN(tst_TranslatorCommands)
+VELLORIA_TEST_MAIN(tst_TranslatorCommands)
 #include "tst_TranslatorCommands.moc"

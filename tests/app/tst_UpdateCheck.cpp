@@ -1,6 +1,7 @@
 #include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
 #include "TestHome.h"
+#include "TestMain.h"
 #include "UrlCatcher.h"
 
 #include "app/AppVersionManager.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
+void writeServedFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -87,15 +88,16 @@ void tst_UpdateCheck::initTestCase()
     useTemporaryHome(m_home.path());
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_program.path());
-    writeFile(QStringLiteral("datas/products/version_changes/tolvex4-version.xml"),
-              versionList(entry("", "4.0.0", false, "")));
-    writeFile(QStringLiteral("datas/products/version_changes/velloria4-changes_en.html"),
-              "<html><!-- changes marker --><body>installed notes</body></html>");
-    writeFile(m_server.filePath(QStringLiteral("download/VQ/v4/velloria4-changes_en.html")),
-              "<html><body>CHANGES MARKER downloaded notes</body></html>");
+    writeServedFile(QStringLiteral("datas/products/version_changes/tolvex4-version.xml"),
+                    versionList(entry("", "4.0.0", false, "")));
+    writeServedFile(QStringLiteral("datas/products/version_changes/velloria4-changes_en.html"),
+                    "<html><!-- changes marker --><body>installed notes</body></html>");
+    writeServedFile(m_server.filePath(QStringLiteral("download/VQ/v4/velloria4-changes_en.html")),
+                    "<html><body>CHANGES MARKER downloaded notes</body></html>");
     QVERIFY(m_http.startHttpServer(m_server.path()));
-    writeFile(QStringLiteral("web_links.ini"),
-              QStringLiteral("download_site=http://127.0.0.1:%1\n").arg(m_http.port()).toUtf8());
+    writeServedFile(
+        QStringLiteral("web_links.ini"),
+        QStringLiteral("download_site=http://127.0.0.1:%1\n").arg(m_http.port()).toUtf8());
     registerWebLinks(QStringLiteral("en"), QStringLiteral("web_links.ini"));
     QCOMPARE(AppVersionManager::installedVersionNumber(), QStringLiteral("4.0.0"));
 }
@@ -107,7 +109,7 @@ void tst_UpdateCheck::cleanupTestCase()
 
 void tst_UpdateCheck::publish(const QByteArray &list)
 {
-    writeFile(m_server.filePath(QStringLiteral("download/VQ/v4/tolvex4-version.xml")), list);
+    writeServedFile(m_server.filePath(QStringLiteral("download/VQ/v4/tolvex4-version.xml")), list);
 }
 
 NoticeSeen tst_UpdateCheck::runCheck(const std::function<void()> &start, bool accept)
@@ -281,5 +283,5 @@ void tst_UpdateCheck::acceptingWithAnUnsavedPage()
     QVERIFY(window.isVisible());
 }
 
-QTEST_MAIN(tst_UpdateCheck)
+VELLORIA_TEST_MAIN(tst_UpdateCheck)
 #include "tst_UpdateCheck.moc"

@@ -3,6 +3,7 @@
 #include "PhpTool.h"
 #include "TestEnvironment.h"
 #include "TestHome.h"
+#include "TestMain.h"
 #include "UrlCatcher.h"
 
 #include "app/MainWindow.h"
@@ -401,5 +402,5 @@ void tst_WebAdmin::administrationScript()
     QCOMPARE(request(WebAdmin::pageUrl(1, identity, QString())).status, 403);
 }
 
-QTEST_MAIN(tst_WebAdmin)
+VELLORIA_TEST_MAIN(tst_WebAdmin)
 #include "tst_WebAdmin.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestMain.h"
+
 #include <QString>
 
 // Gives a test program of the settings a home of its own: HOME and the user's configuration
@@ -18,7 +20,7 @@ void writeCustomDataFolder(const QString &configFolder, const QString &folder);
 
 // main() of a settings test: the sandbox, then the usual test run with a widget application.
 #define SETTINGS_TEST_MAIN(TestObject)                                                             \
-    int main(int argc, char *argv[])                                                               \
+    VELLORIA_TEST_ENTRY(TestObject)                                                                \
     {                                                                                              \
         SettingsSandbox::enter();                                                                  \
         QApplication app(argc, argv);                                                              \

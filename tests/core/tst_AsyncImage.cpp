@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/AsyncImage.h"
 #include "core/util/AsyncImageFactory.h"
 #include "core/util/AsyncImageRequest.h"
@@ -375,5 +376,5 @@ void tst_AsyncImage::asyncImageSynchronousWhileDecoding()
     QCOMPARE(other.pixmap().size(), QSize(2000, 2000));
 }
 
-QTEST_MAIN(tst_AsyncImage)
+VELLORIA_TEST_MAIN(tst_AsyncImage)
 #include "tst_AsyncImage.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/AsyncImageLoader.h"
 
 #include <QSignalSpy>
@@ -175,5 +176,5 @@ void tst_AsyncImageLoader::destroyWaitsForDecode()
     QVERIFY(ended);
 }
 
-QTEST_MAIN(tst_AsyncImageLoader)
+VELLORIA_TEST_MAIN(tst_AsyncImageLoader)
 #include "tst_AsyncImageLoader.moc"

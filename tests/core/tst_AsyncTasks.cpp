@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/AsyncOperation.h"
 #include "core/util/AsynchronousTask.h"
 #include "core/util/OperationMessageEvent.h"
@@ -313,5 +314,5 @@ void tst_AsyncTasks::operationRestartAndMessages()
     QCOMPARE(target.texts.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_AsyncTasks)
+VELLORIA_TEST_GUILESS_MAIN(tst_AsyncTasks)
 #include "tst_AsyncTasks.moc"

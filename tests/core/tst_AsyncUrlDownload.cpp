@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/AsyncUrlDownload.h"
 #include "core/util/UrlCredentialStore.h"
 
@@ -20,7 +21,7 @@ void writeFile(const QString &fileName, const QByteArray &content)
     QCOMPARE(file.write(content), content.size());
 }
 
-QByteArray readFile(const QString &fileName)
+QByteArray readDownloaded(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -58,7 +59,7 @@ public:
     }
     QByteArray request() const
     {
-        return readFile(m_folder.filePath(QStringLiteral("request.txt")));
+        return readDownloaded(m_folder.filePath(QStringLiteral("request.txt")));
     }
 
 private:
@@ -439,5 +440,5 @@ void tst_AsyncUrlDownload::folderKeys()
     QCOMPARE(UrlCredentialStore::folderKey(QUrl(url)), key);
 }
 
-QTEST_GUILESS_MAIN(tst_AsyncUrlDownload)
+VELLORIA_TEST_GUILESS_MAIN(tst_AsyncUrlDownload)
 #include "tst_AsyncUrlDownload.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/AxisSegment.h"
 
 #include <QTest>
@@ -116,5 +117,5 @@ void tst_AxisSegment::offsetTo()
     QCOMPARE(a.distanceTo(b), offset.manhattanLength());
 }
 
-QTEST_GUILESS_MAIN(tst_AxisSegment)
+VELLORIA_TEST_GUILESS_MAIN(tst_AxisSegment)
 #include "tst_AxisSegment.moc"

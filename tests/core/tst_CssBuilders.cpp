@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/ProcessRandom.h"
 
@@ -209,5 +210,5 @@ void tst_CssBuilders::versionedIncludeTagFollowsSeed()
     QCOMPARE(HtmlUtil::versionedIncludeTag(QStringLiteral("a.css")), second);
 }
 
-QTEST_GUILESS_MAIN(tst_CssBuilders)
+VELLORIA_TEST_GUILESS_MAIN(tst_CssBuilders)
 #include "tst_CssBuilders.moc"

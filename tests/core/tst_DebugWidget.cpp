@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/DebugWidget.h"
 #include "core/util/FileLog.h"
 #include "core/util/TimingLogger.h"
@@ -423,5 +424,5 @@ void tst_DebugWidget::fileLog()
     QVERIFY(QDir::setCurrent(previousFolder));
 }
 
-QTEST_MAIN(tst_DebugWidget)
+VELLORIA_TEST_MAIN(tst_DebugWidget)
 #include "tst_DebugWidget.moc"

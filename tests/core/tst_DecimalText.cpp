@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/DecimalText.h"
 
 #include <QTest>
@@ -106,5 +107,5 @@ void tst_DecimalText::fromUnits()
     QCOMPARE(DecimalText::fromUnits(units, decimals), text);
 }
 
-QTEST_GUILESS_MAIN(tst_DecimalText)
+VELLORIA_TEST_GUILESS_MAIN(tst_DecimalText)
 #include "tst_DecimalText.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/xml/Base64.h"
 #include "core/xml/MD5.h"
 #include "core/xml/Uuencode.h"
@@ -159,5 +160,5 @@ void tst_Digests::uudecodeFramedText()
     QCOMPARE(uudecode("#    \n"), QByteArray(3, '\0'));
 }
 
-QTEST_GUILESS_MAIN(tst_Digests)
+VELLORIA_TEST_GUILESS_MAIN(tst_Digests)
 #include "tst_Digests.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/FactoryRegistry.h"
 
 #include <QTest>
@@ -65,5 +66,5 @@ void tst_FactoryRegistry::createsByName()
     QVERIFY(!FactoryRegistry<Shape>::contains(QStringLiteral("square")));
 }
 
-QTEST_GUILESS_MAIN(tst_FactoryRegistry)
+VELLORIA_TEST_GUILESS_MAIN(tst_FactoryRegistry)
 #include "tst_FactoryRegistry.moc"

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "core/util/FileCopier.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QThread>
 
 #include <atomic>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -30,7 +29,7 @@ QStringList treeOf(const QString &root)
         else if (info.isDir())
             entries.append(name + "/");
         else
-            entries.append(name + " " + QString::fromUtf8(readFile(path)));
+            entries.append(name + " " + QString::fromUtf8(TestFiles::readFile(path)));
     }
     entries.sort();
     return entries;
@@ -75,10 +74,10 @@ void tst_FileCopier::init()
 
 void tst_FileCopier::makeSite(const QString &site, const QString &outside)
 {
-    QVERIFY(writeFile(outside + "/secret.txt", "outside"));
-    QVERIFY(writeFile(site + "/index.html", "index"));
-    QVERIFY(writeFile(site + "/.hidden", "hidden"));
-    QVERIFY(writeFile(site + "/images/a.png", QByteArray(300000, 'p')));
+    QVERIFY(TestFiles::writeFile(outside + "/secret.txt", "outside"));
+    QVERIFY(TestFiles::writeFile(site + "/index.html", "index"));
+    QVERIFY(TestFiles::writeFile(site + "/.hidden", "hidden"));
+    QVERIFY(TestFiles::writeFile(site + "/images/a.png", QByteArray(300000, 'p')));
     QVERIFY(QDir().mkpath(site + "/empty"));
     QVERIFY(QFile::link(outside, site + "/linked"));
 }
@@ -87,7 +86,7 @@ void tst_FileCopier::copiesFileWithProgress()
 {
     const QString source = m_dir->filePath("source.bin");
     const QByteArray content(1 << 20, 's');
-    QVERIFY(writeFile(source, content));
+    QVERIFY(TestFiles::writeFile(source, content));
     QVERIFY(QDir().mkpath(m_dir->filePath("into")));
     FileCopier copier;
     copier.setProgressInterval(0);
@@ -102,7 +101,7 @@ void tst_FileCopier::copiesFileWithProgress()
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(finished.at(0), QVariantList({id, false}));
     QCOMPARE(copier.state(), FileCopier::Idle);
-    QCOMPARE(readFile(m_dir->filePath("into/source.bin")), content);
+    QCOMPARE(TestFiles::readFile(m_dir->filePath("into/source.bin")), content);
     QVERIFY(progress.count() > 2);
     QCOMPARE(progress.last(), QVariantList({id, qint64(content.size())}));
     QVERIFY(copier.errorString(id).isEmpty());
@@ -110,8 +109,8 @@ void tst_FileCopier::copiesFileWithProgress()
 
 void tst_FileCopier::refusedRequests()
 {
-    QVERIFY(writeFile(m_dir->filePath("site/a.txt"), "a"));
-    QVERIFY(writeFile(m_dir->filePath("taken/b.txt"), "b"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("site/a.txt"), "a"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("taken/b.txt"), "b"));
     FileCopier copier;
     QCOMPARE(copier.copy(m_dir->filePath("missing"), m_dir->filePath("x")), -1);
     QCOMPARE(copier.copy(m_dir->filePath("site"), m_dir->filePath("x")), -1);
@@ -121,7 +120,7 @@ void tst_FileCopier::refusedRequests()
     QCOMPARE(copier.moveDirectory(m_dir->filePath("site"), m_dir->filePath("taken")), -1);
     QCOMPARE(copier.moveDirectory(m_dir->filePath("missing"), m_dir->filePath("new")), -1);
     QCOMPARE(copier.state(), FileCopier::Idle);
-    QCOMPARE(readFile(m_dir->filePath("taken/b.txt")), QByteArray("b"));
+    QCOMPARE(TestFiles::readFile(m_dir->filePath("taken/b.txt")), QByteArray("b"));
 }
 
 void tst_FileCopier::existingDestination_data()
@@ -139,23 +138,23 @@ void tst_FileCopier::existingDestination()
     QFETCH(bool, replaced);
     const QString source = m_dir->filePath("new.txt");
     const QString target = m_dir->filePath("old.txt");
-    QVERIFY(writeFile(source, "new"));
-    QVERIFY(writeFile(target, "old"));
+    QVERIFY(TestFiles::writeFile(source, "new"));
+    QVERIFY(TestFiles::writeFile(target, "old"));
     FileCopier copier;
     QSignalSpy done(&copier, &FileCopier::done);
     const int id = copier.copy(source, target, FileCopier::CopyFlags(flags));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     QCOMPARE(done.at(0).at(0).toBool(), !replaced);
-    QCOMPARE(readFile(target), replaced ? QByteArray("new") : QByteArray("old"));
+    QCOMPARE(TestFiles::readFile(target), replaced ? QByteArray("new") : QByteArray("old"));
     QCOMPARE(copier.errorString(id).isEmpty(), replaced);
 }
 
 void tst_FileCopier::interactiveQuestion()
 {
     const QString source = m_dir->filePath("new.txt");
-    QVERIFY(writeFile(source, "new"));
-    QVERIFY(writeFile(m_dir->filePath("one.txt"), "old"));
-    QVERIFY(writeFile(m_dir->filePath("two.txt"), "old"));
+    QVERIFY(TestFiles::writeFile(source, "new"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("one.txt"), "old"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("two.txt"), "old"));
     FileCopier copier;
     QList<FileCopier::Answer> answers{FileCopier::Overwrite, FileCopier::Skip};
     QSignalSpy questions(&copier, &FileCopier::questionAsked);
@@ -167,17 +166,17 @@ void tst_FileCopier::interactiveQuestion()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     QCOMPARE(questions.count(), 2);
     QCOMPARE(questions.at(0).at(1).value<FileCopier::Question>(), FileCopier::DestinationExists);
-    QCOMPARE(readFile(m_dir->filePath("one.txt")), QByteArray("new"));
-    QCOMPARE(readFile(m_dir->filePath("two.txt")), QByteArray("old"));
+    QCOMPARE(TestFiles::readFile(m_dir->filePath("one.txt")), QByteArray("new"));
+    QCOMPARE(TestFiles::readFile(m_dir->filePath("two.txt")), QByteArray("old"));
     QCOMPARE(done.at(0).at(0).toBool(), true);
 }
 
 void tst_FileCopier::cancelKeepsOldTarget()
 {
     const QString source = m_dir->filePath("big.bin");
-    QVERIFY(writeSizedFile(source, qint64(50) << 20));
+    QVERIFY(TestFiles::writeSizedFile(source, qint64(50) << 20));
     const QString target = m_dir->filePath("out/target.bin");
-    QVERIFY(writeFile(target, "old"));
+    QVERIFY(TestFiles::writeFile(target, "old"));
     FileCopier copier;
     connect(
         &copier, &FileCopier::dataTransferProgress, &copier, [&]() { copier.cancelAll(); },
@@ -191,12 +190,12 @@ void tst_FileCopier::cancelKeepsOldTarget()
     QCOMPARE(copier.errorString(queued), QStringLiteral("Cancelled"));
     QCOMPARE(treeOf(m_dir->filePath("out")), QStringList{"target.bin old"});
     // A request made after the cancel runs.
-    QVERIFY(writeFile(source, "small"));
+    QVERIFY(TestFiles::writeFile(source, "small"));
     disconnect(&copier, &FileCopier::dataTransferProgress, &copier, nullptr);
     copier.copy(source, target, FileCopier::Force);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
     QCOMPARE(done.at(1).at(0).toBool(), false);
-    QCOMPARE(readFile(target), QByteArray("small"));
+    QCOMPARE(TestFiles::readFile(target), QByteArray("small"));
 }
 
 void tst_FileCopier::copyDirectoryKeepsLinksAsLinks()
@@ -254,28 +253,28 @@ void tst_FileCopier::failedMoveLeavesSourceWhole()
 {
     const QString site = m_dir->filePath("site");
     makeSite(site, m_dir->filePath("outside"));
-    QVERIFY(writeFile(site + "/z-late.txt", "late"));
+    QVERIFY(TestFiles::writeFile(site + "/z-late.txt", "late"));
     const QStringList before = treeOf(site);
     const QString destination = m_dir->filePath("moved");
     // The file-size limit stands in for a full disk: the large image cannot be written.
-    const ChildResult moved
-        = runInChild([]() { limitFileSize(65536); },
-                     [&](QString *) {
-                         CopyingMover copier;
-                         std::atomic<int> result{-1};
-                         QObject::connect(
-                             &copier, &FileCopier::done, &copier,
-                             [&](bool error) { result = error ? 0 : 1; }, Qt::DirectConnection);
-                         if (copier.moveDirectory(site, destination) < 0)
-                             return true;
-                         while (result < 0)
-                             QThread::msleep(10);
-                         return result == 1;
-                     });
+    const TestFiles::ChildResult moved = TestFiles::runInChild(
+        []() { TestFiles::limitFileSize(65536); },
+        [&](QString *) {
+            CopyingMover copier;
+            std::atomic<int> result{-1};
+            QObject::connect(
+                &copier, &FileCopier::done, &copier, [&](bool error) { result = error ? 0 : 1; },
+                Qt::DirectConnection);
+            if (copier.moveDirectory(site, destination) < 0)
+                return true;
+            while (result < 0)
+                QThread::msleep(10);
+            return result == 1;
+        });
     QCOMPARE(moved.exitCode, 1);
     QCOMPARE(treeOf(site), before);
     QVERIFY(!QFileInfo::exists(destination));
 }
 
-QTEST_GUILESS_MAIN(tst_FileCopier)
+VELLORIA_TEST_GUILESS_MAIN(tst_FileCopier)
 #include "tst_FileCopier.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/language/LanguageManager.h"
 #include "core/util/FileSystemUtil.h"
 
@@ -14,14 +15,14 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &contents = QByteArray())
+bool writeEntry(const QString &path, const QByteArray &contents = QByteArray())
 {
     FileSystemUtil::makePath(path);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
-QByteArray readFile(const QString &path)
+QByteArray readEntry(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -197,7 +198,7 @@ void tst_FileSystemUtil::makePath()
 {
     QFETCH(QString, target);
     QFETCH(QStringList, created);
-    QVERIFY(writeFile(path("file")));
+    QVERIFY(writeEntry(path("file")));
     QVERIFY(FileSystemUtil::makePath(path(target)));
     created.append(QStringLiteral("file"));
     created.sort();
@@ -213,29 +214,29 @@ void tst_FileSystemUtil::makePath()
 
 void tst_FileSystemUtil::copyFile()
 {
-    QVERIFY(writeFile(path("in/a.png"), "png data"));
+    QVERIFY(writeEntry(path("in/a.png"), "png data"));
     QFile::setPermissions(path("in/a.png"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(FileSystemUtil::copyFile(path("in/a.png"), path("out/deeper/")));
-    QCOMPARE(readFile(path("out/deeper/a.png")), QByteArray("png data"));
+    QCOMPARE(readEntry(path("out/deeper/a.png")), QByteArray("png data"));
     QCOMPARE(QFileInfo(path("out/deeper/a.png")).permissions() & 0x7077,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QVERIFY(writeFile(path("in/b.txt"), "new"));
-    QVERIFY(writeFile(path("out/b.txt"), "older and longer"));
+    QVERIFY(writeEntry(path("in/b.txt"), "new"));
+    QVERIFY(writeEntry(path("out/b.txt"), "older and longer"));
     QVERIFY(FileSystemUtil::copyFile(path("in/b.txt"), path("out/b.txt")));
-    QCOMPARE(readFile(path("out/b.txt")), QByteArray("new"));
+    QCOMPARE(readEntry(path("out/b.txt")), QByteArray("new"));
     QCOMPARE(tree(path("out")), QStringList({"b.txt", "deeper", "deeper/a.png"}));
 }
 
 void tst_FileSystemUtil::copyFileKeepsDestinationOnFailure()
 {
-    QVERIFY(writeFile(path("out/b.txt"), "keep me"));
+    QVERIFY(writeEntry(path("out/b.txt"), "keep me"));
     QVERIFY(!FileSystemUtil::copyFile(path("missing.txt"), path("out/b.txt")));
-    QCOMPARE(readFile(path("out/b.txt")), QByteArray("keep me"));
+    QCOMPARE(readEntry(path("out/b.txt")), QByteArray("keep me"));
 
     // A folder in the way cannot be replaced by a file; no temporary copy is left behind.
-    QVERIFY(writeFile(path("in/c.txt"), "data"));
+    QVERIFY(writeEntry(path("in/c.txt"), "data"));
     QVERIFY(QDir().mkpath(path("out/c.txt/inside")));
     QVERIFY(!FileSystemUtil::copyFile(path("in/c.txt"), path("out/c.txt")));
     QCOMPARE(tree(path("out")), QStringList({"b.txt", "c.txt", "c.txt/inside"}));
@@ -243,21 +244,21 @@ void tst_FileSystemUtil::copyFileKeepsDestinationOnFailure()
 
 void tst_FileSystemUtil::copyFileOntoItself()
 {
-    QVERIFY(writeFile(path("d/a.txt"), "same"));
+    QVERIFY(writeEntry(path("d/a.txt"), "same"));
     const QDateTime modified = QFileInfo(path("d/a.txt")).lastModified();
     QTest::qSleep(20);
     QVERIFY(FileSystemUtil::copyFile(path("d/a.txt"), path("d/./a.txt")));
     QVERIFY(FileSystemUtil::copyFile(path("d/a.txt"), path("d/")));
-    QCOMPARE(readFile(path("d/a.txt")), QByteArray("same"));
+    QCOMPARE(readEntry(path("d/a.txt")), QByteArray("same"));
     QCOMPARE(QFileInfo(path("d/a.txt")).lastModified(), modified);
     QCOMPARE(tree(path("d")), QStringList{"a.txt"});
 }
 
 void tst_FileSystemUtil::uniqueFileName()
 {
-    QVERIFY(writeFile(path("f/photo.jpg")));
-    QVERIFY(writeFile(path("f/Photo0.jpg")));
-    QVERIFY(writeFile(path("f/photo0.png")));
+    QVERIFY(writeEntry(path("f/photo.jpg")));
+    QVERIFY(writeEntry(path("f/Photo0.jpg")));
+    QVERIFY(writeEntry(path("f/photo0.png")));
     QVERIFY(QDir().mkpath(path("f/photo1.jpg")));
     QCOMPARE(FileSystemUtil::uniqueFileName(path("f"), "photo", "jpg"),
              QStringLiteral("photo0.jpg"));
@@ -313,8 +314,8 @@ void tst_FileSystemUtil::isInside()
 {
     QFETCH(QString, relative);
     QFETCH(bool, inside);
-    QVERIFY(writeFile(path("site/a/file.txt")));
-    QVERIFY(writeFile(path("outside/x.txt")));
+    QVERIFY(writeEntry(path("site/a/file.txt")));
+    QVERIFY(writeEntry(path("outside/x.txt")));
     QVERIFY(QDir().mkpath(path("site2")));
     QVERIFY(QFile::link(path("outside"), path("site/out")));
     QVERIFY(QFile::link(path("outside/x.txt"), path("site/a/link.txt")));
@@ -329,13 +330,13 @@ void tst_FileSystemUtil::copyFolder()
     for (const char *file :
          {"src/a.txt", "src/.hidden", "src/img1/x.png", "src/img1/sub/y.png", "src/img1/img3/w.png",
           "src/Img2/z.png", "src/other/o.txt", "outside/secret.txt"})
-        QVERIFY(writeFile(path(file), file));
+        QVERIFY(writeEntry(path(file), file));
     QVERIFY(QFile::link(path("outside"), path("src/img_link")));
 
     QVERIFY(FileSystemUtil::copyFolder(path("src"), path("dst/"), QStringLiteral("img*")));
     QCOMPARE(tree(path("dst")),
              QStringList({"a.txt", "img1", "img1/img3", "img1/img3/w.png", "img1/x.png"}));
-    QCOMPARE(readFile(path("dst/img1/x.png")), QByteArray("src/img1/x.png"));
+    QCOMPARE(readEntry(path("dst/img1/x.png")), QByteArray("src/img1/x.png"));
 
     QVERIFY(FileSystemUtil::copyFolder(path("src"), path("all")));
     QCOMPARE(tree(path("all")),
@@ -350,11 +351,11 @@ void tst_FileSystemUtil::copyFolder()
 void tst_FileSystemUtil::isFolderEmptyAndSize()
 {
     QVERIFY(QDir().mkpath(path("empty")));
-    QVERIFY(writeFile(path("hidden/.only"), "12345"));
-    QVERIFY(writeFile(path("tree/a"), "123"));
-    QVERIFY(writeFile(path("tree/.b"), "1234567"));
-    QVERIFY(writeFile(path("tree/sub/c"), QByteArray(1000, 'c')));
-    QVERIFY(writeFile(path("outside/big"), QByteArray(5000, 'x')));
+    QVERIFY(writeEntry(path("hidden/.only"), "12345"));
+    QVERIFY(writeEntry(path("tree/a"), "123"));
+    QVERIFY(writeEntry(path("tree/.b"), "1234567"));
+    QVERIFY(writeEntry(path("tree/sub/c"), QByteArray(1000, 'c')));
+    QVERIFY(writeEntry(path("outside/big"), QByteArray(5000, 'x')));
     QVERIFY(QFile::link(path("outside"), path("tree/linked")));
 
     QVERIFY(FileSystemUtil::isFolderEmpty(path("empty")));
@@ -372,7 +373,7 @@ void tst_FileSystemUtil::findFiles()
 {
     for (const char *file : {"res/x.png", "res/B.txt", "res/.hidden", "res/c/d.txt", "res/cc/e.txt",
                              "res/A/f.txt", "outside/o.txt"})
-        QVERIFY(writeFile(path(file)));
+        QVERIFY(writeEntry(path(file)));
     QVERIFY(QFile::link(path("outside"), path("res/c2")));
 
     QStringList files{"kept"};
@@ -405,7 +406,7 @@ void tst_FileSystemUtil::removeEmptyFolders()
     // A hidden sub-folder is not entered but keeps its parent; a file keeps its folder.
     QVERIFY(QDir().mkpath(path("p/.h/inner")));
     QVERIFY(QDir().mkpath(path("p/empty")));
-    QVERIFY(writeFile(path("p/full/f.txt")));
+    QVERIFY(writeEntry(path("p/full/f.txt")));
     QCOMPARE(FileSystemUtil::removeEmptyFolders(path("p"), true), 1);
     QCOMPARE(tree(path("p")), QStringList({".h", ".h/inner", "full", "full/f.txt"}));
 }
@@ -413,10 +414,10 @@ void tst_FileSystemUtil::removeEmptyFolders()
 void tst_FileSystemUtil::countReadOnlyFiles()
 {
     for (const char *file : {"p/one", "p/two", "p/writable", "p/sub/three", "p/.hidden"})
-        QVERIFY(writeFile(path(file)));
+        QVERIFY(writeEntry(path(file)));
     for (const char *file : {"p/one", "p/two", "p/sub/three", "p/.hidden"})
         makeReadOnly(path(file));
-    QVERIFY(writeFile(path("outside/locked")));
+    QVERIFY(writeEntry(path("outside/locked")));
     makeReadOnly(path("outside/locked"));
     QVERIFY(QFile::link(path("outside/locked"), path("p/link")));
     QCOMPARE(FileSystemUtil::countReadOnlyFiles(path("missing"), true, true), 0);
@@ -448,7 +449,7 @@ void tst_FileSystemUtil::fileEntryLists()
 {
     for (const char *file : {"t/z.txt", "t/.hidden", "t/Y.png", "t/sub/a.TXT", "t/sub/deeper/b.txt",
                              "t/.git/c.txt", "outside/o.txt"})
-        QVERIFY(writeFile(path(file)));
+        QVERIFY(writeEntry(path(file)));
     QVERIFY(QFile::link(path("outside"), path("t/linked")));
     const QString root = path("t");
 
@@ -470,7 +471,7 @@ void tst_FileSystemUtil::fileEntryLists()
 
 void tst_FileSystemUtil::fileListProcessesEvents()
 {
-    QVERIFY(writeFile(path("t/a.txt")));
+    QVERIFY(writeEntry(path("t/a.txt")));
     bool delivered = false;
     QMetaObject::invokeMethod(
         this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
@@ -498,7 +499,7 @@ void tst_FileSystemUtil::imageNameFilters()
 void tst_FileSystemUtil::removeFolder()
 {
     for (const char *file : {"r/a.txt", "r/.hidden", "r/sub/.deep/b.txt", "r/sub/c.txt"})
-        QVERIFY(writeFile(path(file)));
+        QVERIFY(writeEntry(path(file)));
     makeReadOnly(path("r/sub/c.txt"));
     QVERIFY(QFile::link(path("r/nowhere"), path("r/sub/dangling")));
     QStringList errors;
@@ -509,8 +510,8 @@ void tst_FileSystemUtil::removeFolder()
     QVERIFY(FileSystemUtil::removeFolder(path("missing"), true, &errors));
     QVERIFY(errors.isEmpty());
 
-    QVERIFY(writeFile(path("n/sub/x.txt")));
-    QVERIFY(writeFile(path("n/y.txt")));
+    QVERIFY(writeEntry(path("n/sub/x.txt")));
+    QVERIFY(writeEntry(path("n/y.txt")));
     QVERIFY(!FileSystemUtil::removeFolder(path("n"), false, &errors));
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(
@@ -521,9 +522,9 @@ void tst_FileSystemUtil::removeFolder()
 
 void tst_FileSystemUtil::removeFolderLeavesLinkedFolder()
 {
-    QVERIFY(writeFile(path("outside/keep.txt"), "precious"));
-    QVERIFY(writeFile(path("outside/inner/keep2.txt"), "precious"));
-    QVERIFY(writeFile(path("tree/own.txt")));
+    QVERIFY(writeEntry(path("outside/keep.txt"), "precious"));
+    QVERIFY(writeEntry(path("outside/inner/keep2.txt"), "precious"));
+    QVERIFY(writeEntry(path("tree/own.txt")));
     QVERIFY(QDir().mkpath(path("tree/sub")));
     QVERIFY(QFile::link(path("outside"), path("tree/sub/link")));
     QVERIFY(QFile::link(path("outside/keep.txt"), path("tree/file-link")));
@@ -531,7 +532,7 @@ void tst_FileSystemUtil::removeFolderLeavesLinkedFolder()
     QVERIFY(FileSystemUtil::removeFolder(path("tree"), true));
     QVERIFY(!QFileInfo::exists(path("tree")));
     QCOMPARE(tree(path("outside")), QStringList({"inner", "inner/keep2.txt", "keep.txt"}));
-    QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("precious"));
+    QCOMPARE(readEntry(path("outside/keep.txt")), QByteArray("precious"));
 
     // A link given as the folder is removed itself, however its path is spelt.
     for (const QString &suffix : {QString(), QStringLiteral("/"), QStringLiteral("//"),
@@ -555,8 +556,8 @@ void tst_FileSystemUtil::removeFolderReportsFailures()
     if (!unprivilegedUser())
         QSKIP("needs a folder owned by another user, which only root can arrange");
     // The child runs as nobody; "locked" stays root's, so nobody cannot delete what it holds.
-    QVERIFY(writeFile(path("r/locked/file.txt")));
-    QVERIFY(writeFile(path("r/free.txt")));
+    QVERIFY(writeEntry(path("r/locked/file.txt")));
+    QVERIFY(writeEntry(path("r/free.txt")));
     QVERIFY(QFile::setPermissions(
         m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                            | QFileDevice::WriteOther | QFileDevice::ExeOther));
@@ -585,7 +586,7 @@ void tst_FileSystemUtil::removeFiles()
 {
     for (const char *file : {"f/a.tmp", "f/B.TMP", "f/keep.txt", "f/.hidden.tmp", "f/cache/c.tmp",
                              "f/dir.tmp/d.tmp", "f/locked.tmp"})
-        QVERIFY(writeFile(path(file)));
+        QVERIFY(writeEntry(path(file)));
     makeReadOnly(path("f/locked.tmp"));
     const QString root = path("f");
     const passwd *user = unprivilegedUser();
@@ -601,8 +602,8 @@ void tst_FileSystemUtil::removeFiles()
 
 void tst_FileSystemUtil::fileChecksum()
 {
-    QVERIFY(writeFile(path("check"), "123456789"));
-    QVERIFY(writeFile(path("empty")));
+    QVERIFY(writeEntry(path("check"), "123456789"));
+    QVERIFY(writeEntry(path("empty")));
     quint16 checksum = 1;
     QVERIFY(FileSystemUtil::fileChecksum(path("check"), checksum));
     QCOMPARE(checksum, quint16(0x906e));
@@ -615,12 +616,12 @@ void tst_FileSystemUtil::fileChecksum()
 
 void tst_FileSystemUtil::equalFiles()
 {
-    QVERIFY(writeFile(path("e1")));
-    QVERIFY(writeFile(path("e2")));
-    QVERIFY(writeFile(path("a"), "abc"));
-    QVERIFY(writeFile(path("b"), "abc"));
-    QVERIFY(writeFile(path("c"), "abd"));
-    QVERIFY(writeFile(path("d"), "abcd"));
+    QVERIFY(writeEntry(path("e1")));
+    QVERIFY(writeEntry(path("e2")));
+    QVERIFY(writeEntry(path("a"), "abc"));
+    QVERIFY(writeEntry(path("b"), "abc"));
+    QVERIFY(writeEntry(path("c"), "abd"));
+    QVERIFY(writeEntry(path("d"), "abcd"));
     QVERIFY(FileSystemUtil::equalFiles(path("e1"), path("e2")));
     QVERIFY(FileSystemUtil::equalFiles(path("a"), path("b")));
     QVERIFY(!FileSystemUtil::equalFiles(path("a"), path("c")));
@@ -632,5 +633,5 @@ void tst_FileSystemUtil::equalFiles()
     QVERIFY(!FileSystemUtil::equalFiles(path("a"), path("missing")));
 }
 
-QTEST_GUILESS_MAIN(tst_FileSystemUtil)
+VELLORIA_TEST_GUILESS_MAIN(tst_FileSystemUtil)
 #include "tst_FileSystemUtil.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/HtmlUtil.h"
 
 #include <QTest>
@@ -237,5 +238,5 @@ void tst_HtmlUtil::jsonMembers()
     QCOMPARE(member, expected);
 }
 
-QTEST_GUILESS_MAIN(tst_HtmlUtil)
+VELLORIA_TEST_GUILESS_MAIN(tst_HtmlUtil)
 #include "tst_HtmlUtil.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/ImageKernel.h"
 
 #include <QTest>
@@ -231,5 +232,5 @@ void tst_ImageKernel::filtersNeedWeights()
     QCOMPARE(cleared.lastDurationMs(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_ImageKernel)
+VELLORIA_TEST_GUILESS_MAIN(tst_ImageKernel)
 #include "tst_ImageKernel.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/ImageMask.h"
 
 #include <QTest>
@@ -85,5 +86,5 @@ void tst_ImageMask::blurSpreadsEvenly()
     QCOMPARE(mask.pixel(8, 8), uchar(0));
 }
 
-QTEST_GUILESS_MAIN(tst_ImageMask)
+VELLORIA_TEST_GUILESS_MAIN(tst_ImageMask)
 #include "tst_ImageMask.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/AsyncImageRequest.h"
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
@@ -695,5 +696,5 @@ void tst_ImageUtil::centeredCropPercent()
     QCOMPARE(ImageUtil::centeredCropPercent(outer, inner), crop);
 }
 
-QTEST_MAIN(tst_ImageUtil)
+VELLORIA_TEST_MAIN(tst_ImageUtil)
 #include "tst_ImageUtil.moc"

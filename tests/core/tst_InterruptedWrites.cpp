@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 
 #include <QDir>
@@ -7,7 +8,7 @@
 
 namespace {
 
-bool writeFile(const QString &path)
+bool writeSample(const QString &path)
 {
     FileSystemUtil::makePath(path);
     QFile file(path);
@@ -58,7 +59,7 @@ void tst_InterruptedWrites::walksSkipLeftovers()
     const QString from = dir.filePath(QStringLiteral("from/"));
     for (const char *name :
          {"a.png", "a.png.aBcDeF", "sub/doc.pdf", "sub/doc.pdf.XyZaBc", "sub/.copy-aBc123"})
-        QVERIFY(writeFile(from + QLatin1String(name)));
+        QVERIFY(writeSample(from + QLatin1String(name)));
 
     QStringList found;
     FileSystemUtil::findFiles(from, found, true);
@@ -84,11 +85,11 @@ void tst_InterruptedWrites::staleLeftoversRemoved()
     for (const char *name :
          {"web_project.xml", "web_project.xml.aBcDeF", "p/0.wpml", "p/0.wpml.QwErTy",
           "p/.copy-aBc123", "p/1.wpml.NoTarg", "p/data.backup.sqlite"})
-        QVERIFY(writeFile(root + QLatin1String(name)));
+        QVERIFY(writeSample(root + QLatin1String(name)));
     // A linked folder is not entered: what lies behind it belongs elsewhere.
     QTemporaryDir outside;
-    QVERIFY(writeFile(outside.filePath(QStringLiteral("x.xml"))));
-    QVERIFY(writeFile(outside.filePath(QStringLiteral("x.xml.aBcDeF"))));
+    QVERIFY(writeSample(outside.filePath(QStringLiteral("x.xml"))));
+    QVERIFY(writeSample(outside.filePath(QStringLiteral("x.xml.aBcDeF"))));
     QVERIFY(QFile::link(outside.path(), root + QStringLiteral("link")));
 
     QCOMPARE(FileSystemUtil::removeInterruptedWrites(root), 3);
@@ -101,5 +102,5 @@ void tst_InterruptedWrites::staleLeftoversRemoved()
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("x.xml.aBcDeF"))));
 }
 
-QTEST_GUILESS_MAIN(tst_InterruptedWrites)
+VELLORIA_TEST_GUILESS_MAIN(tst_InterruptedWrites)
 #include "tst_InterruptedWrites.moc"

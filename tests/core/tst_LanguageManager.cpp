@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/language/LanguageManager.h"
 
 #include "TestCatalogues.h"
@@ -579,5 +580,5 @@ void tst_LanguageManager::drawnFlags()
         QVERIFY(!image.isNull());
 }
 
-QTEST_MAIN(tst_LanguageManager)
+VELLORIA_TEST_MAIN(tst_LanguageManager)
 #include "tst_LanguageManager.moc"

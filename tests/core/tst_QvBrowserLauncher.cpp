@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/BrowserProgram.h"
 #include "core/util/QvBrowserLauncher.h"
 #include "core/util/SystemUtil.h"
@@ -260,5 +261,5 @@ void tst_QvBrowserLauncher::systemQueries()
     QCOMPARE(SystemUtil::defaultBrowser(), QString());
 }
 
-QTEST_MAIN(tst_QvBrowserLauncher)
+VELLORIA_TEST_MAIN(tst_QvBrowserLauncher)
 #include "tst_QvBrowserLauncher.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/xml/Rijndael.h"
 
 #include <QBuffer>
@@ -280,5 +281,5 @@ void tst_Rijndael::failures()
     QCOMPARE(QByteArray(buffer, 32), QByteArray(32, '\0'));
 }
 
-QTEST_GUILESS_MAIN(tst_Rijndael)
+VELLORIA_TEST_GUILESS_MAIN(tst_Rijndael)
 #include "tst_Rijndael.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/ArgumentList.h"
 #include "core/util/Util.h"
 
@@ -427,5 +428,5 @@ void tst_Util::argumentList()
     QVERIFY(ArgumentList().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_Util)
+VELLORIA_TEST_GUILESS_MAIN(tst_Util)
 #include "tst_Util.moc"

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "XmlTestClasses.h"
 
 #include "core/xml/XmlDocumentParser.h"
@@ -38,12 +40,6 @@ QString allowed()
 {
     return QStringLiteral("\t\n\r") + QString::fromUcs4(U"\U0001F600") + QChar(0xe9) + QChar(0xfffd)
            + QStringLiteral("&<>\"'");
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 const QRegularExpression leftOutWarning(QStringLiteral("characters that XML cannot hold"));
@@ -139,7 +135,7 @@ void tst_XmlCharacterFilter::olderDocuments()
         = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<label>\n  <text val=\"" + value
           + "\"/>\n</label>\n";
     const QString path = m_dir.filePath(QStringLiteral("older.xml"));
-    QVERIFY(writeFile(path, document));
+    QVERIFY(TestFiles::writeFile(path, document));
     SampleLabel label;
     QString error;
     QTest::ignoreMessage(QtWarningMsg, leftOutWarning);
@@ -150,7 +146,7 @@ void tst_XmlCharacterFilter::olderDocuments()
 void tst_XmlCharacterFilter::brokenDocumentStillFails()
 {
     const QString path = m_dir.filePath(QStringLiteral("broken.xml"));
-    QVERIFY(writeFile(path, "<label><text val=\"a&#11;\"/>"));
+    QVERIFY(TestFiles::writeFile(path, "<label><text val=\"a&#11;\"/>"));
     SampleLabel label;
     QString error;
     QVERIFY(!label.loadFromFile(path, QStringLiteral("label"), &error));
@@ -188,7 +184,7 @@ void tst_XmlCharacterFilter::deepNestingRefused()
         document += "</a>";
     document += "<text val=\"deep\"/></label>";
     const QString path = m_dir.filePath(QStringLiteral("deep.xml"));
-    QVERIFY(writeFile(path, document));
+    QVERIFY(TestFiles::writeFile(path, document));
     SampleLabel label;
     QString error;
     QVERIFY(!label.loadFromFile(path, QStringLiteral("label"), &error));
@@ -202,10 +198,10 @@ void tst_XmlCharacterFilter::deepNestingRefused()
     for (int i = 1; i < XmlDocumentParser::maximumDepth; ++i)
         limit += "</a>";
     limit += "<text val=\"deep\"/></label>";
-    QVERIFY(writeFile(path, limit));
+    QVERIFY(TestFiles::writeFile(path, limit));
     QVERIFY2(label.loadFromFile(path, QStringLiteral("label"), &error), qPrintable(error));
     QCOMPARE(label.text, QStringLiteral("deep"));
 }
 
-QTEST_GUILESS_MAIN(tst_XmlCharacterFilter)
+VELLORIA_TEST_GUILESS_MAIN(tst_XmlCharacterFilter)
 #include "tst_XmlCharacterFilter.moc"

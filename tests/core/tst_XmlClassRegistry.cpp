@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "XmlTestClasses.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingContext.h"
@@ -273,5 +274,5 @@ void tst_XmlClassRegistry::unregisteredTypesAreSkipped()
     QVERIFY(page.components.at(1)->isClass("SampleCircle"));
 }
 
-QTEST_GUILESS_MAIN(tst_XmlClassRegistry)
+VELLORIA_TEST_GUILESS_MAIN(tst_XmlClassRegistry)
 #include "tst_XmlClassRegistry.moc"

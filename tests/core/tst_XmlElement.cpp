@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/xml/XmlElement.h"
 
 #include <QDomDocument>
@@ -153,5 +154,5 @@ void tst_XmlElement::writtenBackReadsTheSame()
              QStringLiteral("<b> & \"q\"\n\tx"));
 }
 
-QTEST_MAIN(tst_XmlElement)
+VELLORIA_TEST_MAIN(tst_XmlElement)
 #include "tst_XmlElement.moc"

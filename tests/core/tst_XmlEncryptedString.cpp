@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/xml/Rijndael.h"
 #include "core/xml/XmlEncryptedString.h"
 #include "core/xml/XmlMappingContext.h"
@@ -41,7 +42,7 @@ QString writtenVal(const QString &value)
     return match.captured(1);
 }
 
-QString readBack(const QString &xml)
+QString readEncryptedBack(const QString &xml)
 {
     Account account;
     account.password.setValue(QStringLiteral("before"));
@@ -171,12 +172,12 @@ void tst_XmlEncryptedString::readingClearAndOddForms()
     QCOMPARE(account.password.value(), expected);
     QVERIFY(
         passwordLine(account).startsWith(QLatin1String("  <password encrypted=\"true\"  val=")));
-    QCOMPARE(readBack(account.toXmlString(QStringLiteral("account"), false)), expected);
+    QCOMPARE(readEncryptedBack(account.toXmlString(QStringLiteral("account"), false)), expected);
 }
 
 void tst_XmlEncryptedString::missingElementKeepsValue()
 {
-    QCOMPARE(readBack(QStringLiteral("<account><login val=\"x\"/></account>")),
+    QCOMPARE(readEncryptedBack(QStringLiteral("<account><login val=\"x\"/></account>")),
              QStringLiteral("before"));
 
     Account account;
@@ -191,8 +192,9 @@ void tst_XmlEncryptedString::defaultKeyAndOwnKey()
     XmlEncryptedString::setDefaultKey("another key 1234");
     const QString withOther = writtenVal(QStringLiteral("Secret pw"));
     QVERIFY(withOther != withBuiltIn);
-    QCOMPARE(readBack(QStringLiteral("<account><password encrypted=\"true\" val=\"%1\"/></account>")
-                          .arg(withOther)),
+    QCOMPARE(readEncryptedBack(
+                 QStringLiteral("<account><password encrypted=\"true\" val=\"%1\"/></account>")
+                     .arg(withOther)),
              QStringLiteral("Secret pw"));
 
     Account own;
@@ -238,5 +240,5 @@ void tst_XmlEncryptedString::savedFileReadsBack()
     QCOMPARE(read.password.value(), QStringLiteral("pässword with  two blanks"));
 }
 
-QTEST_GUILESS_MAIN(tst_XmlEncryptedString)
+VELLORIA_TEST_GUILESS_MAIN(tst_XmlEncryptedString)
 #include "tst_XmlEncryptedString.moc"

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "XmlTestClasses.h"
 #include "core/xml/XmlAttributeEscaper.h"
 #include "core/xml/XmlMapping.h"
@@ -474,5 +475,5 @@ void tst_XmlMapping::copyFromKeepsUnwrittenFields()
     QCOMPARE(target.title, QStringLiteral("copied"));
 }
 
-QTEST_GUILESS_MAIN(tst_XmlMapping)
+VELLORIA_TEST_GUILESS_MAIN(tst_XmlMapping)
 #include "tst_XmlMapping.moc"

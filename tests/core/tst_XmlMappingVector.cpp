@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "XmlTestClasses.h"
 #include "core/xml/XmlMappingVector.h"
 
@@ -18,7 +19,7 @@ public:
     XmlMappingVector<QString> languages;
 };
 
-const QString root = QStringLiteral("owner");
+const QString ownerRoot = QStringLiteral("owner");
 
 } // namespace
 
@@ -37,30 +38,31 @@ private slots:
 void tst_XmlMappingVector::writtenForm()
 {
     Owner owner;
-    QCOMPARE(owner.toXmlString(root, false), QStringLiteral("<owner>\n"
-                                                            "  <items>\n"
-                                                            "  </items>\n"
-                                                            "  <languages>\n"
-                                                            "  </languages>\n"
-                                                            "</owner>\n"));
+    QCOMPARE(owner.toXmlString(ownerRoot, false), QStringLiteral("<owner>\n"
+                                                                 "  <items>\n"
+                                                                 "  </items>\n"
+                                                                 "  <languages>\n"
+                                                                 "  </languages>\n"
+                                                                 "</owner>\n"));
     owner.items.items = {SampleEntry(QStringLiteral("a&b"), 1), SampleEntry(QString(), 2)};
     owner.languages.items = {QStringLiteral("fr"), QStringLiteral("\"en\"")};
-    QCOMPARE(owner.toXmlString(root, false), QStringLiteral("<owner>\n"
-                                                            "  <items>\n"
-                                                            "    <OBJECT>\n"
-                                                            "      <name val=\"a&amp;b\"/>\n"
-                                                            "      <count val=\"1\"/>\n"
-                                                            "    </OBJECT>\n"
-                                                            "    <OBJECT>\n"
-                                                            "      <name val=\"\"/>\n"
-                                                            "      <count val=\"2\"/>\n"
-                                                            "    </OBJECT>\n"
-                                                            "  </items>\n"
-                                                            "  <languages>\n"
-                                                            "    <OBJECT val=\"fr\"/>\n"
-                                                            "    <OBJECT val=\"&quot;en&quot;\"/>\n"
-                                                            "  </languages>\n"
-                                                            "</owner>\n"));
+    QCOMPARE(owner.toXmlString(ownerRoot, false),
+             QStringLiteral("<owner>\n"
+                            "  <items>\n"
+                            "    <OBJECT>\n"
+                            "      <name val=\"a&amp;b\"/>\n"
+                            "      <count val=\"1\"/>\n"
+                            "    </OBJECT>\n"
+                            "    <OBJECT>\n"
+                            "      <name val=\"\"/>\n"
+                            "      <count val=\"2\"/>\n"
+                            "    </OBJECT>\n"
+                            "  </items>\n"
+                            "  <languages>\n"
+                            "    <OBJECT val=\"fr\"/>\n"
+                            "    <OBJECT val=\"&quot;en&quot;\"/>\n"
+                            "  </languages>\n"
+                            "</owner>\n"));
 }
 
 void tst_XmlMappingVector::roundTrip()
@@ -71,7 +73,7 @@ void tst_XmlMappingVector::roundTrip()
            SampleEntry(QStringLiteral("three"), 3)};
     owner.languages.items = {QStringLiteral("de"), QString(), QStringLiteral("it")};
     Owner loaded;
-    QVERIFY(loaded.fromXmlString(owner.toXmlString(root, true), root));
+    QVERIFY(loaded.fromXmlString(owner.toXmlString(ownerRoot, true), ownerRoot));
     QVERIFY(loaded.isEqual(owner));
     QCOMPARE(loaded.items.items.size(), 3);
     QCOMPARE(loaded.items.items.at(2).name, QStringLiteral("three"));
@@ -89,7 +91,7 @@ void tst_XmlMappingVector::lenientReading()
                                                "</items>"
                                                "<languages><OBJECT/><x val=\"fr\"/></languages>"
                                                "</owner>"),
-                                root));
+                                ownerRoot));
     QCOMPARE(owner.items.items.size(), 2);
     QCOMPARE(owner.items.items.at(0).name, QStringLiteral("a"));
     QCOMPARE(owner.items.items.at(0).count, 5);
@@ -106,7 +108,7 @@ void tst_XmlMappingVector::readingStartsEmpty()
     owner.languages.items = {QStringLiteral("old")};
     QVERIFY(owner.fromXmlString(QStringLiteral("<owner><languages><OBJECT val=\"new\"/>"
                                                "</languages></owner>"),
-                                root));
+                                ownerRoot));
     QVERIFY(owner.items.items.isEmpty());
     QCOMPARE(owner.languages.items, QVector<QString>{QStringLiteral("new")});
 }
@@ -128,5 +130,5 @@ void tst_XmlMappingVector::copiesAreIndependent()
     QCOMPARE(c.items, QVector<QString>{QStringLiteral("x")});
 }
 
-QTEST_GUILESS_MAIN(tst_XmlMappingVector)
+VELLORIA_TEST_GUILESS_MAIN(tst_XmlMappingVector)
 #include "tst_XmlMappingVector.moc"

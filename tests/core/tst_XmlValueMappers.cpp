@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingContext.h"
@@ -348,5 +349,5 @@ void tst_XmlValueMappers::lookups()
     QVERIFY(XmlMapping::findElement(&empty, QString(), XmlElement()).isNull());
 }
 
-QTEST_GUILESS_MAIN(tst_XmlValueMappers)
+VELLORIA_TEST_GUILESS_MAIN(tst_XmlValueMappers)
 #include "tst_XmlValueMappers.moc"

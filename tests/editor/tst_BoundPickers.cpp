@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/PickerBoolButtonWidget.h"
 #include "editor/PickerBoolCheckWidget.h"
 #include "editor/PickerBoolGroupWidget.h"
@@ -335,5 +336,5 @@ void tst_BoundPickers::initialSetColorIsSilent()
     QCOMPARE(plain.name(QColor::HexArgb), QColor(Qt::cyan).name(QColor::HexArgb));
 }
 
-QTEST_MAIN(tst_BoundPickers)
+VELLORIA_TEST_MAIN(tst_BoundPickers)
 #include "tst_BoundPickers.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/ComboBoxInteger.h"
 #include "editor/ComboBoxLanguages.h"
 #include "project/LanguageDependantDataList.h"
@@ -184,5 +185,5 @@ void tst_ComboBoxLanguages::switchHandsOverBeforeCodeChanges()
     QCOMPARE(combo->currentLanguage(), QStringLiteral("fr"));
 }
 
-QTEST_MAIN(tst_ComboBoxLanguages)
+VELLORIA_TEST_MAIN(tst_ComboBoxLanguages)
 #include "tst_ComboBoxLanguages.moc"

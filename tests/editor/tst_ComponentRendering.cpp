@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/ComponentRenderJob.h"
 #include "editor/ComponentRenderPage.h"
 #include "editor/ComponentRenderService.h"
@@ -578,5 +579,5 @@ void tst_ComponentRendering::canvasRemoveUndoAndResize()
     QCOMPARE(snapshotAt(QPoint(245, 175)).alpha(), 0);
 }
 
-QTEST_MAIN(tst_ComponentRendering)
+VELLORIA_TEST_MAIN(tst_ComponentRendering)
 #include "tst_ComponentRendering.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/DockWidgetTitleBar.h"
 #include "editor/DockWidgetTitleBarLabel.h"
 #include "editor/DraggableWidget.h"
@@ -130,5 +131,5 @@ void tst_DockWidgetTitleBar::draggableWidget()
     QCOMPARE(window.frameGeometry().topLeft(), moves ? before + QPoint(30, 20) : before);
 }
 
-QTEST_MAIN(tst_DockWidgetTitleBar)
+VELLORIA_TEST_MAIN(tst_DockWidgetTitleBar)
 #include "tst_DockWidgetTitleBar.moc"

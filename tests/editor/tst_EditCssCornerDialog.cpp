@@ -1,4 +1,5 @@
 #include "InspectorTestEditor.h"
+#include "TestMain.h"
 
 #include "editor/EditCssCornerDialog.h"
 #include "editor/WysiwygComponent.h"
@@ -291,5 +292,5 @@ void tst_EditCssCornerDialog::placement()
              topLeft);
 }
 
-QTEST_MAIN(tst_EditCssCornerDialog)
+VELLORIA_TEST_MAIN(tst_EditCssCornerDialog)
 #include "tst_EditCssCornerDialog.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/EditLinkJavascriptDialog.h"
 #include "project/HyperLink.h"
 
@@ -135,5 +136,5 @@ void tst_EditLinkJavascriptDialog::breakOutIsRefusedQuickly()
     QVERIFY(link.jsOnClick().isEmpty());
 }
 
-QTEST_MAIN(tst_EditLinkJavascriptDialog)
+VELLORIA_TEST_MAIN(tst_EditLinkJavascriptDialog)
 #include "tst_EditLinkJavascriptDialog.moc"

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 
 #include "editor/FlashVariablesDelegate.h"
 #include "editor/FlashVariablesModel.h"
@@ -805,5 +806,5 @@ void tst_FlashVariables::editorWithoutListWritesNothing()
     QCOMPARE(editor.boundList(), nullptr);
 }
 
-QTEST_MAIN(tst_FlashVariables)
+VELLORIA_TEST_MAIN(tst_FlashVariables)
 #include "tst_FlashVariables.moc"

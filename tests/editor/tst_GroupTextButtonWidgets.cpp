@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/GroupTextAlignmentButtonWidget.h"
 #include "editor/GroupTextStyleButtonWidget.h"
 
@@ -23,7 +24,7 @@ private slots:
 using Style = GroupTextStyleButtonWidget::Style;
 using StyleFlag = GroupTextStyleButtonWidget::StyleFlag;
 
-static QAbstractButton *buttonWithToolTip(QWidget *row, const QString &toolTip)
+static QAbstractButton *groupButtonWithToolTip(QWidget *row, const QString &toolTip)
 {
     const QList<QAbstractButton *> buttons = row->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
@@ -70,7 +71,7 @@ void tst_GroupTextButtonWidgets::clickKeepsOtherStyles()
     QSignalSpy styles(&row, &GroupTextStyleButtonWidget::styleChanged);
     QSignalSpy flags(&row, &GroupTextStyleButtonWidget::styleFlagChanged);
     QSignalSpy values(&row, &GroupTextStyleButtonWidget::valueChanged);
-    buttonWithToolTip(&row, QStringLiteral("Italic"))->click();
+    groupButtonWithToolTip(&row, QStringLiteral("Italic"))->click();
     QCOMPARE(int(row.style()), 3);
     QCOMPARE(int(styles.at(0).at(0).value<Style>()), 3);
     QCOMPARE(flags.size(), 1);
@@ -82,7 +83,7 @@ void tst_GroupTextButtonWidgets::clickKeepsOtherStyles()
 void tst_GroupTextButtonWidgets::languageChangeReloadsIcons()
 {
     GroupTextStyleButtonWidget row;
-    QAbstractButton *bold = buttonWithToolTip(&row, QStringLiteral("Bold"));
+    QAbstractButton *bold = groupButtonWithToolTip(&row, QStringLiteral("Bold"));
     QVERIFY(!bold->icon().isNull());
     bold->setIcon(QIcon());
     QEvent change(QEvent::LanguageChange);
@@ -128,7 +129,7 @@ void tst_GroupTextButtonWidgets::alignmentStartsLeftSilently()
 {
     GroupTextAlignmentButtonWidget row;
     QCOMPARE(row.alignment(), Qt::Alignment(Qt::AlignLeft));
-    QVERIFY(buttonWithToolTip(&row, QStringLiteral("Left"))->isChecked());
+    QVERIFY(groupButtonWithToolTip(&row, QStringLiteral("Left"))->isChecked());
     QSignalSpy values(&row, qOverload<int>(&GroupTextAlignmentButtonWidget::valueChanged));
     row.setValue(Qt::AlignLeft);
     QCOMPARE(values.size(), 0);
@@ -137,21 +138,22 @@ void tst_GroupTextButtonWidgets::alignmentStartsLeftSilently()
 void tst_GroupTextButtonWidgets::hiddenButtonsTakeNoRoom()
 {
     GroupTextAlignmentButtonWidget row;
-    QVERIFY(buttonWithToolTip(&row, QStringLiteral("Justify"))->isHidden());
+    QVERIFY(groupButtonWithToolTip(&row, QStringLiteral("Justify"))->isHidden());
     int width = 0;
     int height = 0;
     for (const QString &name :
          {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}) {
-        const QSize hint = buttonWithToolTip(&row, name)->minimumSizeHint();
+        const QSize hint = groupButtonWithToolTip(&row, name)->minimumSizeHint();
         width += hint.width();
         height = qMax(height, hint.height());
     }
     QCOMPARE(row.minimumSizeHint(), QSize(width + 2, height));
 
     row.setButtonEnabled(Qt::AlignJustify);
-    QCOMPARE(row.minimumSizeHint().width(),
-             width + 3
-                 + buttonWithToolTip(&row, QStringLiteral("Justify"))->minimumSizeHint().width());
+    QCOMPARE(
+        row.minimumSizeHint().width(),
+        width + 3
+            + groupButtonWithToolTip(&row, QStringLiteral("Justify"))->minimumSizeHint().width());
 
     GroupTextStyleButtonWidget style;
     for (auto flag : {GroupTextStyleButtonWidget::Bold, GroupTextStyleButtonWidget::Italic,
@@ -160,5 +162,5 @@ void tst_GroupTextButtonWidgets::hiddenButtonsTakeNoRoom()
     QCOMPARE(style.minimumSizeHint(), QSize(-1, -1));
 }
 
-QTEST_MAIN(tst_GroupTextButtonWidgets)
+VELLORIA_TEST_MAIN(tst_GroupTextButtonWidgets)
 #include "tst_GroupTextButtonWidgets.moc"

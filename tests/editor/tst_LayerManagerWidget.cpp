@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "PageEditorTestClasses.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "editor/LayerCompFactory.h"
@@ -760,5 +761,5 @@ void tst_LayerManagerWidget::contextMenu()
     QCOMPARE(component("free1")->getLayerId(), 2);
 }
 
-QTEST_MAIN(tst_LayerManagerWidget)
+VELLORIA_TEST_MAIN(tst_LayerManagerWidget)
 #include "tst_LayerManagerWidget.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/LayoutRuleContentWidget.h"
 #include "editor/LayoutRuleCursorWidget.h"
 #include "editor/LayoutRuleProxy.h"
@@ -93,7 +94,7 @@ QStringList triggerMenuEntry(QWidget *widget, const QPoint &pos, const QString &
     return entries;
 }
 
-QList<int> positions(const LayoutRuleWidget *ruler)
+QList<int> rulePositions(const LayoutRuleWidget *ruler)
 {
     QList<int> result;
     for (const LayoutRuleCursorWidget *handle : ruler->cursors())
@@ -165,8 +166,8 @@ void tst_LayoutRuleWidget::storedForm()
     settings.horz.indexes = {106, 306};
     settings.vert.indexes = {26};
     bench.proxy.readSettings(settings);
-    QCOMPARE(positions(bench.horizontal), QList<int>({100, 300}));
-    QCOMPARE(positions(bench.vertical), QList<int>({20}));
+    QCOMPARE(rulePositions(bench.horizontal), QList<int>({100, 300}));
+    QCOMPARE(rulePositions(bench.vertical), QList<int>({20}));
     QCOMPARE(bench.horizontal->cursors().at(0)->toolTip(), QStringLiteral("100"));
 
     // Written in creation order; a removed guide is gone at once.
@@ -284,13 +285,13 @@ void tst_LayoutRuleWidget::dragOutOfRuler()
     QVERIFY(bench.vertical->cursors().isEmpty());
     sendMouse(bench.horizontal, QEvent::MouseMove, QPoint(50, 40), Qt::LeftButton);
     // A horizontal guide, a handle of the vertical ruler, at the top of the visible page.
-    QCOMPARE(positions(bench.vertical), QList<int>({24}));
+    QCOMPARE(rulePositions(bench.vertical), QList<int>({24}));
     QVERIFY(bench.horizontal->cursors().isEmpty());
     sendMouse(bench.horizontal, QEvent::MouseMove, QPoint(50, 140), Qt::LeftButton);
-    QCOMPARE(positions(bench.vertical), QList<int>({130}));
+    QCOMPARE(rulePositions(bench.vertical), QList<int>({130}));
     sendMouse(bench.horizontal, QEvent::MouseButtonRelease, QPoint(50, 140), Qt::NoButton);
     sendMouse(bench.horizontal, QEvent::MouseMove, QPoint(50, 200), Qt::NoButton);
-    QCOMPARE(positions(bench.vertical), QList<int>({130}));
+    QCOMPARE(rulePositions(bench.vertical), QList<int>({130}));
     QCOMPARE(modified.count(), 2);
 }
 
@@ -304,16 +305,16 @@ void tst_LayoutRuleWidget::menusAndDoubleClick()
     QCOMPARE(triggerMenuEntry(ruler, ruler->contentWidget()->mapTo(ruler, inContent),
                               QStringLiteral("Add cursor")),
              QStringList({"Add cursor"}));
-    QCOMPARE(positions(ruler), QList<int>({150}));
+    QCOMPARE(rulePositions(ruler), QList<int>({150}));
 
     QTest::mouseDClick(ruler->contentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 5));
-    QCOMPARE(positions(ruler), QList<int>({150, 50}));
+    QCOMPARE(rulePositions(ruler), QList<int>({150, 50}));
     QCOMPARE(modified.count(), 2);
 
     LayoutRuleCursorWidget *handle = ruler->cursors().at(0);
     QCOMPARE(triggerMenuEntry(handle, QPoint(3, 3), QStringLiteral("Delete cursor")),
              QStringList({"Delete cursor"}));
-    QCOMPARE(positions(ruler), QList<int>({50}));
+    QCOMPARE(rulePositions(ruler), QList<int>({50}));
     QTest::mouseDClick(ruler->cursors().at(0), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QVERIFY(ruler->cursors().isEmpty());
     QCOMPARE(modified.count(), 4);
@@ -351,5 +352,5 @@ void tst_LayoutRuleWidget::scrollingMovesContent()
     QCOMPARE(bench.horizontal->contentWidget()->pos(), QPoint(-70, 0));
 }
 
-QTEST_MAIN(tst_LayoutRuleWidget)
+VELLORIA_TEST_MAIN(tst_LayoutRuleWidget)
 #include "tst_LayoutRuleWidget.moc"

@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "PageEditorTestClasses.h"
+#include "TestMain.h"
 
 #include "editor/PageDialogs.h"
 #include "editor/WysiwygTlvxScene.h"
@@ -268,5 +269,5 @@ void tst_PageCommands::transferWithoutChoiceCopiesNothing()
     QCOMPARE(undo->count(), steps);
 }
 
-QTEST_MAIN(tst_PageCommands)
+VELLORIA_TEST_MAIN(tst_PageCommands)
 #include "tst_PageCommands.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/PickerDropShadowWidget.h"
 #include "project/DropShadow.h"
 #include "widgets/WheelSpinBox.h"
@@ -104,5 +105,5 @@ void tst_PickerDropShadowWidget::emptyOrBrokenTextKeepsValue()
     QCOMPARE(picker.value()->rotation(), 200);
 }
 
-QTEST_MAIN(tst_PickerDropShadowWidget)
+VELLORIA_TEST_MAIN(tst_PickerDropShadowWidget)
 #include "tst_PickerDropShadowWidget.moc"

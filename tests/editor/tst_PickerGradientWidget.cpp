@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/GradiantEditorWidget.h"
 #include "editor/GradientEditorScene.h"
 #include "editor/GradientStopItem.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-void sendMouse(QWidget *target, QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
+void mouseOnPicker(QWidget *target, QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
@@ -106,22 +107,22 @@ void tst_PickerGradientWidget::dragStopsInsideAndEmitsPerMove()
     QWidget *viewport = editor->viewport();
     GradientStopItem *stop2 = editor->editorScene()->stop(2);
     const QPoint grab = editor->mapFromScene(stop2->center());
-    sendMouse(viewport, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseMove, grab + QPoint(5, 5), Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseMove, grab + QPoint(80, 80), Qt::LeftButton);
+    mouseOnPicker(viewport, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    mouseOnPicker(viewport, QEvent::MouseMove, grab + QPoint(5, 5), Qt::LeftButton);
+    mouseOnPicker(viewport, QEvent::MouseMove, grab + QPoint(80, 80), Qt::LeftButton);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(dumps.count(), 2);
-    sendMouse(viewport, QEvent::MouseButtonRelease, grab + QPoint(80, 80), Qt::NoButton);
+    mouseOnPicker(viewport, QEvent::MouseButtonRelease, grab + QPoint(80, 80), Qt::NoButton);
     QCOMPARE(changed.count(), 2);
 
     QCOMPARE(stop2->center(), QPointF(45.5, 45.5));
     QCOMPARE(readDump(dumps.last().at(0).toString()).pt2(), QPointF(100, 100));
 
-    sendMouse(viewport, QEvent::MouseButtonPress, editor->mapFromScene(stop2->center()),
-              Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseMove, QPoint(-60, -60), Qt::LeftButton);
+    mouseOnPicker(viewport, QEvent::MouseButtonPress, editor->mapFromScene(stop2->center()),
+                  Qt::LeftButton);
+    mouseOnPicker(viewport, QEvent::MouseMove, QPoint(-60, -60), Qt::LeftButton);
     QCOMPARE(stop2->center(), QPointF(0.5, 0.5));
-    sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(-60, -60), Qt::NoButton);
+    mouseOnPicker(viewport, QEvent::MouseButtonRelease, QPoint(-60, -60), Qt::NoButton);
 }
 
 void tst_PickerGradientWidget::clickWithoutMoveEmitsNothing()
@@ -181,5 +182,5 @@ void tst_PickerGradientWidget::invalidColourDrawnTransparent()
     QCOMPARE(scene.stop(1)->color().toQColor().alpha(), 0);
 }
 
-QTEST_MAIN(tst_PickerGradientWidget)
+VELLORIA_TEST_MAIN(tst_PickerGradientWidget)
 #include "tst_PickerGradientWidget.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/AsyncImage.h"
 #include "editor/InternalImageButton.h"
 #include "editor/PickerImageWidget.h"
@@ -320,5 +321,5 @@ void tst_PickerImageWidget::attachedReferenceIsRewritten()
     QCOMPARE(values.size(), 1);
 }
 
-QTEST_MAIN(tst_PickerImageWidget)
+VELLORIA_TEST_MAIN(tst_PickerImageWidget)
 #include "tst_PickerImageWidget.moc"

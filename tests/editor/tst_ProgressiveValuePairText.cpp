@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/ProgressiveValuePair.h"
 
 #include <QTest>
@@ -53,5 +54,5 @@ void tst_ProgressiveValuePairText::toString()
     QCOMPARE(ProgressiveValuePairList::fromString(text), points);
 }
 
-QTEST_GUILESS_MAIN(tst_ProgressiveValuePairText)
+VELLORIA_TEST_GUILESS_MAIN(tst_ProgressiveValuePairText)
 #include "tst_ProgressiveValuePairText.moc"

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 
 #include "editor/ProgressiveValuesEditor.h"
 #include "editor/UIProgressiveValueEditor.h"
@@ -218,5 +219,5 @@ void tst_ProgressiveValuesEditor::dialogLabels()
     QCOMPARE(literal.amount(), 3.0);
 }
 
-QTEST_MAIN(tst_ProgressiveValuesEditor)
+VELLORIA_TEST_MAIN(tst_ProgressiveValuesEditor)
 #include "tst_ProgressiveValuesEditor.moc"

@@ -1,4 +1,5 @@
 #include "LinkSheetTestClasses.h"
+#include "TestMain.h"
 
 #include "TestEnvironment.h"
 #include "core/util/FileSystemUtil.h"
@@ -270,5 +271,5 @@ void tst_SharedInspectorSheets::customizationOpensInstalledDialog()
     QCOMPARE(parent, customization->window());
 }
 
-QTEST_MAIN(tst_SharedInspectorSheets)
+VELLORIA_TEST_MAIN(tst_SharedInspectorSheets)
 #include "tst_SharedInspectorSheets.moc"

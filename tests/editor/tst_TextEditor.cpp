@@ -1,4 +1,6 @@
 #include "ModalAnswerer.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 
 #include "editor/HTAccessEditor.h"
 #include "editor/HTPasswordEditor.h"
@@ -9,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,12 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -63,6 +60,7 @@ private slots:
     void saveReplacesTheFileAndLeavesNoBackup();
     void missingFileOpensEmptyAndSaveCreatesIt();
     void codecDecodesAndEncodes();
+    void textIsShownInAFixedPitchFont();
     void failedWriteRestoresTheFile();
     void closeKeepsTextWhenTheSaveFails();
     void contentDocumentIsNotOfferedASave();
@@ -87,7 +85,7 @@ void tst_TextEditor::saveReplacesTheFileAndLeavesNoBackup()
     editor.insertPlainText(QStringLiteral("new text\n"));
     QVERIFY(editor.document()->isModified());
     QVERIFY(editor.saveFile());
-    QCOMPARE(readAll(path), QByteArray("new text\n"));
+    QCOMPARE(TestFiles::readFile(path), QByteArray("new text\n"));
     QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
     QVERIFY(!editor.document()->isModified());
 }
@@ -103,7 +101,7 @@ void tst_TextEditor::missingFileOpensEmptyAndSaveCreatesIt()
     QCOMPARE(editor.filePath(), path);
     editor.setPlainText(QStringLiteral("created"));
     QVERIFY(editor.saveFile());
-    QCOMPARE(readAll(path), QByteArray("created"));
+    QCOMPARE(TestFiles::readFile(path), QByteArray("created"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"new.txt"});
 }
 
@@ -119,7 +117,15 @@ void tst_TextEditor::codecDecodesAndEncodes()
     QCOMPARE(editor.codecFor(QStringLiteral("no-such-codec")), QStringConverter::Latin1);
     editor.setPlainText(QStringLiteral("thé"));
     QVERIFY(editor.saveFile(QStringLiteral("UTF-8")));
-    QCOMPARE(readAll(path), QByteArray("th\xc3\xa9"));
+    QCOMPARE(TestFiles::readFile(path), QByteArray("th\xc3\xa9"));
+}
+
+// Files such as .htaccess are read in columns: whatever fonts the machine has, the editor's is
+// fixed-pitch (a missing family with a style hint resolved to a proportional font on some).
+void tst_TextEditor::textIsShownInAFixedPitchFont()
+{
+    TextEditor editor;
+    QVERIFY(QFontInfo(editor.font()).fixedPitch());
 }
 
 void tst_TextEditor::failedWriteRestoresTheFile()
@@ -147,7 +153,7 @@ void tst_TextEditor::failedWriteRestoresTheFile()
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 1);
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(TestFiles::readFile(path), original);
     QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
 }
 
@@ -172,13 +178,13 @@ void tst_TextEditor::closeKeepsTextWhenTheSaveFails()
     QCOMPARE(editor.toPlainText(), QStringLiteral("typed"));
     QCOMPARE(editor.filePath(), path);
     QVERIFY(editor.document()->isModified());
-    QCOMPARE(readAll(path), QByteArray("before"));
+    QCOMPARE(TestFiles::readFile(path), QByteArray("before"));
 
     BoxAnswers discard(QDialogButtonBox::No);
     QVERIFY(editor.closeFile(true));
     QCOMPARE(closed.count(), 1);
     QCOMPARE(editor.toPlainText(), QString());
-    QCOMPARE(readAll(path), QByteArray("before"));
+    QCOMPARE(TestFiles::readFile(path), QByteArray("before"));
 }
 
 void tst_TextEditor::contentDocumentIsNotOfferedASave()
@@ -260,5 +266,5 @@ void tst_TextEditor::passwordEditorHashesClearPasswords()
             != 0);
 }
 
-QTEST_MAIN(tst_TextEditor)
+VELLORIA_TEST_MAIN(tst_TextEditor)
 #include "tst_TextEditor.moc"

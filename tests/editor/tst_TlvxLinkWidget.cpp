@@ -1,4 +1,5 @@
 #include "LinkSheetTestClasses.h"
+#include "TestMain.h"
 
 #include "TestEnvironment.h"
 #include "core/util/FileSystemUtil.h"
@@ -479,5 +480,5 @@ void tst_TlvxLinkWidget::dialogCancelled()
     QCOMPARE(mail.getUrl(), QStringLiteral("someone@example.org"));
 }
 
-QTEST_MAIN(tst_TlvxLinkWidget)
+VELLORIA_TEST_MAIN(tst_TlvxLinkWidget)
 #include "tst_TlvxLinkWidget.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
@@ -504,5 +505,5 @@ void tst_TlvxModuleGeneric::linkNotice()
              QRect(rect.right() - 15, rect.top(), 16, 16));
 }
 
-QTEST_MAIN(tst_TlvxModuleGeneric)
+VELLORIA_TEST_MAIN(tst_TlvxModuleGeneric)
 #include "tst_TlvxModuleGeneric.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/UIWaitDialog.h"
 
 #include <QLabel>
@@ -69,5 +70,5 @@ void tst_UIWaitDialog::defaultMovieIsReused()
     QCOMPARE(dialog.findChildren<QMovie *>().size(), 1);
 }
 
-QTEST_MAIN(tst_UIWaitDialog)
+VELLORIA_TEST_MAIN(tst_UIWaitDialog)
 #include "tst_UIWaitDialog.moc"

@@ -1,4 +1,5 @@
 #include "CanvasTestClasses.h"
+#include "TestMain.h"
 
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/TlvxModuleGeneric.h"
@@ -662,5 +663,5 @@ void tst_WysiwygComponent::dropBelowNeighbourTouches()
     QCOMPARE(item->pos(), QPointF(300, 300));
 }
 
-QTEST_MAIN(tst_WysiwygComponent)
+VELLORIA_TEST_MAIN(tst_WysiwygComponent)
 #include "tst_WysiwygComponent.moc"

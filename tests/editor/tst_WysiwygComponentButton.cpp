@@ -1,4 +1,5 @@
 #include "CanvasTestClasses.h"
+#include "TestMain.h"
 
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
@@ -23,7 +24,7 @@ QPixmap solid(int side, const QColor &color)
     return pixmap;
 }
 
-QImage paintButton(WysiwygComponentButton &button, QStyle::State state)
+QImage paintItemButton(WysiwygComponentButton &button, QStyle::State state)
 {
     QImage image(23, 23, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -34,7 +35,8 @@ QImage paintButton(WysiwygComponentButton &button, QStyle::State state)
     return image;
 }
 
-void sendMouse(QGraphicsScene &scene, QEvent::Type type, const QPointF &pos, Qt::MouseButton button)
+void sendSceneMouse(QGraphicsScene &scene, QEvent::Type type, const QPointF &pos,
+                    Qt::MouseButton button)
 {
     QGraphicsSceneMouseEvent event(type);
     event.setScenePos(pos);
@@ -111,7 +113,7 @@ void tst_WysiwygComponentButton::hoverShowsTheLargerIcon()
     button.setIcon(icon);
 
     const QImage image
-        = paintButton(button, hovered ? QStyle::State_MouseOver : QStyle::State_None);
+        = paintItemButton(button, hovered ? QStyle::State_MouseOver : QStyle::State_None);
     const QImage background = QImage(picture).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(background.size(), QSize(23, 23));
     const QColor iconColor = hovered ? QColor(Qt::yellow) : QColor(Qt::green);
@@ -150,10 +152,10 @@ void tst_WysiwygComponentButton::releaseAnywhereCallsTheSlot()
     QSignalSpy called(&scene, &WysiwygScene::inspector_required);
 
     const auto which = Qt::MouseButton(mouseButton);
-    sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(311, 211), which);
+    sendSceneMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(311, 211), which);
     QCOMPARE(scene.mouseGrabberItem(), button);
     QCOMPARE(called.count(), 0);
-    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, releaseAt, which);
+    sendSceneMouse(scene, QEvent::GraphicsSceneMouseRelease, releaseAt, which);
     QCOMPARE(called.count(), 1);
 }
 
@@ -174,8 +176,8 @@ void tst_WysiwygComponentButton::clickWithoutReceiverDoesNothing()
     delete module;
     QSignalSpy called(&scene, &WysiwygScene::inspector_required);
     for (const QPointF &pos : {QPointF(305, 205), QPointF(305, 305)}) {
-        sendMouse(scene, QEvent::GraphicsSceneMousePress, pos, Qt::LeftButton);
-        sendMouse(scene, QEvent::GraphicsSceneMouseRelease, pos, Qt::LeftButton);
+        sendSceneMouse(scene, QEvent::GraphicsSceneMousePress, pos, Qt::LeftButton);
+        sendSceneMouse(scene, QEvent::GraphicsSceneMouseRelease, pos, Qt::LeftButton);
     }
     QCOMPARE(called.count(), 0);
 }
@@ -203,11 +205,11 @@ void tst_WysiwygComponentButton::otherThemeDrawsNoBackground()
     button.setTheme(2);
     QVERIFY(button.backgroundPixmap().isNull());
     QCOMPARE(button.rect(), QRectF(0, 0, 23, 23));
-    const QImage image = paintButton(button, QStyle::State_None);
+    const QImage image = paintItemButton(button, QStyle::State_None);
     QImage empty(23, 23, QImage::Format_ARGB32);
     empty.fill(Qt::transparent);
     QCOMPARE(image, empty);
 }
 
-QTEST_MAIN(tst_WysiwygComponentButton)
+VELLORIA_TEST_MAIN(tst_WysiwygComponentButton)
 #include "tst_WysiwygComponentButton.moc"

@@ -1,4 +1,5 @@
 #include "CanvasTestClasses.h"
+#include "TestMain.h"
 
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/WysiwygComponent.h"
@@ -32,9 +33,9 @@ const QString cursorFolder
     = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/");
 
 // A shown view with the cursor pictures on a 1000 x 800 page.
-struct Canvas
+struct GripCanvas
 {
-    Canvas()
+    GripCanvas()
     {
         view.setCursorPath(cursorFolder);
         QVERIFY(showEditor(view, scene, QSizeF(1000, 800)));
@@ -180,7 +181,7 @@ void tst_WysiwygComponentGrip::initTestCase()
 
 void tst_WysiwygComponentGrip::cursorPictures()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     for (int k = 0; k < 8; ++k) {
         QVERIFY(!canvas.scene.rotationCursor(k).isNull());
         QVERIFY(!canvas.scene.resizeCursor(k).isNull());
@@ -224,7 +225,7 @@ void tst_WysiwygComponentGrip::placing()
     QFETCH(int, index);
     QFETCH(QPointF, expected);
 
-    Canvas canvas;
+    GripCanvas canvas;
     WysiwygComponent *box = canvas.selectedBox(QRect(QPoint(100, 100), size));
     WysiwygComponentGrip *grip = gripOf(box, index);
     QVERIFY(grip);
@@ -235,7 +236,7 @@ void tst_WysiwygComponentGrip::placing()
 
 void tst_WysiwygComponentGrip::stackingAboveComponent()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     WysiwygComponent *box = canvas.selectedBox(QRect(100, 100, 100, 50));
     for (int k = 0; k < 8; ++k)
         QCOMPARE(gripOf(box, k)->zValue() - box->zValue(), k % 2 == 0 ? 3.0 : 1.0);
@@ -250,7 +251,7 @@ void tst_WysiwygComponentGrip::stackingAboveComponent()
 
 void tst_WysiwygComponentGrip::painting()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     WysiwygComponent *large = canvas.selectedBox(QRect(100, 100, 100, 50));
     const QImage largeCorner = paintGrip(gripOf(large, 0));
     WysiwygComponent *thin = canvas.selectedBox(QRect(300, 100, 5, 40));
@@ -303,7 +304,7 @@ void tst_WysiwygComponentGrip::gridSizes()
 
 void tst_WysiwygComponentGrip::gridResizeIsOneStep()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     WysiwygComponent *box = canvas.add(CanvasBoxData(), QRect(100, 100, 100, 50));
     QTest::mouseClick(canvas.view.viewport(), Qt::LeftButton, Qt::NoModifier,
                       canvas.toView(QPointF(150, 125)));
@@ -368,7 +369,7 @@ void tst_WysiwygComponentGrip::resize()
     QFETCH(QPointF, offset);
     QFETCH(QRect, expected);
 
-    Canvas canvas;
+    GripCanvas canvas;
     canvas.scene.enableGridAttraction(false);
     WysiwygComponent *box = canvas.selectedBox(start, rot);
     WysiwygComponentGrip *grip = gripOf(box, index);
@@ -403,7 +404,7 @@ void tst_WysiwygComponentGrip::keepRatioGeometry()
     QFETCH(int, index);
     QFETCH(QRect, expected);
 
-    Canvas canvas;
+    GripCanvas canvas;
     CanvasBoxData data;
     data.geometry().setKeepRatio(true);
     data.geometry().setKeptRatioSize(QSize(100, 100));
@@ -416,7 +417,7 @@ void tst_WysiwygComponentGrip::keepRatioGeometry()
 
 void tst_WysiwygComponentGrip::keepRatioOnRelease()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     canvas.scene.enableGridAttraction(false);
     CanvasBoxData data;
     data.geometry().setKeepRatio(true);
@@ -444,7 +445,7 @@ void tst_WysiwygComponentGrip::keepRatioOnRelease()
 // Dragging a grip, like dragging its component, ends the cascade of new components.
 void tst_WysiwygComponentGrip::gripDragResetsInsertPosition()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     WysiwygComponent *box = canvas.add(CanvasBoxData(), QRect(300, 300, 100, 100));
     QVERIFY(canvas.scene.addNewElement(QStringLiteral("TlvxDataCanvasBox"), QString()));
     QVERIFY(canvas.scene.insertPosition() != QPointF(-1, -1));
@@ -464,7 +465,7 @@ void tst_WysiwygComponentGrip::gripDragResetsInsertPosition()
 
 void tst_WysiwygComponentGrip::rotationMode()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     WysiwygComponent *turnable = canvas.selectedBox(QRect(100, 100, 100, 50));
 
     // Control with Shift leaves the grips resizing.
@@ -508,7 +509,7 @@ void tst_WysiwygComponentGrip::rotationMode()
 
 void tst_WysiwygComponentGrip::quarterTurn()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     WysiwygComponent *box = canvas.selectedBox(QRect(300, 300, 200, 100));
     const QPointF centre(400, 350);
     const int steps = canvas.scene.undoStack()->count();
@@ -548,7 +549,7 @@ void tst_WysiwygComponentGrip::quarterTurn()
 
 void tst_WysiwygComponentGrip::inactiveComponentIgnoresGrips()
 {
-    Canvas canvas;
+    GripCanvas canvas;
     // A template element is never within reach; a grip made for it must not resize it.
     WysiwygComponent *shown = canvas.add(CanvasBoxData(), QRect(100, 100, 100, 50), 0, false);
     auto *grip = new WysiwygComponentGrip(&canvas.scene, shown, 4);
@@ -568,5 +569,5 @@ void tst_WysiwygComponentGrip::inactiveComponentIgnoresGrips()
     QCOMPARE(canvas.scene.undoStack()->count(), steps);
 }
 
-QTEST_MAIN(tst_WysiwygComponentGrip)
+VELLORIA_TEST_MAIN(tst_WysiwygComponentGrip)
 #include "tst_WysiwygComponentGrip.moc"

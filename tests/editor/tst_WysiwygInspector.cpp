@@ -1,4 +1,5 @@
 #include "InspectorTestEditor.h"
+#include "TestMain.h"
 
 #include "editor/DraggableWidget.h"
 #include "editor/InspectorGeometry.h"
@@ -497,5 +498,5 @@ void tst_WysiwygInspector::plainComponentShowsNoRotation()
     QVERIFY(!geometry->rotationGroup()->isVisibleTo(geometry));
 }
 
-QTEST_MAIN(tst_WysiwygInspector)
+VELLORIA_TEST_MAIN(tst_WysiwygInspector)
 #include "tst_WysiwygInspector.moc"

@@ -1,4 +1,5 @@
 #include "CanvasTestClasses.h"
+#include "TestMain.h"
 
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
@@ -211,5 +212,5 @@ void tst_WysiwygModuleGeneric::cachedPixmap()
                 ->isNull());
 }
 
-QTEST_MAIN(tst_WysiwygModuleGeneric)
+VELLORIA_TEST_MAIN(tst_WysiwygModuleGeneric)
 #include "tst_WysiwygModuleGeneric.moc"

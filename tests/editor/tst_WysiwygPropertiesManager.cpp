@@ -1,4 +1,5 @@
 #include "InspectorTestEditor.h"
+#include "TestMain.h"
 
 #include "editor/GroupTextAlignmentButtonWidget.h"
 #include "editor/GroupTextStyleButtonWidget.h"
@@ -393,5 +394,5 @@ void tst_WysiwygPropertiesManager::geometryCommandCoversUnchangedComponents()
     QCOMPARE(InspectorTestEditor::data(b)->geometry().layer(), 5);
 }
 
-QTEST_MAIN(tst_WysiwygPropertiesManager)
+VELLORIA_TEST_MAIN(tst_WysiwygPropertiesManager)
 #include "tst_WysiwygPropertiesManager.moc"

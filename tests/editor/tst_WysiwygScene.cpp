@@ -1,4 +1,5 @@
 #include "CanvasTestClasses.h"
+#include "TestMain.h"
 
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygScene.h"
@@ -18,9 +19,9 @@
 namespace {
 
 // A shown view on a 1000 x 800 page.
-struct Canvas
+struct SceneCanvas
 {
-    Canvas() { QVERIFY(showEditor(view, scene, QSizeF(1000, 800))); }
+    SceneCanvas() { QVERIFY(showEditor(view, scene, QSizeF(1000, 800))); }
 
     WysiwygComponent *box(const QPoint &pos, const QSize &size, int z,
                           const QString &label = QString(), int rot = 0)
@@ -103,7 +104,7 @@ void tst_WysiwygScene::init()
 
 void tst_WysiwygScene::componentIdsAndWorkArea()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     QCOMPARE(canvas.scene.visibleWorkArea(), QRectF(10, 0, 980, 790));
     QStringList ids;
     for (int i = 0; i < 11; ++i)
@@ -118,7 +119,7 @@ void tst_WysiwygScene::componentIdsAndWorkArea()
 
 void tst_WysiwygScene::addNewElementCascades()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     canvas.box(QPoint(500, 500), QSize(20, 20), 40);
 
     // The first position (10, 10) is clamped 30 pixels inside the work area and kept.
@@ -159,7 +160,7 @@ void tst_WysiwygScene::addNewElementCascades()
 
 void tst_WysiwygScene::addNewElementRefusals()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     QString message;
     acceptNextMessageBox(&message);
     QVERIFY(!canvas.scene.addNewElement(QStringLiteral("TlvxDataNothing"), QString()));
@@ -186,7 +187,7 @@ void tst_WysiwygScene::addNewElementRefusals()
 
 void tst_WysiwygScene::addUndoRedo()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     QSignalSpy modified(&canvas.scene, &WysiwygScene::sceneModified);
     for (int i = 0; i < 3; ++i)
         canvas.scene.addNewElement(QStringLiteral("TlvxDataCanvasBox"), QString());
@@ -224,7 +225,7 @@ void tst_WysiwygScene::removeStepText()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, text);
-    Canvas canvas;
+    SceneCanvas canvas;
     QStringList ids;
     for (const QString &name : names)
         ids.append(canvas.box(QPoint(100, 100), QSize(20, 20), 0, name)->getComponentId());
@@ -234,7 +235,7 @@ void tst_WysiwygScene::removeStepText()
 
 void tst_WysiwygScene::removeSelection()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     QList<WysiwygComponent *> items{canvas.box(QPoint(50, 50), QSize(40, 40), 0),
                                     canvas.box(QPoint(150, 50), QSize(40, 40), 4)};
     QList<QPointer<WysiwygModuleGeneric>> modules;
@@ -270,7 +271,7 @@ void tst_WysiwygScene::removeSelection()
 
 void tst_WysiwygScene::removeUndoKeepsIds()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *item = canvas.box(QPoint(50, 50), QSize(40, 40), 0, QStringLiteral("Text"));
     const QString id = item->getComponentId();
     WysiwygComponentGeometricData moved = item->geometry();
@@ -289,7 +290,7 @@ void tst_WysiwygScene::removeUndoKeepsIds()
 
 void tst_WysiwygScene::propertyChangesMerge()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *a = canvas.box(QPoint(50, 50), QSize(40, 40), 0, QStringLiteral("Text@1"));
     WysiwygComponent *b = canvas.box(QPoint(150, 50), QSize(40, 40), 4, QStringLiteral("Image"));
     auto recoloured = [](WysiwygComponent *item, const QColor &color) {
@@ -320,7 +321,7 @@ void tst_WysiwygScene::propertyChangesMerge()
 
 void tst_WysiwygScene::geometryChangesMerge()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *a = canvas.box(QPoint(50, 50), QSize(40, 40), 0, QStringLiteral("Text"));
     WysiwygComponent *b = canvas.box(QPoint(150, 50), QSize(40, 40), 4, QStringLiteral("Image"));
     canvas.scene.clearSelection();
@@ -367,7 +368,7 @@ void tst_WysiwygScene::geometryChangesMerge()
 
 void tst_WysiwygScene::clearAllForgetsHistory()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     canvas.scene.addNewElement(QStringLiteral("TlvxDataCanvasBox"), QString());
     canvas.scene.addNewElement(QStringLiteral("TlvxDataCanvasBox"), QString());
     QAction *undo = canvas.scene.editAction(QStringLiteral("undo"));
@@ -387,7 +388,7 @@ void tst_WysiwygScene::clearAllForgetsHistory()
 
 void tst_WysiwygScene::insertComponentsClampsAndUndoes()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     canvas.box(QPoint(100, 100), QSize(10, 10), 20);
     QList<WysiwygDataGeneric *> datas;
     auto *wide = new CanvasBoxData;
@@ -426,7 +427,7 @@ void tst_WysiwygScene::insertComponentsClampsAndUndoes()
 
 void tst_WysiwygScene::moveSelectionStaysInside()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *item = canvas.box(QPoint(100, 100), QSize(40, 40), 0);
     canvas.scene.selectComponents({item});
     canvas.scene.moveSelectionTo(QPointF(-5, 300));
@@ -464,7 +465,7 @@ void tst_WysiwygScene::stacking()
     QFETCH(QList<int>, selected);
     QFETCH(QString, action);
     QFETCH(QList<int>, expected);
-    Canvas canvas;
+    SceneCanvas canvas;
     QList<WysiwygComponent *> items;
     for (int z : zs)
         items.append(canvas.box(QPoint(50 + 50 * int(items.size()), 50), QSize(40, 40), z));
@@ -500,7 +501,7 @@ void tst_WysiwygScene::stacking()
 
 void tst_WysiwygScene::toBackWarns()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *a = canvas.box(QPoint(50, 50), QSize(40, 40), 12);
     WysiwygComponent *b = canvas.box(QPoint(100, 50), QSize(40, 40), 0);
     WysiwygComponent *e = canvas.box(QPoint(150, 50), QSize(40, 40), 4);
@@ -530,7 +531,7 @@ void tst_WysiwygScene::rotation()
     QFETCH(int, start);
     QFETCH(bool, clockwise);
     QFETCH(int, expected);
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *item = canvas.box(QPoint(200, 200), QSize(100, 50), 0, QString(), start);
     canvas.scene.selectComponents({item});
     QMenu menu;
@@ -546,7 +547,7 @@ void tst_WysiwygScene::rotation()
 
 void tst_WysiwygScene::alignment()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *a = canvas.box(QPoint(100, 100), QSize(40, 30), 0);
     WysiwygComponent *b = canvas.box(QPoint(300, 200), QSize(61, 50), 4);
 
@@ -582,7 +583,7 @@ void tst_WysiwygScene::alignment()
 
 void tst_WysiwygScene::gridDrawing()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     auto render = [&canvas] {
         QImage image(200, 100, QImage::Format_ARGB32);
         QPainter painter(&image);
@@ -614,7 +615,7 @@ void tst_WysiwygScene::gridDrawing()
 
 void tst_WysiwygScene::controlFlag()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     canvas.view.setFocus();
     // As the platform sends them: a Control press carries the modifiers held before it.
     auto send = [&canvas](QEvent::Type type, Qt::KeyboardModifiers before) {
@@ -637,7 +638,7 @@ void tst_WysiwygScene::controlFlag()
 
 void tst_WysiwygScene::snapshot()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     canvas.box(QPoint(400, 400), QSize(100, 100), 0);
     WysiwygComponent *selected = canvas.box(QPoint(0, 0), QSize(40, 40), 4);
     canvas.scene.selectComponents({selected});
@@ -657,7 +658,7 @@ void tst_WysiwygScene::snapshot()
 
 void tst_WysiwygScene::editActions()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     struct Expected
     {
         const char *key;
@@ -706,7 +707,7 @@ void tst_WysiwygScene::editActions()
 
 void tst_WysiwygScene::arrangementActionsShared()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     QMenu first;
     QMenu second;
     canvas.scene.addArrangementActions(&first);
@@ -737,7 +738,7 @@ void tst_WysiwygScene::arrangementActionsShared()
 
 void tst_WysiwygScene::shortcutsOfferedToEditors()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     WysiwygComponent *item = canvas.box(QPoint(50, 50), QSize(40, 40), 0);
     canvas.scene.selectComponents({item});
 
@@ -774,7 +775,7 @@ void tst_WysiwygScene::shortcutsOfferedToEditors()
 
 void tst_WysiwygScene::undoLeftToFocusWidget()
 {
-    Canvas canvas;
+    SceneCanvas canvas;
     canvas.scene.addNewElement(QStringLiteral("TlvxDataCanvasBox"), QString());
     QLineEdit field;
     field.show();
@@ -789,5 +790,5 @@ void tst_WysiwygScene::undoLeftToFocusWidget()
     QCOMPARE(canvas.stack()->index(), 1);
 }
 
-QTEST_MAIN(tst_WysiwygScene)
+VELLORIA_TEST_MAIN(tst_WysiwygScene)
 #include "tst_WysiwygScene.moc"

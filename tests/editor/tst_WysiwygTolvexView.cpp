@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "PageEditorTestClasses.h"
+#include "TestMain.h"
 
 #include "editor/LayoutRuleCursorWidget.h"
 #include "editor/LayoutRuleProxy.h"
@@ -121,7 +122,7 @@ PageBoxData *boxData(const WysiwygComponent *item)
     return dynamic_cast<PageBoxData *>(item->getData());
 }
 
-QStringList zValues(const QList<WysiwygComponent *> &items)
+QStringList zValueTexts(const QList<WysiwygComponent *> &items)
 {
     QStringList values;
     for (const WysiwygComponent *item : items)
@@ -228,7 +229,7 @@ void tst_WysiwygTolvexView::readingPage()
     // The template's element of a hidden layer is not built; the other stays behind.
     QVERIFY(!component("tpl_hidden"));
     QVERIFY(component("tpl_shown") && component("tpl_shown")->isTemplateElement());
-    QCOMPARE(zValues(components()).filter(QRegularExpression("^(first|second|lost)=")),
+    QCOMPARE(zValueTexts(components()).filter(QRegularExpression("^(first|second|lost)=")),
              QStringList({"first=8", "lost=4", "second=0"}));
     QVERIFY(!m_view->isModified());
     QCOMPARE(scene()->undoStack()->count(), 0);
@@ -244,7 +245,7 @@ void tst_WysiwygTolvexView::readingPage()
     scene()->moveSelectionBy(QPointF(3, 0));
     QVERIFY(m_view->isModified());
     m_view->reloadCurrentPage();
-    QCOMPARE(zValues(components()).filter(QRegularExpression("^(first|second|lost)=")),
+    QCOMPARE(zValueTexts(components()).filter(QRegularExpression("^(first|second|lost)=")),
              QStringList({"first=8", "lost=4", "second=0"}));
     QVERIFY(!m_view->isModified());
     QCOMPARE(scene()->undoStack()->count(), 0);
@@ -849,5 +850,5 @@ void tst_WysiwygTolvexView::hiddenGuidesSurviveSaving()
     QCOMPARE(rulers.horizontalPositions(), QList<int>({100, 300}));
 }
 
-QTEST_MAIN(tst_WysiwygTolvexView)
+VELLORIA_TEST_MAIN(tst_WysiwygTolvexView)
 #include "tst_WysiwygTolvexView.moc"

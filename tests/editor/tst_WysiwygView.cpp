@@ -1,4 +1,5 @@
 #include "CanvasTestClasses.h"
+#include "TestMain.h"
 
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
@@ -356,5 +357,5 @@ void tst_WysiwygView::inspectorClosedByUser()
     QVERIFY(inspector->isVisible());
 }
 
-QTEST_MAIN(tst_WysiwygView)
+VELLORIA_TEST_MAIN(tst_WysiwygView)
 #include "tst_WysiwygView.moc"

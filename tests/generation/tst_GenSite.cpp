@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 
 #include <memory>
@@ -9,12 +11,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct Run
 {
@@ -84,16 +80,17 @@ void tst_GenSite::twoRuns()
     QCOMPARE(first.exitCode, 0);
     QVERIFY2(first.out.contains("Site screenshot updated !"), qPrintable(first.out));
     QVERIFY(first.err.contains(QRegularExpression("pass time: \\d+ ms")));
-    QCOMPARE(readAll(m_work + "/ascreen.jpg"), readAll(m_site + "/screenshot/ascreen.jpg"));
+    QCOMPARE(TestFiles::readFile(m_work + "/ascreen.jpg"),
+             TestFiles::readFile(m_site + "/screenshot/ascreen.jpg"));
     QVERIFY(xmlWellFormed(state));
-    const QByteArray firstState = readAll(state);
+    const QByteArray firstState = TestFiles::readFile(state);
     QVERIFY(firstState.contains("<name val=\"ascreen.jpg\"/>"));
 
     Run second = genSite({m_site, m_work, "--preview"});
     QCOMPARE(second.exitCode, 0);
     QVERIFY(!second.out.contains("Site screenshot updated !"));
     QVERIFY(!second.out.contains("generation_resource"));
-    QCOMPARE(readAll(state), firstState);
+    QCOMPARE(TestFiles::readFile(state), firstState);
 }
 
 void tst_GenSite::obsoleteFiles()
@@ -120,7 +117,7 @@ void tst_GenSite::screenshotInTheWay()
     QCOMPARE(genSite({m_site, m_work}).exitCode, 0);
     // The state loses the screenshot, and a folder stands where it is copied.
     const QString state = m_work + "/quorvel_synchronization.xml";
-    QByteArray xml = readAll(state);
+    QByteArray xml = TestFiles::readFile(state);
     xml.replace("<name val=\"ascreen.jpg\"/>", "<name val=\"other.jpg\"/>");
     QFile stateFile(state);
     QVERIFY(stateFile.open(QIODevice::WriteOnly));
@@ -134,13 +131,15 @@ void tst_GenSite::screenshotInTheWay()
     QVERIFY(run.out.contains("Can't update site screenshot (error copy)"));
     QVERIFY(run.err.contains("failed: ascreen.jpg"));
     QVERIFY(xmlWellFormed(state));
-    QVERIFY(readAll(state).contains("<name val=\"ascreen.jpg\"/>\n      <id val=\"\"/>"));
+    QVERIFY(
+        TestFiles::readFile(state).contains("<name val=\"ascreen.jpg\"/>\n      <id val=\"\"/>"));
 
     QVERIFY(QDir(m_work + "/ascreen.jpg").removeRecursively());
     run = genSite({m_site, m_work});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("Site screenshot updated !"));
-    QCOMPARE(readAll(m_work + "/ascreen.jpg"), readAll(m_site + "/screenshot/ascreen.jpg"));
+    QCOMPARE(TestFiles::readFile(m_work + "/ascreen.jpg"),
+             TestFiles::readFile(m_site + "/screenshot/ascreen.jpg"));
 }
 
 void tst_GenSite::fileSizeLimit()
@@ -153,14 +152,14 @@ void tst_GenSite::fileSizeLimit()
     QVERIFY2(run.err.contains("failed: index.html"), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(m_work + "/index.html"));
     QVERIFY(!QFileInfo::exists(m_work + "/index.html.part"));
-    QVERIFY(readAll(m_work + "/quorvel_synchronization.xml")
+    QVERIFY(TestFiles::readFile(m_work + "/quorvel_synchronization.xml")
                 .contains("<name val=\"index.html\"/>\n      <id val=\"\"/>"));
 
     // Without the limit the next pass writes the pages it could not write.
     run = genSite({m_site, m_work});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("generation_resource index.html"));
-    QVERIFY(readAll(m_work + "/index.html").endsWith("</html>\r\n\r\n"));
+    QVERIFY(TestFiles::readFile(m_work + "/index.html").endsWith("</html>\r\n\r\n"));
 }
 
 void tst_GenSite::badArguments()
@@ -169,5 +168,5 @@ void tst_GenSite::badArguments()
     QCOMPARE(genSite({m_dir->path() + "/none", m_work}).exitCode, 3);
 }
 
-QTEST_GUILESS_MAIN(tst_GenSite)
+VELLORIA_TEST_GUILESS_MAIN(tst_GenSite)
 #include "tst_GenSite.moc"

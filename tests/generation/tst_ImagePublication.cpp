@@ -1,4 +1,6 @@
 #include "GenerationTestSite.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 
 #include "core/util/ImageUtil.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -13,12 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 ImageResourceReference imageReference(const QString &key, const QString &published, int width = -1,
                                       int rotation = 0, int quality = -1, bool cropped = false)
@@ -159,8 +155,8 @@ void tst_ImagePublication::buildImageFile()
         job.image = imageReference(key, published, width, rotation, -1, cropped);
     QVERIFY(site.pass->buildImageFile(job));
     const QString output = site.workPath() + published;
-    const QByteArray source = readAll(site.sitePath() + "resources/images/" + key);
-    QCOMPARE(readAll(output) == source, copied);
+    const QByteArray source = TestFiles::readFile(site.sitePath() + "resources/images/" + key);
+    QCOMPARE(TestFiles::readFile(output) == source, copied);
     QImageReader reader(output);
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), format);
@@ -202,8 +198,8 @@ void tst_ImagePublication::defaultQuality()
     for (const ImageResourceReference *image : {&fixed, &unset})
         QVERIFY(site.pass->buildImageFile({*image, {}, ImagePublishOptions()}));
     const QImage source(site.sitePath() + "resources/images/photo.jpg");
-    QCOMPARE(readAll(site.workPath() + "q30.jpg"), encoded(source, "jpeg", 30));
-    QCOMPARE(readAll(site.workPath() + "default.jpg"), encoded(source, "jpeg", 80));
+    QCOMPARE(TestFiles::readFile(site.workPath() + "q30.jpg"), encoded(source, "jpeg", 30));
+    QCOMPARE(TestFiles::readFile(site.workPath() + "default.jpg"), encoded(source, "jpeg", 80));
 }
 
 void tst_ImagePublication::transparentPaletteImage()
@@ -219,8 +215,8 @@ void tst_ImagePublication::transparentPaletteImage()
     QVERIFY(resized.hasAlphaChannel());
     QCOMPARE(qAlpha(resized.pixel(0, 0)), 0);
     // A GIF is copied as it is.
-    QCOMPARE(readAll(site.workPath() + "images/anim.gif"),
-             readAll(site.sitePath() + "resources/images/anim.gif"));
+    QCOMPARE(TestFiles::readFile(site.workPath() + "images/anim.gif"),
+             TestFiles::readFile(site.sitePath() + "resources/images/anim.gif"));
 }
 
 void tst_ImagePublication::publishedOnce()
@@ -330,5 +326,5 @@ void tst_ImagePublication::manyImagesAndStop()
     QCOMPARE(site.pass->generatedFiles().size(), 24);
 }
 
-QTEST_GUILESS_MAIN(tst_ImagePublication)
+VELLORIA_TEST_GUILESS_MAIN(tst_ImagePublication)
 #include "tst_ImagePublication.moc"

@@ -1,6 +1,8 @@
 #include "../project/ComponentTestClasses.h"
 #include "GenerationTestSite.h"
 #include "HeadlessBrowser.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "core/xml/MD5.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/MultilanguageSettings.h"
@@ -14,12 +16,6 @@
 #include <QUrl>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A box that needs the lightbox's files, as a picture with its lightbox on does.
 class LightboxBoxData : public TestBoxData
@@ -94,7 +90,7 @@ QMap<QString, QByteArray> folderContents(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QByteArray bytes = readAll(path);
+        QByteArray bytes = TestFiles::readFile(path);
         if (path.endsWith(QLatin1String(".html")))
             bytes = QString::fromUtf8(bytes).remove(headComment).toUtf8();
         files.insert(QDir(folder).relativeFilePath(path), bytes);
@@ -173,7 +169,7 @@ private:
                  const std::function<void(WebPageData &)> &setup = {});
     QString page(const QString &htmlName) const
     {
-        return QString::fromUtf8(readAll(m_site->workPath() + htmlName));
+        return QString::fromUtf8(TestFiles::readFile(m_site->workPath() + htmlName));
     }
 
     std::unique_ptr<GenerationTestSite> m_site;
@@ -224,7 +220,7 @@ void tst_PageDocument::documentShape()
     QVERIFY(m_site->run());
     QVERIFY(m_site->pass->failedFiles().isEmpty());
     for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("index_en.html")}) {
-        const QByteArray bytes = readAll(m_site->workPath() + name);
+        const QByteArray bytes = TestFiles::readFile(m_site->workPath() + name);
         QVERIFY2(!bytes.isEmpty(), qPrintable(name));
         QVERIFY(
             bytes.startsWith("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
@@ -686,5 +682,5 @@ void tst_PageDocument::parallelWritingMatchesOneThread()
     QCOMPARE(many.images, one.images);
 }
 
-QTEST_GUILESS_MAIN(tst_PageDocument)
+VELLORIA_TEST_GUILESS_MAIN(tst_PageDocument)
 #include "tst_PageDocument.moc"

@@ -1,5 +1,7 @@
 #include "GenerationTestSite.h"
 #include "PhpTool.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 
 #include "generation/sitefiles/CommonPhpFunctionsFile.h"
 #include "generation/sitefiles/GlobalPhpFunctionsFile.h"
@@ -82,12 +84,6 @@ SqlSettings database(const QString &host, const QString &password)
     sql.setSqlPassword(password);
     sql.setCanCreateDatabase(true);
     return sql;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A shell script standing in for sendmail: each argument on its own line into "arguments",
@@ -429,12 +425,12 @@ void tst_PhpSiteFiles::sendMail()
     if (!sent)
         return;
 
-    const QStringList arguments
-        = QString::fromUtf8(readFile(site.filePath("arguments"))).split('\n', Qt::SkipEmptyParts);
+    const QStringList arguments = QString::fromUtf8(TestFiles::readFile(site.filePath("arguments")))
+                                      .split('\n', Qt::SkipEmptyParts);
     QCOMPARE(arguments, expectedArguments);
     QVERIFY(!QFileInfo::exists(site.filePath("x.log")));
     const QString message
-        = QString::fromUtf8(readFile(site.filePath("message"))).replace("\r\n", "\n");
+        = QString::fromUtf8(TestFiles::readFile(site.filePath("message"))).replace("\r\n", "\n");
     const QStringList headers = message.left(message.indexOf("\n\n")).split('\n');
     QVERIFY2(headers.filter(QRegularExpression("^Bcc:", QRegularExpression::CaseInsensitiveOption))
                  .isEmpty(),
@@ -499,14 +495,14 @@ void tst_PhpSiteFiles::writtenOnceWithOneIdentifier()
     };
     publish();
     QCOMPARE(site.console.filter("updated !"), QStringList{"_.htVqGlobalFunction.php updated !"});
-    const QByteArray first = readFile(site.workPath() + "_.htVqGlobalFunction.php");
+    const QByteArray first = TestFiles::readFile(site.workPath() + "_.htVqGlobalFunction.php");
     QVERIFY(first.contains("$vqSpecialIdentifier='" + global->adminTokenSource().toUtf8() + "';"));
 
     site.newPass();
     publish();
     QVERIFY(site.console.filter("updated !").isEmpty());
     QVERIFY(site.pass->generatedFiles().contains("_.htVqGlobalFunction.php"));
-    QCOMPARE(readFile(site.workPath() + "_.htVqGlobalFunction.php"), first);
+    QCOMPARE(TestFiles::readFile(site.workPath() + "_.htVqGlobalFunction.php"), first);
 
     // A touched stamp gives a new token source, written at the next publication.
     // Stamps are made from the time in milliseconds.
@@ -516,7 +512,7 @@ void tst_PhpSiteFiles::writtenOnceWithOneIdentifier()
     site.newPass();
     publish();
     QCOMPARE(site.console.filter("updated !"), QStringList{"_.htVqGlobalFunction.php updated !"});
-    QVERIFY(readFile(site.workPath() + "_.htVqGlobalFunction.php")
+    QVERIFY(TestFiles::readFile(site.workPath() + "_.htVqGlobalFunction.php")
                 .contains("='" + global->adminTokenSource().toUtf8() + "';"));
 }
 
@@ -530,7 +526,7 @@ void tst_PhpSiteFiles::webSpaceReadAtEachWrite()
     const QString path = site.dir.filePath("global.php");
 
     QVERIFY(global->buildFile(nullptr, path));
-    QVERIFY(readFile(path).contains("$vqSqlproperty_host=\"@not_set\";\n"));
+    QVERIFY(TestFiles::readFile(path).contains("$vqSqlproperty_host=\"@not_set\";\n"));
 
     CustomConnexionSettings settings;
     settings.setHostCode("custom");
@@ -541,7 +537,7 @@ void tst_PhpSiteFiles::webSpaceReadAtEachWrite()
     QVERIFY(webSpace.buildFromConnexionSettings(settings));
     Identity::instance().assign("user", webSpace);
     QVERIFY(global->buildFile(nullptr, path));
-    const QByteArray text = readFile(path);
+    const QByteArray text = TestFiles::readFile(path);
     QVERIFY(text.contains("$vqSqlproperty_host='sql.site.test';\n"));
     QVERIFY(text.contains("$vqSqlproperty_pwd='pw\\'';\n"));
 }
@@ -585,7 +581,7 @@ void tst_PhpSiteFiles::identifierSurvivesReopening()
         tokenSource = global->adminTokenSource();
         QVERIFY(FileSystemUtil::copyFolder(site.sitePath(), keep.filePath("site")));
     }
-    const QByteArray stored = readFile(keep.filePath("site/web_project.xml"));
+    const QByteArray stored = TestFiles::readFile(keep.filePath("site/web_project.xml"));
     QVERIFY(stored.contains("<_.htVqGlobalFunction.php>"));
     QVERIFY(stored.contains("<special_identifier val=\"" + identifier.toUtf8() + "\"/>"));
     QVERIFY(stored.contains("<vqCommonFunction.php>"));
@@ -599,5 +595,5 @@ void tst_PhpSiteFiles::identifierSurvivesReopening()
     QCOMPARE(global->adminTokenSource(), tokenSource);
 }
 
-QTEST_GUILESS_MAIN(tst_PhpSiteFiles)
+VELLORIA_TEST_GUILESS_MAIN(tst_PhpSiteFiles)
 #include "tst_PhpSiteFiles.moc"

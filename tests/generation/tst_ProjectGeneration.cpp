@@ -1,4 +1,6 @@
 #include "GenerationTestSite.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -16,12 +18,6 @@ namespace {
 QSet<QString> nameSet(const QStringList &names)
 {
     return QSet<QString>(names.begin(), names.end());
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -96,8 +92,8 @@ void tst_ProjectGeneration::passProtocol()
     // Pages are written on several threads: the names are registered in no fixed order.
     QCOMPARE(site.pass->generatedFiles().size(), files.size());
     QCOMPARE(nameSet(site.pass->generatedFiles()), nameSet(files));
-    QCOMPARE(readAll(site.workPath() + "ascreen.jpg"),
-             readAll(site.sitePath() + "screenshot/ascreen.jpg"));
+    QCOMPARE(TestFiles::readFile(site.workPath() + "ascreen.jpg"),
+             TestFiles::readFile(site.sitePath() + "screenshot/ascreen.jpg"));
     QVERIFY(!site.publication.currentContext);
 
     // Nothing changed: the next pass copies nothing and still keeps the file.
@@ -301,8 +297,8 @@ void tst_ProjectGeneration::siteFileContainers()
     site.project.registerSiteFile(shop);
 
     QVERIFY(site.run());
-    QCOMPARE(readAll(site.workPath() + "_.x"), QByteArray("dotted"));
-    QCOMPARE(readAll(site.workPath() + "robots.txt"), QByteArray("User-agent: *\n"));
+    QCOMPARE(TestFiles::readFile(site.workPath() + "_.x"), QByteArray("dotted"));
+    QCOMPARE(TestFiles::readFile(site.workPath() + "robots.txt"), QByteArray("User-agent: *\n"));
     // Key order: ".x" before "robots.txt".
     const int first = site.console.indexOf("_.x updated !");
     QVERIFY(first >= 0);
@@ -355,7 +351,7 @@ void tst_ProjectGeneration::definitionFile()
              QString("scripts/photo-album-definition_en.js"));
 
     QVERIFY(definition.publish(&english, nullptr));
-    QCOMPARE(readAll(site.workPath() + "scripts/photo-album-definition_en.js"),
+    QCOMPARE(TestFiles::readFile(site.workPath() + "scripts/photo-album-definition_en.js"),
              QByteArray("var language = 'en';\n"));
     QVERIFY(site.console.contains("generation_resource scripts/photo-album-definition_en.js"));
     site.console.clear();
@@ -410,7 +406,7 @@ void tst_ProjectGeneration::shopAttachments()
     }
     QVERIFY(writeBytes(site.project.projectContext().filesPath() + "pay.php", "<?php ?>"));
     MarketOptions::reload(&site.project);
-    const QByteArray before = readAll(settingsPath);
+    const QByteArray before = TestFiles::readFile(settingsPath);
     QFile settings(settingsPath);
     QVERIFY(settings.open(QIODevice::ReadWrite));
     const QDateTime past = QDateTime::currentDateTime().addDays(-2);
@@ -422,8 +418,8 @@ void tst_ProjectGeneration::shopAttachments()
                                                  + "/pay.php"));
     // The pass reads the options and writes nothing back.
     QCOMPARE(QFileInfo(settingsPath).lastModified(), past);
-    QCOMPARE(readAll(settingsPath), before);
+    QCOMPARE(TestFiles::readFile(settingsPath), before);
 }
 
-QTEST_GUILESS_MAIN(tst_ProjectGeneration)
+VELLORIA_TEST_GUILESS_MAIN(tst_ProjectGeneration)
 #include "tst_ProjectGeneration.moc"

@@ -1,5 +1,7 @@
 #include "../project/ComponentTestClasses.h"
 #include "GenerationTestSite.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/PageSearchIndex.h"
 #include "project/SearchIndexContainer.h"
@@ -22,12 +24,6 @@ public:
             ctx->global()->setSearchIndexRequested(true);
     }
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -191,12 +187,13 @@ void tst_SearchIndex::publishedWithSearchBox()
         QVERIFY2(m_site->console.contains(name + " updated !"),
                  qPrintable(m_site->console.join('\n')));
         QVERIFY(m_site->pass->generatedFiles().contains(name));
-        const QJSValue index = m_engine.evaluate(
-            QString::fromUtf8(readAll(m_site->workPath() + name)) + "\nCONST_VQ_SEARCH_INDEX2");
+        const QJSValue index
+            = m_engine.evaluate(QString::fromUtf8(TestFiles::readFile(m_site->workPath() + name))
+                                + "\nCONST_VQ_SEARCH_INDEX2");
         QVERIFY(!index.isError());
     }
     const QString id = m_site->project.searchIndexContainer()->modificationId();
-    QVERIFY(QString::fromUtf8(readAll(m_site->workPath() + "index.html"))
+    QVERIFY(QString::fromUtf8(TestFiles::readFile(m_site->workPath() + "index.html"))
                 .contains("VQ_declareSearchIndex('vq_search_index_fr.js?v=" + id
                           + "'+urlSuffixe(5));"));
 
@@ -220,5 +217,5 @@ void tst_SearchIndex::pageWordsTouchTheStamp()
     QCOMPARE(container->indexCrc(), m_site->project.pageListChecksum());
 }
 
-QTEST_GUILESS_MAIN(tst_SearchIndex)
+VELLORIA_TEST_GUILESS_MAIN(tst_SearchIndex)
 #include "tst_SearchIndex.moc"

@@ -1,4 +1,5 @@
 #include "GenerationTestSite.h"
+#include "TestMain.h"
 
 #include "generation/sitefiles/RobotsTxtEditor.h"
 #include "generation/sitefiles/UISearchSettings.h"
@@ -129,5 +130,5 @@ void tst_SiteFileDialogs::robotsEditor()
     QVERIFY(container.isContentValid());
 }
 
-QTEST_MAIN(tst_SiteFileDialogs)
+VELLORIA_TEST_MAIN(tst_SiteFileDialogs)
 #include "tst_SiteFileDialogs.moc"

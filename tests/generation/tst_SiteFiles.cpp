@@ -1,4 +1,6 @@
 #include "GenerationTestSite.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 
 #include "generation/sitefiles/CommonMessagesFile.h"
 #include "generation/sitefiles/HtAccessFile.h"
@@ -19,12 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeText(const QString &path, const QByteArray &text)
 {
@@ -185,7 +181,7 @@ void tst_SiteFiles::requiredFiles()
     listed.sort();
     QCOMPARE(listed, expected);
     QCOMPARE(m_site->pass->reportedFiles(), int(expected.size()));
-    QCOMPARE(readFile(m_site->workPath() + "jquery.js"), QByteArray("/* jquery.js */"));
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "jquery.js"), QByteArray("/* jquery.js */"));
 }
 
 void tst_SiteFiles::resourcesSecondPass()
@@ -219,7 +215,8 @@ void tst_SiteFiles::resourceNamedLikeSiteFile()
     robots->updateContentValidity();
     QVERIFY(m_site->run());
     QVERIFY(m_site->console.contains("Resource file robots.txt left out: the site generates it"));
-    QCOMPARE(readFile(m_site->workPath() + "robots.txt"), QByteArray("Disallow: /private/\n"));
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "robots.txt"),
+             QByteArray("Disallow: /private/\n"));
 }
 
 // The driver scans the resources folder beside its working folder, as the program's loader does.
@@ -241,7 +238,8 @@ void tst_SiteFiles::resourcesThroughGenSite()
     QVERIFY(!QFileInfo::exists(work + "/vq_blog"));
     const QString second = run();
     QVERIFY2(!second.contains("generation_resource"), qPrintable(second));
-    QVERIFY(readFile(work + "/quorvel_synchronization.xml").contains("<name val=\"jquery.js\"/>"));
+    QVERIFY(TestFiles::readFile(work + "/quorvel_synchronization.xml")
+                .contains("<name val=\"jquery.js\"/>"));
 }
 
 void tst_SiteFiles::userTextPublishing()
@@ -265,7 +263,7 @@ void tst_SiteFiles::userTextPublishing()
     m_site->newPass();
     QVERIFY(m_site->run());
     QVERIFY(m_site->console.contains("_.htaccess updated !"));
-    QCOMPARE(readFile(m_site->workPath() + "_.htaccess"),
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "_.htaccess"),
              QByteArray("Options -Indexes\r\nDirectoryIndex index.html"));
 
     // The same text again, even after the editor touched the stamp: nothing written.
@@ -297,10 +295,10 @@ void tst_SiteFiles::passwordsHashed()
     QVERIFY(text.endsWith("carol:{SHA}qUqP5cyxm6YcTAhz05Hph5gvu9M=\r\n\r\n"));
 
     QVERIFY(m_site->project.save());
-    QVERIFY(!readFile(m_site->sitePath() + "web_project.xml").contains("pa ss:1"));
+    QVERIFY(!TestFiles::readFile(m_site->sitePath() + "web_project.xml").contains("pa ss:1"));
     QVERIFY(m_site->run());
     const QString published = m_site->workPath() + "_.htpassword";
-    QCOMPARE(QString::fromUtf8(readFile(published)), text);
+    QCOMPARE(QString::fromUtf8(TestFiles::readFile(published)), text);
 
     const QString htpasswd = QStandardPaths::findExecutable("htpasswd");
     if (htpasswd.isEmpty())
@@ -312,7 +310,7 @@ void tst_SiteFiles::passwordsHashed()
 void tst_SiteFiles::passwordsReadInClear()
 {
     const QString projectFile = m_site->sitePath() + "web_project.xml";
-    QByteArray xml = readFile(projectFile);
+    QByteArray xml = TestFiles::readFile(projectFile);
     xml.replace("</web_project>", "  <_.htpassword>\n    <version val=\"1\"/>\n"
                                   "    <content_valid val=\"true\"/>\n"
                                   "    <content val=\"alice:secret&#10;\"/>\n"
@@ -327,7 +325,7 @@ void tst_SiteFiles::passwordsReadInClear()
     // Counts as an upgrade, so the loader saves the hash at once; only once.
     QVERIFY(project.upgradeProject());
     QVERIFY(project.save());
-    QVERIFY(!readFile(projectFile).contains("alice:secret"));
+    QVERIFY(!TestFiles::readFile(projectFile).contains("alice:secret"));
 }
 
 // A real Apache serving the generated folder, the two files renamed as on upload.
@@ -397,7 +395,8 @@ void tst_SiteFiles::apacheChecksPasswords()
     const QString wrongUser = status("alice:pa ss");
     server.terminate();
     server.waitForFinished(5000);
-    QVERIFY2(anonymous == "401", qPrintable(anonymous + readFile(served.path() + "/error.log")));
+    QVERIFY2(anonymous == "401",
+             qPrintable(anonymous + TestFiles::readFile(served.path() + "/error.log")));
     QCOMPARE(withUser, QString("200"));
     QCOMPARE(wrongUser, QString("401"));
 }
@@ -406,7 +405,7 @@ void tst_SiteFiles::commonMessages()
 {
     QVERIFY(m_site->run());
     QVERIFY(m_site->pass->failedFiles().isEmpty());
-    const QByteArray file = readFile(m_site->workPath() + "vq_common_messages_fr.js");
+    const QByteArray file = TestFiles::readFile(m_site->workPath() + "vq_common_messages_fr.js");
     QVERIFY(file.startsWith("var CONST_VQ_COUNTRIES = {\"codes\":["));
     QVERIFY(file.endsWith("\"],\n]\n"));
     QVERIFY(file.contains("[\"label_market_accept_terms\",\""));
@@ -488,7 +487,7 @@ void tst_SiteFiles::sitemapValid()
     QVERIFY(m_site->run());
     QVERIFY(m_site->console.contains("Site map updated !"));
     const QString path = m_site->workPath() + "sitemap.xml";
-    const QByteArray xml = readFile(path);
+    const QByteArray xml = TestFiles::readFile(path);
     QVERIFY2(xml.contains("<url>\n<loc>http://h.test/?x=1&amp;y=2a%26b%20%C3%A9.html</loc>\n"
                           "</url>\n<url>\n<loc>http://h.test/?x=1&amp;y=2index_en.html</loc>"),
              xml.constData());
@@ -522,7 +521,8 @@ void tst_SiteFiles::sitemapMultidomain()
     QVERIFY(m_site->run());
     QVERIFY(!QFileInfo::exists(m_site->workPath() + "sitemap.xml"));
     for (const QString &language : {QString("fr"), QString("en")}) {
-        const QByteArray xml = readFile(m_site->workPath() + "sitemap_" + language + ".xml");
+        const QByteArray xml
+            = TestFiles::readFile(m_site->workPath() + "sitemap_" + language + ".xml");
         QVERIFY2(xml.contains("<url>\n<loc>http://$VQ_MULTILANG_DOMAIN$/index.html</loc>\n</url>\n"
                               "<url>\n<loc>http://$VQ_MULTILANG_DOMAIN$/tlvx_1"),
                  xml.constData());
@@ -536,7 +536,7 @@ void tst_SiteFiles::sitemapEmpty()
     SitemapContainer sitemap;
     const QString path = m_site->dir.path() + "/empty.xml";
     QVERIFY(sitemap.writeSitemap(&m_site->project, nullptr, path));
-    const QStringList lines = QString::fromUtf8(readFile(path)).split('\n');
+    const QStringList lines = QString::fromUtf8(TestFiles::readFile(path)).split('\n');
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.at(3), QString("</urlset>"));
     QVERIFY(lines.at(1).contains(
@@ -595,9 +595,9 @@ void tst_SiteFiles::robotsInTheWay()
     QVERIFY(m_site->run());
     QVERIFY(m_site->pass->failedFiles().isEmpty());
     QVERIFY(m_site->console.contains("robots.txt updated !"));
-    QCOMPARE(readFile(m_site->workPath() + "robots.txt"),
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "robots.txt"),
              QByteArray("User-agent: *\nDisallow:\n\n"));
 }
 
-QTEST_GUILESS_MAIN(tst_SiteFiles)
+VELLORIA_TEST_GUILESS_MAIN(tst_SiteFiles)
 #include "tst_SiteFiles.moc"

@@ -1,5 +1,6 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 
 #include <QDir>
@@ -451,5 +452,5 @@ void tst_SiteScripts::settingsScriptRequests()
     QVERIFY2(QRegularExpression(pattern).match(serverLog()).hasMatch(), qPrintable(serverLog()));
 }
 
-QTEST_GUILESS_MAIN(tst_SiteScripts)
+VELLORIA_TEST_GUILESS_MAIN(tst_SiteScripts)
 #include "tst_SiteScripts.moc"

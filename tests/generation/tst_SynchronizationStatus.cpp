@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "generation/SynchroDifference.h"
 #include "generation/SynchroElement.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -22,12 +24,6 @@ QByteArray stateFile(const QString &id, const QList<QPair<QString, QString>> &el
         xml += "    <OBJECT>\n      <name val=\"" + element.first.toUtf8()
                + "\"/>\n      <id val=\"" + element.second.toUtf8() + "\"/>\n    </OBJECT>\n";
     return xml + "  </synchro_elements>\n</synchro_status>\n";
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 SynchroElement atRemote(const QString &path)
@@ -67,7 +63,7 @@ void tst_SynchronizationStatus::savedFileForm()
     state.checkElement("unused.html", "3", false);
     const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
     QVERIFY(state.saveToFile(path));
-    QCOMPARE(readAll(path), stateFile("m1", {{"a.html", "1"}, {"b/z.html", "2"}}));
+    QCOMPARE(TestFiles::readFile(path), stateFile("m1", {{"a.html", "1"}, {"b/z.html", "2"}}));
 
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
     if (!xmllint.isEmpty())
@@ -75,10 +71,10 @@ void tst_SynchronizationStatus::savedFileForm()
 
     // Loaded elements are not used: saving them unmarked leaves the list empty.
     WebSiteSynchronizationStatus loaded;
-    QVERIFY(loaded.loadFromData(readAll(path)));
+    QVERIFY(loaded.loadFromData(TestFiles::readFile(path)));
     QCOMPARE(loaded.elements().size(), 2);
     QVERIFY(loaded.saveToFile(path));
-    QCOMPARE(readAll(path), stateFile("m1", {}));
+    QCOMPARE(TestFiles::readFile(path), stateFile("m1", {}));
 }
 
 void tst_SynchronizationStatus::loading_data()
@@ -296,5 +292,5 @@ void tst_SynchronizationStatus::failedSave()
     QVERIFY(!state.saveToFile(path));
 }
 
-QTEST_GUILESS_MAIN(tst_SynchronizationStatus)
+VELLORIA_TEST_GUILESS_MAIN(tst_SynchronizationStatus)
 #include "tst_SynchronizationStatus.moc"

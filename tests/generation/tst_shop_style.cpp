@@ -1,5 +1,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
@@ -31,12 +33,6 @@ const QString styleFile = QStringLiteral("vq-ps-style-customization.js");
 const QString fancyBoxLines = QStringLiteral(
     "var customFancyBox = new Array();\ncustomFancyBox[ 'overlay' ] = 'rgba( 0, 0, 0, 1 )';");
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeAll(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -59,7 +55,7 @@ Property *cartProperty(WebProject &project, const QString &group, const QString 
 }
 
 // The generation driver run as a user runs it.
-QString genSite(const QString &site, const QString &work)
+QString shopGenSite(const QString &site, const QString &work)
 {
     QProcess process;
     process.start(VELLORIA_GEN_SITE, {site, work});
@@ -217,7 +213,7 @@ void tst_shop_style::failedWriteIsReported()
     QVERIFY(!style.buildFile(nullptr, dir.path() + "/in-the-way/" + styleFile));
     const QString path = dir.path() + '/' + styleFile;
     QVERIFY(style.buildFile(nullptr, path));
-    QVERIFY(readAll(path).startsWith("var customFancyBox"));
+    QVERIFY(TestFiles::readFile(path).startsWith("var customFancyBox"));
 }
 
 // The pass writes the file and the pictures at their block's size; an unsafe value writes
@@ -229,7 +225,7 @@ void tst_shop_style::generationWritesFileAndPictures()
     const QString work = m_dir->path() + "/$distant/";
     const QStringList before = filesUnder(m_dir->path());
     QVERIFY(generate(work));
-    QVERIFY(readAll(work + styleFile).contains("general_cartImage"));
+    QVERIFY(TestFiles::readFile(work + styleFile).contains("general_cartImage"));
     QCOMPARE(QImage(work + "ps-images/26x26-basket.png").size(), QSize(26, 26));
     QCOMPARE(QImage(work + "ps-images/26x26-o'brien (1).png").size(), QSize(26, 13));
 
@@ -258,13 +254,13 @@ void tst_shop_style::genSiteTwice()
     const QString site = dir.path() + "/site";
     const QString work = dir.path() + "/$distant";
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/shop_style/shop", site));
-    const QString first = genSite(site, work);
+    const QString first = shopGenSite(site, work);
     QVERIFY2(first.contains(styleFile + " updated !"), qPrintable(first));
     QVERIFY(first.contains("ps-images/26x26-basket.png"));
     QCOMPARE(QImage(work + "/ps-images/26x26-basket.png").size(), QSize(26, 26));
-    QVERIFY(readAll(work + '/' + styleFile).contains("general_cartImage"));
+    QVERIFY(TestFiles::readFile(work + '/' + styleFile).contains("general_cartImage"));
 
-    const QString second = genSite(site, work);
+    const QString second = shopGenSite(site, work);
     QVERIFY2(!second.contains(styleFile), qPrintable(second));
     QVERIFY2(!second.contains("ps-images"), qPrintable(second));
     QVERIFY(QFileInfo::exists(work + "/ps-images/26x26-basket.png"));
@@ -277,7 +273,7 @@ void tst_shop_style::genSiteWithoutShop()
     const QString site = dir.path() + "/site";
     const QString work = dir.path() + "/$distant";
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/shop_style/plain", site));
-    genSite(site, work);
+    shopGenSite(site, work);
     QVERIFY(QFileInfo::exists(work + "/quorvel_synchronization.xml"));
     QVERIFY(!QFileInfo::exists(work + '/' + styleFile));
     QVERIFY(!QFileInfo::exists(work + "/ps-images"));
@@ -358,5 +354,5 @@ done();
     QVERIFY2(run.output() == "ok", qPrintable(run.output() + '\n' + run.messages()));
 }
 
-QTEST_GUILESS_MAIN(tst_shop_style)
+VELLORIA_TEST_GUILESS_MAIN(tst_shop_style)
 #include "tst_shop_style.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestMain.h"
+
 #include <QString>
 
 #include <QtGlobal>
@@ -19,7 +21,7 @@ QString pageUrl(const QString &page, const QString &language = QStringLiteral("e
 
 // main() of a help test: the help scheme is registered before the widget application exists.
 #define HELP_TEST_MAIN(TestObject)                                                                 \
-    int main(int argc, char *argv[])                                                               \
+    VELLORIA_TEST_ENTRY(TestObject)                                                                \
     {                                                                                              \
         WebViewProtocolHandler::registerUrlScheme();                                               \
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \

@@ -1,4 +1,5 @@
 #include "HelpTestCollection.h"
+#include "TestMain.h"
 
 #include "help/HelpCollectionBuilder.h"
 
@@ -188,7 +189,7 @@ void tst_HelpCollection::failedInstallLeavesTheInstalledCollection()
     QCOMPARE(QDir(target).entryList(QDir::Files), (QStringList{"en.qch", "fr.qch", "manual.qhc"}));
 }
 
-int main(int argc, char *argv[])
+VELLORIA_TEST_ENTRY(tst_HelpCollection)
 {
     const QByteArray probe = qgetenv(installProbe);
     if (!probe.isEmpty()) {

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "help/DocumentationBuilder.h"
 #include "help/HelpSystem.h"
 #include "help/WebViewProtocolHandler.h"
@@ -139,5 +140,5 @@ void tst_HelpNames::internalUrls()
     QCOMPARE(WebViewProtocolHandler::isServedScheme(QUrl(url).scheme()), served);
 }
 
-QTEST_GUILESS_MAIN(tst_HelpNames)
+VELLORIA_TEST_GUILESS_MAIN(tst_HelpNames)
 #include "tst_HelpNames.moc"

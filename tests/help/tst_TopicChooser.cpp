@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "help/UITopicChooser.h"
 
 #include <QApplication>
@@ -73,5 +74,5 @@ void tst_TopicChooser::closeRejects()
     QCOMPARE(chooser.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(tst_TopicChooser)
+VELLORIA_TEST_MAIN(tst_TopicChooser)
 #include "tst_TopicChooser.moc"

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "help/DocumentationBuilder.h"
 
@@ -266,5 +267,5 @@ void tst_docbuilder::badLocaleIsSkipped()
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("generated"))));
 }
 
-QTEST_MAIN(tst_docbuilder)
+VELLORIA_TEST_MAIN(tst_docbuilder)
 #include "tst_docbuilder.moc"

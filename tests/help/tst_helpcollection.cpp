@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "help/DocumentationBuilder.h"
 
 #include <QCoreApplication>
@@ -40,5 +41,5 @@ void tst_helpcollection::everyHelpTopicIsInEachLanguage()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_helpcollection)
+VELLORIA_TEST_GUILESS_MAIN(tst_helpcollection)
 #include "tst_helpcollection.moc"

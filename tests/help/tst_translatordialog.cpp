@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "UrlCatcher.h"
 #include "core/language/LanguageManager.h"
 #include "help/MessageTranslatorDialog.h"
@@ -411,5 +412,5 @@ void tst_translatordialog::openFolder()
     QVERIFY(QFileInfo::exists(workFile("traductor_settings_web_message.xml")));
 }
 
-QTEST_MAIN(tst_translatordialog)
+VELLORIA_TEST_MAIN(tst_translatordialog)
 #include "tst_translatordialog.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "help/MessageSearch.h"
 #include "help/SearchTraductorDialog.h"
 
@@ -117,5 +118,5 @@ void tst_translatorsearch::dialog()
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(tst_translatorsearch)
+VELLORIA_TEST_MAIN(tst_translatorsearch)
 #include "tst_translatorsearch.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "help/TraductorSettings.h"
 #include "help/TranslationFiles.h"
 
@@ -90,5 +91,5 @@ void tst_translatorsettings::unreadableFiles()
     QVERIFY(settings.lang2.isEmpty());
 }
 
-QTEST_MAIN(tst_translatorsettings)
+VELLORIA_TEST_MAIN(tst_translatorsettings)
 #include "tst_translatorsettings.moc"

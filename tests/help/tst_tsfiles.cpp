@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "help/MessageModel.h"
 #include "help/TranslationFiles.h"
@@ -312,5 +313,5 @@ void tst_tsfiles::failedSaveKeepsFiles()
     QVERIFY(QDir(TranslationFiles::workFolder()).entryList({"~save*"}, QDir::Files).isEmpty());
 }
 
-QTEST_MAIN(tst_tsfiles)
+VELLORIA_TEST_MAIN(tst_tsfiles)
 #include "tst_tsfiles.moc"

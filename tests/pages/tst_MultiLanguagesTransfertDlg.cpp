@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "pages/MultiLanguagesTransfertDlg.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/WebPageData.h"
@@ -150,5 +151,5 @@ void tst_MultiLanguagesTransfertDlg::doubleClickAccepts()
     QCOMPARE(dialog.selectedLanguage(), "");
 }
 
-QTEST_MAIN(tst_MultiLanguagesTransfertDlg)
+VELLORIA_TEST_MAIN(tst_MultiLanguagesTransfertDlg)
 #include "tst_MultiLanguagesTransfertDlg.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "pages/MultilanguageToolBar.h"
 #include "project/MultilanguageSettings.h"
 #include "widgets/StylizedButtonGroup.h"
@@ -218,5 +219,5 @@ void tst_MultilanguageToolBar::changeLangFromNonAction()
     QCOMPARE(checkedCodes(bar), QStringList({"fr"}));
 }
 
-QTEST_MAIN(tst_MultilanguageToolBar)
+VELLORIA_TEST_MAIN(tst_MultilanguageToolBar)
 #include "tst_MultilanguageToolBar.moc"

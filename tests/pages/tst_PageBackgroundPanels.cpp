@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "pages/GenericWebPagePickerControl.h"
 #include "pages/ImagePreview.h"
 #include "pages/PageSizeCombo.h"
@@ -293,5 +294,5 @@ void tst_PageBackgroundPanels::footerPage()
     QVERIFY(!panel.footerPreview()->hasImage());
 }
 
-QTEST_MAIN(tst_PageBackgroundPanels)
+VELLORIA_TEST_MAIN(tst_PageBackgroundPanels)
 #include "tst_PageBackgroundPanels.moc"

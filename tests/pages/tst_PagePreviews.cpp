@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "pages/GenericWebPagePickerControl.h"
 #include "pages/ImagePreview.h"
 #include "pages/PreviewPagesWidget.h"
@@ -231,5 +232,5 @@ void tst_PagePreviews::chooserPreselects()
     QCOMPARE(chooser.selectedKey(), "1.wtml");
 }
 
-QTEST_MAIN(tst_PagePreviews)
+VELLORIA_TEST_MAIN(tst_PagePreviews)
 #include "tst_PagePreviews.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/DockWidgetTitleBar.h"
 #include "pages/GlobalPageController.h"
 #include "pages/MultilanguageToolBar.h"
@@ -651,5 +652,5 @@ void tst_PagesDock::dockDestroyedFirst()
     QVERIFY(!m_host->controller->findItem("about.wpml"));
 }
 
-QTEST_MAIN(tst_PagesDock)
+VELLORIA_TEST_MAIN(tst_PagesDock)
 #include "tst_PagesDock.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/ComboBoxLanguages.h"
 #include "pages/TemplatePageBgPropertiesWidget.h"
 #include "pages/WebPagePropertiesDlg.h"
@@ -302,5 +303,5 @@ void tst_WebPagePropertiesDlg::cancelAfterRefusal()
     QCOMPARE(fileSum(file), before);
 }
 
-QTEST_MAIN(tst_WebPagePropertiesDlg)
+VELLORIA_TEST_MAIN(tst_WebPagePropertiesDlg)
 #include "tst_WebPagePropertiesDlg.moc"

@@ -1,5 +1,6 @@
 #include "SettingsSandbox.h"
 #include "SettingsTestFiles.h"
+#include "TestMain.h"
 #include "core/xml/XmlEncryptedString.h"
 #include "project/ApplicationSettings.h"
 #include "project/UserSettings.h"
@@ -19,8 +20,6 @@
 
 #include <cstdio>
 #include <memory>
-
-using namespace SettingsTestFiles;
 
 namespace {
 
@@ -58,7 +57,7 @@ QByteArray userXml(const QString &hostCode)
 
 QDomElement rootOfFile(const QString &path)
 {
-    return rootOf(readAll(path));
+    return SettingsTestFiles::rootOf(SettingsTestFiles::readAll(path));
 }
 
 bool xmllintAccepts(const QString &path)
@@ -69,7 +68,8 @@ bool xmllintAccepts(const QString &path)
 QString sha1(const QString &path)
 {
     return QString::fromLatin1(
-        QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex());
+        QCryptographicHash::hash(SettingsTestFiles::readAll(path), QCryptographicHash::Sha1)
+            .toHex());
 }
 
 // Closes the next modal dialog and gives its text through found.
@@ -178,12 +178,12 @@ void tst_ApplicationSettings::firstStartDefaults()
                             "inspector_position",
                             "show_welcome_dialog_at_startup",
                             "disable_html_preview"};
-    QCOMPARE(childNames(root), expected);
-    QCOMPARE(childNames(root.firstChildElement("image_settings")),
+    QCOMPARE(SettingsTestFiles::childNames(root), expected);
+    QCOMPARE(SettingsTestFiles::childNames(root.firstChildElement("image_settings")),
              QStringList({"default_quality", "max_images_size_importation",
                           "open_dialog_when_image_dragging", "default_format_for_image_dragging"}));
     QCOMPARE(
-        childNames(root.firstChildElement("framework_component_settings")),
+        SettingsTestFiles::childNames(root.firstChildElement("framework_component_settings")),
         QStringList({"enabled_magnetic_grid", "magnetic_grid_step", "magnetic_grid_sensibility"}));
     QCOMPARE(root.firstChildElement("global_ftp_timeout").attribute("val"), QStringLiteral("12"));
     const QDomElement position = root.firstChildElement("inspector_position");
@@ -193,21 +193,21 @@ void tst_ApplicationSettings::firstStartDefaults()
     QVERIFY(settings->save());
     settings->setInternetBrowser(QString());
     expected.insert(11, QStringLiteral("internet_browser"));
-    QCOMPARE(childNames(rootOfFile(path)), expected);
+    QCOMPARE(SettingsTestFiles::childNames(rootOfFile(path)), expected);
 }
 
 void tst_ApplicationSettings::storedValueForms()
 {
     ApplicationSettings *settings = ApplicationSettings::instance();
-    writeFile(ApplicationSettings::settingsFilePath(),
-              settingsXml("  <enable_spellchecker val=\"yes\"/>\n"
-                          "  <image_settings>\n"
-                          "    <default_format_for_image_dragging val=\"\"/>\n"
-                          "  </image_settings>\n"
-                          "  <framework_component_settings>\n"
-                          "    <magnetic_grid_step val=\"abc\"/>\n"
-                          "  </framework_component_settings>\n"
-                          "  <debug_z_index val=\"true\"/>\n"));
+    SettingsTestFiles::writeFile(ApplicationSettings::settingsFilePath(),
+                                 settingsXml("  <enable_spellchecker val=\"yes\"/>\n"
+                                             "  <image_settings>\n"
+                                             "    <default_format_for_image_dragging val=\"\"/>\n"
+                                             "  </image_settings>\n"
+                                             "  <framework_component_settings>\n"
+                                             "    <magnetic_grid_step val=\"abc\"/>\n"
+                                             "  </framework_component_settings>\n"
+                                             "  <debug_z_index val=\"true\"/>\n"));
     QVERIFY(settings->load());
     QVERIFY(!settings->isSpellCheckerEnabled());
     QCOMPARE(settings->imageSettings()->defaultFormatForImageDragging(), QStringLiteral("JPEG"));
@@ -215,19 +215,19 @@ void tst_ApplicationSettings::storedValueForms()
     QVERIFY(ApplicationSettings::debugZIndex());
 
     // A file with the recent user alone changes nothing else.
-    writeFile(ApplicationSettings::settingsFilePath(),
-              settingsXml("  <recent_user val=\"Ann\"/>\n"));
+    SettingsTestFiles::writeFile(ApplicationSettings::settingsFilePath(),
+                                 settingsXml("  <recent_user val=\"Ann\"/>\n"));
     QVERIFY(settings->load());
     QCOMPARE(settings->recentUser(), QStringLiteral("Ann"));
     QVERIFY(!settings->isSpellCheckerEnabled());
     QCOMPARE(settings->frameworkComponentSettings()->magneticGridStep(), 0);
 
-    writeFile(ApplicationSettings::settingsFilePath(),
-              settingsXml("  <enable_spellchecker val=\"1\"/>\n"
-                          "  <framework_component_settings>\n"
-                          "    <magnetic_grid_step val=\"20\"/>\n"
-                          "  </framework_component_settings>\n"
-                          "  <debug_z_index val=\"false\"/>\n"));
+    SettingsTestFiles::writeFile(ApplicationSettings::settingsFilePath(),
+                                 settingsXml("  <enable_spellchecker val=\"1\"/>\n"
+                                             "  <framework_component_settings>\n"
+                                             "    <magnetic_grid_step val=\"20\"/>\n"
+                                             "  </framework_component_settings>\n"
+                                             "  <debug_z_index val=\"false\"/>\n"));
     QVERIFY(settings->load());
     QVERIFY(settings->isSpellCheckerEnabled());
     QVERIFY(!ApplicationSettings::debugZIndex());
@@ -259,15 +259,17 @@ void tst_ApplicationSettings::encryptionKey()
     ApplicationSettings *settings = ApplicationSettings::instance();
     const QString path = ApplicationSettings::settingsFilePath();
     const QByteArray key("0123456789abcdef0123456789ABCDEF");
-    writeFile(path, settingsXml("  <default_encryption_key val=\"" + key + "\"/>\n"));
+    SettingsTestFiles::writeFile(path,
+                                 settingsXml("  <default_encryption_key val=\"" + key + "\"/>\n"));
     QVERIFY(settings->load());
     QCOMPARE(XmlEncryptedString::defaultKey(), key);
 
     // The key is kept, and the file that holds it is its owner's alone.
     QFile::remove(path);
     QVERIFY(settings->save());
-    QCOMPARE(childNames(rootOfFile(path)).size(), 18);
-    QCOMPARE(childNames(rootOfFile(path)).last(), QStringLiteral("default_encryption_key"));
+    QCOMPARE(SettingsTestFiles::childNames(rootOfFile(path)).size(), 18);
+    QCOMPARE(SettingsTestFiles::childNames(rootOfFile(path)).last(),
+             QStringLiteral("default_encryption_key"));
     QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                            | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
@@ -275,7 +277,8 @@ void tst_ApplicationSettings::encryptionKey()
     UserSettings profile(QStringLiteral("keyed"));
     profile.customConnexionSettings().ftpSettings().password.setValue(QStringLiteral("pw"));
     QVERIFY(profile.save());
-    QVERIFY(!readAll(ApplicationSettings::userXmlPath("keyed")).contains("\"pw\""));
+    QVERIFY(
+        !SettingsTestFiles::readAll(ApplicationSettings::userXmlPath("keyed")).contains("\"pw\""));
     UserSettings readBack;
     QVERIFY(readBack.load(QStringLiteral("keyed")));
     QCOMPARE(readBack.customConnexionSettings().ftpSettings().password.value(),
@@ -283,16 +286,17 @@ void tst_ApplicationSettings::encryptionKey()
 
     // A key of a wrong length is ignored, and a file without one means the built-in key.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("has 5 bytes instead of 16, 24 or 32"));
-    writeFile(path, settingsXml("  <default_encryption_key val=\"short\"/>\n"));
+    SettingsTestFiles::writeFile(path, settingsXml("  <default_encryption_key val=\"short\"/>\n"));
     QVERIFY(settings->load());
     QCOMPARE(XmlEncryptedString::defaultKey(), XmlEncryptedString::builtInDefaultKey());
-    writeFile(path, settingsXml("  <default_encryption_key val=\"" + key + "\"/>\n"));
+    SettingsTestFiles::writeFile(path,
+                                 settingsXml("  <default_encryption_key val=\"" + key + "\"/>\n"));
     QVERIFY(settings->load());
-    writeFile(path, settingsXml(""));
+    SettingsTestFiles::writeFile(path, settingsXml(""));
     QVERIFY(settings->load());
     QCOMPARE(XmlEncryptedString::defaultKey(), XmlEncryptedString::builtInDefaultKey());
     QVERIFY(settings->save());
-    QCOMPARE(childNames(rootOfFile(path)).size(), 17);
+    QCOMPARE(SettingsTestFiles::childNames(rootOfFile(path)).size(), 17);
 }
 
 void tst_ApplicationSettings::unreadableSettingsAreKeptAside()
@@ -301,19 +305,19 @@ void tst_ApplicationSettings::unreadableSettingsAreKeptAside()
     const QString path = ApplicationSettings::settingsFilePath();
     settings->setRecentUser(QStringLiteral("Kept"));
     const QByteArray truncated = settingsXml("  <recent_user val=\"Other\"/>\n").left(60);
-    writeFile(path, truncated);
+    SettingsTestFiles::writeFile(path, truncated);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as \\$corrupted_settings.xml"));
     QVERIFY(settings->load());
     QCOMPARE(settings->recentUser(), QStringLiteral("Kept"));
-    QCOMPARE(readAll(dataFolder() + "$corrupted_settings.xml"), truncated);
+    QCOMPARE(SettingsTestFiles::readAll(dataFolder() + "$corrupted_settings.xml"), truncated);
 
     // Another root element is no settings file either; the older copy stays.
     const QByteArray otherRoot = "<?xml version=\"1.0\"?>\n<user_settings/>\n";
-    writeFile(path, otherRoot);
+    SettingsTestFiles::writeFile(path, otherRoot);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as \\$corrupted_1_settings.xml"));
     QVERIFY(settings->load());
-    QCOMPARE(readAll(dataFolder() + "$corrupted_settings.xml"), truncated);
-    QCOMPARE(readAll(dataFolder() + "$corrupted_1_settings.xml"), otherRoot);
+    QCOMPARE(SettingsTestFiles::readAll(dataFolder() + "$corrupted_settings.xml"), truncated);
+    QCOMPARE(SettingsTestFiles::readAll(dataFolder() + "$corrupted_1_settings.xml"), otherRoot);
     settings->setRecentUser(QString());
 }
 
@@ -334,7 +338,7 @@ void tst_ApplicationSettings::failedSaveKeepsPreviousFile()
     const QString home = m_data->filePath("home");
     SettingsSandbox::writeCustomDataFolder(home + "/.config", dataFolder());
     QVERIFY(ApplicationSettings::instance()->save());
-    const QByteArray before = readAll(ApplicationSettings::settingsFilePath());
+    const QByteArray before = SettingsTestFiles::readAll(ApplicationSettings::settingsFilePath());
 
     QProcess probe;
     probe.setProcessEnvironment(probeEnvironment(home, "save"));
@@ -343,14 +347,14 @@ void tst_ApplicationSettings::failedSaveKeepsPreviousFile()
                  QCoreApplication::applicationFilePath()});
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.readAllStandardOutput(), QByteArray("failed"));
-    QCOMPARE(readAll(ApplicationSettings::settingsFilePath()), before);
+    QCOMPARE(SettingsTestFiles::readAll(ApplicationSettings::settingsFilePath()), before);
     QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), QStringList({"settings.xml"}));
 
     // Without the limit the same save succeeds.
     probe.start(QCoreApplication::applicationFilePath());
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.readAllStandardOutput(), QByteArray("saved"));
-    QVERIFY(readAll(ApplicationSettings::settingsFilePath()).size() > 4096);
+    QVERIFY(SettingsTestFiles::readAll(ApplicationSettings::settingsFilePath()).size() > 4096);
 }
 
 void tst_ApplicationSettings::userNames()
@@ -358,7 +362,7 @@ void tst_ApplicationSettings::userNames()
     for (const char *name : {"Bob", "alice", "~internal", "#old", "~removed_carl_2017-01-02",
                              ".hidden", "elsewhere/dora"})
         QVERIFY(QDir().mkpath(m_data->filePath(name)));
-    writeFile(m_data->filePath("notes.txt"), "not a profile");
+    SettingsTestFiles::writeFile(m_data->filePath("notes.txt"), "not a profile");
     QVERIFY(QFile::link(m_data->filePath("elsewhere/dora"), m_data->filePath("dora")));
     QCOMPARE(ApplicationSettings::userNames(), QStringList({"alice", "Bob", "dora", "elsewhere"}));
 }
@@ -460,7 +464,7 @@ void tst_ApplicationSettings::profileCache()
          {QString(), QStringLiteral(".."), QStringLiteral("../x"), QStringLiteral("a/b")})
         QCOMPARE(settings->userSettings(name, true), nullptr);
 
-    writeFile(ApplicationSettings::userXmlPath("ann"), userXml("ovh"));
+    SettingsTestFiles::writeFile(ApplicationSettings::userXmlPath("ann"), userXml("ovh"));
     settings->setRecentUser(QStringLiteral("ann"));
     UserSettings *ann = settings->currentUserSettings();
     QVERIFY(ann);
@@ -503,8 +507,8 @@ void tst_ApplicationSettings::cacheFollowsDataFolder()
     ApplicationSettings *settings = ApplicationSettings::instance();
     const QString folderA = m_data->filePath("A");
     const QString folderB = m_data->filePath("B");
-    writeFile(folderA + "/bob/user.xml", userXml("hostA"));
-    writeFile(folderB + "/bob/user.xml", userXml("hostB"));
+    SettingsTestFiles::writeFile(folderA + "/bob/user.xml", userXml("hostA"));
+    SettingsTestFiles::writeFile(folderB + "/bob/user.xml", userXml("hostB"));
     const QString shaA = sha1(folderA + "/bob/user.xml");
 
     ApplicationSettings::setCustomDataFolder(folderA);
@@ -584,7 +588,7 @@ void tst_ApplicationSettings::programPlacement()
     QCOMPARE(ApplicationSettings::applicationName(), QStringLiteral("Velloria4"));
 }
 
-int main(int argc, char *argv[])
+VELLORIA_TEST_ENTRY(tst_ApplicationSettings)
 {
     const QByteArray question = qgetenv(probeVariable);
     if (!question.isEmpty())

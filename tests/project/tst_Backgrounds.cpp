@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/BackgroundProperties.h"
 #include "project/CssText.h"
 #include "project/PageBkProperties.h"
@@ -181,5 +182,5 @@ void tst_Backgrounds::pageTemplateRemoved()
     QVERIFY(removal.isModified());
 }
 
-QTEST_MAIN(tst_Backgrounds)
+VELLORIA_TEST_MAIN(tst_Backgrounds)
 #include "tst_Backgrounds.moc"

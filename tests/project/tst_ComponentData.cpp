@@ -1,4 +1,5 @@
 #include "ComponentTestClasses.h"
+#include "TestMain.h"
 #include "core/util/HtmlUtil.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/PageBkProperties.h"
@@ -501,5 +502,5 @@ void tst_ComponentData::clipboardItem()
     QCOMPARE(back->keyPage(), QStringLiteral("q"));
 }
 
-QTEST_GUILESS_MAIN(tst_ComponentData)
+VELLORIA_TEST_GUILESS_MAIN(tst_ComponentData)
 #include "tst_ComponentData.moc"

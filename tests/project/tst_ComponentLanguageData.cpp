@@ -1,4 +1,5 @@
 #include "ComponentTestClasses.h"
+#include "TestMain.h"
 #include "project/ComponentLanguageDataList.h"
 #include "project/MultilanguageSettings.h"
 #include "project/WebProject.h"
@@ -209,5 +210,5 @@ void tst_ComponentLanguageData::itemLanguage()
     WebProject::setCurrentProject(nullptr);
 }
 
-QTEST_GUILESS_MAIN(tst_ComponentLanguageData)
+VELLORIA_TEST_GUILESS_MAIN(tst_ComponentLanguageData)
 #include "tst_ComponentLanguageData.moc"

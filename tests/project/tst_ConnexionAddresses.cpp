@@ -1,10 +1,9 @@
+#include "TestMain.h"
 #include "WebSpaceTestFiles.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/WebSpace.h"
 
 #include <QTest>
-
-using namespace WebSpaceTestFiles;
 
 class tst_ConnexionAddresses : public QObject
 {
@@ -25,7 +24,7 @@ private slots:
 
 void tst_ConnexionAddresses::initTestCase()
 {
-    QVERIFY(enterCatalogueFolder());
+    QVERIFY(WebSpaceTestFiles::enterCatalogueFolder());
 }
 
 void tst_ConnexionAddresses::fileSystemKind_data()
@@ -53,7 +52,7 @@ void tst_ConnexionAddresses::fileSystemKind()
     QFETCH(QString, hostCode);
     QFETCH(int, protocol);
     QFETCH(int, kind);
-    CustomConnexionSettings settings = connexion(hostCode);
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion(hostCode);
     settings.ftpSettings().vfsProtocol = protocol;
     // The kind does not depend on the publication type.
     settings.setTypePublication(CustomConnexionSettings::LocalPublication);
@@ -90,7 +89,7 @@ void tst_ConnexionAddresses::loginForms()
     QFETCH(QString, shortLogin);
     QFETCH(QString, dottedLogin);
     for (const QString &host : {QString(), QStringLiteral("custom"), QStringLiteral("shop")}) {
-        const CustomConnexionSettings settings = connexion(host, login);
+        const CustomConnexionSettings settings = WebSpaceTestFiles::connexion(host, login);
         QCOMPARE(settings.expandPlaceholders("<($short_login)|($login_replacing_arroba_by_dot)>"),
                  "<" + shortLogin + "|" + dottedLogin + ">");
     }
@@ -98,7 +97,8 @@ void tst_ConnexionAddresses::loginForms()
 
 void tst_ConnexionAddresses::placeholders()
 {
-    CustomConnexionSettings settings = connexion("custom", "ann@shop.example", "pw");
+    CustomConnexionSettings settings
+        = WebSpaceTestFiles::connexion("custom", "ann@shop.example", "pw");
     settings.setInternetAdress("me");
     DatabaseSettings &sql = settings.databaseSettings();
     sql.sqlDriver = 1;
@@ -118,16 +118,17 @@ void tst_ConnexionAddresses::placeholders()
 
     const QString plain = "ftp.example.net/www";
     for (const char *host : {"", "custom", "shop", "closed"})
-        QCOMPARE(connexion(host, "ann").expandPlaceholders(plain), plain);
-    QCOMPARE(connexion("gone", "ann").expandPlaceholders(plain), QString());
-    QCOMPARE(connexion("gone", "ann").expandPlaceholders("($login)"), QString());
+        QCOMPARE(WebSpaceTestFiles::connexion(host, "ann").expandPlaceholders(plain), plain);
+    QCOMPARE(WebSpaceTestFiles::connexion("gone", "ann").expandPlaceholders(plain), QString());
+    QCOMPARE(WebSpaceTestFiles::connexion("gone", "ann").expandPlaceholders("($login)"), QString());
 }
 
 // A value holding a placeholder is taken as typed: a login or custom path typed as "($password)"
 // never pulls the password in.
 void tst_ConnexionAddresses::valuesAreNotScannedAgain()
 {
-    CustomConnexionSettings settings = connexion("custom", "($password)", "s3cret");
+    CustomConnexionSettings settings
+        = WebSpaceTestFiles::connexion("custom", "($password)", "s3cret");
     settings.setInternetAdress("($sql_password)");
     settings.databaseSettings().sqlPassword.setValue("t0p");
     QCOMPARE(settings.expandPlaceholders("($login)/($custom_path)/($password)"),
@@ -188,7 +189,7 @@ void tst_ConnexionAddresses::internetAddress()
     QFETCH(int, siteIndex);
     QFETCH(bool, useMultisitePath);
     QFETCH(QString, address);
-    CustomConnexionSettings settings = connexion(hostCode, "ann@shop.example");
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion(hostCode, "ann@shop.example");
     settings.setInternetAdress(typed);
     settings.setEnabledMultisite(multisite);
     settings.setExtendedSitePath("site(x)");
@@ -201,7 +202,7 @@ void tst_ConnexionAddresses::internetAddress()
 // login and password compositions are expanded whole.
 void tst_ConnexionAddresses::addressesCarryNoPassword()
 {
-    CustomConnexionSettings leaky = connexion("leaky", "($password)", "s3cret");
+    CustomConnexionSettings leaky = WebSpaceTestFiles::connexion("leaky", "($password)", "s3cret");
     WebSpace webSpace;
     QVERIFY(webSpace.buildFromConnexionSettings(leaky));
     QCOMPARE(webSpace.rootInternetAddress(), "http://($password):@x.example/");
@@ -209,12 +210,12 @@ void tst_ConnexionAddresses::addressesCarryNoPassword()
     QCOMPARE(webSpace.login(), "($password)");
     QCOMPARE(webSpace.password(), "s3cret");
 
-    CustomConnexionSettings custom = connexion("custom", "ann", "s3cret");
+    CustomConnexionSettings custom = WebSpaceTestFiles::connexion("custom", "ann", "s3cret");
     custom.setInternetAdress("http://($login):($password)@($sql_password)x.example");
     custom.databaseSettings().sqlPassword.setValue("t0p");
     QCOMPARE(custom.internetAddress(0, true), "http://ann:@x.example/");
 }
 
-QTEST_GUILESS_MAIN(tst_ConnexionAddresses)
+VELLORIA_TEST_GUILESS_MAIN(tst_ConnexionAddresses)
 
 #include "tst_ConnexionAddresses.moc"

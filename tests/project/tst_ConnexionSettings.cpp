@@ -1,12 +1,11 @@
 #include "SettingsTestFiles.h"
+#include "TestMain.h"
 #include "core/xml/XmlEncryptedString.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/CustomSettings.h"
 
 #include <QDomDocument>
 #include <QTest>
-
-using namespace SettingsTestFiles;
 
 namespace {
 
@@ -15,13 +14,13 @@ const QString recordTag = QStringLiteral("custom_connexion_settings");
 // The names of the child elements of the document's root, or of the named element inside it.
 QStringList childNamesOf(const QString &xml, const QString &inside = QString())
 {
-    const QDomElement root = rootOf(xml.toUtf8());
-    return childNames(inside.isEmpty() ? root : root.firstChildElement(inside));
+    const QDomElement root = SettingsTestFiles::rootOf(xml.toUtf8());
+    return SettingsTestFiles::childNames(inside.isEmpty() ? root : root.firstChildElement(inside));
 }
 
 QDomElement childElement(const QString &xml, const QString &path)
 {
-    QDomElement element = rootOf(xml.toUtf8());
+    QDomElement element = SettingsTestFiles::rootOf(xml.toUtf8());
     for (const QString &name : path.split(QLatin1Char('/')))
         element = element.firstChildElement(name);
     return element;
@@ -331,5 +330,5 @@ void tst_ConnexionSettings::customSettings()
     QCOMPARE(settings->exampleEmailAddress(), QStringLiteral("contact@example.com"));
 }
 
-QTEST_GUILESS_MAIN(tst_ConnexionSettings)
+VELLORIA_TEST_GUILESS_MAIN(tst_ConnexionSettings)
 #include "tst_ConnexionSettings.moc"

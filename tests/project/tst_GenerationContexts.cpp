@@ -1,4 +1,5 @@
 #include "ComponentTestClasses.h"
+#include "TestMain.h"
 #include "project/ComponentPlacement.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/WebProject.h"
@@ -379,5 +380,5 @@ void tst_GenerationContexts::pageInBrowser()
                  qPrintable(match.captured(0)));
 }
 
-QTEST_GUILESS_MAIN(tst_GenerationContexts)
+VELLORIA_TEST_GUILESS_MAIN(tst_GenerationContexts)
 #include "tst_GenerationContexts.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/Util.h"
 #include "project/DropShadow.h"
 #include "project/GradientValue.h"
@@ -224,5 +225,5 @@ void tst_GradientValue::dropShadow()
     QVERIFY(shadow.toCss(true).startsWith(QStringLiteral("text-shadow:1px 1px 6px")));
 }
 
-QTEST_MAIN(tst_GradientValue)
+VELLORIA_TEST_MAIN(tst_GradientValue)
 #include "tst_GradientValue.moc"

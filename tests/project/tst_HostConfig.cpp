@@ -1,5 +1,6 @@
 #include "SettingsTestFiles.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "WebSpaceTestFiles.h"
 #include "project/ApplicationSettings.h"
 #include "project/HostConfig.h"
@@ -15,8 +16,6 @@
 #include <cstdio>
 #include <thread>
 #include <vector>
-
-using namespace SettingsTestFiles;
 
 namespace {
 
@@ -231,13 +230,13 @@ void tst_HostConfig::loadedOnce_data()
     QTest::newRow("read") << "<host_config>" + entry + "</host_config>" << QByteArray("count")
                           << "1";
     // The catalogue installed with the program.
-    QTest::newRow("installed") << readAll(QStringLiteral(VELLORIA_SOURCE_DIR)
-                                          + "/datas/products/host_config.xml")
+    QTest::newRow("installed") << SettingsTestFiles::readAll(QStringLiteral(VELLORIA_SOURCE_DIR)
+                                                             + "/datas/products/host_config.xml")
                                << QByteArray("codes")
                                << "bluecrate,pagesquare,hostingbay.example.com,oldhost";
     const QString codes = catalogueCodes();
     QTest::newRow("four threads at once")
-        << readAll(m_fixtureCatalogue) << QByteArray("threads")
+        << SettingsTestFiles::readAll(m_fixtureCatalogue) << QByteArray("threads")
         << QStringList({codes, codes, codes, codes}).join(QLatin1Char('\n'));
 }
 
@@ -249,8 +248,8 @@ void tst_HostConfig::loadedOnce()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     if (!file.isEmpty())
-        writeFile(folder.filePath(ApplicationSettings::productsFolder() + HostConfig::fileName()),
-                  file);
+        SettingsTestFiles::writeFile(
+            folder.filePath(ApplicationSettings::productsFolder() + HostConfig::fileName()), file);
     if (question == "appear:")
         question += m_fixtureCatalogue.toUtf8();
     QProcess probe;
@@ -264,7 +263,7 @@ void tst_HostConfig::loadedOnce()
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), answer);
 }
 
-int main(int argc, char *argv[])
+VELLORIA_TEST_ENTRY(tst_HostConfig)
 {
     const QByteArray question = qgetenv(catalogueProbeVariable);
     if (!question.isEmpty())

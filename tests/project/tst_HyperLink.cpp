@@ -1,4 +1,5 @@
 #include "HyperLinkTestData.h"
+#include "TestMain.h"
 #include "project/HyperLink.h"
 #include "project/WebProject.h"
 
@@ -291,5 +292,5 @@ void tst_HyperLink::description()
     QCOMPARE(makeLink(1, "p.wpml", -1, {}, "fr").description(nullptr, true), QStringLiteral(" "));
 }
 
-QTEST_MAIN(tst_HyperLink)
+VELLORIA_TEST_MAIN(tst_HyperLink)
 #include "tst_HyperLink.moc"

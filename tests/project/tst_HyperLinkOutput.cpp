@@ -1,5 +1,6 @@
 #include "HeadlessBrowser.h"
 #include "HyperLinkTestData.h"
+#include "TestMain.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/HyperLink.h"
@@ -380,5 +381,5 @@ void tst_HyperLinkOutput::clicksInBrowser()
     QCOMPARE(calls.at(4).toObject().value("targ").toString(), QStringLiteral("_blank"));
 }
 
-QTEST_MAIN(tst_HyperLinkOutput)
+VELLORIA_TEST_MAIN(tst_HyperLinkOutput)
 #include "tst_HyperLinkOutput.moc"

@@ -15,15 +15,12 @@
 
 #include <memory>
 
-using namespace SettingsTestFiles;
-using namespace WebSpaceTestFiles;
-
 namespace {
 
 // A web space of three sites "site1/" to "site3/" under http://r.example/.
 WebSpace threeSites()
 {
-    CustomConnexionSettings settings = connexion("custom", "ann");
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion("custom", "ann");
     settings.setInternetAdress("http://r.example");
     settings.setEnabledMultisite(true);
     settings.setNbSites(3);
@@ -35,7 +32,8 @@ WebSpace threeSites()
 
 QByteArray sha1Of(const QString &path)
 {
-    return QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex();
+    return QCryptographicHash::hash(SettingsTestFiles::readAll(path), QCryptographicHash::Sha1)
+        .toHex();
 }
 
 } // namespace
@@ -64,7 +62,7 @@ private:
 
 void tst_Identity::initTestCase()
 {
-    QVERIFY(enterCatalogueFolder());
+    QVERIFY(WebSpaceTestFiles::enterCatalogueFolder());
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     ApplicationSettings::setCustomDataFolder(m_data->path());
@@ -74,7 +72,8 @@ void tst_Identity::initTestCase()
 QString tst_Identity::placeUser(const QString &fixture, const QString &name)
 {
     const QString path = ApplicationSettings::userXmlPath(name);
-    writeFile(path, readAll(TestEnvironment::fixture("web_spaces/users/" + fixture)));
+    SettingsTestFiles::writeFile(
+        path, SettingsTestFiles::readAll(TestEnvironment::fixture("web_spaces/users/" + fixture)));
     return path;
 }
 
@@ -142,7 +141,7 @@ void tst_Identity::addresses()
 
     // A single site at an address without final "/", and a start page of the host's own.
     WebSpace single;
-    CustomConnexionSettings shop = connexion("shop", "ann@shop.example");
+    CustomConnexionSettings shop = WebSpaceTestFiles::connexion("shop", "ann@shop.example");
     QVERIFY(single.buildFromConnexionSettings(shop));
     QVERIFY(identity.assign("ann", single));
     QVERIFY(identity.setCurrentSite(0));

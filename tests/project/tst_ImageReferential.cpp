@@ -1,4 +1,5 @@
 #include "ProjectTestClasses.h"
+#include "TestMain.h"
 
 #include "project/ImageReferential.h"
 #include "project/WebPageData.h"
@@ -202,5 +203,5 @@ void tst_ImageReferential::rebuild()
     QCOMPARE(referential.variants("sea.jpg").first().syncPublication(), QStringLiteral("sea.jpg"));
 }
 
-QTEST_GUILESS_MAIN(tst_ImageReferential)
+VELLORIA_TEST_GUILESS_MAIN(tst_ImageReferential)
 #include "tst_ImageReferential.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/HyperLink.h"
@@ -424,5 +425,5 @@ void tst_ImageResourceReferenceV2::pageModulesCountedOnce()
     QCOMPARE(global.requiredModules(), ids);
 }
 
-QTEST_MAIN(tst_ImageResourceReferenceV2)
+VELLORIA_TEST_MAIN(tst_ImageResourceReferenceV2)
 #include "tst_ImageResourceReferenceV2.moc"

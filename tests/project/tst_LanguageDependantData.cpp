@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/ComponentIdeSettings.h"
 #include "project/LanguageDependantDataList.h"
@@ -225,5 +226,5 @@ void tst_LanguageDependantData::smallRecords()
     QVERIFY(support.isEnabled());
 }
 
-QTEST_MAIN(tst_LanguageDependantData)
+VELLORIA_TEST_MAIN(tst_LanguageDependantData)
 #include "tst_LanguageDependantData.moc"

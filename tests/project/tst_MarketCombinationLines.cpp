@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/shop/MarketCombinationLines.h"
 
 #include <QtTest>
@@ -94,5 +95,5 @@ void tst_MarketCombinationLines::quantities()
     QCOMPARE(combinationLineQuantity(line), quantity);
 }
 
-QTEST_MAIN(tst_MarketCombinationLines)
+VELLORIA_TEST_MAIN(tst_MarketCombinationLines)
 #include "tst_MarketCombinationLines.moc"

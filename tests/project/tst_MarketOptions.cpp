@@ -1,5 +1,6 @@
 #include "SiteTestClasses.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "core/language/LanguageManager.h"
 #include "project/ProjectContext.h"
@@ -540,5 +541,5 @@ void tst_MarketOptions::generationReadsItsCopy()
     QCOMPARE(seen, shared);
 }
 
-QTEST_MAIN(tst_MarketOptions)
+VELLORIA_TEST_MAIN(tst_MarketOptions)
 #include "tst_MarketOptions.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/WebProject.h"
 #include "project/shop/PSExposableProperty.h"
 
@@ -12,7 +13,7 @@ using Property = PSExposableProperty;
 
 namespace {
 
-QString written(const Property &property)
+QString writtenProperty(const Property &property)
 {
     return property.toXmlString(QStringLiteral("p"), false);
 }
@@ -87,7 +88,7 @@ void tst_PSExposableProperty::valueForms()
     QFETCH(QString, text);
     QFETCH(QVariant, readValue);
     const Property property(Property::Type(type), QStringLiteral("prop"), value);
-    const QString xml = written(property);
+    const QString xml = writtenProperty(property);
     QVERIFY(xml.contains(QStringLiteral("<type val=\"%1\"/>").arg(type)));
     QVERIFY(xml.contains(QStringLiteral("<name val=\"prop\"/>")));
     if (text.isEmpty())
@@ -105,12 +106,13 @@ void tst_PSExposableProperty::colorAlphaRoundTrip()
 {
     QColor color(10, 20, 30, 128);
     const QString xml
-        = written(Property(Property::Color, QStringLiteral("backgroundColor"), color));
+        = writtenProperty(Property(Property::Color, QStringLiteral("backgroundColor"), color));
     QVERIFY2(xml.contains(QStringLiteral("<value val=\"#0a141e\" alpha=\"128\"/>")),
              qPrintable(xml));
     QCOMPARE(readBack(xml).value().value<QColor>(), color);
 
-    const QString opaque = written(Property(Property::Color, QStringLiteral("c"), QColor(Qt::red)));
+    const QString opaque
+        = writtenProperty(Property(Property::Color, QStringLiteral("c"), QColor(Qt::red)));
     QVERIFY(!opaque.contains(QStringLiteral("alpha")));
 
     // An alpha out of range is ignored.
@@ -157,13 +159,13 @@ void tst_PSExposableProperty::missingValueAndWarning()
                                       Property(Property::Int, QString(), 7));
     QCOMPARE(damaged.type(), Property::Undefined);
     QCOMPARE(damaged.value(), QVariant(7));
-    QVERIFY(written(damaged).contains(QStringLiteral("<type val=\"99\"/>")));
+    QVERIFY(writtenProperty(damaged).contains(QStringLiteral("<type val=\"99\"/>")));
 
-    // A pair has no text form: only type and name are written.
+    // A pair has no text form: only type and name are writtenProperty.
     Property pair(Property::Int, QStringLiteral("pair"));
     pair.setValue(QVariant::fromValue(Property::PairIntInt(1, 2)));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Can not convert to to string$"));
-    const QString xml = written(pair);
+    const QString xml = writtenProperty(pair);
     QVERIFY(xml.contains(QStringLiteral("<name val=\"pair\"/>")));
     QVERIFY(!xml.contains(QStringLiteral("<value")));
 }
@@ -184,7 +186,7 @@ void tst_PSExposableProperty::constraints()
     Property other = property;
     other.setConstraint(true);
     QVERIFY(other == property);
-    QVERIFY(!written(property).contains(QStringLiteral("10")));
+    QVERIFY(!writtenProperty(property).contains(QStringLiteral("10")));
 }
 
 void tst_PSExposableProperty::styleTexts()
@@ -364,5 +366,5 @@ void tst_PSExposableProperty::localCopyWithoutCacheFolder()
     WebProject::setCurrentProject(nullptr);
 }
 
-QTEST_GUILESS_MAIN(tst_PSExposableProperty)
+VELLORIA_TEST_GUILESS_MAIN(tst_PSExposableProperty)
 #include "tst_PSExposableProperty.moc"

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/WebProject.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
@@ -46,27 +48,15 @@ QString storedGroup(const QString &name, const QString &properties)
         .arg(name, properties);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 // A site folder whose project file holds the given elements.
 QString makeSite(const QString &root, const QString &name, const QString &elements)
 {
     const QString site = root + '/' + name + '/';
     QDir().mkpath(site + "web_pages");
-    writeFile(site + "web_project.xml",
-              ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>" + elements
-               + "</web_project>\n")
-                  .toUtf8());
+    TestFiles::writeFile(site + "web_project.xml",
+                         ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>" + elements
+                          + "</web_project>\n")
+                             .toUtf8());
     return site;
 }
 
@@ -248,7 +238,7 @@ void tst_PSExposablePropertyGroupList::secondSiteStartsFromDefaults()
     QVERIFY(project.close(WebProject::CloseWithoutSaving));
     QVERIFY(project.open(siteB));
     QVERIFY(project.save());
-    const QByteArray saved = readFile(siteB + "web_project.xml");
+    const QByteArray saved = TestFiles::readFile(siteB + "web_project.xml");
     QVERIFY(!saved.contains("#ff0000"));
     QDomDocument document;
     QVERIFY(document.setContent(saved));
@@ -275,7 +265,8 @@ void tst_PSExposablePropertyGroupList::productBackgroundAlpha()
         ->setValue(QColor(10, 20, 30, 128));
     QVERIFY(project.save());
     QVERIFY(project.close(WebProject::CloseWithoutSaving));
-    QVERIFY(readFile(site + "web_project.xml").contains("<value val=\"#0a141e\" alpha=\"128\"/>"));
+    QVERIFY(TestFiles::readFile(site + "web_project.xml")
+                .contains("<value val=\"#0a141e\" alpha=\"128\"/>"));
 
     QVERIFY(project.open(site));
     const QString script = PSStyleSynchronizedContainer::styleScript(&project, false);
@@ -286,5 +277,5 @@ void tst_PSExposablePropertyGroupList::productBackgroundAlpha()
     WebProject::setCurrentProject(nullptr);
 }
 
-QTEST_GUILESS_MAIN(tst_PSExposablePropertyGroupList)
+VELLORIA_TEST_GUILESS_MAIN(tst_PSExposablePropertyGroupList)
 #include "tst_PSExposablePropertyGroupList.moc"

@@ -1,5 +1,7 @@
 #include "ComponentTestClasses.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "project/MultilanguageSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -36,13 +38,7 @@ private:
 
 namespace {
 
-const QRegularExpression unidForm(QStringLiteral("^[0-9a-z]+$"));
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const QRegularExpression pageUnidForm(QStringLiteral("^[0-9a-z]+$"));
 
 TestBoxData *box(XmlMapping *object)
 {
@@ -112,10 +108,10 @@ void tst_PageComponents::fixtureRoundTrip()
 
     const QString written = m_dir->filePath("written.wpml");
     QVERIFY2(page.saveToFile(written, QString(), &error), qPrintable(error));
-    QCOMPARE(readAll(written), readAll(fixture));
+    QCOMPARE(TestFiles::readFile(written), TestFiles::readFile(fixture));
 
     // A component stored without an id gets one.
-    QString text = QString::fromUtf8(readAll(fixture));
+    QString text = QString::fromUtf8(TestFiles::readFile(fixture));
     text.remove(QRegularExpression(QStringLiteral("\\s*<unid val=\"k3x9q2m1ab\"/>")));
     WebPageData withoutId(m_project.get(), "x.wpml");
     const QString path = m_dir->filePath("without_id.wpml");
@@ -125,7 +121,7 @@ void tst_PageComponents::fixtureRoundTrip()
     file.close();
     QVERIFY(withoutId.load(path, &error));
     const QString id = box(withoutId.components().at(0))->unid();
-    QVERIFY2(unidForm.match(id).hasMatch(), qPrintable(id));
+    QVERIFY2(pageUnidForm.match(id).hasMatch(), qPrintable(id));
     QCOMPARE(box(withoutId.components().at(1))->unid(), second->unid());
 }
 
@@ -334,5 +330,5 @@ void tst_PageComponents::pasteHostileItem()
     QCOMPARE(m_project->pageCache().keys(), QStringList({"inside.wpml"}));
 }
 
-QTEST_GUILESS_MAIN(tst_PageComponents)
+VELLORIA_TEST_GUILESS_MAIN(tst_PageComponents)
 #include "tst_PageComponents.moc"

@@ -1,4 +1,5 @@
 #include "SiteTestClasses.h"
+#include "TestMain.h"
 
 #include "core/xml/XmlMappingContext.h"
 #include "project/ProjectFileResources.h"
@@ -187,5 +188,5 @@ void tst_ProjectFileResources::storedInProjectAndRescannedOnLoad()
     QCOMPARE(entry.firstChildElement("type").attribute("val"), QStringLiteral("3"));
 }
 
-QTEST_MAIN(tst_ProjectFileResources)
+VELLORIA_TEST_MAIN(tst_ProjectFileResources)
 #include "tst_ProjectFileResources.moc"

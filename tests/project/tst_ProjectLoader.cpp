@@ -1,4 +1,5 @@
 #include "SiteTestClasses.h"
+#include "TestMain.h"
 
 #include "project/ProjectContext.h"
 #include "project/ProjectFileResources.h"
@@ -236,5 +237,5 @@ void tst_ProjectLoader::openEditSaveReopen()
              QStringList({"0.wpml", "1.wpml", "2.wpml", "3.wpml"}));
 }
 
-QTEST_MAIN(tst_ProjectLoader)
+VELLORIA_TEST_MAIN(tst_ProjectLoader)
 #include "tst_ProjectLoader.moc"

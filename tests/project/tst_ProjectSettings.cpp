@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "core/language/LanguageManager.h"
 #include "project/LanguageDependantDataProject.h"
 #include "project/MultilanguageSettings.h"
@@ -26,7 +27,7 @@ private slots:
 
 namespace {
 
-QString written(const XmlMapping &object, const QString &root)
+QString writtenSettings(const XmlMapping &object, const QString &root)
 {
     return object.toXmlString(root, false);
 }
@@ -35,7 +36,8 @@ QString written(const XmlMapping &object, const QString &root)
 
 void tst_ProjectSettings::defaultsWritten()
 {
-    const QString xml = written(ProjectGeneralSettings(), QStringLiteral("general_settings"));
+    const QString xml
+        = writtenSettings(ProjectGeneralSettings(), QStringLiteral("general_settings"));
     QVERIFY(xml.contains(QStringLiteral("<html_page_encoding val=\"utf-8\"/>")));
     QVERIFY(xml.contains(QStringLiteral("<prefixe_page_filename val=\"tlvx_\"/>")));
     // Direct children only: the favicon's transformation has a true flag of its own.
@@ -184,5 +186,5 @@ void tst_ProjectSettings::languages()
     QCOMPARE(read.languages(), QStringList({"de", "it", "de"}));
 }
 
-QTEST_MAIN(tst_ProjectSettings)
+VELLORIA_TEST_MAIN(tst_ProjectSettings)
 #include "tst_ProjectSettings.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/ColorImageFill.h"
 #include "project/FileResourceReference.h"
 #include "project/ImageResourceReference.h"
@@ -244,5 +245,5 @@ void tst_ResourceReference::projectContext()
     QVERIFY(context.homePageReference().syncPublication().isEmpty());
 }
 
-QTEST_MAIN(tst_ResourceReference)
+VELLORIA_TEST_MAIN(tst_ResourceReference)
 #include "tst_ResourceReference.moc"

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "project/FileResourceReference.h"
 #include "project/HyperLink.h"
 #include "project/ImageResourceReference.h"
@@ -268,5 +269,5 @@ void tst_ResourceReferenceOperation::typeNames()
     QVERIFY(search.searchIndexBuilder());
 }
 
-QTEST_MAIN(tst_ResourceReferenceOperation)
+VELLORIA_TEST_MAIN(tst_ResourceReferenceOperation)
 #include "tst_ResourceReferenceOperation.moc"

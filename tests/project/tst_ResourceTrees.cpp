@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/FilesInfo.h"
 #include "project/ImageResourceReference.h"
@@ -156,13 +157,13 @@ VirtualDirectory *tst_ResourceTrees::loadImages(VirtualDirectory &root) const
     return &root;
 }
 
-static QStringList describe(const VirtualDirectory *node)
+static QStringList describeTree(const VirtualDirectory *node)
 {
     QStringList lines;
     for (const VirtualDirectory *child = node->firstChild(); child; child = child->nextSibling()) {
         if (child->isFolder()) {
             lines << child->name() + "/";
-            for (const QString &line : describe(child))
+            for (const QString &line : describeTree(child))
                 lines << child->name() + "/" + line;
         } else {
             lines << child->name() + "=" + child->key();
@@ -176,7 +177,7 @@ void tst_ResourceTrees::treeLoad()
     VirtualDirectory root;
     loadImages(root);
     QCOMPARE(root.name(), WebProject::imagesTreeKey);
-    QCOMPARE(describe(&root),
+    QCOMPARE(describeTree(&root),
              QStringList({"2017/", "2017/Beach=a.jpg", "b.jpg=b.jpg", "c.jpg=c.jpg", "x/"}));
     QCOMPARE(root.findNode("a.jpg")->crc(), ushort(0x1a2b));
     QVERIFY(!root.findNode("d.jpg"));
@@ -217,8 +218,8 @@ void tst_ResourceTrees::treeKeyInOtherCase()
     QVERIFY(lower.open(QIODevice::WriteOnly));
     lower.close();
     loadImages(root);
-    QCOMPARE(describe(&root), QStringList({"A.jpg=A.jpg", "2017/", "2017/Beach=a.jpg",
-                                           "b.jpg=b.jpg", "c.jpg=c.jpg", "x/"}));
+    QCOMPARE(describeTree(&root), QStringList({"A.jpg=A.jpg", "2017/", "2017/Beach=a.jpg",
+                                               "b.jpg=b.jpg", "c.jpg=c.jpg", "x/"}));
     // Two files match the key ignoring case and neither exactly: no guess is made.
     QVERIFY(ImageResourceReference("A.JPG").filePath(m_project.get()).isEmpty());
 }
@@ -231,7 +232,7 @@ void tst_ResourceTrees::treeSaveReload()
     const QString first = readFile(root.recordsPath());
     VirtualDirectory reloaded;
     loadImages(reloaded);
-    QCOMPARE(describe(&reloaded), describe(&root));
+    QCOMPARE(describeTree(&reloaded), describeTree(&root));
     QVERIFY(reloaded.save());
     QCOMPARE(readFile(reloaded.recordsPath()), first);
     QVERIFY(first.contains("<v_path val=\"x/\"/>"));
@@ -305,14 +306,14 @@ void tst_ResourceTrees::createAndMakePath()
     VirtualDirectory *report = root.createNode("Docs/2017/report", "report.pdf", false, 0);
     VirtualDirectory *other = root.createNode("docs/2017/other", "other.pdf", false, 0);
     QCOMPARE(report->parent(), other->parent());
-    QCOMPARE(describe(&root), QStringList({"Docs/", "Docs/2017/", "Docs/2017/report=report.pdf",
-                                           "Docs/2017/other=other.pdf"}));
+    QCOMPARE(describeTree(&root), QStringList({"Docs/", "Docs/2017/", "Docs/2017/report=report.pdf",
+                                               "Docs/2017/other=other.pdf"}));
     QVERIFY(root.firstChild()->key().isEmpty());
 
     VirtualDirectory fresh;
     VirtualDirectory *b = fresh.makePath("a/b/c");
     QCOMPARE(b->name(), QStringLiteral("b"));
-    QCOMPARE(describe(&fresh), QStringList({"a/", "a/b/"}));
+    QCOMPARE(describeTree(&fresh), QStringList({"a/", "a/b/"}));
     QCOMPARE(fresh.makePath(QString()), &fresh);
 }
 
@@ -364,5 +365,5 @@ void tst_ResourceTrees::siblingsDestroyedOnce()
     QCOMPARE(s_destroyed, 3);
 }
 
-QTEST_GUILESS_MAIN(tst_ResourceTrees)
+VELLORIA_TEST_GUILESS_MAIN(tst_ResourceTrees)
 #include "tst_ResourceTrees.moc"

@@ -1,4 +1,5 @@
 #include "SaveCrashSite.h"
+#include "TestMain.h"
 
 #include "core/util/FileSystemUtil.h"
 
@@ -176,5 +177,5 @@ void tst_SaveCrash::siteSurvivesKills()
           timer.elapsed(), lastRound, leftovers);
 }
 
-QTEST_MAIN(tst_SaveCrash)
+VELLORIA_TEST_MAIN(tst_SaveCrash)
 #include "tst_SaveCrash.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/WebFontGlyphIndex.h"
 
@@ -92,5 +93,5 @@ void tst_SearchIndexBuilder::glyphIndex()
     QCOMPARE(usages.at(4).glyphs(), QStringLiteral("x"));
 }
 
-QTEST_MAIN(tst_SearchIndexBuilder)
+VELLORIA_TEST_MAIN(tst_SearchIndexBuilder)
 #include "tst_SearchIndexBuilder.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/DefinitionFileResource.h"
 #include "project/PageSearchIndex.h"
 #include "project/ResourceReferenceOperation.h"
@@ -219,5 +220,5 @@ void tst_SiteFileContainers::pageSearchIndex()
     QCOMPARE(reread.words(QString()), QStringList({"c:3"}));
 }
 
-QTEST_GUILESS_MAIN(tst_SiteFileContainers)
+VELLORIA_TEST_GUILESS_MAIN(tst_SiteFileContainers)
 #include "tst_SiteFileContainers.moc"

@@ -1,4 +1,5 @@
 #include "SiteTestClasses.h"
+#include "TestMain.h"
 
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlElement.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("x"))
+bool writeSiteFile(const QString &path, const QByteArray &content = QByteArrayLiteral("x"))
 {
     FileSystemUtil::makePath(path);
     QFile file(path);
@@ -99,7 +100,7 @@ void tst_SiteFileSafety::olderPageWithCharacterReference()
     QVERIFY(content.contains("<label val=\"One\"/>"));
     content.replace("<label val=\"One\"/>", "<label val=\"O&#11;n\x0b"
                                             "e\"/>");
-    QVERIFY(writeFile(path, content));
+    QVERIFY(writeSiteFile(path, content));
 
     WebProject project;
     QVERIFY(project.open(sites.site()));
@@ -123,13 +124,13 @@ void tst_SiteFileSafety::leftoversNeverListed()
     const QString files = site + QStringLiteral("resources/tolvex_files/");
     const QString pages = site + QStringLiteral("web_pages/");
     // Left by kills: one beside its target (stale), one of a file never written whole.
-    QVERIFY(writeFile(images + QStringLiteral("logo.png.aBcDeF")));
-    QVERIFY(writeFile(images + QStringLiteral("new.png.aBcDeF")));
-    QVERIFY(writeFile(files + QStringLiteral("doc.pdf.QwErTy")));
-    QVERIFY(writeFile(files + QStringLiteral("other.pdf.QwErTy")));
-    QVERIFY(writeFile(pages + QStringLiteral("1.wpml.ZxCvBn")));
-    QVERIFY(writeFile(pages + QStringLiteral("9.wpml.ZxCvBn")));
-    QVERIFY(writeFile(site + QStringLiteral("web_project.xml.AsDfGh")));
+    QVERIFY(writeSiteFile(images + QStringLiteral("logo.png.aBcDeF")));
+    QVERIFY(writeSiteFile(images + QStringLiteral("new.png.aBcDeF")));
+    QVERIFY(writeSiteFile(files + QStringLiteral("doc.pdf.QwErTy")));
+    QVERIFY(writeSiteFile(files + QStringLiteral("other.pdf.QwErTy")));
+    QVERIFY(writeSiteFile(pages + QStringLiteral("1.wpml.ZxCvBn")));
+    QVERIFY(writeSiteFile(pages + QStringLiteral("9.wpml.ZxCvBn")));
+    QVERIFY(writeSiteFile(site + QStringLiteral("web_project.xml.AsDfGh")));
 
     WebProject project;
     QVERIFY(project.open(site));
@@ -164,7 +165,7 @@ void tst_SiteFileSafety::deepTreeKeptAtLimit()
                                + path.toUtf8()
                                + "\"/>\n    </OBJECT>\n  </virtual_files>\n"
                                  "</VIRTUAL_DIR>\n";
-    QVERIFY(writeFile(images + QStringLiteral("$virtual_dir_vdir_my_images.xml"), records));
+    QVERIFY(writeSiteFile(images + QStringLiteral("$virtual_dir_vdir_my_images.xml"), records));
 
     VirtualDirectory tree;
     QTest::ignoreMessage(QtWarningMsg,
@@ -210,5 +211,5 @@ void tst_SiteFileSafety::fuzzFindings()
                                      QString()));
 }
 
-QTEST_MAIN(tst_SiteFileSafety)
+VELLORIA_TEST_MAIN(tst_SiteFileSafety)
 #include "tst_SiteFileSafety.moc"

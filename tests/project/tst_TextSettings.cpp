@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/TextSettings.h"
 
 #include <QTest>
@@ -128,5 +129,5 @@ void tst_TextSettings::storedOrderAndRoundTrip()
     QVERIFY(!(read == TextSettings()));
 }
 
-QTEST_GUILESS_MAIN(tst_TextSettings)
+VELLORIA_TEST_GUILESS_MAIN(tst_TextSettings)
 #include "tst_TextSettings.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/TextStyle.h"
 #include "project/WebFontGlyphIndex.h"
 
@@ -405,5 +406,5 @@ void tst_TextStyle::glyphIndexStyledText()
     QVERIFY(usages.at(0).variant().isEmpty());
 }
 
-QTEST_MAIN(tst_TextStyle)
+VELLORIA_TEST_MAIN(tst_TextStyle)
 #include "tst_TextStyle.moc"

@@ -16,11 +16,9 @@
 
 #include <memory>
 
-using namespace SettingsTestFiles;
-
 namespace {
 
-QByteArray userXml(const QByteArray &children)
+QByteArray userSettingsXml(const QByteArray &children)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<user_settings>\n" + children
            + "</user_settings>\n";
@@ -57,7 +55,8 @@ void tst_UserSettings::init()
 void tst_UserSettings::olderFileReadAndWritten()
 {
     const QString path = ApplicationSettings::userXmlPath(QStringLiteral("ann"));
-    writeFile(path, readAll(TestEnvironment::fixture("users/older_user.xml")));
+    SettingsTestFiles::writeFile(
+        path, SettingsTestFiles::readAll(TestEnvironment::fixture("users/older_user.xml")));
     QVERIFY(
         QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
@@ -79,13 +78,14 @@ void tst_UserSettings::olderFileReadAndWritten()
     QCOMPARE(connexion.prestaShopInstallSettings().permissions, 2);
 
     QVERIFY(ann->save());
-    const QByteArray saved = readAll(path);
-    QCOMPARE(saved, readAll(TestEnvironment::fixture("users/older_user_saved.xml")));
+    const QByteArray saved = SettingsTestFiles::readAll(path);
+    QCOMPARE(saved,
+             SettingsTestFiles::readAll(TestEnvironment::fixture("users/older_user_saved.xml")));
     QCOMPARE(QFile::permissions(path), ownerOnly);
     QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}), 0);
-    const QDomElement root = rootOf(saved);
-    QCOMPARE(childNames(root).size(), 9);
-    QCOMPARE(childNames(root).last(), QStringLiteral("host_code"));
+    const QDomElement root = SettingsTestFiles::rootOf(saved);
+    QCOMPARE(SettingsTestFiles::childNames(root).size(), 9);
+    QCOMPARE(SettingsTestFiles::childNames(root).last(), QStringLiteral("host_code"));
 
     // The stored password is the AES-128 (electronic codebook) form of the text under the key.
     const QString cipherText = root.firstChildElement("custom_connexion_settings")
@@ -123,9 +123,9 @@ void tst_UserSettings::defaultsAndLenientReading()
     fresh.setLastSiteBackupFolder("site1", "/b1");
     fresh.setRecentWebsiteIndex(3);
     QVERIFY(fresh.save());
-    const QByteArray saved = readAll(ApplicationSettings::userXmlPath("fresh"));
+    const QByteArray saved = SettingsTestFiles::readAll(ApplicationSettings::userXmlPath("fresh"));
     QVERIFY(!saved.contains("fresh"));
-    writeFile(ApplicationSettings::userXmlPath("copy"), saved);
+    SettingsTestFiles::writeFile(ApplicationSettings::userXmlPath("copy"), saved);
     UserSettings *copy = ApplicationSettings::instance()->userSettings(QStringLiteral("copy"));
     QVERIFY(copy);
     QCOMPARE(copy->name(), QStringLiteral("copy"));
@@ -133,8 +133,8 @@ void tst_UserSettings::defaultsAndLenientReading()
     QCOMPARE(copy->lastSiteBackupFolder("site1"), QStringLiteral("/b1"));
 
     // Missing elements keep the defaults.
-    writeFile(ApplicationSettings::userXmlPath("sparse"),
-              userXml("  <last_fs_file_folder val=\"/files\"/>\n"));
+    SettingsTestFiles::writeFile(ApplicationSettings::userXmlPath("sparse"),
+                                 userSettingsXml("  <last_fs_file_folder val=\"/files\"/>\n"));
     UserSettings *sparse = ApplicationSettings::instance()->userSettings(QStringLiteral("sparse"));
     QVERIFY(sparse);
     QCOMPARE(sparse->recentWebsiteIndex(), -1);
@@ -150,16 +150,18 @@ void tst_UserSettings::hostCodeStoredTwice()
     const QByteArray inner = "  <custom_connexion_settings>\n    <host_code val=\"inner\"/>\n"
                              "  </custom_connexion_settings>\n";
     UserSettings settings;
-    QVERIFY(
-        settings.fromXmlString(userXml(inner + "  <host_code val=\"top\"/>\n"), "user_settings"));
+    QVERIFY(settings.fromXmlString(userSettingsXml(inner + "  <host_code val=\"top\"/>\n"),
+                                   "user_settings"));
     QCOMPARE(settings.customConnexionSettings().hostCode(), QStringLiteral("top"));
-    QVERIFY(settings.fromXmlString(userXml(inner + "  <host_code val=\"\"/>\n"), "user_settings"));
+    QVERIFY(settings.fromXmlString(userSettingsXml(inner + "  <host_code val=\"\"/>\n"),
+                                   "user_settings"));
     QCOMPARE(settings.customConnexionSettings().hostCode(), QStringLiteral("inner"));
-    QVERIFY(settings.fromXmlString(userXml(inner), "user_settings"));
+    QVERIFY(settings.fromXmlString(userSettingsXml(inner), "user_settings"));
     QCOMPARE(settings.customConnexionSettings().hostCode(), QStringLiteral("inner"));
 
-    const QDomElement root = rootOf(settings.toXmlString("user_settings", true).toUtf8());
-    QCOMPARE(childNames(root),
+    const QDomElement root
+        = SettingsTestFiles::rootOf(settings.toXmlString("user_settings", true).toUtf8());
+    QCOMPARE(SettingsTestFiles::childNames(root),
              QStringList({"recent_website_index", "use_layout_rules", "products_export_path",
                           "last_successfull_publication", "last_fs_image_folder",
                           "last_fs_file_folder", "custom_connexion_settings", "host_code"}));
@@ -170,15 +172,15 @@ void tst_UserSettings::truncatedFileKeptAside()
 {
     const QString path = ApplicationSettings::userXmlPath(QStringLiteral("ann"));
     const QByteArray truncated
-        = readAll(TestEnvironment::fixture("users/older_user.xml")).left(400);
-    writeFile(path, truncated);
+        = SettingsTestFiles::readAll(TestEnvironment::fixture("users/older_user.xml")).left(400);
+    SettingsTestFiles::writeFile(path, truncated);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as \\$corrupted_user.xml"));
     UserSettings *ann = ApplicationSettings::instance()->userSettings(QStringLiteral("ann"), true);
     QVERIFY(ann);
     QCOMPARE(ann->recentWebsiteIndex(), -1);
     QVERIFY(ann->save());
-    QCOMPARE(readAll(m_data->path() + "/ann/$corrupted_user.xml"), truncated);
-    QVERIFY(readAll(path) != truncated);
+    QCOMPARE(SettingsTestFiles::readAll(m_data->path() + "/ann/$corrupted_user.xml"), truncated);
+    QVERIFY(SettingsTestFiles::readAll(path) != truncated);
 }
 
 void tst_UserSettings::failedSaveIsReported()

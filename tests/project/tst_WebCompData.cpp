@@ -1,4 +1,5 @@
 #include "ProjectTestClasses.h"
+#include "TestMain.h"
 
 #include "project/LanguageDependantData.h"
 #include "project/PageHTMLGenerationContext.h"
@@ -186,5 +187,5 @@ void tst_WebCompData::generationPlacement()
     QCOMPARE(component.written, QList<QRect>{QRect(QPoint(17, 17), QPoint(102, 52))});
 }
 
-QTEST_GUILESS_MAIN(tst_WebCompData)
+VELLORIA_TEST_GUILESS_MAIN(tst_WebCompData)
 #include "tst_WebCompData.moc"

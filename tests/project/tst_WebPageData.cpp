@@ -1,4 +1,5 @@
 #include "ProjectTestClasses.h"
+#include "TestMain.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "project/VirtualDirectory.h"
@@ -516,5 +517,5 @@ void tst_WebPageData::virtualFile()
     QVERIFY(index->virtualFile().name().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_WebPageData)
+VELLORIA_TEST_GUILESS_MAIN(tst_WebPageData)
 #include "tst_WebPageData.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/WebPageHistory.h"
 
 #include <QSignalSpy>
@@ -147,5 +148,5 @@ void tst_WebPageHistory::signalOrder()
     QCOMPARE(changes.at(2), QStringList({"", "b"}));
 }
 
-QTEST_GUILESS_MAIN(tst_WebPageHistory)
+VELLORIA_TEST_GUILESS_MAIN(tst_WebPageHistory)
 #include "tst_WebPageHistory.moc"

@@ -1,4 +1,5 @@
 #include "ProjectTestClasses.h"
+#include "TestMain.h"
 
 #include "project/FilesInfo.h"
 #include "project/WebPageData.h"
@@ -177,5 +178,5 @@ void tst_WebProject::parallelReading()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_WebProject)
+VELLORIA_TEST_GUILESS_MAIN(tst_WebProject)
 #include "tst_WebProject.moc"

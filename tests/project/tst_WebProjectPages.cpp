@@ -1,4 +1,5 @@
 #include "SiteTestClasses.h"
+#include "TestMain.h"
 
 #include "ComponentTestClasses.h"
 
@@ -489,5 +490,5 @@ void tst_WebProjectPages::currentPageCopies()
     QCOMPARE(resets, QList<bool>({true, false}));
 }
 
-QTEST_MAIN(tst_WebProjectPages)
+VELLORIA_TEST_MAIN(tst_WebProjectPages)
 #include "tst_WebProjectPages.moc"

@@ -1,4 +1,5 @@
 #include "SiteTestClasses.h"
+#include "TestMain.h"
 
 #include "core/xml/XmlMappingContext.h"
 #include "project/ProjectContext.h"
@@ -477,5 +478,5 @@ void tst_WebProjectSite::releaseResources()
     QCOMPARE(loaded.count(), 0);
 }
 
-QTEST_MAIN(tst_WebProjectSite)
+VELLORIA_TEST_MAIN(tst_WebProjectSite)
 #include "tst_WebProjectSite.moc"

@@ -1,4 +1,5 @@
 #include "SiteTestClasses.h"
+#include "TestMain.h"
 
 #include "project/FilesInfo.h"
 #include "project/ProjectContext.h"
@@ -375,5 +376,5 @@ void tst_WebProjectSiteOps::clearSiteFolder()
     QVERIFY(QFileInfo(bare).isDir());
 }
 
-QTEST_MAIN(tst_WebProjectSiteOps)
+VELLORIA_TEST_MAIN(tst_WebProjectSiteOps)
 #include "tst_WebProjectSiteOps.moc"

@@ -1,4 +1,5 @@
 #include "SettingsTestFiles.h"
+#include "TestMain.h"
 #include "WebSpaceTestFiles.h"
 #include "project/FtpConfig.h"
 #include "project/SqlSettings.h"
@@ -6,15 +7,12 @@
 
 #include <QTest>
 
-using namespace SettingsTestFiles;
-using namespace WebSpaceTestFiles;
-
 namespace {
 
 // A web space published into a local folder, whose sites lie under it.
 WebSpace localWebSpace(const QString &localPath)
 {
-    CustomConnexionSettings settings = connexion("custom");
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion("custom");
     settings.setTypePublication(CustomConnexionSettings::LocalPublication);
     settings.setLocalPath(localPath);
     WebSpace webSpace;
@@ -54,7 +52,7 @@ private slots:
 
 void tst_WebSpace::initTestCase()
 {
-    QVERIFY(enterCatalogueFolder());
+    QVERIFY(WebSpaceTestFiles::enterCatalogueFolder());
 }
 
 void tst_WebSpace::defaults()
@@ -95,8 +93,9 @@ void tst_WebSpace::ftpConfig()
     const FtpConfig config(stored, false);
     QCOMPARE(config.port(), port);
     const QString xml = config.toXmlString(config.xmlTagName(), false);
-    QCOMPARE(rootOf(xml.toUtf8()).tagName(), "ftp_config");
-    QCOMPARE(childNames(rootOf(xml.toUtf8())), QStringList({"port", "pasv"}));
+    QCOMPARE(SettingsTestFiles::rootOf(xml.toUtf8()).tagName(), "ftp_config");
+    QCOMPARE(SettingsTestFiles::childNames(SettingsTestFiles::rootOf(xml.toUtf8())),
+             QStringList({"port", "pasv"}));
     FtpConfig read;
     QVERIFY(read.fromXmlString(xml, "ftp_config"));
     QCOMPARE(read.port(), port);
@@ -114,8 +113,8 @@ void tst_WebSpace::sqlSettingsForm()
     sql.setSqlHost("db.example");
     sql.setSqlPassword("s3cret");
     const QString xml = sql.toXmlString("sql", false);
-    const QDomElement root = rootOf(xml.toUtf8());
-    QCOMPARE(childNames(root),
+    const QDomElement root = SettingsTestFiles::rootOf(xml.toUtf8());
+    QCOMPARE(SettingsTestFiles::childNames(root),
              QStringList({"enabled", "sql_enabled", "sql_driver", "sql_login", "sql_password",
                           "sql_host", "sql_database", "sql_can_create_database"}));
     QCOMPARE(root.firstChildElement("sql_password").attribute("encrypted"), "true");
@@ -207,7 +206,7 @@ void tst_WebSpace::synchronizationNames()
     QFETCH(QString, folder);
     QFETCH(QString, shortName);
     QFETCH(QString, longName);
-    CustomConnexionSettings settings = connexion("custom");
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion("custom");
     settings.ftpSettings().host = host;
     settings.ftpSettings().path = path;
     WebSpace webSpace;
@@ -247,7 +246,7 @@ void tst_WebSpace::sites()
     QFETCH(int, count);
     QFETCH(QString, pathTemplate);
     QFETCH(QStringList, folders);
-    CustomConnexionSettings settings = connexion("shop", "ann@shop.example");
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion("shop", "ann@shop.example");
     settings.setEnabledMultisite(multisite);
     settings.setNbSites(count);
     settings.setExtendedSitePath(pathTemplate);
@@ -271,7 +270,8 @@ void tst_WebSpace::sites()
 
 void tst_WebSpace::catalogueHost()
 {
-    CustomConnexionSettings settings = connexion("shop", "ann@shop.example", "pw");
+    CustomConnexionSettings settings
+        = WebSpaceTestFiles::connexion("shop", "ann@shop.example", "pw");
     settings.setInternetAdress("typed");
     settings.setEnabledMultisite(true);
     settings.setNbSites(3);
@@ -329,7 +329,8 @@ void tst_WebSpace::catalogueHost()
 void tst_WebSpace::catalogueHostDefaults()
 {
     WebSpace webSpace;
-    QVERIFY(webSpace.buildFromConnexionSettings(connexion("empty", "a@b", "pw")));
+    QVERIFY(
+        webSpace.buildFromConnexionSettings(WebSpaceTestFiles::connexion("empty", "a@b", "pw")));
     QCOMPARE(webSpace.login(), "a@b");
     QCOMPARE(webSpace.password(), "pw");
     QCOMPARE(webSpace.rootInternetAddress(), "/");
@@ -337,20 +338,20 @@ void tst_WebSpace::catalogueHostDefaults()
     QVERIFY(webSpace.mediaStreaming());
     QVERIFY(!webSpace.sqlSettings().enabled() && !webSpace.sqlSettings().sqlEnabled());
 
-    QVERIFY(webSpace.buildFromConnexionSettings(connexion("web", "ann")));
+    QVERIFY(webSpace.buildFromConnexionSettings(WebSpaceTestFiles::connexion("web", "ann")));
     QCOMPARE(webSpace.vfsType(), 0);
     QCOMPARE(webSpace.rootInternetAddress(), "http://($login).example.com/");
 
     // A disabled entry still builds.
-    QVERIFY(webSpace.buildFromConnexionSettings(connexion("closed", "ann")));
+    QVERIFY(webSpace.buildFromConnexionSettings(WebSpaceTestFiles::connexion("closed", "ann")));
     QCOMPARE(webSpace.rootInternetAddress(), "http://closed.example.net/");
 }
 
 void tst_WebSpace::unknownCatalogueHost()
 {
     WebSpace webSpace;
-    QVERIFY(webSpace.buildFromConnexionSettings(connexion("shop", "ann", "pw")));
-    CustomConnexionSettings settings = connexion("gone", "ann", "pw");
+    QVERIFY(webSpace.buildFromConnexionSettings(WebSpaceTestFiles::connexion("shop", "ann", "pw")));
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion("gone", "ann", "pw");
     settings.setTypePublication(CustomConnexionSettings::LocalPublication);
     settings.setLocalPath("/l");
     settings.ftpSettings().host = "ftp.example.net";
@@ -367,7 +368,7 @@ void tst_WebSpace::unknownCatalogueHost()
 
 void tst_WebSpace::customHost()
 {
-    CustomConnexionSettings settings = connexion("custom", "($login)", "pw");
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion("custom", "($login)", "pw");
     settings.setInternetAdress("http://x.example");
     FtpSettings &ftp = settings.ftpSettings();
     ftp.vfsProtocol = 4;
@@ -420,10 +421,10 @@ void tst_WebSpace::customHost()
 void tst_WebSpace::noHost()
 {
     WebSpace webSpace;
-    CustomConnexionSettings shop = connexion("shop", "ann", "pw");
+    CustomConnexionSettings shop = WebSpaceTestFiles::connexion("shop", "ann", "pw");
     shop.setInternetAdress("typed");
     QVERIFY(webSpace.buildFromConnexionSettings(shop));
-    CustomConnexionSettings settings = connexion("", "ann", "pw");
+    CustomConnexionSettings settings = WebSpaceTestFiles::connexion("", "ann", "pw");
     settings.setTypePublication(CustomConnexionSettings::LocalPublication);
     settings.setLocalPath("/l");
     settings.setInternetAdress("http://x.example/");
@@ -446,6 +447,6 @@ void tst_WebSpace::noHost()
     QCOMPARE(webSpace.localStartPagePath(siteIn("")), "/l/index.html");
 }
 
-QTEST_GUILESS_MAIN(tst_WebSpace)
+VELLORIA_TEST_GUILESS_MAIN(tst_WebSpace)
 
 #include "tst_WebSpace.moc"

@@ -1,4 +1,5 @@
 #include "ComponentTestClasses.h"
+#include "TestMain.h"
 #include "project/WebCompData.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -248,5 +249,5 @@ void tst_WysiwygClipboardData::resourcesFolder()
     QCOMPARE(QFile::exists(m_project->projectContext().imagesPath() + "logo.png"), copied);
 }
 
-QTEST_GUILESS_MAIN(tst_WysiwygClipboardData)
+VELLORIA_TEST_GUILESS_MAIN(tst_WysiwygClipboardData)
 #include "tst_WysiwygClipboardData.moc"

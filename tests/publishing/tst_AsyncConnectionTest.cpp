@@ -3,6 +3,7 @@
 #include "SshPeer.h"
 #include "TestCertificate.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "publishing/checkup/AsyncConnectionTest.h"
 #include "publishing/checkup/CheckupFiles.h"
 #include "publishing/checkup/CheckupReply.h"
@@ -12,8 +13,6 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -182,7 +181,7 @@ void tst_AsyncConnectionTest::credentialsFile()
     // Filled in one pass: a value is never filled in turn.
     QVERIFY(filled.contains("$sql_user = 'user<sql_base>';"));
     const CheckupFiles files(QStringLiteral("r1"), true);
-    QVERIFY(writeFile(dir.filePath(files.idFileName()), filled));
+    QVERIFY(TestFiles::writeFile(dir.filePath(files.idFileName()), filled));
     QString message;
     QVERIFY2(PhpTool::lint(dir.filePath(files.idFileName()), &message), qPrintable(message));
     const PhpTool::Result echo = PhpTool::run(
@@ -195,8 +194,9 @@ void tst_AsyncConnectionTest::credentialsFile()
     // database server listens.
     database.sqlHost = QStringLiteral("127.0.0.1");
     database.sqlPort = LoopbackPeer::unusedPort();
-    QVERIFY(writeFile(dir.filePath(files.idFileName()), CheckupFiles::idContent(database)));
-    QVERIFY(writeFile(dir.filePath(files.phpFileName()), files.phpContent()));
+    QVERIFY(
+        TestFiles::writeFile(dir.filePath(files.idFileName()), CheckupFiles::idContent(database)));
+    QVERIFY(TestFiles::writeFile(dir.filePath(files.phpFileName()), files.phpContent()));
     const PhpTool::Result result = PhpTool::run({files.phpFileName()}, dir.path());
     QCOMPARE(result.exitCode, 0);
     ServerCheckupInfos reply;
@@ -349,7 +349,7 @@ void tst_AsyncConnectionTest::successfulRun()
     CheckupWebSpace space;
     QVERIFY(space.start());
     // A file of the site beside the test files is left alone.
-    QVERIFY(writeFile(space.publicFolder() + "/index.html", "site"));
+    QVERIFY(TestFiles::writeFile(space.publicFolder() + "/index.html", "site"));
     const CheckupRun run = runCheckup(space.settings(), false);
     QCOMPARE(run.results, 1);
     QVERIFY2(!run.info.hasError(false), qPrintable(run.console));
@@ -361,7 +361,7 @@ void tst_AsyncConnectionTest::successfulRun()
                      "Web access checkup to : ", space.address() + " ... ok [iconOK]",
                      "Check server information ...ok [iconOK]", "php version >= 5.1 ok [iconOK]"}));
     QCOMPARE(space.testFilesLeft(), QStringList());
-    QCOMPARE(readFile(space.publicFolder() + "/index.html"), QByteArray("site"));
+    QCOMPARE(TestFiles::readFile(space.publicFolder() + "/index.html"), QByteArray("site"));
     QVERIFY(!space.ftp().log().contains(CheckupWebSpace::password));
 }
 
@@ -562,10 +562,10 @@ void tst_AsyncConnectionTest::redirectToUntrustedHttps()
              qPrintable(https.output()));
     // ... where the public address sends every request.
     const QString router = dir.filePath("router.php");
-    QVERIFY(writeFile(router, QString("<?php header('Location: https://127.0.0.1:%1' . "
-                                      "$_SERVER['REQUEST_URI'], true, 302);\n")
-                                  .arg(https.port())
-                                  .toUtf8()));
+    QVERIFY(TestFiles::writeFile(router, QString("<?php header('Location: https://127.0.0.1:%1' . "
+                                                 "$_SERVER['REQUEST_URI'], true, 302);\n")
+                                             .arg(https.port())
+                                             .toUtf8()));
     LoopbackPeer redirecting;
     QVERIFY(QDir().mkpath(dir.filePath("empty")) && QDir().mkpath(dir.filePath("sessions")));
     const quint16 port = LoopbackPeer::unusedPort();
@@ -585,5 +585,5 @@ void tst_AsyncConnectionTest::redirectToUntrustedHttps()
     QCOMPARE(space.testFilesLeft(), QStringList());
 }
 
-QTEST_MAIN(tst_AsyncConnectionTest)
+VELLORIA_TEST_MAIN(tst_AsyncConnectionTest)
 #include "tst_AsyncConnectionTest.moc"

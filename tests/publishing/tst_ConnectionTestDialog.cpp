@@ -1,5 +1,6 @@
 #include "CheckupWebSpace.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "publishing/checkup/AsyncConnectionTest.h"
 #include "publishing/checkup/ConnectionTestDialog.h"
 
@@ -207,5 +208,5 @@ void tst_ConnectionTestDialog::retry()
     QCOMPARE(dialog.exec(), 1);
 }
 
-QTEST_MAIN(tst_ConnectionTestDialog)
+VELLORIA_TEST_MAIN(tst_ConnectionTestDialog)
 #include "tst_ConnectionTestDialog.moc"

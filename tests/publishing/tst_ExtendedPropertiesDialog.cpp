@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "PublishingTestSite.h"
+#include "TestMain.h"
 #include "project/SitemapContainer.h"
 #include "publishing/settings/ExtendedPropertiesDialog.h"
 #include "widgets/StylizedMessageBox.h"
@@ -145,5 +146,5 @@ void tst_ExtendedPropertiesDialog::failedSaveKeepsTheDialogOpen()
     QVERIFY(site.project.generalSettings().multidomainFeatures());
 }
 
-QTEST_MAIN(tst_ExtendedPropertiesDialog)
+VELLORIA_TEST_MAIN(tst_ExtendedPropertiesDialog)
 #include "tst_ExtendedPropertiesDialog.moc"

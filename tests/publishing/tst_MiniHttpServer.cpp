@@ -1,5 +1,6 @@
 #include "LoopbackPeer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "publishing/preview/MiniHttpServer.h"
 
 #include <QFile>
@@ -13,8 +14,6 @@
 
 #include <memory>
 #include <vector>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -47,7 +46,7 @@ HttpAnswer curl(int port, const QByteArray &path, const QStringList &extra = {})
     const int cut = output.lastIndexOf('\n');
     answer.status = output.mid(cut + 1).toInt();
     answer.body = output.left(cut);
-    answer.headers = readFile(headersFile).toLower();
+    answer.headers = TestFiles::readFile(headersFile).toLower();
     return answer;
 }
 
@@ -117,36 +116,39 @@ private:
 void tst_MiniHttpServer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(writeFile(site(QStringLiteral("site_1/secret.txt")), Sentinel));
-    QVERIFY(writeFile(site(QStringLiteral("other/$preview/index.html")), "other site"));
-    QVERIFY(writeFile(site(QStringLiteral("plain/file.html")), "plain"));
-    QVERIFY(writeFile(preview(QStringLiteral("index.html")),
-                      "<html><body><h1>Home</h1></body></html>"));
-    QVERIFY(writeFile(preview(QStringLiteral("sub/page.html")), "sub page"));
-    QVERIFY(writeFile(preview(QStringLiteral("sub/index.html")), "sub index"));
-    QVERIFY(writeFile(preview(QStringLiteral("a b#.html")), "odd name"));
-    QVERIFY(writeFile(preview(QStringLiteral("empty/.keep")), ""));
-    QVERIFY(writeFile(preview(QStringLiteral("x.shtml")),
-                      "before <!--#include file=\"../secret.txt\" --> after"));
-    QVERIFY(writeFile(preview(QStringLiteral("t.cgi")),
-                      "#!/bin/sh\necho 'Content-Type: text/plain'\necho\necho CGI-$((6*7))\n"));
+    QVERIFY(TestFiles::writeFile(site(QStringLiteral("site_1/secret.txt")), Sentinel));
+    QVERIFY(TestFiles::writeFile(site(QStringLiteral("other/$preview/index.html")), "other site"));
+    QVERIFY(TestFiles::writeFile(site(QStringLiteral("plain/file.html")), "plain"));
+    QVERIFY(TestFiles::writeFile(preview(QStringLiteral("index.html")),
+                                 "<html><body><h1>Home</h1></body></html>"));
+    QVERIFY(TestFiles::writeFile(preview(QStringLiteral("sub/page.html")), "sub page"));
+    QVERIFY(TestFiles::writeFile(preview(QStringLiteral("sub/index.html")), "sub index"));
+    QVERIFY(TestFiles::writeFile(preview(QStringLiteral("a b#.html")), "odd name"));
+    QVERIFY(TestFiles::writeFile(preview(QStringLiteral("empty/.keep")), ""));
+    QVERIFY(TestFiles::writeFile(preview(QStringLiteral("x.shtml")),
+                                 "before <!--#include file=\"../secret.txt\" --> after"));
+    QVERIFY(TestFiles::writeFile(
+        preview(QStringLiteral("t.cgi")),
+        "#!/bin/sh\necho 'Content-Type: text/plain'\necho\necho CGI-$((6*7))\n"));
     QVERIFY(QFile::setPermissions(preview(QStringLiteral("t.cgi")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     for (const char *hidden :
          {".htaccess", "_.htpasswd", "_.htaccess", "private/.htpasswd", "_.htconfig/data.txt"})
-        QVERIFY(writeFile(preview(QString::fromLatin1(hidden)), HiddenText));
+        QVERIFY(TestFiles::writeFile(preview(QString::fromLatin1(hidden)), HiddenText));
     QVERIFY(QFile::link(site(QStringLiteral("site_1/secret.txt")),
                         preview(QStringLiteral("link.html"))));
     QVERIFY(QFile::link(site(QStringLiteral("site_1")), preview(QStringLiteral("outdir"))));
     QVERIFY(
         QFile::link(preview(QStringLiteral("_.htpasswd")), preview(QStringLiteral("alias.html"))));
-    QVERIFY(writeFile(site(QStringLiteral("site_1/resources/tolvex_files/C# notes.pdf")),
-                      "library file"));
-    QVERIFY(writeFile(site(QStringLiteral("site_1/resources/tolvex_files/.htaccess")), HiddenText));
-    QVERIFY(writeFile(site(QStringLiteral("site_1/resources/tolvex_files/sub/.keep")), ""));
+    QVERIFY(TestFiles::writeFile(site(QStringLiteral("site_1/resources/tolvex_files/C# notes.pdf")),
+                                 "library file"));
+    QVERIFY(TestFiles::writeFile(site(QStringLiteral("site_1/resources/tolvex_files/.htaccess")),
+                                 HiddenText));
+    QVERIFY(
+        TestFiles::writeFile(site(QStringLiteral("site_1/resources/tolvex_files/sub/.keep")), ""));
     QVERIFY(QFile::link(site(QStringLiteral("site_1/secret.txt")),
                         site(QStringLiteral("site_1/resources/tolvex_files/secret.txt"))));
-    QVERIFY(writeFile(preview(QStringLiteral("escape/.keep")), ""));
+    QVERIFY(TestFiles::writeFile(preview(QStringLiteral("escape/.keep")), ""));
     QVERIFY(QFile::link(site(QStringLiteral("site_1/secret.txt")),
                         preview(QStringLiteral("escape/index.html"))));
 
@@ -211,7 +213,7 @@ void tst_MiniHttpServer::addresses()
     QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
     if (target.isFile()) {
         QCOMPARE(reply->error(), QNetworkReply::NoError);
-        QCOMPARE(reply->readAll(), readFile(target.filePath()));
+        QCOMPARE(reply->readAll(), TestFiles::readFile(target.filePath()));
     }
     server.stop();
     QVERIFY(!server.isRunning());
@@ -304,7 +306,7 @@ void tst_MiniHttpServer::servedFiles()
     const HttpAnswer index = curl(
         port, "/index.html", {QStringLiteral("-H"), QStringLiteral("Origin: http://example.com")});
     QCOMPARE(index.status, 200);
-    QCOMPARE(index.body, readFile(preview(QStringLiteral("index.html"))));
+    QCOMPARE(index.body, TestFiles::readFile(preview(QStringLiteral("index.html"))));
     QVERIFY2(index.headers.contains("max-age=0"), index.headers.constData());
     QVERIFY(!index.headers.contains("access-control-allow-origin"));
 
@@ -458,5 +460,5 @@ void tst_MiniHttpServer::userPortRange()
     server.stop();
 }
 
-QTEST_MAIN(tst_MiniHttpServer)
+VELLORIA_TEST_MAIN(tst_MiniHttpServer)
 #include "tst_MiniHttpServer.moc"

@@ -3,6 +3,7 @@
 #include "ModalAnswerer.h"
 #include "SettingsDialogTest.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/HostConfig.h"
 #include "publishing/checkup/ConnectionTestDialog.h"
@@ -301,5 +302,5 @@ void tst_PublicationSettingsDatabase::testWithoutDatabaseServer()
     QCOMPARE(opened.dialog->settings()->databaseSettings().sqlLogin, QString("nobody"));
 }
 
-QTEST_MAIN(tst_PublicationSettingsDatabase)
+VELLORIA_TEST_MAIN(tst_PublicationSettingsDatabase)
 #include "tst_PublicationSettingsDatabase.moc"

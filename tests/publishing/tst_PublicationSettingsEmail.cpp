@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "SettingsDialogTest.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "project/CustomConnexionSettings.h"
 #include "publishing/settings/PublicationSettingsEmail.h"
 #include "publishing/settings/UIWebSiteProperties.h"
@@ -350,5 +351,5 @@ void tst_PublicationSettingsEmail::availability()
     QVERIFY(opened.child<QTabWidget>("twProperties")->indexOf(opened.page) >= 0);
 }
 
-QTEST_MAIN(tst_PublicationSettingsEmail)
+VELLORIA_TEST_MAIN(tst_PublicationSettingsEmail)
 #include "tst_PublicationSettingsEmail.moc"

@@ -3,6 +3,7 @@
 #include "TestCertificate.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "project/CustomConnexionSettings.h"
 #include "publishing/UIChooseVFSFolder.h"
 #include "publishing/checkup/ConnectionTestDialog.h"
@@ -611,5 +612,5 @@ void tst_PublicationSettingsGeneral::testTrustsNewIdentity()
     peer.stop();
 }
 
-QTEST_MAIN(tst_PublicationSettingsGeneral)
+VELLORIA_TEST_MAIN(tst_PublicationSettingsGeneral)
 #include "tst_PublicationSettingsGeneral.moc"

@@ -1,13 +1,12 @@
 #include "PublishingTestSite.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "publishing/Publisher.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
-
-using namespace TestFiles;
 
 // Publications into a local folder: the generation runs for real, step 2 on a worker thread.
 class tst_Publisher : public QObject
@@ -46,8 +45,9 @@ void tst_Publisher::publishThenNothingThenOnePage()
     QCOMPARE(run.states, (QList<int>{1, 2, 3}));
     // A local folder keeps the generated names; the template's page is never published.
     expectSiteTree(target);
-    QCOMPARE(readFile(target + "_.htaccess"), PublishingTestSite::htaccessText.toUtf8());
-    QCOMPARE(readFile(target + "p_1.html"), readFile(site.infos.workPath + "p_1.html"));
+    QCOMPARE(TestFiles::readFile(target + "_.htaccess"), PublishingTestSite::htaccessText.toUtf8());
+    QCOMPARE(TestFiles::readFile(target + "p_1.html"),
+             TestFiles::readFile(site.infos.workPath + "p_1.html"));
     const QString state
         = site.project.projectContext().synchroPath() + "ftp_ftp.example.com~~_local_";
     QVERIFY(QFileInfo::exists(state));
@@ -117,7 +117,7 @@ void tst_Publisher::missingLocalFile()
             &publisher, &Publisher::stateChanged, &publisher,
             [&](int state) {
                 if (state == Publisher::StateUpdating) {
-                    kept = readFile(page);
+                    kept = TestFiles::readFile(page);
                     QFile::remove(page);
                 }
             },
@@ -131,7 +131,7 @@ void tst_Publisher::missingLocalFile()
     QVERIFY(QFileInfo::exists(target + "p_3.html"));
     QVERIFY(!QFileInfo::exists(target + "p_1.html"));
 
-    QVERIFY(writeFile(page, kept));
+    QVERIFY(TestFiles::writeFile(page, kept));
     run = site.publish();
     QCOMPARE(run.status, int(Publisher::StatusPublished));
     QCOMPARE(run.uploaded, QStringList{target + "p_1.html"});
@@ -180,5 +180,5 @@ void tst_Publisher::progressRelay()
     QCOMPARE(relayed.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_Publisher)
+VELLORIA_TEST_GUILESS_MAIN(tst_Publisher)
 #include "tst_Publisher.moc"

@@ -3,6 +3,7 @@
 #include "PublishingTestSite.h"
 #include "TestCertificate.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/FilesInfo.h"
 #include "publishing/Publisher.h"
@@ -14,8 +15,6 @@
 #include <atomic>
 
 #include <memory>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -104,8 +103,10 @@ void tst_PublisherFtp::publishThenNothingThenOnePage()
     // Renamed for the server; the template's page is never published.
     QCOMPARE(serverTree(), (QStringList{".htaccess", "index.html", "p_1.html", "p_3.html",
                                         "sitemap.xml", "vq_common_messages_en.js"}));
-    QCOMPARE(readFile(m_root + "/www/.htaccess"), PublishingTestSite::htaccessText.toUtf8());
-    QCOMPARE(readFile(m_root + "/www/p_3.html"), readFile(site.infos.workPath + "p_3.html"));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/.htaccess"),
+             PublishingTestSite::htaccessText.toUtf8());
+    QCOMPARE(TestFiles::readFile(m_root + "/www/p_3.html"),
+             TestFiles::readFile(site.infos.workPath + "p_3.html"));
     QVERIFY(!m_peer->log().contains(password));
 
     const int logins = m_peer->commands("USER").size();
@@ -119,7 +120,8 @@ void tst_PublisherFtp::publishThenNothingThenOnePage()
     QCOMPARE(run.status, int(Publisher::StatusPublished));
     QCOMPARE(m_peer->commands("STOR").size(), stores + 1);
     QVERIFY(m_peer->commands("DELE").isEmpty());
-    QCOMPARE(readFile(m_root + "/www/p_1.html"), readFile(site.infos.workPath + "p_1.html"));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/p_1.html"),
+             TestFiles::readFile(site.infos.workPath + "p_1.html"));
 }
 
 void tst_PublisherFtp::serverKilledInTheMiddle()
@@ -142,7 +144,7 @@ void tst_PublisherFtp::serverKilledInTheMiddle()
     // What the state records with its new id is on the server as generated.
     WebSiteSynchronizationStatus generated;
     QVERIFY(generated.loadFromData(
-        readFile(site.infos.workPath + WebSiteSynchronizationStatus::fileName)));
+        TestFiles::readFile(site.infos.workPath + WebSiteSynchronizationStatus::fileName)));
     Publisher checker(nullptr, &site.infos);
     int updated = 0;
     for (const SynchroElement &element : storedState(site)->elements()) {
@@ -151,7 +153,8 @@ void tst_PublisherFtp::serverKilledInTheMiddle()
         if (built.id() != element.id())
             continue;
         const QString remote = m_root + "/www/" + checker.remoteFileName(element.name());
-        QVERIFY2(readFile(remote) == readFile(site.infos.workPath + element.name()),
+        QVERIFY2(TestFiles::readFile(remote)
+                     == TestFiles::readFile(site.infos.workPath + element.name()),
                  qPrintable(element.name()));
         ++updated;
     }
@@ -171,8 +174,8 @@ void tst_PublisherFtp::serverKilledInTheMiddle()
     for (const SynchroElement &element : storedState(site)->elements()) {
         const QString remote = checker.remoteFileName(element.name());
         stored.append(remote);
-        QCOMPARE(readFile(m_root + "/www/" + remote),
-                 readFile(site.infos.workPath + element.name()));
+        QCOMPARE(TestFiles::readFile(m_root + "/www/" + remote),
+                 TestFiles::readFile(site.infos.workPath + element.name()));
     }
     stored.sort();
     QCOMPARE(stored, expected);
@@ -202,11 +205,11 @@ void tst_PublisherFtp::userFilesKeepTheirFolder()
     site.project.filesInfo()->setEntry(entry);
     QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
     const QString files = m_root + "/www/vq_files/";
-    QCOMPARE(readFile(files + "doc.pdf"),
-             readFile(site.project.projectContext().filesPath() + "doc.pdf"));
+    QCOMPARE(TestFiles::readFile(files + "doc.pdf"),
+             TestFiles::readFile(site.project.projectContext().filesPath() + "doc.pdf"));
     QFETCH(bool, userFile);
     if (userFile)
-        QVERIFY(writeFile(files + "keep.txt", "the user's own"));
+        QVERIFY(TestFiles::writeFile(files + "keep.txt", "the user's own"));
 
     QVERIFY(QFile::remove(site.sitePath() + "web_pages/4.wpml"));
     const PublicationRun run = site.publish();
@@ -215,7 +218,7 @@ void tst_PublisherFtp::userFilesKeepTheirFolder()
     QVERIFY(!QFileInfo::exists(m_root + "/www/p_4.html"));
     QVERIFY(run.console.contains("# Cleaning empty folders... "));
     if (userFile) {
-        QCOMPARE(readFile(files + "keep.txt"), QByteArray("the user's own"));
+        QCOMPARE(TestFiles::readFile(files + "keep.txt"), QByteArray("the user's own"));
         QVERIFY(run.console.contains("keep folder vq_files/ (not empty)"));
     } else {
         QVERIFY(!QDir(files).exists());
@@ -275,8 +278,8 @@ void tst_PublisherFtp::abortDuringTransfers()
     for (const SynchroElement &element : storedState(site)->elements()) {
         const QString remote = checker.remoteFileName(element.name());
         stored.append("/www/" + remote);
-        QCOMPARE(readFile(m_root + "/www/" + remote),
-                 readFile(site.infos.workPath + element.name()));
+        QCOMPARE(TestFiles::readFile(m_root + "/www/" + remote),
+                 TestFiles::readFile(site.infos.workPath + element.name()));
     }
     QCOMPARE(stored.size(), run.uploaded.size());
     for (const QString &path : std::as_const(run.uploaded))
@@ -317,5 +320,5 @@ void tst_PublisherFtp::unverifiedServerIdentity()
     QCOMPARE(serverTree().size(), 6);
 }
 
-QTEST_GUILESS_MAIN(tst_PublisherFtp)
+VELLORIA_TEST_GUILESS_MAIN(tst_PublisherFtp)
 #include "tst_PublisherFtp.moc"

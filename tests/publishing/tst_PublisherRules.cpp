@@ -1,12 +1,11 @@
 #include "PublishingTestSite.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "publishing/Publisher.h"
 
 #include <QTest>
 
 #include <algorithm>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -81,7 +80,7 @@ void tst_PublisherRules::statusFileName()
     site.setWebSpace(exampleServer(local, site.tempPath("target")), "site1/");
     const QString synchro = site.project.projectContext().synchroPath();
     if (!existing.isEmpty())
-        QVERIFY(writeFile(synchro + existing, "<synchro_status/>"));
+        QVERIFY(TestFiles::writeFile(synchro + existing, "<synchro_status/>"));
     Publisher publisher(nullptr, &site.infos);
     QCOMPARE(publisher.statusFilePath(), synchro + expected);
 }
@@ -134,9 +133,9 @@ void tst_PublisherRules::workListPaths()
     site.setWebSpace(exampleServer(false), "site/");
     site.project.setPrestaShopCurrentInstall("shop");
     Publisher publisher(nullptr, &site.infos);
-    QVERIFY(writeFile(site.infos.workPath + "img/a.png", QByteArray(300, 'a')));
-    QVERIFY(writeFile(site.infos.workPath + "img/b.png", QByteArray(100, 'b')));
-    QVERIFY(writeFile(site.infos.workPath + "_.config.php", "<?php"));
+    QVERIFY(TestFiles::writeFile(site.infos.workPath + "img/a.png", QByteArray(300, 'a')));
+    QVERIFY(TestFiles::writeFile(site.infos.workPath + "img/b.png", QByteArray(100, 'b')));
+    QVERIFY(TestFiles::writeFile(site.infos.workPath + "_.config.php", "<?php"));
     // The stored state of this web space lists a page the site no longer has.
     WebSiteSynchronizationStatus stored;
     stored.setIdModificationProject(site.project.idModification());
@@ -223,13 +222,14 @@ void tst_PublisherRules::refusedNamesAndShopFolder()
     const QString target = site.tempPath("target");
     site.setWebSpace(exampleServer(true, target), QString());
     Publisher publisher(nullptr, &site.infos);
-    QVERIFY(writeFile(site.tempPath("outside.html"), "user's"));
+    QVERIFY(TestFiles::writeFile(site.tempPath("outside.html"), "user's"));
     // A work-folder state naming a file outside the work folder: nothing outside is deleted.
     const QString work = site.infos.workPath;
-    QVERIFY(writeFile(work + WebSiteSynchronizationStatus::fileName,
-                      "<synchro_status><id_modification_project val=\"p\"/><synchro_elements>"
-                      "<OBJECT type=\"SynchroElement\"><name val=\"../../outside.html\"/>"
-                      "<id val=\"1\"/></OBJECT></synchro_elements></synchro_status>"));
+    QVERIFY(TestFiles::writeFile(
+        work + WebSiteSynchronizationStatus::fileName,
+        "<synchro_status><id_modification_project val=\"p\"/><synchro_elements>"
+        "<OBJECT type=\"SynchroElement\"><name val=\"../../outside.html\"/>"
+        "<id val=\"1\"/></OBJECT></synchro_elements></synchro_status>"));
     QFile state(work + WebSiteSynchronizationStatus::fileName);
     QVERIFY(state.open(QIODevice::ReadOnly));
     QVERIFY(publisher.newStatus().loadFromData(state.readAll()));
@@ -350,5 +350,5 @@ void tst_PublisherRules::noBackend()
     QCOMPARE(publisher.status(), int(Publisher::StatusAbortedByUser));
 }
 
-QTEST_GUILESS_MAIN(tst_PublisherRules)
+VELLORIA_TEST_GUILESS_MAIN(tst_PublisherRules)
 #include "tst_PublisherRules.moc"

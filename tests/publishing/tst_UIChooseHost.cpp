@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "UrlCatcher.h"
 #include "project/ApplicationSettings.h"
 #include "publishing/settings/UIChooseHost.h"
@@ -199,5 +200,5 @@ void tst_UIChooseHost::help()
     QVERIFY(dialog.isVisible());
 }
 
-QTEST_MAIN(tst_UIChooseHost)
+VELLORIA_TEST_MAIN(tst_UIChooseHost)
 #include "tst_UIChooseHost.moc"

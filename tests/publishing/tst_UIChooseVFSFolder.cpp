@@ -1,6 +1,7 @@
 #include "FtpPeer.h"
 #include "ModalAnswerer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "publishing/UIChooseVFSFolder.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VFSCurl.h"
@@ -14,8 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-
-using namespace TestFiles;
 
 // The remote folder chooser browsing an FTP server on loopback.
 class tst_UIChooseVFSFolder : public QObject
@@ -60,7 +59,7 @@ void tst_UIChooseVFSFolder::init()
     const QString root = m_dir->filePath("root");
     for (const char *folder : {"/www/site", "/www/other", "/WWW", "/logs"})
         QVERIFY(QDir().mkpath(root + folder));
-    QVERIFY(writeFile(root + "/www/beside.html", "file"));
+    QVERIFY(TestFiles::writeFile(root + "/www/beside.html", "file"));
     m_peer.reset(new FtpPeer(root, m_dir->filePath("ftpd.log")));
     QVERIFY(m_peer->start());
 }
@@ -203,5 +202,5 @@ void tst_UIChooseVFSFolder::reportedForms()
     QCOMPARE(dialog.selectedFolder(), reported);
 }
 
-QTEST_MAIN(tst_UIChooseVFSFolder)
+VELLORIA_TEST_MAIN(tst_UIChooseVFSFolder)
 #include "tst_UIChooseVFSFolder.moc"

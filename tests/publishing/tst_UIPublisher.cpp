@@ -2,6 +2,7 @@
 #include "LoopbackPeer.h"
 #include "PublishingTestSite.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
@@ -21,8 +22,6 @@
 #include <QTextEdit>
 
 #include <memory>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -165,7 +164,8 @@ void tst_UIPublisher::previewClosesItself()
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(address))));
     QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    QCOMPARE(reply->readAll(), readFile(site.infos.workPath + QStringLiteral("index.html")));
+    QCOMPARE(reply->readAll(),
+             TestFiles::readFile(site.infos.workPath + QStringLiteral("index.html")));
     if (!HeadlessBrowser::isAvailable())
         QSKIP("no headless browser");
     const QImage shot = screenshot(address, site.tempPath(QString()));
@@ -306,5 +306,5 @@ void tst_UIPublisher::consoleReports()
                           "plain <i>line</i>", "*** IDLE", "*** "}));
 }
 
-QTEST_MAIN(tst_UIPublisher)
+VELLORIA_TEST_MAIN(tst_UIPublisher)
 #include "tst_UIPublisher.moc"

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "SettingsDialogTest.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "project/CustomConnexionSettings.h"
 #include "publishing/settings/PublicationSettingsFolder.h"
 #include "publishing/settings/UIChooseHost.h"
@@ -399,5 +400,5 @@ void tst_UIWebSiteProperties::multisiteName()
     }
 }
 
-QTEST_MAIN(tst_UIWebSiteProperties)
+VELLORIA_TEST_MAIN(tst_UIWebSiteProperties)
 #include "tst_UIWebSiteProperties.moc"

@@ -1,5 +1,6 @@
 #include "FtpPeer.h"
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/WebSpace.h"
@@ -459,5 +460,5 @@ void tst_WebSpaceManagementDialog::busyDialogCannotClose()
     QTRY_COMPARE(finished.size(), 1);
 }
 
-QTEST_MAIN(tst_WebSpaceManagementDialog)
+VELLORIA_TEST_MAIN(tst_WebSpaceManagementDialog)
 #include "tst_WebSpaceManagementDialog.moc"

@@ -1,6 +1,7 @@
+#include "TestMain.h"
+#include "core/util/AsyncImageLoader.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/VirtualDirectory.h"
-#include "core/util/AsyncImageLoader.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/PreviewImagesWidget.h"
 #include "resources/ResourcesImagesTreeView.h"
@@ -274,5 +275,5 @@ void tst_PreviewImagesWidget::quickFolderSwitches()
         QVERIFY(!iconImage(widget, key).isNull());
 }
 
-QTEST_MAIN(tst_PreviewImagesWidget)
+VELLORIA_TEST_MAIN(tst_PreviewImagesWidget)
 #include "tst_PreviewImagesWidget.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/ResourceKeyTree.h"
 #include "editor/TlvxLinkWidget.h"
 #include "resources/ResourceKeyTrees.h"
@@ -83,5 +84,5 @@ void tst_ResourceKeyTrees::pageRowBecomesTheLink()
     QCOMPARE(chosen.getUrl(), QStringLiteral("a.wpml"));
 }
 
-QTEST_MAIN(tst_ResourceKeyTrees)
+VELLORIA_TEST_MAIN(tst_ResourceKeyTrees)
 #include "tst_ResourceKeyTrees.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImagesWidget.h"
 #include "resources/ResourcesFilesTreeView.h"
@@ -341,5 +342,5 @@ void tst_ResourcesManagerDialog::withoutMainWindow()
     QCOMPARE(texts, QStringList({"error can't retriece save page property!"}));
 }
 
-QTEST_MAIN(tst_ResourcesManagerDialog)
+VELLORIA_TEST_MAIN(tst_ResourcesManagerDialog)
 #include "tst_ResourcesManagerDialog.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
@@ -642,5 +643,5 @@ void tst_ResourcesPagesTreeView::header()
     QCOMPARE(header->toolTip(), "Page Name");
 }
 
-QTEST_MAIN(tst_ResourcesPagesTreeView)
+VELLORIA_TEST_MAIN(tst_ResourcesPagesTreeView)
 #include "tst_ResourcesPagesTreeView.moc"

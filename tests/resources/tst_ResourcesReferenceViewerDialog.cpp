@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/FileResourceReference.h"
 #include "project/ImageResourceReference.h"
 #include "project/MultilangResourceReference.h"
@@ -201,5 +202,5 @@ void tst_ResourcesReferenceViewerDialog::dialog()
     QCOMPARE(viewer.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(tst_ResourcesReferenceViewerDialog)
+VELLORIA_TEST_MAIN(tst_ResourcesReferenceViewerDialog)
 #include "tst_ResourcesReferenceViewerDialog.moc"

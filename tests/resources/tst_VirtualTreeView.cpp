@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebProject.h"
@@ -454,5 +455,5 @@ void tst_VirtualTreeView::largeTree()
     QVERIFY(elapsed < 1000);
 }
 
-QTEST_MAIN(tst_VirtualTreeView)
+VELLORIA_TEST_MAIN(tst_VirtualTreeView)
 #include "tst_VirtualTreeView.moc"

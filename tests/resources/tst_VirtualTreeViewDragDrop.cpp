@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebProject.h"
 #include "resources/ResourcesImagesTreeView.h"
@@ -297,5 +298,5 @@ void tst_VirtualTreeViewDragDrop::readOnlyRefusesDrops()
     QVERIFY(m_tree->dragEnabled());
 }
 
-QTEST_MAIN(tst_VirtualTreeViewDragDrop)
+VELLORIA_TEST_MAIN(tst_VirtualTreeViewDragDrop)
 #include "tst_VirtualTreeViewDragDrop.moc"

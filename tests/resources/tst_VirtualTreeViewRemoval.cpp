@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebProject.h"
@@ -327,5 +328,5 @@ void tst_VirtualTreeViewRemoval::unsavedPageNamed()
              QStringList({"viewer", "page a.wpml could not be saved", "1/1 element was removed"}));
 }
 
-QTEST_MAIN(tst_VirtualTreeViewRemoval)
+VELLORIA_TEST_MAIN(tst_VirtualTreeViewRemoval)
 #include "tst_VirtualTreeViewRemoval.moc"

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/ApplicationSettings.h"
 #include "resources/PreviewImageItem.h"
@@ -215,5 +216,5 @@ void tst_WebSiteChooserDlg::shippedLibrary()
     QCOMPARE(TestFiles::sha1Listing(shipped), before);
 }
 
-QTEST_MAIN(tst_WebSiteChooserDlg)
+VELLORIA_TEST_MAIN(tst_WebSiteChooserDlg)
 #include "tst_WebSiteChooserDlg.moc"

@@ -1,4 +1,6 @@
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "themes/ColorHarmony.h"
 #include "themes/ColorHarmonyBundle.h"
 
@@ -34,12 +36,6 @@ ColorHarmony harmonyOf(int rule, const QColor &main, const QList<QColor> &colors
     harmony.setPalette(paletteOf(colors, paletteName));
     harmony.setName(name);
     return harmony;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QList<QColor> fiveColors = {QColor("#113355"), QColor("#336699"), QColor("#268ab1"),
@@ -126,7 +122,7 @@ void tst_ColorHarmony::storedForm()
     QTemporaryDir dir;
     const QString path = dir.filePath(ColorHarmonyBundle::fileName());
     QVERIFY(bundle.save(path));
-    const QByteArray text = readAll(path);
+    const QByteArray text = TestFiles::readFile(path);
     QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\""));
     QVERIFY(text.contains("<harmony_bundle>\n  <list>\n    <OBJECT>\n"));
     QVERIFY(text.contains("<main_color val=\"ff0000\" alpha=\"128\""));
@@ -178,7 +174,7 @@ void tst_ColorHarmony::roundTrip()
 void tst_ColorHarmony::unreadableFileKeptBeforeSave_data()
 {
     QTest::addColumn<QByteArray>("damaged");
-    QTest::newRow("truncated") << readAll(
+    QTest::newRow("truncated") << TestFiles::readFile(
         TestEnvironment::fixture("themes/harmonies/truncated.xml"));
     QTest::newRow("other root") << QByteArray("<?xml version=\"1.0\"?>\n<dump><list/></dump>\n");
 }
@@ -204,8 +200,8 @@ void tst_ColorHarmony::unreadableFileKeptBeforeSave()
     bundle.addHarmony(harmonyOf(3, Qt::red, fiveColors, "kept"));
     QVERIFY(bundle.save(path));
 
-    QCOMPARE(readAll(dir.filePath("$corrupted_tlvx_harmony.xml")), QByteArray("older"));
-    QCOMPARE(readAll(dir.filePath("$corrupted_1_tlvx_harmony.xml")), damaged);
+    QCOMPARE(TestFiles::readFile(dir.filePath("$corrupted_tlvx_harmony.xml")), QByteArray("older"));
+    QCOMPARE(TestFiles::readFile(dir.filePath("$corrupted_1_tlvx_harmony.xml")), damaged);
     ColorHarmonyBundle reread;
     QVERIFY(reread.load(path));
     QCOMPARE(reread.harmonies().size(), 1);
@@ -214,5 +210,5 @@ void tst_ColorHarmony::unreadableFileKeptBeforeSave()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
-QTEST_MAIN(tst_ColorHarmony)
+VELLORIA_TEST_MAIN(tst_ColorHarmony)
 #include "tst_ColorHarmony.moc"

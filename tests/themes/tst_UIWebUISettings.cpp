@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 #include "ThemesTestSite.h"
 #include "core/util/HtmlUtil.h"
 #include "editor/PickerColorWidget.h"
@@ -207,5 +208,5 @@ void tst_UIWebUISettings::okWritesTheSite()
     QVERIFY(site.console.contains("vq_global_style.css updated !"));
 }
 
-QTEST_MAIN(tst_UIWebUISettings)
+VELLORIA_TEST_MAIN(tst_UIWebUISettings)
 #include "tst_UIWebUISettings.moc"

@@ -1,6 +1,8 @@
 #include "HeadlessBrowser.h"
 #include "PhpTool.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "ThemesTestSite.h"
 #include "core/util/HtmlUtil.h"
 #include "project/FancyBoxSettings.h"
@@ -18,12 +20,6 @@
 #include <QThread>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString newSettingsLine = QStringLiteral(
     "var CONST_VQ_GLOBAL_SETTINGS={\"theme\":{\"buttons\":{\"bg\":\"#6d6e70\",\"border\":"
@@ -224,11 +220,11 @@ void tst_WebUISettingsFiles::fixtureScript()
     QVERIFY(site.opened);
     QVERIFY(site.run());
     QVERIFY(site.pass->failedFiles().isEmpty());
-    const QByteArray script = readAll(site.workPath() + "vq_site_global_settings.js");
-    QCOMPARE(script,
-             readAll(TestEnvironment::fixture("themes/expected/vq_site_global_settings.js")));
-    QCOMPARE(readAll(site.workPath() + "vq_global_style.css"),
-             readAll(TestEnvironment::fixture("themes/expected/vq_global_style.css")));
+    const QByteArray script = TestFiles::readFile(site.workPath() + "vq_site_global_settings.js");
+    QCOMPARE(script, TestFiles::readFile(
+                         TestEnvironment::fixture("themes/expected/vq_site_global_settings.js")));
+    QCOMPARE(TestFiles::readFile(site.workPath() + "vq_global_style.css"),
+             TestFiles::readFile(TestEnvironment::fixture("themes/expected/vq_global_style.css")));
     QVERIFY(site.console.contains("generation_resource vq_site_global_settings.js"));
     QVERIFY(site.console.contains("vq_global_style.css updated !"));
     // The settings script has no " updated !" line of its own.
@@ -237,9 +233,9 @@ void tst_WebUISettingsFiles::fixtureScript()
     const ScriptRun run = runScript(QString::fromUtf8(script));
     QVERIFY2(run.ok, qPrintable(run.error));
     QCOMPARE(run.settings.toUtf8() + '\n',
-             readAll(TestEnvironment::fixture("themes/expected/settings.json")));
+             TestFiles::readFile(TestEnvironment::fixture("themes/expected/settings.json")));
     QCOMPARE(run.options.toUtf8() + '\n',
-             readAll(TestEnvironment::fixture("themes/expected/lightbox.json")));
+             TestFiles::readFile(TestEnvironment::fixture("themes/expected/lightbox.json")));
     QCOMPARE(run.newGlobals, QStringList{"CONST_VQ_GLOBAL_SETTINGS"});
 }
 
@@ -252,7 +248,7 @@ void tst_WebUISettingsFiles::shopMembers()
                         MarketOptions::settingsFilePath(&site.project)));
     MarketOptions::reload(&site.project);
     QVERIFY(site.run());
-    const QByteArray script = readAll(site.workPath() + "vq_site_global_settings.js");
+    const QByteArray script = TestFiles::readFile(site.workPath() + "vq_site_global_settings.js");
     QVERIFY(!script.contains("</script>"));
     const ScriptRun run = runScript(QString::fromUtf8(script));
     QVERIFY2(run.ok, qPrintable(run.error));
@@ -261,7 +257,8 @@ void tst_WebUISettingsFiles::shopMembers()
     for (const char *look : {"theme", "overlayColor", "blogs_settings"})
         QVERIFY(members.take(look) != QJsonValue::Undefined);
     const QJsonObject expected
-        = QJsonDocument::fromJson(readAll(TestEnvironment::fixture("themes/shop/members.json")))
+        = QJsonDocument::fromJson(
+              TestFiles::readFile(TestEnvironment::fixture("themes/shop/members.json")))
               .object();
     QCOMPARE(members, expected);
     QCOMPARE(members.value("seller_address").toString(),
@@ -487,7 +484,7 @@ void tst_WebUISettingsFiles::storedWithTheSite()
         QVERIFY(site.project.save());
         path = site.sitePath() + "web_project.xml";
         QDomDocument document;
-        QVERIFY(document.setContent(readAll(path)));
+        QVERIFY(document.setContent(TestFiles::readFile(path)));
         const QDomElement stored
             = document.documentElement().firstChildElement("site_global_settings_container");
         QVERIFY(!stored.isNull());
@@ -532,9 +529,9 @@ void tst_WebUISettingsFiles::themeColoursFollowThePalette()
     site.settings()->setModified();
     site.project.setSiteFileModified(WebUIDialogCssFile::publishedName);
     QVERIFY(site.run());
-    QVERIFY(
-        readAll(site.workPath() + "vq_site_global_settings.js").contains("{\"bg\":\"#336699\","));
-    QVERIFY(readAll(site.workPath() + "vq_global_style.css")
+    QVERIFY(TestFiles::readFile(site.workPath() + "vq_site_global_settings.js")
+                .contains("{\"bg\":\"#336699\","));
+    QVERIFY(TestFiles::readFile(site.workPath() + "vq_global_style.css")
                 .contains(".vq-theme-color1{color:#88aacc;}"));
 
     ThemePalette palette = ThemePalette::current();
@@ -544,9 +541,9 @@ void tst_WebUISettingsFiles::themeColoursFollowThePalette()
     site.settings()->setPalette(ThemePalette::current());
     site.project.setSiteFileModified(WebUIDialogCssFile::publishedName);
     QVERIFY(site.run());
-    QVERIFY(
-        readAll(site.workPath() + "vq_site_global_settings.js").contains("{\"bg\":\"#010203\","));
-    QVERIFY(readAll(site.workPath() + "vq_global_style.css")
+    QVERIFY(TestFiles::readFile(site.workPath() + "vq_site_global_settings.js")
+                .contains("{\"bg\":\"#010203\","));
+    QVERIFY(TestFiles::readFile(site.workPath() + "vq_global_style.css")
                 .contains(".vq-theme-color1{color:#040506;}"));
 }
 
@@ -619,8 +616,8 @@ void tst_WebUISettingsFiles::failedWrites()
     QVERIFY(QDir(site.workPath() + name).removeRecursively());
     QVERIFY(site.run());
     QVERIFY(site.pass->failedFiles().isEmpty());
-    QCOMPARE(readAll(site.workPath() + name),
-             readAll(TestEnvironment::fixture("themes/expected/" + name)));
+    QCOMPARE(TestFiles::readFile(site.workPath() + name),
+             TestFiles::readFile(TestEnvironment::fixture("themes/expected/" + name)));
 }
 
 void tst_WebUISettingsFiles::styleInBrowser()
@@ -659,5 +656,5 @@ void tst_WebUISettingsFiles::styleInBrowser()
                                     "#6d6e70|#000000"));
 }
 
-QTEST_MAIN(tst_WebUISettingsFiles)
+VELLORIA_TEST_MAIN(tst_WebUISettingsFiles)
 #include "tst_WebUISettingsFiles.moc"

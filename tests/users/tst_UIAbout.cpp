@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/WebProject.h"
 #include "users/UIAbout.h"
 
@@ -75,5 +76,5 @@ void tst_UIAbout::paintsWhiteAboveTheButtonRow()
     QVERIFY(image.pixel(10, 420) != white);
 }
 
-QTEST_MAIN(tst_UIAbout)
+VELLORIA_TEST_MAIN(tst_UIAbout)
 #include "tst_UIAbout.moc"

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VirtualFileSystem.h"
 
@@ -7,8 +8,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -83,7 +82,7 @@ void tst_AsyncVFS::kindWithoutBackend()
 
 void tst_AsyncVFS::connectThenList()
 {
-    QVERIFY(writeFile(m_dir->filePath("a"), "a"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("a"), "a"));
     VFSSettings settings;
     settings.setPath(m_dir->path());
     AsyncVFS vfs(settings, 0);
@@ -120,8 +119,8 @@ void tst_AsyncVFS::pathsHoldingTheSeparator()
 {
     const QString plain = m_dir->filePath("a");
     const QString piped = m_dir->filePath("a|b");
-    QVERIFY(writeFile(plain, "plain"));
-    QVERIFY(writeFile(piped, "piped"));
+    QVERIFY(TestFiles::writeFile(plain, "plain"));
+    QVERIFY(TestFiles::writeFile(piped, "piped"));
     AsyncVFS vfs(VFSSettings(), 0);
     CommandLog log(&vfs);
     QSignalSpy removed(&vfs, &AsyncVFS::resourceRemoved);
@@ -134,7 +133,7 @@ void tst_AsyncVFS::pathsHoldingTheSeparator()
     QCOMPARE(received.at(0), QVariantList({piped, QByteArray("piped")}));
     QCOMPARE(removed.at(0).at(0).toString(), piped);
     QVERIFY(!QFileInfo::exists(piped));
-    QCOMPARE(readFile(plain), QByteArray("plain"));
+    QCOMPARE(TestFiles::readFile(plain), QByteArray("plain"));
 }
 
 void tst_AsyncVFS::queuedUploadsKeepTheirBytes()
@@ -150,8 +149,8 @@ void tst_AsyncVFS::queuedUploadsKeepTheirBytes()
     QVERIFY(waitForLines(log, 6));
     QCOMPARE(log.lines.mid(2), QStringList({"begin putData", "end putData true", "begin putData",
                                             "end putData true"}));
-    QCOMPARE(readFile(first), QByteArray("first bytes"));
-    QCOMPARE(readFile(second), QByteArray("second bytes"));
+    QCOMPARE(TestFiles::readFile(first), QByteArray("first bytes"));
+    QCOMPARE(TestFiles::readFile(second), QByteArray("second bytes"));
     QCOMPARE(uploaded.at(1), QVariantList({QStringLiteral("Memory Data"), second}));
 }
 
@@ -159,8 +158,8 @@ void tst_AsyncVFS::uploadWithoutForceOnExistingTarget()
 {
     const QString source = m_dir->filePath("source.txt");
     const QString target = m_dir->filePath("target.txt");
-    QVERIFY(writeFile(source, "new"));
-    QVERIFY(writeFile(target, "old"));
+    QVERIFY(TestFiles::writeFile(source, "new"));
+    QVERIFY(TestFiles::writeFile(target, "old"));
     AsyncVFS vfs(VFSSettings(), 0);
     CommandLog log(&vfs);
     QSignalSpy uploaded(&vfs, &AsyncVFS::fileUploaded);
@@ -172,13 +171,13 @@ void tst_AsyncVFS::uploadWithoutForceOnExistingTarget()
                                             "end putFile true"}));
     QCOMPARE(uploaded.count(), 1);
     QCOMPARE(uploaded.at(0), QVariantList({source, target}));
-    QCOMPARE(readFile(target), QByteArray("new"));
+    QCOMPARE(TestFiles::readFile(target), QByteArray("new"));
 }
 
 void tst_AsyncVFS::abortEndsTheThread()
 {
     const QString source = m_dir->filePath("source.bin");
-    QVERIFY(writeSizedFile(source, qint64(50) << 20));
+    QVERIFY(TestFiles::writeSizedFile(source, qint64(50) << 20));
     AsyncVFS vfs(VFSSettings(), 0);
     CommandLog log(&vfs);
     QSignalSpy progress(&vfs, &AsyncVFS::progressUpload);
@@ -201,7 +200,7 @@ void tst_AsyncVFS::abortEndsTheThread()
 
 void tst_AsyncVFS::otherRequests()
 {
-    QVERIFY(writeFile(m_dir->filePath("a"), "a"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("a"), "a"));
     AsyncVFS vfs(VFSSettings(), 0);
     CommandLog log(&vfs);
     QSignalSpy infos(&vfs, &AsyncVFS::infosReceived);
@@ -225,5 +224,5 @@ void tst_AsyncVFS::otherRequests()
     QVERIFY(!QFileInfo::exists(m_dir->filePath("a")));
 }
 
-QTEST_GUILESS_MAIN(tst_AsyncVFS)
+VELLORIA_TEST_GUILESS_MAIN(tst_AsyncVFS)
 #include "tst_AsyncVFS.moc"

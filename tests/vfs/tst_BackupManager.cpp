@@ -1,5 +1,6 @@
 #include "BackupArchives.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "vfs/BackupManager.h"
 
 #include <QDir>
@@ -9,9 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-using namespace BackupArchives;
-using namespace TestFiles;
 
 class tst_BackupManager : public QObject
 {
@@ -64,7 +62,7 @@ void tst_BackupManager::backupLayout()
     for (const QString &file : QStringList{"web_project.xml", "a/b.txt", "a/z/c.txt", "B/x",
                                            "$preview/x", "$files_info.xml", "Thumbs.db",
                                            "a/thumbs.DB", ".hidden", ".hiddendir/f", "café.html"})
-        QVERIFY(writeFile(site + '/' + file, file.toUtf8()));
+        QVERIFY(TestFiles::writeFile(site + '/' + file, file.toUtf8()));
     QVERIFY(QFile::link(site, site + "/a/loop"));
     QVERIFY(QFile::link(site + "/a/b.txt", site + "/linked.txt"));
 
@@ -75,11 +73,11 @@ void tst_BackupManager::backupLayout()
     QSignalSpy progress(&worker, &BackupManager::progressChanged);
     QSignalSpy messages(&worker, &BackupManager::message);
     QSignalSpy errors(&worker, &BackupManager::error);
-    QVERIFY(runTask(worker));
+    QVERIFY(BackupArchives::runTask(worker));
     QCOMPARE(errors.count(), 0);
 
     // Depth first, sub-folders by name (case-sensitive) before the folder's own files.
-    QCOMPARE(archiveNames(path("out/backup.zip")),
+    QCOMPARE(BackupArchives::archiveNames(path("out/backup.zip")),
              QStringList({"site_1/B/x", "site_1/a/z/c.txt", "site_1/a/b.txt",
                           "site_1/$files_info.xml", "site_1/café.html", "site_1/web_project.xml"}));
     // Thumbnail caches are reported as packed, though left out.
@@ -103,11 +101,11 @@ void tst_BackupManager::emptySourceGivesEmptyArchive()
     worker.setExcludedFolderPattern("$");
     QSignalSpy started(&worker, &BackupManager::zipFileStarted);
     QSignalSpy progress(&worker, &BackupManager::progressChanged);
-    QVERIFY(runTask(worker));
+    QVERIFY(BackupArchives::runTask(worker));
     QCOMPARE(started.count(), 0);
     QCOMPARE(progress.count(), 0);
     QVERIFY(QFileInfo(path("empty.zip")).isFile());
-    QCOMPARE(archiveNames(path("empty.zip")), QStringList());
+    QCOMPARE(BackupArchives::archiveNames(path("empty.zip")), QStringList());
 }
 
 void tst_BackupManager::refusedRuns_data()
@@ -155,8 +153,8 @@ void tst_BackupManager::refusedRuns()
     QFETCH(QString, source);
     QFETCH(QString, target);
     QFETCH(QString, error);
-    QVERIFY(writeFile(path("site/f"), "not a zip"));
-    const QStringList before = entryNames(m_dir->path());
+    QVERIFY(TestFiles::writeFile(path("site/f"), "not a zip"));
+    const QStringList before = TestFiles::entryNames(m_dir->path());
 
     const auto absolute = [this](const QString &name) {
         return name.isEmpty() ? name : path(name);
@@ -164,12 +162,12 @@ void tst_BackupManager::refusedRuns()
     BackupManager worker(absolute(source), absolute(target), mode, nullptr);
     worker.setExcludedFolderPattern("$");
     QSignalSpy errors(&worker, &BackupManager::error);
-    QVERIFY(!runTask(worker));
+    QVERIFY(!BackupArchives::runTask(worker));
     QCOMPARE(errors.count(), error.isEmpty() ? 0 : 1);
     if (!error.isEmpty())
         QVERIFY2(errors.first().first().toString().startsWith(error),
                  qPrintable(errors.first().first().toString()));
-    QCOMPARE(entryNames(m_dir->path()), before);
+    QCOMPARE(TestFiles::entryNames(m_dir->path()), before);
 }
 
 void tst_BackupManager::overwriteNeedsConfirmation_data()
@@ -186,10 +184,10 @@ void tst_BackupManager::overwriteNeedsConfirmation()
 {
     QFETCH(int, mode);
     QFETCH(bool, answer);
-    QVERIFY(writeFile(path("site_1/web_project.xml"), "<web_project/>"));
-    QVERIFY(writeFile(path("backups/site.zip"), "old archive"));
-    QVERIFY(writeArchive(path("in.zip"), {{"site_1/new.txt", "new"}}));
-    QVERIFY(writeFile(path("restore/old.txt"), "old"));
+    QVERIFY(TestFiles::writeFile(path("site_1/web_project.xml"), "<web_project/>"));
+    QVERIFY(TestFiles::writeFile(path("backups/site.zip"), "old archive"));
+    QVERIFY(BackupArchives::writeArchive(path("in.zip"), {{"site_1/new.txt", "new"}}));
+    QVERIFY(TestFiles::writeFile(path("restore/old.txt"), "old"));
 
     BackupManager worker(mode == 0 ? path("site_1") : path("in.zip"),
                          mode == 0 ? path("backups/site.zip") : path("restore"), mode, nullptr);
@@ -199,36 +197,37 @@ void tst_BackupManager::overwriteNeedsConfirmation()
         questions.append(msg);
         worker.setUserConfirmation(answer);
     });
-    QCOMPARE(runTask(worker), answer);
+    QCOMPARE(BackupArchives::runTask(worker), answer);
     QCOMPARE(worker.isAborted(), !answer);
     if (mode == 0) {
         QCOMPARE(questions, QStringList{QString("The file %1 already exists, do you want to "
                                                 "overwrite it ?")
                                             .arg(path("backups/site.zip"))});
         if (answer)
-            QCOMPARE(archiveNames(path("backups/site.zip")), QStringList{"site_1/web_project.xml"});
+            QCOMPARE(BackupArchives::archiveNames(path("backups/site.zip")),
+                     QStringList{"site_1/web_project.xml"});
         else
-            QCOMPARE(readFile(path("backups/site.zip")), QByteArray("old archive"));
-        QCOMPARE(entryNames(path("backups")), QStringList{"site.zip"});
+            QCOMPARE(TestFiles::readFile(path("backups/site.zip")), QByteArray("old archive"));
+        QCOMPARE(TestFiles::entryNames(path("backups")), QStringList{"site.zip"});
     } else {
         QCOMPARE(questions, QStringList{QString("The target %1 already exists, do you want to "
                                                 "overwrite it ?")
                                             .arg(path("restore/"))});
-        QCOMPARE(treeContents(path("restore")).keys(),
+        QCOMPARE(BackupArchives::treeContents(path("restore")).keys(),
                  answer ? QStringList({"site_1/", "site_1/new.txt"}) : QStringList{"old.txt"});
     }
 }
 
 void tst_BackupManager::fullDiskKeepsOldArchive()
 {
-    QVERIFY(writeFile(path("site_1/web_project.xml"), "<web_project/>"));
-    QVERIFY(writeFile(path("site_1/photo.jpg"), randomBytes(200000)));
+    QVERIFY(TestFiles::writeFile(path("site_1/web_project.xml"), "<web_project/>"));
+    QVERIFY(TestFiles::writeFile(path("site_1/photo.jpg"), randomBytes(200000)));
     const QByteArray old(4000, 'o');
-    QVERIFY(writeFile(path("backups/site.zip"), old));
+    QVERIFY(TestFiles::writeFile(path("backups/site.zip"), old));
 
     // The file-size limit stands in for a full disk: writes beyond it fail.
-    const ChildResult full = runInChild(
-        []() { limitFileSize(65536); },
+    const TestFiles::ChildResult full = TestFiles::runInChild(
+        []() { TestFiles::limitFileSize(65536); },
         [&](QString *report) {
             BackupManager worker(path("site_1"), path("backups/site.zip"), BackupManager::Zip,
                                  nullptr);
@@ -252,14 +251,14 @@ void tst_BackupManager::fullDiskKeepsOldArchive()
                  || full.report.startsWith("zipFile:zFile.close(): ")
                  || full.report.startsWith("mZip.close(): "),
              qPrintable(full.report));
-    QCOMPARE(readFile(path("backups/site.zip")), old);
-    QCOMPARE(entryNames(path("backups")), QStringList{"site.zip"});
+    QCOMPARE(TestFiles::readFile(path("backups/site.zip")), old);
+    QCOMPARE(TestFiles::entryNames(path("backups")), QStringList{"site.zip"});
 }
 
 void tst_BackupManager::destructionEndsPendingQuestion()
 {
-    QVERIFY(writeFile(path("site_1/web_project.xml"), "<web_project/>"));
-    QVERIFY(writeFile(path("backups/site.zip"), "old archive"));
+    QVERIFY(TestFiles::writeFile(path("site_1/web_project.xml"), "<web_project/>"));
+    QVERIFY(TestFiles::writeFile(path("backups/site.zip"), "old archive"));
     auto *worker
         = new BackupManager(path("site_1"), path("backups/site.zip"), BackupManager::Zip, nullptr);
     worker->setExcludedFolderPattern("$");
@@ -272,13 +271,13 @@ void tst_BackupManager::destructionEndsPendingQuestion()
     timer.start();
     delete worker;
     QVERIFY(timer.elapsed() < 5000);
-    QCOMPARE(readFile(path("backups/site.zip")), QByteArray("old archive"));
-    QCOMPARE(entryNames(path("backups")), QStringList{"site.zip"});
+    QCOMPARE(TestFiles::readFile(path("backups/site.zip")), QByteArray("old archive"));
+    QCOMPARE(TestFiles::entryNames(path("backups")), QStringList{"site.zip"});
 }
 
 void tst_BackupManager::abortInFileLeavesNoArchive()
 {
-    QVERIFY(writeFile(path("site_1/big.bin"), randomBytes(100000)));
+    QVERIFY(TestFiles::writeFile(path("site_1/big.bin"), randomBytes(100000)));
     BackupManager worker(path("site_1"), path("site.zip"), BackupManager::Zip, nullptr);
     worker.setExcludedFolderPattern("$");
     // Aborted as the file starts: its first block is packed, the rest never is.
@@ -287,17 +286,17 @@ void tst_BackupManager::abortInFileLeavesNoArchive()
         Qt::DirectConnection);
     QSignalSpy finished(&worker, &BackupManager::zipFileFinished);
     QSignalSpy errors(&worker, &BackupManager::error);
-    QVERIFY(!runTask(worker));
+    QVERIFY(!BackupArchives::runTask(worker));
     QVERIFY(worker.isAborted());
     QCOMPARE(errors.count(), 0);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(1).toBool(), false);
-    QCOMPARE(entryNames(m_dir->path()), QStringList{"site_1"});
+    QCOMPARE(TestFiles::entryNames(m_dir->path()), QStringList{"site_1"});
 }
 
 void tst_BackupManager::archiveThatDoesNotReopenIsCorrupt()
 {
-    QVERIFY(writeFile(path("site_1/web_project.xml"), "<web_project/>"));
+    QVERIFY(TestFiles::writeFile(path("site_1/web_project.xml"), "<web_project/>"));
     QVERIFY(QDir().mkpath(path("out")));
     BackupManager worker(path("site_1"), path("out/site.zip"), BackupManager::Zip, nullptr);
     worker.setExcludedFolderPattern("$");
@@ -306,13 +305,13 @@ void tst_BackupManager::archiveThatDoesNotReopenIsCorrupt()
     connect(
         &worker, &BackupManager::zipFileFinished, &worker,
         [this]() {
-            const QString written = path("out/") + entryNames(path("out")).first();
+            const QString written = path("out/") + TestFiles::entryNames(path("out")).first();
             QFile::rename(written, path("elsewhere"));
             QDir().mkpath(written);
         },
         Qt::DirectConnection);
     QSignalSpy errors(&worker, &BackupManager::error);
-    QVERIFY(!runTask(worker));
+    QVERIFY(!BackupArchives::runTask(worker));
     QVERIFY(worker.isArchiveCorrupted());
     QCOMPARE(errors.count(), 1);
     QVERIFY(errors.first().first().toString().startsWith("mZip.open(): "));
@@ -345,22 +344,22 @@ void tst_BackupManager::restoreLayout()
     QFETCH(QStringList, names);
     QFETCH(QString, root);
     QFETCH(QStringList, files);
-    QList<Entry> entries;
+    QList<BackupArchives::Entry> entries;
     for (const QString &name : names)
         entries.append({name, name.endsWith('/') ? QByteArray() : name.toUtf8()});
-    QVERIFY(writeArchive(path("in.zip"), entries));
+    QVERIFY(BackupArchives::writeArchive(path("in.zip"), entries));
 
     BackupManager worker(path("in.zip"), path("restore"), BackupManager::Unzip, nullptr);
     QCOMPARE(worker.target(), path("restore/"));
     QSignalSpy started(&worker, &BackupManager::unZipFileStarted);
     QSignalSpy progress(&worker, &BackupManager::progressChanged);
-    QVERIFY(runTask(worker));
+    QVERIFY(BackupArchives::runTask(worker));
     QCOMPARE(worker.archiveRootFolder(), root);
     QCOMPARE(started.count(), names.size());
     QCOMPARE(started.first().first().toString(), names.first());
     QCOMPARE(progress.last(), QList<QVariant>({names.size() - 1, names.size() - 1}));
 
-    const QMap<QString, QByteArray> tree = treeContents(path("restore"));
+    const QMap<QString, QByteArray> tree = BackupArchives::treeContents(path("restore"));
     QCOMPARE(tree.keys(), files);
     for (const QString &name : names) {
         const QString written = QString(name).replace('\\', '/');
@@ -385,34 +384,35 @@ void tst_BackupManager::unsafeEntryNamesWriteNothing()
     QFETCH(QString, name);
     QVERIFY(QDir().mkpath(path("data")));
     const QString archive = path("in.zip");
-    QVERIFY(writeArchive(archive, {{"site_1/web_project.xml", "<web_project/>"}, {name, "bad"}}));
-    const QMap<QString, QByteArray> before = treeContents(m_dir->path());
+    QVERIFY(BackupArchives::writeArchive(
+        archive, {{"site_1/web_project.xml", "<web_project/>"}, {name, "bad"}}));
+    const QMap<QString, QByteArray> before = BackupArchives::treeContents(m_dir->path());
 
     BackupManager worker(archive, path("data/restore"), BackupManager::Unzip, nullptr);
     QSignalSpy errors(&worker, &BackupManager::error);
     QSignalSpy started(&worker, &BackupManager::unZipFileStarted);
-    QVERIFY(!runTask(worker));
+    QVERIFY(!BackupArchives::runTask(worker));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().first().toString(),
              "unZipFile:unsafe entry name " + QString(name).replace('\\', '/'));
     QCOMPARE(started.count(), 0);
-    QCOMPARE(treeContents(m_dir->path()), before);
+    QCOMPARE(BackupArchives::treeContents(m_dir->path()), before);
 }
 
 void tst_BackupManager::linkEntriesBecomePlainFiles()
 {
-    QVERIFY(writeFile(path("outside/secret.txt"), "secret"));
-    QVERIFY(
-        writeArchive(path("in.zip"), {{"site_1/link", path("outside/secret.txt").toUtf8(), true},
-                                      {"site_1/web_project.xml", "<web_project/>"}}));
+    QVERIFY(TestFiles::writeFile(path("outside/secret.txt"), "secret"));
+    QVERIFY(BackupArchives::writeArchive(
+        path("in.zip"), {{"site_1/link", path("outside/secret.txt").toUtf8(), true},
+                         {"site_1/web_project.xml", "<web_project/>"}}));
     BackupManager worker(path("in.zip"), path("restore"), BackupManager::Unzip, nullptr);
-    QVERIFY(runTask(worker));
+    QVERIFY(BackupArchives::runTask(worker));
     const QFileInfo link(path("restore/site_1/link"));
     QVERIFY(link.isFile());
     QVERIFY(!link.isSymLink());
-    QCOMPARE(readFile(link.filePath()), path("outside/secret.txt").toUtf8());
-    QCOMPARE(readFile(path("outside/secret.txt")), QByteArray("secret"));
+    QCOMPARE(TestFiles::readFile(link.filePath()), path("outside/secret.txt").toUtf8());
+    QCOMPARE(TestFiles::readFile(path("outside/secret.txt")), QByteArray("secret"));
 }
 
-QTEST_GUILESS_MAIN(tst_BackupManager)
+VELLORIA_TEST_GUILESS_MAIN(tst_BackupManager)
 #include "tst_BackupManager.moc"

@@ -1,6 +1,7 @@
 #include "FtpPeer.h"
 #include "ScriptedFtpServer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "vfs/FtpClient.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -97,7 +96,7 @@ void tst_FtpClient::roundTrip()
     FtpPeer peer(m_root, m_dir->filePath(QStringLiteral("ftpd.log")));
     QVERIFY(peer.start());
     const QString source = m_dir->filePath(QStringLiteral("big.bin"));
-    QVERIFY(writeSizedFile(source, 700 * 1024));
+    QVERIFY(TestFiles::writeSizedFile(source, 700 * 1024));
     QFile device(source);
 
     FtpClient client;
@@ -128,9 +127,9 @@ void tst_FtpClient::roundTrip()
     QCOMPARE(done.first().first().toBool(), false);
     QCOMPARE(client.state(), FtpClient::Unconnected);
 
-    QCOMPARE(readFile(m_root + "/" + folder + "/big.bin"), readFile(source));
+    QCOMPARE(TestFiles::readFile(m_root + "/" + folder + "/big.bin"), TestFiles::readFile(source));
     QVERIFY(!QFile::exists(m_root + "/" + folder + "/a.txt"));
-    QCOMPARE(received, readFile(source));
+    QCOMPARE(received, TestFiles::readFile(source));
     QCOMPARE(record.names, QStringList({"a.txt", "big.bin"}));
     QVERIFY(!progress.isEmpty());
     QVERIFY(peer.log().contains(
@@ -156,7 +155,7 @@ void tst_FtpClient::commandsRefusedBeforeSending()
     QFETCH(bool, connected);
     QFETCH(QString, argument);
     QFETCH(int, error);
-    QVERIFY(writeFile(m_root + "/www/keep.txt", "keep"));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/keep.txt", "keep"));
     FtpPeer peer(m_root, m_dir->filePath(QStringLiteral("ftpd.log")));
     QVERIFY(peer.start());
     FtpClient client;
@@ -320,5 +319,5 @@ void tst_FtpClient::activeModeRefusesOtherPeers()
     QTRY_COMPARE(intruder.state(), QAbstractSocket::UnconnectedState);
 }
 
-QTEST_GUILESS_MAIN(tst_FtpClient)
+VELLORIA_TEST_GUILESS_MAIN(tst_FtpClient)
 #include "tst_FtpClient.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "vfs/FtpListParser.h"
 
 #include <QDateTime>
@@ -211,5 +212,5 @@ void tst_FtpListParser::readsNothingBeyondLength()
     QCOMPARE(entry.nameLength, 0);
 }
 
-QTEST_GUILESS_MAIN(tst_FtpListParser)
+VELLORIA_TEST_GUILESS_MAIN(tst_FtpListParser)
 #include "tst_FtpListParser.moc"

@@ -1,6 +1,7 @@
 #include "BackupArchives.h"
 #include "ModalAnswerer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "vfs/BackupManager.h"
 #include "vfs/UIBackupManager.h"
 #include "widgets/StylizedMessageBox.h"
@@ -18,9 +19,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
-
-using namespace BackupArchives;
-using namespace TestFiles;
 
 class tst_UIBackupManager : public QObject
 {
@@ -138,8 +136,8 @@ void tst_UIBackupManager::logOfARun()
     QFETCH(QString, scenario);
     QFETCH(bool, success);
     QFETCH(QStringList, lines);
-    QVERIFY(writeFile(path("site_1/a/b.txt"), "b"));
-    QVERIFY(writeFile(path("site_1/c.txt"), "c"));
+    QVERIFY(TestFiles::writeFile(path("site_1/a/b.txt"), "b"));
+    QVERIFY(TestFiles::writeFile(path("site_1/c.txt"), "c"));
     UIBackupManager dialog(path("site_1"), path("site.zip"), 0, nullptr);
     dialog.setExcludedFolderPattern("$");
     auto *worker = dialog.findChild<BackupManager *>();
@@ -153,7 +151,7 @@ void tst_UIBackupManager::logOfARun()
         },
         Qt::DirectConnection);
     runFromButton(dialog, "pbZip");
-    QCOMPARE(logLines(&dialog), lines);
+    QCOMPARE(BackupArchives::logLines(&dialog), lines);
     QCOMPARE(child<QLabel>(&dialog, "lState")->text(), QString("Backup in progress..."));
     QVERIFY(child<QLabel>(&dialog, "lStateLogo")->movie() == nullptr);
     QVERIFY(child<QProgressBar>(&dialog, "pbProgress")->isHidden());
@@ -185,8 +183,9 @@ void tst_UIBackupManager::overwriteQuestion()
     QFETCH(int, mode);
     QFETCH(bool, yes);
     QFETCH(QString, question);
-    QVERIFY(writeFile(path("site_1/web_project.xml"), "<web_project/>"));
-    QVERIFY(writeArchive(path("in.zip"), {{"site_1/web_project.xml", "<web_project/>"}}));
+    QVERIFY(TestFiles::writeFile(path("site_1/web_project.xml"), "<web_project/>"));
+    QVERIFY(BackupArchives::writeArchive(path("in.zip"),
+                                         {{"site_1/web_project.xml", "<web_project/>"}}));
     QVERIFY(QDir().mkpath(path("restore")));
     const QString target = mode == 0 ? path("in.zip") : path("restore/");
     UIBackupManager dialog(mode == 0 ? path("site_1") : path("in.zip"), target, mode, nullptr);
@@ -200,7 +199,8 @@ void tst_UIBackupManager::overwriteQuestion()
     });
     runFromButton(dialog, mode == 0 ? "pbZip" : "pbUnZip");
     QCOMPARE(asked, QStringList({"Need Confirmation...", question.arg(target)}));
-    QCOMPARE(logLines(&dialog).last(), yes ? QString("Normal exit") : QString("Abort by user"));
+    QCOMPARE(BackupArchives::logLines(&dialog).last(),
+             yes ? QString("Normal exit") : QString("Abort by user"));
 }
 
 void tst_UIBackupManager::forbiddenFolders_data()
@@ -225,8 +225,9 @@ void tst_UIBackupManager::forbiddenFolders()
     QFETCH(QString, forbidden);
     QFETCH(QString, target);
     QFETCH(bool, refused);
-    QVERIFY(writeFile(path("site_1/web_project.xml"), "<web_project/>"));
-    QVERIFY(writeArchive(path("in.zip"), {{"site_1/web_project.xml", "<web_project/>"}}));
+    QVERIFY(TestFiles::writeFile(path("site_1/web_project.xml"), "<web_project/>"));
+    QVERIFY(BackupArchives::writeArchive(path("in.zip"),
+                                         {{"site_1/web_project.xml", "<web_project/>"}}));
     const QString targetPath = path(target);
     UIBackupManager dialog(mode == 0 ? path("site_1") : path("in.zip"), targetPath, mode, nullptr);
     dialog.setExcludedFolderPattern("$");
@@ -261,7 +262,7 @@ void tst_UIBackupManager::forbiddenFolders()
 
 void tst_UIBackupManager::closeIsIgnoredWhileRunning()
 {
-    QVERIFY(writeFile(path("site_1/a.txt"), "a"));
+    QVERIFY(TestFiles::writeFile(path("site_1/a.txt"), "a"));
     UIBackupManager dialog(path("site_1"), path("site.zip"), 0, nullptr);
     dialog.setExcludedFolderPattern("$");
     auto *worker = dialog.findChild<BackupManager *>();
@@ -291,7 +292,7 @@ void tst_UIBackupManager::closeIsIgnoredWhileRunning()
 
 void tst_UIBackupManager::corruptArchiveIsTold()
 {
-    QVERIFY(writeFile(path("site_1/a.txt"), "a"));
+    QVERIFY(TestFiles::writeFile(path("site_1/a.txt"), "a"));
     QVERIFY(QDir().mkpath(path("out")));
     UIBackupManager dialog(path("site_1"), path("out/site.zip"), 0, nullptr);
     dialog.setExcludedFolderPattern("$");
@@ -300,7 +301,7 @@ void tst_UIBackupManager::corruptArchiveIsTold()
     connect(
         worker, &BackupManager::zipFileFinished, worker,
         [this]() {
-            const QString written = path("out/") + entryNames(path("out")).first();
+            const QString written = path("out/") + TestFiles::entryNames(path("out")).first();
             QFile::rename(written, path("elsewhere"));
             QDir().mkpath(written);
         },
@@ -314,7 +315,7 @@ void tst_UIBackupManager::corruptArchiveIsTold()
     });
     runFromButton(dialog, "pbZip");
     const QString corrupt("The archive seem corrupt, maybe it bypass the 2Go file limit.");
-    QCOMPARE(logLines(&dialog).mid(logLines(&dialog).size() - 2),
+    QCOMPARE(BackupArchives::logLines(&dialog).mid(BackupArchives::logLines(&dialog).size() - 2),
              QStringList({"Finished: 0", corrupt}));
     QTRY_COMPARE(told, QStringList{corrupt});
 }
@@ -348,7 +349,7 @@ void tst_UIBackupManager::choosers()
     QFETCH(QString, field);
     QFETCH(QString, title);
     QFETCH(bool, choose);
-    QVERIFY(writeFile(path("chosen/file.zip"), "zip"));
+    QVERIFY(TestFiles::writeFile(path("chosen/file.zip"), "zip"));
     const bool folder = button.endsWith("Folder");
     const QString chosen = folder ? path("chosen") : path("chosen/file.zip");
     UIBackupManager dialog("/before", "/before.zip", button.contains("UnZip") ? 1 : 0, nullptr);
@@ -373,5 +374,5 @@ void tst_UIBackupManager::choosers()
     QCOMPARE(edit->text(), choose ? chosen : before);
 }
 
-QTEST_MAIN(tst_UIBackupManager)
+VELLORIA_TEST_MAIN(tst_UIBackupManager)
 #include "tst_UIBackupManager.moc"

@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/WebProject.h"
 #include "vfs/BackupManager.h"
@@ -18,9 +19,6 @@
 #include <QTextEdit>
 
 #include <functional>
-
-using namespace BackupArchives;
-using namespace TestFiles;
 
 namespace {
 
@@ -129,25 +127,27 @@ bool tst_UITolvexBackupManager::makeSite(const QString &folder)
 {
     return FileSystemUtil::copyFolder(TestEnvironment::fixture("open_site/u/web_sites/site_1"),
                                       folder)
-           && writeFile(folder + "/café.html", "<p>café</p>")
-           && writeFile(folder + "/$preview/x", "preview")
-           && writeFile(folder + "/.hidden", "hidden") && writeFile(folder + "/Thumbs.db", "db");
+           && TestFiles::writeFile(folder + "/café.html", "<p>café</p>")
+           && TestFiles::writeFile(folder + "/$preview/x", "preview")
+           && TestFiles::writeFile(folder + "/.hidden", "hidden")
+           && TestFiles::writeFile(folder + "/Thumbs.db", "db");
 }
 
 bool tst_UITolvexBackupManager::makeNewerArchive(const QString &archive)
 {
-    if (!makeSite(path("donor/site_1")) || !writeFile(path("donor/site_1/new.html"), "new"))
+    if (!makeSite(path("donor/site_1"))
+        || !TestFiles::writeFile(path("donor/site_1/new.html"), "new"))
         return false;
     BackupManager worker(path("donor/site_1"), archive, BackupManager::Zip, nullptr);
     worker.setExcludedFolderPattern("$");
-    return runTask(worker);
+    return BackupArchives::runTask(worker);
 }
 
 void tst_UITolvexBackupManager::backupRunsByItself()
 {
     const QString site = path("sites/site_1");
     QVERIFY(makeSite(site));
-    QVERIFY(writeFile(path("out/site.zip"), "old archive"));
+    QVERIFY(TestFiles::writeFile(path("out/site.zip"), "old archive"));
     UITolvexBackupManager dialog(site, path("out/site.zip"), 0, nullptr, nullptr, nullptr);
     dialog.setSourceReadOnly(true);
     dialog.setExcludedFolderPattern("$");
@@ -158,8 +158,8 @@ void tst_UITolvexBackupManager::backupRunsByItself()
 
     // The existing archive is replaced without a question.
     QCOMPARE(runDialog(dialog), QStringList());
-    QVERIFY(archiveNames(path("out/site.zip")).contains("site_1/web_project.xml"));
-    QCOMPARE(logLines(&dialog).last(), QString("Finished"));
+    QVERIFY(BackupArchives::archiveNames(path("out/site.zip")).contains("site_1/web_project.xml"));
+    QCOMPARE(BackupArchives::logLines(&dialog).last(), QString("Finished"));
     QCOMPARE(child<QLabel>(&dialog, "lState")->text(), QString("Backup succesfully done."));
     QVERIFY(!child<QLabel>(&dialog, "lStateLogo")->pixmap().isNull());
     child<QPushButton>(&dialog, "pbClose")->click();
@@ -178,7 +178,7 @@ void tst_UITolvexBackupManager::backupAndRestoreRoundTrip()
     QFETCH(bool, withWindow);
     const QString site = path("sites/site_1");
     QVERIFY(makeSite(site));
-    const QMap<QString, QByteArray> original = treeContents(site);
+    const QMap<QString, QByteArray> original = BackupArchives::treeContents(site);
     {
         UITolvexBackupManager backup(site, path("site.zip"), 0, nullptr, nullptr, nullptr);
         backup.setExcludedFolderPattern("$");
@@ -192,13 +192,13 @@ void tst_UITolvexBackupManager::backupAndRestoreRoundTrip()
         if (!it.key().endsWith('/'))
             expectedNames.append("site_1/" + it.key());
     }
-    QStringList names = archiveNames(path("site.zip"));
+    QStringList names = BackupArchives::archiveNames(path("site.zip"));
     names.sort();
     QCOMPARE(names, expectedNames);
     QVERIFY(names.contains("site_1/café.html"));
 
     // Changed after the backup: the restore brings the backed-up state back.
-    QVERIFY(writeFile(site + "/later.html", "later"));
+    QVERIFY(TestFiles::writeFile(site + "/later.html", "later"));
     WebProject project;
     QVERIFY(project.open(site));
     SiteWindow window(&project);
@@ -207,14 +207,14 @@ void tst_UITolvexBackupManager::backupAndRestoreRoundTrip()
     restore.setTargetReadOnly(true);
     QCOMPARE(runDialog(restore), QStringList());
 
-    QCOMPARE(treeContents(site), kept);
-    QCOMPARE(entryNames(path("sites")), QStringList{"site_1"});
+    QCOMPARE(BackupArchives::treeContents(site), kept);
+    QCOMPARE(TestFiles::entryNames(path("sites")), QStringList{"site_1"});
     QVERIFY(project.isOpened());
     QCOMPARE(project.projectContext().projectPath(), site + '/');
     if (withWindow)
         QCOMPARE(window.calls, QStringList{site + " 1 0"});
     const QString staging = path("sites/.site_1.restore");
-    QCOMPARE(logLines(&restore).mid(logLines(&restore).size() - 5),
+    QCOMPARE(BackupArchives::logLines(&restore).mid(BackupArchives::logLines(&restore).size() - 5),
              QStringList({"Copying new copy...OK",
                           QString("Renaming: '%1' to '%2'OK").arg(staging, site),
                           "Loading Site...OK", "Removing old copy...OK", "Finished"}));
@@ -228,9 +228,9 @@ void tst_UITolvexBackupManager::restoreFromArchiveWithoutFolder()
     const QString site = path("sites/site_1");
     QVERIFY(makeSite(site));
     // Entries without any folder part: the restore folder itself holds the site.
-    const QList<Entry> entries{{"web_project.xml", readFile(site + "/web_project.xml")},
-                               {"new.html", "new"}};
-    QVERIFY(writeArchive(path("flat.zip"), entries));
+    const QList<BackupArchives::Entry> entries{
+        {"web_project.xml", TestFiles::readFile(site + "/web_project.xml")}, {"new.html", "new"}};
+    QVERIFY(BackupArchives::writeArchive(path("flat.zip"), entries));
 
     WebProject project;
     QVERIFY(project.open(site));
@@ -239,9 +239,9 @@ void tst_UITolvexBackupManager::restoreFromArchiveWithoutFolder()
     QCOMPARE(runDialog(restore), QStringList());
     QCOMPARE(restore.archiveRootFolder(), QString());
     QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore succesfully done."));
-    QCOMPARE(entryNames(site), QStringList({"new.html", "web_project.xml"}));
+    QCOMPARE(TestFiles::entryNames(site), QStringList({"new.html", "web_project.xml"}));
     QVERIFY(project.isOpened());
-    QCOMPARE(entryNames(path("data")), QStringList());
+    QCOMPARE(TestFiles::entryNames(path("data")), QStringList());
 }
 
 void tst_UITolvexBackupManager::unsafeArchivesLeaveSiteOpen_data()
@@ -260,27 +260,27 @@ void tst_UITolvexBackupManager::unsafeArchivesLeaveSiteOpen()
     const QString site = path("sites/site_1");
     QVERIFY(makeSite(site));
     QVERIFY(QDir().mkpath(path("data/~temp")));
-    QList<Entry> entries;
-    const QMap<QString, QByteArray> tree = treeContents(site);
+    QList<BackupArchives::Entry> entries;
+    const QMap<QString, QByteArray> tree = BackupArchives::treeContents(site);
     for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
         if (!it.key().endsWith('/'))
             entries.append({"site_1/" + it.key(), "replaced"});
     }
-    entries.append(Entry{name, "bad"});
-    QVERIFY(writeArchive(path("bad.zip"), entries));
+    entries.append(BackupArchives::Entry{name, "bad"});
+    QVERIFY(BackupArchives::writeArchive(path("bad.zip"), entries));
     WebProject project;
     QVERIFY(project.open(site));
-    const QStringList parentBefore = entryNames(path("data/~temp"));
+    const QStringList parentBefore = TestFiles::entryNames(path("data/~temp"));
 
     UITolvexBackupManager restore(path("bad.zip"), path("data/~temp/tolvex_tmp"), 1, nullptr,
                                   &project, nullptr);
     QCOMPARE(runDialog(restore), QStringList());
     QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore failed."));
-    QVERIFY(logLines(&restore).contains("Error:unZipFile:unsafe entry name "
-                                        + QString(name).replace('\\', '/')));
-    QCOMPARE(entryNames(path("data/~temp")), parentBefore);
-    QCOMPARE(treeContents(site), tree);
-    QCOMPARE(entryNames(path("sites")), QStringList{"site_1"});
+    QVERIFY(BackupArchives::logLines(&restore).contains("Error:unZipFile:unsafe entry name "
+                                                        + QString(name).replace('\\', '/')));
+    QCOMPARE(TestFiles::entryNames(path("data/~temp")), parentBefore);
+    QCOMPARE(BackupArchives::treeContents(site), tree);
+    QCOMPARE(TestFiles::entryNames(path("sites")), QStringList{"site_1"});
     QVERIFY(project.isOpened());
     child<QPushButton>(&restore, "pbClose")->click();
     QCOMPARE(restore.result(), int(QDialog::Rejected));
@@ -303,7 +303,7 @@ void tst_UITolvexBackupManager::swapSteps()
     const QString site = path("sites/site_1");
     QVERIFY(makeSite(site));
     QVERIFY(makeNewerArchive(path("newer.zip")));
-    const QMap<QString, QByteArray> before = treeContents(site);
+    const QMap<QString, QByteArray> before = BackupArchives::treeContents(site);
     WebProject project;
     QVERIFY(project.open(site));
 
@@ -315,14 +315,14 @@ void tst_UITolvexBackupManager::swapSteps()
     QCOMPARE(restore.failed.size(), 1);
     QVERIFY(project.isOpened());
     QCOMPARE(project.projectContext().projectPath(), site + '/');
-    QCOMPARE(entryNames(path("sites")), QStringList{"site_1"});
+    QCOMPARE(TestFiles::entryNames(path("sites")), QStringList{"site_1"});
     if (restored) {
-        QCOMPARE(readFile(site + "/new.html"), QByteArray("new"));
+        QCOMPARE(TestFiles::readFile(site + "/new.html"), QByteArray("new"));
         QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore succesfully done."));
         QVERIFY(!QFileInfo::exists(path("data/tmp/site_1")));
         QCOMPARE(boxes, QStringList());
     } else {
-        QCOMPARE(treeContents(site), before);
+        QCOMPARE(BackupArchives::treeContents(site), before);
         QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore failed."));
         QCOMPARE(boxes, QStringList{"Can't move new copy: " + path("data/tmp/")
                                     + " | The restoration will abort."});
@@ -347,19 +347,19 @@ void tst_UITolvexBackupManager::nothingToInstall()
     QFETCH(QStringList, boxes);
     const QString site = path("sites/site_1");
     QVERIFY(makeSite(site));
-    const QMap<QString, QByteArray> before = treeContents(site);
-    QVERIFY(writeArchive(path("nosite.zip"), {{"site_1/readme.txt", "no site"}}));
+    const QMap<QString, QByteArray> before = BackupArchives::treeContents(site);
+    QVERIFY(BackupArchives::writeArchive(path("nosite.zip"), {{"site_1/readme.txt", "no site"}}));
     WebProject project;
     QVERIFY(project.open(site));
 
     UITolvexBackupManager restore(path("nosite.zip"), path("data/tmp"), 1, nullptr,
                                   withProject ? &project : nullptr, nullptr);
     QCOMPARE(runDialog(restore), boxes);
-    QVERIFY(logLines(&restore).contains(logLine));
+    QVERIFY(BackupArchives::logLines(&restore).contains(logLine));
     QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore failed."));
-    QCOMPARE(treeContents(site), before);
+    QCOMPARE(BackupArchives::treeContents(site), before);
     QVERIFY(project.isOpened());
 }
 
-QTEST_MAIN(tst_UITolvexBackupManager)
+VELLORIA_TEST_MAIN(tst_UITolvexBackupManager)
 #include "tst_UITolvexBackupManager.moc"

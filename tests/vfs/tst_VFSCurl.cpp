@@ -1,6 +1,7 @@
 #include "FtpPeer.h"
 #include "SshPeer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VFSCurl.h"
 
@@ -13,8 +14,6 @@
 #include <QThread>
 
 #include <thread>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -90,7 +89,7 @@ void tst_VFSCurl::checkNoPassword(VirtualFileSystem &vfs)
     QVERIFY(!vfs.errorMessage().contains(password));
     QVERIFY(!vfs.errorDetail().contains(password));
     QVERIFY(!vfs.serverReplies().contains(password));
-    QVERIFY(!readFile(m_log).contains(password.toUtf8()));
+    QVERIFY(!TestFiles::readFile(m_log).contains(password.toUtf8()));
 }
 
 void tst_VFSCurl::pathForms_data()
@@ -197,11 +196,11 @@ void tst_VFSCurl::ftpRoundTrip()
     const QByteArray big(3 * 1024 * 1024, 'b');
     QVERIFY2(vfs.putData("hello", QStringLiteral("docs/sub/a.html"), true),
              qPrintable(vfs.errorMessage()));
-    QCOMPARE(readFile(m_root + "/www/docs/sub/a.html"), QByteArray("hello"));
-    QVERIFY(writeFile(m_dir->filePath("big.bin"), big));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/docs/sub/a.html"), QByteArray("hello"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("big.bin"), big));
     QVERIFY(vfs.putFile(m_dir->filePath("big.bin"), QStringLiteral("docs/big.bin"), true));
     QVERIFY(vfs.errorMessage().isEmpty());
-    QCOMPARE(readFile(m_root + "/www/docs/big.bin"), big);
+    QCOMPARE(TestFiles::readFile(m_root + "/www/docs/big.bin"), big);
     for (const QList<QVariant> &signal : progress) {
         QCOMPARE(signal.at(0).toString(), vfs.buildUrl("/./www/docs/big.bin").toString());
         QVERIFY(!signal.at(0).toString().contains(password));
@@ -220,7 +219,7 @@ void tst_VFSCurl::ftpRoundTrip()
         QStringLiteral("Error #78: Can't getData for /./www/docs/missing")));
 
     QVERIFY(vfs.mv(QStringLiteral("docs/sub/a.html"), QStringLiteral("docs/b.html")));
-    QCOMPARE(readFile(m_root + "/www/docs/b.html"), QByteArray("hello"));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/docs/b.html"), QByteArray("hello"));
     QVERIFY(vfs.removeResource(QStringLiteral("docs/")));
     QVERIFY(vfs.errorMessage().isEmpty());
     QVERIFY(!QFileInfo::exists(m_root + "/www/docs"));
@@ -232,7 +231,7 @@ void tst_VFSCurl::existenceCacheAnswersRepeatedProbes()
 {
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
-    QVERIFY(writeFile(m_root + "/www/x/f.txt", "f"));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/x/f.txt", "f"));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
     QVERIFY(vfs.resourceExists(QStringLiteral("x/")));
@@ -257,8 +256,8 @@ void tst_VFSCurl::chmodFallsBackToSiteCommand()
 {
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
-    QVERIFY(writeFile(m_root + "/www/d/f.txt", "f"));
-    QVERIFY(writeFile(m_root + "/www/d/e/g.txt", "g"));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/d/f.txt", "f"));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/d/e/g.txt", "g"));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
     QVERIFY(QFile::setPermissions(m_root + "/www/d/f.txt", QFile::ReadOwner));
@@ -276,7 +275,7 @@ void tst_VFSCurl::lineBreakInPathIsRefused()
 {
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
-    QVERIFY(writeFile(m_root + "/www/victim.txt", "v"));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/victim.txt", "v"));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
     QVERIFY(!vfs.removeResource(QStringLiteral("b.txt\r\nDELE victim.txt")));
@@ -291,7 +290,7 @@ void tst_VFSCurl::listedNamesKeepUtf8AndSkipUnsafeNames()
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
     const QString name = QString::fromUtf8("été-日本.txt");
-    QVERIFY(writeFile(m_root + "/www/" + name, "u"));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/" + name, "u"));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
     const VirtualFileList files = vfs.list(QStringLiteral("/www"));
@@ -323,13 +322,13 @@ void tst_VFSCurl::getFileReplacesLocalFileOnlyWhenComplete()
 {
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
-    QVERIFY(writeFile(m_root + "/www/empty.txt", QByteArray()));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/empty.txt", QByteArray()));
     const QString local = m_dir->filePath("local.txt");
-    QVERIFY(writeFile(local, "old"));
+    QVERIFY(TestFiles::writeFile(local, "old"));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
     QVERIFY(!vfs.getFile(QStringLiteral("missing.txt"), local));
-    QCOMPARE(readFile(local), QByteArray("old"));
+    QCOMPARE(TestFiles::readFile(local), QByteArray("old"));
     QVERIFY(vfs.getFile(QStringLiteral("empty.txt"), local));
     QVERIFY(vfs.errorMessage().isEmpty());
     QCOMPARE(QFileInfo(local).size(), qint64(0));
@@ -341,10 +340,10 @@ void tst_VFSCurl::serverKilledDuringTransfers()
     QVERIFY(peer.start({"--rate", QString::number(4 * 1024 * 1024)}));
     const qint64 size = 20 * 1024 * 1024;
     const QString source = m_dir->filePath("source.bin");
-    QVERIFY(writeSizedFile(source, size));
-    QVERIFY(writeSizedFile(m_root + "/www/remote.bin", size));
+    QVERIFY(TestFiles::writeSizedFile(source, size));
+    QVERIFY(TestFiles::writeSizedFile(m_root + "/www/remote.bin", size));
     const QString local = m_dir->filePath("local.bin");
-    QVERIFY(writeFile(local, "keep me"));
+    QVERIFY(TestFiles::writeFile(local, "keep me"));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
 
@@ -367,11 +366,11 @@ void tst_VFSCurl::serverKilledDuringTransfers()
     QVERIFY(timer.elapsed() < 3000);
     QVERIFY(!getResult);
     QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #")));
-    QCOMPARE(readFile(local), QByteArray("keep me"));
+    QCOMPARE(TestFiles::readFile(local), QByteArray("keep me"));
 
     QVERIFY(peer.restart());
     QVERIFY2(vfs.putFile(source, QStringLiteral("up.bin"), true), qPrintable(vfs.errorMessage()));
-    QVERIFY(readFile(m_root + "/www/up.bin") == readFile(source));
+    QVERIFY(TestFiles::readFile(m_root + "/www/up.bin") == TestFiles::readFile(source));
     checkNoPassword(vfs);
 }
 
@@ -379,7 +378,7 @@ void tst_VFSCurl::stalledServerFailsWithinLimit()
 {
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--fault", "stall", "--fault-bytes", "1000"}));
-    QVERIFY(writeSizedFile(m_root + "/www/big.bin", 1024 * 1024));
+    QVERIFY(TestFiles::writeSizedFile(m_root + "/www/big.bin", 1024 * 1024));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
     QElapsedTimer timer;
@@ -405,7 +404,7 @@ void tst_VFSCurl::dataConnectionClosedEarly()
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--fault", fault, "--fault-bytes", "65536"}));
     const QByteArray content(8 * 1024 * 1024, 'c');
-    QVERIFY(writeFile(m_root + "/www/big.bin", content));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/big.bin", content));
     VFSCurl vfs;
     QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
     QVERIFY(vfs.getData(QStringLiteral("big.bin")).isEmpty());
@@ -508,7 +507,7 @@ void tst_VFSCurl::sftpIdentityAndRoundTrip()
     QVERIFY(vfs.connect(settings));
     QVERIFY2(vfs.putData("sftp", QStringLiteral("d/a \"q\".txt"), true),
              qPrintable(vfs.errorMessage() + vfs.errorDetail()));
-    QCOMPARE(readFile(base + "/tree/d/a \"q\".txt"), QByteArray("sftp"));
+    QCOMPARE(TestFiles::readFile(base + "/tree/d/a \"q\".txt"), QByteArray("sftp"));
     QStringList names;
     for (const VirtualFile &file : vfs.list(QStringLiteral("d")))
         names.append(file.name());
@@ -517,13 +516,13 @@ void tst_VFSCurl::sftpIdentityAndRoundTrip()
 
     // A link to a folder outside the tree goes; what it points to stays.
     const QString outside = base + "/outside";
-    QVERIFY(writeFile(outside + "/keep.txt", "keep"));
+    QVERIFY(TestFiles::writeFile(outside + "/keep.txt", "keep"));
     sshd.handOver(outside);
     QVERIFY(QFile::link(outside, base + "/tree/d/link"));
     QVERIFY2(vfs.removeResource(QStringLiteral("d/")), qPrintable(vfs.errorMessage()));
     QVERIFY(!QFileInfo::exists(base + "/tree/d"));
-    QCOMPARE(readFile(outside + "/keep.txt"), QByteArray("keep"));
+    QCOMPARE(TestFiles::readFile(outside + "/keep.txt"), QByteArray("keep"));
 }
 
-QTEST_GUILESS_MAIN(tst_VFSCurl)
+VELLORIA_TEST_GUILESS_MAIN(tst_VFSCurl)
 #include "tst_VFSCurl.moc"

@@ -1,6 +1,7 @@
 #include "FtpPeer.h"
 #include "ScriptedFtpServer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/FtpCommander.h"
 #include "vfs/VFSFTP.h"
@@ -13,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -40,7 +39,7 @@ QStringList takeMessages()
     return taken;
 }
 
-VFSSettings settingsFor(quint16 port, bool passive = true)
+VFSSettings ftpSettingsFor(quint16 port, bool passive = true)
 {
     VFSSettings settings(FtpPeer::defaultUser(), FtpPeer::defaultPassword());
     settings.setProtocol(VFSSettings::ProtocolFTP);
@@ -258,7 +257,7 @@ void tst_VFSFTP::refusalsWithoutTraffic()
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
     QVERIFY(vfs.isConnected());
 
     QVERIFY(!vfs.removeResource(QString()));
@@ -295,17 +294,17 @@ void tst_VFSFTP::roundTrip()
     QFETCH(bool, passive);
     QVERIFY(QDir().mkpath(m_root + "/a"));
     const QString source = m_dir->filePath(QStringLiteral("file.txt"));
-    QVERIFY(writeFile(source, "file content"));
+    QVERIFY(TestFiles::writeFile(source, "file content"));
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
     QScopedPointer<VirtualFileSystem> vfs(VirtualFileSystem::create(2, nullptr));
-    QVERIFY(vfs->connect(settingsFor(peer.port(), passive)));
+    QVERIFY(vfs->connect(ftpSettingsFor(peer.port(), passive)));
     QSignalSpy progress(vfs.data(), &VirtualFileSystem::progressUpload);
 
     QVERIFY2(vfs->putFile(source, QStringLiteral("/a/b/c/file.txt"), false),
              qPrintable(vfs->errorMessage()));
     QVERIFY(vfs->errorMessage().isEmpty());
-    QCOMPARE(readFile(m_root + "/a/b/c/file.txt"), QByteArray("file content"));
+    QCOMPARE(TestFiles::readFile(m_root + "/a/b/c/file.txt"), QByteArray("file content"));
     const QStringList commands = peer.commands();
     QCOMPARE(commands.mid(0, 4), QStringList({"USER webuser", "PASS ****", "PWD", "CWD /"}));
     QCOMPARE(commandsFrom(commands, "CWD a"),
@@ -315,7 +314,7 @@ void tst_VFSFTP::roundTrip()
     QCOMPARE(progress.last().at(0).toString(), QStringLiteral("/a/b/c/file.txt"));
 
     QVERIFY(vfs->putData("data", QStringLiteral("/a/data.txt"), false));
-    QCOMPARE(readFile(m_root + "/a/data.txt"), QByteArray("data"));
+    QCOMPARE(TestFiles::readFile(m_root + "/a/data.txt"), QByteArray("data"));
 
     const VirtualFileList files = vfs->list(QStringLiteral("/a/"));
     QCOMPARE(namesOf(files), QStringList({"/a/b/", "/a/data.txt"}));
@@ -341,7 +340,7 @@ void tst_VFSFTP::missingFolders()
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
 
     QVERIFY(!vfs.resourceExists(QStringLiteral("/none/x.txt")));
     QCOMPARE(vfs.errorCode(), 1);
@@ -364,21 +363,21 @@ void tst_VFSFTP::missingFolders()
 
 void tst_VFSFTP::removeFolderRecursively()
 {
-    QVERIFY(writeFile(m_root + "/web/index.html", "i"));
-    QVERIFY(writeFile(m_root + "/web/img/a.png", "a"));
-    QVERIFY(writeFile(m_root + "/web/img/sub/b.png", "b"));
-    QVERIFY(writeFile(m_root + "/keep/keep.txt", "keep"));
+    QVERIFY(TestFiles::writeFile(m_root + "/web/index.html", "i"));
+    QVERIFY(TestFiles::writeFile(m_root + "/web/img/a.png", "a"));
+    QVERIFY(TestFiles::writeFile(m_root + "/web/img/sub/b.png", "b"));
+    QVERIFY(TestFiles::writeFile(m_root + "/keep/keep.txt", "keep"));
     QVERIFY(QFile::link(m_root + "/keep", m_root + "/web/link"));
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
 
     QVERIFY2(vfs.removeResource(QStringLiteral("/web/")), qPrintable(vfs.errorMessage()));
     QVERIFY(vfs.errorMessage().isEmpty());
     QVERIFY(!QFileInfo::exists(m_root + "/web"));
     // The link went, and what it pointed to stayed.
-    QCOMPARE(readFile(m_root + "/keep/keep.txt"), QByteArray("keep"));
+    QCOMPARE(TestFiles::readFile(m_root + "/keep/keep.txt"), QByteArray("keep"));
     QVERIFY(!peer.log().contains(QStringLiteral("DELE keep.txt")));
     const QStringList commands = peer.commands();
     QVERIFY(commands.indexOf("DELE b.png") < commands.indexOf("RMD sub"));
@@ -387,11 +386,11 @@ void tst_VFSFTP::removeFolderRecursively()
     QCOMPARE(commands.filter("RMD").last(), QStringLiteral("RMD /web"));
 
     // The first failure stops the walk.
-    QVERIFY(writeFile(m_root + "/locked/a.txt", "a"));
+    QVERIFY(TestFiles::writeFile(m_root + "/locked/a.txt", "a"));
     FtpPeer readOnly(m_root, m_dir->filePath(QStringLiteral("readonly.log")));
     QVERIFY(readOnly.start({"--perm", "elr"}));
     VFSFTP other;
-    QVERIFY(other.connect(settingsFor(readOnly.port())));
+    QVERIFY(other.connect(ftpSettingsFor(readOnly.port())));
     QVERIFY(!other.removeResource(QStringLiteral("/locked/")));
     QCOMPARE(other.errorCode(), 1);
     QVERIFY(other.errorMessage().startsWith("An error occur while removing resource /locked/.\n"));
@@ -404,7 +403,7 @@ void tst_VFSFTP::wrongPassword()
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--login-attempts", "1"}));
     VFSFTP vfs;
-    VFSSettings settings = settingsFor(peer.port());
+    VFSSettings settings = ftpSettingsFor(peer.port());
     const QString wrong = QStringLiteral("Wr0ng-Pa55word");
     settings.setPassword(wrong);
     QVERIFY(vfs.connect(settings));
@@ -431,7 +430,7 @@ void tst_VFSFTP::uploadRetries()
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--perm", "elr"}));
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
     QVERIFY(!vfs.putData("x", QStringLiteral("/x.txt"), true));
     QCOMPARE(peer.commands().count("STOR /x.txt"), 4);
     QVERIFY(!QFile::exists(m_root + "/x.txt"));
@@ -456,7 +455,7 @@ void tst_VFSFTP::deadServerTimesOut()
     server.setGreeting(QByteArray());
     FtpCommander::setTimings(1500, 50);
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(server.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(server.port())));
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!vfs.resourceExists(QStringLiteral("/index.html")));
@@ -473,12 +472,12 @@ void tst_VFSFTP::deadServerTimesOut()
 
 void tst_VFSFTP::listRemoteMovesToLoginFolder()
 {
-    QVERIFY(writeFile(m_root + "/home/user/index.html", "i"));
+    QVERIFY(TestFiles::writeFile(m_root + "/home/user/index.html", "i"));
     QVERIFY(QDir().mkpath(m_root + "/home/user/img"));
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--home", "/home/user"}));
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
 
     const VirtualFileList files = vfs.listRemote(QStringLiteral("/"));
     QVERIFY(vfs.errorMessage().isEmpty());
@@ -495,11 +494,11 @@ void tst_VFSFTP::listRemoteMovesToLoginFolder()
 void tst_VFSFTP::abortDuringLargeUpload()
 {
     const QString source = m_dir->filePath(QStringLiteral("file.txt"));
-    QVERIFY(writeSizedFile(source, 20 * 1024 * 1024));
+    QVERIFY(TestFiles::writeSizedFile(source, 20 * 1024 * 1024));
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--rate", QString::number(4 * 1024 * 1024)}));
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
     QElapsedTimer sinceAbort;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
@@ -523,10 +522,10 @@ void tst_VFSFTP::abortDuringLargeUpload()
     QCOMPARE(vfs.errorCode(), 0);
     // Once reset, the backend works again, the cut-off upload's session being gone.
     vfs.reset();
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
     QVERIFY2(vfs.putData("after", QStringLiteral("/after.txt"), true),
              qPrintable(vfs.errorMessage()));
-    QCOMPARE(readFile(m_root + "/after.txt"), QByteArray("after"));
+    QCOMPARE(TestFiles::readFile(m_root + "/after.txt"), QByteArray("after"));
     QTest::qWait(300);
     QVERIFY(!peer.log().contains(QStringLiteral("DELE")));
     QVERIFY(!peer.log().contains(QStringLiteral("RETR")));
@@ -535,11 +534,11 @@ void tst_VFSFTP::abortDuringLargeUpload()
 void tst_VFSFTP::serverKilledDuringUpload()
 {
     const QString source = m_dir->filePath(QStringLiteral("file.txt"));
-    QVERIFY(writeSizedFile(source, 20 * 1024 * 1024));
+    QVERIFY(TestFiles::writeSizedFile(source, 20 * 1024 * 1024));
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--rate", QString::number(4 * 1024 * 1024)}));
     VFSFTP vfs;
-    QVERIFY(vfs.connect(settingsFor(peer.port())));
+    QVERIFY(vfs.connect(ftpSettingsFor(peer.port())));
     QTimer watch;
     bool killed = false;
     connect(&watch, &QTimer::timeout, this, [&] {
@@ -561,7 +560,7 @@ void tst_VFSFTP::serverKilledDuringUpload()
     QVERIFY(peer.restart());
     QVERIFY2(vfs.putFile(source, QStringLiteral("/up/file.txt"), true),
              qPrintable(vfs.errorMessage()));
-    QVERIFY(readFile(m_root + "/up/file.txt") == readFile(source));
+    QVERIFY(TestFiles::readFile(m_root + "/up/file.txt") == TestFiles::readFile(source));
     QCOMPARE(peer.commands().count("USER webuser"), 2);
 }
 
@@ -569,13 +568,13 @@ void tst_VFSFTP::asyncDrivesBackendInItsThread()
 {
     QVERIFY(QDir().mkpath(m_root + "/a"));
     const QString source = m_dir->filePath(QStringLiteral("file.txt"));
-    QVERIFY(writeFile(source, "content"));
+    QVERIFY(TestFiles::writeFile(source, "content"));
     const QString large = m_dir->filePath(QStringLiteral("large.bin"));
-    QVERIFY(writeSizedFile(large, 20 * 1024 * 1024));
+    QVERIFY(TestFiles::writeSizedFile(large, 20 * 1024 * 1024));
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start({"--rate", QString::number(4 * 1024 * 1024)}));
     {
-        AsyncVFS async(settingsFor(peer.port()), 2);
+        AsyncVFS async(ftpSettingsFor(peer.port()), 2);
         QSignalSpy uploaded(&async, &AsyncVFS::fileUploaded);
         QSignalSpy listed(&async, &AsyncVFS::listReceived);
         async.putFile(source, QStringLiteral("/a/b/c/file.txt"), false);
@@ -601,5 +600,5 @@ void tst_VFSFTP::asyncDrivesBackendInItsThread()
     QVERIFY(!peer.log().contains(QStringLiteral("DELE")));
 }
 
-QTEST_GUILESS_MAIN(tst_VFSFTP)
+VELLORIA_TEST_GUILESS_MAIN(tst_VFSFTP)
 #include "tst_VFSFTP.moc"

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "vfs/VFSLocal.h"
 
 #include <QDir>
@@ -11,8 +12,6 @@
 
 #include <pwd.h>
 #include <unistd.h>
-
-using namespace TestFiles;
 
 class tst_VFSLocal : public QObject
 {
@@ -49,8 +48,8 @@ void tst_VFSLocal::init()
 void tst_VFSLocal::listsAbsolutePathsWithFolderSlash()
 {
     const QString root = m_dir->path();
-    QVERIFY(writeFile(root + "/a", "a"));
-    QVERIFY(writeFile(root + "/.hidden", "h"));
+    QVERIFY(TestFiles::writeFile(root + "/a", "a"));
+    QVERIFY(TestFiles::writeFile(root + "/.hidden", "h"));
     QVERIFY(QDir().mkpath(root + "/b"));
     VFSLocal local;
     const VirtualFileList files = local.list(root);
@@ -84,53 +83,53 @@ void tst_VFSLocal::listOfMissingFolderFails()
 void tst_VFSLocal::putDataRefusesExistingTargetWithoutForce()
 {
     const QString target = m_dir->filePath("index.html");
-    QVERIFY(writeFile(target, "old"));
+    QVERIFY(TestFiles::writeFile(target, "old"));
     VFSLocal local;
     QSignalSpy progress(&local, &VirtualFileSystem::progressUpload);
     QVERIFY(!local.putData("new", target, false));
     QCOMPARE(local.errorCode(), 1);
     QCOMPARE(local.errorMessage(),
              QStringLiteral("Target exists, and want not to force: %1").arg(target));
-    QCOMPARE(readFile(target), QByteArray("old"));
+    QCOMPARE(TestFiles::readFile(target), QByteArray("old"));
     QCOMPARE(progress.count(), 0);
 }
 
 void tst_VFSLocal::putDataReplacesAndCreatesFolders()
 {
     const QString target = m_dir->filePath("index.html");
-    QVERIFY(writeFile(target, "old"));
+    QVERIFY(TestFiles::writeFile(target, "old"));
     VFSLocal local;
     QSignalSpy progress(&local, &VirtualFileSystem::progressUpload);
     QVERIFY(local.putData("new content", target, true));
     QVERIFY(local.errorMessage().isEmpty());
-    QCOMPARE(readFile(target), QByteArray("new content"));
+    QCOMPARE(TestFiles::readFile(target), QByteArray("new content"));
     QCOMPARE(progress.count(), 1);
     QCOMPARE(progress.at(0), QVariantList({target, qint64(11), qint64(11)}));
 
     const QString deep = m_dir->filePath("a/b/c.txt");
     QVERIFY(local.putData(QByteArray(), deep, false));
     QVERIFY(QFileInfo(deep).isFile());
-    QCOMPARE(entryNames(m_dir->path()), QStringList({"a", "index.html"}));
+    QCOMPARE(TestFiles::entryNames(m_dir->path()), QStringList({"a", "index.html"}));
 }
 
 void tst_VFSLocal::putDataOnFullDiskKeepsOldFile()
 {
     const QString target = m_dir->filePath("site/page.html");
     const QByteArray old(5000, 'o');
-    QVERIFY(writeFile(target, old));
+    QVERIFY(TestFiles::writeFile(target, old));
     // The file-size limit stands in for a full disk: writes beyond it fail with EFBIG.
-    const ChildResult full
-        = runInChild([]() { limitFileSize(16384); },
-                     [&](QString *report) {
-                         VFSLocal local;
-                         const bool written = local.putData(QByteArray(100000, 'n'), target, true);
-                         *report = QString::number(local.errorCode()) + '\n' + local.errorMessage();
-                         return written;
-                     });
+    const TestFiles::ChildResult full = TestFiles::runInChild(
+        []() { TestFiles::limitFileSize(16384); },
+        [&](QString *report) {
+            VFSLocal local;
+            const bool written = local.putData(QByteArray(100000, 'n'), target, true);
+            *report = QString::number(local.errorCode()) + '\n' + local.errorMessage();
+            return written;
+        });
     QCOMPARE(full.exitCode, 1);
     QCOMPARE(full.report, QStringLiteral("1\nAn error occur while writing datas for page.html"));
-    QCOMPARE(readFile(target), old);
-    QCOMPARE(entryNames(m_dir->filePath("site")), QStringList{"page.html"});
+    QCOMPARE(TestFiles::readFile(target), old);
+    QCOMPARE(TestFiles::entryNames(m_dir->filePath("site")), QStringList{"page.html"});
 }
 
 void tst_VFSLocal::putFileCopyPaths_data()
@@ -148,19 +147,19 @@ void tst_VFSLocal::putFileCopyPaths()
     QFETCH(bool, plain);
     const QString source = m_dir->filePath("source.bin");
     const QString target = m_dir->filePath("out/deeper/target.bin");
-    QVERIFY(writeSizedFile(source, size));
+    QVERIFY(TestFiles::writeSizedFile(source, size));
     VFSLocal local;
     QSignalSpy progress(&local, &VirtualFileSystem::progressUpload);
     QVERIFY(local.putFile(source, target, false));
     QVERIFY(local.errorMessage().isEmpty());
-    QCOMPARE(readFile(target), readFile(source));
+    QCOMPARE(TestFiles::readFile(target), TestFiles::readFile(source));
     QVERIFY(!progress.isEmpty());
     const QVariantList last = progress.last();
     QCOMPARE(last, QVariantList({target, size, size}));
     if (plain)
         QCOMPARE(progress.count(), 1);
     // Only the copied file stands in the target folder: no temporary file is left.
-    QCOMPARE(entryNames(m_dir->filePath("out/deeper")), QStringList{"target.bin"});
+    QCOMPARE(TestFiles::entryNames(m_dir->filePath("out/deeper")), QStringList{"target.bin"});
 }
 
 void tst_VFSLocal::putFileFailures()
@@ -174,12 +173,12 @@ void tst_VFSLocal::putFileFailures()
     QVERIFY(!QFileInfo::exists(target));
 
     const QString source = m_dir->filePath("source.bin");
-    QVERIFY(writeSizedFile(source, 200000));
-    QVERIFY(writeFile(target, "old"));
+    QVERIFY(TestFiles::writeSizedFile(source, 200000));
+    QVERIFY(TestFiles::writeFile(target, "old"));
     QVERIFY(!local.putFile(source, target, false));
     QCOMPARE(local.errorMessage(),
              QStringLiteral("Target exists, and want not to force: %1").arg(target));
-    QCOMPARE(readFile(target), QByteArray("old"));
+    QCOMPARE(TestFiles::readFile(target), QByteArray("old"));
     QVERIFY(local.putFile(source, target, true));
     QCOMPARE(QFileInfo(target).size(), qint64(200000));
 }
@@ -188,7 +187,7 @@ void tst_VFSLocal::largeCopyEndsWhileOwnerThreadIsBlocked()
 {
     const QString source = m_dir->filePath("source.bin");
     const QString target = m_dir->filePath("target.bin");
-    QVERIFY(writeSizedFile(source, 3 << 20));
+    QVERIFY(TestFiles::writeSizedFile(source, 3 << 20));
     VFSLocal local;
     bool copied = false;
     // The backend belongs to this thread, which blocks in wait() while a worker drives it.
@@ -204,7 +203,7 @@ void tst_VFSLocal::abortDuringLargeCopy()
 {
     const QString source = m_dir->filePath("source.bin");
     const QString target = m_dir->filePath("site/target.bin");
-    QVERIFY(writeSizedFile(source, 50 << 20));
+    QVERIFY(TestFiles::writeSizedFile(source, 50 << 20));
     VFSLocal local;
     QElapsedTimer sinceAbort;
     bool aborted = false;
@@ -224,18 +223,18 @@ void tst_VFSLocal::abortDuringLargeCopy()
     QVERIFY2(sinceAbort.elapsed() < 500, qPrintable(QString::number(sinceAbort.elapsed())));
     QCOMPARE(local.errorCode(), 1);
     QCOMPARE(local.errorMessage(), QStringLiteral("An error occur while copying file: target.bin"));
-    QCOMPARE(entryNames(m_dir->filePath("site")), QStringList());
+    QCOMPARE(TestFiles::entryNames(m_dir->filePath("site")), QStringList());
     // Operations other than the copy go on working after an abort.
     QVERIFY(local.putData("after", target, false));
-    QCOMPARE(readFile(target), QByteArray("after"));
+    QCOMPARE(TestFiles::readFile(target), QByteArray("after"));
 }
 
 void tst_VFSLocal::removeResource()
 {
     const QString tree = m_dir->filePath("tree");
-    QVERIFY(writeFile(tree + "/a/b/c.txt", "c"));
-    QVERIFY(writeFile(tree + "/.hidden", "h"));
-    QVERIFY(writeFile(m_dir->filePath("file.txt"), "f"));
+    QVERIFY(TestFiles::writeFile(tree + "/a/b/c.txt", "c"));
+    QVERIFY(TestFiles::writeFile(tree + "/.hidden", "h"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("file.txt"), "f"));
     VFSLocal local;
     QVERIFY(local.removeResource(tree));
     QVERIFY(!QFileInfo::exists(tree));
@@ -250,9 +249,9 @@ void tst_VFSLocal::removeResource()
 void tst_VFSLocal::removeFolderLeavesLinkedOutsideFiles()
 {
     const QString outside = m_dir->filePath("outside");
-    QVERIFY(writeFile(outside + "/keep.txt", "keep"));
+    QVERIFY(TestFiles::writeFile(outside + "/keep.txt", "keep"));
     const QString site = m_dir->filePath("site");
-    QVERIFY(writeFile(site + "/index.html", "i"));
+    QVERIFY(TestFiles::writeFile(site + "/index.html", "i"));
     QVERIFY(QFile::link(outside, site + "/linked"));
     QVERIFY(QFile::link(outside + "/keep.txt", site + "/linked-file"));
     VFSLocal local;
@@ -260,19 +259,19 @@ void tst_VFSLocal::removeFolderLeavesLinkedOutsideFiles()
     QVERIFY(local.removeResource(site + "/linked-file"));
     QVERIFY(local.removeResource(site));
     QVERIFY(!QFileInfo::exists(site));
-    QCOMPARE(readFile(outside + "/keep.txt"), QByteArray("keep"));
+    QCOMPARE(TestFiles::readFile(outside + "/keep.txt"), QByteArray("keep"));
 
     QVERIFY(QDir().mkpath(site));
     QVERIFY(QFile::link(outside, site + "/linked"));
     QVERIFY(local.removeResource(site + "/linked"));
     QVERIFY(!QFileInfo(site + "/linked").isSymLink());
-    QCOMPARE(readFile(outside + "/keep.txt"), QByteArray("keep"));
+    QCOMPARE(TestFiles::readFile(outside + "/keep.txt"), QByteArray("keep"));
 }
 
 void tst_VFSLocal::getDataAndExistence()
 {
     const QString file = m_dir->filePath("data.bin");
-    QVERIFY(writeFile(file, QByteArray("\0bytes", 6)));
+    QVERIFY(TestFiles::writeFile(file, QByteArray("\0bytes", 6)));
     VFSLocal local;
     QCOMPARE(local.getData(file), QByteArray("\0bytes", 6));
     QVERIFY(local.errorMessage().isEmpty());
@@ -294,10 +293,10 @@ void tst_VFSLocal::unreadableAndReadOnlyEntries()
     const QString bigHidden = root + "/closed.bin";
     const QString closedFolder = root + "/closed";
     const QString readOnly = root + "/readonly";
-    QVERIFY(writeFile(hidden, "secret"));
-    QVERIFY(writeSizedFile(bigHidden, 200000));
-    QVERIFY(writeFile(closedFolder + "/inside.txt", "inside"));
-    QVERIFY(writeFile(readOnly + "/kept.txt", "kept"));
+    QVERIFY(TestFiles::writeFile(hidden, "secret"));
+    QVERIFY(TestFiles::writeSizedFile(bigHidden, 200000));
+    QVERIFY(TestFiles::writeFile(closedFolder + "/inside.txt", "inside"));
+    QVERIFY(TestFiles::writeFile(readOnly + "/kept.txt", "kept"));
     QVERIFY(QFile::setPermissions(hidden, {}));
     QVERIFY(QFile::setPermissions(bigHidden, {}));
     QVERIFY(QFile::setPermissions(closedFolder, {}));
@@ -310,7 +309,7 @@ void tst_VFSLocal::unreadableAndReadOnlyEntries()
     const passwd *nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
     if (geteuid() == 0 && !nobody)
         QSKIP("no unprivileged user to run as");
-    const ChildResult result = runInChild(
+    const TestFiles::ChildResult result = TestFiles::runInChild(
         [nobody]() {
             if (nobody && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
                 _exit(4);
@@ -345,8 +344,9 @@ void tst_VFSLocal::unreadableAndReadOnlyEntries()
     QCOMPARE(lines.at(5),
              QStringLiteral("0 1 Can't create target: %1").arg(readOnly + "/kept.txt"));
     QCOMPARE(lines.at(6), QStringLiteral("0 1 Permission denied"));
-    QCOMPARE(readFile(readOnly + "/kept.txt"), QByteArray("kept"));
-    QCOMPARE(entryNames(root), QStringList({"closed", "closed.bin", "closed.txt", "readonly"}));
+    QCOMPARE(TestFiles::readFile(readOnly + "/kept.txt"), QByteArray("kept"));
+    QCOMPARE(TestFiles::entryNames(root),
+             QStringList({"closed", "closed.bin", "closed.txt", "readonly"}));
 }
 
 void tst_VFSLocal::createDirectory()
@@ -354,11 +354,11 @@ void tst_VFSLocal::createDirectory()
     VFSLocal local;
     QVERIFY(local.createDirectory(m_dir->filePath("x/y/z")));
     QVERIFY(QFileInfo(m_dir->filePath("x/y/z")).isDir());
-    QVERIFY(writeFile(m_dir->filePath("file"), "f"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("file"), "f"));
     QVERIFY(!local.createDirectory(m_dir->filePath("file/sub")));
     QCOMPARE(local.errorMessage(),
              QStringLiteral("Can't create folder: %1").arg(m_dir->filePath("file/sub")));
 }
 
-QTEST_GUILESS_MAIN(tst_VFSLocal)
+VELLORIA_TEST_GUILESS_MAIN(tst_VFSLocal)
 #include "tst_VFSLocal.moc"

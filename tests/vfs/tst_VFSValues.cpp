@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "vfs/VFSInformations.h"
 #include "vfs/VFSSettings.h"
 #include "vfs/VirtualFile.h"
@@ -301,5 +302,5 @@ void tst_VFSValues::waitWithEventsProcessesEvents()
     QVERIFY(timer.elapsed() >= 125);
 }
 
-QTEST_GUILESS_MAIN(tst_VFSValues)
+VELLORIA_TEST_GUILESS_MAIN(tst_VFSValues)
 #include "tst_VFSValues.moc"

@@ -1,3 +1,5 @@
+#include "ScratchSettings.h"
+#include "TestMain.h"
 #include "widgets/ColorControlPicker.h"
 #include "widgets/ColorCtrlFrame.h"
 #include "widgets/ThemePalette.h"
@@ -8,11 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-// The platform colour dialog stores custom colours in the user's settings: keep them in a
-// scratch folder for the whole run.
-const QTemporaryDir settingsDir;
-const bool settingsRedirected = qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
 
 using ThemeSignal = void (ColorControlPicker::*)(int, QPalette::ColorRole, int);
 using FixedSignal = void (ColorControlPicker::*)(const QColor &);
@@ -50,6 +47,9 @@ class tst_ColorControlPicker : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchSettings::enter(); }
+
 private slots:
     void initTestCase();
     void construction();
@@ -70,8 +70,7 @@ private slots:
 
 void tst_ColorControlPicker::initTestCase()
 {
-    QVERIFY(settingsDir.isValid());
-    QVERIFY(settingsRedirected);
+    QVERIFY(ScratchSettings::entered());
 }
 
 void tst_ColorControlPicker::construction()
@@ -327,5 +326,5 @@ void tst_ColorControlPicker::reopeningKeepsOnePopup()
     QCOMPARE(picker->color(), QColor(255, 0, 0, 0));
 }
 
-QTEST_MAIN(tst_ColorControlPicker)
+VELLORIA_TEST_MAIN(tst_ColorControlPicker)
 #include "tst_ColorControlPicker.moc"

@@ -1,3 +1,5 @@
+#include "ScratchSettings.h"
+#include "TestMain.h"
 #include "widgets/ColorControlPicker.h"
 #include "widgets/ColorCtrlFrame.h"
 #include "widgets/ColorDisplayer.h"
@@ -16,15 +18,10 @@
 
 namespace {
 
-// The platform colour dialog stores custom colours in the user's settings: keep them in a
-// scratch folder for the whole run.
-const QTemporaryDir settingsDir;
-const bool settingsRedirected = qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-
 using FixedSignal = void (ColorControlPicker::*)(const QColor &);
 using ThemeSignal = void (ColorControlPicker::*)(int, QPalette::ColorRole, int);
-const FixedSignal fixedColorChanged = &ColorControlPicker::colorChanged;
-const ThemeSignal themeColorChanged = &ColorControlPicker::colorChanged;
+const FixedSignal fixedColorSignal = &ColorControlPicker::colorChanged;
+const ThemeSignal themeColorSignal = &ColorControlPicker::colorChanged;
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &globalPos, Qt::MouseButton button,
                Qt::MouseButtons buttons)
@@ -81,6 +78,9 @@ class tst_ColorCtrlFrame : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchSettings::enter(); }
+
 private slots:
     void initTestCase();
     void init();
@@ -117,8 +117,7 @@ private:
 
 void tst_ColorCtrlFrame::initTestCase()
 {
-    QVERIFY(settingsDir.isValid());
-    QVERIFY(settingsRedirected);
+    QVERIFY(ScratchSettings::entered());
 }
 
 void tst_ColorCtrlFrame::init()
@@ -177,7 +176,7 @@ void tst_ColorCtrlFrame::typedColourAndEnter()
 {
     ColorCtrlFrame *popup = open(Qt::red);
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
     QLineEdit *edit = child<QLineEdit>("edit_rgb");
     edit->setFocus();
     QVERIFY(edit->hasFocus());
@@ -196,7 +195,7 @@ void tst_ColorCtrlFrame::typedColourWithoutEnter()
 {
     ColorCtrlFrame *popup = open(Qt::red);
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
     QSignalSpy popupSpy(popup, &ColorCtrlFrame::colorChanged);
     QLineEdit *edit = child<QLineEdit>("edit_rgb");
     edit->setFocus();
@@ -234,8 +233,8 @@ void tst_ColorCtrlFrame::dismissChangesNothing()
     m_picker->click();
     ColorCtrlFrame *popup = m_picker->popup();
     QVERIFY(popup && popup->isVisible());
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
-    QSignalSpy themeSpy(m_picker, themeColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
+    QSignalSpy themeSpy(m_picker, themeColorSignal);
     QLineEdit *edit = child<QLineEdit>("edit_rgb");
     edit->setFocus();
     QVERIFY(edit->hasFocus());
@@ -300,9 +299,9 @@ void tst_ColorCtrlFrame::themeCellGivesReference()
     ColorCtrlFrame *popup = open(Qt::red);
     QVERIFY(popup);
     QList<QString> order;
-    connect(m_picker, fixedColorChanged, this,
+    connect(m_picker, fixedColorSignal, this,
             [&](const QColor &c) { order << QStringLiteral("fixed ") + c.name(); });
-    connect(m_picker, themeColorChanged, this, [&](int n, QPalette::ColorRole r, int alpha) {
+    connect(m_picker, themeColorSignal, this, [&](int n, QPalette::ColorRole r, int alpha) {
         order << QStringLiteral("theme %1 %2 %3").arg(n).arg(int(r)).arg(alpha);
     });
     // A focused hex field must not report the pick a second time when the popup closes.
@@ -326,8 +325,8 @@ void tst_ColorCtrlFrame::standardCellIsFixed()
     m_picker->enableDynamicColorManagement(true);
     ColorCtrlFrame *popup = open(Qt::red);
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
-    QSignalSpy themeSpy(m_picker, themeColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
+    QSignalSpy themeSpy(m_picker, themeColorSignal);
     ColorGradientFrame *standard = child<ColorGradientFrame>("gcfColors");
     clickCell(standard, 27 * 3 + 5);
     QCOMPARE(fixedSpy.count(), 1);
@@ -343,8 +342,8 @@ void tst_ColorCtrlFrame::sliderKeepsThemeReference()
     m_picker->click();
     ColorCtrlFrame *popup = m_picker->popup();
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
-    QSignalSpy themeSpy(m_picker, themeColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
+    QSignalSpy themeSpy(m_picker, themeColorSignal);
 
     child<TransparencySlider>("slider_opacity")->setValue(40);
     QVERIFY(popup->isVisible());
@@ -360,7 +359,7 @@ void tst_ColorCtrlFrame::sliderChangesFixedAlpha()
 {
     ColorCtrlFrame *popup = open(QColor(10, 20, 30));
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
     child<TransparencySlider>("slider_opacity")->setValue(50);
     QVERIFY(popup->isVisible());
     QCOMPARE(fixedSpy.count(), 1);
@@ -371,7 +370,7 @@ void tst_ColorCtrlFrame::transparentButton()
 {
     ColorCtrlFrame *popup = open(QColor(10, 20, 30));
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
     child<QLineEdit>("edit_rgb")->setFocus();
     child<QAbstractButton>("butTransparent")->click();
     QVERIFY(!popup->isVisible());
@@ -439,7 +438,7 @@ void tst_ColorCtrlFrame::eyedropper()
 
     ColorCtrlFrame *popup = open(Qt::red);
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
     child<QAbstractButton>("butGrabColor")->click();
     QVERIFY(popup->isGrabbing());
     QVERIFY(child<QWidget>("fTop")->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -479,7 +478,7 @@ void tst_ColorCtrlFrame::eyedropperIgnoresDrags()
     QCOMPARE(child<ColorDisplayer>("color_preview")->color(), QColor(Qt::red));
 
     // A press with nothing sampled keeps the popup open; Escape closes it without a pick.
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
     sendMouse(popup, QEvent::MouseButtonPress, QPoint(530, 420), Qt::LeftButton, Qt::LeftButton);
     QVERIFY(popup->isVisible());
     QTest::keyClick(popup, Qt::Key_Escape);
@@ -492,7 +491,7 @@ void tst_ColorCtrlFrame::customColourDialog()
 {
     ColorCtrlFrame *popup = open(QColor(1, 2, 3));
     QVERIFY(popup);
-    QSignalSpy fixedSpy(m_picker, fixedColorChanged);
+    QSignalSpy fixedSpy(m_picker, fixedColorSignal);
     QColor offered;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
@@ -509,5 +508,5 @@ void tst_ColorCtrlFrame::customColourDialog()
     QCOMPARE(m_picker->color(), QColor(40, 50, 60, 70));
 }
 
-QTEST_MAIN(tst_ColorCtrlFrame)
+VELLORIA_TEST_MAIN(tst_ColorCtrlFrame)
 #include "tst_ColorCtrlFrame.moc"

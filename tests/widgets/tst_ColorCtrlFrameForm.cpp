@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui_ColorCtrlFrame.h"
 
 #include <QSignalSpy>
@@ -205,5 +206,5 @@ void tst_ColorCtrlFrameForm::slotsConnectedByName()
         QCOMPARE(owner.calls.value(QLatin1String(name)), 1);
 }
 
-QTEST_MAIN(tst_ColorCtrlFrameForm)
+VELLORIA_TEST_MAIN(tst_ColorCtrlFrameForm)
 #include "tst_ColorCtrlFrameForm.moc"

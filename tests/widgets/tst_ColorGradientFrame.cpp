@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/ColorGradientFrame.h"
 #include "widgets/ThemePalette.h"
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos,
-               Qt::MouseButton button = Qt::NoButton)
+void sendFrameMouse(QWidget *widget, QEvent::Type type, const QPoint &pos,
+                    Qt::MouseButton button = Qt::NoButton)
 {
     const Qt::MouseButtons buttons
         = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
@@ -126,9 +127,9 @@ void tst_ColorGradientFrame::pointsAndCells()
     QSignalSpy clickedFull(
         &frame, qOverload<const QColor &, Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers>(
                     &ColorGradientFrame::colorClicked));
-    sendMouse(&frame, QEvent::MouseMove, point);
-    sendMouse(&frame, QEvent::MouseButtonPress, point, Qt::LeftButton);
-    sendMouse(&frame, QEvent::MouseButtonRelease, point, Qt::LeftButton);
+    sendFrameMouse(&frame, QEvent::MouseMove, point);
+    sendFrameMouse(&frame, QEvent::MouseButtonPress, point, Qt::LeftButton);
+    sendFrameMouse(&frame, QEvent::MouseButtonRelease, point, Qt::LeftButton);
 
     const int expectedCount = cell.isNull() ? 0 : 1;
     QCOMPARE(highlighted.count(), expectedCount);
@@ -179,9 +180,9 @@ void tst_ColorGradientFrame::nothingBeforeGridAndPicture()
     QSignalSpy pressed(&frame, qOverload<const QColor &>(&ColorGradientFrame::colorPressed));
     QSignalSpy clicked(&frame, qOverload<const QColor &>(&ColorGradientFrame::colorClicked));
 
-    sendMouse(&frame, QEvent::MouseMove, QPoint(35, 47));
-    sendMouse(&frame, QEvent::MouseButtonPress, QPoint(35, 47), Qt::LeftButton);
-    sendMouse(&frame, QEvent::MouseButtonRelease, QPoint(35, 47), Qt::LeftButton);
+    sendFrameMouse(&frame, QEvent::MouseMove, QPoint(35, 47));
+    sendFrameMouse(&frame, QEvent::MouseButtonPress, QPoint(35, 47), Qt::LeftButton);
+    sendFrameMouse(&frame, QEvent::MouseButtonRelease, QPoint(35, 47), Qt::LeftButton);
     QCOMPARE(highlighted.count(), 0);
     QCOMPARE(pressed.count(), 0);
     QCOMPARE(clicked.count(), 0);
@@ -206,19 +207,19 @@ void tst_ColorGradientFrame::leavingAndComingBack()
     QCOMPARE(highlighted.count(), 1);
     QVERIFY(!highlighted.at(0).at(0).value<QColor>().isValid());
 
-    sendMouse(&frame, QEvent::MouseMove, QPoint(35, 47));
+    sendFrameMouse(&frame, QEvent::MouseMove, QPoint(35, 47));
     QCOMPARE(highlighted.count(), 2);
-    sendMouse(&frame, QEvent::MouseMove, QPoint(36, 48)); // same cell
+    sendFrameMouse(&frame, QEvent::MouseMove, QPoint(36, 48)); // same cell
     QCOMPARE(highlighted.count(), 2);
 
     QCoreApplication::sendEvent(&frame, &leave);
     QCOMPARE(highlighted.count(), 3);
     QVERIFY(!highlighted.last().at(0).value<QColor>().isValid());
 
-    sendMouse(&frame, QEvent::MouseMove, QPoint(35, 47)); // back onto the same cell
+    sendFrameMouse(&frame, QEvent::MouseMove, QPoint(35, 47)); // back onto the same cell
     QCOMPARE(highlighted.count(), 3);
 
-    sendMouse(&frame, QEvent::MouseMove, QPoint(0, 0)); // off the cells
+    sendFrameMouse(&frame, QEvent::MouseMove, QPoint(0, 0)); // off the cells
     QCOMPARE(highlighted.count(), 4);
     QVERIFY(!highlighted.last().at(0).value<QColor>().isValid());
 }
@@ -360,5 +361,5 @@ void tst_ColorGradientFrame::initialColorIsOutlined()
     QCOMPARE(shot.pixelColor(cell.center()), frame.colorOfCell(27 * 4 + 13));
 }
 
-QTEST_MAIN(tst_ColorGradientFrame)
+VELLORIA_TEST_MAIN(tst_ColorGradientFrame)
 #include "tst_ColorGradientFrame.moc"

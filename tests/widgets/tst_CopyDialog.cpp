@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "widgets/CopyDialog.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -11,8 +12,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-
-using namespace TestFiles;
 
 namespace {
 
@@ -71,7 +70,7 @@ void tst_CopyDialog::init()
 void tst_CopyDialog::closesItselfWhenDone()
 {
     QVERIFY(QDir().mkpath(m_dir->filePath("tree/sub")));
-    QVERIFY(writeFile(m_dir->filePath("tree/sub/a.txt"), "a"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("tree/sub/a.txt"), "a"));
     FileCopier copier;
     copier.copyDirectory(m_dir->filePath("tree"), m_dir->filePath("copy"),
                          FileCopier::NonInteractive);
@@ -79,15 +78,15 @@ void tst_CopyDialog::closesItselfWhenDone()
     dialog.setAutoClose(true);
     QVERIFY(dialog.property("autoClose").toBool());
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(readFile(m_dir->filePath("copy/sub/a.txt")), QByteArray("a"));
+    QCOMPARE(TestFiles::readFile(m_dir->filePath("copy/sub/a.txt")), QByteArray("a"));
 }
 
 void tst_CopyDialog::asksAboutExistingFiles()
 {
     const QString source = m_dir->filePath("new.txt");
-    QVERIFY(writeFile(source, "new"));
-    QVERIFY(writeFile(m_dir->filePath("one.txt"), "old"));
-    QVERIFY(writeFile(m_dir->filePath("two.txt"), "old"));
+    QVERIFY(TestFiles::writeFile(source, "new"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("one.txt"), "old"));
+    QVERIFY(TestFiles::writeFile(m_dir->filePath("two.txt"), "old"));
     FileCopier copier;
     CopyDialog dialog(&copier);
     dialog.setAutoClose(true);
@@ -97,8 +96,8 @@ void tst_CopyDialog::asksAboutExistingFiles()
     // A skipped file leaves the copy incomplete.
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(answerer.answered, 2);
-    QCOMPARE(readFile(m_dir->filePath("one.txt")), QByteArray("new"));
-    QCOMPARE(readFile(m_dir->filePath("two.txt")), QByteArray("old"));
+    QCOMPARE(TestFiles::readFile(m_dir->filePath("one.txt")), QByteArray("new"));
+    QCOMPARE(TestFiles::readFile(m_dir->filePath("two.txt")), QByteArray("old"));
 }
 
 // The copier may fail and fall idle before the dialog's loop runs: the dialog still ends
@@ -106,7 +105,7 @@ void tst_CopyDialog::asksAboutExistingFiles()
 void tst_CopyDialog::failureFinishedBeforeTheLoopEndsRejected()
 {
     const QString source = m_dir->filePath("a.txt");
-    QVERIFY(writeFile(source, "a"));
+    QVERIFY(TestFiles::writeFile(source, "a"));
     FileCopier copier;
     CopyDialog dialog(&copier);
     dialog.setAutoClose(true);
@@ -122,7 +121,7 @@ void tst_CopyDialog::failureFinishedBeforeTheLoopEndsRejected()
 void tst_CopyDialog::cancelEndsRejected()
 {
     const QString source = m_dir->filePath("big.bin");
-    QVERIFY(writeSizedFile(source, qint64(200) << 20));
+    QVERIFY(TestFiles::writeSizedFile(source, qint64(200) << 20));
     QVERIFY(QDir().mkpath(m_dir->filePath("out")));
     FileCopier copier;
     CopyDialog dialog(&copier);
@@ -141,5 +140,5 @@ void tst_CopyDialog::cancelEndsRejected()
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
-QTEST_MAIN(tst_CopyDialog)
+VELLORIA_TEST_MAIN(tst_CopyDialog)
 #include "tst_CopyDialog.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/DetailledView.h"
 #include "widgets/StylizedLabel.h"
 
@@ -163,5 +164,5 @@ void tst_DetailledView::stylizedLabelGradient()
     QCOMPARE(image.pixelColor(0, 50), QColor(Qt::gray));
 }
 
-QTEST_MAIN(tst_DetailledView)
+VELLORIA_TEST_MAIN(tst_DetailledView)
 #include "tst_DetailledView.moc"

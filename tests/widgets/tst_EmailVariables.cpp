@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/EmailVariablesDelegate.h"
 #include "widgets/EmailVariablesModel.h"
 
@@ -121,5 +122,5 @@ void tst_EmailVariables::completerOffersReservedAndListedNames()
     delete editor;
 }
 
-QTEST_MAIN(tst_EmailVariables)
+VELLORIA_TEST_MAIN(tst_EmailVariables)
 #include "tst_EmailVariables.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/GUI_ItemViewUtils.h"
 
 #include <QListWidget>
@@ -262,5 +263,5 @@ void tst_GUI_ItemViewUtils::deleteAndBackspaceTriggerTheSlot()
     QCOMPARE(plain->findChildren<QShortcut *>().size(), 2);
 }
 
-QTEST_MAIN(tst_GUI_ItemViewUtils)
+VELLORIA_TEST_MAIN(tst_GUI_ItemViewUtils)
 #include "tst_GUI_ItemViewUtils.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/GUI_PaintUtils.h"
 
 #include <QPainter>
@@ -485,5 +486,5 @@ void tst_GUI_PaintUtils::sizeHelpers()
     QCOMPARE(GUI_PaintUtils::scaledToHeight(QSize(400, 300), 30), QSize(40, 30));
 }
 
-QTEST_MAIN(tst_GUI_PaintUtils)
+VELLORIA_TEST_MAIN(tst_GUI_PaintUtils)
 #include "tst_GUI_PaintUtils.moc"

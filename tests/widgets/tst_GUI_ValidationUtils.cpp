@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/GUI_InputValidators.h"
 #include "widgets/GUI_ValidationUtils.h"
 #include "widgets/StylizedMessageBox.h"
@@ -280,5 +281,5 @@ void tst_GUI_ValidationUtils::samples()
              QStringLiteral("BIC: ZZZZZZZZ\nIBAN: ZZXX XXXX XXXX XXXX XXXX XXXX XXX"));
 }
 
-QTEST_MAIN(tst_GUI_ValidationUtils)
+VELLORIA_TEST_MAIN(tst_GUI_ValidationUtils)
 #include "tst_GUI_ValidationUtils.moc"

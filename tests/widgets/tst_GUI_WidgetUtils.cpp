@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/GUI_WidgetUtils.h"
 
 #include <QDialog>
@@ -101,5 +102,5 @@ void tst_GUI_WidgetUtils::keepInsideMovesIntoTheReference()
     QVERIFY(!GUI_WidgetUtils::keepInside(&window, &ref));
 }
 
-QTEST_MAIN(tst_GUI_WidgetUtils)
+VELLORIA_TEST_MAIN(tst_GUI_WidgetUtils)
 #include "tst_GUI_WidgetUtils.moc"

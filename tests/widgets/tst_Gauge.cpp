@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/Gauge.h"
 
 #include <QLabel>
@@ -95,5 +96,5 @@ void tst_Gauge::labelsVisibility()
     QVERIFY(fillLabel(gauge)->parentWidget()->isVisible());
 }
 
-QTEST_MAIN(tst_Gauge)
+VELLORIA_TEST_MAIN(tst_Gauge)
 #include "tst_Gauge.moc"

@@ -1,7 +1,9 @@
+#include "TestMain.h"
 #include "widgets/HTMLSyntaxHighlighter.h"
 #include "widgets/PlainTextHighlighter.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -184,12 +186,10 @@ void tst_HTMLSyntaxHighlighter::codeFieldSettings()
     QCOMPARE(field.toPlainText(), QStringLiteral("<p>\tx</p>"));
     QCOMPARE(field.tabStopDistance(), 30.0);
     QCOMPARE(field.lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(field.font().family(), QStringLiteral("Courrier"));
-    QCOMPARE(field.font().styleHint(), QFont::TypeWriter);
     QVERIFY(QFontInfo(field.font()).fixedPitch());
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         QCOMPARE(field.palette().color(group, QPalette::Text), QColor(Qt::blue));
 }
 
-QTEST_MAIN(tst_HTMLSyntaxHighlighter)
+VELLORIA_TEST_MAIN(tst_HTMLSyntaxHighlighter)
 #include "tst_HTMLSyntaxHighlighter.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/HarmonyCircleWidget.h"
 #include "widgets/HarmonyWheel.h"
 
@@ -116,5 +117,5 @@ void tst_HarmonyCircleWidget::disabledShowsGreyWheel()
     QVERIFY(below.red() > 100);
 }
 
-QTEST_MAIN(tst_HarmonyCircleWidget)
+VELLORIA_TEST_MAIN(tst_HarmonyCircleWidget)
 #include "tst_HarmonyCircleWidget.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/HarmonyWheel.h"
 #include "widgets/ThemePalette.h"
 
@@ -183,5 +184,5 @@ void tst_HarmonyWheel::invalidBase()
     QVERIFY(ThemePalette::fromHarmony(1, QColor(), 0.5).colors().isEmpty());
 }
 
-QTEST_MAIN(tst_HarmonyWheel)
+VELLORIA_TEST_MAIN(tst_HarmonyWheel)
 #include "tst_HarmonyWheel.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/LangageChooserDlg.h"
 
 #include <QDialogButtonBox>
@@ -129,5 +130,5 @@ void tst_LangageChooserDlg::doubleClickChooses()
     QCOMPARE(dialog.selectedLanguage(), QStringLiteral("de"));
 }
 
-QTEST_MAIN(tst_LangageChooserDlg)
+VELLORIA_TEST_MAIN(tst_LangageChooserDlg)
 #include "tst_LangageChooserDlg.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/QtSpellCheckingTextEdit.h"
 
 #include "widgets/PastedHtmlCleaner.h"
@@ -309,5 +310,5 @@ void tst_QtSpellCheckingTextEdit::spellLanguageBelongsToTheDocument()
     QCOMPARE(third.spellLanguage(), QString());
 }
 
-QTEST_MAIN(tst_QtSpellCheckingTextEdit)
+VELLORIA_TEST_MAIN(tst_QtSpellCheckingTextEdit)
 #include "tst_QtSpellCheckingTextEdit.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/QvAdvancedMessageBox.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 
@@ -261,5 +262,5 @@ void tst_QvAdvancedMessageBox::execReturnsMinusOneWhenClosed()
     QVERIFY(box.isNull());
 }
 
-QTEST_MAIN(tst_QvAdvancedMessageBox)
+VELLORIA_TEST_MAIN(tst_QvAdvancedMessageBox)
 #include "tst_QvAdvancedMessageBox.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/QvEventFilter.h"
 
 #include <QClipboard>
@@ -314,5 +315,5 @@ void tst_QvEventFilter::wheelEvents()
     QCOMPARE(spin.value(), 6);
 }
 
-QTEST_MAIN(tst_QvEventFilter)
+VELLORIA_TEST_MAIN(tst_QvEventFilter)
 #include "tst_QvEventFilter.moc"

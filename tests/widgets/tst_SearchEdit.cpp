@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/SearchEdit_win.h"
 
@@ -181,5 +182,5 @@ void tst_SearchEdit::promptPainting()
     QCOMPARE(prompted.grab().toImage(), empty);
 }
 
-QTEST_MAIN(tst_SearchEdit)
+VELLORIA_TEST_MAIN(tst_SearchEdit)
 #include "tst_SearchEdit.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/StringUtils.h"
 
 #include <QDateTime>
@@ -77,5 +78,5 @@ void tst_StringUtils::timeStampTag()
     QVERIFY(rounded <= after && rounded > before - 3600);
 }
 
-QTEST_MAIN(tst_StringUtils)
+VELLORIA_TEST_MAIN(tst_StringUtils)
 #include "tst_StringUtils.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"
 
@@ -283,5 +284,5 @@ void tst_StylizedButton::sharedWindowsStyle()
     QVERIFY(a.testAttribute(Qt::WA_Hover));
 }
 
-QTEST_MAIN(tst_StylizedButton)
+VELLORIA_TEST_MAIN(tst_StylizedButton)
 #include "tst_StylizedButton.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/StylizedButtonGroup.h"
 #include "widgets/StylizedButtonV2.h"
 
@@ -245,5 +246,5 @@ void tst_StylizedButtonGroup::lookups()
     QCOMPARE(group.alignment(), Qt::AlignRight);
 }
 
-QTEST_MAIN(tst_StylizedButtonGroup)
+VELLORIA_TEST_MAIN(tst_StylizedButtonGroup)
 #include "tst_StylizedButtonGroup.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/GUI_PaintUtils.h"
 #include "widgets/StylizedButtonV2.h"
 
@@ -431,5 +432,5 @@ void tst_StylizedButtonV2::keys()
     QCOMPARE(clicked.count(), clicks);
 }
 
-QTEST_MAIN(tst_StylizedButtonV2)
+VELLORIA_TEST_MAIN(tst_StylizedButtonV2)
 #include "tst_StylizedButtonV2.moc"

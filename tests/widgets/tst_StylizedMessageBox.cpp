@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QGridLayout>
@@ -227,5 +228,5 @@ void tst_StylizedMessageBox::noDefaultButtonChangesNothing()
     QCOMPARE(state(), before);
 }
 
-QTEST_MAIN(tst_StylizedMessageBox)
+VELLORIA_TEST_MAIN(tst_StylizedMessageBox)
 #include "tst_StylizedMessageBox.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/StylizedSizeGrip.h"
 
 #include <QDialog>
@@ -117,5 +118,5 @@ void tst_StylizedSizeGrip::sizeHintIsPixmapPlusMargins()
     QCOMPARE(grip.minimumSizeHint(), QSize(18, 15));
 }
 
-QTEST_MAIN(tst_StylizedSizeGrip)
+VELLORIA_TEST_MAIN(tst_StylizedSizeGrip)
 #include "tst_StylizedSizeGrip.moc"

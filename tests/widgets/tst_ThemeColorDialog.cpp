@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/ColorControlPicker.h"
 #include "widgets/ColorCtrlFrame.h" // completes the type behind ColorControlPicker::popup()
 #include "widgets/ThemeColorDialog.h"
@@ -259,5 +260,5 @@ void tst_ThemeColorDialog::closeButtonRejects()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(tst_ThemeColorDialog)
+VELLORIA_TEST_MAIN(tst_ThemeColorDialog)
 #include "tst_ThemeColorDialog.moc"

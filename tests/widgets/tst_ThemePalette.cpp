@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "widgets/ThemePalette.h"
 #include "widgets/ThemePaletteList.h"
 
@@ -188,5 +189,5 @@ void tst_ThemePalette::listLoad()
                 .isEmpty());
 }
 
-QTEST_MAIN(tst_ThemePalette)
+VELLORIA_TEST_MAIN(tst_ThemePalette)
 #include "tst_ThemePalette.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/ThemePalette.h"
 #include "widgets/TlvxColor.h"
 
@@ -194,5 +195,5 @@ void tst_TlvxColor::alphaRounding()
     QCOMPARE(color.alphaPercent(), 0);
 }
 
-QTEST_MAIN(tst_TlvxColor)
+VELLORIA_TEST_MAIN(tst_TlvxColor)
 #include "tst_TlvxColor.moc"

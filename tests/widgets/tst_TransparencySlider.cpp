@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/PickerTransparencySliderWidget.h"
 #include "widgets/TransparencySlider.h"
 
@@ -196,5 +197,5 @@ void tst_TransparencySlider::minimumHeight()
     QVERIFY(slider.minimumSizeHint().height() >= 25);
 }
 
-QTEST_MAIN(tst_TransparencySlider)
+VELLORIA_TEST_MAIN(tst_TransparencySlider)
 #include "tst_TransparencySlider.moc"

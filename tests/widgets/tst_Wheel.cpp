@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/Wheel.h"
 #include "widgets/WheelSpinBox.h"
 
@@ -228,5 +229,5 @@ void tst_Wheel::spinBoxIgnoresMouseWheel()
     QCOMPARE(box.value(), 10);
 }
 
-QTEST_MAIN(tst_Wheel)
+VELLORIA_TEST_MAIN(tst_Wheel)
 #include "tst_Wheel.moc"

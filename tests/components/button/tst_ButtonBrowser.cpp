@@ -3,6 +3,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -239,5 +240,5 @@ void tst_ButtonBrowser::generatedPageInBrowser()
     }
 }
 
-QTEST_MAIN(tst_ButtonBrowser)
+VELLORIA_TEST_MAIN(tst_ButtonBrowser)
 #include "tst_ButtonBrowser.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxDataButtonV4.h"
@@ -253,5 +254,5 @@ void tst_ButtonData::resourcesOfStatesAndLink()
     QVERIFY(pages.collectedNames().contains(QStringLiteral("2.wpml")));
 }
 
-QTEST_GUILESS_MAIN(tst_ButtonData)
+VELLORIA_TEST_GUILESS_MAIN(tst_ButtonData)
 #include "tst_ButtonData.moc"

@@ -1,5 +1,6 @@
 #include "GenerationServicesStub.h"
 #include "GoldenButtons.h"
+#include "TestMain.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxDataButtonV4.h"
@@ -654,5 +655,5 @@ void tst_ButtonHtml::goldenButtons()
     }
 }
 
-QTEST_MAIN(tst_ButtonHtml)
+VELLORIA_TEST_MAIN(tst_ButtonHtml)
 #include "tst_ButtonHtml.moc"

@@ -1,5 +1,6 @@
 #include "GenerationServicesStub.h"
 #include "HeadlessBrowser.h"
+#include "TestMain.h"
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataAnchor.h"
 #include "components/button/TlvxDataColorZone.h"
@@ -351,5 +352,5 @@ void tst_ColorZoneAnchorData::pageInBrowser()
                           "0,2000,140,35", "true", "true"}));
 }
 
-QTEST_MAIN(tst_ColorZoneAnchorData)
+VELLORIA_TEST_MAIN(tst_ColorZoneAnchorData)
 #include "tst_ColorZoneAnchorData.moc"

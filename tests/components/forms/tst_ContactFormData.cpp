@@ -1,4 +1,5 @@
 #include "FormTestData.h"
+#include "TestMain.h"
 
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm.h"
@@ -355,5 +356,5 @@ void tst_ContactFormData::indexationPasses()
     QVERIFY(nothing.searchIndexBuilder()->records(QString()).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_ContactFormData)
+VELLORIA_TEST_GUILESS_MAIN(tst_ContactFormData)
 #include "tst_ContactFormData.moc"

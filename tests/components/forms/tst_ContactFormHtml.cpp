@@ -1,5 +1,6 @@
 #include "FormTestData.h"
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 
 #include "components/forms/ContactFormFieldTexts.h"
 #include "components/forms/FormsXmlClasses.h"
@@ -363,5 +364,5 @@ void tst_ContactFormHtml::pageOutput()
     QVERIFY(!output.contains("#_VQ_"));
 }
 
-QTEST_MAIN(tst_ContactFormHtml)
+VELLORIA_TEST_MAIN(tst_ContactFormHtml)
 #include "tst_ContactFormHtml.moc"

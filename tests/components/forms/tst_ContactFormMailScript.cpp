@@ -3,6 +3,7 @@
 #include "FormTestData.h"
 #include "PhpTool.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
@@ -341,5 +342,5 @@ void tst_ContactFormMailScript::invalidRecipient()
     }
 }
 
-QTEST_MAIN(tst_ContactFormMailScript)
+VELLORIA_TEST_MAIN(tst_ContactFormMailScript)
 #include "tst_ContactFormMailScript.moc"

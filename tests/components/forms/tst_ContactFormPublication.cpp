@@ -4,6 +4,7 @@
 #include "HeadlessBrowser.h"
 #include "PhpTool.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
@@ -239,5 +240,5 @@ void tst_ContactFormPublication::visitorSendsTheForm()
     QVERIFY2(!log.contains("[404]") && !log.contains("Warning"), qPrintable(log));
 }
 
-QTEST_MAIN(tst_ContactFormPublication)
+VELLORIA_TEST_MAIN(tst_ContactFormPublication)
 #include "tst_ContactFormPublication.moc"

@@ -4,6 +4,7 @@
 #include "LoopbackPeer.h"
 #include "PhpTool.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm5.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // A visitor fills the field, sends the form, and the probe reads the reply shown below it.
-const char probeSteps[] = R"(<pre id="out"></pre>
+const char designerProbeSteps[] = R"(<pre id="out"></pre>
 <script type="text/javascript" src="probe.js"></script>
 <script type="text/javascript">
 probe.steps([
@@ -121,7 +122,7 @@ void tst_FormDesignerBrowser::visitorSendsTheForm()
     QVERIFY(TestFiles::writeFile(work + "favicon.ico", QByteArray()));
     QString html = QString::fromUtf8(TestFiles::readFile(work + "index.html"));
     QCOMPARE(html.count(QStringLiteral("</body>")), 1);
-    html.replace(QStringLiteral("</body>"), QString::fromUtf8(probeSteps));
+    html.replace(QStringLiteral("</body>"), QString::fromUtf8(designerProbeSteps));
     QVERIFY(TestFiles::writeFile(work + "probe.html", html.toUtf8()));
 
     QTemporaryDir mail;
@@ -152,5 +153,5 @@ void tst_FormDesignerBrowser::visitorSendsTheForm()
     QVERIFY(log.contains(form->phpFileName()));
 }
 
-QTEST_MAIN(tst_FormDesignerBrowser)
+VELLORIA_TEST_MAIN(tst_FormDesignerBrowser)
 #include "tst_FormDesignerBrowser.moc"

@@ -1,4 +1,5 @@
 #include "FormTestData.h"
+#include "TestMain.h"
 
 #include "components/forms/Form5Item.h"
 #include "components/forms/FormsXmlClasses.h"
@@ -376,5 +377,5 @@ void tst_FormDesignerData::languageItemKeepsOnlyItsCode()
     QVERIFY(dynamic_cast<TlvxLanguageDataContactForm5 *>(created.get()));
 }
 
-QTEST_GUILESS_MAIN(tst_FormDesignerData)
+VELLORIA_TEST_GUILESS_MAIN(tst_FormDesignerData)
 #include "tst_FormDesignerData.moc"

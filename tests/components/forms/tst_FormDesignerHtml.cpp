@@ -1,4 +1,5 @@
 #include "FormTestData.h"
+#include "TestMain.h"
 
 #include "components/forms/Form5CssFile.h"
 #include "components/forms/Form5Declaration.h"
@@ -329,5 +330,5 @@ void tst_FormDesignerHtml::postScriptIsTheTemplate()
     QCOMPARE(written(second.phpFile(), second), script);
 }
 
-QTEST_GUILESS_MAIN(tst_FormDesignerHtml)
+VELLORIA_TEST_GUILESS_MAIN(tst_FormDesignerHtml)
 #include "tst_FormDesignerHtml.moc"

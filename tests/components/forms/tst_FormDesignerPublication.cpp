@@ -1,7 +1,9 @@
 #include "../../generation/GenerationTestSite.h"
 #include "FormPostSite.h"
+#include "FormTestData.h"
 #include "PhpTool.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm5.h"
@@ -24,7 +26,7 @@ namespace {
 const QString installedForm5 = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/form5/");
 const QString siteResources
     = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
-const QString ownerAddress = QStringLiteral("owner@site.test");
+using FormTestData::ownerAddress;
 
 QStringList newerFiles(const QString &folder, const QString &stamp)
 {
@@ -245,5 +247,5 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
              qPrintable(log));
 }
 
-QTEST_GUILESS_MAIN(tst_FormDesignerPublication)
+VELLORIA_TEST_GUILESS_MAIN(tst_FormDesignerPublication)
 #include "tst_FormDesignerPublication.moc"

@@ -1,4 +1,5 @@
 #include "FormTestData.h"
+#include "TestMain.h"
 
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataForm.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QStringList elementNames(const QDomElement &element)
+QStringList childElementNames(const QDomElement &element)
 {
     QStringList names;
     for (QDomElement child = element.firstChildElement(); !child.isNull();
@@ -132,14 +133,14 @@ void tst_FormV3Data::storedForm()
     form.setHasResetField(false);
 
     const QDomElement stored = storedElement(form);
-    const QStringList keys = elementNames(stored);
+    const QStringList keys = childElementNames(stored);
     const QStringList own{"nb_form_fields",   "form_items",     "php_file_form_post",
                           "field_text_style", "field_bg_color", "field_border_color",
                           "form_email_title", "form_email",     "form_button_props",
                           "has_reset_field"};
     QVERIFY2(keys.join(' ').contains("background " + own.join(' ') + " "),
              qPrintable(keys.join(' ')));
-    QCOMPARE(elementNames(stored.firstChildElement("form_items").firstChildElement()),
+    QCOMPARE(childElementNames(stored.firstChildElement("form_items").firstChildElement()),
              QStringList({"type", "height", "is_mandatory", "max_char", "align"}));
     QCOMPARE(form.formEmail(), QStringLiteral("owner@site.test"));
 
@@ -293,5 +294,5 @@ void tst_FormV3Data::indexationPasses()
              qPrintable(words.join(' ')));
 }
 
-QTEST_GUILESS_MAIN(tst_FormV3Data)
+VELLORIA_TEST_GUILESS_MAIN(tst_FormV3Data)
 #include "tst_FormV3Data.moc"

@@ -1,5 +1,6 @@
 #include "FormTestData.h"
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataForm.h"
@@ -211,5 +212,5 @@ void tst_FormV3Html::wellFormedPage()
     QVERIFY2(process.exitCode() == 0, process.readAll().constData());
 }
 
-QTEST_MAIN(tst_FormV3Html)
+VELLORIA_TEST_MAIN(tst_FormV3Html)
 #include "tst_FormV3Html.moc"

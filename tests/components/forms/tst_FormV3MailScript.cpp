@@ -2,6 +2,7 @@
 #include "FormPostSite.h"
 #include "FormTestData.h"
 #include "PhpTool.h"
+#include "TestMain.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataForm.h"
@@ -19,7 +20,7 @@ using FormTestData::ownerAddress;
 
 namespace {
 
-bool peersMissing()
+bool mailPeersMissing()
 {
     return PhpTool::program().isEmpty() || QStandardPaths::findExecutable("curl").isEmpty();
 }
@@ -119,7 +120,7 @@ void tst_FormV3MailScript::scriptText()
 
 void tst_FormV3MailScript::authorTexts()
 {
-    if (peersMissing())
+    if (mailPeersMissing())
         QSKIP("php (php-cli) or curl is not installed");
     const QString text = "$x {${phpinfo()}} '\"\\";
     TlvxDataForm form;
@@ -160,7 +161,7 @@ void tst_FormV3MailScript::visitorPosts_data()
 void tst_FormV3MailScript::visitorPosts()
 {
     QFETCH(bool, trusting);
-    if (peersMissing())
+    if (mailPeersMissing())
         QSKIP("php (php-cli) or curl is not installed");
     TlvxDataForm form;
     QVERIFY(FormTestData::placeOnPage(form, "contact.wpml", "u1"));
@@ -226,7 +227,7 @@ void tst_FormV3MailScript::visitorPosts()
 
 void tst_FormV3MailScript::refusedPosts()
 {
-    if (peersMissing())
+    if (mailPeersMissing())
         QSKIP("php (php-cli) or curl is not installed");
     FormPostSite site;
     QVERIFY(site.isValid());
@@ -259,5 +260,5 @@ void tst_FormV3MailScript::refusedPosts()
     QCOMPARE(site.mailCount(), 0);
 }
 
-QTEST_MAIN(tst_FormV3MailScript)
+VELLORIA_TEST_MAIN(tst_FormV3MailScript)
 #include "tst_FormV3MailScript.moc"

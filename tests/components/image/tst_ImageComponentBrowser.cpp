@@ -2,6 +2,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
@@ -184,5 +185,5 @@ void tst_ImageComponentBrowser::generatedPageInBrowser()
     QVERIFY2(value("shown").endsWith(QLatin1Char('/') + bigUrl), qPrintable(run.output()));
 }
 
-QTEST_MAIN(tst_ImageComponentBrowser)
+VELLORIA_TEST_MAIN(tst_ImageComponentBrowser)
 #include "tst_ImageComponentBrowser.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
@@ -368,5 +369,5 @@ void tst_ImageComponentData::siteLightboxSettings()
     QCOMPARE(back.fancyboxSettings().sizemaxImages(), 600);
 }
 
-QTEST_MAIN(tst_ImageComponentData)
+VELLORIA_TEST_MAIN(tst_ImageComponentData)
 #include "tst_ImageComponentData.moc"

@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
@@ -357,5 +358,5 @@ void tst_ImageComponentHtml::disabledOutputStillPublishes()
     QCOMPARE(m_generation.published.at(1).key, QStringLiteral("o.png"));
 }
 
-QTEST_MAIN(tst_ImageComponentHtml)
+VELLORIA_TEST_MAIN(tst_ImageComponentHtml)
 #include "tst_ImageComponentHtml.moc"

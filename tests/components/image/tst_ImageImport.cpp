@@ -1,6 +1,7 @@
 #include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "components/image/AsyncImageInsertion.h"
 #include "components/image/ImageXmlClasses.h"
@@ -28,8 +29,8 @@ namespace {
 const QString folderPattern = QStringLiteral("Image import (%1)/");
 
 // Writes a picture of one colour, or of seeded noise, in the given format.
-void writePicture(const QString &path, const QSize &size, const char *format, QRgb colour,
-                  bool noise = false)
+void writeImportPicture(const QString &path, const QSize &size, const char *format, QRgb colour,
+                        bool noise = false)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
@@ -220,8 +221,8 @@ void tst_ImageImport::namesThroughDrop()
 {
     const QString from = m_dir.path() + "/names/from/";
     QVERIFY(QDir().mkpath(from));
-    writePicture(m_images + "a.png", QSize(5, 5), "PNG", 0xFF000001);
-    writePicture(m_images + "a0.png", QSize(5, 5), "PNG", 0xFF000002);
+    writeImportPicture(m_images + "a.png", QSize(5, 5), "PNG", 0xFF000001);
+    writeImportPicture(m_images + "a0.png", QSize(5, 5), "PNG", 0xFF000002);
     struct Case
     {
         QString name;
@@ -242,7 +243,8 @@ void tst_ImageImport::namesThroughDrop()
     for (int i = 0; i < cases.size(); ++i) {
         const QString path = from + cases.at(i).name;
         if (cases.at(i).format)
-            writePicture(path, QSize(8, 6), cases.at(i).format, qRgb(40 * i, 255 - 30 * i, 9));
+            writeImportPicture(path, QSize(8, 6), cases.at(i).format,
+                               qRgb(40 * i, 255 - 30 * i, 9));
         else
             QVERIFY(QFile::copy(TestEnvironment::fixture("image_import/animated.gif"), path));
         paths.append(path);
@@ -306,7 +308,7 @@ void tst_ImageImport::staleNodeKeepsItsFile()
     tree.createNode(QStringLiteral("old/a.png"), QStringLiteral("a.png"), false, 1234);
     QVERIFY(QDir().mkpath(m_dir.path() + "/stale"));
     const QString source = m_dir.path() + "/stale/a.png";
-    writePicture(source, QSize(6, 6), "PNG", 0xFF336699);
+    writeImportPicture(source, QSize(6, 6), "PNG", 0xFF336699);
 
     AsyncImageInsertion import(nullptr, QVector<InfoInsertion>(), &tree);
     InfoInsertion info;
@@ -326,7 +328,7 @@ void tst_ImageImport::staleNodeKeepsItsFile()
 
 void tst_ImageImport::checksumFileFindsDuplicate()
 {
-    writePicture(m_images + "kept.png", QSize(6, 6), "PNG", 0xFF112233);
+    writeImportPicture(m_images + "kept.png", QSize(6, 6), "PNG", 0xFF112233);
     VirtualDirectory tree;
     openTree(tree);
     const QString outside = m_dir.path() + "/outside.png";
@@ -441,7 +443,7 @@ void tst_ImageImport::sizes()
     const QString source
         = m_dir.path()
           + QStringLiteral("/big_%1.jpg").arg(QTest::currentDataTag()).replace(' ', '_');
-    writePicture(source, size, "JPEG", 0xFF2080C0);
+    writeImportPicture(source, size, "JPEG", 0xFF2080C0);
     VirtualDirectory tree;
     openTree(tree);
     ImportAnswers answers;
@@ -460,7 +462,7 @@ void tst_ImageImport::abortKeepsFinishedPictures()
     QVector<InfoInsertion> records;
     for (int i = 0; i < 5; ++i) {
         const QString path = m_dir.path() + QStringLiteral("/abort_%1.png").arg(i);
-        writePicture(path, QSize(6, 6), "PNG", qRgb(i, 50, 50));
+        writeImportPicture(path, QSize(6, 6), "PNG", qRgb(i, 50, 50));
         InfoInsertion info;
         info.source = path;
         info.imagesFolder = m_images;
@@ -596,9 +598,9 @@ bool tst_ImageImport::startServer()
         return true;
     m_served = m_dir.path() + "/served/";
     QDir().mkpath(m_served);
-    writePicture(m_served + "photo.jpg", QSize(16, 12), "JPEG", 0xFFAA3300);
-    writePicture(m_served + "other.png", QSize(16, 12), "PNG", 0xFF0033AA);
-    writePicture(m_served + "slash.png", QSize(16, 12), "PNG", 0xFF33AA00);
+    writeImportPicture(m_served + "photo.jpg", QSize(16, 12), "JPEG", 0xFFAA3300);
+    writeImportPicture(m_served + "other.png", QSize(16, 12), "PNG", 0xFF0033AA);
+    writeImportPicture(m_served + "slash.png", QSize(16, 12), "PNG", 0xFF33AA00);
     return m_server.start(
         QStringLiteral("/usr/bin/python3"),
         {QStringLiteral(VELLORIA_SOURCE_DIR "/tests/peers/image_server.py"), m_served},
@@ -752,5 +754,5 @@ void tst_ImageImport::siteImports()
     QVERIFY(project.importImageFile(dir.path() + "/nothing.png", QString()).isEmpty());
 }
 
-QTEST_MAIN(tst_ImageImport)
+VELLORIA_TEST_MAIN(tst_ImageImport)
 #include "tst_ImageImport.moc"

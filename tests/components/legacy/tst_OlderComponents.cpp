@@ -1,4 +1,5 @@
 #include "LegacyTestClasses.h"
+#include "TestMain.h"
 
 #include "components/button/TlvxDataAnchor.h"
 #include "components/button/TlvxDataButton.h"
@@ -792,5 +793,5 @@ void tst_OlderComponents::gallery()
     QCOMPARE(captions, QStringList({"Sea\nBlue", "Sky", "", "Night"}));
 }
 
-QTEST_MAIN(tst_OlderComponents)
+VELLORIA_TEST_MAIN(tst_OlderComponents)
 #include "tst_OlderComponents.moc"

@@ -1,5 +1,6 @@
 #include "LegacySite.h"
 #include "LegacyTestClasses.h"
+#include "TestMain.h"
 
 #include "project/WebPageData.h"
 
@@ -58,5 +59,5 @@ void tst_OlderPageWithoutImage::unconvertibleComponentIsKept()
     QVERIFY(!saved.contains("WebCompCounterData"));
 }
 
-QTEST_MAIN(tst_OlderPageWithoutImage)
+VELLORIA_TEST_MAIN(tst_OlderPageWithoutImage)
 #include "tst_OlderPageWithoutImage.moc"

@@ -2,6 +2,7 @@
 #include "LegacySite.h"
 #include "LegacyTestClasses.h"
 #include "PhpTool.h"
+#include "TestMain.h"
 
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -177,5 +178,5 @@ void tst_OlderPages::olderMailFormIsPublished()
     QVERIFY2(html.contains("param[url(" + script + ") email_valid(1)]"), qPrintable(html));
 }
 
-QTEST_MAIN(tst_OlderPages)
+VELLORIA_TEST_MAIN(tst_OlderPages)
 #include "tst_OlderPages.moc"

@@ -1,4 +1,5 @@
 #include "LegacyTestClasses.h"
+#include "TestMain.h"
 
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -456,5 +457,5 @@ void tst_OldestComponents::playersBecomeHtmlCode()
     }
 }
 
-QTEST_MAIN(tst_OldestComponents)
+VELLORIA_TEST_MAIN(tst_OldestComponents)
 #include "tst_OldestComponents.moc"

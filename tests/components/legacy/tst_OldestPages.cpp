@@ -1,5 +1,6 @@
 #include "LegacySite.h"
 #include "LegacyTestClasses.h"
+#include "TestMain.h"
 
 #include "components/button/TlvxDataButton.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -25,11 +26,11 @@ namespace {
 
 // The components of tests/fixtures/oldest/site/web_pages/0.wpml once converted: rich text,
 // blog, slideshow, gallery, two videos, two sounds, four buttons, anchor, Flash.
-const QStringList currentClasses{"TlvxDataRichText",   "TlvxDataRichText", "TlvxDataPhotoAlbum",
-                                 "TlvxDataPhotoAlbum", "TlvxDataHtml",     "TlvxDataHtml",
-                                 "TlvxDataHtml",       "TlvxDataHtml",     "TlvxDataButton",
-                                 "TlvxDataButton",     "TlvxDataButton",   "TlvxDataButton",
-                                 "TlvxDataAnchor",     "TlvxDataFlash"};
+const QStringList oldestPageClasses{"TlvxDataRichText",   "TlvxDataRichText", "TlvxDataPhotoAlbum",
+                                    "TlvxDataPhotoAlbum", "TlvxDataHtml",     "TlvxDataHtml",
+                                    "TlvxDataHtml",       "TlvxDataHtml",     "TlvxDataButton",
+                                    "TlvxDataButton",     "TlvxDataButton",   "TlvxDataButton",
+                                    "TlvxDataAnchor",     "TlvxDataFlash"};
 
 template<class T> T *component(WebPageData *page, int index)
 {
@@ -67,7 +68,7 @@ void tst_OldestPages::pageOfEveryOldestClass()
     QString error;
     WebPageData *page = project.page(QStringLiteral("0.wpml"), true, &error);
     QVERIFY2(page, qPrintable(error));
-    QCOMPARE(componentClasses(page->components()), currentClasses);
+    QCOMPARE(componentClasses(page->components()), oldestPageClasses);
     QVERIFY2(!debugViewText().contains(QLatin1String("0.wpml")), qPrintable(debugViewText()));
 
     // 16, 12.5 and 200 pixels come through as 12, 9.4 and 150 points and back as pixels; each link
@@ -106,9 +107,9 @@ void tst_OldestPages::pageOfEveryOldestClass()
     QVERIFY(!saved.contains("LanguageDependantData"));
     WebPageData reread(&project, QStringLiteral("0.wpml"));
     QVERIFY2(reread.load(QString(), &error), qPrintable(error));
-    QCOMPARE(componentClasses(reread.components()), currentClasses);
+    QCOMPARE(componentClasses(reread.components()), oldestPageClasses);
     QCOMPARE(buttonLabels(&reread), labels);
 }
 
-QTEST_MAIN(tst_OldestPages)
+VELLORIA_TEST_MAIN(tst_OldestPages)
 #include "tst_OldestPages.moc"

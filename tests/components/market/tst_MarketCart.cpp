@@ -4,6 +4,7 @@
 #include "PhpTool.h"
 #include "SiteProgramFolder.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
@@ -489,5 +490,5 @@ void tst_MarketCart::visitorOrders()
     QCOMPARE(run.value("storageChanged"), QStringLiteral("0"));
 }
 
-QTEST_GUILESS_MAIN(tst_MarketCart)
+VELLORIA_TEST_GUILESS_MAIN(tst_MarketCart)
 #include "tst_MarketCart.moc"

@@ -2,6 +2,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "components/market/MarketItemLayout.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
@@ -342,5 +343,5 @@ void tst_MarketGeneration::searchIndexItems()
     }
 }
 
-QTEST_MAIN(tst_MarketGeneration)
+VELLORIA_TEST_MAIN(tst_MarketGeneration)
 #include "tst_MarketGeneration.moc"

@@ -2,6 +2,7 @@
 #include "GenerationServicesStub.h"
 #include "SiteProgramFolder.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/market/MarketItemLayout.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
@@ -370,5 +371,5 @@ void tst_MarketHtml::pageWithoutOutputStillPublishes()
     QVERIFY(page.output().contains(QStringLiteral("id_modif(") + before + QLatin1Char(')')));
 }
 
-QTEST_MAIN(tst_MarketHtml)
+VELLORIA_TEST_MAIN(tst_MarketHtml)
 #include "tst_MarketHtml.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/market/MarketItem.h"
 #include "components/market/MarketItemLanguageData.h"
 #include "components/market/MarketXmlClasses.h"
@@ -338,5 +339,5 @@ void tst_MarketJson::definitionFileOfEmptyCatalogue()
                                "],\"crop_thumb\":1}"));
 }
 
-QTEST_MAIN(tst_MarketJson)
+VELLORIA_TEST_MAIN(tst_MarketJson)
 #include "tst_MarketJson.moc"

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/market/MarketItemLayout.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
@@ -363,5 +364,5 @@ void tst_MarketPlaceData::languageDataHonoursItsFlag()
     QCOMPARE(read.lang(), QStringLiteral("it"));
 }
 
-QTEST_MAIN(tst_MarketPlaceData)
+VELLORIA_TEST_MAIN(tst_MarketPlaceData)
 #include "tst_MarketPlaceData.moc"

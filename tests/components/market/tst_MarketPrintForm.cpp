@@ -3,6 +3,7 @@
 #include "PhpTool.h"
 #include "SiteProgramFolder.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "components/market/MarketPrintFormContainer.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
@@ -434,5 +435,5 @@ void tst_MarketPrintForm::postedOrder()
     QCOMPARE(site.mailCount(), 3);
 }
 
-QTEST_GUILESS_MAIN(tst_MarketPrintForm)
+VELLORIA_TEST_GUILESS_MAIN(tst_MarketPrintForm)
 #include "tst_MarketPrintForm.moc"

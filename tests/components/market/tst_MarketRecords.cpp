@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/market/MarketDesign.h"
 #include "components/market/MarketItem.h"
 #include "components/market/MarketItemLanguageData.h"
@@ -393,5 +394,5 @@ void tst_MarketRecords::pictureNamesAndFraming()
     }
 }
 
-QTEST_MAIN(tst_MarketRecords)
+VELLORIA_TEST_MAIN(tst_MarketRecords)
 #include "tst_MarketRecords.moc"

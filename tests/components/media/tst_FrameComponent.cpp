@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFrame.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -186,5 +187,5 @@ void tst_FrameComponent::linkCollected()
     QCOMPARE(op.collectedNames(), QStringList({"doc.pdf"}));
 }
 
-QTEST_MAIN(tst_FrameComponent)
+VELLORIA_TEST_MAIN(tst_FrameComponent)
 #include "tst_FrameComponent.moc"

@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataGoogleMap.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -221,5 +222,5 @@ void tst_GoogleMapComponent::storedAndCopied()
     QCOMPARE(copy.unid(), map.unid());
 }
 
-QTEST_GUILESS_MAIN(tst_GoogleMapComponent)
+VELLORIA_TEST_GUILESS_MAIN(tst_GoogleMapComponent)
 #include "tst_GoogleMapComponent.moc"

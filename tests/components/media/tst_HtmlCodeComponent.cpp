@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataHtml.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -285,5 +286,5 @@ void tst_HtmlCodeComponent::attachedFilesCollected()
     QCOMPARE(op.collectedNames(), QStringList({"photo.jpg"}));
 }
 
-QTEST_MAIN(tst_HtmlCodeComponent)
+VELLORIA_TEST_MAIN(tst_HtmlCodeComponent)
 #include "tst_HtmlCodeComponent.moc"

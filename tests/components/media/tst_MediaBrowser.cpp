@@ -3,6 +3,7 @@
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataGoogleMap.h"
 #include "components/media/TlvxDataSearchEngine.h"
@@ -252,5 +253,5 @@ std::unique_ptr<HeadlessBrowser::PageRun> tst_MediaBrowser::runProbe(quint16 por
     return run;
 }
 
-QTEST_MAIN(tst_MediaBrowser)
+VELLORIA_TEST_MAIN(tst_MediaBrowser)
 #include "tst_MediaBrowser.moc"

@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFlash.h"
 #include "components/media/TlvxDataSound.h"
@@ -521,5 +522,5 @@ void tst_MediaPlayers::pageOutput()
     }
 }
 
-QTEST_MAIN(tst_MediaPlayers)
+VELLORIA_TEST_MAIN(tst_MediaPlayers)
 #include "tst_MediaPlayers.moc"

@@ -1,6 +1,7 @@
 #include "GenerationServicesStub.h"
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFlash.h"
 #include "components/media/TlvxDataSound.h"
@@ -319,5 +320,5 @@ void tst_MediaPlayersInBrowser::pagesInBrowser()
     }
 }
 
-QTEST_MAIN(tst_MediaPlayersInBrowser)
+VELLORIA_TEST_MAIN(tst_MediaPlayersInBrowser)
 #include "tst_MediaPlayersInBrowser.moc"

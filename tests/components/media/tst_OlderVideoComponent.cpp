@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataVideo.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -362,5 +363,5 @@ void tst_OlderVideoComponent::videoIdStaysInert()
     QCOMPARE(out.count(QStringLiteral("<b")), 0);
 }
 
-QTEST_MAIN(tst_OlderVideoComponent)
+VELLORIA_TEST_MAIN(tst_OlderVideoComponent)
 #include "tst_OlderVideoComponent.moc"

@@ -1,6 +1,7 @@
 #include "GenerationServicesStub.h"
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataVideo.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -18,12 +19,12 @@
 
 namespace {
 
-const QString ourFiles
+const QString siteScripts
     = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
 
 // Reads back the FLV target, the recorded embedding calls, the online video's object, whatever
 // markup a video id could have injected and the rectangle of every component element.
-const char *probe = R"(<pre id="out"></pre>
+const char *videoProbe = R"(<pre id="out"></pre>
 <script>
 function vqProbe() {
     var out = [];
@@ -51,7 +52,7 @@ vqProbe();
 setInterval(vqProbe, 100);
 </script>)";
 
-bool writeText(const QString &path, const QString &text)
+bool writePage(const QString &path, const QString &text)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
@@ -97,9 +98,9 @@ void tst_OlderVideoInBrowser::pageInBrowser()
     const QString site = dir.filePath(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(site + QStringLiteral("/vq_multimedia")));
     QVERIFY(QDir().mkpath(site + QStringLiteral("/v")));
-    QVERIFY(QFile::copy(ourFiles + QStringLiteral("vq_swfobject.js"),
+    QVERIFY(QFile::copy(siteScripts + QStringLiteral("vq_swfobject.js"),
                         site + QStringLiteral("/vq_swfobject.js")));
-    QVERIFY(QFile::copy(ourFiles + QStringLiteral("vq_multimedia/vq_player_flv_maxi.swf"),
+    QVERIFY(QFile::copy(siteScripts + QStringLiteral("vq_multimedia/vq_player_flv_maxi.swf"),
                         site + QStringLiteral("/vq_multimedia/vq_player_flv_maxi.swf")));
     LoopbackPeer server;
     QVERIFY(server.startHttpServer(site));
@@ -142,8 +143,8 @@ void tst_OlderVideoInBrowser::pageInBrowser()
                 "  return vqEmbed.apply(this, arguments); };\n"
                 "var flvId = '%1';</script>\n</head><body style=\"margin:0\">\n")
                 .arg(flv.flashElementId())
-          + context.output() + QString::fromUtf8(probe) + QStringLiteral("</body></html>\n");
-    QVERIFY(writeText(site + QStringLiteral("/page.html"), page));
+          + context.output() + QString::fromUtf8(videoProbe) + QStringLiteral("</body></html>\n");
+    QVERIFY(writePage(site + QStringLiteral("/page.html"), page));
 
     HeadlessBrowser::PageRun run(base + QStringLiteral("/page.html"),
                                  dir.filePath(QStringLiteral("profile")), 3000);
@@ -188,5 +189,5 @@ void tst_OlderVideoInBrowser::pageInBrowser()
     }
 }
 
-QTEST_MAIN(tst_OlderVideoInBrowser)
+VELLORIA_TEST_MAIN(tst_OlderVideoInBrowser)
 #include "tst_OlderVideoInBrowser.moc"

@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataSearchEngine.h"
 #include "components/media/TlvxLanguageDataSearchEngine.h"
@@ -240,5 +241,5 @@ void tst_SearchEngineComponent::indexedLabels()
     QVERIFY(!set.count(QChar('w').unicode()));
 }
 
-QTEST_GUILESS_MAIN(tst_SearchEngineComponent)
+VELLORIA_TEST_GUILESS_MAIN(tst_SearchEngineComponent)
 #include "tst_SearchEngineComponent.moc"

@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
@@ -196,5 +197,5 @@ void tst_TemplateFrameComponent::stored()
     QCOMPARE(read->toXmlString(QStringLiteral("OBJECT"), false), xml);
 }
 
-QTEST_MAIN(tst_TemplateFrameComponent)
+VELLORIA_TEST_MAIN(tst_TemplateFrameComponent)
 #include "tst_TemplateFrameComponent.moc"

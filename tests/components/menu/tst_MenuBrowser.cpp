@@ -3,6 +3,7 @@
 #include "LoopbackPeer.h"
 #include "MenuTestData.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "components/menu/MenuXmlClasses.h"
 #include "components/menu/TlvxDataDynMenu.h"
 #include "components/menu/TlvxLanguageDataDynMenu.h"
@@ -175,5 +176,5 @@ void tst_MenuBrowser::generatedPageInBrowser()
     QCOMPARE(run.value("sub1"), five.mid(visible + 1).join('|'));
 }
 
-QTEST_MAIN(tst_MenuBrowser)
+VELLORIA_TEST_MAIN(tst_MenuBrowser)
 #include "tst_MenuBrowser.moc"

@@ -1,5 +1,6 @@
 #include "GenerationServicesStub.h"
 #include "MenuTestData.h"
+#include "TestMain.h"
 #include "components/menu/MenuXmlClasses.h"
 #include "components/menu/TlvxDataDynMenu.h"
 #include "components/menu/TlvxLanguageDataDynMenu.h"
@@ -391,5 +392,5 @@ void tst_MenuHtml::pageOutput()
     QVERIFY(m_page->output().isEmpty());
 }
 
-QTEST_MAIN(tst_MenuHtml)
+VELLORIA_TEST_MAIN(tst_MenuHtml)
 #include "tst_MenuHtml.moc"

@@ -1,5 +1,6 @@
 #include "GenerationServicesStub.h"
 #include "MenuTestData.h"
+#include "TestMain.h"
 #include "components/menu/DynMenuDesign.h"
 #include "components/menu/DynMenuTree.h"
 #include "components/menu/MenuXmlClasses.h"
@@ -215,5 +216,5 @@ void tst_MenuMeasuring::itemScript()
     QCOMPARE(node.itemScript(&ctx), expected);
 }
 
-QTEST_MAIN(tst_MenuMeasuring)
+VELLORIA_TEST_MAIN(tst_MenuMeasuring)
 #include "tst_MenuMeasuring.moc"

@@ -1,4 +1,5 @@
 #include "MenuTestData.h"
+#include "TestMain.h"
 #include "components/menu/DynMenuDesign.h"
 #include "components/menu/DynMenuLanguageDependantData.h"
 #include "components/menu/DynMenuTree.h"
@@ -435,5 +436,5 @@ void tst_MenuModel::storedAndCopied()
     QCOMPARE(copy.languageData("en")->indexVisibleTopMenu(), 0);
 }
 
-QTEST_MAIN(tst_MenuModel)
+VELLORIA_TEST_MAIN(tst_MenuModel)
 #include "tst_MenuModel.moc"

@@ -3,6 +3,7 @@
 #include "LoopbackPeer.h"
 #include "PhpTool.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
@@ -78,7 +79,7 @@ probe.steps([
 </script>
 </body>)";
 
-bool writePicture(const QString &path, const QSize &size, int shade)
+bool writeShadedPicture(const QString &path, const QSize &size, int shade)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(shade, 80, 160));
@@ -148,7 +149,7 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
             name = QStringLiteral("o'neil \"x\".jpg");
         // The sixth photo's file is missing.
         if (i != 5)
-            QVERIFY(writePicture(images + name, {320 + i, 240}, 10 * i));
+            QVERIFY(writeShadedPicture(images + name, {320 + i, 240}, 10 * i));
         QVERIFY(album->imageList().addImage(name));
         for (const char *language : {"fr", "en"}) {
             PhotoAlbumImageLanguageData texts;
@@ -240,5 +241,5 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
     QVERIFY(log.contains(QStringLiteral("photo-album-definition.js")));
 }
 
-QTEST_MAIN(tst_PhotoAlbumBrowser)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumBrowser)
 #include "tst_PhotoAlbumBrowser.moc"

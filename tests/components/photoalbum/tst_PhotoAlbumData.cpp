@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
@@ -471,5 +472,5 @@ void tst_PhotoAlbumData::searchIndexAndGlyphs()
     QVERIFY(!plain.contains(QLatin1Char('b'))); // "bulle" is a tooltip
 }
 
-QTEST_MAIN(tst_PhotoAlbumData)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumData)
 #include "tst_PhotoAlbumData.moc"

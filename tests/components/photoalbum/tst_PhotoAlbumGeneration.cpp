@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "TestMain.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
@@ -18,14 +19,15 @@
 
 namespace {
 
-bool writePicture(const QString &path, const QSize &size)
+bool writeAlbumPicture(const QString &path, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkYellow);
     return image.save(path);
 }
 
-PhotoAlbumImageLanguageData texts(const QString &description, const QString &tooltip = QString())
+PhotoAlbumImageLanguageData imageTexts(const QString &description,
+                                       const QString &tooltip = QString())
 {
     PhotoAlbumImageLanguageData item;
     item.setDescription(description);
@@ -232,7 +234,7 @@ void tst_PhotoAlbumGeneration::displayedSize()
     QFETCH(int, limit);
     QFETCH(int, turn);
     QFETCH(QSize, size);
-    QVERIFY(writePicture(m_images + "large.png", {1600, 1200}));
+    QVERIFY(writeAlbumPicture(m_images + "large.png", {1600, 1200}));
     WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
     TlvxDataPhotoAlbum *album = newAlbum(page);
     album->setImagesMaxResolution(limit);
@@ -248,14 +250,14 @@ void tst_PhotoAlbumGeneration::displayedSize()
 
 void tst_PhotoAlbumGeneration::textsAndEscapes()
 {
-    QVERIFY(writePicture(m_images + "o'neil \"x\".jpg", {40, 30}));
+    QVERIFY(writeAlbumPicture(m_images + "o'neil \"x\".jpg", {40, 30}));
     WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
     TlvxDataPhotoAlbum *album = newAlbum(page);
     album->imageList().addImage(QStringLiteral("o'neil \"x\".jpg"));
     album->imageList().at(0).link().setWebUrl(QStringLiteral("http://example.org/"));
     album->languageData(QStringLiteral("fr"))
-        ->addItem(texts(QStringLiteral("a\nb'c\u00e9\td\re \"\U0001F600\" </script>"),
-                        QStringLiteral("tip")));
+        ->addItem(imageTexts(QStringLiteral("a\nb'c\u00e9\td\re \"\U0001F600\" </script>"),
+                             QStringLiteral("tip")));
     ResourceReferenceOperation generate(
         ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
     album->applyResourceOperation(&generate);
@@ -288,8 +290,8 @@ void tst_PhotoAlbumGeneration::textsAndEscapes()
 
 void tst_PhotoAlbumGeneration::unreadablePhotosAreLeftOut()
 {
-    QVERIFY(writePicture(m_images + "one.jpg", {40, 30}));
-    QVERIFY(writePicture(m_images + "three.jpg", {30, 40}));
+    QVERIFY(writeAlbumPicture(m_images + "one.jpg", {40, 30}));
+    QVERIFY(writeAlbumPicture(m_images + "three.jpg", {30, 40}));
     WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
     TlvxDataPhotoAlbum *album = newAlbum(page);
     const QString empty = definitionText(*album);
@@ -300,7 +302,7 @@ void tst_PhotoAlbumGeneration::unreadablePhotosAreLeftOut()
         album->imageList().addImage(QLatin1String(name));
     TlvxLanguageDataPhotoAlbum *french = album->languageData(QStringLiteral("fr"));
     for (const char *description : {"un", "deux", "trois", "quatre"})
-        french->addItem(texts(QLatin1String(description)));
+        french->addItem(imageTexts(QLatin1String(description)));
     const QString text = definitionText(*album, QStringLiteral("fr"));
     QCOMPARE(text.count(QStringLiteral("}\n,{\"fn\"")), 1);
     QString error;
@@ -314,11 +316,11 @@ void tst_PhotoAlbumGeneration::unreadablePhotosAreLeftOut()
 
 void tst_PhotoAlbumGeneration::tooltipFromDescription()
 {
-    QVERIFY(writePicture(m_images + "one.jpg", {40, 30}));
+    QVERIFY(writeAlbumPicture(m_images + "one.jpg", {40, 30}));
     WebPageData page(&m_site->project, QStringLiteral("index.wpml"));
     TlvxDataPhotoAlbum *album = newAlbum(page);
     album->imageList().addImage(QStringLiteral("one.jpg"));
-    album->languageData(QString())->addItem(texts(QStringLiteral("the comment")));
+    album->languageData(QString())->addItem(imageTexts(QStringLiteral("the comment")));
     const auto tooltip = [&] {
         return parsed(definitionText(*album), nullptr)
             .value("images")
@@ -335,13 +337,14 @@ void tst_PhotoAlbumGeneration::tooltipFromDescription()
 
 void tst_PhotoAlbumGeneration::pageResavesIdentically()
 {
-    QVERIFY(writePicture(m_images + "p.jpg", {200, 150}));
+    QVERIFY(writeAlbumPicture(m_images + "p.jpg", {200, 150}));
     m_site->project.removeCachedPage("0.wpml");
     WebPageData page(&m_site->project, "0.wpml");
     TlvxDataPhotoAlbum *album = newAlbum(page);
     album->imageList().addImage(QStringLiteral("p.jpg"));
     album->imageList().at(0).link().setWebUrl(QStringLiteral("http://example.org/?a=1&b=2"));
-    album->languageData(QStringLiteral("fr"))->addItem(texts(QStringLiteral("\u00e9 \"x\"\n<y>")));
+    album->languageData(QStringLiteral("fr"))
+        ->addItem(imageTexts(QStringLiteral("\u00e9 \"x\"\n<y>")));
     album->design().setCommentFontFamily(QStringLiteral("Liberation Sans"));
     QVERIFY(page.save());
 
@@ -363,7 +366,7 @@ void tst_PhotoAlbumGeneration::pageResavesIdentically()
 void tst_PhotoAlbumGeneration::publication()
 {
     for (int i = 0; i < 3; ++i)
-        QVERIFY(writePicture(m_images + QStringLiteral("p%1.jpg").arg(i), {200, 150}));
+        QVERIFY(writeAlbumPicture(m_images + QStringLiteral("p%1.jpg").arg(i), {200, 150}));
     m_site->project.removeCachedPage("0.wpml");
     WebPageData page(&m_site->project, "0.wpml");
     MultilanguageSupport languages;
@@ -372,8 +375,10 @@ void tst_PhotoAlbumGeneration::publication()
     TlvxDataPhotoAlbum *album = newAlbum(page);
     for (int i = 0; i < 3; ++i) {
         album->imageList().addImage(QStringLiteral("p%1.jpg").arg(i));
-        album->languageData(QStringLiteral("fr"))->addItem(texts(QStringLiteral("fr %1").arg(i)));
-        album->languageData(QStringLiteral("en"))->addItem(texts(QStringLiteral("en %1").arg(i)));
+        album->languageData(QStringLiteral("fr"))
+            ->addItem(imageTexts(QStringLiteral("fr %1").arg(i)));
+        album->languageData(QStringLiteral("en"))
+            ->addItem(imageTexts(QStringLiteral("en %1").arg(i)));
     }
     QVERIFY(page.save());
     const QString folder = album->albumFolder();
@@ -432,7 +437,7 @@ void tst_PhotoAlbumGeneration::publication()
 
 void tst_PhotoAlbumGeneration::outsideServicePublishesNoImage()
 {
-    QVERIFY(writePicture(m_images + "p.jpg", {200, 150}));
+    QVERIFY(writeAlbumPicture(m_images + "p.jpg", {200, 150}));
     m_site->project.removeCachedPage("0.wpml");
     WebPageData page(&m_site->project, "0.wpml");
     TlvxDataPhotoAlbum *album = newAlbum(page);
@@ -445,5 +450,5 @@ void tst_PhotoAlbumGeneration::outsideServicePublishesNoImage()
         QFileInfo::exists(m_site->workPath() + album->albumFolder() + "photo-album-definition.js"));
 }
 
-QTEST_MAIN(tst_PhotoAlbumGeneration)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumGeneration)
 #include "tst_PhotoAlbumGeneration.moc"

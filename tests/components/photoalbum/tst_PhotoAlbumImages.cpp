@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "TestMain.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 
@@ -261,5 +262,5 @@ void tst_PhotoAlbumImages::unusableKeysGetNoCopies()
     QCOMPARE(madeCopies(album.imageList().at(0)), QStringLiteral("- - -"));
 }
 
-QTEST_MAIN(tst_PhotoAlbumImages)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumImages)
 #include "tst_PhotoAlbumImages.moc"

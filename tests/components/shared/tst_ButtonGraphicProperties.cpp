@@ -1,4 +1,5 @@
 #include "GenerationServicesStub.h"
+#include "TestMain.h"
 #include "components/shared/ButtonGraphicProperties.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/PageHTMLGenerationContext.h"
@@ -299,5 +300,5 @@ void tst_ButtonGraphicProperties::resourcesOfStates()
                                 "o-picto.png"}));
 }
 
-QTEST_MAIN(tst_ButtonGraphicProperties)
+VELLORIA_TEST_MAIN(tst_ButtonGraphicProperties)
 #include "tst_ButtonGraphicProperties.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/shared/HtmlCodeItem.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/ResourceReferenceOperation.h"
@@ -140,5 +141,5 @@ void tst_HtmlCodeItem::pathsNeverCollected()
     QCOMPARE(op.collectedNames(), QStringList({"photo.jpg"}));
 }
 
-QTEST_GUILESS_MAIN(tst_HtmlCodeItem)
+VELLORIA_TEST_GUILESS_MAIN(tst_HtmlCodeItem)
 #include "tst_HtmlCodeItem.moc"

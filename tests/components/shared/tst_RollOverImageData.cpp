@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/shared/RollOverImageData.h"
 #include "project/ResourceReferenceOperation.h"
 
@@ -99,5 +100,5 @@ void tst_RollOverImageData::operationsSkipEmptyPictures()
     QCOMPARE(collect.imageKeys(), (QStringList{"a.png", "b.png"}));
 }
 
-QTEST_MAIN(tst_RollOverImageData)
+VELLORIA_TEST_MAIN(tst_RollOverImageData)
 #include "tst_RollOverImageData.moc"

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/shared/ButtonComponent.h"
 #include "components/shared/ButtonGraphicProperties.h"
 #include "components/text/TextXmlClasses.h"
@@ -250,5 +251,5 @@ void tst_OlderTextComponent::pictureReferenceForEveryOperation()
              (QStringList{"hello:1", "world:1"}));
 }
 
-QTEST_MAIN(tst_OlderTextComponent)
+VELLORIA_TEST_MAIN(tst_OlderTextComponent)
 #include "tst_OlderTextComponent.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/text/QtRichTextConverter.h"
 #include "components/text/TextCompDocument.h"
 #include "project/TextSettings.h"
@@ -366,5 +367,5 @@ void tst_QtRichText::roundTrip()
     QCOMPARE(load(once), once);
 }
 
-QTEST_MAIN(tst_QtRichText)
+VELLORIA_TEST_MAIN(tst_QtRichText)
 #include "tst_QtRichText.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/text/legacy/MarkupEntities.h"
 #include "components/text/legacy/RichTextScanner.h"
 
@@ -128,5 +129,5 @@ void tst_RichTextScanner::decode()
     QCOMPARE(decodeMarkupEntities(text), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_RichTextScanner)
+VELLORIA_TEST_APPLESS_MAIN(tst_RichTextScanner)
 #include "tst_RichTextScanner.moc"

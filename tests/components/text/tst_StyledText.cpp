@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/shared/StyledText.h"
 #include "components/text/legacy/RichTextData.h"
 #include "project/TextStyle.h"
@@ -290,5 +291,5 @@ void tst_StyledText::storedRecord()
     QVERIFY(!back.isExceedingText());
 }
 
-QTEST_MAIN(tst_StyledText)
+VELLORIA_TEST_MAIN(tst_StyledText)
 #include "tst_StyledText.moc"

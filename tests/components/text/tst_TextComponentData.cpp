@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/text/TextXmlClasses.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
@@ -9,14 +10,14 @@
 
 namespace {
 
-const QString dumpTag = QStringLiteral("dump");
+const QString dataDumpTag = QStringLiteral("dump");
 
 // A component with the text of one language, written as a dump and read into a new object as
 // a page or the clipboard reads it.
 std::unique_ptr<TlvxDataRichText> readBack(const TlvxDataRichText &data)
 {
     auto read = std::make_unique<TlvxDataRichText>();
-    if (!read->fromXmlString(data.toXmlString(dumpTag, true), dumpTag))
+    if (!read->fromXmlString(data.toXmlString(dataDumpTag, true), dataDumpTag))
         return nullptr;
     return read;
 }
@@ -180,7 +181,7 @@ void tst_TextComponentData::storedForm()
     item->setText(QStringLiteral("<vq_text_04>x"));
     item->setImageTooltip(QStringLiteral("tip"));
     item->imageReference().setRef(QStringLiteral("vq_a_en_text.png"));
-    const QString xml = data->toXmlString(dumpTag, true);
+    const QString xml = data->toXmlString(dataDumpTag, true);
     qsizetype last = -1;
     for (const char *key : {"<geometry", "<lang_datas", "<background", "<data>",
                             "<display_text_as_image", "<unid", "<hidden_langs", "<text_vector"}) {
@@ -208,7 +209,7 @@ void tst_TextComponentData::storedForm()
     hostile.replace("<unid val=\"" + data->unid() + "\"", QStringLiteral("<unid val=\"../x\""));
     QVERIFY(hostile.contains(QLatin1String("../x")));
     TlvxDataRichText fromHostile;
-    QVERIFY(fromHostile.fromXmlString(hostile, dumpTag));
+    QVERIFY(fromHostile.fromXmlString(hostile, dataDumpTag));
     QVERIFY(TlvxDataGeneric::isValidUnid(fromHostile.unid()));
 }
 
@@ -228,5 +229,5 @@ void tst_TextComponentData::renewedIdentityRedrawsPictures()
     }
 }
 
-QTEST_MAIN(tst_TextComponentData)
+VELLORIA_TEST_MAIN(tst_TextComponentData)
 #include "tst_TextComponentData.moc"

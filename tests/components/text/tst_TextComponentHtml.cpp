@@ -1,5 +1,6 @@
 #include "../../generation/GenerationTestSite.h"
 #include "HeadlessBrowser.h"
+#include "TestMain.h"
 #include "components/text/TextXmlClasses.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
@@ -304,5 +305,5 @@ void tst_TextComponentHtml::inBrowser()
     QCOMPARE(output, QStringLiteral("198|rgb(18, 52, 86)"));
 }
 
-QTEST_MAIN(tst_TextComponentHtml)
+VELLORIA_TEST_MAIN(tst_TextComponentHtml)
 #include "tst_TextComponentHtml.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/shared/StyledText.h"
 #include "components/shared/TextLayout.h"
 #include "components/text/legacy/RichTextData.h"
@@ -330,5 +331,5 @@ void tst_TextLayout::threadsGiveOneThreadResults()
     QCOMPARE(results[1], expected);
 }
 
-QTEST_MAIN(tst_TextLayout)
+VELLORIA_TEST_MAIN(tst_TextLayout)
 #include "tst_TextLayout.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/text/RichTextConverterContext.h"
 
 #include <QTest>
@@ -200,5 +201,5 @@ void tst_TextMarkupParser::numberFromDigits()
     QCOMPARE(::numberFromDigits(text), number);
 }
 
-QTEST_GUILESS_MAIN(tst_TextMarkupParser)
+VELLORIA_TEST_GUILESS_MAIN(tst_TextMarkupParser)
 #include "tst_TextMarkupParser.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/text/FontGlyphConverter.h"
 #include "components/text/LinkOperationConverter.h"
 #include "components/text/PlainTextConverter.h"
@@ -122,5 +123,5 @@ void tst_TextOperationConverters::removeFileLinks()
     QVERIFY(converter.result().contains(QLatin1String("lnk=tlvx://p.wpml| >p&#10;")));
 }
 
-QTEST_GUILESS_MAIN(tst_TextOperationConverters)
+VELLORIA_TEST_GUILESS_MAIN(tst_TextOperationConverters)
 #include "tst_TextOperationConverters.moc"

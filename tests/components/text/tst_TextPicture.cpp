@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "TestMain.h"
 #include "components/text/TextXmlClasses.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
@@ -14,7 +15,7 @@ namespace {
 const QString underlined
     = QStringLiteral("<vq_text_04><f=DejaVu%20Sans s=40.00 u=1 c=#000000 >gjpq");
 
-std::unique_ptr<TlvxDataRichText> newText(const QString &text, const QString &code = "en")
+std::unique_ptr<TlvxDataRichText> newPictureText(const QString &text, const QString &code = "en")
 {
     auto data = std::make_unique<TlvxDataRichText>();
     data->fromXmlString("<dump><unid val=\"k3f9a\"/></dump>", "dump");
@@ -116,7 +117,7 @@ void tst_TextPicture::addPage(TlvxDataRichText *data)
 
 void tst_TextPicture::drawnPicture()
 {
-    const std::unique_ptr<TlvxDataRichText> data = newText(underlined);
+    const std::unique_ptr<TlvxDataRichText> data = newPictureText(underlined);
     data->background().setBorderSize(2);
     data->settings().setTextMargin(3);
     const TlvxLanguageDataRichText *item = data->languageData("en", false);
@@ -134,7 +135,7 @@ void tst_TextPicture::drawnPicture()
 
 void tst_TextPicture::renderedFile()
 {
-    const std::unique_ptr<TlvxDataRichText> data = newText(underlined);
+    const std::unique_ptr<TlvxDataRichText> data = newPictureText(underlined);
     const TlvxLanguageDataRichText *item = data->languageData("en", false);
     const QString path = m_site->dir.path() + "/picture.png";
     QVERIFY(item->renderTextImage(data.get(), path));
@@ -147,7 +148,7 @@ void tst_TextPicture::renderedFile()
 
 void tst_TextPicture::resourceOperations()
 {
-    const std::unique_ptr<TlvxDataRichText> data = newText(
+    const std::unique_ptr<TlvxDataRichText> data = newPictureText(
         "<vq_text_04><f=DejaVu%20Sans s=12.00 >Lighthouse keepers <lnk=http://example.org/ >sing");
     TlvxLanguageDataRichText *item = data->languageData("en", false);
     item->imageReference().setSyncModification("kept");
@@ -184,7 +185,7 @@ void tst_TextPicture::resourceOperations()
 
 void tst_TextPicture::generatedPicture()
 {
-    std::unique_ptr<TlvxDataRichText> data = newText(underlined);
+    std::unique_ptr<TlvxDataRichText> data = newPictureText(underlined);
     data->background().setBorderSize(2);
     data->settings().setTextMargin(3);
     data->setDisplayTextAsImage(true);
@@ -214,7 +215,7 @@ void tst_TextPicture::generatedPicture()
 
 void tst_TextPicture::failedPictureDrawnAgain()
 {
-    std::unique_ptr<TlvxDataRichText> data = newText(underlined);
+    std::unique_ptr<TlvxDataRichText> data = newPictureText(underlined);
     data->setDisplayTextAsImage(true);
     addPage(data.release());
     const QString name = QStringLiteral("vq_k3f9a_en_text.png");
@@ -229,5 +230,5 @@ void tst_TextPicture::failedPictureDrawnAgain()
     QCOMPARE(QImage(m_site->workPath() + name).size(), QSize(200, 100));
 }
 
-QTEST_MAIN(tst_TextPicture)
+VELLORIA_TEST_MAIN(tst_TextPicture)
 #include "tst_TextPicture.moc"

@@ -1,4 +1,5 @@
 #include "HeadlessBrowser.h"
+#include "TestMain.h"
 #include "components/text/WebRichTextConverter.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -15,9 +16,9 @@
 namespace {
 
 // The context of a page being published (not the editor's rendering).
-struct PublishedPage
+struct PublishedTextPage
 {
-    explicit PublishedPage(WebProject *project)
+    explicit PublishedTextPage(WebProject *project)
         : global(project, nullptr)
         , page(&global, "p.wpml")
     {
@@ -142,7 +143,7 @@ void tst_WebRichText::published()
 {
     QFETCH(QString, markup);
     QFETCH(QString, html);
-    PublishedPage page(m_project.get());
+    PublishedTextPage page(m_project.get());
     bool hasLinks = true;
     QCOMPARE(webHtml(page.element.get(), markup, 0, &hasLinks), html);
     QVERIFY(!hasLinks);
@@ -150,7 +151,7 @@ void tst_WebRichText::published()
 
 void tst_WebRichText::links()
 {
-    PublishedPage page(m_project.get());
+    PublishedTextPage page(m_project.get());
     HyperLink link;
     link.fromLinkString(QStringLiteral("http://example.org/a b|win=new&"));
     const QString markup = QStringLiteral("<vq_text_04>t<u=1 c=#ff0000 lnk=%1 >x")
@@ -192,7 +193,7 @@ void tst_WebRichText::inBrowser()
 {
     if (!HeadlessBrowser::isAvailable())
         QSKIP("chromium is not installed");
-    PublishedPage page(m_project.get());
+    PublishedTextPage page(m_project.get());
     const QString body = webHtml(page.element.get(), example) + QStringLiteral("\n")
                          + webHtml(page.element.get(), hostile);
     const QString html
@@ -226,5 +227,5 @@ void tst_WebRichText::inBrowser()
     QCOMPARE(values.at(5), QStringLiteral("b=0"));
 }
 
-QTEST_MAIN(tst_WebRichText)
+VELLORIA_TEST_MAIN(tst_WebRichText)
 #include "tst_WebRichText.moc"

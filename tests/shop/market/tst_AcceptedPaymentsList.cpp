@@ -2,6 +2,7 @@
 #include "MarketTestSite.h"
 #include "NamedChild.h"
 #include "ShippedTranslations.h"
+#include "TestMain.h"
 
 #include "core/language/LanguageManager.h"
 #include "project/shop/MarketOptions.h"
@@ -233,5 +234,5 @@ void tst_AcceptedPaymentsList::shippedLabels()
     QVERIFY(LanguageManager::setCurrentLanguage(QStringLiteral("en")));
 }
 
-QTEST_MAIN(tst_AcceptedPaymentsList)
+VELLORIA_TEST_MAIN(tst_AcceptedPaymentsList)
 #include "tst_AcceptedPaymentsList.moc"

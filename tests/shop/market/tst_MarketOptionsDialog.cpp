@@ -29,8 +29,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-using namespace MarketOptionsDialogDriver;
-
 namespace {
 
 QString sitePath(const MarketTestSite &site)
@@ -124,8 +122,9 @@ void tst_MarketOptionsDialog::tabsAndCurrencies()
 
     // The separator line stands for the euro and is stored as such.
     currencies->setCurrentIndex(3);
-    QVERIFY(clickOk(dialog));
-    QCOMPARE(readOptions(sitePath(site)).currency_code, QStringLiteral("EUR"));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    QCOMPARE(MarketOptionsDialogDriver::readOptions(sitePath(site)).currency_code,
+             QStringLiteral("EUR"));
 }
 
 void tst_MarketOptionsDialog::pagSeguroFollowsTheCurrency()
@@ -134,7 +133,7 @@ void tst_MarketOptionsDialog::pagSeguroFollowsTheCurrency()
     QVERIFY(site.isValid());
     UIMarketOptions dialog(nullptr);
     auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
-    TypePaymentListWidget *list = payments(dialog);
+    TypePaymentListWidget *list = MarketOptionsDialogDriver::payments(dialog);
     currencies->setCurrentIndex(currencies->findData(QStringLiteral("BRL")));
     QVERIFY(list->isPaymentEnabled(QStringLiteral("pagseguro")));
     list->setPaymentChecked(QStringLiteral("pagseguro"), true);
@@ -160,8 +159,9 @@ void tst_MarketOptionsDialog::paypalWarningFollowsThePayments()
     auto *warning = namedChild<QLabel>(&dialog, "label_paypal_not_available_wit_currency");
     QVERIFY(warning->isVisible());
     QCOMPARE(warning->text(), QStringLiteral("Paypal Payment is not available for currency XPF"));
-    QCOMPARE(payments(dialog)->checkedPayments(), (QStringList{"paypal", "check"}));
-    payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), false);
+    QCOMPARE(MarketOptionsDialogDriver::payments(dialog)->checkedPayments(),
+             (QStringList{"paypal", "check"}));
+    MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), false);
     QVERIFY(!warning->isVisible());
 }
 
@@ -233,22 +233,22 @@ void tst_MarketOptionsDialog::applyChecks()
     MarketTestSite site;
     QVERIFY(site.isValid());
     QVERIFY(optionsWithAccounts().writeFile(sitePath(site)));
-    const QByteArray before = sha1(sitePath(site));
+    const QByteArray before = MarketOptionsDialogDriver::sha1(sitePath(site));
     MarketDialogAnswers answers;
     UIMarketOptions dialog(nullptr);
     for (const QString &key : accepted)
-        payments(dialog)->setPaymentChecked(key, true);
+        MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(key, true);
     namedChild<QLineEdit>(&dialog, "leEmailMarketNotification")->setText(email);
     namedChild<QGroupBox>(&dialog, "gb_promo_codes")->setChecked(promotions);
     namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->setText(prefix);
     // A tab other than "General" shows which failures bring it back.
     namedChild<QTabWidget>(&dialog, "twPages")->setCurrentIndex(2);
 
-    const bool closed = clickOk(dialog);
+    const bool closed = MarketOptionsDialogDriver::clickOk(dialog);
     if (message.isEmpty()) {
         QVERIFY(closed);
         QVERIFY(answers.messages.isEmpty());
-        const MarketOptions stored = readOptions(sitePath(site));
+        const MarketOptions stored = MarketOptionsDialogDriver::readOptions(sitePath(site));
         QCOMPARE(stored.email_market_notification, storedEmail);
         QCOMPARE(stored.list_type_payment, accepted);
         QCOMPARE(stored.prefix_order_number, prefix);
@@ -258,8 +258,8 @@ void tst_MarketOptionsDialog::applyChecks()
     QVERIFY(!closed);
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY2(answers.messages.first().contains(message), qPrintable(answers.texts().join('|')));
-    QCOMPARE(currentTab(dialog), tab);
-    QCOMPARE(sha1(sitePath(site)), before);
+    QCOMPARE(MarketOptionsDialogDriver::currentTab(dialog), tab);
+    QCOMPARE(MarketOptionsDialogDriver::sha1(sitePath(site)), before);
     QCOMPARE(namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->text(), prefix);
 }
 
@@ -281,38 +281,40 @@ void tst_MarketOptionsDialog::okWritesTheWholeDialog()
     UIMarketOptions dialog(nullptr);
     auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
     currencies->setCurrentIndex(currencies->findData(QStringLiteral("USD")));
-    payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), true);
-    payments(dialog)->setPaymentChecked(QStringLiteral("check"), true);
+    MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), true);
+    MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(QStringLiteral("check"), true);
     namedChild<QLineEdit>(&dialog, "leEmailMarketNotification")->setText(" orders@shop.example ");
     namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->setText("shop_1");
 
     // Germany, Switzerland and Italy join the shop's countries.
     auto *all = namedChild<QListWidget>(&dialog, "lwPCAll");
-    select(all, {"DE", "CH", "IT"});
+    MarketOptionsDialogDriver::select(all, {"DE", "CH", "IT"});
     namedChild<StylizedButton>(&dialog, "pbPCPreferredAdd")->click();
-    QCOMPARE(codes(namedChild<QListWidget>(&dialog, "lwPCPreferred")).size(), 3);
+    QCOMPARE(
+        MarketOptionsDialogDriver::codes(namedChild<QListWidget>(&dialog, "lwPCPreferred")).size(),
+        3);
 
     namedChild<QGroupBox>(&dialog, "gbExtraShipping")->setChecked(true);
     auto *shippingCountries = namedChild<QListWidget>(&dialog, "lwShippingCountries");
-    select(shippingCountries, {"FR", "DE"});
+    MarketOptionsDialogDriver::select(shippingCountries, {"FR", "DE"});
     namedChild<StylizedButton>(&dialog, "pbEditShipping")->click();
 
     auto *taxCountries = namedChild<QListWidget>(&dialog, "lwTVACountries");
-    select(taxCountries, {"FR", "DE"});
+    MarketOptionsDialogDriver::select(taxCountries, {"FR", "DE"});
     namedChild<StylizedButton>(&dialog, "pbEditTVA")->click();
     rate = 7.7;
-    select(taxCountries, {"CH"});
+    MarketOptionsDialogDriver::select(taxCountries, {"CH"});
     namedChild<StylizedButton>(&dialog, "pbEditTVA")->click();
     namedChild<QRadioButton>(&dialog, "rbTVAInPrice")->click();
 
     auto *optional = namedChild<QListWidget>(&dialog, "lwOptionalFormEntries");
-    select(optional, {"company"});
+    MarketOptionsDialogDriver::select(optional, {"company"});
     namedChild<StylizedButton>(&dialog, "pbFormEntryAdd")->click();
     auto *form = namedChild<QListWidget>(&dialog, "lwFormEntries");
-    select(form, {"company"});
+    MarketOptionsDialogDriver::select(form, {"company"});
     namedChild<QCheckBox>(&dialog, "cbMandatoryFormEntry")->click();
 
-    QVERIFY(clickOk(dialog));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
     QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.texts().join('|')));
 
     QFile written(sitePath(site));
@@ -350,7 +352,7 @@ void tst_MarketOptionsDialog::unwritableFilesAreReported()
     namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix")->setText("kept_1");
     const MarketOptions shared = *MarketOptions::options();
 
-    QVERIFY(!clickOk(dialog));
+    QVERIFY(!MarketOptionsDialogDriver::clickOk(dialog));
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY(answers.messages.first().at(1).contains(QDir::toNativeSeparators(sitePath(site))));
     QVERIFY(!answers.messages.first().at(2).isEmpty());
@@ -395,7 +397,7 @@ void tst_MarketOptionsDialog::defaultsRoundTrip()
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.contains("TOKEN-4711-SECRET"));
     QVERIFY(bytes.contains("encrypted=\"true\""));
-    QCOMPARE(readOptions(defaults).pagseguro_security_token.value(),
+    QCOMPARE(MarketOptionsDialogDriver::readOptions(defaults).pagseguro_security_token.value(),
              QStringLiteral("TOKEN-4711-SECRET"));
 
     auto *prefix = namedChild<QLineEdit>(&dialog, "leCommandNumberPrefix");
@@ -405,7 +407,8 @@ void tst_MarketOptionsDialog::defaultsRoundTrip()
     load->click();
     QCOMPARE(prefix->text(), QStringLiteral("vq-"));
     QCOMPARE(currencies->currentData().toString(), QStringLiteral("BRL"));
-    QCOMPARE(payments(dialog)->checkedPayments(), QStringList{"pagseguro"});
+    QCOMPARE(MarketOptionsDialogDriver::payments(dialog)->checkedPayments(),
+             QStringList{"pagseguro"});
 
     // A later dialog finds the defaults at once.
     UIMarketOptions later(nullptr);
@@ -456,8 +459,8 @@ void tst_MarketOptionsDialog::unknownTaxModeIsKept()
     UIMarketOptions dialog(nullptr);
     for (const char *name : {"rbNoTVA", "rbTVAInPrice", "rbTVAInFinalPrice"})
         QVERIFY(!namedChild<QRadioButton>(&dialog, name)->isChecked());
-    QVERIFY(clickOk(dialog));
-    QCOMPARE(readOptions(sitePath(site)).global_tva_type, 7);
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    QCOMPARE(MarketOptionsDialogDriver::readOptions(sitePath(site)).global_tva_type, 7);
 }
 
 void tst_MarketOptionsDialog::attachedFilesFillTheFirstSlots()
@@ -471,8 +474,8 @@ void tst_MarketOptionsDialog::attachedFilesFillTheFirstSlots()
     options.custom_payment_form_script_attached_files[4] = MarketTestSite::fileLink("c.txt");
     QVERIFY(options.writeFile(sitePath(site)));
     UIMarketOptions dialog(nullptr);
-    QVERIFY(clickOk(dialog));
-    const MarketOptions stored = readOptions(sitePath(site));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(sitePath(site));
     QStringList urls;
     for (const HyperLink &link : stored.custom_payment_form_script_attached_files)
         urls.append(link.isDefined() ? link.getUrl() : QString());

@@ -22,12 +22,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace MarketOptionsDialogDriver;
 using RateMap = QMap<QString, ProgressiveValuePairList>;
 
 namespace {
 
-QString sitePath(const MarketTestSite &site)
+QString tabsSitePath(const MarketTestSite &site)
 {
     return MarketOptions::settingsFilePath(site.project());
 }
@@ -120,18 +119,19 @@ void tst_MarketOptionsTabs::shippingCountryList()
     options.shipping_extra_countries
         = QStringList{"FR=0=5:100=2.5", "US=0=1:10=2:20=3", "CA=99999.99=1"};
     options.shipping_extra_weight_countries = QStringList{"FR=2=8"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
     UIMarketOptions dialog(nullptr);
     auto *list = namedChild<QListWidget>(&dialog, "lwShippingCountries");
     QStringList expected{country("FR") + QStringLiteral(" (>0 € = 5 € ; >100 € = 2.5 €)"),
                          country("US") + QStringLiteral(" (*)"),
                          country("CA") + QStringLiteral(" (>99999.99 € = 1 €)")};
     expected.sort();
-    QCOMPARE(texts(list), expected);
+    QCOMPARE(MarketOptionsDialogDriver::texts(list), expected);
 
     namedChild<QRadioButton>(&dialog, "rbShippingWeight")->click();
-    QVERIFY(texts(list).contains(country("FR") + QStringLiteral(" (>2 Kg = 8 €)")));
-    QVERIFY(texts(list).contains(country("US")));
+    QVERIFY(MarketOptionsDialogDriver::texts(list).contains(country("FR")
+                                                            + QStringLiteral(" (>2 Kg = 8 €)")));
+    QVERIFY(MarketOptionsDialogDriver::texts(list).contains(country("US")));
 }
 
 void tst_MarketOptionsTabs::mixedShippingSelectionAsks()
@@ -142,7 +142,7 @@ void tst_MarketOptionsTabs::mixedShippingSelectionAsks()
     options.shipping_mode = 1;
     options.use_extra_shipping = true;
     options.shipping_extra_countries = QStringList{"FR=0=5"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
 
     for (const auto answer : {QDialogButtonBox::No, QDialogButtonBox::Yes}) {
         ProgressiveValuePairList shown{{-1, -1}};
@@ -156,15 +156,16 @@ void tst_MarketOptionsTabs::mixedShippingSelectionAsks()
             answer);
         UIMarketOptions dialog(nullptr);
         auto *list = namedChild<QListWidget>(&dialog, "lwShippingCountries");
-        select(list, {"FR", "CA"});
+        MarketOptionsDialogDriver::select(list, {"FR", "CA"});
         // France comes first in the selection, so its rates are the reference.
-        list->item(codes(list).indexOf("CA"))->setSelected(false);
-        list->item(codes(list).indexOf("CA"))->setSelected(true);
+        list->item(MarketOptionsDialogDriver::codes(list).indexOf("CA"))->setSelected(false);
+        list->item(MarketOptionsDialogDriver::codes(list).indexOf("CA"))->setSelected(true);
         namedChild<StylizedButton>(&dialog, "pbEditShipping")->click();
         QCOMPARE(answers.messages.size(), 1);
         QCOMPARE(answers.messages.first().at(0), QStringLiteral("Need Confirmation..."));
-        QVERIFY(clickOk(dialog));
-        const QStringList stored = readOptions(sitePath(site)).shipping_extra_countries;
+        QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+        const QStringList stored
+            = MarketOptionsDialogDriver::readOptions(tabsSitePath(site)).shipping_extra_countries;
         if (answer == QDialogButtonBox::No) {
             QCOMPARE(shown, (ProgressiveValuePairList{{-1, -1}}));
             QCOMPARE(stored, QStringList{"FR=0=5"});
@@ -183,13 +184,13 @@ void tst_MarketOptionsTabs::shippingModeZeroIsStoredAsPrice()
     options.shipping_mode = 0;
     options.shipping_price = QStringList{"100=2", "0=5"};
     options.shipping_weight = QStringList{"1.5=3"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
     UIMarketOptions dialog(nullptr);
     QVERIFY(namedChild<QRadioButton>(&dialog, "rbShippingPrice")->isChecked());
     QCOMPARE(namedChild<ProgressiveValuesEditor>(&dialog, "pveShippingPrice")->values(),
              (ProgressiveValuePairList{{0, 5}, {100, 2}}));
-    QVERIFY(clickOk(dialog));
-    const MarketOptions stored = readOptions(sitePath(site));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(tabsSitePath(site));
     QCOMPARE(stored.shipping_mode, 1);
     QCOMPARE(stored.shipping_price, (QStringList{"0=5", "100=2"}));
     QCOMPARE(stored.shipping_weight, QStringList{"1.5=3"});
@@ -204,18 +205,19 @@ void tst_MarketOptionsTabs::taxesListedAndWritten()
     options.preferred_countries = QStringList{"DE", "IT", "CH"};
     options.tva_type = QStringList{"FR|DE=1", "IT=2", "ES=1"};
     options.tva = QStringList{"FR|DE=19.6", "ES=21", "GB=20"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
     UIMarketOptions dialog(nullptr);
     QVERIFY(namedChild<QRadioButton>(&dialog, "rbTVAInFinalPrice")->isChecked());
-    const QStringList shown = texts(namedChild<QListWidget>(&dialog, "lwTVACountries"));
+    const QStringList shown
+        = MarketOptionsDialogDriver::texts(namedChild<QListWidget>(&dialog, "lwTVACountries"));
     QVERIFY(shown.contains(country("FR") + QStringLiteral(" (19.6%)")));
     QVERIFY(shown.contains(country("DE") + QStringLiteral(" (19.6%)")));
     QVERIFY(shown.contains(country("IT") + QStringLiteral(" (Default Taxe)")));
     QVERIFY(shown.contains(country("CH")));
     QCOMPARE(shown.size(), 6);
-    QVERIFY(clickOk(dialog));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
     // Spain left the lists but keeps its tax; a rate without its kind goes.
-    const MarketOptions stored = readOptions(sitePath(site));
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(tabsSitePath(site));
     QCOMPARE(stored.tva_type, (QStringList{"DE|ES|FR=1", "IT=2"}));
     QCOMPARE(stored.tva, (QStringList{"DE|FR=19.6", "ES=21"}));
     QCOMPARE(stored.global_tva_type, 2);
@@ -227,7 +229,7 @@ void tst_MarketOptionsTabs::defaultTaxOpensTheEditorUnchosen()
     QVERIFY(site.isValid());
     MarketOptions options = storableOptions();
     options.tva_type = QStringList{"FR=2"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
     int row = -2;
     double shownRate = -2;
     bool rateEnabled = true;
@@ -241,13 +243,14 @@ void tst_MarketOptionsTabs::defaultTaxOpensTheEditorUnchosen()
     });
     UIMarketOptions dialog(nullptr);
     auto *list = namedChild<QListWidget>(&dialog, "lwTVACountries");
-    select(list, {"FR"});
+    MarketOptionsDialogDriver::select(list, {"FR"});
     namedChild<StylizedButton>(&dialog, "pbEditTVA")->click();
     QCOMPARE(row, 0);
     QCOMPARE(shownRate, 0.0);
     QVERIFY(!rateEnabled);
-    QVERIFY(clickOk(dialog));
-    QCOMPARE(readOptions(sitePath(site)).tva_type, QStringList{"FR=2"});
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    QCOMPARE(MarketOptionsDialogDriver::readOptions(tabsSitePath(site)).tva_type,
+             QStringList{"FR=2"});
 }
 
 void tst_MarketOptionsTabs::mixedTaxSelectionAsks()
@@ -257,42 +260,45 @@ void tst_MarketOptionsTabs::mixedTaxSelectionAsks()
     MarketOptions options = storableOptions();
     options.tva_type = QStringList{"FR=1", "US=1"};
     options.tva = QStringList{"FR=19.6", "US=20"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
     bool opened = false;
     MarketDialogAnswers answers([&opened](QWidget *) { opened = true; }, QDialogButtonBox::No);
     UIMarketOptions dialog(nullptr);
-    select(namedChild<QListWidget>(&dialog, "lwTVACountries"), {"FR", "US"});
+    MarketOptionsDialogDriver::select(namedChild<QListWidget>(&dialog, "lwTVACountries"),
+                                      {"FR", "US"});
     namedChild<StylizedButton>(&dialog, "pbEditTVA")->click();
     QCOMPARE(answers.texts(),
              QStringList{"One or more selected countries have not the same properties, continue "
                          "anyway ?"});
     QVERIFY(!opened);
-    QVERIFY(clickOk(dialog));
-    QCOMPARE(readOptions(sitePath(site)).tva, (QStringList{"FR=19.6", "US=20"}));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    QCOMPARE(MarketOptionsDialogDriver::readOptions(tabsSitePath(site)).tva,
+             (QStringList{"FR=19.6", "US=20"}));
 }
 
 void tst_MarketOptionsTabs::countriesAndDefaultCountry()
 {
     MarketTestSite site;
     QVERIFY(site.isValid());
-    QVERIFY(storableOptions().writeFile(sitePath(site)));
+    QVERIFY(storableOptions().writeFile(tabsSitePath(site)));
     UIMarketOptions dialog(nullptr);
     auto *priority = namedChild<QListWidget>(&dialog, "lwPCPriority");
-    QCOMPARE(codes(priority), (QStringList{"FR", "US", "CA"}));
-    QVERIFY(codes(namedChild<QListWidget>(&dialog, "lwPCPreferred")).isEmpty());
+    QCOMPARE(MarketOptionsDialogDriver::codes(priority), (QStringList{"FR", "US", "CA"}));
+    QVERIFY(MarketOptionsDialogDriver::codes(namedChild<QListWidget>(&dialog, "lwPCPreferred"))
+                .isEmpty());
     auto *shown = namedChild<QLabel>(&dialog, "lDefaultCountry");
     QCOMPARE(shown->text(), QStringLiteral("Default selected country : None"));
     auto *reset = namedChild<StylizedButton>(&dialog, "pbResetDefaultCountry");
     QVERIFY(!reset->isEnabled());
 
     // Moving up a selection at the top moves nothing; a move keeps the selection.
-    select(priority, {"US", "CA"});
+    MarketOptionsDialogDriver::select(priority, {"US", "CA"});
     namedChild<StylizedButton>(&dialog, "pbPCPriorityUp")->click();
-    QCOMPARE(codes(priority), (QStringList{"US", "CA", "FR"}));
+    QCOMPARE(MarketOptionsDialogDriver::codes(priority), (QStringList{"US", "CA", "FR"}));
     QCOMPARE(priority->selectedItems().size(), 2);
     QVERIFY(!namedChild<StylizedButton>(&dialog, "pbPCPriorityUp")->isEnabled());
 
-    select(priority, {"CA"});
+    MarketOptionsDialogDriver::select(priority, {"CA"});
     namedChild<QPushButton>(&dialog, "pbDefaultCountry")->click();
     QCOMPARE(
         shown->text(),
@@ -300,9 +306,9 @@ void tst_MarketOptionsTabs::countriesAndDefaultCountry()
     QVERIFY(reset->isEnabled());
     // A removed default country stays the default.
     namedChild<StylizedButton>(&dialog, "pbPCPriorityRemove")->click();
-    QCOMPARE(codes(priority), (QStringList{"US", "FR"}));
-    QVERIFY(clickOk(dialog));
-    const MarketOptions stored = readOptions(sitePath(site));
+    QCOMPARE(MarketOptionsDialogDriver::codes(priority), (QStringList{"US", "FR"}));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(tabsSitePath(site));
     QCOMPARE(stored.priority_countries, (QStringList{"US", "FR"}));
     QCOMPARE(stored.default_selected_country, QStringLiteral("CA"));
 }
@@ -314,13 +320,14 @@ void tst_MarketOptionsTabs::formFields()
     MarketOptions options = storableOptions();
     options.list_form_fields = QStringList{"email", "firstname"};
     options.list_mandatory_form_fields = QStringList{"email", "phone"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
     UIMarketOptions dialog(nullptr);
     auto *form = namedChild<QListWidget>(&dialog, "lwFormEntries");
     auto *optional = namedChild<QListWidget>(&dialog, "lwOptionalFormEntries");
     auto *remove = namedChild<StylizedButton>(&dialog, "pbFormEntryRemove");
     auto *mandatory = namedChild<QCheckBox>(&dialog, "cbMandatoryFormEntry");
-    QCOMPARE(codes(form), (QStringList{"firstname", "lastname", "email"}));
+    QCOMPARE(MarketOptionsDialogDriver::codes(form),
+             (QStringList{"firstname", "lastname", "email"}));
 
     const struct
     {
@@ -328,32 +335,33 @@ void tst_MarketOptionsTabs::formFields()
         bool removable;
         bool flagEditable;
     } rules[] = {{"address", false, false}, {"email", false, false}, {"firstname", false, true}};
-    select(optional, {"address"});
+    MarketOptionsDialogDriver::select(optional, {"address"});
     namedChild<StylizedButton>(&dialog, "pbFormEntryAdd")->click();
     for (const auto &rule : rules) {
-        select(form, {QLatin1String(rule.key)});
+        MarketOptionsDialogDriver::select(form, {QLatin1String(rule.key)});
         QCOMPARE(remove->isEnabled(), rule.removable);
         QCOMPARE(mandatory->isEnabled(), rule.flagEditable);
     }
 
-    select(optional, {"company"});
+    MarketOptionsDialogDriver::select(optional, {"company"});
     namedChild<StylizedButton>(&dialog, "pbFormEntryAdd")->click();
-    QCOMPARE(codes(form), (QStringList{"firstname", "lastname", "company", "address", "email"}));
-    select(form, {"company"});
+    QCOMPARE(MarketOptionsDialogDriver::codes(form),
+             (QStringList{"firstname", "lastname", "company", "address", "email"}));
+    MarketOptionsDialogDriver::select(form, {"company"});
     QVERIFY(remove->isEnabled());
     mandatory->click();
-    QVERIFY(clickOk(dialog));
-    MarketOptions stored = readOptions(sitePath(site));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    MarketOptions stored = MarketOptionsDialogDriver::readOptions(tabsSitePath(site));
     QCOMPARE(stored.list_form_fields,
              (QStringList{"firstname", "lastname", "company", "address", "email"}));
     QCOMPARE(stored.list_mandatory_form_fields, (QStringList{"company", "email"}));
 
     // Out and back in: the flag does not travel back.
-    select(form, {"company"});
+    MarketOptionsDialogDriver::select(form, {"company"});
     remove->click();
-    select(optional, {"company"});
+    MarketOptionsDialogDriver::select(optional, {"company"});
     namedChild<StylizedButton>(&dialog, "pbFormEntryAdd")->click();
-    select(form, {"company"});
+    MarketOptionsDialogDriver::select(form, {"company"});
     QVERIFY(!mandatory->isChecked());
 }
 
@@ -388,10 +396,12 @@ void tst_MarketOptionsTabs::shippedFieldNames()
     options.list_form_fields
         = QStringList{"firstname", "lastname",     "company", "tva",   "fiscal_code", "address",
                       "phone",     "mobile_phone", "fax",     "email", "comment"};
-    QVERIFY(options.writeFile(sitePath(site)));
+    QVERIFY(options.writeFile(tabsSitePath(site)));
     {
         UIMarketOptions dialog(nullptr);
-        QCOMPARE(texts(namedChild<QListWidget>(&dialog, "lwFormEntries")), fields);
+        QCOMPARE(
+            MarketOptionsDialogDriver::texts(namedChild<QListWidget>(&dialog, "lwFormEntries")),
+            fields);
         QVERIFY(namedChild<QLabel>(&dialog, "lDefaultCountry")->text().endsWith(" : " + none));
     }
     QVERIFY(LanguageManager::setCurrentLanguage(QStringLiteral("en")));

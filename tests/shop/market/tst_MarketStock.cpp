@@ -1,5 +1,7 @@
 #include "SiteProgramFolder.h"
 #include "StockTestSite.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "components/market/MarketItem.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
@@ -36,12 +38,6 @@ namespace {
 
 const QString stockFile = QStringLiteral("vq_global_market_stock.js");
 const QString updatedLine = QStringLiteral("vq_global_market_stock.js updated !");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QImage iconImage(const QIcon &icon)
 {
@@ -265,7 +261,7 @@ void tst_MarketStock::publishedStockFile()
     QVERIFY2(site.failedFiles().isEmpty(), qPrintable(site.console().join('\n')));
     QVERIFY2(site.console().contains(updatedLine), qPrintable(site.console().join('\n')));
     const QString path = site.workPath() + stockFile;
-    const QByteArray file = readAll(path);
+    const QByteArray file = TestFiles::readFile(path);
     QVERIFY(!file.startsWith("\xef\xbb\xbf"));
     QVERIFY(!file.endsWith('\n'));
 
@@ -334,12 +330,12 @@ void tst_MarketStock::publishedStockFile()
     QVERIFY(QDir(path).removeRecursively());
     QVERIFY(site.generate());
     QVERIFY(site.console().contains(updatedLine));
-    QCOMPARE(readAll(path), file);
+    QCOMPARE(TestFiles::readFile(path), file);
 
     // The stamp is kept with the site.
     QVERIFY(site.project().save());
     const QByteArray project
-        = readAll(site.project().projectContext().projectPath() + "web_project.xml");
+        = TestFiles::readFile(site.project().projectContext().projectPath() + "web_project.xml");
     QVERIFY(project.contains("<vq_global_market_stock.js>"));
 }
 
@@ -684,5 +680,5 @@ void tst_MarketStock::modelUnderTester()
     model.clear();
 }
 
-QTEST_MAIN(tst_MarketStock)
+VELLORIA_TEST_MAIN(tst_MarketStock)
 #include "tst_MarketStock.moc"

@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "components/market/MarketItem.h"
 #include "components/market/MarketXmlClasses.h"
@@ -31,19 +32,19 @@
 
 namespace {
 
-QImage iconImage(const QIcon &icon)
+QImage editorIconImage(const QIcon &icon)
 {
     return icon.isNull() ? QImage() : icon.pixmap(16, 16).toImage();
 }
 
 QImage pictureImage(const QString &path)
 {
-    return iconImage(QIcon(path));
+    return editorIconImage(QIcon(path));
 }
 
 QImage indicatorImage(int level)
 {
-    return iconImage(MarketStockItem::indicatorIcon(level));
+    return editorIconImage(MarketStockItem::indicatorIcon(level));
 }
 
 // The values of one item: three option groups given by their value names (a count beyond the
@@ -114,7 +115,7 @@ QImage optionImage(AdvancedMarketStockItemEditor &editor, int group, int row)
 {
     auto *delegate
         = qobject_cast<MarketStockOptionDelegate *>(editor.optionList(group)->itemDelegate());
-    return iconImage(delegate->optionIcon(editor.optionList(group)->model()->index(row, 0)));
+    return editorIconImage(delegate->optionIcon(editor.optionList(group)->model()->index(row, 0)));
 }
 
 void setStockManaged(AdvancedMarketStockItemEditor &editor, bool managed)
@@ -590,5 +591,5 @@ void tst_MarketStockEditors::stockDialog()
     WebProject::setCurrentProject(nullptr);
 }
 
-QTEST_MAIN(tst_MarketStockEditors)
+VELLORIA_TEST_MAIN(tst_MarketStockEditors)
 #include "tst_MarketStockEditors.moc"

@@ -1,6 +1,7 @@
 #include "MarketDialogAnswers.h"
 #include "MarketTestSite.h"
 #include "NamedChild.h"
+#include "TestMain.h"
 
 #include "editor/TlvxLinkDialog.h"
 #include "editor/TlvxLinkWidget.h"
@@ -215,5 +216,5 @@ void tst_PaymentFormEditor::resetFormCode()
                  qPrintable(answers.messages.at(index).at(1)));
 }
 
-QTEST_MAIN(tst_PaymentFormEditor)
+VELLORIA_TEST_MAIN(tst_PaymentFormEditor)
 #include "tst_PaymentFormEditor.moc"

@@ -1,5 +1,6 @@
 #include "MarketDialogAnswers.h"
 #include "NamedChild.h"
+#include "TestMain.h"
 
 #include "shop/market/TypePayment_Check_Dialog.h"
 #include "shop/market/TypePayment_Pagseguro_Dialog.h"
@@ -222,5 +223,5 @@ void tst_PaymentTypeDialogs::pagseguroTokenStaysOutOfTheOutput()
     QVERIFY(!output.text().contains(QLatin1String("TOK-123")));
 }
 
-QTEST_MAIN(tst_PaymentTypeDialogs)
+VELLORIA_TEST_MAIN(tst_PaymentTypeDialogs)
 #include "tst_PaymentTypeDialogs.moc"

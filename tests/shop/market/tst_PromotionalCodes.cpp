@@ -1,5 +1,6 @@
 #include "MarketDialogAnswers.h"
 #include "NamedChild.h"
+#include "TestMain.h"
 
 #include "shop/market/UIPromotionalCodesOptions.h"
 #include "widgets/StylizedButton.h"
@@ -27,7 +28,7 @@ QStringList shownCodes(UIPromotionalCodesOptions &dialog)
     return texts;
 }
 
-void clickOk(UIPromotionalCodesOptions &dialog)
+void clickCodesOk(UIPromotionalCodesOptions &dialog)
 {
     namedChild<QDialogButtonBox>(&dialog, "dbbButtons")->button(QDialogButtonBox::Ok)->click();
 }
@@ -178,7 +179,7 @@ void tst_PromotionalCodes::acceptRefusesDuplicateAndEmptyCodes()
     codeList(dialog)->setCurrentRow(0);
     dialog.show();
     MarketDialogAnswers answers;
-    clickOk(dialog);
+    clickCodesOk(dialog);
     if (refused < 0) {
         QCOMPARE(answers.messages, QList<QStringList>());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -190,5 +191,5 @@ void tst_PromotionalCodes::acceptRefusesDuplicateAndEmptyCodes()
     QCOMPARE(dialog.codes(), entries);
 }
 
-QTEST_MAIN(tst_PromotionalCodes)
+VELLORIA_TEST_MAIN(tst_PromotionalCodes)
 #include "tst_PromotionalCodes.moc"

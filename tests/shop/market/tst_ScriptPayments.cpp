@@ -3,6 +3,7 @@
 #include "NamedChild.h"
 #include "PhpTool.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "editor/TlvxLinkDialog.h"
 #include "editor/TlvxLinkWidget.h"
@@ -32,7 +33,7 @@ QString fixtureText(const QString &name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void clickOk(QDialog *dialog)
+void acceptDialog(QDialog *dialog)
 {
     dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
         ->button(QDialogButtonBox::Ok)
@@ -145,7 +146,7 @@ void tst_ScriptPayments::dialogPacksAttachmentsAndShowsTheirHelp()
                  {"vq_files/pay.php", "vq_files/logo.png", "vq_files/notes.txt"}),
              help);
 
-    clickOk(&dialog);
+    acceptDialog(&dialog);
     QCOMPARE(answers.messages, QList<QStringList>());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(record.script_attached_files[0].getUrl(), QStringLiteral("pay.php"));
@@ -175,14 +176,14 @@ void tst_ScriptPayments::labelChoices()
 
     MarketDialogAnswers answers;
     label->setText(QStringLiteral("  "));
-    clickOk(&dialog);
+    acceptDialog(&dialog);
     QCOMPARE(answers.messages, (QList<QStringList>{{"Custom Script 2", mandatoryMessage, ""}}));
     QCOMPARE(dialog.focusWidget(), label);
     QVERIFY(dialog.isVisible());
     QCOMPARE(record.custom_label, QString());
 
     label->setText(QStringLiteral(" Card "));
-    clickOk(&dialog);
+    acceptDialog(&dialog);
     QCOMPARE(record.type_label, QStringLiteral("custom_name"));
     QCOMPARE(record.custom_label, QStringLiteral(" Card "));
 
@@ -217,14 +218,14 @@ void tst_ScriptPayments::blankScriptOpensTheEditor()
         }
     });
     dialog.show();
-    clickOk(&dialog);
+    acceptDialog(&dialog);
     QCOMPARE(answers.messages, (QList<QStringList>{{"Custom Script 3", mandatoryMessage, ""}}));
     QCOMPARE(editorTitle, QStringLiteral("Custom Script 3"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(record.payment_script, QStringLiteral(" \n "));
 
     typed = QStringLiteral("\n  <?php echo 2; ?>  \n");
-    clickOk(&dialog);
+    acceptDialog(&dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(record.payment_script, QStringLiteral("<?php echo 2; ?>"));
 }
@@ -272,7 +273,7 @@ void tst_ScriptPayments::attachmentRows()
     QCOMPARE(options, (QList<int>{0x211, 0x11}));
     QCOMPARE(rowTexts(list), (QStringList{"changed.php", "f2.php", "f3.php", "f4.php", "new.php"}));
 
-    clickOk(&dialog);
+    acceptDialog(&dialog);
     QCOMPARE(record.script_attached_files[0].getUrl(), QStringLiteral("changed.php"));
     QCOMPARE(record.script_attached_files[4].getUrl(), QStringLiteral("new.php"));
 }
@@ -349,5 +350,5 @@ void tst_ScriptPayments::paypalSampleEscapesBuyerInput()
     QVERIFY(result.output.contains("&quot;&gt;&lt;script&gt;"));
 }
 
-QTEST_MAIN(tst_ScriptPayments)
+VELLORIA_TEST_MAIN(tst_ScriptPayments)
 #include "tst_ScriptPayments.moc"

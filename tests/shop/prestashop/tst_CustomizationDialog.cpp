@@ -1,6 +1,7 @@
 #include "../../generation/GenerationTestSite.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
@@ -289,5 +290,5 @@ void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
     QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > loads, 20000);
 }
 
-QTEST_MAIN(tst_CustomizationDialog)
+VELLORIA_TEST_MAIN(tst_CustomizationDialog)
 #include "tst_CustomizationDialog.moc"

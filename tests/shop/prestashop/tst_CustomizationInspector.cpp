@@ -1,19 +1,9 @@
+#include "MainWindowStandIn.h"
+#include "TestMain.h"
 #include "shop/prestashop/blocks/editor/PrestaShopCustomizationInspector.h"
 
 #include <QPushButton>
 #include <QTest>
-
-// Stands for the program's main window, which the sheet finds by its class name.
-class MainWindow : public QWidget
-{
-    Q_OBJECT
-
-public:
-    QList<int> requestedBlocks;
-
-public slots:
-    void editPrestaShopStyleSheets(int block) { requestedBlocks.append(block); }
-};
 
 class tst_CustomizationInspector : public QObject
 {
@@ -54,5 +44,5 @@ void tst_CustomizationInspector::withoutMainWindowOnlyAWarning()
     sheet.findChild<QPushButton *>(QStringLiteral("pbCustomization"))->click();
 }
 
-QTEST_MAIN(tst_CustomizationInspector)
+VELLORIA_TEST_MAIN(tst_CustomizationInspector)
 #include "tst_CustomizationInspector.moc"

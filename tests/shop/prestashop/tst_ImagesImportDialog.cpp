@@ -1,6 +1,7 @@
 #include "OpenSite.h"
 #include "ShopStub.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "shop/prestashop/PrestaShopImagesImportDialog.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
@@ -231,5 +232,5 @@ void tst_ImagesImportDialog::silentServerEndsTheImport()
     });
 }
 
-QTEST_MAIN(tst_ImagesImportDialog)
+VELLORIA_TEST_MAIN(tst_ImagesImportDialog)
 #include "tst_ImagesImportDialog.moc"

@@ -2,6 +2,7 @@
 #include "InstallerJobSite.h"
 #include "OpenSite.h"
 #include "ShopDatabase.h"
+#include "TestMain.h"
 
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
@@ -263,5 +264,5 @@ void tst_ImporterWidget::discoverAndImportRecordTheShop()
     Identity::instance().reset();
 }
 
-QTEST_MAIN(tst_ImporterWidget)
+VELLORIA_TEST_MAIN(tst_ImporterWidget)
 #include "tst_ImporterWidget.moc"

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "shop/prestashop/UnzipThread.h"
 
 #include "InstallerSite.h"
@@ -22,12 +24,6 @@ bool writeFile(const QString &path, const QByteArray &data)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesBelow(const QString &folder)
@@ -70,7 +66,7 @@ QMap<QString, QByteArray> fakeStore()
 QString sha256Of(const QString &path)
 {
     return QString::fromLatin1(
-        QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex());
+        QCryptographicHash::hash(TestFiles::readFile(path), QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace
@@ -153,7 +149,7 @@ void tst_InstallerScripts::everyScriptIsValidPhp()
         QString path = script;
         if (script.startsWith(QLatin1Char(':'))) {
             path = unpacked.filePath(QStringLiteral("resource/") + script.mid(2));
-            QVERIFY(writeFile(path, readFile(script)));
+            QVERIFY(writeFile(path, TestFiles::readFile(script)));
         }
         QString message;
         QVERIFY2(PhpTool::lint(path, &message), qPrintable(script + QLatin1Char('\n') + message));
@@ -194,10 +190,12 @@ void tst_InstallerScripts::archivesAreReproducible()
             + names);
     QVERIFY(python.waitForFinished(30000));
     QCOMPARE(python.exitCode(), 0);
-    QCOMPARE(QCryptographicHash::hash(readFile(packed), QCryptographicHash::Sha256).toHex(),
-             QCryptographicHash::hash(readFile(QStringLiteral(":/prestashop/installer/") + archive),
-                                      QCryptographicHash::Sha256)
-                 .toHex());
+    QCOMPARE(
+        QCryptographicHash::hash(TestFiles::readFile(packed), QCryptographicHash::Sha256).toHex(),
+        QCryptographicHash::hash(
+            TestFiles::readFile(QStringLiteral(":/prestashop/installer/") + archive),
+            QCryptographicHash::Sha256)
+            .toHex());
 }
 
 void tst_InstallerScripts::refusesUnauthorisedRequests_data()
@@ -493,7 +491,7 @@ void tst_InstallerScripts::installsAndRemovesAShop()
     // Hooking twice loads the template function once.
     for (int i = 0; i < 2; ++i)
         QVERIFY(step(QStringLiteral("install_extensions_step3")).value("success").toBool());
-    QCOMPARE(readFile(shop + QStringLiteral("/config/defines_custom.inc.php")),
+    QCOMPARE(TestFiles::readFile(shop + QStringLiteral("/config/defines_custom.inc.php")),
              QByteArray("<?php\ndefine('X', 1);\n"
                         "require_once dirname(__DIR__) . '/vq/template.php';\n"));
 
@@ -512,7 +510,7 @@ void tst_InstallerScripts::installsAndRemovesAShop()
              QStringLiteral("vq_ps2_1_5_2_0_"));
     const QString securityToken = reply.value(QStringLiteral("securityToken")).toString();
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(securityToken).hasMatch());
-    QCOMPARE(readFile(shop + QStringLiteral("/vq/vq-security-token.php")),
+    QCOMPARE(TestFiles::readFile(shop + QStringLiteral("/vq/vq-security-token.php")),
              "<?php\n$vqSecurityToken = '" + securityToken.toLatin1() + "';\n");
     QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"autotests", "vq_ps2_1_5_2_0_", "vq_ps_1_5_2_0_"}));
@@ -550,11 +548,12 @@ void tst_InstallerScripts::updatesTheCurrentShopsInterface()
         QVERIFY2(reply.value(QStringLiteral("success")).toBool(), service);
     }
     QVERIFY(QFileInfo::exists(shop + QStringLiteral("/vq/template.php")));
-    QCOMPARE(readFile(shop + QStringLiteral("/config/defines_custom.inc.php")),
+    QCOMPARE(TestFiles::readFile(shop + QStringLiteral("/config/defines_custom.inc.php")),
              QByteArray("<?php\nrequire_once dirname(__DIR__) . '/vq/template.php';\n"));
     const QJsonObject reply = step(QStringLiteral("execute_clean_step3"), update);
     QCOMPARE(reply.value(QStringLiteral("installName")).toString(), QStringLiteral("shop1"));
-    QVERIFY(!readFile(shop + QStringLiteral("/vq/vq-security-token.php")).contains("'old'"));
+    QVERIFY(
+        !TestFiles::readFile(shop + QStringLiteral("/vq/vq-security-token.php")).contains("'old'"));
 }
 
 void tst_InstallerScripts::unpacksOnlyAGenuineArchive_data()
@@ -615,7 +614,7 @@ void tst_InstallerScripts::downloadsOnlyAGenuineArchive()
     QVERIFY(packArchive(archive, fakeStore()));
     const QString digest = sha256Of(archive);
     if (changed) {
-        QByteArray bytes = readFile(archive);
+        QByteArray bytes = TestFiles::readFile(archive);
         bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x01);
         QVERIFY(writeFile(archive, bytes));
     }
@@ -797,7 +796,8 @@ void tst_InstallerScripts::removalDropsTheShopsTables()
     resetTables({kept, shopTable, QStringLiteral("vq_ps_1_5_2_0_product")});
     QVERIFY(m_site.installStore(QStringLiteral("shopB"), m_database.port(), "token"));
     const QString settings = m_site.root() + QStringLiteral("/shopB/config/settings.inc.php");
-    QVERIFY(writeFile(settings, readFile(settings).replace("'ps_'", "'vq_ps_1_5_2_0_'")));
+    QVERIFY(
+        writeFile(settings, TestFiles::readFile(settings).replace("'ps_'", "'vq_ps_1_5_2_0_'")));
     const Items removal{{"is_installing", "0"},
                         {"is_uninstalling", "1"},
                         {"current_install", "shopB"},
@@ -809,7 +809,7 @@ void tst_InstallerScripts::removalDropsTheShopsTables()
     QCOMPARE(tables(), QStringList{kept});
 
     // A shop whose database is gone stays, to be removed once it can be reached.
-    QVERIFY(writeFile(settings, readFile(settings).replace("'shop'", "'gone'")));
+    QVERIFY(writeFile(settings, TestFiles::readFile(settings).replace("'shop'", "'gone'")));
     resetTables({shopTable});
     const QJsonObject refused = step(QStringLiteral("uninstall"), removal);
     QCOMPARE(refused.value(QStringLiteral("success")).toBool(true), false);
@@ -847,6 +847,6 @@ void tst_InstallerScripts::rollbackDropsOnlyItsPrefix()
     QCOMPARE(tables(), (QStringList{kept, QStringLiteral("vq_ps_1_5_2_1_configuration")}));
 }
 
-QTEST_GUILESS_MAIN(tst_InstallerScripts)
+VELLORIA_TEST_GUILESS_MAIN(tst_InstallerScripts)
 
 #include "tst_InstallerScripts.moc"

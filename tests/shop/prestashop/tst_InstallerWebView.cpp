@@ -1,5 +1,6 @@
 #include "LoopbackPeer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "shop/prestashop/PSInstallerWebView.h"
 
@@ -155,7 +156,7 @@ void tst_InstallerWebView::trimsThePageAndKeepsToItsHost()
     QCOMPARE(view.url(), shown);
 }
 
-int main(int argc, char *argv[])
+VELLORIA_TEST_ENTRY(tst_InstallerWebView)
 {
     QApplication app(argc, argv);
     tst_InstallerWebView test;

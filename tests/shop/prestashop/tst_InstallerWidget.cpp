@@ -32,7 +32,7 @@
 
 namespace {
 
-template<class T> T *child(const QWidget &widget, const char *name)
+template<class T> T *childOf(const QWidget &widget, const char *name)
 {
     return widget.findChild<T *>(QLatin1String(name));
 }
@@ -158,7 +158,7 @@ void tst_InstallerWidget::defaultLanguageFollowsTheLocale()
     PSInstallerWidget widget;
     widget.setConnexionSettings(CustomConnexionSettings());
     QLocale::setDefault(previous);
-    QCOMPARE(child<QComboBox>(widget, "cbPrestaLanguage")->currentData().toString(), language);
+    QCOMPARE(childOf<QComboBox>(widget, "cbPrestaLanguage")->currentData().toString(), language);
     QCOMPARE(widget.connexionSettings().prestaShopInstallSettings().languageCode, language);
 }
 
@@ -174,8 +174,8 @@ void tst_InstallerWidget::settingsGoToTheFormAndBack()
     shop.adminPassword.setValue(QStringLiteral(" secret-pass "));
     PSInstallerWidget widget;
     widget.setConnexionSettings(settings);
-    QCOMPARE(child<QLineEdit>(widget, "leMySQLPrefix")->text(), QStringLiteral("vq_ps"));
-    QVERIFY(child<QLineEdit>(widget, "leMySQLPrefix")->isReadOnly());
+    QCOMPARE(childOf<QLineEdit>(widget, "leMySQLPrefix")->text(), QStringLiteral("vq_ps"));
+    QVERIFY(childOf<QLineEdit>(widget, "leMySQLPrefix")->isReadOnly());
 
     const PrestaShopInstallSettings back = widget.connexionSettings().prestaShopInstallSettings();
     QCOMPARE(back.dbTablePrefix, QStringLiteral("vq_ps"));
@@ -192,14 +192,14 @@ void tst_InstallerWidget::languageChoosesCountryAndZone()
 {
     PSInstallerWidget widget;
     widget.setConnexionSettings(CustomConnexionSettings());
-    auto *languages = child<QComboBox>(widget, "cbPrestaLanguage");
+    auto *languages = childOf<QComboBox>(widget, "cbPrestaLanguage");
     languages->setCurrentIndex(languages->findData(QStringLiteral("de")));
-    QCOMPARE(child<QComboBox>(widget, "cbPrestaShopCountry")->currentData().toString(),
+    QCOMPARE(childOf<QComboBox>(widget, "cbPrestaShopCountry")->currentData().toString(),
              QStringLiteral("DE"));
     PSCountryToTimeZone zones;
     QVERIFY(zones.load(PrestashopResources::dataXmlPath(QStringLiteral("iso_to_timezone.xml"))));
     QVERIFY(!zones.timeZone(QStringLiteral("de")).isEmpty());
-    QCOMPARE(child<QComboBox>(widget, "cbPrestaShopTimeZone")->currentText(),
+    QCOMPARE(childOf<QComboBox>(widget, "cbPrestaShopTimeZone")->currentText(),
              zones.timeZone(QStringLiteral("de")));
 }
 
@@ -305,11 +305,11 @@ void tst_InstallerWidget::transferProgressFitsAnInt()
     QSignalSpy log(&widget, &PSInstallerWidget::appendLog);
     emit widget.installer()->taskProgress(QStringLiteral("/www/shop/big.zip"), transferred, length);
     QTRY_COMPARE(log.size(), 1);
-    auto *bar = child<QProgressBar>(widget, "pbTask");
+    auto *bar = childOf<QProgressBar>(widget, "pbTask");
     QCOMPARE(bar->maximum(), maximum);
     QCOMPARE(bar->value(), value);
     QVERIFY(bar->text().startsWith(QStringLiteral("Transferring big.zip - ")));
-    QCOMPARE(child<QLabel>(widget, "lTask")->text(), bar->text());
+    QCOMPARE(childOf<QLabel>(widget, "lTask")->text(), bar->text());
 }
 
 bool tst_InstallerWidget::prepareSite(InstallerJobSite &site, const QByteArray &wizardBody)
@@ -390,7 +390,7 @@ void tst_InstallerWidget::installationIsRecorded()
                  QStringLiteral("secret-token"));
     } else {
         QVERIFY(changed.isEmpty());
-        QLabel *message = child<QLabel>(widget, "lMessage");
+        QLabel *message = childOf<QLabel>(widget, "lMessage");
         QVERIFY2(message->text().startsWith(
                      QStringLiteral("The installation can't start, it may be a problem with the "
                                     "php session on your server.<br />")),
@@ -607,7 +607,7 @@ void tst_InstallerWidget::installationThroughTheScripts()
     QSignalSpy log(&widget, &PSInstallerWidget::appendLog);
     bool ok = false;
     QVERIFY(runJob(widget, parameters, &ok));
-    QVERIFY2(ok, qPrintable(child<QLabel>(widget, "lMessage")->text()));
+    QVERIFY2(ok, qPrintable(childOf<QLabel>(widget, "lMessage")->text()));
 
     const QString shop = scriptsPrefix;
     QCOMPARE(open.project.prestaShopCurrentInstall(), shop);
@@ -646,7 +646,7 @@ void tst_InstallerWidget::failedWizardIsRemovedOrResumed()
     widget.resize(600, 500);
     widget.show();
     QSignalSpy changed(&widget, &PSInstallerWidget::installationsChanged);
-    QLabel *message = child<QLabel>(widget, "lMessage");
+    QLabel *message = childOf<QLabel>(widget, "lMessage");
     for (const bool resume : {false, true}) {
         bool ok = true;
         QVERIFY(runJob(widget, parameters, &ok));
@@ -688,7 +688,7 @@ void tst_InstallerWidget::connectionTestLinkRunsTheTest()
     });
     {
         PSInstallerWidget widget;
-        emit child<QLabel>(widget, "lMessage")->linkActivated(QStringLiteral("connection_test"));
+        emit childOf<QLabel>(widget, "lMessage")->linkActivated(QStringLiteral("connection_test"));
     }
     PSInstallerWidget::setConnectionTest([](QWidget *, CustomConnexionSettings *) { return 2; });
     QCOMPARE(runs, 1);

@@ -1,4 +1,5 @@
 #include "ShopStub.h"
+#include "TestMain.h"
 
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 
@@ -354,5 +355,5 @@ void tst_PrestaShopNetworkManager::secretsAreMaskedInLogLines()
     QCOMPARE(PrestaShopNetworkManager::maskSecrets(text), masked);
 }
 
-QTEST_MAIN(tst_PrestaShopNetworkManager)
+VELLORIA_TEST_MAIN(tst_PrestaShopNetworkManager)
 #include "tst_PrestaShopNetworkManager.moc"

@@ -1,4 +1,5 @@
 #include "OpenSite.h"
+#include "TestMain.h"
 #include "core/language/LanguageManager.h"
 #include "project/shop/PSExposableProperty.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
@@ -473,5 +474,5 @@ void tst_PrestaShopPainter::loadingOnlyOnTheGuiThread()
     QVERIFY(isTransparent(fromWorker));
 }
 
-QTEST_MAIN(tst_PrestaShopPainter)
+VELLORIA_TEST_MAIN(tst_PrestaShopPainter)
 #include "tst_PrestaShopPainter.moc"

@@ -3,6 +3,7 @@
 #include "ProductIds.h"
 #include "ShopStub.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "core/util/DebugWidget.h"
 #include "core/xml/MD5.h"
@@ -676,5 +677,5 @@ void tst_PrestaShopSynchronizer::projectHooksFollowTheSite()
     Identity::instance().reset();
 }
 
-QTEST_MAIN(tst_PrestaShopSynchronizer)
+VELLORIA_TEST_MAIN(tst_PrestaShopSynchronizer)
 #include "tst_PrestaShopSynchronizer.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "shop/prestashop/blocks/PrestaShopTextStamps.h"
 
 #include <QPainter>
@@ -185,5 +186,5 @@ void tst_PrestaShopTextStamps::sharedByThreads()
         QVERIFY(largestDifference(image, expected) <= 1);
 }
 
-QTEST_MAIN(tst_PrestaShopTextStamps)
+VELLORIA_TEST_MAIN(tst_PrestaShopTextStamps)
 #include "tst_PrestaShopTextStamps.moc"

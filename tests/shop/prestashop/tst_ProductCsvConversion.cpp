@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/market/MarketItem.h"
 #include "components/market/MarketItemLanguageData.h"
 #include "shop/market/MarketStockItem.h"
@@ -356,5 +357,5 @@ void tst_ProductCsvConversion::unhandledCell()
     QCOMPARE(exporter.variantToString(QPoint(1, 2), QStringLiteral("Weight")), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_ProductCsvConversion)
+VELLORIA_TEST_GUILESS_MAIN(tst_ProductCsvConversion)
 #include "tst_ProductCsvConversion.moc"

@@ -2,6 +2,7 @@
 #include "SettingsSandbox.h"
 #include "SiteProgramFolder.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/market/MarketXmlClasses.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/ApplicationSettings.h"
@@ -556,7 +557,7 @@ void tst_ProductExport::dialogStaysOpen()
     QCOMPARE(folderFiles(target), QStringList{"anna_images.csv"});
 }
 
-int main(int argc, char *argv[])
+VELLORIA_TEST_ENTRY(tst_ProductExport)
 {
     SettingsSandbox::enter();
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "OpenSite.h"
 #include "ProductIds.h"
 #include "ShopStub.h"
+#include "TestMain.h"
 
 #include "shop/prestashop/PSCacheCleanerWidget.h"
 #include "shop/prestashop/PrestaShopProductDelegate.h"
@@ -30,7 +31,7 @@ namespace {
 
 using ProductList = PrestaShopProductModel::Product::List;
 
-template<class T> T *child(QObject *parent, const char *name)
+template<class T> T *searchChild(QObject *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -160,24 +161,24 @@ void tst_ProductSearchDialog::formAsOpened()
     QCOMPARE(dialog.windowTitle(), QString("New-Marketwell products search"));
     QCOMPARE(dialog.size(), QSize(810, 560));
     QCOMPARE(PrestaShopSearchDialog::searchPageSize, 9);
-    QVERIFY(child<QLabel>(&dialog, "lMessage")->text().isEmpty());
-    QCOMPARE(child<QLabel>(&dialog, "lMessage")->textFormat(), Qt::PlainText);
-    QVERIFY(child<QLabel>(&dialog, "lPage")->text().isEmpty());
-    QCOMPARE(child<QLabel>(&dialog, "lCount")->text(), QString("0 product(s) to import."));
-    auto *buttons = child<QDialogButtonBox>(&dialog, "dbbButtons");
+    QVERIFY(searchChild<QLabel>(&dialog, "lMessage")->text().isEmpty());
+    QCOMPARE(searchChild<QLabel>(&dialog, "lMessage")->textFormat(), Qt::PlainText);
+    QVERIFY(searchChild<QLabel>(&dialog, "lPage")->text().isEmpty());
+    QCOMPARE(searchChild<QLabel>(&dialog, "lCount")->text(), QString("0 product(s) to import."));
+    auto *buttons = searchChild<QDialogButtonBox>(&dialog, "dbbButtons");
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QVERIFY(!ok->isEnabled());
     QCOMPARE(ok->text(), QString("Add selection and close"));
     QVERIFY(buttons->button(QDialogButtonBox::Cancel));
     for (const char *name : {"sbPrevious", "sbNext"}) {
-        auto *button = child<StylizedButtonV2>(&dialog, name);
+        auto *button = searchChild<StylizedButtonV2>(&dialog, name);
         QVERIFY(!button->isEnabled());
         QCOMPARE(button->theme(), QString(":/button-themes/gray"));
         QVERIFY(button->keepIconSize());
         QVERIFY(!button->icon().isNull());
     }
-    QVERIFY(!child<QLabel>(&dialog, "lIcon")->pixmap().isNull());
-    auto *view = child<QListView>(&dialog, "lvProducts");
+    QVERIFY(!searchChild<QLabel>(&dialog, "lIcon")->pixmap().isNull());
+    auto *view = searchChild<QListView>(&dialog, "lvProducts");
     QCOMPARE(view->viewMode(), QListView::IconMode);
     QVERIFY(view->uniformItemSizes());
     QCOMPARE(view->verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
@@ -198,12 +199,12 @@ void tst_ProductSearchDialog::openingAsksTheFirstPageAfterAPause()
     QVERIFY(dialog);
     QVERIFY(clock.elapsed() >= 450);
     QCOMPARE(productRequests(m_stub), QStringList({"$all$ 1 10"}));
-    auto *view = child<QListView>(dialog.get(), "lvProducts");
+    auto *view = searchChild<QListView>(dialog.get(), "lvProducts");
     QCOMPARE(view->model()->rowCount(), 10);
     QCOMPARE(view->model()->index(0, 0).data().toString(), QString("Product 1"));
-    QVERIFY(child<StylizedButtonV2>(dialog.get(), "sbNext")->isEnabled());
-    QVERIFY(!child<StylizedButtonV2>(dialog.get(), "sbPrevious")->isEnabled());
-    QCOMPARE(child<QLabel>(dialog.get(), "lPage")->text(), QString("Page #1"));
+    QVERIFY(searchChild<StylizedButtonV2>(dialog.get(), "sbNext")->isEnabled());
+    QVERIFY(!searchChild<StylizedButtonV2>(dialog.get(), "sbPrevious")->isEnabled());
+    QCOMPARE(searchChild<QLabel>(dialog.get(), "lPage")->text(), QString("Page #1"));
 }
 
 void tst_ProductSearchDialog::typingAsksOnceWhenItRests()
@@ -223,13 +224,13 @@ void tst_ProductSearchDialog::typingAsksOnceWhenItRests()
     QVERIFY(!timer->isActive());
     QCOMPARE(productRequests(m_stub), QStringList({"abc 1 10"}));
     // No product holds "abc": the shop's error reply shows and the page empties.
-    QCOMPARE(child<QLabel>(dialog.get(), "lMessage")->text(), QString("No product found"));
-    QCOMPARE(child<QListView>(dialog.get(), "lvProducts")->model()->rowCount(), 0);
+    QCOMPARE(searchChild<QLabel>(dialog.get(), "lMessage")->text(), QString("No product found"));
+    QCOMPARE(searchChild<QListView>(dialog.get(), "lvProducts")->model()->rowCount(), 0);
 
     // Typing again clears the message at once.
     QVERIFY(waitForPage([&] {
         QTest::keyClick(field, Qt::Key_Backspace);
-        QVERIFY(child<QLabel>(dialog.get(), "lMessage")->text().isEmpty());
+        QVERIFY(searchChild<QLabel>(dialog.get(), "lMessage")->text().isEmpty());
     }));
 }
 
@@ -254,10 +255,10 @@ void tst_ProductSearchDialog::selectionIsKeptAcrossPages()
     target.setProducts({2});
     auto dialog = openDialog(&target);
     QVERIFY(dialog);
-    auto *view = child<QListView>(dialog.get(), "lvProducts");
-    auto *count = child<QLabel>(dialog.get(), "lCount");
-    auto *next = child<StylizedButtonV2>(dialog.get(), "sbNext");
-    auto *previous = child<StylizedButtonV2>(dialog.get(), "sbPrevious");
+    auto *view = searchChild<QListView>(dialog.get(), "lvProducts");
+    auto *count = searchChild<QLabel>(dialog.get(), "lCount");
+    auto *next = searchChild<StylizedButtonV2>(dialog.get(), "sbNext");
+    auto *previous = searchChild<StylizedButtonV2>(dialog.get(), "sbPrevious");
     QItemSelectionModel *selection = view->selectionModel();
     selection->select(view->model()->index(0, 0), QItemSelectionModel::Select);
     selection->select(view->model()->index(1, 0), QItemSelectionModel::Select);
@@ -275,7 +276,7 @@ void tst_ProductSearchDialog::selectionIsKeptAcrossPages()
     QVERIFY(selectedIds(view).isEmpty());
     QCOMPARE(count->text(), QString("2 product(s) to import."));
     QVERIFY(previous->isEnabled());
-    QCOMPARE(child<QLabel>(dialog.get(), "lPage")->text(), QString("Page #2"));
+    QCOMPARE(searchChild<QLabel>(dialog.get(), "lPage")->text(), QString("Page #2"));
     selection->select(view->model()->index(0, 0), QItemSelectionModel::Select);
     QCOMPARE(count->text(), QString("3 product(s) to import."));
 
@@ -289,7 +290,9 @@ void tst_ProductSearchDialog::selectionIsKeptAcrossPages()
     QVERIFY(dialog->grab().save(QDir::temp().filePath("velloria_product_search_dialog.png")));
 
     QSignalSpy accepted(dialog.get(), &QDialog::accepted);
-    child<QDialogButtonBox>(dialog.get(), "dbbButtons")->button(QDialogButtonBox::Ok)->click();
+    searchChild<QDialogButtonBox>(dialog.get(), "dbbButtons")
+        ->button(QDialogButtonBox::Ok)
+        ->click();
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(productIds(target.products()), QList<int>({2, 1, 11}));
 }
@@ -300,10 +303,10 @@ void tst_ProductSearchDialog::anEmptyNextPageEndsPaging()
     PrestaShopProductModel target;
     auto dialog = openDialog(&target);
     QVERIFY(dialog);
-    auto *next = child<StylizedButtonV2>(dialog.get(), "sbNext");
-    auto *previous = child<StylizedButtonV2>(dialog.get(), "sbPrevious");
-    auto *page = child<QLabel>(dialog.get(), "lPage");
-    auto *view = child<QListView>(dialog.get(), "lvProducts");
+    auto *next = searchChild<StylizedButtonV2>(dialog.get(), "sbNext");
+    auto *previous = searchChild<StylizedButtonV2>(dialog.get(), "sbPrevious");
+    auto *page = searchChild<QLabel>(dialog.get(), "lPage");
+    auto *view = searchChild<QListView>(dialog.get(), "lvProducts");
     view->selectionModel()->select(view->model()->index(3, 0), QItemSelectionModel::Select);
     QVERIFY(waitForPage([&] { next->click(); }));
     QVERIFY(next->isEnabled());
@@ -313,8 +316,9 @@ void tst_ProductSearchDialog::anEmptyNextPageEndsPaging()
     QVERIFY(!previous->isEnabled());
     QVERIFY(page->text().isEmpty());
     QCOMPARE(view->model()->rowCount(), 0);
-    QCOMPARE(child<QLabel>(dialog.get(), "lMessage")->text(), QString("No product found"));
-    QCOMPARE(child<QLabel>(dialog.get(), "lCount")->text(), QString("1 product(s) to import."));
+    QCOMPARE(searchChild<QLabel>(dialog.get(), "lMessage")->text(), QString("No product found"));
+    QCOMPARE(searchChild<QLabel>(dialog.get(), "lCount")->text(),
+             QString("1 product(s) to import."));
 }
 
 void tst_ProductSearchDialog::otherLanguagesAndServicesLeaveThePage()
@@ -324,13 +328,13 @@ void tst_ProductSearchDialog::otherLanguagesAndServicesLeaveThePage()
     auto dialog = openDialog(&target);
     QVERIFY(dialog);
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    auto *view = child<QListView>(dialog.get(), "lvProducts");
-    auto *message = child<QLabel>(dialog.get(), "lMessage");
+    auto *view = searchChild<QListView>(dialog.get(), "lvProducts");
+    auto *message = searchChild<QLabel>(dialog.get(), "lMessage");
     emit synchronizer->productsReceived("fr", ProductList{40, 41});
     emit synchronizer->error(PrestaShopSynchronizer::Categories, 1, "Categories failed");
     QCOMPARE(view->model()->rowCount(), 10);
     QVERIFY(message->text().isEmpty());
-    QVERIFY(child<StylizedButtonV2>(dialog.get(), "sbNext")->isEnabled());
+    QVERIFY(searchChild<StylizedButtonV2>(dialog.get(), "sbNext")->isEnabled());
 
     emit synchronizer->productsReceived("en", ProductList{40, 41});
     QCOMPARE(view->model()->rowCount(), 2);
@@ -346,7 +350,7 @@ void tst_ProductSearchDialog::doubleClickAddsAndCloses()
     auto dialog = openDialog(&target);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto *view = child<QListView>(dialog.get(), "lvProducts");
+    auto *view = searchChild<QListView>(dialog.get(), "lvProducts");
     const QPoint point = view->visualRect(view->model()->index(2, 0)).center();
     QSignalSpy accepted(dialog.get(), &QDialog::accepted);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
@@ -366,8 +370,8 @@ void tst_ProductSearchDialog::withoutSiteNothingIsAsked()
                                        "PrestaShopSynchronizer available.");
     PrestaShopSearchDialog dialog(&target);
     QVERIFY(!dialog.findChild<QTimer *>()->isActive());
-    QVERIFY(!child<StylizedButtonV2>(&dialog, "sbNext")->isEnabled());
-    QVERIFY(!child<StylizedButtonV2>(&dialog, "sbPrevious")->isEnabled());
+    QVERIFY(!searchChild<StylizedButtonV2>(&dialog, "sbNext")->isEnabled());
+    QVERIFY(!searchChild<StylizedButtonV2>(&dialog, "sbPrevious")->isEnabled());
     dialog.accept();
     QCOMPARE(productIds(target.products()), QList<int>({5}));
     QVERIFY(productRequests(m_stub).isEmpty());
@@ -416,14 +420,14 @@ void tst_ProductSearchDialog::cleanerForm()
     QCOMPARE(cleaner.title(), QString("Reload"));
     QVERIFY(cleaner.isFlat());
     QCOMPARE(cleaner.size(), QSize(241, 180));
-    auto *button = child<QPushButton>(&cleaner, "pbUpdateCache");
+    auto *button = searchChild<QPushButton>(&cleaner, "pbUpdateCache");
     QCOMPARE(button->text(), QString("Reload"));
     QVERIFY(!button->icon().isNull());
-    QVERIFY(child<QLabel>(&cleaner, "lReload")
+    QVERIFY(searchChild<QLabel>(&cleaner, "lReload")
                 ->text()
                 .startsWith("You can refresh all the New-Marketwell components by clicking the "
                             "'Update' button"));
-    QVERIFY(child<QLabel>(&cleaner, "lReload")->wordWrap());
+    QVERIFY(searchChild<QLabel>(&cleaner, "lReload")->wordWrap());
 
     m_site.reset();
     QTest::ignoreMessage(QtWarningMsg, "void PSCacheCleanerWidget::on_pbUpdateCache_clicked(): No "
@@ -438,10 +442,10 @@ void tst_ProductSearchDialog::cleanerAsksEverythingAgain()
     synchronizer->productsFromVariantList("en", {QVariantMap{{"id", 4}, {"name", "Old name"}}},
                                           QUrl("http://shop.test/?exp=x"));
     PSCacheCleanerWidget cleaner;
-    child<QPushButton>(&cleaner, "pbUpdateCache")->click();
+    searchChild<QPushButton>(&cleaner, "pbUpdateCache")->click();
     QTRY_COMPARE_WITH_TIMEOUT(synchronizer->product("en", 4).name, QString("Product 4"), 10000);
     QVERIFY(productRequests(m_stub).contains("$4$ 1 1"));
 }
 
-QTEST_MAIN(tst_ProductSearchDialog)
+VELLORIA_TEST_MAIN(tst_ProductSearchDialog)
 #include "tst_ProductSearchDialog.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "shop/prestashop/RemoteTaskQueue.h"
 
 #include <QTest>
@@ -125,5 +126,5 @@ void tst_RemoteTaskQueue::permissionsModeSetsBothModes()
     QCOMPARE(queue.filePermissions(), files);
 }
 
-QTEST_GUILESS_MAIN(tst_RemoteTaskQueue)
+VELLORIA_TEST_GUILESS_MAIN(tst_RemoteTaskQueue)
 #include "tst_RemoteTaskQueue.moc"

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 #include "UrlCatcher.h"
 
 #include "shop/prestashop/LoginDialog.h"
@@ -219,5 +220,5 @@ void tst_ShopAccountDialogs::backOfficeDialogCopiesAndOpens()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(tst_ShopAccountDialogs)
+VELLORIA_TEST_MAIN(tst_ShopAccountDialogs)
 #include "tst_ShopAccountDialogs.moc"

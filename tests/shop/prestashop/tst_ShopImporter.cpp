@@ -4,6 +4,7 @@
 #include "PhpTool.h"
 #include "ShopDatabase.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "core/util/DebugWidget.h"
 #include "shop/prestashop/PSImporter.h"
@@ -416,5 +417,5 @@ void tst_ShopImporter::futureFolderNames()
     QCOMPARE(QString::fromUtf8(result.output), name);
 }
 
-QTEST_MAIN(tst_ShopImporter)
+VELLORIA_TEST_MAIN(tst_ShopImporter)
 #include "tst_ShopImporter.moc"

@@ -56,7 +56,7 @@ QStringList remotePaths(const RemoteTaskQueue &queue)
     return paths;
 }
 
-QJsonObject success(const QJsonObject &members = {})
+QJsonObject successReply(const QJsonObject &members = {})
 {
     QJsonObject reply = members;
     reply.insert(QStringLiteral("success"), true);
@@ -65,7 +65,7 @@ QJsonObject success(const QJsonObject &members = {})
 
 QJsonObject autotests(bool zip, bool curl, bool failRequired = false)
 {
-    return success(
+    return successReply(
         {{QStringLiteral("failRequired"), failRequired},
          {QStringLiteral("testsRequired"),
           QJsonObject{{QStringLiteral("safe_mode"), QStringLiteral("ok")},
@@ -233,19 +233,21 @@ bool tst_ShopInstaller::runThroughTheScripts(PSInstaller &installer,
 
 void tst_ShopInstaller::replyToAFullInstallation()
 {
-    m_site->reply(QStringLiteral("execute_install"),
-                  success({{QStringLiteral("url"),
-                            m_site->rootUrl() + QStringLiteral("prestashop/install/index.php")},
-                           {QStringLiteral("_PHP_SESSION"),
-                            QJsonObject{{QStringLiteral("name"), QStringLiteral("PHPSESSID")},
-                                        {QStringLiteral("id"), QStringLiteral("abc123")}}}}));
+    m_site->reply(
+        QStringLiteral("execute_install"),
+        successReply({{QStringLiteral("url"),
+                       m_site->rootUrl() + QStringLiteral("prestashop/install/index.php")},
+                      {QStringLiteral("_PHP_SESSION"),
+                       QJsonObject{{QStringLiteral("name"), QStringLiteral("PHPSESSID")},
+                                   {QStringLiteral("id"), QStringLiteral("abc123")}}}}));
     m_site->reply(QStringLiteral("uncompress_prestashop_step3"),
-                  success({{QStringLiteral("moveFilePaths"),
-                            QJsonObject{{QStringLiteral("prestashop"),
-                                         QJsonArray{QStringLiteral("shop1"), QString()}}}}}));
-    m_site->reply(QStringLiteral("execute_clean_step3"),
-                  success({{QStringLiteral("installName"), QStringLiteral("shop1")},
-                           {QStringLiteral("securityToken"), QStringLiteral("secret-token")}}));
+                  successReply({{QStringLiteral("moveFilePaths"),
+                                 QJsonObject{{QStringLiteral("prestashop"),
+                                              QJsonArray{QStringLiteral("shop1"), QString()}}}}}));
+    m_site->reply(
+        QStringLiteral("execute_clean_step3"),
+        successReply({{QStringLiteral("installName"), QStringLiteral("shop1")},
+                      {QStringLiteral("securityToken"), QStringLiteral("secret-token")}}));
 }
 
 void tst_ShopInstaller::tokenAndArchiveFiles()
@@ -526,18 +528,19 @@ void tst_ShopInstaller::jobFailures_data()
                              << QStringLiteral("Unknown mode to handle") << QString();
     QTest::newRow("web installer elsewhere")
         << 1 << QStringLiteral("execute_install")
-        << success({{QStringLiteral("url"), QStringLiteral("http://example.invalid/install/")}})
+        << successReply(
+               {{QStringLiteral("url"), QStringLiteral("http://example.invalid/install/")}})
         << QStringLiteral("The web installer address does not belong to your web space.")
         << QStringLiteral("execute_install");
     QTest::newRow("unnamed shop") << 1 << QStringLiteral("execute_clean_step3")
-                                  << success(
+                                  << successReply(
                                          {{QStringLiteral("securityToken"), QStringLiteral("t")}})
                                   << QStringLiteral("The server did not name the installed shop.")
                                   << QStringLiteral("execute_clean_step3");
     QTest::newRow("shop name leaving its folder")
         << 1 << QStringLiteral("execute_clean_step3")
-        << success({{QStringLiteral("installName"), QStringLiteral("../x")},
-                    {QStringLiteral("securityToken"), QStringLiteral("t")}})
+        << successReply({{QStringLiteral("installName"), QStringLiteral("../x")},
+                         {QStringLiteral("securityToken"), QStringLiteral("t")}})
         << QStringLiteral("The server did not name the installed shop.")
         << QStringLiteral("execute_clean_step3");
     QTest::newRow("unzip on the server fails")
@@ -598,9 +601,9 @@ void tst_ShopInstaller::destroyingWhileTheWebInstallerIsShownReturns()
 namespace {
 
 const QString prefix = QStringLiteral("vq_ps_1_5_2_0_");
-const QString keptTable = QStringLiteral("vqXps_1_5_2_0_keep");
+const QString installerKeptTable = QStringLiteral("vqXps_1_5_2_0_keep");
 
-QStringList tablesOf(ShopDatabase &database)
+QStringList databaseTables(ShopDatabase &database)
 {
     QStringList names = QString::fromUtf8(database.query(QStringLiteral("SHOW TABLES")))
                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -618,7 +621,7 @@ void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringStri
     QVERIFY2(database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
              qPrintable(database.log()));
     bool ok = false;
-    database.query(QStringLiteral("CREATE TABLE %1 (id INT)").arg(keptTable), &ok);
+    database.query(QStringLiteral("CREATE TABLE %1 (id INT)").arg(installerKeptTable), &ok);
     QVERIFY(ok);
     if (prefixInUse) {
         database.query(QStringLiteral("CREATE TABLE %1configuration (id INT)").arg(prefix), &ok);
@@ -638,7 +641,7 @@ void tst_ShopInstaller::stopAnInstallation(ShopDatabase &database, MapStringStri
     QVERIFY(!runThroughTheScripts(installer, parameters, false));
     m_wizard = nullptr;
     QVERIFY(added.isEmpty());
-    QVERIFY(tablesOf(database).contains(prefix + QStringLiteral("configuration")));
+    QVERIFY(databaseTables(database).contains(prefix + QStringLiteral("configuration")));
     if (prefixInUse)
         QVERIFY(errors.value(0).value(0).toString().startsWith(
             QLatin1String("At least one table with same prefix was already found")));
@@ -694,8 +697,8 @@ void tst_ShopInstaller::stoppedInstallation()
         QCOMPARE(added.first().at(0).toString(), QStringLiteral("vq_ps_1_5_2_0_"));
     QCOMPARE(QDir(m_site->root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (resume ? QStringList{"autotests", "vq_ps_1_5_2_0_"} : QStringList()));
-    const QStringList tables = tablesOf(database);
-    QVERIFY(tables.contains(keptTable));
+    const QStringList tables = databaseTables(database);
+    QVERIFY(tables.contains(installerKeptTable));
     QVERIFY(tables.contains(QStringLiteral("ps_configuration")));
     // Another shop's tables are never the removal's.
     QCOMPARE(tables.contains(prefix + QStringLiteral("configuration")), prefixInUse);

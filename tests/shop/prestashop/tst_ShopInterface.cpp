@@ -2,6 +2,7 @@
 #include "InstallerSite.h"
 #include "LoopbackPeer.h"
 #include "PhpTool.h"
+#include "TestMain.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -14,7 +15,7 @@ namespace {
 
 using Items = InstallerSite::Items;
 
-bool writeFile(const QString &path, const QByteArray &data)
+bool writeInterfaceFile(const QString &path, const QByteArray &data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -56,9 +57,9 @@ void tst_ShopInterface::initTestCase()
     QVERIFY(m_site.start());
     QVERIFY(m_site.installStore(QStringLiteral("shop"), LoopbackPeer::unusedPort(), securityToken));
     const QString shop = m_site.root() + QStringLiteral("/shop");
-    QVERIFY(writeFile(shop + QStringLiteral("/admin4821/index.php"), "<?php\n"));
-    QVERIFY(writeFile(shop + QStringLiteral("/admin4821/ajax-tab.php"), "<?php\n"));
-    QVERIFY(writeFile(m_site.root() + QStringLiteral("/other/vq/WInfo.php"), "<?php\n"));
+    QVERIFY(writeInterfaceFile(shop + QStringLiteral("/admin4821/index.php"), "<?php\n"));
+    QVERIFY(writeInterfaceFile(shop + QStringLiteral("/admin4821/ajax-tab.php"), "<?php\n"));
+    QVERIFY(writeInterfaceFile(m_site.root() + QStringLiteral("/other/vq/WInfo.php"), "<?php\n"));
 }
 
 void tst_ShopInterface::securedQuestionsNeedThePostedDigest_data()
@@ -181,11 +182,12 @@ void tst_ShopInterface::renderersAnswerErrorsAsJson()
 void tst_ShopInterface::projectAddressOfTheTemplate()
 {
     const QString shop = m_site.root() + QStringLiteral("/shop");
-    QVERIFY(writeFile(shop + QStringLiteral("/uri.php"),
-                      "<?php\nrequire __DIR__ . '/vq/template.php';\necho vqProjectUri();\n"));
+    QVERIFY(
+        writeInterfaceFile(shop + QStringLiteral("/uri.php"),
+                           "<?php\nrequire __DIR__ . '/vq/template.php';\necho vqProjectUri();\n"));
     QCOMPARE(m_site.get(QStringLiteral("shop/uri.php"), {}).body, QByteArray(".."));
-    QVERIFY(writeFile(shop + QStringLiteral("/vq/.config.php"),
-                      "<?php\n$project_uri = 'https://site.example/shop.html';\n?>\n"));
+    QVERIFY(writeInterfaceFile(shop + QStringLiteral("/vq/.config.php"),
+                               "<?php\n$project_uri = 'https://site.example/shop.html';\n?>\n"));
     QCOMPARE(m_site.get(QStringLiteral("shop/uri.php"), {}).body,
              QByteArray("https://site.example/shop.html"));
     QFile::remove(shop + QStringLiteral("/vq/.config.php"));
@@ -213,7 +215,7 @@ void tst_ShopInterface::loaderFillsTheSiteContainers()
 <div id="vq-presta-ca-7" style="left:10px;;z-index:15000;display:none;"></div><script type="text/javascript">vqJSQuery("#vq-presta-ca-7").data("vqurl", "/shop/vq/index.php?service=CaRenderer&amp;lang=fr");</script>
 </body></html>
 )html";
-    QVERIFY(writeFile(root + QStringLiteral("/page.html"), page));
+    QVERIFY(writeInterfaceFile(root + QStringLiteral("/page.html"), page));
     QTemporaryDir profile;
     HeadlessBrowser::PageRun run(m_site.address(QStringLiteral("page.html")), profile.path(), 5000);
     run.start();
@@ -225,6 +227,6 @@ void tst_ShopInterface::loaderFillsTheSiteContainers()
     QVERIFY(!dom.contains(QStringLiteral("display: none")));
 }
 
-QTEST_MAIN(tst_ShopInterface)
+VELLORIA_TEST_MAIN(tst_ShopInterface)
 
 #include "tst_ShopInterface.moc"

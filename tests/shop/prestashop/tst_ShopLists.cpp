@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/language/LanguageManager.h"
 #include "shop/prestashop/MySqlPrefixValidator.h"
 #include "shop/prestashop/PSCountryModel.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &text)
+QString writeListFile(const QTemporaryDir &folder, const QString &name, const QByteArray &text)
 {
     QFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly))
@@ -80,7 +81,8 @@ void tst_ShopLists::timeZonesFromTheInstallerLists()
     QCOMPARE(berlin.data(Qt::DisplayRole).toString(), QStringLiteral("Europe/Berlin"));
     QCOMPARE(berlin.data(Qt::UserRole).toString(), QStringLiteral("Europe_Berlin"));
 
-    const QString partial = writeFile(m_folder, QStringLiteral("zones.xml"), R"(<entity_timezone>
+    const QString partial
+        = writeListFile(m_folder, QStringLiteral("zones.xml"), R"(<entity_timezone>
   <entities><timezone id="A_B" name="A/B"/><timezone id="C_D" name=""/></entities>
 </entity_timezone>)");
     QVERIFY(zones.load(QUrl::fromLocalFile(partial).toString()));
@@ -120,7 +122,7 @@ void tst_ShopLists::countryToTimeZone()
 void tst_ShopLists::unequalListsAreRefused()
 {
     const QString relationsFile
-        = writeFile(m_folder, QStringLiteral("relations.xml"), R"(<iso_to_timezone>
+        = writeListFile(m_folder, QStringLiteral("relations.xml"), R"(<iso_to_timezone>
   <relation iso="fr" zone="Europe/Paris"/><relation iso="de"/><relation iso="it" zone="Europe/Rome"/>
 </iso_to_timezone>)");
     PSCountryToTimeZone relations;
@@ -130,7 +132,7 @@ void tst_ShopLists::unequalListsAreRefused()
     QCOMPARE(relations.timeZone(QStringLiteral("fr")), QString());
 
     const QString zonesFile
-        = writeFile(m_folder, QStringLiteral("unequal.xml"), R"(<entity_timezone>
+        = writeListFile(m_folder, QStringLiteral("unequal.xml"), R"(<entity_timezone>
   <entities><timezone id="A_B" name="A/B"/><timezone id="C_D"/></entities></entity_timezone>)");
     PSTimeZoneModel zones;
     zones.setStringList({QStringLiteral("kept")});
@@ -142,7 +144,8 @@ void tst_ShopLists::unequalListsAreRefused()
 
 void tst_ShopLists::unreadableListsKeepTheModel()
 {
-    const QString broken = writeFile(m_folder, QStringLiteral("broken.xml"), "<entity_country><");
+    const QString broken
+        = writeListFile(m_folder, QStringLiteral("broken.xml"), "<entity_country><");
     PSCountryModel countries;
     countries.setStringList({QStringLiteral("DE")});
     QTest::ignoreMessage(QtWarningMsg,
@@ -196,6 +199,6 @@ void tst_ShopLists::prefixValidator()
     QCOMPARE(position, cleanedPosition);
 }
 
-QTEST_MAIN(tst_ShopLists)
+VELLORIA_TEST_MAIN(tst_ShopLists)
 
 #include "tst_ShopLists.moc"

@@ -1,4 +1,5 @@
 #include "ProductIds.h"
+#include "TestMain.h"
 #include "shop/prestashop/PrestaShopBrandModel.h"
 #include "shop/prestashop/PrestaShopCategoryModel.h"
 #include "shop/prestashop/PrestaShopProductModel.h"
@@ -402,5 +403,5 @@ void tst_ShopModels::conversions()
     QVERIFY(Product(3) == 3);
 }
 
-QTEST_MAIN(tst_ShopModels)
+VELLORIA_TEST_MAIN(tst_ShopModels)
 #include "tst_ShopModels.moc"

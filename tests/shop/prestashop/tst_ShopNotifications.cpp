@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "shop/prestashop/PSNotification.h"
 #include "shop/prestashop/PSNotificationContainer.h"
 
@@ -116,5 +117,5 @@ void tst_ShopNotifications::clearHidesTheBar()
     QVERIFY(!bar.isVisible());
 }
 
-QTEST_MAIN(tst_ShopNotifications)
+VELLORIA_TEST_MAIN(tst_ShopNotifications)
 #include "tst_ShopNotifications.moc"

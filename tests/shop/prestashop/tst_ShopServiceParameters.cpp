@@ -1,4 +1,5 @@
 #include "OpenSite.h"
+#include "TestMain.h"
 
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
@@ -276,5 +277,5 @@ void tst_ShopServiceParameters::connectionCarriesTheAcceptedIdentities()
     QCOMPARE(vfs.tlsPublicKeyPin(), QStringLiteral("sha256//pin"));
 }
 
-QTEST_MAIN(tst_ShopServiceParameters)
+VELLORIA_TEST_MAIN(tst_ShopServiceParameters)
 #include "tst_ShopServiceParameters.moc"

@@ -3,6 +3,7 @@
 #include "OpenSite.h"
 #include "ShopStatePeer.h"
 #include "ShopStateUser.h"
+#include "TestMain.h"
 
 #include "shop/prestashop/PSNotificationContainer.h"
 #include "shop/prestashop/PSStateManager.h"
@@ -430,5 +431,5 @@ void tst_ShopState::widgetTurnsClicksIntoRequests()
                                     "password", "informations", "api", "install"}));
 }
 
-QTEST_MAIN(tst_ShopState)
+VELLORIA_TEST_MAIN(tst_ShopState)
 #include "tst_ShopState.moc"

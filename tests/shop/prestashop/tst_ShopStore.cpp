@@ -3,6 +3,7 @@
 #include "PhpTool.h"
 #include "ShopDatabase.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 using Items = InstallerSite::Items;
 
-const QByteArray securityToken = "store-security-token";
+const QByteArray storeSecurityToken = "store-security-token";
 
 QJsonObject childNamed(const QJsonArray &level, const QString &name)
 {
@@ -65,7 +66,7 @@ private:
     static QString digest()
     {
         return QString::fromLatin1(
-            QCryptographicHash::hash(securityToken, QCryptographicHash::Md5).toHex());
+            QCryptographicHash::hash(storeSecurityToken, QCryptographicHash::Md5).toHex());
     }
 
     ShopDatabase m_database;
@@ -79,7 +80,7 @@ void tst_ShopStore::initTestCase()
     QVERIFY2(m_database.start(QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-db/schema.sql")),
              qPrintable(m_database.log()));
     QVERIFY(m_site.start());
-    QVERIFY(m_site.installStore(QStringLiteral("shop"), m_database.port(), securityToken));
+    QVERIFY(m_site.installStore(QStringLiteral("shop"), m_database.port(), storeSecurityToken));
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     const QString pictures = m_site.root() + QStringLiteral("/pics/");
@@ -212,7 +213,7 @@ void tst_ShopStore::accountChangeNeedsThePostedDigest()
     const QByteArray before
         = m_database.query(QStringLiteral("SELECT email, passwd FROM ps_employee"));
     const QString right = QString::fromLatin1(
-        QCryptographicHash::hash(securityToken, QCryptographicHash::Md5).toHex());
+        QCryptographicHash::hash(storeSecurityToken, QCryptographicHash::Md5).toHex());
     const Items change{{"service", "info"},
                        {"q", "email"},
                        {"email", "new@shop.example"},
@@ -282,6 +283,6 @@ void tst_ShopStore::imagesImportedBatchByBatch()
     QCOMPARE(json.value("messageId").toInt(), 50);
 }
 
-QTEST_GUILESS_MAIN(tst_ShopStore)
+VELLORIA_TEST_GUILESS_MAIN(tst_ShopStore)
 
 #include "tst_ShopStore.moc"

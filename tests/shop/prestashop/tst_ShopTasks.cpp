@@ -2,6 +2,7 @@
 #include "ShopTaskWorker.h"
 #include "SshPeer.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "core/util/DebugWidget.h"
 #include "project/CustomConnexionSettings.h"
@@ -713,5 +714,5 @@ void tst_ShopTasks::localArchivesAreUnzipped()
     QVERIFY(errors.first().first().toString().startsWith("Can't unzip file '"));
 }
 
-QTEST_MAIN(tst_ShopTasks)
+VELLORIA_TEST_MAIN(tst_ShopTasks)
 #include "tst_ShopTasks.moc"

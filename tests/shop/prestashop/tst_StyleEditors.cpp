@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "editor/InlineColorPicker.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 #include "shop/prestashop/style/editor/PSExposablePropertyGroupListDelegate.h"
@@ -417,5 +418,5 @@ void tst_StyleEditors::resourceFieldChoice()
     QCOMPARE(field->cursor().shape(), Qt::IBeamCursor);
 }
 
-QTEST_MAIN(tst_StyleEditors)
+VELLORIA_TEST_MAIN(tst_StyleEditors)
 #include "tst_StyleEditors.moc"

@@ -1,4 +1,5 @@
 #include "OpenSite.h"
+#include "TestMain.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 #include "shop/prestashop/style/editor/PSExposablePropertyGroupListModel.h"
 
@@ -305,5 +306,5 @@ void tst_StyleGroupListModel::namesItsColumns()
     QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
 }
 
-QTEST_MAIN(tst_StyleGroupListModel)
+VELLORIA_TEST_MAIN(tst_StyleGroupListModel)
 #include "tst_StyleGroupListModel.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
@@ -221,5 +222,5 @@ void tst_TlvxDataPrestaShop::refreshMarksTheSettingsScript()
     QVERIFY(settings->modificationId() != stamp);
 }
 
-QTEST_MAIN(tst_TlvxDataPrestaShop)
+VELLORIA_TEST_MAIN(tst_TlvxDataPrestaShop)
 #include "tst_TlvxDataPrestaShop.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "shop/prestashop/blocks/editor/ToolButton.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ QIcon blockIcon()
 
 enum State { Normal, Hovered, Pressed };
 
-QImage picture(QToolButton *button, State state)
+QImage buttonPicture(QToolButton *button, State state)
 {
     button->setAttribute(Qt::WA_UnderMouse, state == Hovered);
     button->setDown(state == Pressed);
@@ -80,8 +81,8 @@ void tst_ToolButton::drawsNoMenuArrow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(withMenu.menu() || withMenu.defaultAction()->menu());
 
-    const QImage expected = picture(&withoutMenu, State(state));
-    QCOMPARE(picture(&withMenu, State(state)), expected);
+    const QImage expected = buttonPicture(&withoutMenu, State(state));
+    QCOMPARE(buttonPicture(&withMenu, State(state)), expected);
     // A plain tool button with that menu draws an arrow: the pictures are worth comparing.
     QToolButton arrowed(&window);
     arrowed.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -89,7 +90,7 @@ void tst_ToolButton::drawsNoMenuArrow()
     arrowed.setDefaultAction(menu.menuAction());
     arrowed.setAutoRaise(autoRaise);
     arrowed.resize(withoutMenu.size());
-    QVERIFY(picture(&arrowed, State(state)) != expected);
+    QVERIFY(buttonPicture(&arrowed, State(state)) != expected);
 }
 
 void tst_ToolButton::opensTheMenuAtThePress()
@@ -122,7 +123,7 @@ void tst_ToolButton::withoutMenuDrawsAnEmptyButton()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     plain.move(50, 0);
-    QCOMPARE(picture(&button, Normal), picture(&plain, Normal));
+    QCOMPARE(buttonPicture(&button, Normal), buttonPicture(&plain, Normal));
 
     QSignalSpy pressed(&button, &QToolButton::pressed);
     QTest::mousePress(&button, Qt::LeftButton);
@@ -131,5 +132,5 @@ void tst_ToolButton::withoutMenuDrawsAnEmptyButton()
     QTest::mouseRelease(&button, Qt::LeftButton);
 }
 
-QTEST_MAIN(tst_ToolButton)
+VELLORIA_TEST_MAIN(tst_ToolButton)
 #include "tst_ToolButton.moc"

@@ -1,4 +1,5 @@
 #include "PrivateTemporaryFolder.h"
+#include "TestMain.h"
 #include "shop/prestashop/UnzipThread.h"
 
 #include <QCoreApplication>
@@ -237,6 +238,6 @@ void tst_UnzipThread::stopsWhenAFolderCannotBeRemoved()
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-QTEST_GUILESS_MAIN(tst_UnzipThread)
+VELLORIA_TEST_GUILESS_MAIN(tst_UnzipThread)
 
 #include "tst_UnzipThread.moc"

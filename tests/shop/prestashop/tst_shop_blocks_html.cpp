@@ -3,6 +3,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -512,5 +513,5 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
     }
 }
 
-QTEST_MAIN(tst_shop_blocks_html)
+VELLORIA_TEST_MAIN(tst_shop_blocks_html)
 #include "tst_shop_blocks_html.moc"

@@ -2,6 +2,7 @@
 #include "ShopPageView.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
@@ -443,5 +444,5 @@ void tst_shop_blocks_live::layoutNumbers()
     QVERIFY(TlvxModulePrestaShop::layoutCorrections(6).isEmpty());
 }
 
-QTEST_MAIN(tst_shop_blocks_live)
+VELLORIA_TEST_MAIN(tst_shop_blocks_live)
 #include "tst_shop_blocks_live.moc"

@@ -1,9 +1,11 @@
 #include "../../generation/GenerationTestSite.h"
+#include "MainWindowStandIn.h"
 #include "ModalAnswerer.h"
 #include "NamedChild.h"
 #include "ShopPageView.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
@@ -32,21 +34,6 @@
 #include <QUndoStack>
 
 #include <memory>
-
-// Stands for the program's main window: the project reports saved pages to it, and the sheet
-// finds it by its class name to open the store's back office.
-class MainWindow : public QWidget
-{
-    Q_OBJECT
-
-public:
-    int backOfficeRequests = 0;
-
-public slots:
-    void onPageSaved(const QString &) {}
-    void displayWarning(const QString &, const QString &) {}
-    void openPrestaShopBackOffice() { ++backOfficeRequests; }
-};
 
 namespace {
 
@@ -578,5 +565,5 @@ void tst_shop_inspector::backOfficeAsksTheMainWindow()
     namedChild<QPushButton>(sheet(), "pbBackoffice")->click();
 }
 
-QTEST_MAIN(tst_shop_inspector)
+VELLORIA_TEST_MAIN(tst_shop_inspector)
 #include "tst_shop_inspector.moc"

@@ -2,6 +2,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 
 #include "components/button/ButtonXmlClasses.h"
 #include "components/button/TlvxDataButton.h"
@@ -159,5 +160,5 @@ void tst_ButtonCanvasToPage::newButtonInGeneratedPage()
              qPrintable(centre.name()));
 }
 
-QTEST_MAIN(tst_ButtonCanvasToPage)
+VELLORIA_TEST_MAIN(tst_ButtonCanvasToPage)
 #include "tst_ButtonCanvasToPage.moc"

@@ -1,5 +1,6 @@
 #include "ButtonEditorCanvas.h"
 #include "ComponentGrips.h"
+#include "TestMain.h"
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/TlvxModuleButton.h"
@@ -223,5 +224,5 @@ void tst_ButtonModule::statePicturesFollowTheSize()
     }
 }
 
-QTEST_MAIN(tst_ButtonModule)
+VELLORIA_TEST_MAIN(tst_ButtonModule)
 #include "tst_ButtonModule.moc"

@@ -1,4 +1,5 @@
 #include "ButtonEditorCanvas.h"
+#include "TestMain.h"
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/TlvxLanguageDataButton.h"
 #include "components/button/editor/InspectorButton_general.h"
@@ -37,7 +38,7 @@ const QStringList stateNames{"state_normal", "state_over", "state_active"};
 const QStringList chainNames{"bt_normal_chain_bt_colors", "bt_over_chain_bt_colors",
                              "bt_active_chain_bt_colors"};
 
-TlvxDataButton *buttonOf(WysiwygComponent *item)
+TlvxDataButton *sheetButtonOf(WysiwygComponent *item)
 {
     return dynamic_cast<TlvxDataButton *>(item->getData());
 }
@@ -300,10 +301,10 @@ void tst_ButtonSheets::uniformStyleDisablesGradients()
     QCOMPARE(gradientsEnabled(), all);
     choose(style, QStringLiteral("Uniform button"));
     QCOMPARE(gradientsEnabled(), none);
-    QCOMPARE(buttonOf(item)->graphicProps().buttonStyle(), 0);
+    QCOMPARE(sheetButtonOf(item)->graphicProps().buttonStyle(), 0);
     choose(style, QStringLiteral("Gradient button"));
     QCOMPARE(gradientsEnabled(), all);
-    QCOMPARE(buttonOf(item)->graphicProps().buttonStyle(), 1);
+    QCOMPARE(sheetButtonOf(item)->graphicProps().buttonStyle(), 1);
 
     // A button whose stored style is uniform, bound after one with gradients.
     TlvxDataButton stored;
@@ -323,7 +324,7 @@ void tst_ButtonSheets::chainedColourOnTwoButtons()
 {
     WysiwygComponent *first = newButton();
     WysiwygComponent *second = newButton(QStringLiteral("TlvxDataButtonV4"));
-    buttonOf(second)->graphicProps().stateNormal().borderColor().setColor(Qt::red);
+    sheetButtonOf(second)->graphicProps().stateNormal().borderColor().setColor(Qt::red);
     scene()->selectComponents({first, second});
     QVERIFY(general()->isShown());
 
@@ -333,15 +334,15 @@ void tst_ButtonSheets::chainedColourOnTwoButtons()
     generalChild<ColorControlPicker>(QStringLiteral("state_normal_bt_bg_color"))
         ->setColorAndSendSignal(picked);
     for (WysiwygComponent *item : {first, second})
-        compareDerived(buttonOf(item)->graphicProps().stateNormal(), picked, true);
+        compareDerived(sheetButtonOf(item)->graphicProps().stateNormal(), picked, true);
     // The other states keep theirs.
-    QCOMPARE(buttonOf(first)->graphicProps().stateOver().background().color().toQColor(),
+    QCOMPARE(sheetButtonOf(first)->graphicProps().stateOver().background().color().toQColor(),
              QColor("#3d3d3d"));
     // Background and three derived colours: one undo step.
     QCOMPARE(undo->count(), steps + 1);
     undo->undo();
-    compareDerived(buttonOf(first)->graphicProps().stateNormal(), QColor("#5c5c5c"), true);
-    QCOMPARE(buttonOf(second)->graphicProps().stateNormal().borderColor().toQColor(),
+    compareDerived(sheetButtonOf(first)->graphicProps().stateNormal(), QColor("#5c5c5c"), true);
+    QCOMPARE(sheetButtonOf(second)->graphicProps().stateNormal().borderColor().toQColor(),
              QColor(Qt::red));
 }
 
@@ -349,7 +350,7 @@ void tst_ButtonSheets::sheetDerivesBeforeManagerWrites()
 {
     WysiwygComponent *item = newButton();
     scene()->selectComponents({item});
-    const ButtonStateProperties &over = stateOf(buttonOf(item), 1);
+    const ButtonStateProperties &over = stateOf(sheetButtonOf(item), 1);
     const QColor picked("#808000");
     // What the first write of the change brings: the derived gradient when the sheet's slot ran
     // before the manager's binding of the background picker.
@@ -372,7 +373,7 @@ void tst_ButtonSheets::chainBox()
 {
     WysiwygComponent *item = newButton();
     scene()->selectComponents({item});
-    ButtonStateProperties &over = stateOf(buttonOf(item), 1);
+    ButtonStateProperties &over = stateOf(sheetButtonOf(item), 1);
     auto *chain = generalChild<QCheckBox>(chainNames.at(1));
     auto *background = generalChild<ColorControlPicker>(QStringLiteral("state_over_bt_bg_color"));
     QVERIFY(chain->isChecked());
@@ -397,13 +398,13 @@ void tst_ButtonSheets::styleSwitchRederivesChainedStates()
     WysiwygComponent *added = newButton();
     // A copy whose active state is not chained: its colours stay as they are.
     TlvxDataButton stored;
-    stored.copy(*buttonOf(added));
+    stored.copy(*sheetButtonOf(added));
     stateOf(&stored, 2).setChainColors(false);
     stateOf(&stored, 2).borderColor().setColor(Qt::green);
     const QString id = scene()->createComponentFromDump(
         stored.className(), stored.toXmlString(QStringLiteral("dump"), true), true, QString(),
         false);
-    TlvxDataButton *button = buttonOf(scene()->componentById(id));
+    TlvxDataButton *button = sheetButtonOf(scene()->componentById(id));
     scene()->selectComponents({scene()->componentById(id)});
     auto *style = generalChild<QComboBox>(QStringLiteral("cb_style_button"));
 
@@ -420,7 +421,7 @@ void tst_ButtonSheets::styleSwitchRederivesChainedStates()
 void tst_ButtonSheets::nothingBoundWritesNothing()
 {
     WysiwygComponent *item = newButton();
-    const QString before = buttonOf(item)->toXmlString(QStringLiteral("dump"), true);
+    const QString before = sheetButtonOf(item)->toXmlString(QStringLiteral("dump"), true);
     InspectorButton_general sheet;
     sheet.setScene(scene());
     QUndoStack *undo = scene()->undoStack();
@@ -432,7 +433,7 @@ void tst_ButtonSheets::nothingBoundWritesNothing()
     choose(style, QStringLiteral("Uniform button"));
     QVERIFY(!sheet.boundGraphics());
     QCOMPARE(undo->count(), steps);
-    QCOMPARE(buttonOf(item)->toXmlString(QStringLiteral("dump"), true), before);
+    QCOMPARE(sheetButtonOf(item)->toXmlString(QStringLiteral("dump"), true), before);
 }
 
 void tst_ButtonSheets::loadedButtonShowsItsLook()
@@ -457,7 +458,7 @@ void tst_ButtonSheets::loadedButtonShowsItsLook()
     QVERIFY(!generalChild<QGroupBox>("state_active_text_personalized")->isChecked());
     QVERIFY(generalChild<QGroupBox>("state_active_bg_personalized")->isChecked());
     // Showing the stored look is no edit.
-    QCOMPARE(buttonOf(scene()->componentById(id))->toXmlString(QStringLiteral("dump"), true),
+    QCOMPARE(sheetButtonOf(scene()->componentById(id))->toXmlString(QStringLiteral("dump"), true),
              stored.toXmlString(QStringLiteral("dump"), true));
 }
 
@@ -530,7 +531,7 @@ void tst_ButtonSheets::labelOfTheEditedLanguage()
 
     label->setFocus();
     QTest::keyClicks(label, QStringLiteral("Hi"));
-    TlvxDataButton *live = buttonOf(item);
+    TlvxDataButton *live = sheetButtonOf(item);
     QCOMPARE(live->languageData(edited)->label(), QStringLiteral("Hi"));
     QCOMPARE(live->languageData(QStringLiteral("en"))->label(), QStringLiteral("Hello"));
     QCOMPARE(undo->count(), steps + 1);
@@ -539,8 +540,9 @@ void tst_ButtonSheets::labelOfTheEditedLanguage()
     QCOMPARE(live->languageData(QStringLiteral("en"))->tooltip(), QStringLiteral("Say hello"));
 
     undo->undo();
-    QVERIFY(buttonOf(item)->languageData(edited)->label().isEmpty());
-    QCOMPARE(buttonOf(item)->languageData(QStringLiteral("en"))->label(), QStringLiteral("Hello"));
+    QVERIFY(sheetButtonOf(item)->languageData(edited)->label().isEmpty());
+    QCOMPARE(sheetButtonOf(item)->languageData(QStringLiteral("en"))->label(),
+             QStringLiteral("Hello"));
     // The sheet follows the undone state.
     QVERIFY(label->text().isEmpty());
 
@@ -560,7 +562,8 @@ void tst_ButtonSheets::textSettingsOfTwoButtons()
 
     auto *family = textChild<FamilyChooserStandIn>(QStringLiteral("comboFont"));
     QVERIFY(family);
-    QCOMPARE(family->currentFont().family(), buttonOf(first)->graphicProps().textStyle().family());
+    QCOMPARE(family->currentFont().family(),
+             sheetButtonOf(first)->graphicProps().textStyle().family());
 
     QUndoStack *undo = scene()->undoStack();
     const int steps = undo->count();
@@ -570,13 +573,13 @@ void tst_ButtonSheets::textSettingsOfTwoButtons()
     auto *style = textChild<GroupTextStyleButtonWidget>(QStringLiteral("group_text_style"));
     style->findChild<QButtonGroup *>()->button(GroupTextStyleButtonWidget::Bold)->click();
     for (WysiwygComponent *item : {first, second}) {
-        const ButtonGraphicProperties &props = buttonOf(item)->graphicProps();
+        const ButtonGraphicProperties &props = sheetButtonOf(item)->graphicProps();
         QCOMPARE(props.textStyle().family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(props.textStyle().size(), 20.0);
         QVERIFY(props.textStyle().isBold());
         QVERIFY(!props.textStyle().isItalic());
         QCOMPARE(props.textMargin(), 15);
-        QCOMPARE(buttonOf(item)->languageData(textSheet()->currentLanguage())->label(),
+        QCOMPARE(sheetButtonOf(item)->languageData(textSheet()->currentLanguage())->label(),
                  QStringLiteral("Sample text"));
     }
     QCOMPARE(undo->count(), steps + 1);
@@ -629,5 +632,5 @@ void tst_ButtonSheets::searchBoxButton()
     QCOMPARE(tabs->count(), 3);
 }
 
-QTEST_MAIN(tst_ButtonSheets)
+VELLORIA_TEST_MAIN(tst_ButtonSheets)
 #include "tst_ButtonSheets.moc"

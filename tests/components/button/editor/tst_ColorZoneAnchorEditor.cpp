@@ -1,4 +1,5 @@
 #include "ButtonEditorCanvas.h"
+#include "TestMain.h"
 #include "components/button/TlvxDataAnchor.h"
 #include "components/button/TlvxDataColorZone.h"
 #include "components/button/editor/InspectorAnchor_general.h"
@@ -215,5 +216,5 @@ void tst_ColorZoneAnchorEditor::linkWidgetOffersPageAnchors()
     QCOMPARE(widget.anchorCombo()->currentText(), QStringLiteral("#end"));
 }
 
-QTEST_MAIN(tst_ColorZoneAnchorEditor)
+VELLORIA_TEST_MAIN(tst_ColorZoneAnchorEditor)
 #include "tst_ColorZoneAnchorEditor.moc"

@@ -4,6 +4,7 @@
 #include "GenerationServicesStub.h"
 #include "NamedChild.h"
 #include "PhpTool.h"
+#include "TestMain.h"
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
 #include "components/forms/editor/InspectorForm_general.h"
@@ -759,5 +760,5 @@ void tst_ContactFormEditor::publishedScriptMailsTheTrimmedRecipient()
              qPrintable(site.mailBody(0)));
 }
 
-QTEST_MAIN(tst_ContactFormEditor)
+VELLORIA_TEST_MAIN(tst_ContactFormEditor)
 #include "tst_ContactFormEditor.moc"

@@ -1,5 +1,6 @@
 #include "FormDesignerPage.h"
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/TlvxDataContactForm5.h"
 #include "components/forms/editor/Form5_SettingsDialog.h"
@@ -40,8 +41,6 @@ QString dump(const TlvxDataContactForm5 &form)
 }
 
 } // namespace
-
-using namespace FormDesignerPage;
 
 class tst_FormDesignerDialog : public QObject
 {
@@ -112,8 +111,8 @@ bool tst_FormDesignerDialog::openDialog()
         return false;
     // The page is asked in order, so its log holds the stored fields once it answers.
     for (int tries = 0; tries < 100; ++tries) {
-        if (callLog(view()).contains("computeElementPosition(false)"))
-            return evaluated(view(), "window.MyObject !== undefined").toBool();
+        if (FormDesignerPage::callLog(view()).contains("computeElementPosition(false)"))
+            return FormDesignerPage::evaluated(view(), "window.MyObject !== undefined").toBool();
         QTest::qWait(50);
     }
     return false;
@@ -184,7 +183,7 @@ void tst_FormDesignerDialog::storedFieldsReachThePage()
     QFETCH(QStringList, calls);
     m_form.items() = items;
     QVERIFY(openDialog());
-    QCOMPARE(callLog(view()), calls);
+    QCOMPARE(FormDesignerPage::callLog(view()), calls);
 }
 
 void tst_FormDesignerDialog::drops()
@@ -192,16 +191,21 @@ void tst_FormDesignerDialog::drops()
     QVERIFY(openDialog());
     QWidget *target = view()->focusProxy();
     QVERIFY(target);
-    QVERIFY(sendDrop(target, "vq/type_form", "staticText", QPoint(120, 45)));
-    QVERIFY(sendDrop(target, "vq/type_form", QByteArray("inputText\0junk", 14), QPoint(5, 6)));
-    QVERIFY(sendDrop(target, "vq/type_form", "x');alert(1);//", QPoint(1, 1)));
+    QVERIFY(FormDesignerPage::sendDrop(target, "vq/type_form", "staticText", QPoint(120, 45)));
+    QVERIFY(FormDesignerPage::sendDrop(target, "vq/type_form", QByteArray("inputText\0junk", 14),
+                                       QPoint(5, 6)));
+    QVERIFY(FormDesignerPage::sendDrop(target, "vq/type_form", "x');alert(1);//", QPoint(1, 1)));
     // Files and text never reach the page.
-    QVERIFY(!sendDrop(target, "text/uri-list", "file:///etc/passwd\r\n", QPoint(1, 1)));
-    QVERIFY(!sendDrop(target, "text/plain", "staticText", QPoint(1, 1)));
-    QTRY_COMPARE(callLog(view()).size(), 3);
-    QCOMPARE(callLog(view()).mid(1), QStringList({"vqInsertFormField(\"staticText\",120,45)",
-                                                  "vqInsertFormField(\"inputText\",5,6)"}));
-    QCOMPARE(evaluated(view(), "JSON.parse(vqFormDesignerFactory._vqToJson()).form.length").toInt(),
+    QVERIFY(!FormDesignerPage::sendDrop(target, "text/uri-list", "file:///etc/passwd\r\n",
+                                        QPoint(1, 1)));
+    QVERIFY(!FormDesignerPage::sendDrop(target, "text/plain", "staticText", QPoint(1, 1)));
+    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 3);
+    QCOMPARE(FormDesignerPage::callLog(view()).mid(1),
+             QStringList({"vqInsertFormField(\"staticText\",120,45)",
+                          "vqInsertFormField(\"inputText\",5,6)"}));
+    QCOMPARE(FormDesignerPage::evaluated(
+                 view(), "JSON.parse(vqFormDesignerFactory._vqToJson()).form.length")
+                 .toInt(),
              2);
     QCOMPARE(view()->url().fileName(), QStringLiteral("vq_form5.html"));
 }
@@ -288,13 +292,15 @@ void tst_FormDesignerDialog::selectionAndEditsGoThroughThePage()
     QVERIFY(text);
     QCOMPARE(text->text(), QStringLiteral("Text"));
     text->setText("Hé \"you\"");
-    QTRY_VERIFY(callLog(view()).contains("vqChangeFieldValue(\"text\",\"Hé \\\"you\\\"\")"));
-    QCOMPARE(callLog(view()).at(1), QStringLiteral("vqInsertFormField(\"staticText\",null,null)"));
+    QTRY_VERIFY(FormDesignerPage::callLog(view()).contains(
+        "vqChangeFieldValue(\"text\",\"Hé \\\"you\\\"\")"));
+    QCOMPARE(FormDesignerPage::callLog(view()).at(1),
+             QStringLiteral("vqInsertFormField(\"staticText\",null,null)"));
     // An inserted type the page does not know, and a refused one, add no field.
     emit list->sig_insertNewFormElement("x');alert(1);//");
     emit list->sig_insertNewFormElement("unknownType");
-    QTRY_COMPARE(callLog(view()).size(), 4);
-    QCOMPARE(evaluated(view(), "vqFormDesignerFactory._vqToJson()").toString(),
+    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 4);
+    QCOMPARE(FormDesignerPage::evaluated(view(), "vqFormDesignerFactory._vqToJson()").toString(),
              QStringLiteral("{\"form\":[{\"type\":\"staticText\",\"vars\":[{\"name\":\"text\","
                             "\"value\":\"Hé \\\"you\\\"\"}]}]}"));
 }
@@ -305,8 +311,9 @@ void tst_FormDesignerDialog::okStoresThePageForm()
     m_form.items() = {field("inputText", {{"label", value}, {"name", "who"}, {"value", ""}}),
                       field("staticText", {{"text", "Hi"}})};
     QVERIFY(openDialog());
-    QVERIFY(sendDrop(view()->focusProxy(), "vq/type_form", "staticText", QPoint(120, 900)));
-    QTRY_COMPARE(callLog(view()).size(), 4);
+    QVERIFY(FormDesignerPage::sendDrop(view()->focusProxy(), "vq/type_form", "staticText",
+                                       QPoint(120, 900)));
+    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 4);
     QSignalSpy finished(m_dialog.get(), &QDialog::finished);
     QTest::mouseClick(okButton(), Qt::LeftButton);
     QVERIFY(!okButton()->isEnabled());
@@ -325,7 +332,8 @@ void tst_FormDesignerDialog::unreadableReplyKeepsTheFields()
     m_form.items() = {field("staticText", {{"text", "Hi"}})};
     const QString before = dump(m_form);
     QVERIFY(openDialog());
-    evaluated(view(), "vqFormDesignerFactory._vqToJson = function () { return 'not json'; }");
+    FormDesignerPage::evaluated(
+        view(), "vqFormDesignerFactory._vqToJson = function () { return 'not json'; }");
     QString shownText, shownDetail;
     ModalAnswerer answerer([&](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
@@ -346,7 +354,7 @@ void tst_FormDesignerDialog::unreadableReplyKeepsTheFields()
 
     // A page without an answer: the reply is empty.
     shownText.clear();
-    evaluated(view(), "delete vqFormDesignerFactory._vqToJson");
+    FormDesignerPage::evaluated(view(), "delete vqFormDesignerFactory._vqToJson");
     QTest::mouseClick(okButton(), Qt::LeftButton);
     QTRY_VERIFY(!shownText.isEmpty());
     QCOMPARE(shownDetail, QString());
@@ -359,8 +367,9 @@ void tst_FormDesignerDialog::cancelChangesNothing()
     m_form.items() = {field("staticText", {{"text", "Hi"}})};
     const QString before = dump(m_form);
     QVERIFY(openDialog());
-    QVERIFY(sendDrop(view()->focusProxy(), "vq/type_form", "inputText", QPoint(3, 3)));
-    QTRY_COMPARE(callLog(view()).size(), 3);
+    QVERIFY(FormDesignerPage::sendDrop(view()->focusProxy(), "vq/type_form", "inputText",
+                                       QPoint(3, 3)));
+    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 3);
     m_dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(dump(m_form), before);
@@ -373,10 +382,11 @@ void tst_FormDesignerDialog::lateReplyIsAnError()
     QVERIFY(openDialog());
     // The page answers, but only after the dialog stopped waiting.
     const int late = Form5_SettingsDialog::replyTimeout + 1500;
-    evaluated(view(), QString("vqFormDesignerFactory._vqToJson = function () {"
-                              " var end = Date.now() + %1; while (Date.now() < end) {}"
-                              " return '{\"form\":[]}'; }")
-                          .arg(late));
+    FormDesignerPage::evaluated(view(),
+                                QString("vqFormDesignerFactory._vqToJson = function () {"
+                                        " var end = Date.now() + %1; while (Date.now() < end) {}"
+                                        " return '{\"form\":[]}'; }")
+                                    .arg(late));
     QString shownText;
     ModalAnswerer answerer([&](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
@@ -399,5 +409,5 @@ void tst_FormDesignerDialog::lateReplyIsAnError()
     QCOMPARE(dump(m_form), before);
 }
 
-QTEST_MAIN(tst_FormDesignerDialog)
+VELLORIA_TEST_MAIN(tst_FormDesignerDialog)
 #include "tst_FormDesignerDialog.moc"

@@ -1,6 +1,7 @@
 #include "FormDesignerPage.h"
 #include "FormEditorSite.h"
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/TlvxDataContactForm5.h"
 #include "components/forms/editor/Form5_SettingsDialog.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-TlvxDataContactForm5 *liveForm(WysiwygComponent *item)
+TlvxDataContactForm5 *liveDesignedForm(WysiwygComponent *item)
 {
     return dynamic_cast<TlvxDataContactForm5 *>(item->module()->getData());
 }
@@ -118,7 +119,7 @@ void tst_FormDesignerEditor::newFormAndItsModule()
     QVERIFY(item);
     auto *module = qobject_cast<TlvxModuleForm5 *>(item->module());
     QVERIFY(module);
-    QCOMPARE(liveForm(item)->geometry().size(), QSize(400, 420));
+    QCOMPARE(liveDesignedForm(item)->geometry().size(), QSize(400, 420));
     QCOMPARE(item->geometry().size(), QSize(400, 420));
     QCOMPARE(module->inspectorSheetNames(),
              QStringList({"InspectorForm5_general", "InspectorGeometry"}));
@@ -207,7 +208,7 @@ void tst_FormDesignerEditor::acceptedDesignIsOneUndoStep()
         return true;
     });
     WysiwygComponent *item = addForm();
-    TlvxDataContactForm5 *live = liveForm(item);
+    TlvxDataContactForm5 *live = liveDesignedForm(item);
     m_view->pageScene()->selectComponents({item});
     InspectorForm5_general *sheet = formSheet();
     QVERIFY(sheet->formSettingsButton()->isEnabled());
@@ -217,7 +218,7 @@ void tst_FormDesignerEditor::acceptedDesignIsOneUndoStep()
     QTest::mouseClick(sheet->formSettingsButton(), Qt::LeftButton);
     QCOMPARE(parentSeen, sheet->window());
     QCOMPARE(undoStack()->count(), steps + 1);
-    live = liveForm(item);
+    live = liveDesignedForm(item);
     QCOMPARE(live->items().size(), 1);
     // The files are published under the form's own names from now on.
     QCOMPARE(live->phpFile().reference().key(), live->phpFileName());
@@ -225,8 +226,8 @@ void tst_FormDesignerEditor::acceptedDesignIsOneUndoStep()
     QVERIFY(live->cssFile().reference().syncModification() != beforeReference);
 
     undoStack()->undo();
-    QVERIFY(liveForm(item)->items().isEmpty());
-    QVERIFY(liveForm(item)->cssFile().reference().syncModification().isEmpty());
+    QVERIFY(liveDesignedForm(item)->items().isEmpty());
+    QVERIFY(liveDesignedForm(item)->cssFile().reference().syncModification().isEmpty());
 }
 
 void tst_FormDesignerEditor::cancelledDesignChangesNothing()
@@ -238,15 +239,16 @@ void tst_FormDesignerEditor::cancelledDesignChangesNothing()
     });
     WysiwygComponent *item = addForm();
     m_view->pageScene()->selectComponents({item});
-    const QString before = liveForm(item)->toXmlString("dump", true);
+    const QString before = liveDesignedForm(item)->toXmlString("dump", true);
     const QString snapshot = item->module()->getDataSnapshot()->toXmlString("dump", true);
     const int steps = undoStack()->count();
     QTest::mouseClick(formSheet()->formSettingsButton(), Qt::LeftButton);
     QVERIFY(asked);
     QCOMPARE(undoStack()->count(), steps);
-    QCOMPARE(liveForm(item)->toXmlString("dump", true), before);
+    QCOMPARE(liveDesignedForm(item)->toXmlString("dump", true), before);
     QCOMPARE(item->module()->getDataSnapshot()->toXmlString("dump", true), snapshot);
-    QCOMPARE(liveForm(item)->phpFile().definitionFileName(), QStringLiteral("vq_form5_post.php"));
+    QCOMPARE(liveDesignedForm(item)->phpFile().definitionFileName(),
+             QStringLiteral("vq_form5_post.php"));
 }
 
 void tst_FormDesignerEditor::otherComponentsAreNotBound()
@@ -284,7 +286,7 @@ void tst_FormDesignerEditor::designerStoresThePageForm()
         "TlvxDataContactForm5", stored.toXmlString("dump", true), true, QString(), false);
     WysiwygComponent *item = m_view->pageScene()->componentById(id);
     m_view->pageScene()->selectComponents({item});
-    TlvxDataContactForm5 *live = liveForm(item);
+    TlvxDataContactForm5 *live = liveDesignedForm(item);
     const QString beforeReference = live->cssFile().reference().syncModification();
     const int steps = undoStack()->count();
 
@@ -319,7 +321,7 @@ void tst_FormDesignerEditor::designerStoresThePageForm()
     QCOMPARE(calls.at(2), QStringLiteral("computeElementPosition(false)"));
     QCOMPARE(calls.at(3), QStringLiteral("vqInsertFormField(\"staticText\",120,45)"));
     QCOMPARE(undoStack()->count(), steps + 1);
-    live = liveForm(item);
+    live = liveDesignedForm(item);
     QCOMPARE(live->items().size(), 3);
     QCOMPARE(live->items().at(2).vars().at(0).value(), QStringLiteral("Text"));
     QCOMPARE(live->phpFile().reference().key(), live->phpFileName());
@@ -327,5 +329,5 @@ void tst_FormDesignerEditor::designerStoresThePageForm()
     QVERIFY(live->cssFile().reference().syncModification() != beforeReference);
 }
 
-QTEST_MAIN(tst_FormDesignerEditor)
+VELLORIA_TEST_MAIN(tst_FormDesignerEditor)
 #include "tst_FormDesignerEditor.moc"

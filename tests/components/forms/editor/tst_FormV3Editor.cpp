@@ -1,5 +1,6 @@
 #include "FormEditorSite.h"
 #include "NamedChild.h"
+#include "TestMain.h"
 #include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataForm.h"
 #include "components/forms/editor/InspectorForm_generalV3.h"
@@ -26,28 +27,28 @@
 #include <functional>
 #include <memory>
 
-using FormEdit = std::function<void(TlvxDataForm &)>;
-Q_DECLARE_METATYPE(FormEdit)
+using FormV3Edit = std::function<void(TlvxDataForm &)>;
+Q_DECLARE_METATYPE(FormV3Edit)
 
 namespace {
 
-TlvxDataForm *liveForm(WysiwygComponent *item)
+TlvxDataForm *liveFormV3(WysiwygComponent *item)
 {
     return dynamic_cast<TlvxDataForm *>(item->module()->getData());
 }
 
-QString scriptId(TlvxDataForm *form)
+QString formV3ScriptId(TlvxDataForm *form)
 {
     return form->postFile().reference().syncModification();
 }
 
 // The texts the view edits: with no page open, those of a page without languages.
-TlvxLanguageDataForm *editedTexts(TlvxDataForm &form)
+TlvxLanguageDataForm *formV3EditedTexts(TlvxDataForm &form)
 {
     return form.languageData(QString());
 }
 
-QStringList comboTexts(const QComboBox *combo)
+QStringList formV3ComboTexts(const QComboBox *combo)
 {
     QStringList texts;
     for (int i = 0; i < combo->count(); ++i)
@@ -65,7 +66,7 @@ QStringList sortedNames(const QList<QWidget *> &widgets)
 }
 
 // A form of count fields whose texts in each language are the code and the index.
-void fillForm(TlvxDataForm &form, int count, const QStringList &languages)
+void fillFormV3(TlvxDataForm &form, int count, const QStringList &languages)
 {
     form.setNbFormFields(count);
     for (int i = 0; i < count; ++i)
@@ -87,7 +88,7 @@ struct BoundSheet
     explicit BoundSheet(int count, const QStringList &languages = {})
     {
         module.setData(form);
-        fillForm(*form, count, languages);
+        fillFormV3(*form, count, languages);
         sheet.initMapProperties(form, &module);
     }
 
@@ -168,7 +169,7 @@ void tst_FormV3Editor::newFormHasTheSampleContent()
     WysiwygComponent *item = addForm();
     QVERIFY(item);
     QVERIFY(qobject_cast<TlvxModuleFormV3 *>(item->module()));
-    TlvxDataForm *form = liveForm(item);
+    TlvxDataForm *form = liveFormV3(item);
     QCOMPARE(form->geometry().size(), QSize(440, 300));
     QCOMPARE(item->minimumSize(), QSize(228, 292));
     QList<int> types;
@@ -178,7 +179,7 @@ void tst_FormV3Editor::newFormHasTheSampleContent()
     QCOMPARE(form->nbFormFields(), 6);
     QCOMPARE(form->formItems().at(5).height(), 100);
     QCOMPARE(form->formItems().at(5).maxChar(), 10000);
-    const TlvxLanguageDataForm *texts = editedTexts(*form);
+    const TlvxLanguageDataForm *texts = formV3EditedTexts(*form);
     QCOMPARE(texts->labels(), QStringList({"Sample field 1", "Sample field 2", "Sample field 3",
                                            "Sample field 4", "Sample field 5"}));
     QCOMPARE(texts->values().value(3), QStringLiteral("Sample list val 1,Sample list val 2"));
@@ -209,7 +210,7 @@ void tst_FormV3Editor::minimumSize()
     QFETCH(bool, reset);
     QFETCH(int, fields);
     WysiwygComponent *item = addForm();
-    TlvxDataForm *form = liveForm(item);
+    TlvxDataForm *form = liveFormV3(item);
     const QString previous = form->toXmlString("dump", true);
     form->background().setCornerSize(radius);
     form->background().setBorderSize(border);
@@ -221,42 +222,43 @@ void tst_FormV3Editor::minimumSize()
 
 void tst_FormV3Editor::scriptRenewal_data()
 {
-    QTest::addColumn<FormEdit>("edit");
+    QTest::addColumn<FormV3Edit>("edit");
     QTest::addColumn<QStringList>("warnings");
-    QTest::newRow("design") << FormEdit([](TlvxDataForm &form) {
+    QTest::newRow("design") << FormV3Edit([](TlvxDataForm &form) {
         form.fieldBgColor().setColor(Qt::red);
     }) << QStringList();
-    QTest::newRow("default value")
-        << FormEdit([](TlvxDataForm &form) { editedTexts(form)->setDefaultValues({"Ann"}); })
-        << QStringList();
-    QTest::newRow("list value") << FormEdit([](TlvxDataForm &form) {
-        QStringList values = editedTexts(form)->values();
-        values[3] = "a,b";
-        editedTexts(form)->setValues(values);
+    QTest::newRow("default value") << FormV3Edit([](TlvxDataForm &form) {
+        formV3EditedTexts(form)->setDefaultValues({"Ann"});
     }) << QStringList();
-    QTest::newRow("title") << FormEdit([](TlvxDataForm &form) { form.setFormEmailTitle("Hello"); })
-                           << QStringList{"0"};
-    QTest::newRow("recipient") << FormEdit([](TlvxDataForm &form) {
+    QTest::newRow("list value") << FormV3Edit([](TlvxDataForm &form) {
+        QStringList values = formV3EditedTexts(form)->values();
+        values[3] = "a,b";
+        formV3EditedTexts(form)->setValues(values);
+    }) << QStringList();
+    QTest::newRow("title") << FormV3Edit([](TlvxDataForm &form) {
+        form.setFormEmailTitle("Hello");
+    }) << QStringList{"0"};
+    QTest::newRow("recipient") << FormV3Edit([](TlvxDataForm &form) {
         form.setFormEmail("owner@site.test");
     }) << QStringList{"1"};
-    QTest::newRow("label") << FormEdit([](TlvxDataForm &form) {
-        QStringList labels = editedTexts(form)->labels();
+    QTest::newRow("label") << FormV3Edit([](TlvxDataForm &form) {
+        QStringList labels = formV3EditedTexts(form)->labels();
         labels[1] = "Name";
-        editedTexts(form)->setLabels(labels);
+        formV3EditedTexts(form)->setLabels(labels);
     }) << QStringList{"2"};
-    QTest::newRow("field record") << FormEdit([](TlvxDataForm &form) {
+    QTest::newRow("field record") << FormV3Edit([](TlvxDataForm &form) {
         form.formItems()[2].setMandatory(true);
     }) << QStringList{"2"};
 }
 
 void tst_FormV3Editor::scriptRenewal()
 {
-    QFETCH(FormEdit, edit);
+    QFETCH(FormV3Edit, edit);
     QFETCH(QStringList, warnings);
     WysiwygComponent *item = addForm();
-    TlvxDataForm *form = liveForm(item);
+    TlvxDataForm *form = liveFormV3(item);
     const QString previous = form->toXmlString("dump", true);
-    const QString before = scriptId(form);
+    const QString before = formV3ScriptId(form);
     // A new record is told apart from the last one by the millisecond.
     QTest::qWait(2);
     edit(*form);
@@ -264,7 +266,7 @@ void tst_FormV3Editor::scriptRenewal()
     for (const QString &code : warnings)
         QTest::ignoreMessage(QtWarningMsg, qPrintable("b_have_to_be_build " + code));
     item->module()->onPropertyChanged(previous);
-    QCOMPARE(scriptId(form) != before, !warnings.isEmpty());
+    QCOMPARE(formV3ScriptId(form) != before, !warnings.isEmpty());
 }
 
 void tst_FormV3Editor::sheetsComeFirst()
@@ -287,7 +289,7 @@ void tst_FormV3Editor::sheetsComeFirst()
     // The sheet shows the sample form's first field.
     QCOMPARE(namedChild<QLineEdit>(general, "wTextEditable_leContent")->text(),
              QStringLiteral("Sample field 1"));
-    QCOMPARE(comboTexts(namedChild<QComboBox>(general, "cb_index_current_field")),
+    QCOMPARE(formV3ComboTexts(namedChild<QComboBox>(general, "cb_index_current_field")),
              QStringList({"Field n° 1", "Field n° 2", "Field n° 3", "Field n° 4", "Field n° 5",
                           "Field n° 6"}));
 }
@@ -444,7 +446,7 @@ void tst_FormV3Editor::fieldPages_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("page");
-    QTest::addColumn<FormEdit>("prepare");
+    QTest::addColumn<FormV3Edit>("prepare");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed");
@@ -452,7 +454,7 @@ void tst_FormV3Editor::fieldPages_data()
     QTest::addColumn<QList<int>>("record");
 
     const auto field = [](std::function<void(FormV3FieldItem &)> edit) {
-        return FormEdit([edit](TlvxDataForm &form) { edit(form.formItems()[0]); });
+        return FormV3Edit([edit](TlvxDataForm &form) { edit(form.formItems()[0]); });
     };
     // stored: label, default and values; record: height, max_char, mandatory, align.
     QTest::newRow("label keeps its line breaks")
@@ -487,7 +489,7 @@ void tst_FormV3Editor::fieldPages_data()
         << "Name" << QStringList({"Name", "0", ""}) << QList<int>({27, 512, 0, 4});
     QTest::newRow("list values pasted with a semicolon")
         << 2 << "wMultipleChoice"
-        << FormEdit([](TlvxDataForm &form) { editedTexts(form)->setValues({"p,0,q"}); })
+        << FormV3Edit([](TlvxDataForm &form) { formV3EditedTexts(form)->setValues({"p,0,q"}); })
         << "wMultipleChoice_leValues"
         << "p,0,q"
         << "a;b" << QStringList({"0", "0", "a,b"}) << QList<int>({25, 512, 0, 4});
@@ -496,7 +498,7 @@ void tst_FormV3Editor::fieldPages_data()
 void tst_FormV3Editor::fieldPages()
 {
     QFETCH(int, type);
-    QFETCH(FormEdit, prepare);
+    QFETCH(FormV3Edit, prepare);
     QFETCH(QString, widget);
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
@@ -504,7 +506,7 @@ void tst_FormV3Editor::fieldPages()
     TlvxModuleFormV3 module;
     auto *form = new TlvxDataForm;
     module.setData(form);
-    fillForm(*form, 2, {""});
+    fillFormV3(*form, 2, {""});
     form->formItems()[0].setType(type);
     prepare(*form);
     InspectorForm_generalV3 sheet;
@@ -538,14 +540,14 @@ void tst_FormV3Editor::typeChangeKeepsTheTexts()
     QCOMPARE(bound.child<QLineEdit>("wMultipleChoice_leContent")->text(), QStringLiteral("0"));
     QCOMPARE(bound.child<QLineEdit>("wMultipleChoice_leValues")->text(), QString());
     auto *defaults = bound.child<QComboBox>("wMultipleChoice_cbDefault");
-    QCOMPARE(comboTexts(defaults), QStringList({""}));
+    QCOMPARE(formV3ComboTexts(defaults), QStringList({""}));
     QCOMPARE(defaults->currentIndex(), -1);
     QCOMPARE(bound.form->storedLanguageData(QString())->defaultValues().at(0), QStringLiteral("0"));
 
     // Typed values offer their entries; the default chosen among them is stored.
     QTest::keyClicks(bound.child<QLineEdit>("wMultipleChoice_leValues"), "a;b");
     QCOMPARE(bound.child<QLineEdit>("wMultipleChoice_leValues")->text(), QStringLiteral("a,b"));
-    QCOMPARE(comboTexts(defaults), QStringList({"", "a", "b"}));
+    QCOMPARE(formV3ComboTexts(defaults), QStringList({"", "a", "b"}));
     QCOMPARE(bound.form->storedLanguageData(QString())->defaultValues().at(0), QString());
     defaults->setCurrentIndex(2);
     defaults->activated(2);
@@ -573,9 +575,9 @@ void tst_FormV3Editor::listValuesEditedAndUndone()
     m_view->onWebProject_reading_page(page);
     WysiwygComponent *item = addForm();
     QVERIFY(item);
-    const QString id = liveForm(item)->unid();
+    const QString id = liveFormV3(item)->unid();
     const QString language = qobject_cast<TlvxModuleFormV3 *>(item->module())->getCurrentLangCode();
-    const QStringList sampleLabels = liveForm(item)->storedLanguageData(language)->labels();
+    const QStringList sampleLabels = liveFormV3(item)->storedLanguageData(language)->labels();
     m_view->pageScene()->selectComponents({item});
     auto *general = sheet<InspectorForm_generalV3>("InspectorForm_generalV3");
     QCOMPARE(general->language(), language);
@@ -587,7 +589,7 @@ void tst_FormV3Editor::listValuesEditedAndUndone()
     auto *types = namedChild<QComboBox>(general, "cb_current_field_type");
     types->activated(types->findData(FormFieldItem::List));
     QTest::keyClicks(namedChild<QLineEdit>(general, "wMultipleChoice_leValues"), "a;b");
-    TlvxDataForm *form = liveForm(item);
+    TlvxDataForm *form = liveFormV3(item);
     QCOMPARE(form->nbFormFields(), 7);
     QCOMPARE(form->formItems().at(3).type(), int(FormFieldItem::List));
     QCOMPARE(form->storedLanguageData(language)->values().at(3), QStringLiteral("a,b"));
@@ -598,13 +600,13 @@ void tst_FormV3Editor::listValuesEditedAndUndone()
     QVERIFY(after > before);
 
     undoStack()->setIndex(before);
-    form = liveForm(item);
+    form = liveFormV3(item);
     QCOMPARE(form->nbFormFields(), 6);
     QCOMPARE(form->formItems().size(), 6);
     QCOMPARE(form->storedLanguageData(language)->labels(), sampleLabels);
     QCOMPARE(namedChild<QComboBox>(general, "cb_index_current_field")->count(), 6);
     undoStack()->setIndex(after);
-    QCOMPARE(liveForm(item)->storedLanguageData(language)->labels(), edited);
+    QCOMPARE(liveFormV3(item)->storedLanguageData(language)->labels(), edited);
 
     m_view->onWebProject_saving_page(page, false);
     QVERIFY(project->savePage(pageName));
@@ -638,23 +640,23 @@ void tst_FormV3Editor::textDesignSheet()
     QVERIFY(reset->isChecked());
     reset->click();
     QCOMPARE(undoStack()->count(), steps + 1);
-    QVERIFY(!liveForm(item)->hasResetField());
+    QVERIFY(!liveFormV3(item)->hasResetField());
     QCOMPARE(item->minimumSize().width(), width - 110);
     undoStack()->undo();
-    QVERIFY(liveForm(item)->hasResetField());
+    QVERIFY(liveFormV3(item)->hasResetField());
     QCOMPARE(item->minimumSize().width(), width);
 
     // Two forms whose field colours differ show no colour; one chosen is set in both at once.
     WysiwygComponent *other = addForm();
-    liveForm(other)->fieldBgColor().setColor(Qt::red);
+    liveFormV3(other)->fieldBgColor().setColor(Qt::red);
     m_view->pageScene()->selectComponents({item, other});
     auto *background = namedChild<ColorControlPicker>(design, "bt_field_bg_color");
     QVERIFY(!background->color().isValid());
     const int before = undoStack()->count();
     background->setColorAndSendSignal(Qt::blue);
     QCOMPARE(undoStack()->count(), before + 1);
-    QCOMPARE(liveForm(item)->fieldBgColor().toQColor(), QColor(Qt::blue));
-    QCOMPARE(liveForm(other)->fieldBgColor().toQColor(), QColor(Qt::blue));
+    QCOMPARE(liveFormV3(item)->fieldBgColor().toQColor(), QColor(Qt::blue));
+    QCOMPARE(liveFormV3(other)->fieldBgColor().toQColor(), QColor(Qt::blue));
 
     // A stored size outside the offered ones leaves the combo without a current item.
     TlvxModuleFormV3 module;
@@ -680,9 +682,9 @@ void tst_FormV3Editor::sheetsLeaveOtherComponents()
     InspectorForm_text_designV3 design;
     QCOMPARE(namedChild<QComboBox>(&design, "comboSize")->count(), 0);
     design.initMapProperties(&data, &other);
-    QCOMPARE(comboTexts(namedChild<QComboBox>(&design, "comboSize")).size(), 21);
-    QCOMPARE(comboTexts(namedChild<QComboBox>(&design, "comboSize_1")).size(), 21);
+    QCOMPARE(formV3ComboTexts(namedChild<QComboBox>(&design, "comboSize")).size(), 21);
+    QCOMPARE(formV3ComboTexts(namedChild<QComboBox>(&design, "comboSize_1")).size(), 21);
 }
 
-QTEST_MAIN(tst_FormV3Editor)
+VELLORIA_TEST_MAIN(tst_FormV3Editor)
 #include "tst_FormV3Editor.moc"

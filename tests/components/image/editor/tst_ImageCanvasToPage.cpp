@@ -1,6 +1,7 @@
 #include "../../../generation/GenerationTestSite.h"
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "TestMain.h"
 
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
@@ -140,5 +141,5 @@ void tst_ImageCanvasToPage::droppedPictureInGeneratedPage()
     QVERIFY2(run.value("natural").toInt() > 0, qPrintable(run.value("natural")));
 }
 
-QTEST_MAIN(tst_ImageCanvasToPage)
+VELLORIA_TEST_MAIN(tst_ImageCanvasToPage)
 #include "tst_ImageCanvasToPage.moc"

@@ -1,6 +1,7 @@
 #include "ImageEditorTestSite.h"
 #include "ModalAnswerer.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "components/image/TlvxDataImage.h"
 #include "components/image/editor/AsynchrounousImageLoader.h"
@@ -383,5 +384,5 @@ void tst_ImageModule::loaderDecodesAtTargetSize()
     QCOMPARE(AsynchrounousImageLoader::decode(turned, QSize(10, 20)).size(), QSize(10, 20));
 }
 
-QTEST_MAIN(tst_ImageModule)
+VELLORIA_TEST_MAIN(tst_ImageModule)
 #include "tst_ImageModule.moc"

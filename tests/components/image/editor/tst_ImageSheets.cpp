@@ -1,5 +1,6 @@
 #include "ImageEditorTestSite.h"
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
@@ -475,5 +476,5 @@ void tst_ImageSheets::cropSliderAndDrag()
     QCOMPARE(dragged.y(), 4.0);
 }
 
-QTEST_MAIN(tst_ImageSheets)
+VELLORIA_TEST_MAIN(tst_ImageSheets)
 #include "tst_ImageSheets.moc"

@@ -1,4 +1,5 @@
 #include "MarketEditorTestSite.h"
+#include "TestMain.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
 #include "components/market/editor/InspectorMarketPlace_design.h"
@@ -701,5 +702,5 @@ void tst_MarketEditor::acceptedCurrencyRewritesPrices()
     QVERIFY(pricesShown(QStringLiteral("$")));
 }
 
-QTEST_MAIN(tst_MarketEditor)
+VELLORIA_TEST_MAIN(tst_MarketEditor)
 #include "tst_MarketEditor.moc"

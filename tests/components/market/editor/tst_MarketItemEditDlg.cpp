@@ -1,4 +1,5 @@
 #include "MarketEditorTestSite.h"
+#include "TestMain.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
 #include "components/market/editor/InspectorMarketPlace_general.h"
@@ -39,7 +40,7 @@
 
 namespace {
 
-TlvxDataMarketPlace *live(WysiwygComponent *item)
+TlvxDataMarketPlace *liveMarket(WysiwygComponent *item)
 {
     return static_cast<TlvxDataMarketPlace *>(item->getData());
 }
@@ -203,11 +204,11 @@ private:
     QStringList prices() const { return m_dialog->workingItem().option_custom_prices; }
     const MarketItem &stored(int index) const
     {
-        return live(m_component)->marketItems().items.items.at(index);
+        return liveMarket(m_component)->marketItems().items.items.at(index);
     }
     MarketItemLanguageData storedTexts(int index) const
     {
-        return live(m_component)->itemTexts(m_language).at(index);
+        return liveMarket(m_component)->itemTexts(m_language).at(index);
     }
 
     std::unique_ptr<MarketEditorTestSite> m_site;
@@ -250,8 +251,8 @@ void tst_MarketItemEditDlg::makeCatalogue(const QList<MarketItem> &articles,
 {
     m_component = scene()->addNewElement(QStringLiteral("TlvxDataMarketPlace"), QString());
     QVERIFY(m_component);
-    for (auto *market : {live(m_component), static_cast<TlvxDataMarketPlace *>(
-                                                m_component->module()->getDataSnapshot())}) {
+    for (auto *market : {liveMarket(m_component), static_cast<TlvxDataMarketPlace *>(
+                                                      m_component->module()->getDataSnapshot())}) {
         market->marketItems().items.items = articles;
         market->languageData(m_language)->items.items = articleTexts;
     }
@@ -859,5 +860,5 @@ void tst_MarketItemEditDlg::missingStockFileIsReported()
     QVERIFY(!m_dialog->isModified());
 }
 
-QTEST_MAIN(tst_MarketItemEditDlg)
+VELLORIA_TEST_MAIN(tst_MarketItemEditDlg)
 #include "tst_MarketItemEditDlg.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "components/market/editor/MarketListView.h"
 #include "components/market/editor/MarketListViewItem.h"
 
@@ -160,5 +161,5 @@ void tst_MarketListView::keySignals()
     QCOMPARE(list.topLevelItemCount(), 2);
 }
 
-QTEST_MAIN(tst_MarketListView)
+VELLORIA_TEST_MAIN(tst_MarketListView)
 #include "tst_MarketListView.moc"

@@ -2,6 +2,7 @@
 #include "LoopbackPeer.h"
 #include "MediaEditorPage.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/media/TlvxDataGoogleMap.h"
 #include "components/media/editor/InspectorGoogleMap_general.h"
 #include "components/media/editor/TlvxModuleGoogleMap.h"
@@ -351,5 +352,5 @@ void tst_GoogleMapEditor::previewShowsTheMap()
     QCOMPARE(shown, QColor(0, 200, 0));
 }
 
-QTEST_MAIN(tst_GoogleMapEditor)
+VELLORIA_TEST_MAIN(tst_GoogleMapEditor)
 #include "tst_GoogleMapEditor.moc"

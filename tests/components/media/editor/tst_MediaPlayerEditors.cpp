@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFlash.h"
 #include "components/media/TlvxDataFrame.h"
@@ -575,5 +576,5 @@ void tst_MediaPlayerEditors::otherComponentsBindNothing()
     QCOMPARE(undo()->count(), steps);
 }
 
-QTEST_MAIN(tst_MediaPlayerEditors)
+VELLORIA_TEST_MAIN(tst_MediaPlayerEditors)
 #include "tst_MediaPlayerEditors.moc"

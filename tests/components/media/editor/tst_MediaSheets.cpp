@@ -1,5 +1,6 @@
 #include "LoopbackPeer.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
@@ -422,5 +423,5 @@ void tst_MediaSheets::canvasPictures()
              qPrintable(centre.name()));
 }
 
-QTEST_MAIN(tst_MediaSheets)
+VELLORIA_TEST_MAIN(tst_MediaSheets)
 #include "tst_MediaSheets.moc"

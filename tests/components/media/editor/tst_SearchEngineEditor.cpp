@@ -1,5 +1,6 @@
 #include "MediaEditorPage.h"
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 #include "components/media/TlvxDataSearchEngine.h"
 #include "components/media/TlvxLanguageDataSearchEngine.h"
 #include "components/media/editor/InspectorSearchEngine_general.h"
@@ -242,5 +243,5 @@ void tst_SearchEngineEditor::indexationSettingsCancelled()
     QCOMPARE(fileBytes(m_page->projectFile()), before);
 }
 
-QTEST_MAIN(tst_SearchEngineEditor)
+VELLORIA_TEST_MAIN(tst_SearchEngineEditor)
 #include "tst_SearchEngineEditor.moc"

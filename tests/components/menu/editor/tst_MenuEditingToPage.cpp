@@ -3,6 +3,7 @@
 #include "MenuEditorSite.h"
 #include "SiteProgramFolder.h"
 #include "TestEnvironment.h"
+#include "TestMain.h"
 
 #include "components/menu/TlvxDataDynMenu.h"
 #include "components/menu/TlvxLanguageDataDynMenu.h"
@@ -214,5 +215,5 @@ void tst_MenuEditingToPage::editedMenuInGeneratedPage()
     QCOMPARE(run.value("sub"), QStringLiteral("Actualités"));
 }
 
-QTEST_MAIN(tst_MenuEditingToPage)
+VELLORIA_TEST_MAIN(tst_MenuEditingToPage)
 #include "tst_MenuEditingToPage.moc"

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMain.h"
 #include "components/menu/MenuXmlClasses.h"
 #include "components/menu/TlvxDataDynMenu.h"
 #include "components/menu/TlvxLanguageDataDynMenu.h"
@@ -309,5 +310,5 @@ void tst_MenuModule::languageEditedLast()
     QCOMPARE(data->menuTree().childs().last().nodeData().label(), QStringLiteral("sample_menu 3"));
 }
 
-QTEST_MAIN(tst_MenuModule)
+VELLORIA_TEST_MAIN(tst_MenuModule)
 #include "tst_MenuModule.moc"

@@ -1,6 +1,7 @@
 #include "MenuEditorSite.h"
 #include "ModalAnswerer.h"
 #include "SiteProgramFolder.h"
+#include "TestMain.h"
 
 #include "components/menu/TlvxDataDynMenu.h"
 #include "components/menu/TlvxLanguageDataDynMenu.h"
@@ -638,5 +639,5 @@ void tst_MenuSheets::subMenuBackgroundAndOverStyle()
     QVERIFY(designChild<PickerGradientWidget>("gradient_bg_menu_1"));
 }
 
-QTEST_MAIN(tst_MenuSheets)
+VELLORIA_TEST_MAIN(tst_MenuSheets)
 #include "tst_MenuSheets.moc"

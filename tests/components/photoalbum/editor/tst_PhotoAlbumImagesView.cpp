@@ -1,4 +1,5 @@
 #include "AlbumEditorTestSite.h"
+#include "TestMain.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
 #include "components/photoalbum/editor/PhotoAlbumImagesView.h"
@@ -289,5 +290,5 @@ void tst_PhotoAlbumImagesView::keysAndDoubleClick()
     QCOMPARE(view.findImageItem(QStringLiteral("none.png")), nullptr);
 }
 
-QTEST_MAIN(tst_PhotoAlbumImagesView)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumImagesView)
 #include "tst_PhotoAlbumImagesView.moc"

@@ -1,5 +1,6 @@
 #include "AlbumEditorTestSite.h"
 #include "ModalAnswerer.h"
+#include "TestMain.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
 #include "components/photoalbum/editor/InspectorPhotoAlbum_comments.h"
@@ -760,5 +761,5 @@ void tst_PhotoAlbumInspector::albumSheetsBoundToAnotherKind()
     QCOMPARE(undoStack()->count(), 0);
 }
 
-QTEST_MAIN(tst_PhotoAlbumInspector)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumInspector)
 #include "tst_PhotoAlbumInspector.moc"

@@ -1,4 +1,5 @@
 #include "AlbumEditorTestSite.h"
+#include "TestMain.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/editor/TlvxModulePhotoAlbum.h"
 #include "core/util/ImageUtil.h"
@@ -266,5 +267,5 @@ void tst_PhotoAlbumModule::sheetNamesAndTitle()
     QVERIFY(!QPixmap(QStringLiteral(":/icones_components/TlvxDataPhotoAlbum.png")).isNull());
 }
 
-QTEST_MAIN(tst_PhotoAlbumModule)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumModule)
 #include "tst_PhotoAlbumModule.moc"

@@ -1,4 +1,5 @@
 #include "AlbumEditorTestSite.h"
+#include "TestMain.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/editor/CropZoneItem.h"
 #include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
@@ -364,5 +365,5 @@ void tst_PhotoAlbumThumbnailDialog::nextThenCancel()
     QCOMPARE(album->toXmlString(QStringLiteral("dump"), true), before);
 }
 
-QTEST_MAIN(tst_PhotoAlbumThumbnailDialog)
+VELLORIA_TEST_MAIN(tst_PhotoAlbumThumbnailDialog)
 #include "tst_PhotoAlbumThumbnailDialog.moc"

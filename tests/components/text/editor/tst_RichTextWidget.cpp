@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TextEditorTestSite.h"
 
 #include "components/text/TextCompDocument.h"
@@ -224,5 +225,5 @@ void tst_RichTextWidget::emptyTextStartsInTheLastSize()
     QCOMPARE(formatAt(1).fontPointSize(), 12.0);
 }
 
-QTEST_MAIN(tst_RichTextWidget)
+VELLORIA_TEST_MAIN(tst_RichTextWidget)
 #include "tst_RichTextWidget.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TextEditorTestSite.h"
 
 #include "components/text/TlvxDataRichText.h"
@@ -374,5 +375,5 @@ void tst_TextInPlaceEditing::zoomMovesTheEditorAndKeepsItsSize()
     QCOMPARE(editor->pos(), corner + QPoint(5, 5));
 }
 
-QTEST_MAIN(tst_TextInPlaceEditing)
+VELLORIA_TEST_MAIN(tst_TextInPlaceEditing)
 #include "tst_TextInPlaceEditing.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TextEditorTestSite.h"
 
 #include "components/text/TlvxDataRichText.h"
@@ -203,5 +204,5 @@ void tst_TextSheets::uncheckingScrollingKeepsItsSettings()
     QCOMPARE(stored.marqueeSpeed(), 40);
 }
 
-QTEST_MAIN(tst_TextSheets)
+VELLORIA_TEST_MAIN(tst_TextSheets)
 #include "tst_TextSheets.moc"
