@@ -53,6 +53,21 @@ QString builtPage(const MarketOptions &options, const QString &language = QStrin
         templateText(MarketPrintFormContainer::globalFormFileName));
 }
 
+// The catalogue the orders of the tests name: a watch without options, and a box whose colour
+// sets its price.
+const char *const catalogue
+    = "{\"critical_id_modif\":\"c1\",\n\"folder\":\"vq_index_p/market_1\",\n\"products\":[\n"
+      "{\"unid\":\"u1\",\"title\":\"Gold watch\",\"sub_title\":\"\",\"description\":\"\","
+      "\"price\":250,\"stockable\":false,\"weight\":0.125,\"img_thumb\":\"\",\"more_info\":{},"
+      "\"size_img\":[0,0],\"size_thumb\":[0,0],\"img_big\":\"\",\"options\":[false,false,false],"
+      "\"custom_prices\":[],\"code_product\":\"GW\"}\n"
+      ",{\"unid\":\"u2\",\"title\":\"Box\",\"sub_title\":\"\",\"description\":\"\",\"price\":12.5,"
+      "\"stockable\":false,\"weight\":0.004,\"img_thumb\":\"\",\"more_info\":{},\"size_img\":[0,0],"
+      "\"size_thumb\":[0,0],\"img_big\":\"\",\"options\":[{\"nb_vals\":2,\"opt_stockable\":false,"
+      "\"title\":\"Colour\",\"vals\":[\"Red\",\"Bl&#252;e\"]},false,false],"
+      "\"custom_prices\":[{\"tab\":[1,-1,-1],\"pr\":14}],\"code_product\":\"BX\"}\n"
+      "],\"crop_thumb\":1}";
+
 // The header line that answers a mail to address.
 QRegularExpression replyTo(const QString &address)
 {
@@ -77,8 +92,14 @@ private slots:
     void generationPass();
     void failedBuildLeavesNoFile();
     void postedOrder();
+    void orderMailsComeFromTheShop();
 
 private:
+    // A site holding the print form built for options, the mail functions, the settings script
+    // with shopMembers added, an English message file and the catalogue of the tests.
+    bool prepareShop(FormPostSite &site, const MarketOptions &options,
+                     const QByteArray &shopMembers = QByteArray());
+
     SiteProgramFolder m_program;
 };
 
@@ -302,30 +323,43 @@ void tst_MarketPrintForm::failedBuildLeavesNoFile()
     QVERIFY(FileSystemUtil::writeFile(folder + "market_global_form.html", form));
 }
 
+bool tst_MarketPrintForm::prepareShop(FormPostSite &site, const MarketOptions &options,
+                                      const QByteArray &shopMembers)
+{
+    const auto copy = [&](const char *name) {
+        return QFile::copy(m_program.resourcesPath() + "/" + name, site.filePath(name));
+    };
+    return site.isValid()
+           && FileSystemUtil::writeFile(site.filePath("vq_market_print_form.php"),
+                                        builtPage(options).toUtf8())
+           && FileSystemUtil::writeFile(
+               site.filePath("vqCommonFunction.php"),
+               CommonPhpFunctionsFile::fileContent(CustomConnexionSettings()).toUtf8())
+           && copy("vqStaticFunction.php") && copy("vqErrorFunction.php")
+           && FileSystemUtil::writeFile(
+               site.filePath("vq_site_global_settings.js"),
+               "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"EUR\","
+               "\"currency_decimal_symbol\":\",\",\"currency_mnemonic\":\"\\u20ac\","
+               "\"list_type_payment\":['check','wire','custom_script_1'],"
+                   + shopMembers + "\"theme\":{}}\n")
+           && FileSystemUtil::writeFile(
+               site.filePath("vq_common_messages_en.js"),
+               "var CONST_VQ_TR = [\n"
+               "[\"PRINT_FORM_MAIN_TITLE\",\"Order \\u0022form\\u0022\"],\n"
+               "[\"title email Order notification\",\"New order\"],\n"
+               "]\n")
+           && QDir().mkpath(site.filePath("vq_index_p/market_1"))
+           && FileSystemUtil::writeFile(site.filePath("vq_index_p/market_1/market-definition.js"),
+                                        catalogue);
+}
+
 void tst_MarketPrintForm::postedOrder()
 {
     if (PhpTool::program().isEmpty())
         QSKIP("php is not installed");
     FormPostSite site;
-    QVERIFY(site.isValid());
     MarketOptions options = hostileOptions();
-    QVERIFY(FileSystemUtil::writeFile(site.filePath("vq_market_print_form.php"),
-                                      builtPage(options).toUtf8()));
-    QVERIFY(FileSystemUtil::writeFile(
-        site.filePath("vqCommonFunction.php"),
-        CommonPhpFunctionsFile::fileContent(CustomConnexionSettings()).toUtf8()));
-    for (const char *name : {"vqStaticFunction.php", "vqErrorFunction.php"})
-        QVERIFY(QFile::copy(m_program.resourcesPath() + "/" + name, site.filePath(name)));
-    QVERIFY(FileSystemUtil::writeFile(
-        site.filePath("vq_site_global_settings.js"),
-        "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"EUR\",\"currency_decimal_symbol\":"
-        "\",\",\"currency_mnemonic\":\"\\u20ac\",\"list_type_payment\":['check','wire',"
-        "'custom_script_1'],\"theme\":{}}\n"));
-    QVERIFY(FileSystemUtil::writeFile(site.filePath("vq_common_messages_en.js"),
-                                      "var CONST_VQ_TR = [\n"
-                                      "[\"PRINT_FORM_MAIN_TITLE\",\"Order \\u0022form\\u0022\"],\n"
-                                      "[\"title email Order notification\",\"New order\"],\n"
-                                      "]\n"));
+    QVERIFY(prepareShop(site, options));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
     const QString origin = "Origin: " + site.url(QString()).chopped(1);
@@ -338,13 +372,13 @@ void tst_MarketPrintForm::postedOrder()
                             "--data-urlencode", "seller_address=IBAN EVIL",
                             "--data-urlencode", "bank_account_informations=IBAN EVIL",
                             "--data-urlencode", "MAIN_TITLE=FAKE",
-                            "--data-urlencode", "lines[0][cid]=vq_index_p/market_1",
+                            "--data-urlencode", "lines[0][cid]=vq_index_p/market_2",
                             "--data-urlencode", "lines[0][index]=1",
                             "--data-urlencode", "lines[0][opts]=-1/-1/-1",
                             "--data-urlencode", "lines[0][qty]=2",
                             "--data-urlencode", "lines[0][label]=Box <b>2</b>",
                             "--data-urlencode", "lines[0][price]=12.50",
-                            "--data-urlencode", "lines[1][cid]=vq_index_p/market_1",
+                            "--data-urlencode", "lines[1][cid]=vq_index_p/market_2",
                             "--data-urlencode", "lines[1][index]=0",
                             "--data-urlencode", "lines[1][opts]=1/-1/-1",
                             "--data-urlencode", "lines[1][qty]=1",
@@ -416,7 +450,7 @@ void tst_MarketPrintForm::postedOrder()
         {"lines[0][price]=12.50", "lines[0][price]=12.505"},
         {"lines[0][price]=12.50", "lines[0][price]=-1"},
         {"lines[0][opts]=-1/-1/-1", "lines[0][opts]=1/2"},
-        {"lines[0][cid]=vq_index_p/market_1", "lines[0][cid]=<x>"},
+        {"lines[0][cid]=vq_index_p/market_2", "lines[0][cid]=<x>"},
     };
     for (const auto &[from, to] : refused) {
         QStringList bad = order;
@@ -432,6 +466,86 @@ void tst_MarketPrintForm::postedOrder()
              << "--data-urlencode" << QStringLiteral("lines[%1][price]=1").arg(i);
     QCOMPARE(site.request(many, "vq_market_print_form.php", &error).status, 400);
     QCOMPARE(site.mailCount(), 3);
+}
+
+void tst_MarketPrintForm::orderMailsComeFromTheShop()
+{
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    options.send_copy_email_to_buyer = true;
+    QVERIFY(prepareShop(site, options));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const QString origin = "Origin: " + site.url(QString()).chopped(1);
+    const QString spam = "Cheap pills at https://spam.test/" + QString(900, 'x');
+    QStringList order{"--data-urlencode", "order_id=vq-relay-1",
+                      "--data-urlencode", "type_payment=wire",
+                      "--data-urlencode", "lang=en",
+                      "--data-urlencode", "buyer_firstname=" + spam.left(150),
+                      "--data-urlencode", "buyer_email=victim@x.test",
+                      "--data-urlencode", "buyer_comment=" + spam,
+                      "--data-urlencode", "lines[0][cid]=vq_index_p/market_1",
+                      "--data-urlencode", "lines[0][index]=0",
+                      "--data-urlencode", "lines[0][opts]=-1/-1/-1",
+                      "--data-urlencode", "lines[0][qty]=1",
+                      "--data-urlencode", "lines[0][label]=" + spam,
+                      "--data-urlencode", "lines[0][price]=250.00"};
+
+    // The same order three times, without cookies: the seller hears of it once, the buyer
+    // gets one copy.
+    for (int i = 0; i < 3; ++i) {
+        const FormPostSite::Reply reply
+            = site.request(QStringList{"-H", origin} + order, "vq_market_print_form.php", &error);
+        QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+    }
+    QCOMPARE(site.mailCount(), 2);
+    for (int n = 0; n < 2; ++n) {
+        const QString headers = site.mailHeaders(n);
+        QVERIFY2(headers.contains(QRegularExpression("^From: ?shop@x.test$",
+                                                     QRegularExpression::MultilineOption)),
+                 qPrintable(headers));
+        QVERIFY2(!headers.contains(QRegularExpression("^(From|Return-Path):.*victim",
+                                                      QRegularExpression::MultilineOption)),
+                 qPrintable(headers));
+        QVERIFY2(site.mailArguments(n).contains("-fshop@x.test"),
+                 qPrintable(site.mailArguments(n).join(' ')));
+    }
+    const int copy = site.mailHeaders(0).contains("To: victim@x.test") ? 0 : 1;
+    QVERIFY(site.mailHeaders(copy).contains("To: victim@x.test"));
+    QVERIFY(site.mailHeaders(copy).contains(replyTo("shop@x.test")));
+    QVERIFY(site.mailHeaders(1 - copy).contains("To: shop@x.test"));
+    QVERIFY(site.mailHeaders(1 - copy).contains(replyTo("victim@x.test")));
+    // The copy holds the shop's texts and the catalogue's name of the article, nothing the
+    // visitor wrote.
+    const QString body = site.mailBody(copy);
+    QVERIFY2(body.contains("1 x Gold watch"), qPrintable(body));
+    QVERIFY(body.contains("vq-relay-1"));
+    QVERIFY(body.contains("IBAN FR76 3000"));
+    QVERIFY2(!body.contains("spam.test") && !body.contains("pills"), qPrintable(body));
+    // The seller's mail names the article as the catalogue does, and keeps the buyer's form.
+    QVERIFY(site.mailBody(1 - copy).contains("1 x Gold watch"));
+    QVERIFY(site.mailBody(1 - copy).contains("Cheap pills"));
+
+    // A client's new orders are limited per hour: past the limit it is told to wait and
+    // nobody is mailed.
+    int answered = 0;
+    for (int i = 2; i <= 12; ++i) {
+        order[1] = QStringLiteral("order_id=vq-relay-%1").arg(i);
+        const int status
+            = site.request(QStringList{"-H", origin} + order, "vq_market_print_form.php", &error)
+                  .status;
+        QVERIFY2(status == 200 || status == 429, qPrintable(error));
+        answered += status == 200;
+    }
+    QCOMPARE(answered, 9);
+    QCOMPARE(site.mailCount(), 20);
+    // The store of mailed orders is never served.
+    const FormPostSite::Reply stored = site.request({}, "vq_private/vq_market_orders.php", &error);
+    QVERIFY2(!stored.body.contains("vq-relay"), stored.body.constData());
+    QVERIFY(QFileInfo::exists(site.filePath("vq_private/vq_market_orders.php")));
+    QVERIFY(QFileInfo::exists(site.filePath("vq_private/.htaccess")));
 }
 
 QTEST_GUILESS_MAIN(tst_MarketPrintForm)

@@ -136,6 +136,56 @@ function vq_format_price($cents)
     return $number . ' ' . $vq_currency_sign;
 }
 
+// The catalogue a line names, as the site publishes it in the catalogue's folder: in the buyer's
+// language when the site has that file, else in the site's first language. Null when the folder
+// or its definition is missing.
+function vq_catalogue($cid)
+{
+    global $vq_market_lang;
+    static $catalogues = array();
+    if (array_key_exists($cid, $catalogues))
+        return $catalogues[$cid];
+    $catalogues[$cid] = null;
+    if (preg_match('#(^|/)\.#', $cid))
+        return null;
+    $folder = __DIR__ . '/' . $cid . '/';
+    foreach (array('market-definition_' . $vq_market_lang . '.js', 'market-definition.js') as $name) {
+        $definition = json_decode((string)@file_get_contents($folder . $name), true);
+        if (is_array($definition) && isset($definition['products']) && is_array($definition['products'])) {
+            $catalogues[$cid] = $definition;
+            break;
+        }
+    }
+    return $catalogues[$cid];
+}
+
+function vq_catalogue_product($cid, $index)
+{
+    $catalogue = vq_catalogue($cid);
+    if ($catalogue === null || !isset($catalogue['products'][$index])
+        || !is_array($catalogue['products'][$index]))
+        return null;
+    return $catalogue['products'][$index];
+}
+
+// The name of an article as the cart shows it: its title, then the chosen option values, which
+// the catalogue holds as HTML.
+function vq_catalogue_label($product, $opts)
+{
+    $label = isset($product['title']) && is_string($product['title']) ? $product['title'] : '';
+    $choice = array_map('intval', explode('/', $opts));
+    $names = array();
+    for ($k = 0; $k < 3; ++$k) {
+        $group = isset($product['options'][$k]) ? $product['options'][$k] : null;
+        if (!is_array($group) || !isset($group['vals']) || !is_array($group['vals'])
+            || $choice[$k] < 0 || !isset($group['vals'][$choice[$k]]))
+            continue;
+        $names[] = html_entity_decode(strip_tags((string)$group['vals'][$choice[$k]]),
+                                      ENT_QUOTES | ENT_HTML5, 'UTF-8');
+    }
+    return count($names) ? $label . ' (' . implode(', ', $names) . ')' : $label;
+}
+
 $vq_market_id_order = vq_posted('order_id', 40);
 if (!preg_match('/^[A-Za-z0-9_-]{1,40}$/D', $vq_market_id_order))
     vq_refuse(400, 'Bad Request');
@@ -184,6 +234,9 @@ if (isset($_POST['lines'])) {
             vq_refuse(400, 'Bad Request');
         $fields['cents'] = vq_cents($fields['price']);
         $fields['total'] = $fields['cents'] * intval($fields['qty']);
+        $fields['product'] = vq_catalogue_product($fields['cid'], intval($fields['index']));
+        if ($fields['product'] !== null)
+            $fields['label'] = vq_catalogue_label($fields['product'], $fields['opts']);
         $vq_lines[] = $fields;
     }
 }
@@ -288,7 +341,7 @@ foreach ($vq_summary as $row) {
 }
 $card_html .= '</table>';
 
-// The seller hears of an order once per visitor, and only from a page of this site.
+// The seller hears of an order only from a page of this site.
 function vq_same_site()
 {
     $host = isset($_SERVER['HTTP_HOST']) ? strtolower($_SERVER['HTTP_HOST']) : '';
@@ -301,17 +354,31 @@ function vq_same_site()
     return $origin === $host;
 }
 
-function vq_order_text()
+// The lines and amounts of the order, as the mails give them: the seller's names where each
+// line comes from, the buyer's only the catalogue's name of the article.
+function vq_order_lines_text($for_buyer)
 {
-    global $vq_lines, $vq_market_id_order, $TYPE_PAYMENT, $vq_summary, $vq_buyer, $vq_billing, $vq_promo_code;
+    global $vq_lines, $vq_market_id_order, $TYPE_PAYMENT, $vq_summary;
     $text = vq_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $vq_market_id_order . "\n";
     $text .= vq_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . htmlspecialchars_decode($TYPE_PAYMENT, ENT_QUOTES) . "\n\n";
-    foreach ($vq_lines as $line)
-        $text .= $line['qty'] . ' x ' . $line['label'] . ' (' . $line['cid'] . ' #' . $line['index'] . ' '
-                 . $line['opts'] . ') ' . vq_format_price($line['cents']) . ' = ' . vq_format_price($line['total']) . "\n";
+    foreach ($vq_lines as $line) {
+        $name = $line['product'] !== null ? $line['label'] : vq_tr('Unknown article');
+        if (!$for_buyer)
+            $name .= ' (' . $line['cid'] . ' #' . $line['index'] . ' ' . $line['opts'] . ')';
+        $text .= $line['qty'] . ' x ' . $name . ' ' . vq_format_price($line['cents']) . ' = '
+                 . vq_format_price($line['total']) . "\n";
+    }
     $text .= "\n";
     foreach ($vq_summary as $row)
         $text .= vq_tr($row[0]) . ': ' . vq_format_price($row[1]) . "\n";
+    return $text;
+}
+
+// The seller's mail: the order and everything the buyer filled in.
+function vq_seller_text()
+{
+    global $vq_buyer, $vq_billing, $vq_promo_code;
+    $text = vq_order_lines_text(false);
     if ($vq_promo_code !== '')
         $text .= vq_tr('form-label-code_promo') . ': ' . $vq_promo_code . "\n";
     $text .= "\nThe amounts come from the buyer's cart in the browser: check them against your prices before shipping.\n\n";
@@ -330,23 +397,113 @@ function vq_order_text()
     return $text;
 }
 
-session_start();
-if (!isset($_SESSION['vq_market_mailed']) || !is_array($_SESSION['vq_market_mailed']))
-    $_SESSION['vq_market_mailed'] = array();
-if (vq_same_site() && !isset($_SESSION['vq_market_mailed'][$vq_market_id_order])
-    && strlen($vq_market_email_notification) > 0) {
+// The buyer's copy: the order as the catalogue names it and the shop's own texts, never what the
+// visitor wrote, so that the copy cannot carry a stranger's message to whatever address was typed.
+function vq_buyer_text()
+{
+    global $vq_market_type_payment, $vq_seller_address_text, $vq_bank_account_text;
+    $text = vq_order_lines_text(true) . "\n";
+    if ($vq_market_type_payment === 'check')
+        $text .= vq_tr('PRINT_FORM_MESSAGE_CHECK') . "\n\n" . vq_tr('Seller information') . "\n" . $vq_seller_address_text . "\n";
+    elseif ($vq_market_type_payment === 'wire')
+        $text .= vq_tr('PRINT_FORM_MESSAGE_WIRE') . "\n\n" . vq_tr('Bank account information') . "\n" . $vq_bank_account_text . "\n";
+    return $text;
+}
+
+// What this site has mailed, kept on the server so that no cookie decides it: the order ids
+// already mailed (the latest VQ_MAILED_ORDERS of them) and, per client, the times of its orders
+// in the last hour. A client has at most VQ_CLIENT_ORDERS_PER_HOUR orders mailed an hour.
+const VQ_MAILED_ORDERS = 2000;
+const VQ_CLIENTS = 2000;
+const VQ_CLIENT_ORDERS_PER_HOUR = 10;
+// The store's first line ends any request for the file itself, so that even a server that
+// ignores the folder's access rules serves none of it.
+const VQ_STORE_HEAD = "<?php exit; ?>\n";
+
+// The site's private folder, made on first use and closed to the web.
+function vq_private_folder()
+{
+    $folder = __DIR__ . '/vq_private';
+    if (!is_dir($folder) && !@mkdir($folder, 0700))
+        return null;
+    if (!is_file($folder . '/.htaccess'))
+        @file_put_contents($folder . '/.htaccess', "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
+                                                   . "<IfModule !mod_authz_core.c>\nDeny from all\n</IfModule>\n");
+    if (!is_file($folder . '/index.html'))
+        @file_put_contents($folder . '/index.html', '');
+    return $folder;
+}
+
+// Whether the order may be mailed now: "mail" (it is recorded as mailed), "repeat" (it was
+// mailed already), "limit" (the client ordered too often this hour) or "unavailable" (the store
+// cannot be used).
+function vq_claim_order($order_id)
+{
+    $folder = vq_private_folder();
+    $file = $folder === null ? false : @fopen($folder . '/vq_market_orders.php', 'c+');
+    if ($file === false)
+        return 'unavailable';
+    if (!flock($file, LOCK_EX)) {
+        fclose($file);
+        return 'unavailable';
+    }
+    $store = json_decode((string)substr((string)stream_get_contents($file), strlen(VQ_STORE_HEAD)), true);
+    $orders = isset($store['orders']) && is_array($store['orders']) ? $store['orders'] : array();
+    $clients = isset($store['clients']) && is_array($store['clients']) ? $store['clients'] : array();
+    $now = time();
+    foreach ($clients as $key => $times) {
+        $recent = array();
+        foreach (is_array($times) ? $times : array() as $time) {
+            if (is_int($time) && $time > $now - 3600)
+                $recent[] = $time;
+        }
+        if (count($recent))
+            $clients[$key] = $recent;
+        else
+            unset($clients[$key]);
+    }
+    $client = hash('sha256', isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
+    $times = isset($clients[$client]) ? $clients[$client] : array();
+    if (isset($orders[$order_id])) {
+        $answer = 'repeat';
+    } elseif (count($times) >= VQ_CLIENT_ORDERS_PER_HOUR) {
+        $answer = 'limit';
+    } else {
+        $orders[$order_id] = $now;
+        unset($clients[$client]);
+        $times[] = $now;
+        $clients[$client] = $times;
+        $text = VQ_STORE_HEAD . json_encode(array(
+            'orders' => array_slice($orders, -VQ_MAILED_ORDERS, null, true),
+            'clients' => array_slice($clients, -VQ_CLIENTS, null, true)));
+        $written = ftruncate($file, 0) && rewind($file) && fwrite($file, $text) === strlen($text)
+                   && fflush($file);
+        $answer = $written ? 'mail' : 'unavailable';
+    }
+    flock($file, LOCK_UN);
+    fclose($file);
+    return $answer;
+}
+
+// Every mail is sent from the shop's own address; the buyer's address only answers the
+// seller's mail.
+if (vq_same_site() && strlen($vq_market_email_notification) > 0) {
+    $vq_claim = vq_claim_order($vq_market_id_order);
+    if ($vq_claim === 'limit')
+        vq_refuse(429, 'Too Many Requests: please wait before ordering again.');
     @include_once(__DIR__ . '/vqCommonFunction.php');
-    if (function_exists('vqSendMail')) {
-        $_SESSION['vq_market_mailed'][$vq_market_id_order] = true;
+    if ($vq_claim === 'unavailable')
+        error_log('vq_market_print_form.php: the private folder cannot hold the mailed orders; no mail sent');
+    elseif ($vq_claim === 'mail' && function_exists('vqSendMail')) {
         $vq_title = vq_tr('title email Order notification') . ' ' . $vq_market_id_order;
         $vq_buyer_email = filter_var($vq_buyer['email'], FILTER_VALIDATE_EMAIL) ? $vq_buyer['email'] : '';
-        $vq_mail_text = vq_order_text();
-        vqSendMail($vq_market_email_notification, $vq_title, $vq_mail_text, $vq_buyer_email);
+        vqSendMail($vq_market_email_notification, $vq_title, vq_seller_text(), $vq_buyer_email,
+                   $vq_market_email_notification);
         if ($vq_send_copy_to_buyer && $vq_buyer_email !== '')
-            vqSendMail($vq_buyer_email, $vq_title, $vq_mail_text, $vq_market_email_notification);
+            vqSendMail($vq_buyer_email, $vq_title, vq_buyer_text(), $vq_market_email_notification,
+                       $vq_market_email_notification);
     }
 }
-session_write_close();
 header('Content-Type: text/html; charset=utf-8');
 ?>
 <!DOCTYPE html>
