@@ -12,6 +12,7 @@
 #include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -76,6 +77,15 @@ QRegularExpression replyTo(const QString &address)
                               QRegularExpression::MultilineOption);
 }
 
+// Posts the order's fields to the print form as a page of the site does.
+FormPostSite::Reply postOrder(const FormPostSite &site, const QStringList &fields, QString *error)
+{
+    QStringList arguments{"-H", "Origin: " + site.url(QString()).chopped(1)};
+    for (const QString &field : fields)
+        arguments << "--data-urlencode" << field;
+    return site.request(arguments, "vq_market_print_form.php", error);
+}
+
 } // namespace
 
 class tst_MarketPrintForm : public QObject
@@ -93,6 +103,8 @@ private slots:
     void failedBuildLeavesNoFile();
     void postedOrder();
     void orderMailsComeFromTheShop();
+    void orderPricedFromTheCatalogue_data();
+    void orderPricedFromTheCatalogue();
 
 private:
     // A site holding the print form built for options, the mail functions, the settings script
@@ -407,7 +419,10 @@ void tst_MarketPrintForm::postedOrder()
     QVERIFY(headers.contains("Subject: New order vq-20261214-AB12"));
     QVERIFY(!headers.contains("Bcc", Qt::CaseInsensitive));
     QVERIFY(!headers.contains("Reply-To", Qt::CaseInsensitive));
-    QVERIFY(site.mailBody(0).contains("check them against your prices"));
+    // Articles of no published catalogue keep their posted prices, and the seller is told.
+    QVERIFY(site.mailBody(0).startsWith("WARNING"));
+    QVERIFY2(site.mailBody(0).contains("- vq_index_p/market_2 #1: not in the catalogue"),
+             qPrintable(site.mailBody(0)));
 
     // The same order again, or from another site: no further mail.
     reply = site.request(QStringList{"-H", origin} + session + order, "vq_market_print_form.php",
@@ -546,6 +561,81 @@ void tst_MarketPrintForm::orderMailsComeFromTheShop()
     QVERIFY2(!stored.body.contains("vq-relay"), stored.body.constData());
     QVERIFY(QFileInfo::exists(site.filePath("vq_private/vq_market_orders.php")));
     QVERIFY(QFileInfo::exists(site.filePath("vq_private/.htaccess")));
+}
+
+void tst_MarketPrintForm::orderPricedFromTheCatalogue_data()
+{
+    QTest::addColumn<QStringList>("posted");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QStringList>("differences");
+
+    // Shipping 5.00 up to 100.00, else 7.50; 20 % added for France; SUMMER takes 10 %.
+    // Three watches: 750.00 - 75.00 + 7.50 + 135.00.
+    const QStringList watches{"lines[0][index]=0", "lines[0][opts]=-1/-1/-1", "lines[0][qty]=3",
+                              "lines[0][label]=Gold watch"};
+    QTest::newRow("as the cart priced it")
+        << watches
+               + QStringList{"lines[0][price]=250", "promo_code=summer", "discount=75.00",
+                             "shipping=7.50", "tax_added=135.00"}
+        << 817.5 << QStringList();
+    QTest::newRow("priced by the visitor")
+        << watches
+               + QStringList{"lines[0][price]=0.01", "promo_code=summer", "discount=0",
+                             "shipping=0", "tax_added=0"}
+        << 817.5
+        << QStringList{"- Gold watch: 0,01 \u20ac / 250,00 \u20ac",
+                       "- Promotion: 0,00 \u20ac / 75,00 \u20ac",
+                       "- Shipping amount: 0,00 \u20ac / 7,50 \u20ac",
+                       "- Extra Tax: 0,00 \u20ac / 135,00 \u20ac"};
+    QTest::newRow("a discount without its code")
+        << watches
+               + QStringList{"lines[0][price]=250", "discount=700.00", "shipping=7.50",
+                             "tax_added=150.00"}
+        << 907.5 << QStringList{"- Promotion: 700,00 \u20ac / 0,00 \u20ac"};
+    QTest::newRow("the colour that sets the price")
+        << QStringList{"lines[0][index]=1",   "lines[0][opts]=1/-1/-1", "lines[0][qty]=2",
+                       "lines[0][label]=Box", "lines[0][price]=12.50",  "shipping=5.00",
+                       "tax_added=5.60"}
+        << 38.6 << QStringList{"- Box (Bl\u00fce): 12,50 \u20ac / 14,00 \u20ac"};
+}
+
+void tst_MarketPrintForm::orderPricedFromTheCatalogue()
+{
+    QFETCH(QStringList, posted);
+    QFETCH(double, total);
+    QFETCH(QStringList, differences);
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    QVERIFY(prepareShop(
+        site, options,
+        "\"shipping_type\":1,list_promo_codes:[{c:\""
+            + QCryptographicHash::hash("SUMMER", QCryptographicHash::Md5).toHex()
+            + "\", v:\"10%\"}],shipping_intervals:[{v:100,p:5},{v:100000,p:7.5}],\"tva_type\":2,"
+              "list_tva_by_country_code:[{\"c\":['BE','FR'],p:20}],"));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const FormPostSite::Reply reply = postOrder(
+        site,
+        QStringList{"order_id=vq-priced", "type_payment=check", "lang=en", "buyer_country=FR",
+                    "buyer_email=buyer@x.test", "lines[0][cid]=vq_index_p/market_1"}
+            + posted,
+        &error);
+    QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+
+    // The page and the seller's mail hold the shop's amounts; the differences open the mail.
+    options.currency_decimal_symbol = QStringLiteral(",");
+    const QString body = QString::fromUtf8(reply.body);
+    QVERIFY2(body.contains(options.formatPrice(total)), qPrintable(body));
+    QCOMPARE(body.contains("vq-print-differences"), !differences.isEmpty());
+    QCOMPARE(site.mailCount(), 1);
+    const QString mail = site.mailBody(0);
+    QVERIFY2(mail.contains("Total: " + options.formatPrice(total)), qPrintable(mail));
+    QCOMPARE(mail.startsWith("WARNING"), !differences.isEmpty());
+    const QStringList listed
+        = mail.section("\n\n", 0, 0).split('\n').filter(QRegularExpression("^- "));
+    QCOMPARE(listed, differences);
 }
 
 QTEST_GUILESS_MAIN(tst_MarketPrintForm)

@@ -186,6 +186,146 @@ function vq_catalogue_label($product, $opts)
     return count($names) ? $label . ' (' . implode(', ', $names) . ')' : $label;
 }
 
+// The shop settings script read as data: its object, whose single-quoted strings and bare member
+// names are made JSON. Null when it cannot be read.
+function vq_settings_object($text)
+{
+    $start = strpos($text, '{');
+    if ($start === false)
+        return null;
+    $end = strpos($text, "\n", $start);
+    $line = $end === false ? substr($text, $start) : substr($text, $start, $end - $start);
+    $json = preg_replace_callback('/"(?:[^"\\\\]|\\\\.)*"|\'((?:[^\'\\\\]|\\\\.)*)\'|[A-Za-z_]\w*(?=\s*:)/',
+        function ($found) {
+            if ($found[0][0] === '"')
+                return $found[0];
+            if ($found[0][0] === "'")
+                return '"' . $found[1] . '"';
+            return '"' . $found[0] . '"';
+        }, $line);
+    $shop = json_decode((string)$json, true);
+    return is_array($shop) ? $shop : null;
+}
+
+// An amount of the settings or of a catalogue in cents, as the cart rounds it.
+function vq_to_cents($value)
+{
+    return is_numeric($value) ? (int)floor((float)$value * 100 + 0.5) : 0;
+}
+
+// A weight in kilograms as whole grams, the precision the catalogue keeps.
+function vq_grams($value)
+{
+    return is_numeric($value) ? (int)floor((float)$value * 1000 + 0.5) : 0;
+}
+
+// A rate written in percent ("19.6") as basis points, read digit by digit.
+function vq_basis_points($rate)
+{
+    if (!preg_match('/^(\d+)(?:\.(\d*))?$/D', trim((string)$rate), $parts))
+        return 0;
+    $fraction = substr((isset($parts[2]) ? $parts[2] : '') . '00', 0, 2);
+    return intval($parts[1]) * 100 + intval($fraction);
+}
+
+// The share of an amount at a rate in basis points, rounded half up.
+function vq_share($cents, $points)
+{
+    return (int)floor(($cents * $points + 5000) / 10000);
+}
+
+function vq_unit_cents($product, $opts)
+{
+    $choice = array_map('intval', explode('/', $opts));
+    foreach (isset($product['custom_prices']) && is_array($product['custom_prices']) ? $product['custom_prices'] : array() as $price) {
+        if (is_array($price) && isset($price['tab']) && $price['tab'] === $choice)
+            return vq_to_cents(isset($price['pr']) ? $price['pr'] : 0);
+    }
+    return vq_to_cents(isset($product['price']) ? $product['price'] : 0);
+}
+
+function vq_country_rate($list, $country)
+{
+    foreach (is_array($list) ? $list : array() as $entry) {
+        if (is_array($entry) && isset($entry['c']) && is_array($entry['c'])
+            && in_array($country, $entry['c'], true))
+            return $entry;
+    }
+    return null;
+}
+
+// The shipping price of the interval that holds value: the first whose bound, in the unit
+// scale gives, is not below it, else the last.
+function vq_interval_price($intervals, $value, $scale)
+{
+    $sorted = array();
+    foreach (is_array($intervals) ? $intervals : array() as $interval) {
+        if (is_array($interval) && isset($interval['v'], $interval['p']))
+            $sorted[] = $interval;
+    }
+    if (!count($sorted))
+        return 0;
+    usort($sorted, function ($a, $b) {
+        return (float)$a['v'] <=> (float)$b['v'];
+    });
+    foreach ($sorted as $interval) {
+        if (is_numeric($interval['v']) && $value <= (int)floor((float)$interval['v'] * $scale + 0.5))
+            return vq_to_cents($interval['p']);
+    }
+    return vq_to_cents($sorted[count($sorted) - 1]['p']);
+}
+
+// The digests a promotional code may be published under: that of its UTF-8 text, and for a code
+// that Latin-1 can write, that of its Latin-1 text, which older settings files hold. The cart
+// posts the code upper-cased.
+function vq_promo_digests($code)
+{
+    $code = strtoupper(trim($code));
+    $digests = array(md5($code));
+    $latin1 = @iconv('UTF-8', 'ISO-8859-1', $code);
+    if (is_string($latin1))
+        $digests[] = md5($latin1);
+    return $digests;
+}
+
+// Discount, shipping and taxes of an order, as the cart computes them.
+function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
+{
+    $amounts = array('discount' => 0, 'shipping' => 0, 'tax_added' => 0, 'tax_included' => 0);
+    $codes = isset($shop['list_promo_codes']) ? $shop['list_promo_codes'] : false;
+    if ($promo !== '' && is_array($codes)) {
+        $digests = vq_promo_digests($promo);
+        foreach ($codes as $entry) {
+            if (!is_array($entry) || !isset($entry['c']) || !in_array($entry['c'], $digests, true))
+                continue;
+            $value = trim(isset($entry['v']) ? (string)$entry['v'] : '');
+            if (substr($value, -1) === '%')
+                $amounts['discount'] = min($sub_total, vq_share($sub_total, vq_basis_points(substr($value, 0, -1))));
+            else
+                $amounts['discount'] = min($sub_total, max(0, vq_to_cents($value)));
+            break;
+        }
+    }
+    $net = max(0, $sub_total - $amounts['discount']);
+    $intervals = isset($shop['shipping_intervals']) ? $shop['shipping_intervals'] : array();
+    $extra = vq_country_rate(isset($shop['list_extra_shipping_by_country_code']) ? $shop['list_extra_shipping_by_country_code'] : null, $country);
+    if ($extra !== null)
+        $intervals = isset($extra['p']) ? $extra['p'] : array();
+    $type = isset($shop['shipping_type']) ? $shop['shipping_type'] : 0;
+    if ($type === 1)
+        $amounts['shipping'] = vq_interval_price($intervals, $net, 100);
+    elseif ($type === 2)
+        $amounts['shipping'] = vq_interval_price($intervals, $grams, 1000);
+    $rate = vq_country_rate(isset($shop['list_tva_by_country_code']) ? $shop['list_tva_by_country_code'] : null, $country);
+    $points = $rate !== null && isset($rate['p']) ? vq_basis_points(is_float($rate['p']) ? json_encode($rate['p']) : $rate['p']) : 0;
+    $tax_type = isset($shop['tva_type']) ? $shop['tva_type'] : 0;
+    if ($tax_type === 2)
+        $amounts['tax_added'] = vq_share($net, $points);
+    elseif ($tax_type === 1 && $points > 0)
+        $amounts['tax_included'] = $net - (int)floor(($net * 10000 + (10000 + $points) / 2) / (10000 + $points));
+    return $amounts;
+}
+
 $vq_market_id_order = vq_posted('order_id', 40);
 if (!preg_match('/^[A-Za-z0-9_-]{1,40}$/D', $vq_market_id_order))
     vq_refuse(400, 'Bad Request');
@@ -242,14 +382,51 @@ if (isset($_POST['lines'])) {
 }
 if (count($vq_lines) === 0)
     vq_refuse(400, 'Bad Request');
-$vq_shipping = vq_cents(vq_posted('shipping', 13));
-$vq_tax_added = vq_cents(vq_posted('tax_added', 13));
-$vq_tax_included = vq_cents(vq_posted('tax_included', 13));
-$vq_discount = vq_cents(vq_posted('discount', 13));
+$vq_posted_amounts = array('discount' => vq_cents(vq_posted('discount', 13)),
+                           'shipping' => vq_cents(vq_posted('shipping', 13)),
+                           'tax_added' => vq_cents(vq_posted('tax_added', 13)),
+                           'tax_included' => vq_cents(vq_posted('tax_included', 13)));
 $vq_promo_code = vq_posted('promo_code', 40);
+
+// The order is priced again here from what the site publishes: the catalogues' definitions and
+// the shop settings. The cart's own figures only show where they differ.
+$vq_shop = vq_settings_object($vq_settings_text);
+$vq_differences = array();
 $vq_sub_total = 0;
-foreach ($vq_lines as $line)
-    $vq_sub_total += $line['total'];
+$vq_weight = 0;
+foreach ($vq_lines as $i => $line) {
+    if ($line['product'] === null) {
+        $vq_differences[] = $line['cid'] . ' #' . $line['index'] . ': ' . vq_tr('not in the catalogue');
+    } else {
+        $cents = vq_unit_cents($line['product'], $line['opts']);
+        if ($cents !== $line['cents'])
+            $vq_differences[] = $line['label'] . ': ' . vq_format_price($line['cents']) . ' / '
+                                . vq_format_price($cents);
+        $vq_lines[$i]['cents'] = $cents;
+        $vq_lines[$i]['total'] = $cents * intval($line['qty']);
+        $vq_weight += vq_grams(isset($line['product']['weight']) ? $line['product']['weight'] : 0)
+                      * intval($line['qty']);
+    }
+    $vq_sub_total += $vq_lines[$i]['total'];
+}
+if ($vq_shop === null) {
+    $vq_differences[] = vq_tr('the shop settings cannot be read');
+    $vq_amounts = $vq_posted_amounts;
+} else {
+    $vq_amounts = vq_order_amounts($vq_shop, $vq_sub_total, $vq_weight, $vq_promo_code,
+                                   vq_posted('buyer_country', 200));
+    $vq_amount_labels = array('discount' => 'Promotion', 'shipping' => 'Shipping amount',
+                              'tax_added' => 'Extra Tax', 'tax_included' => 'Tax included');
+    foreach ($vq_amount_labels as $name => $label) {
+        if ($vq_amounts[$name] !== $vq_posted_amounts[$name])
+            $vq_differences[] = vq_tr($label) . ': ' . vq_format_price($vq_posted_amounts[$name])
+                                . ' / ' . vq_format_price($vq_amounts[$name]);
+    }
+}
+$vq_discount = $vq_amounts['discount'];
+$vq_shipping = $vq_amounts['shipping'];
+$vq_tax_added = $vq_amounts['tax_added'];
+$vq_tax_included = $vq_amounts['tax_included'];
 $vq_total = max(0, $vq_sub_total - $vq_discount) + $vq_shipping + $vq_tax_added;
 
 // The values a custom payment script prints, escaped; $vq_market_raw keeps them as posted.
@@ -319,7 +496,13 @@ function vq_address_html($fields)
 $MARKET_BUYER_INFO_SHIPPING = vq_address_html($vq_buyer);
 $MARKET_BUYER_INFO_BILLING = vq_address_html($vq_billing);
 
-$card_html = '<table class="vq-print-card"><tr><th></th><th>' . vq_h(vq_tr('Price')) . '</th><th>'
+// The buyer sees that the order was priced again, and that the cart showed other amounts.
+$card_html = '';
+if (count($vq_differences))
+    $card_html .= '<p class="vq-print-differences"><strong>'
+                  . vq_h(vq_tr('The amounts of your cart differ from the shop\'s prices; this order holds the shop\'s prices.'))
+                  . '</strong></p>';
+$card_html .= '<table class="vq-print-card"><tr><th></th><th>' . vq_h(vq_tr('Price')) . '</th><th>'
              . vq_h(vq_tr('Quantity')) . '</th><th>' . vq_h(vq_tr('Total')) . '</th></tr>';
 foreach ($vq_lines as $line) {
     $card_html .= '<tr class="vq-print-line"><td>' . vq_h($line['label']) . '</td><td>'
@@ -377,11 +560,19 @@ function vq_order_lines_text($for_buyer)
 // The seller's mail: the order and everything the buyer filled in.
 function vq_seller_text()
 {
-    global $vq_buyer, $vq_billing, $vq_promo_code;
-    $text = vq_order_lines_text(false);
+    global $vq_buyer, $vq_billing, $vq_promo_code, $vq_differences;
+    $text = '';
+    if (count($vq_differences)) {
+        $text .= "WARNING: the amounts that the buyer's browser sent differ from the shop's prices "
+                 . "(sent / shop). The order below holds the shop's prices.\n";
+        foreach ($vq_differences as $difference)
+            $text .= '- ' . $difference . "\n";
+        $text .= "\n";
+    }
+    $text .= vq_order_lines_text(false);
     if ($vq_promo_code !== '')
         $text .= vq_tr('form-label-code_promo') . ': ' . $vq_promo_code . "\n";
-    $text .= "\nThe amounts come from the buyer's cart in the browser: check them against your prices before shipping.\n\n";
+    $text .= "\n";
     foreach (array('Shipping information' => $vq_buyer, 'Billing information' => $vq_billing) as $title => $fields) {
         $text .= vq_tr($title) . "\n";
         foreach ($fields as $key => $value) {
