@@ -299,6 +299,34 @@ void tst_MarketCart::totalsInWholeCents_data()
     QTest::newRow("unknown code") << promo << one("12.5", 1) << "FR"
                                   << "nope"
                                   << "[1250,0,0,0,0,1250]";
+    // Codes in any script: the digest of their UTF-8 text. A digest published the older way, of
+    // the Latin-1 text, still holds for the code it was made from.
+    const QString scripts
+        = "{list_promo_codes:[{c:\""
+          + QString::fromLatin1(
+              QCryptographicHash::hash(QStringLiteral("\u041b\u0415\u0422\u041e").toUtf8(),
+                                       QCryptographicHash::Md5)
+                  .toHex())
+          + "\",v:\"10%\"},{c:\""
+          + QString::fromLatin1(QCryptographicHash::hash(QStringLiteral("\u00c9T\u00c9").toLatin1(),
+                                                         QCryptographicHash::Md5)
+                                    .toHex())
+          + "\",v:\"5\"}]}";
+    QTest::newRow("a Cyrillic code") << scripts << one("12.5", 1) << "FR"
+                                     << "\u043b\u0435\u0442\u043e"
+                                     << "[1250,125,0,0,0,1125]";
+    QTest::newRow("other Cyrillic letters") << scripts << one("12.5", 1) << "FR"
+                                            << "\u0416\u0416\u0416\u0416"
+                                            << "[1250,0,0,0,0,1250]";
+    QTest::newRow("question marks") << scripts << one("12.5", 1) << "FR"
+                                    << "????"
+                                    << "[1250,0,0,0,0,1250]";
+    QTest::newRow("Japanese") << scripts << one("12.5", 1) << "FR"
+                              << "\u65e5\u672c\u8a9e?"
+                              << "[1250,0,0,0,0,1250]";
+    QTest::newRow("a code published the older way") << scripts << one("12.5", 1) << "FR"
+                                                    << "\u00e9t\u00e9"
+                                                    << "[1250,500,0,0,0,750]";
 }
 
 void tst_MarketCart::totalsInWholeCents()

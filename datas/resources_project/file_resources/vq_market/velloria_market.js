@@ -401,13 +401,28 @@ var vqMarket = (function () {
         return toCents(sorted[sorted.length - 1].p);
     }
 
+    /* A promotional code as the shop compares it. */
+    function promoText(code) {
+        return String(code || "").trim().toUpperCase();
+    }
+
+    /* The digests a code may be published under: that of its UTF-8 text, and for a code that
+     * Latin-1 can write, that of its Latin-1 text, which older settings files hold. */
+    function promoDigests(code) {
+        var digests = [vqSite.md5Utf8(code)];
+        if (/^[\u0000-\u00ff]*$/.test(code))
+            digests.push(vqSite.md5Latin1(code));
+        return digests;
+    }
+
     function promoDiscount(code, subTotal, shop) {
         var codes = shop.list_promo_codes;
-        if (!code || !(codes instanceof Array) || !window.vqSite || !vqSite.md5Latin1)
+        code = promoText(code);
+        if (!code || !(codes instanceof Array) || !window.vqSite || !vqSite.md5Utf8)
             return 0;
-        var digest = vqSite.md5Latin1(String(code).trim().toUpperCase());
+        var digests = promoDigests(code);
         for (var i = 0; i < codes.length; ++i) {
-            if (codes[i].c !== digest)
+            if (digests.indexOf(codes[i].c) < 0)
                 continue;
             var value = String(codes[i].v || "").trim();
             if (value.charAt(value.length - 1) === "%")
@@ -723,7 +738,7 @@ var vqMarket = (function () {
                                                                     : ""],
                     ["shipping", centsText(sum.shipping)], ["tax_added", centsText(sum.taxAdded)],
                     ["tax_included", centsText(sum.taxIncluded)],
-                    ["discount", centsText(sum.discount)], ["promo_code", state.promo || ""]);
+                    ["discount", centsText(sum.discount)], ["promo_code", promoText(state.promo)]);
         for (var field in buyer) {
             if (Object.prototype.hasOwnProperty.call(buyer, field))
                 fields.push(["buyer_" + field, buyer[field]]);
