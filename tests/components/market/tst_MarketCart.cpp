@@ -284,6 +284,17 @@ void tst_MarketCart::totalsInWholeCents_data()
         << "FR"
         << ""
         << "[2000,0,900,0,0,2900]";
+    // Weights count to the gram, as the catalogue keeps them.
+    QTest::newRow("eight articles of 0.125 kg weigh one kilogram")
+        << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 8, "0.125")
+        << "FR"
+        << ""
+        << "[8000,0,400,0,0,8400]";
+    QTest::newRow("a hundred articles of 4 g weigh 400 g")
+        << "{shipping_type:2,shipping_intervals:[{v:0.3,p:4},{v:5,p:9}]}" << one("1", 100, "0.004")
+        << "FR"
+        << ""
+        << "[10000,0,900,0,0,10900]";
     // The settings hold the digest of the upper-cased code, never the code.
     const QString promo
         = "{list_promo_codes:[{c:\"f851256dff2a8825ad4af615111b6a4f\",v:\"10%\"},"

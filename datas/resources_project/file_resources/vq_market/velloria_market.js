@@ -49,6 +49,12 @@ var vqMarket = (function () {
         return isFinite(number) ? Math.round(number * 100) : 0;
     }
 
+    /* A weight in whole thousandths, the precision the catalogue keeps. */
+    function toGrams(value) {
+        var number = Number(value);
+        return isFinite(number) ? Math.round(number * 1000) : 0;
+    }
+
     /* A rate written in percent ("19.6") as basis points, read digit by digit. */
     function basisPoints(rate) {
         var text = String(rate === undefined || rate === null ? "" : rate).trim();
@@ -386,16 +392,16 @@ var vqMarket = (function () {
         return null;
     }
 
-    /* The shipping price of the interval that holds value: the first whose bound is not below
-     * it, else the last. */
-    function intervalPrice(intervals, value) {
+    /* The shipping price of the interval that holds value: the first whose bound, read by
+     * scale (toCents or toGrams), is not below it, else the last. */
+    function intervalPrice(intervals, value, scale) {
         if (!intervals || !intervals.length)
             return 0;
         var sorted = intervals.slice(0).sort(function (a, b) {
             return Number(a.v) - Number(b.v);
         });
         for (var i = 0; i < sorted.length; ++i) {
-            if (value <= toCents(sorted[i].v))
+            if (value <= scale(sorted[i].v))
                 return toCents(sorted[i].p);
         }
         return toCents(sorted[sorted.length - 1].p);
@@ -442,7 +448,7 @@ var vqMarket = (function () {
             var amount = unit * entries[i].line.qty;
             result.lines.push({entry: entries[i], unit: unit, amount: amount});
             result.subTotal += amount;
-            result.weight += toCents(entries[i].product.weight || 0) * entries[i].line.qty;
+            result.weight += toGrams(entries[i].product.weight || 0) * entries[i].line.qty;
         }
         result.discount = promoDiscount(promo, result.subTotal, shop);
         var net = Math.max(0, result.subTotal - result.discount);
@@ -451,9 +457,9 @@ var vqMarket = (function () {
         if (extra)
             intervals = extra.p;
         if (shop.shipping_type === 1)
-            result.shipping = intervalPrice(intervals, net);
+            result.shipping = intervalPrice(intervals, net, toCents);
         else if (shop.shipping_type === 2)
-            result.shipping = intervalPrice(intervals, result.weight);
+            result.shipping = intervalPrice(intervals, result.weight, toGrams);
         var rate = countryRate(shop.list_tva_by_country_code, country);
         var points = rate ? basisPoints(rate.p) : 0;
         if (shop.tva_type === 2)
