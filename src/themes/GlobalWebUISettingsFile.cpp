@@ -199,6 +199,9 @@ QString GlobalWebUISettingsFile::shopSettingsText(MarketOptions shop,
     text += jsonString(QStringLiteral("currency_decimal_symbol"), shop.currency_decimal_symbol)
             + comma;
     text += jsonString(QStringLiteral("currency_mnemonic"), shop.currencyFormat()) + comma;
+    text += jsonNumber(QStringLiteral("currency_decimals"),
+                       MarketOptions::currencyDecimals(currency))
+            + comma;
     text += jsonStringArray(QStringLiteral("list_type_payment"), payments) + comma;
     text += jsonStringArray(QStringLiteral("custom_script_labels"), labels) + comma;
     text += jsonStringArray(QStringLiteral("list_country"), countries) + comma;

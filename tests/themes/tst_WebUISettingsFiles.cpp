@@ -297,6 +297,12 @@ void tst_WebUISettingsFiles::shopMemberEdges_data()
         << QByteArray("<currency_code val=\"BRL\"/><list_type_payment val=\"paypal;wire\"/>")
         << QStringList{"\"list_type_payment\":['paypal','wire'],", "\"currency_mnemonic\":\"R$\","}
         << QStringList{};
+    QTest::newRow("yen without decimals")
+        << QByteArray("<currency_code val=\"JPY\"/>") << QStringList{"\"currency_decimals\":0,"}
+        << QStringList{};
+    QTest::newRow("Tunisian dinar in thousandths")
+        << QByteArray("<currency_code val=\"TND\"/>") << QStringList{"\"currency_decimals\":3,"}
+        << QStringList{};
     QTest::newRow("MAD drops paypal")
         << QByteArray("<currency_code val=\"MAD\"/><list_type_payment val=\"paypal;wire\"/>")
         << QStringList{"\"list_type_payment\":['wire'],"} << QStringList{};

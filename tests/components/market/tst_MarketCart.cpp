@@ -203,6 +203,14 @@ void tst_MarketCart::priceTextMatchesTheProgram_data()
                                 << "." << 2000000.0;
     QTest::newRow("zero") << "EUR"
                           << "," << 0.0;
+    QTest::newRow("JPY, no minor unit") << "JPY"
+                                        << "," << 1499.9;
+    QTest::newRow("KRW") << "KRW"
+                         << "." << 15000.0;
+    QTest::newRow("TND, thousandths") << "TND"
+                                      << "," << 12.345;
+    QTest::newRow("KWD") << "KWD"
+                         << "." << 1234.5;
 }
 
 void tst_MarketCart::priceTextMatchesTheProgram()
@@ -217,6 +225,7 @@ void tst_MarketCart::priceTextMatchesTheProgram()
     shop.setProperty("currency_code", code);
     shop.setProperty("currency_decimal_symbol", decimal);
     shop.setProperty("currency_mnemonic", MarketOptions::currencySymbol(code));
+    shop.setProperty("currency_decimals", MarketOptions::currencyDecimals(code));
     const QJSValue text
         = engine.globalObject().property("vqMarket").property("formatPrice").call({amount, shop});
     QVERIFY2(!text.isError(), qPrintable(text.toString()));
@@ -279,6 +288,17 @@ void tst_MarketCart::totalsInWholeCents_data()
     QTest::newRow("extra shipping of a country") << byPrice << one("12.5", 1) << "DE"
                                                  << ""
                                                  << "[1250,0,3000,0,0,4250]";
+    // Amounts in the currency's minor unit: whole yen, thousandths of a dinar.
+    QTest::newRow("yen") << "{currency_code:'JPY',currency_decimals:0,tva_type:2,"
+                            "list_tva_by_country_code:[{c:['FR'],p:10}]}"
+                         << one("1499", 1) << "FR"
+                         << ""
+                         << "[1499,0,0,150,0,1649]";
+    QTest::newRow("Tunisian dinar") << "{currency_code:'TND',currency_decimals:3,shipping_type:1,"
+                                       "shipping_intervals:[{v:100,p:7.125}]}"
+                                    << one("12.345", 2) << "FR"
+                                    << ""
+                                    << "[24690,0,7125,0,0,31815]";
     QTest::newRow("shipping by weight")
         << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 2, "0.75")
         << "FR"

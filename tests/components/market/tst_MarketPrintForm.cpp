@@ -6,6 +6,7 @@
 #include "components/market/MarketPrintFormContainer.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
+#include "core/util/HtmlUtil.h"
 #include "generation/sitefiles/CommonPhpFunctionsFile.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -105,6 +106,8 @@ private slots:
     void orderMailsComeFromTheShop();
     void orderPricedFromTheCatalogue_data();
     void orderPricedFromTheCatalogue();
+    void amountsInTheCurrencyMinorUnit_data();
+    void amountsInTheCurrencyMinorUnit();
 
 private:
     // A site holding the print form built for options, the mail functions, the settings script
@@ -338,6 +341,7 @@ void tst_MarketPrintForm::failedBuildLeavesNoFile()
 bool tst_MarketPrintForm::prepareShop(FormPostSite &site, const MarketOptions &options,
                                       const QByteArray &shopMembers)
 {
+    const QString code = MarketOptions(options).currencyCode();
     const auto copy = [&](const char *name) {
         return QFile::copy(m_program.resourcesPath() + "/" + name, site.filePath(name));
     };
@@ -350,10 +354,13 @@ bool tst_MarketPrintForm::prepareShop(FormPostSite &site, const MarketOptions &o
            && copy("vqStaticFunction.php") && copy("vqErrorFunction.php")
            && FileSystemUtil::writeFile(
                site.filePath("vq_site_global_settings.js"),
-               "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"EUR\","
-               "\"currency_decimal_symbol\":\",\",\"currency_mnemonic\":\"\\u20ac\","
-               "\"list_type_payment\":['check','wire','custom_script_1'],"
-                   + shopMembers + "\"theme\":{}}\n")
+               "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"" + code.toUtf8()
+                   + "\",\"currency_decimal_symbol\":\",\",\"currency_mnemonic\":\""
+                   + HtmlUtil::escapeJavaScript(MarketOptions::currencySymbol(code)).toUtf8()
+                   + "\",\"currency_decimals\":"
+                   + QByteArray::number(MarketOptions::currencyDecimals(code))
+                   + ",\"list_type_payment\":['check','wire','custom_script_1']," + shopMembers
+                   + "\"theme\":{}}\n")
            && FileSystemUtil::writeFile(
                site.filePath("vq_common_messages_en.js"),
                "var CONST_VQ_TR = [\n"
@@ -636,6 +643,61 @@ void tst_MarketPrintForm::orderPricedFromTheCatalogue()
     const QStringList listed
         = mail.section("\n\n", 0, 0).split('\n').filter(QRegularExpression("^- "));
     QCOMPARE(listed, differences);
+}
+
+void tst_MarketPrintForm::amountsInTheCurrencyMinorUnit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("posted");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("paid");
+
+    // Three watches at 250 and two red boxes at 12.5.
+    const QStringList lines{"lines[0][index]=0", "lines[0][opts]=-1/-1/-1", "lines[0][qty]=3",
+                            "lines[1][index]=1", "lines[1][opts]=0/-1/-1",  "lines[1][qty]=2"};
+    const QString yen(QChar(0x00A5));
+    // The yen has no minor unit: 12.5 yen are sold at 13.
+    QTest::newRow("yen") << "JPY"
+                         << lines + QStringList{"lines[0][price]=250", "lines[1][price]=13"}
+                         << "776 " + yen << "776";
+    QTest::newRow("yen posted with zero decimals")
+        << "JPY" << lines + QStringList{"lines[0][price]=250.00", "lines[1][price]=13.0"}
+        << "776 " + yen << "776";
+    QTest::newRow("Tunisian dinar")
+        << "TND" << lines + QStringList{"lines[0][price]=250.000", "lines[1][price]=12.500"}
+        << "775,000 DT"
+        << "775.000";
+}
+
+void tst_MarketPrintForm::amountsInTheCurrencyMinorUnit()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, posted);
+    QFETCH(QString, total);
+    QFETCH(QString, paid);
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    options.setCurrencyCode(code);
+    QVERIFY(prepareShop(site, options));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const FormPostSite::Reply reply = postOrder(
+        site,
+        QStringList{"order_id=vq-minor", "type_payment=custom_script_1", "lang=en",
+                    "lines[0][cid]=vq_index_p/market_1", "lines[1][cid]=vq_index_p/market_1"}
+            + posted,
+        &error);
+    QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+    const QString body = QString::fromUtf8(reply.body);
+    // The page, the seller's mail and the payment script have the currency's digits, and the
+    // amounts the cart posted agree with the shop's.
+    QVERIFY2(body.contains(total), qPrintable(body));
+    QVERIFY(body.contains("Pay " + paid + " for vq-minor"));
+    QVERIFY(!body.contains("vq-print-differences"));
+    QCOMPARE(site.mailCount(), 1);
+    QVERIFY2(site.mailBody(0).contains("Total: " + total), qPrintable(site.mailBody(0)));
 }
 
 QTEST_GUILESS_MAIN(tst_MarketPrintForm)

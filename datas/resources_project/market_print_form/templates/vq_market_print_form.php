@@ -106,29 +106,47 @@ $vq_decimal_symbol = vq_setting_string($vq_settings_text, 'currency_decimal_symb
 if (!is_string($vq_decimal_symbol))
     $vq_decimal_symbol = '.';
 
-// Amounts are whole cents, shown as the site's scripts show them.
+// Amounts are whole minor units of the currency ("cents": hundredths, or whole yen, or
+// thousandths of a dinar), shown as the site's scripts show them. The settings publish the
+// digits of the minor unit; older ones have none and mean 2.
+$vq_shop = vq_settings_object($vq_settings_text);
+$vq_decimals = 2;
+if (isset($vq_shop['currency_decimals']) && in_array($vq_shop['currency_decimals'], array(0, 1, 2, 3), true))
+    $vq_decimals = $vq_shop['currency_decimals'];
+$vq_scale = 10 ** $vq_decimals;
+
 function vq_cents($text)
 {
+    global $vq_decimals, $vq_scale;
     if ($text === '')
         return 0;
-    if (!preg_match('/^(\d{1,10})(?:\.(\d{1,2}))?$/D', $text, $parts))
+    // Digits beyond the minor unit may only be zeros ("1499.00" of yen).
+    if (!preg_match('/^(\d{1,10})(?:\.(\d{1,3}))?$/D', $text, $parts)
+        || (isset($parts[2]) && trim((string)substr($parts[2], $vq_decimals), '0') !== ''))
         vq_refuse(400, 'Bad Request');
-    $fraction = isset($parts[2]) ? str_pad($parts[2], 2, '0') : '00';
-    return intval($parts[1]) * 100 + intval($fraction);
+    $fraction = isset($parts[2]) ? str_pad(substr($parts[2], 0, $vq_decimals), $vq_decimals, '0') : '0';
+    return intval($parts[1]) * $vq_scale + intval($fraction);
+}
+
+// An amount as payment scripts read it: "149.90", "1499", "12.345".
+function vq_amount_text($cents)
+{
+    global $vq_decimals, $vq_scale;
+    $whole = (string)intdiv(abs($cents), $vq_scale);
+    $fraction = str_pad((string)(abs($cents) % $vq_scale), $vq_decimals, '0', STR_PAD_LEFT);
+    return ($cents < 0 ? '-' : '') . $whole . ($vq_decimals > 0 ? '.' . $fraction : '');
 }
 
 function vq_format_price($cents)
 {
-    global $vq_market_currency, $vq_currency_sign, $vq_decimal_symbol;
+    global $vq_market_currency, $vq_currency_sign, $vq_decimal_symbol, $vq_decimals, $vq_scale;
     $negative = $cents < 0;
     $cents = abs($cents);
-    $whole = (string)intdiv($cents, 100);
-    $fraction = str_pad((string)($cents % 100), 2, '0', STR_PAD_LEFT);
+    $whole = (string)intdiv($cents, $vq_scale);
     $digits = strrev(implode(strrev("\u{202F}"), str_split(strrev($whole), 3)));
     $number = ($negative ? '-' : '') . $digits;
-    $whole_only = ($vq_market_currency === 'F CFA' || $vq_market_currency === 'XPF') && $fraction === '00';
-    if (!$whole_only)
-        $number .= $vq_decimal_symbol . $fraction;
+    if ($vq_decimals > 0)
+        $number .= $vq_decimal_symbol . str_pad((string)($cents % $vq_scale), $vq_decimals, '0', STR_PAD_LEFT);
     if ($vq_market_currency === 'GBP' || $vq_market_currency === 'USD')
         return $vq_currency_sign . $number;
     if ($vq_market_currency === 'BRL')
@@ -207,10 +225,11 @@ function vq_settings_object($text)
     return is_array($shop) ? $shop : null;
 }
 
-// An amount of the settings or of a catalogue in cents, as the cart rounds it.
+// An amount of the settings or of a catalogue in minor units, as the cart rounds it.
 function vq_to_cents($value)
 {
-    return is_numeric($value) ? (int)floor((float)$value * 100 + 0.5) : 0;
+    global $vq_scale;
+    return is_numeric($value) ? (int)floor((float)$value * $vq_scale + 0.5) : 0;
 }
 
 // A weight in kilograms as whole grams, the precision the catalogue keeps.
@@ -291,6 +310,7 @@ function vq_promo_digests($code)
 // Discount, shipping and taxes of an order, as the cart computes them.
 function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
 {
+    global $vq_scale;
     $amounts = array('discount' => 0, 'shipping' => 0, 'tax_added' => 0, 'tax_included' => 0);
     $codes = isset($shop['list_promo_codes']) ? $shop['list_promo_codes'] : false;
     if ($promo !== '' && is_array($codes)) {
@@ -313,7 +333,7 @@ function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
         $intervals = isset($extra['p']) ? $extra['p'] : array();
     $type = isset($shop['shipping_type']) ? $shop['shipping_type'] : 0;
     if ($type === 1)
-        $amounts['shipping'] = vq_interval_price($intervals, $net, 100);
+        $amounts['shipping'] = vq_interval_price($intervals, $net, $vq_scale);
     elseif ($type === 2)
         $amounts['shipping'] = vq_interval_price($intervals, $grams, 1000);
     $rate = vq_country_rate(isset($shop['list_tva_by_country_code']) ? $shop['list_tva_by_country_code'] : null, $country);
@@ -370,7 +390,7 @@ if (isset($_POST['lines'])) {
             || !preg_match('/^\d{1,5}$/D', $fields['index'])
             || !preg_match('/^-?\d{1,3}\/-?\d{1,3}\/-?\d{1,3}$/D', $fields['opts'])
             || !preg_match('/^[1-9]\d{0,3}$/D', $fields['qty'])
-            || !preg_match('/^\d{1,10}(\.\d{1,2})?$/D', $fields['price']))
+            || !preg_match('/^\d{1,10}(\.\d{1,3})?$/D', $fields['price']))
             vq_refuse(400, 'Bad Request');
         $fields['cents'] = vq_cents($fields['price']);
         $fields['total'] = $fields['cents'] * intval($fields['qty']);
@@ -390,7 +410,6 @@ $vq_promo_code = vq_posted('promo_code', 40);
 
 // The order is priced again here from what the site publishes: the catalogues' definitions and
 // the shop settings. The cart's own figures only show where they differ.
-$vq_shop = vq_settings_object($vq_settings_text);
 $vq_differences = array();
 $vq_sub_total = 0;
 $vq_weight = 0;
@@ -431,7 +450,7 @@ $vq_total = max(0, $vq_sub_total - $vq_discount) + $vq_shipping + $vq_tax_added;
 
 // The values a custom payment script prints, escaped; $vq_market_raw keeps them as posted.
 $vq_market_raw = array(
-    'total_price' => number_format($vq_total / 100, 2, '.', ''),
+    'total_price' => vq_amount_text($vq_total),
     'currency' => $vq_market_currency,
     'id_order' => $vq_market_id_order,
     'lang' => $vq_market_lang,
