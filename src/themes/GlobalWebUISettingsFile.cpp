@@ -199,6 +199,9 @@ QString GlobalWebUISettingsFile::shopSettingsText(MarketOptions shop,
     text += jsonString(QStringLiteral("currency_decimal_symbol"), shop.currency_decimal_symbol)
             + comma;
     text += jsonString(QStringLiteral("currency_mnemonic"), shop.currencyFormat()) + comma;
+    text += jsonNumber(QStringLiteral("currency_decimals"),
+                       MarketOptions::currencyDecimals(currency))
+            + comma;
     text += jsonStringArray(QStringLiteral("list_type_payment"), payments) + comma;
     text += jsonStringArray(QStringLiteral("custom_script_labels"), labels) + comma;
     text += jsonStringArray(QStringLiteral("list_country"), countries) + comma;
@@ -277,10 +280,10 @@ QString GlobalWebUISettingsFile::promoCodeList(const QStringList &entries)
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('='), Qt::SkipEmptyParts);
         const QString code = parts.value(0).toUpper();
-        // The shop scripts compare the digest of what the buyer types, so the code itself is
-        // never published.
+        // The shop scripts compare the digest of the UTF-8 text the buyer types, so the code
+        // itself is never published.
         const QByteArray digest
-            = QCryptographicHash::hash(code.toLatin1(), QCryptographicHash::Md5).toHex();
+            = QCryptographicHash::hash(code.toUtf8(), QCryptographicHash::Md5).toHex();
         written.append(QStringLiteral("{c:\"") + QString::fromLatin1(digest)
                        + QStringLiteral("\", v:\"") + HtmlUtil::escapeJavaScript(parts.value(1))
                        + QStringLiteral("\"}"));

@@ -29,7 +29,7 @@ const char *const defaultCommonFile = R"php(<?php
 include_once('vqStaticFunction.php');
 include_once('vqErrorFunction.php');
 $vqErrorPhpMailReporting=0;
-function vqSendMail($to,$title,$mess,$reply_to="") 
+function vqSendMail($to,$title,$mess,$reply_to="",$sender="") 
 {
 if (strlen($to)==0) $to = '';
 if (strlen($to)==0) {
@@ -42,6 +42,7 @@ return false;
 }
 $title=str_replace(array("\r","\n"),' ',$title);
 if (!is_string($reply_to) || preg_match('/[\r\n]/',$reply_to) || !filter_var($reply_to,FILTER_VALIDATE_EMAIL)) $reply_to='';
+if (!is_string($sender) || preg_match('/[\r\n]/',$sender) || !filter_var($sender,FILTER_VALIDATE_EMAIL)) $sender=$to;
 $headers= "";
 $headers.= 'Content-type:text/plain;charset=utf-8'."\r\n";
 $headers .= vqAddToMailHeader('From','[mail]',$reply_to);
@@ -49,14 +50,14 @@ $headers .= vqAddToMailHeader('Return-Path','[mail]',$reply_to);
 if (strlen($reply_to)>0){
 $headers.= "Reply-To:".$reply_to."\r\n";
 }
-if (strlen($to)>0){
-$headers=str_replace("[mail]",$to,$headers);
+if (strlen($sender)>0){
+$headers=str_replace("[mail]",$sender,$headers);
 }
 $add_headers= '-f[mail]';
-if (strlen($to)>0){
-$add_headers=str_replace("[mail]",$to,$add_headers);
+if (strlen($sender)>0){
+$add_headers=str_replace("[mail]",$sender,$add_headers);
 }
-if ((strlen($add_headers)>0) && preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$to) && mail($to,$title,$mess,$headers,$add_headers)) return true;
+if ((strlen($add_headers)>0) && preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$sender) && mail($to,$title,$mess,$headers,$add_headers)) return true;
 $res= mail($to,$title,$mess,$headers);
 return $res;
 }

@@ -443,10 +443,20 @@ void tst_MarketOptions::formatPrice_data()
                                      << "." << 1234.5 << "R$ 1" + sep + "234.50";
     QTest::newRow("franc CFA whole") << "F CFA"
                                      << "." << 1500.0 << "1" + sep + "500 F CFA";
+    // Each currency shows the digits of its minor unit: none for the francs CFA and Pacific,
+    // the yen or the won, three for the dinars of Tunisia or Kuwait.
     QTest::newRow("franc CFA cents") << "F CFA"
-                                     << "." << 1500.25 << "1" + sep + "500.25 F CFA";
+                                     << "." << 1500.25 << "1" + sep + "500 F CFA";
     QTest::newRow("pacific franc whole") << "XPF"
                                          << "." << 7.0 << "7 XPF";
+    QTest::newRow("yen") << "JPY"
+                         << "," << 1499.9 << "1" + sep + "500 " + QString(QChar(0x00A5));
+    QTest::newRow("won") << "KRW"
+                         << "," << 15000.0 << "15" + sep + "000 KRW";
+    QTest::newRow("Tunisian dinar") << "TND"
+                                    << "," << 12.345 << "12,345 DT";
+    QTest::newRow("Kuwaiti dinar") << "KWD"
+                                   << "." << 0.5 << "0.500 KWD";
     QTest::newRow("outside catalogue") << "ZAR"
                                        << "." << 10.0 << "10.00 ZAR";
     QTest::newRow("half cent rounds up") << "EUR"

@@ -294,6 +294,12 @@ void tst_WebUISettingsFiles::shopMemberEdges_data()
         << QByteArray("<currency_code val=\"BRL\"/><list_type_payment val=\"paypal;wire\"/>")
         << QStringList{"\"list_type_payment\":['paypal','wire'],", "\"currency_mnemonic\":\"R$\","}
         << QStringList{};
+    QTest::newRow("yen without decimals")
+        << QByteArray("<currency_code val=\"JPY\"/>") << QStringList{"\"currency_decimals\":0,"}
+        << QStringList{};
+    QTest::newRow("Tunisian dinar in thousandths")
+        << QByteArray("<currency_code val=\"TND\"/>") << QStringList{"\"currency_decimals\":3,"}
+        << QStringList{};
     QTest::newRow("MAD drops paypal")
         << QByteArray("<currency_code val=\"MAD\"/><list_type_payment val=\"paypal;wire\"/>")
         << QStringList{"\"list_type_payment\":['wire'],"} << QStringList{};
@@ -307,6 +313,12 @@ void tst_WebUISettingsFiles::shopMemberEdges_data()
         << QStringList{"list_promo_codes:[{c:\"7fc56270e7a70fa81a5935b72eacbe29\", v:\"1\"}],",
                        "\"use_native_paypal_cart\":false,"}
         << QStringList{};
+    // The digest of the code's UTF-8 text: letters outside Latin-1 are not all one "?".
+    QTest::newRow("promotional code in Cyrillic")
+        << QByteArray("<use_promo_codes val=\"true\"/>"
+                      "<list_promotional_codes val=\"\xd0\xbb\xd0\xb5\xd1\x82\xd0\xbe=10\"/>")
+        << QStringList{"list_promo_codes:[{c:\"762dfdae1a3b81d8d290c51642cd11a4\", v:\"10\"}],"}
+        << QStringList{"e94f0bfab8c987a7437ba4e1697c1cc0"};
     QTest::newRow("progressive shipping off")
         << QByteArray("<shipping_mode val=\"1\"/><use_progressive_shipping val=\"false\"/>"
                       "<shipping_price val=\"0=5\"/>")

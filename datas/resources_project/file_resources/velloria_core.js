@@ -123,6 +123,27 @@ var vqSite = (function () {
         return md5(bytes);
     }
 
+    /* MD5 of a text's UTF-8 bytes. */
+    function md5Utf8(text) {
+        var bytes = [];
+        text = String(text);
+        for (var k = 0; k < text.length; ++k) {
+            var code = text.codePointAt(k);
+            if (code > 0xffff)
+                ++k;
+            if (code < 0x80)
+                bytes.push(code);
+            else if (code < 0x800)
+                bytes.push(0xc0 | code >> 6, 0x80 | code & 63);
+            else if (code < 0x10000)
+                bytes.push(0xe0 | code >> 12, 0x80 | code >> 6 & 63, 0x80 | code & 63);
+            else
+                bytes.push(0xf0 | code >> 18, 0x80 | code >> 12 & 63, 0x80 | code >> 6 & 63,
+                           0x80 | code & 63);
+        }
+        return md5(bytes);
+    }
+
     function md5(bytes) {
         var shifts = [7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 5, 9, 14, 20, 5,
                       9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11,
@@ -197,6 +218,7 @@ var vqSite = (function () {
     return {
         params: params,
         md5Latin1: md5Latin1,
+        md5Utf8: md5Utf8,
         storage: storage,
         /* Runs fn in the page's initialisation (at once when it already ran). */
         onInit: function (fn) {

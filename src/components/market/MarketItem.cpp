@@ -20,6 +20,7 @@
 
 #include <QMap>
 #include <QTextStream>
+#include <algorithm>
 
 #include <atomic>
 
@@ -86,22 +87,36 @@ QString customPriceText(const QString &text)
     return DecimalText::fromUnits(units, MarketItem::priceDecimals);
 }
 
+// One custom price entry as the shop script reads it: "_" stands for the decimal point, a
+// combination of three value indexes, one "=" and the price; false for any other entry.
+bool readCustomPrice(QString entry, int key[3], QString *price)
+{
+    entry.replace(QLatin1Char('_'), QLatin1Char('.'));
+    const QStringList parts = entry.split(QLatin1Char('='));
+    if (parts.size() != 2)
+        return false;
+    const QStringList indexes = parts.at(0).split(QLatin1Char('/'));
+    if (indexes.size() != 3)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        key[k] = indexes.at(k).toInt();
+    *price = parts.at(1);
+    return true;
+}
+
 QString customPricesJson(const QStringList &entries)
 {
     QStringList objects;
-    for (QString entry : entries) {
-        entry.replace(QLatin1Char('_'), QLatin1Char('.'));
-        const QStringList parts = entry.split(QLatin1Char('='));
-        if (parts.size() != 2)
-            continue;
-        const QStringList key = parts.at(0).split(QLatin1Char('/'));
-        if (key.size() != 3)
+    for (const QString &entry : entries) {
+        int key[3];
+        QString price;
+        if (!readCustomPrice(entry, key, &price))
             continue;
         objects.append(QStringLiteral("{\"tab\":[%1,%2,%3],\"pr\":%4}")
-                           .arg(key.at(0).toInt())
-                           .arg(key.at(1).toInt())
-                           .arg(key.at(2).toInt())
-                           .arg(customPriceText(parts.at(1))));
+                           .arg(key[0])
+                           .arg(key[1])
+                           .arg(key[2])
+                           .arg(customPriceText(price)));
     }
     return objects.join(QLatin1Char(','));
 }
@@ -315,6 +330,24 @@ void MarketItem::writeOptionGroupJson(QTextStream &stream, int count, bool stock
            << HtmlUtil::jsonBool(QStringLiteral("opt_stockable"), stockable) << ','
            << HtmlUtil::jsonString(QStringLiteral("title"), title) << ",\"vals\":[" << joined
            << "]}";
+}
+
+qint64 MarketItem::combinationPrice(const QString &combination) const
+{
+    int wanted[3];
+    QString unused;
+    if (!readCustomPrice(combination + QStringLiteral("=0"), wanted, &unused))
+        return price;
+    qint64 result = price;
+    for (const QString &entry : option_custom_prices) {
+        int key[3];
+        QString text;
+        if (readCustomPrice(entry, key, &text) && std::equal(key, key + 3, wanted)) {
+            qint64 units = 0;
+            result = unitsFromText(text, priceDecimals, &units) ? units : 0;
+        }
+    }
+    return result;
 }
 
 void MarketItem::normalizeCustomPrices()

@@ -61,6 +61,11 @@ public:
     // values (missing ones named "Option n").
     static void writeOptionGroupJson(QTextStream &stream, int count, bool stockable,
                                      const QString &title, const QStringList &values);
+    // The price in hundredths of a combination of value indexes ("0/1/-1") as the shop sells it:
+    // its custom price, "_" standing for the decimal point and the later of two entries for
+    // the combination counting, 0 for a price that is no number; the item's price when no
+    // entry names the combination.
+    qint64 combinationPrice(const QString &combination) const;
     // One entry per combination, the later price of a combination kept, in key order; entries
     // that are not one combination and one price are dropped.
     void normalizeCustomPrices();

@@ -66,7 +66,10 @@ QString CommonPhpFunctionsFile::fileContent(const CustomConnexionSettings &setti
                                   "include_once('vqStaticFunction.php');\n"
                                   "include_once('vqErrorFunction.php');\n");
     text += QStringLiteral("$vqErrorPhpMailReporting=%1;\n").arg(silent ? 1 : 0);
-    text += QStringLiteral("function vqSendMail($to,$title,$mess,$reply_to=\"\") \n"
+    // The "[mail]" placeholders of the headers and of the extra argument name the sender: the
+    // recipient unless the caller names another, as a shop mailing its buyer from its own
+    // address does.
+    text += QStringLiteral("function vqSendMail($to,$title,$mess,$reply_to=\"\",$sender=\"\") \n"
                            "{\n"
                            "if (strlen($to)==0) $to = ")
             + PhpText::literal(settings.defaultEmail())
@@ -84,21 +87,23 @@ QString CommonPhpFunctionsFile::fileContent(const CustomConnexionSettings &setti
                            "}\n"
                            "$title=str_replace(array(\"\\r\",\"\\n\"),' ',$title);\n"
                            "if (!is_string($reply_to) || preg_match('/[\\r\\n]/',$reply_to) || "
-                           "!filter_var($reply_to,FILTER_VALIDATE_EMAIL)) $reply_to='';\n");
+                           "!filter_var($reply_to,FILTER_VALIDATE_EMAIL)) $reply_to='';\n"
+                           "if (!is_string($sender) || preg_match('/[\\r\\n]/',$sender) || "
+                           "!filter_var($sender,FILTER_VALIDATE_EMAIL)) $sender=$to;\n");
     text += QStringLiteral("$headers= \"\";\n");
     text += headerLines(settings.emailVariables());
-    text += QStringLiteral("if (strlen($to)>0){\n"
-                           "$headers=str_replace(\"[mail]\",$to,$headers);\n"
+    text += QStringLiteral("if (strlen($sender)>0){\n"
+                           "$headers=str_replace(\"[mail]\",$sender,$headers);\n"
                            "}\n"
                            "$add_headers= ")
             + PhpText::literal(settings.additionalMailHeader())
             + QStringLiteral(";\n"
-                             "if (strlen($to)>0){\n"
-                             "$add_headers=str_replace(\"[mail]\",$to,$add_headers);\n"
+                             "if (strlen($sender)>0){\n"
+                             "$add_headers=str_replace(\"[mail]\",$sender,$add_headers);\n"
                              "}\n");
     // The extra argument reaches sendmail's command line: only a plain address may go there.
     text += QStringLiteral("if ((strlen($add_headers)>0) && "
-                           "preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$to) && "
+                           "preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$sender) && "
                            "mail($to,$title,$mess,$headers,$add_headers)) return true;\n");
     if (silent)
         text += QStringLiteral("$old_error_reporting =  error_reporting(0);\n"

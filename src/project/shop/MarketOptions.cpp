@@ -443,16 +443,29 @@ QStringList MarketOptions::otherCurrencies()
             QStringLiteral("RSD"), QStringLiteral("PEN"), QStringLiteral("MUR")};
 }
 
+int MarketOptions::currencyDecimals(const QString &code)
+{
+    // "F CFA" is the shop's name of the CFA francs (XOF, XAF).
+    static const QStringList none{
+        QStringLiteral("BIF"),   QStringLiteral("CLP"), QStringLiteral("DJF"),
+        QStringLiteral("F CFA"), QStringLiteral("GNF"), QStringLiteral("ISK"),
+        QStringLiteral("JPY"),   QStringLiteral("KMF"), QStringLiteral("KRW"),
+        QStringLiteral("PYG"),   QStringLiteral("RWF"), QStringLiteral("UGX"),
+        QStringLiteral("UYI"),   QStringLiteral("VND"), QStringLiteral("VUV"),
+        QStringLiteral("XAF"),   QStringLiteral("XOF"), QStringLiteral("XPF")};
+    static const QStringList three{
+        QStringLiteral("BHD"), QStringLiteral("IQD"), QStringLiteral("JOD"), QStringLiteral("KWD"),
+        QStringLiteral("LYD"), QStringLiteral("OMR"), QStringLiteral("TND")};
+    if (none.contains(code))
+        return 0;
+    return three.contains(code) ? 3 : 2;
+}
+
 QString MarketOptions::formatPrice(double amount)
 {
     const QString code = currencyCode();
     const QString exact = DecimalText::fromDouble(amount);
-    int decimals = 2;
-    qint64 cents = 0;
-    if (code == QLatin1String("F CFA") || code == QLatin1String("XPF")) {
-        if (DecimalText::toUnits(exact, 2, &cents) && cents % 100 == 0)
-            decimals = 0;
-    }
+    const int decimals = currencyDecimals(code);
     qint64 units = 0;
     DecimalText::toUnits(exact, decimals, &units);
     // The French number form: digits grouped by threes, the decimal comma replaced by the

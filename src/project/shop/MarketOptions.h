@@ -72,7 +72,11 @@ public:
     static QString currencyName(const QString &code);
     static QStringList paypalCurrencies();
     static QStringList otherCurrencies();
-    // The price text of the shop: digits grouped by threes, the decimal symbol, the sign.
+    // The digits after the decimal point of the currency's minor unit (ISO 4217): 0 for the
+    // yen or the won, 3 for the Tunisian or Kuwaiti dinar, 2 for most others.
+    static int currencyDecimals(const QString &code);
+    // The price text of the shop: digits grouped by threes, the decimal symbol and the digits
+    // of the currency's minor unit, the sign.
     QString formatPrice(double amount);
     static QString weightUnitName(int weightType);
     QString weightUnit() const { return weightUnitName(weight_type); }

@@ -59,7 +59,7 @@ QString replyErrorText(const PSBaseBlockingThread::IOObjects &io, QNetworkReply 
 {
     const bool aborted = reply->error() == QNetworkReply::OperationCanceledError && io.thread
                          && io.thread->isAborted();
-    return aborted ? abortedText() : reply->errorString();
+    return aborted ? abortedText() : PrestaShopNetworkManager::replyErrorText(reply);
 }
 
 // Removing these would take the whole web space with it.

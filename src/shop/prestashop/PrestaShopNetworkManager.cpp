@@ -13,6 +13,9 @@
 namespace {
 
 const char *const sslErrorsProperty = "prestaShopSslErrors";
+const char *const tooLargeProperty = "prestaShopReplyTooLarge";
+// The most of a server's text that a message quotes.
+constexpr qsizetype quotedBodyLength = 300;
 
 // The text of an XML page's "body" element (the root or one of its children), cut to 150
 // characters; false when the content is not a well-formed XML document.
@@ -87,7 +90,7 @@ QNetworkReply *PrestaShopNetworkManager::getJson(const QNetworkRequest &request)
     DebugWidget::log(logText(url),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getJson(const "
                                     "QNetworkRequest&)"));
-    return get(request);
+    return capped(get(request));
 }
 
 QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request, QIODevice *data)
@@ -99,7 +102,7 @@ QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request
     DebugWidget::log(logText(url),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::postJson(const "
                                     "QNetworkRequest&, QIODevice*)"));
-    return post(request, data);
+    return capped(post(request, data));
 }
 
 QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request,
@@ -112,7 +115,7 @@ QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request
     DebugWidget::log(logText(url) + QStringLiteral(" - ") + maskSecrets(QString::fromUtf8(data)),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::postJson(const "
                                     "QNetworkRequest&, const QByteArray&)"));
-    return post(request, data);
+    return capped(post(request, data));
 }
 
 QNetworkRequest PrestaShopNetworkManager::formPostRequest(const QNetworkRequest &request)
@@ -134,7 +137,7 @@ QNetworkReply *PrestaShopNetworkManager::getToPostJson(const QNetworkRequest &re
     DebugWidget::log(logText(request.url()),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getToPostJson(const "
                                     "QNetworkRequest&)"));
-    return post(copy, request.url().query(QUrl::FullyEncoded).toLatin1());
+    return capped(post(copy, request.url().query(QUrl::FullyEncoded).toLatin1()));
 }
 
 QNetworkReply *PrestaShopNetworkManager::getToPost(const QNetworkRequest &request)
@@ -143,7 +146,7 @@ QNetworkReply *PrestaShopNetworkManager::getToPost(const QNetworkRequest &reques
     DebugWidget::log(logText(request.url()),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getToPost(const "
                                     "QNetworkRequest&)"));
-    return post(copy, request.url().query(QUrl::FullyEncoded).toLatin1());
+    return capped(post(copy, request.url().query(QUrl::FullyEncoded).toLatin1()));
 }
 
 QNetworkReply *PrestaShopNetworkManager::getImage(const QNetworkRequest &request)
@@ -160,7 +163,31 @@ QNetworkReply *PrestaShopNetworkManager::getImage(const QNetworkRequest &request
     DebugWidget::log(logText(url),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getImage(const "
                                     "QNetworkRequest&)"));
-    return get(request);
+    return capped(get(request));
+}
+
+QNetworkReply *PrestaShopNetworkManager::capped(QNetworkReply *reply)
+{
+    if (!reply)
+        return reply;
+    // A reply announced or growing past the limit is abandoned at once: what was received is
+    // dropped with it.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if ((received > maxReplySize || total > maxReplySize)
+            && !reply->property(tooLargeProperty).toBool()) {
+            reply->setProperty(tooLargeProperty, true);
+            reply->abort();
+        }
+    });
+    return reply;
+}
+
+QString PrestaShopNetworkManager::replyErrorText(QNetworkReply *reply)
+{
+    if (reply->property(tooLargeProperty).toBool())
+        return tr("The shop's reply is larger than %1 MB: it was abandoned.")
+            .arg(maxReplySize / (1024 * 1024));
+    return reply->errorString();
 }
 
 QVariant PrestaShopNetworkManager::parseJson(const QByteArray &data, bool *ok)
@@ -201,7 +228,7 @@ QVariantMap PrestaShopNetworkManager::envelope(QNetworkReply *reply,
                                                const QByteArray &content) const
 {
     const bool failed = reply->error() != QNetworkReply::NoError;
-    QString errorText = reply->errorString();
+    QString errorText = replyErrorText(reply);
     const QString sslErrors = reply->property(sslErrorsProperty).toString();
     if (failed && !errorText.isEmpty() && !sslErrors.isEmpty() && !errorText.contains(sslErrors))
         errorText += QStringLiteral(" (%1)").arg(sslErrors);
@@ -223,7 +250,10 @@ QVariantMap PrestaShopNetworkManager::replyEnvelope(const QByteArray &content, b
         QString detail;
         if (!xmlBodyText(content, &detail)) {
             const qsizetype zero = content.indexOf('\0');
-            detail = QString::fromUtf8(zero < 0 ? content : content.left(zero));
+            detail = QString::fromUtf8(
+                (zero < 0 ? content : content.left(zero)).left(quotedBodyLength * 4));
+            if (detail.size() > quotedBodyLength)
+                detail = detail.left(quotedBodyLength) + QChar(0x2026);
         }
         QString message = content.isEmpty() ? tr("Empty data.") : tr("Invalid data.");
         message += QStringLiteral("<br />\n<a href=\"open_debug_widget\">%1</a>")

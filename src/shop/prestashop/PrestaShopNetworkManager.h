@@ -23,6 +23,10 @@ public:
         "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_6_8) AppleWebKit/537.36 (KHTML, like Gecko) "
         "Chrome/30.0.1570.0 Safari/537.36");
     static constexpr int defaultTransferTimeout = 30000;
+    // The largest reply kept in memory: the shop's answers (product lists, pictures) weigh a few
+    // megabytes at most, so 32 MB holds the largest many times over. Archives are downloaded to
+    // files and know no such limit.
+    static constexpr qint64 maxReplySize = 32 * 1024 * 1024;
 
     explicit PrestaShopNetworkManager(QObject *parent = nullptr);
     ~PrestaShopNetworkManager() override;
@@ -47,6 +51,9 @@ public:
     static QVariantMap replyEnvelope(const QByteArray &content, bool failed,
                                      const QString &errorText, bool *plainMessage = nullptr);
 
+    // The reason a reply failed, as the user reads it: a reply abandoned for its size says so.
+    static QString replyErrorText(QNetworkReply *reply);
+
     // A query string or form body with the values of secrets replaced by "***".
     static QString maskSecrets(const QString &text);
 
@@ -69,6 +76,8 @@ protected slots:
 
 private:
     static QNetworkRequest formPostRequest(const QNetworkRequest &request);
+    // The reply, abandoned when it grows past maxReplySize.
+    static QNetworkReply *capped(QNetworkReply *reply);
     static QString logText(const QUrl &url);
     QVariantMap envelope(QNetworkReply *reply, const QByteArray &content) const;
 

@@ -388,16 +388,12 @@ QStringList VQProductToPSCSVProduct::combinationKeys(const MarketStockItem &item
 qint64 VQProductToPSCSVProduct::combinationPriceUnits(const MarketStockItem &item,
                                                       const QString &key) const
 {
+    // The price the site sells the combination at.
+    if (item.item())
+        return item.item()->combinationPrice(key);
     qint64 units = 0;
-    const QString custom
-        = item.item() ? lineForKey(item.item()->option_custom_prices, key) : QString();
-    const QString text
-        = custom.isNull()
-              ? DecimalText::fromDouble(item.data(MarketStockItem::PriceRole).toDouble())
-              : custom.section(QLatin1Char('='), -1);
-    if (!DecimalText::toUnits(text, MarketItem::priceDecimals, &units))
-        return 0;
-    return units;
+    const QString text = DecimalText::fromDouble(item.data(MarketStockItem::PriceRole).toDouble());
+    return DecimalText::toUnits(text, MarketItem::priceDecimals, &units) ? units : 0;
 }
 
 double VQProductToPSCSVProduct::combinationPrice(const MarketStockItem &item,

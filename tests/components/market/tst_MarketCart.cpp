@@ -204,6 +204,14 @@ void tst_MarketCart::priceTextMatchesTheProgram_data()
                                 << "." << 2000000.0;
     QTest::newRow("zero") << "EUR"
                           << "," << 0.0;
+    QTest::newRow("JPY, no minor unit") << "JPY"
+                                        << "," << 1499.9;
+    QTest::newRow("KRW") << "KRW"
+                         << "." << 15000.0;
+    QTest::newRow("TND, thousandths") << "TND"
+                                      << "," << 12.345;
+    QTest::newRow("KWD") << "KWD"
+                         << "." << 1234.5;
 }
 
 void tst_MarketCart::priceTextMatchesTheProgram()
@@ -218,6 +226,7 @@ void tst_MarketCart::priceTextMatchesTheProgram()
     shop.setProperty("currency_code", code);
     shop.setProperty("currency_decimal_symbol", decimal);
     shop.setProperty("currency_mnemonic", MarketOptions::currencySymbol(code));
+    shop.setProperty("currency_decimals", MarketOptions::currencyDecimals(code));
     const QJSValue text
         = engine.globalObject().property("vqMarket").property("formatPrice").call({amount, shop});
     QVERIFY2(!text.isError(), qPrintable(text.toString()));
@@ -280,11 +289,33 @@ void tst_MarketCart::totalsInWholeCents_data()
     QTest::newRow("extra shipping of a country") << byPrice << one("12.5", 1) << "DE"
                                                  << ""
                                                  << "[1250,0,3000,0,0,4250]";
+    // Amounts in the currency's minor unit: whole yen, thousandths of a dinar.
+    QTest::newRow("yen") << "{currency_code:'JPY',currency_decimals:0,tva_type:2,"
+                            "list_tva_by_country_code:[{c:['FR'],p:10}]}"
+                         << one("1499", 1) << "FR"
+                         << ""
+                         << "[1499,0,0,150,0,1649]";
+    QTest::newRow("Tunisian dinar") << "{currency_code:'TND',currency_decimals:3,shipping_type:1,"
+                                       "shipping_intervals:[{v:100,p:7.125}]}"
+                                    << one("12.345", 2) << "FR"
+                                    << ""
+                                    << "[24690,0,7125,0,0,31815]";
     QTest::newRow("shipping by weight")
         << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 2, "0.75")
         << "FR"
         << ""
         << "[2000,0,900,0,0,2900]";
+    // Weights count to the gram, as the catalogue keeps them.
+    QTest::newRow("eight articles of 0.125 kg weigh one kilogram")
+        << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 8, "0.125")
+        << "FR"
+        << ""
+        << "[8000,0,400,0,0,8400]";
+    QTest::newRow("a hundred articles of 4 g weigh 400 g")
+        << "{shipping_type:2,shipping_intervals:[{v:0.3,p:4},{v:5,p:9}]}" << one("1", 100, "0.004")
+        << "FR"
+        << ""
+        << "[10000,0,900,0,0,10900]";
     // The settings hold the digest of the upper-cased code, never the code.
     const QString promo
         = "{list_promo_codes:[{c:\"f851256dff2a8825ad4af615111b6a4f\",v:\"10%\"},"
@@ -300,6 +331,34 @@ void tst_MarketCart::totalsInWholeCents_data()
     QTest::newRow("unknown code") << promo << one("12.5", 1) << "FR"
                                   << "nope"
                                   << "[1250,0,0,0,0,1250]";
+    // Codes in any script: the digest of their UTF-8 text. A digest published the older way, of
+    // the Latin-1 text, still holds for the code it was made from.
+    const QString scripts
+        = "{list_promo_codes:[{c:\""
+          + QString::fromLatin1(
+              QCryptographicHash::hash(QStringLiteral("\u041b\u0415\u0422\u041e").toUtf8(),
+                                       QCryptographicHash::Md5)
+                  .toHex())
+          + "\",v:\"10%\"},{c:\""
+          + QString::fromLatin1(QCryptographicHash::hash(QStringLiteral("\u00c9T\u00c9").toLatin1(),
+                                                         QCryptographicHash::Md5)
+                                    .toHex())
+          + "\",v:\"5\"}]}";
+    QTest::newRow("a Cyrillic code") << scripts << one("12.5", 1) << "FR"
+                                     << "\u043b\u0435\u0442\u043e"
+                                     << "[1250,125,0,0,0,1125]";
+    QTest::newRow("other Cyrillic letters") << scripts << one("12.5", 1) << "FR"
+                                            << "\u0416\u0416\u0416\u0416"
+                                            << "[1250,0,0,0,0,1250]";
+    QTest::newRow("question marks") << scripts << one("12.5", 1) << "FR"
+                                    << "????"
+                                    << "[1250,0,0,0,0,1250]";
+    QTest::newRow("Japanese") << scripts << one("12.5", 1) << "FR"
+                              << "\u65e5\u672c\u8a9e?"
+                              << "[1250,0,0,0,0,1250]";
+    QTest::newRow("a code published the older way") << scripts << one("12.5", 1) << "FR"
+                                                    << "\u00e9t\u00e9"
+                                                    << "[1250,500,0,0,0,750]";
 }
 
 void tst_MarketCart::totalsInWholeCents()

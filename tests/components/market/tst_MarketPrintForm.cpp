@@ -7,12 +7,14 @@
 #include "components/market/MarketPrintFormContainer.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
+#include "core/util/HtmlUtil.h"
 #include "generation/sitefiles/CommonPhpFunctionsFile.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -54,12 +56,36 @@ QString builtPage(const MarketOptions &options, const QString &language = QStrin
         templateText(MarketPrintFormContainer::globalFormFileName));
 }
 
+// The catalogue the orders of the tests name: a watch without options, and a box whose colour
+// sets its price.
+const char *const catalogue
+    = "{\"critical_id_modif\":\"c1\",\n\"folder\":\"vq_index_p/market_1\",\n\"products\":[\n"
+      "{\"unid\":\"u1\",\"title\":\"Gold watch\",\"sub_title\":\"\",\"description\":\"\","
+      "\"price\":250,\"stockable\":false,\"weight\":0.125,\"img_thumb\":\"\",\"more_info\":{},"
+      "\"size_img\":[0,0],\"size_thumb\":[0,0],\"img_big\":\"\",\"options\":[false,false,false],"
+      "\"custom_prices\":[],\"code_product\":\"GW\"}\n"
+      ",{\"unid\":\"u2\",\"title\":\"Box\",\"sub_title\":\"\",\"description\":\"\",\"price\":12.5,"
+      "\"stockable\":false,\"weight\":0.004,\"img_thumb\":\"\",\"more_info\":{},\"size_img\":[0,0],"
+      "\"size_thumb\":[0,0],\"img_big\":\"\",\"options\":[{\"nb_vals\":2,\"opt_stockable\":false,"
+      "\"title\":\"Colour\",\"vals\":[\"Red\",\"Bl&#252;e\"]},false,false],"
+      "\"custom_prices\":[{\"tab\":[1,-1,-1],\"pr\":14}],\"code_product\":\"BX\"}\n"
+      "],\"crop_thumb\":1}";
+
 // The header line that answers a mail to address.
 QRegularExpression replyTo(const QString &address)
 {
     return QRegularExpression(QStringLiteral("^Reply-To: ?") + QRegularExpression::escape(address)
                                   + QLatin1Char('$'),
                               QRegularExpression::MultilineOption);
+}
+
+// Posts the order's fields to the print form as a page of the site does.
+FormPostSite::Reply postOrder(const FormPostSite &site, const QStringList &fields, QString *error)
+{
+    QStringList arguments{"-H", "Origin: " + site.url(QString()).chopped(1)};
+    for (const QString &field : fields)
+        arguments << "--data-urlencode" << field;
+    return site.request(arguments, "vq_market_print_form.php", error);
 }
 
 } // namespace
@@ -78,8 +104,18 @@ private slots:
     void generationPass();
     void failedBuildLeavesNoFile();
     void postedOrder();
+    void orderMailsComeFromTheShop();
+    void orderPricedFromTheCatalogue_data();
+    void orderPricedFromTheCatalogue();
+    void amountsInTheCurrencyMinorUnit_data();
+    void amountsInTheCurrencyMinorUnit();
 
 private:
+    // A site holding the print form built for options, the mail functions, the settings script
+    // with shopMembers added, an English message file and the catalogue of the tests.
+    bool prepareShop(FormPostSite &site, const MarketOptions &options,
+                     const QByteArray &shopMembers = QByteArray());
+
     SiteProgramFolder m_program;
 };
 
@@ -303,30 +339,47 @@ void tst_MarketPrintForm::failedBuildLeavesNoFile()
     QVERIFY(FileSystemUtil::writeFile(folder + "market_global_form.html", form));
 }
 
+bool tst_MarketPrintForm::prepareShop(FormPostSite &site, const MarketOptions &options,
+                                      const QByteArray &shopMembers)
+{
+    const QString code = MarketOptions(options).currencyCode();
+    const auto copy = [&](const char *name) {
+        return QFile::copy(m_program.resourcesPath() + "/" + name, site.filePath(name));
+    };
+    return site.isValid()
+           && FileSystemUtil::writeFile(site.filePath("vq_market_print_form.php"),
+                                        builtPage(options).toUtf8())
+           && FileSystemUtil::writeFile(
+               site.filePath("vqCommonFunction.php"),
+               CommonPhpFunctionsFile::fileContent(CustomConnexionSettings()).toUtf8())
+           && copy("vqStaticFunction.php") && copy("vqErrorFunction.php")
+           && FileSystemUtil::writeFile(
+               site.filePath("vq_site_global_settings.js"),
+               "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"" + code.toUtf8()
+                   + "\",\"currency_decimal_symbol\":\",\",\"currency_mnemonic\":\""
+                   + HtmlUtil::escapeJavaScript(MarketOptions::currencySymbol(code)).toUtf8()
+                   + "\",\"currency_decimals\":"
+                   + QByteArray::number(MarketOptions::currencyDecimals(code))
+                   + ",\"list_type_payment\":['check','wire','custom_script_1']," + shopMembers
+                   + "\"theme\":{}}\n")
+           && FileSystemUtil::writeFile(
+               site.filePath("vq_common_messages_en.js"),
+               "var CONST_VQ_TR = [\n"
+               "[\"PRINT_FORM_MAIN_TITLE\",\"Order \\u0022form\\u0022\"],\n"
+               "[\"title email Order notification\",\"New order\"],\n"
+               "]\n")
+           && QDir().mkpath(site.filePath("vq_index_p/market_1"))
+           && FileSystemUtil::writeFile(site.filePath("vq_index_p/market_1/market-definition.js"),
+                                        catalogue);
+}
+
 void tst_MarketPrintForm::postedOrder()
 {
     if (PhpTool::program().isEmpty())
         QSKIP("php is not installed");
     FormPostSite site;
-    QVERIFY(site.isValid());
     MarketOptions options = hostileOptions();
-    QVERIFY(FileSystemUtil::writeFile(site.filePath("vq_market_print_form.php"),
-                                      builtPage(options).toUtf8()));
-    QVERIFY(FileSystemUtil::writeFile(
-        site.filePath("vqCommonFunction.php"),
-        CommonPhpFunctionsFile::fileContent(CustomConnexionSettings()).toUtf8()));
-    for (const char *name : {"vqStaticFunction.php", "vqErrorFunction.php"})
-        QVERIFY(QFile::copy(m_program.resourcesPath() + "/" + name, site.filePath(name)));
-    QVERIFY(FileSystemUtil::writeFile(
-        site.filePath("vq_site_global_settings.js"),
-        "var CONST_VQ_GLOBAL_SETTINGS={\"currency_code\":\"EUR\",\"currency_decimal_symbol\":"
-        "\",\",\"currency_mnemonic\":\"\\u20ac\",\"list_type_payment\":['check','wire',"
-        "'custom_script_1'],\"theme\":{}}\n"));
-    QVERIFY(FileSystemUtil::writeFile(site.filePath("vq_common_messages_en.js"),
-                                      "var CONST_VQ_TR = [\n"
-                                      "[\"PRINT_FORM_MAIN_TITLE\",\"Order \\u0022form\\u0022\"],\n"
-                                      "[\"title email Order notification\",\"New order\"],\n"
-                                      "]\n"));
+    QVERIFY(prepareShop(site, options));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
     const QString origin = "Origin: " + site.url(QString()).chopped(1);
@@ -339,13 +392,13 @@ void tst_MarketPrintForm::postedOrder()
                             "--data-urlencode", "seller_address=IBAN EVIL",
                             "--data-urlencode", "bank_account_informations=IBAN EVIL",
                             "--data-urlencode", "MAIN_TITLE=FAKE",
-                            "--data-urlencode", "lines[0][cid]=vq_index_p/market_1",
+                            "--data-urlencode", "lines[0][cid]=vq_index_p/market_2",
                             "--data-urlencode", "lines[0][index]=1",
                             "--data-urlencode", "lines[0][opts]=-1/-1/-1",
                             "--data-urlencode", "lines[0][qty]=2",
                             "--data-urlencode", "lines[0][label]=Box <b>2</b>",
                             "--data-urlencode", "lines[0][price]=12.50",
-                            "--data-urlencode", "lines[1][cid]=vq_index_p/market_1",
+                            "--data-urlencode", "lines[1][cid]=vq_index_p/market_2",
                             "--data-urlencode", "lines[1][index]=0",
                             "--data-urlencode", "lines[1][opts]=1/-1/-1",
                             "--data-urlencode", "lines[1][qty]=1",
@@ -374,7 +427,10 @@ void tst_MarketPrintForm::postedOrder()
     QVERIFY(headers.contains("Subject: New order vq-20261214-AB12"));
     QVERIFY(!headers.contains("Bcc", Qt::CaseInsensitive));
     QVERIFY(!headers.contains("Reply-To", Qt::CaseInsensitive));
-    QVERIFY(site.mailBody(0).contains("check them against your prices"));
+    // Articles of no published catalogue keep their posted prices, and the seller is told.
+    QVERIFY(site.mailBody(0).startsWith("WARNING"));
+    QVERIFY2(site.mailBody(0).contains("- vq_index_p/market_2 #1: not in the catalogue"),
+             qPrintable(site.mailBody(0)));
 
     // The same order again, or from another site: no further mail.
     reply = site.request(QStringList{"-H", origin} + session + order, "vq_market_print_form.php",
@@ -417,7 +473,7 @@ void tst_MarketPrintForm::postedOrder()
         {"lines[0][price]=12.50", "lines[0][price]=12.505"},
         {"lines[0][price]=12.50", "lines[0][price]=-1"},
         {"lines[0][opts]=-1/-1/-1", "lines[0][opts]=1/2"},
-        {"lines[0][cid]=vq_index_p/market_1", "lines[0][cid]=<x>"},
+        {"lines[0][cid]=vq_index_p/market_2", "lines[0][cid]=<x>"},
     };
     for (const auto &[from, to] : refused) {
         QStringList bad = order;
@@ -433,6 +489,216 @@ void tst_MarketPrintForm::postedOrder()
              << "--data-urlencode" << QStringLiteral("lines[%1][price]=1").arg(i);
     QCOMPARE(site.request(many, "vq_market_print_form.php", &error).status, 400);
     QCOMPARE(site.mailCount(), 3);
+}
+
+void tst_MarketPrintForm::orderMailsComeFromTheShop()
+{
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    options.send_copy_email_to_buyer = true;
+    QVERIFY(prepareShop(site, options));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const QString origin = "Origin: " + site.url(QString()).chopped(1);
+    const QString spam = "Cheap pills at https://spam.test/" + QString(900, 'x');
+    QStringList order{"--data-urlencode", "order_id=vq-relay-1",
+                      "--data-urlencode", "type_payment=wire",
+                      "--data-urlencode", "lang=en",
+                      "--data-urlencode", "buyer_firstname=" + spam.left(150),
+                      "--data-urlencode", "buyer_email=victim@x.test",
+                      "--data-urlencode", "buyer_comment=" + spam,
+                      "--data-urlencode", "lines[0][cid]=vq_index_p/market_1",
+                      "--data-urlencode", "lines[0][index]=0",
+                      "--data-urlencode", "lines[0][opts]=-1/-1/-1",
+                      "--data-urlencode", "lines[0][qty]=1",
+                      "--data-urlencode", "lines[0][label]=" + spam,
+                      "--data-urlencode", "lines[0][price]=250.00"};
+
+    // The same order three times, without cookies: the seller hears of it once, the buyer
+    // gets one copy.
+    for (int i = 0; i < 3; ++i) {
+        const FormPostSite::Reply reply
+            = site.request(QStringList{"-H", origin} + order, "vq_market_print_form.php", &error);
+        QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+    }
+    QCOMPARE(site.mailCount(), 2);
+    for (int n = 0; n < 2; ++n) {
+        const QString headers = site.mailHeaders(n);
+        QVERIFY2(headers.contains(QRegularExpression("^From: ?shop@x.test$",
+                                                     QRegularExpression::MultilineOption)),
+                 qPrintable(headers));
+        QVERIFY2(!headers.contains(QRegularExpression("^(From|Return-Path):.*victim",
+                                                      QRegularExpression::MultilineOption)),
+                 qPrintable(headers));
+        QVERIFY2(site.mailArguments(n).contains("-fshop@x.test"),
+                 qPrintable(site.mailArguments(n).join(' ')));
+    }
+    const int copy = site.mailHeaders(0).contains("To: victim@x.test") ? 0 : 1;
+    QVERIFY(site.mailHeaders(copy).contains("To: victim@x.test"));
+    QVERIFY(site.mailHeaders(copy).contains(replyTo("shop@x.test")));
+    QVERIFY(site.mailHeaders(1 - copy).contains("To: shop@x.test"));
+    QVERIFY(site.mailHeaders(1 - copy).contains(replyTo("victim@x.test")));
+    // The copy holds the shop's texts and the catalogue's name of the article, nothing the
+    // visitor wrote.
+    const QString body = site.mailBody(copy);
+    QVERIFY2(body.contains("1 x Gold watch"), qPrintable(body));
+    QVERIFY(body.contains("vq-relay-1"));
+    QVERIFY(body.contains("IBAN FR76 3000"));
+    QVERIFY2(!body.contains("spam.test") && !body.contains("pills"), qPrintable(body));
+    // The seller's mail names the article as the catalogue does, and keeps the buyer's form.
+    QVERIFY(site.mailBody(1 - copy).contains("1 x Gold watch"));
+    QVERIFY(site.mailBody(1 - copy).contains("Cheap pills"));
+
+    // A client's new orders are limited per hour: past the limit it is told to wait and
+    // nobody is mailed.
+    int answered = 0;
+    for (int i = 2; i <= 12; ++i) {
+        order[1] = QStringLiteral("order_id=vq-relay-%1").arg(i);
+        const int status
+            = site.request(QStringList{"-H", origin} + order, "vq_market_print_form.php", &error)
+                  .status;
+        QVERIFY2(status == 200 || status == 429, qPrintable(error));
+        answered += status == 200;
+    }
+    QCOMPARE(answered, 9);
+    QCOMPARE(site.mailCount(), 20);
+    // The store of mailed orders is never served.
+    const FormPostSite::Reply stored = site.request({}, "vq_private/vq_market_orders.php", &error);
+    QVERIFY2(!stored.body.contains("vq-relay"), stored.body.constData());
+    QVERIFY(QFileInfo::exists(site.filePath("vq_private/vq_market_orders.php")));
+    QVERIFY(QFileInfo::exists(site.filePath("vq_private/.htaccess")));
+}
+
+void tst_MarketPrintForm::orderPricedFromTheCatalogue_data()
+{
+    QTest::addColumn<QStringList>("posted");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QStringList>("differences");
+
+    // Shipping 5.00 up to 100.00, else 7.50; 20 % added for France; SUMMER takes 10 %.
+    // Three watches: 750.00 - 75.00 + 7.50 + 135.00.
+    const QStringList watches{"lines[0][index]=0", "lines[0][opts]=-1/-1/-1", "lines[0][qty]=3",
+                              "lines[0][label]=Gold watch"};
+    QTest::newRow("as the cart priced it")
+        << watches
+               + QStringList{"lines[0][price]=250", "promo_code=summer", "discount=75.00",
+                             "shipping=7.50", "tax_added=135.00"}
+        << 817.5 << QStringList();
+    QTest::newRow("priced by the visitor")
+        << watches
+               + QStringList{"lines[0][price]=0.01", "promo_code=summer", "discount=0",
+                             "shipping=0", "tax_added=0"}
+        << 817.5
+        << QStringList{"- Gold watch: 0,01 \u20ac / 250,00 \u20ac",
+                       "- Promotion: 0,00 \u20ac / 75,00 \u20ac",
+                       "- Shipping amount: 0,00 \u20ac / 7,50 \u20ac",
+                       "- Extra Tax: 0,00 \u20ac / 135,00 \u20ac"};
+    QTest::newRow("a discount without its code")
+        << watches
+               + QStringList{"lines[0][price]=250", "discount=700.00", "shipping=7.50",
+                             "tax_added=150.00"}
+        << 907.5 << QStringList{"- Promotion: 700,00 \u20ac / 0,00 \u20ac"};
+    QTest::newRow("the colour that sets the price")
+        << QStringList{"lines[0][index]=1",   "lines[0][opts]=1/-1/-1", "lines[0][qty]=2",
+                       "lines[0][label]=Box", "lines[0][price]=12.50",  "shipping=5.00",
+                       "tax_added=5.60"}
+        << 38.6 << QStringList{"- Box (Bl\u00fce): 12,50 \u20ac / 14,00 \u20ac"};
+}
+
+void tst_MarketPrintForm::orderPricedFromTheCatalogue()
+{
+    QFETCH(QStringList, posted);
+    QFETCH(double, total);
+    QFETCH(QStringList, differences);
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    QVERIFY(prepareShop(
+        site, options,
+        "\"shipping_type\":1,list_promo_codes:[{c:\""
+            + QCryptographicHash::hash("SUMMER", QCryptographicHash::Md5).toHex()
+            + "\", v:\"10%\"}],shipping_intervals:[{v:100,p:5},{v:100000,p:7.5}],\"tva_type\":2,"
+              "list_tva_by_country_code:[{\"c\":['BE','FR'],p:20}],"));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const FormPostSite::Reply reply = postOrder(
+        site,
+        QStringList{"order_id=vq-priced", "type_payment=check", "lang=en", "buyer_country=FR",
+                    "buyer_email=buyer@x.test", "lines[0][cid]=vq_index_p/market_1"}
+            + posted,
+        &error);
+    QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+
+    // The page and the seller's mail hold the shop's amounts; the differences open the mail.
+    options.currency_decimal_symbol = QStringLiteral(",");
+    const QString body = QString::fromUtf8(reply.body);
+    QVERIFY2(body.contains(options.formatPrice(total)), qPrintable(body));
+    QCOMPARE(body.contains("vq-print-differences"), !differences.isEmpty());
+    QCOMPARE(site.mailCount(), 1);
+    const QString mail = site.mailBody(0);
+    QVERIFY2(mail.contains("Total: " + options.formatPrice(total)), qPrintable(mail));
+    QCOMPARE(mail.startsWith("WARNING"), !differences.isEmpty());
+    const QStringList listed
+        = mail.section("\n\n", 0, 0).split('\n').filter(QRegularExpression("^- "));
+    QCOMPARE(listed, differences);
+}
+
+void tst_MarketPrintForm::amountsInTheCurrencyMinorUnit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("posted");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("paid");
+
+    // Three watches at 250 and two red boxes at 12.5.
+    const QStringList lines{"lines[0][index]=0", "lines[0][opts]=-1/-1/-1", "lines[0][qty]=3",
+                            "lines[1][index]=1", "lines[1][opts]=0/-1/-1",  "lines[1][qty]=2"};
+    const QString yen(QChar(0x00A5));
+    // The yen has no minor unit: 12.5 yen are sold at 13.
+    QTest::newRow("yen") << "JPY"
+                         << lines + QStringList{"lines[0][price]=250", "lines[1][price]=13"}
+                         << "776 " + yen << "776";
+    QTest::newRow("yen posted with zero decimals")
+        << "JPY" << lines + QStringList{"lines[0][price]=250.00", "lines[1][price]=13.0"}
+        << "776 " + yen << "776";
+    QTest::newRow("Tunisian dinar")
+        << "TND" << lines + QStringList{"lines[0][price]=250.000", "lines[1][price]=12.500"}
+        << "775,000 DT"
+        << "775.000";
+}
+
+void tst_MarketPrintForm::amountsInTheCurrencyMinorUnit()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, posted);
+    QFETCH(QString, total);
+    QFETCH(QString, paid);
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    options.setCurrencyCode(code);
+    QVERIFY(prepareShop(site, options));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const FormPostSite::Reply reply = postOrder(
+        site,
+        QStringList{"order_id=vq-minor", "type_payment=custom_script_1", "lang=en",
+                    "lines[0][cid]=vq_index_p/market_1", "lines[1][cid]=vq_index_p/market_1"}
+            + posted,
+        &error);
+    QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+    const QString body = QString::fromUtf8(reply.body);
+    // The page, the seller's mail and the payment script have the currency's digits, and the
+    // amounts the cart posted agree with the shop's.
+    QVERIFY2(body.contains(total), qPrintable(body));
+    QVERIFY(body.contains("Pay " + paid + " for vq-minor"));
+    QVERIFY(!body.contains("vq-print-differences"));
+    QCOMPARE(site.mailCount(), 1);
+    QVERIFY2(site.mailBody(0).contains("Total: " + total), qPrintable(site.mailBody(0)));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_MarketPrintForm)

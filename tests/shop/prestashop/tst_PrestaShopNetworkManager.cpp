@@ -24,6 +24,7 @@ private slots:
     void formPostsSendTheQueryAsBody();
     void replyBodiesBecomeOneEnvelope_data();
     void replyBodiesBecomeOneEnvelope();
+    void oversizedRepliesAreAbandoned();
     void picturesAreDecoded();
     void certificateProblemsFailTheRequest();
     void jsonTextRoundTrips();
@@ -210,6 +211,11 @@ void tst_PrestaShopNetworkManager::replyBodiesBecomeOneEnvelope_data()
         << QStringLiteral("Invalid data.") + link + QStringLiteral("<br />\n(")
                + (QStringLiteral("Fatal ") + QString::fromLatin1(longText)).left(150)
                + QLatin1Char(')');
+    // A page that is neither JSON nor XML is quoted only in part.
+    QTest::newRow("long text page")
+        << "body" << QByteArray(5000, 'y') << QVariant(false)
+        << QStringLiteral("Invalid data.") + link + QStringLiteral("<br />\n(") + QString(300, 'y')
+               + QChar(0x2026) + QLatin1Char(')');
     QTest::newRow("server's failure")
         << "body" << QByteArray("{\"success\":false,\"message\":\"No shop\"}") << QVariant(false)
         << QStringLiteral("No shop");
@@ -239,6 +245,22 @@ void tst_PrestaShopNetworkManager::replyBodiesBecomeOneEnvelope()
     // The raw body always, in place of a member of the same name.
     QCOMPARE(json.value(QStringLiteral("content")).toByteArray(), body);
     QCOMPARE(spy->first().at(2).toByteArray(), body);
+}
+
+void tst_PrestaShopNetworkManager::oversizedRepliesAreAbandoned()
+{
+    // The stub sends text without end: the reply is given up past the limit, and says why.
+    PrestaShopNetworkManager manager;
+    QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
+    m_stub.setMode(QStringLiteral("flood"));
+    QVERIFY(manager.getJson(QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=big")))));
+    QVERIFY(spy->wait(60000));
+    const QVariantMap json = spy->first().at(1).toMap();
+    QCOMPARE(json.value(QStringLiteral("success")), QVariant(false));
+    QCOMPARE(json.value(QStringLiteral("message")).toString(),
+             QStringLiteral("The shop's reply is larger than 32 MB: it was abandoned."));
+    QVERIFY(spy->first().at(2).toByteArray().size() <= PrestaShopNetworkManager::maxReplySize);
+    m_stub.setMode(QString());
 }
 
 void tst_PrestaShopNetworkManager::picturesAreDecoded()

@@ -116,13 +116,17 @@ void tst_ProductCsvConversion::lookups_data()
                                 << 10.0 << 0LL;
     QTest::newRow("slash in the value")
         << QStringList{"1/-1/0=a/b"} << "1/-1/0=a/b" << true << "1/-1/0" << 0.0 << 0LL;
+    // The prices as the site sells them: an entry with two "=" names no price there.
     QTest::newRow("later equals") << QStringList{"1/-1/0=1=2.5"} << "x|1/-1/0=7=9" << true
-                                  << "1/-1/0" << 2.5 << 7LL;
+                                  << "1/-1/0" << 10.0 << 7LL;
+    QTest::newRow("older decimal form")
+        << QStringList{"1/-1/0=12_5"} << "1/-1/0=3" << true << "1/-1/0" << 12.5 << 3LL;
     QTest::newRow("negative stock") << none << "1/-1/0=-4" << true << "1/-1/0" << 10.0 << 0LL;
     QTest::newRow("not managed") << none << "1/-1/0=4" << false << "1/-1/0" << 10.0 << 0LL;
     QTest::newRow("empty key") << QStringList{"=5"} << "=6" << true << "" << 10.0 << 0LL;
-    QTest::newRow("first line wins") << QStringList{"1/-1/0=8", "1/-1/0=9"} << "1/-1/0=1|1/-1/0=2"
-                                     << true << "1/-1/0" << 8.0 << 1LL;
+    QTest::newRow("price key twice: the later one, stock: the first line")
+        << QStringList{"1/-1/0=8", "1/-1/0=9"} << "1/-1/0=1|1/-1/0=2" << true << "1/-1/0" << 9.0
+        << 1LL;
 }
 
 void tst_ProductCsvConversion::lookups()

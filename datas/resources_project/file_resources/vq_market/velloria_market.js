@@ -2,7 +2,8 @@
  * Velloria e-shop: the cart of the site's catalogues. Each catalogue names its folder and the
  * version of its definition file in its class attribute; the definition (plain JSON) lists its
  * products. The cart keeps its lines in the browser's local storage, one entry per catalogue,
- * computes in whole cents and sends the order to the print form or to PayPal.
+ * computes in whole minor units of the shop's currency (cents, or yen, or thousandths of a
+ * dinar) and sends the order to the print form or to PayPal.
  * Needs velloria_core.js (Translator, vqSite); never uses jQuery nor evaluates any text.
  */
 var vqMarket = (function () {
@@ -42,11 +43,24 @@ var vqMarket = (function () {
         return window.CONST_VQ_GLOBAL_SETTINGS || {};
     }
 
-    /* ---- Whole-cent arithmetic and the price text ------------------------------------------ */
+    /* ---- Whole-unit arithmetic and the price text ------------------------------------------ */
 
-    function toCents(value) {
+    /* The digits of the currency's minor unit, which the settings publish; 2 in older ones. */
+    function decimalsOf(shop) {
+        var decimals = (shop || settings()).currency_decimals;
+        return decimals === 0 || decimals === 1 || decimals === 3 ? decimals : 2;
+    }
+
+    /* An amount in whole minor units of the shop's currency ("cents" below). */
+    function toCents(value, shop) {
         var number = Number(value);
-        return isFinite(number) ? Math.round(number * 100) : 0;
+        return isFinite(number) ? Math.round(number * Math.pow(10, decimalsOf(shop))) : 0;
+    }
+
+    /* A weight in whole thousandths, the precision the catalogue keeps. */
+    function toGrams(value) {
+        var number = Number(value);
+        return isFinite(number) ? Math.round(number * 1000) : 0;
     }
 
     /* A rate written in percent ("19.6") as basis points, read digit by digit. */
@@ -64,21 +78,30 @@ var vqMarket = (function () {
         return Math.floor((cents * points + 5000) / 10000);
     }
 
-    function centsText(cents) {
-        var whole = Math.floor(cents / 100);
-        var fraction = cents % 100;
-        return whole + "." + (fraction < 10 ? "0" : "") + fraction;
+    /* The digits after the point of an amount of minor units, padded to the currency's. */
+    function fractionText(cents, decimals) {
+        var text = String(cents % Math.pow(10, decimals));
+        while (text.length < decimals)
+            text = "0" + text;
+        return text;
     }
 
-    /* The price as the program shows it: digits grouped by threes, the shop's decimal symbol,
-     * two decimals (none for a whole F CFA or XPF amount), the sign placed by currency code. */
+    /* An amount as payment providers and the print form read it: "149.90", "1499", "12.345". */
+    function centsText(cents, shop) {
+        var decimals = decimalsOf(shop);
+        var whole = String(Math.floor(cents / Math.pow(10, decimals)));
+        return decimals > 0 ? whole + "." + fractionText(cents, decimals) : whole;
+    }
+
+    /* The price as the program shows it: digits grouped by threes, the shop's decimal symbol and
+     * the digits of the currency's minor unit, the sign placed by currency code. */
     function formatCents(cents, shop) {
         shop = shop || settings();
         var code = shop.currency_code || "";
         var negative = cents < 0;
         var amount = Math.abs(cents);
-        var decimals = (code === "F CFA" || code === "XPF") && amount % 100 === 0 ? 0 : 2;
-        var digits = String(Math.floor(amount / 100));
+        var decimals = decimalsOf(shop);
+        var digits = String(Math.floor(amount / Math.pow(10, decimals)));
         var grouped = "";
         while (digits.length > 3) {
             grouped = groupSeparator + digits.substring(digits.length - 3) + grouped;
@@ -86,10 +109,9 @@ var vqMarket = (function () {
         }
         var number = (negative ? "-" : "") + digits + grouped;
         if (decimals > 0) {
-            var fraction = amount % 100;
             number += (shop.currency_decimal_symbol === undefined ? "."
                                                                   : shop.currency_decimal_symbol)
-                      + (fraction < 10 ? "0" : "") + fraction;
+                      + fractionText(amount, decimals);
         }
         var sign = shop.currency_mnemonic || "";
         if (code === "GBP" || code === "USD")
@@ -100,7 +122,7 @@ var vqMarket = (function () {
     }
 
     function formatPrice(amount, shop) {
-        return formatCents(toCents(amount), shop);
+        return formatCents(toCents(amount, shop), shop);
     }
 
     /* ---- Products ------------------------------------------------------------------------ */
@@ -114,15 +136,15 @@ var vqMarket = (function () {
         return result;
     }
 
-    function unitCents(product, choice) {
+    function unitCents(product, choice, shop) {
         var prices = product.custom_prices || [];
         for (var i = 0; i < prices.length; ++i) {
             var tab = prices[i].tab || [];
             if (tab.length === 3 && tab[0] === choice[0] && tab[1] === choice[1]
                 && tab[2] === choice[2])
-                return toCents(prices[i].pr);
+                return toCents(prices[i].pr, shop);
         }
-        return toCents(product.price);
+        return toCents(product.price, shop);
     }
 
     /* Option values are HTML that the program escaped; as text they lose their markup. */
@@ -386,33 +408,48 @@ var vqMarket = (function () {
         return null;
     }
 
-    /* The shipping price of the interval that holds value: the first whose bound is not below
-     * it, else the last. */
-    function intervalPrice(intervals, value) {
+    /* The shipping price of the interval that holds value: the first whose bound, read by
+     * scale (toCents or toGrams), is not below it, else the last. */
+    function intervalPrice(intervals, value, scale, shop) {
         if (!intervals || !intervals.length)
             return 0;
         var sorted = intervals.slice(0).sort(function (a, b) {
             return Number(a.v) - Number(b.v);
         });
         for (var i = 0; i < sorted.length; ++i) {
-            if (value <= toCents(sorted[i].v))
-                return toCents(sorted[i].p);
+            if (value <= scale(sorted[i].v))
+                return toCents(sorted[i].p, shop);
         }
-        return toCents(sorted[sorted.length - 1].p);
+        return toCents(sorted[sorted.length - 1].p, shop);
+    }
+
+    /* A promotional code as the shop compares it. */
+    function promoText(code) {
+        return String(code || "").trim().toUpperCase();
+    }
+
+    /* The digests a code may be published under: that of its UTF-8 text, and for a code that
+     * Latin-1 can write, that of its Latin-1 text, which older settings files hold. */
+    function promoDigests(code) {
+        var digests = [vqSite.md5Utf8(code)];
+        if (/^[\u0000-\u00ff]*$/.test(code))
+            digests.push(vqSite.md5Latin1(code));
+        return digests;
     }
 
     function promoDiscount(code, subTotal, shop) {
         var codes = shop.list_promo_codes;
-        if (!code || !(codes instanceof Array) || !window.vqSite || !vqSite.md5Latin1)
+        code = promoText(code);
+        if (!code || !(codes instanceof Array) || !window.vqSite || !vqSite.md5Utf8)
             return 0;
-        var digest = vqSite.md5Latin1(String(code).trim().toUpperCase());
+        var digests = promoDigests(code);
         for (var i = 0; i < codes.length; ++i) {
-            if (codes[i].c !== digest)
+            if (digests.indexOf(codes[i].c) < 0)
                 continue;
             var value = String(codes[i].v || "").trim();
             if (value.charAt(value.length - 1) === "%")
                 return Math.min(subTotal, share(subTotal, basisPoints(value.slice(0, -1))));
-            return Math.min(subTotal, Math.max(0, toCents(value)));
+            return Math.min(subTotal, Math.max(0, toCents(value, shop)));
         }
         return 0;
     }
@@ -423,11 +460,11 @@ var vqMarket = (function () {
         var result = {lines: [], subTotal: 0, weight: 0, discount: 0, shipping: 0, taxAdded: 0,
                       taxIncluded: 0, total: 0};
         for (var i = 0; i < entries.length; ++i) {
-            var unit = unitCents(entries[i].product, entries[i].line.opts);
+            var unit = unitCents(entries[i].product, entries[i].line.opts, shop);
             var amount = unit * entries[i].line.qty;
             result.lines.push({entry: entries[i], unit: unit, amount: amount});
             result.subTotal += amount;
-            result.weight += toCents(entries[i].product.weight || 0) * entries[i].line.qty;
+            result.weight += toGrams(entries[i].product.weight || 0) * entries[i].line.qty;
         }
         result.discount = promoDiscount(promo, result.subTotal, shop);
         var net = Math.max(0, result.subTotal - result.discount);
@@ -436,9 +473,11 @@ var vqMarket = (function () {
         if (extra)
             intervals = extra.p;
         if (shop.shipping_type === 1)
-            result.shipping = intervalPrice(intervals, net);
+            result.shipping = intervalPrice(intervals, net, function (bound) {
+                return toCents(bound, shop);
+            }, shop);
         else if (shop.shipping_type === 2)
-            result.shipping = intervalPrice(intervals, result.weight);
+            result.shipping = intervalPrice(intervals, result.weight, toGrams, shop);
         var rate = countryRate(shop.list_tva_by_country_code, country);
         var points = rate ? basisPoints(rate.p) : 0;
         if (shop.tva_type === 2)
@@ -707,23 +746,25 @@ var vqMarket = (function () {
                              lineLabel(sum.lines[p].entry.product, sum.lines[p].entry.line.opts)],
                             ["item_number_" + n,
                              String(sum.lines[p].entry.product.code_product || "")],
-                            ["amount_" + n, centsText(sum.lines[p].unit)],
+                            ["amount_" + n, centsText(sum.lines[p].unit, shop)],
                             ["quantity_" + n, String(sum.lines[p].entry.line.qty)]);
             }
             if (sum.shipping > 0)
-                fields.push(["handling_cart", centsText(sum.shipping)]);
+                fields.push(["handling_cart", centsText(sum.shipping, shop)]);
             if (sum.taxAdded > 0)
-                fields.push(["tax_cart", centsText(sum.taxAdded)]);
+                fields.push(["tax_cart", centsText(sum.taxAdded, shop)]);
             if (sum.discount > 0)
-                fields.push(["discount_amount_cart", centsText(sum.discount)]);
+                fields.push(["discount_amount_cart", centsText(sum.discount, shop)]);
             return postForm(window.vqMarketPaypalUrl, fields);
         }
         fields.push(["order_id", orderId], ["type_payment", type],
                     ["lang", window.Translator && Translator.m_lang ? String(Translator.m_lang)
                                                                     : ""],
-                    ["shipping", centsText(sum.shipping)], ["tax_added", centsText(sum.taxAdded)],
-                    ["tax_included", centsText(sum.taxIncluded)],
-                    ["discount", centsText(sum.discount)], ["promo_code", state.promo || ""]);
+                    ["shipping", centsText(sum.shipping, shop)],
+                    ["tax_added", centsText(sum.taxAdded, shop)],
+                    ["tax_included", centsText(sum.taxIncluded, shop)],
+                    ["discount", centsText(sum.discount, shop)],
+                    ["promo_code", promoText(state.promo)]);
         for (var field in buyer) {
             if (Object.prototype.hasOwnProperty.call(buyer, field))
                 fields.push(["buyer_" + field, buyer[field]]);
@@ -735,7 +776,7 @@ var vqMarket = (function () {
                         [prefix + "[opts]", entry.line.opts.join("/")],
                         [prefix + "[qty]", String(entry.line.qty)],
                         [prefix + "[label]", lineLabel(entry.product, entry.line.opts)],
-                        [prefix + "[price]", centsText(sum.lines[l].unit)]);
+                        [prefix + "[price]", centsText(sum.lines[l].unit, shop)]);
         }
         return postForm(window.vqMarketPrintFormUrl, fields);
     }

@@ -106,34 +106,244 @@ $vq_decimal_symbol = vq_setting_string($vq_settings_text, 'currency_decimal_symb
 if (!is_string($vq_decimal_symbol))
     $vq_decimal_symbol = '.';
 
-// Amounts are whole cents, shown as the site's scripts show them.
+// Amounts are whole minor units of the currency ("cents": hundredths, or whole yen, or
+// thousandths of a dinar), shown as the site's scripts show them. The settings publish the
+// digits of the minor unit; older ones have none and mean 2.
+$vq_shop = vq_settings_object($vq_settings_text);
+$vq_decimals = 2;
+if (isset($vq_shop['currency_decimals']) && in_array($vq_shop['currency_decimals'], array(0, 1, 2, 3), true))
+    $vq_decimals = $vq_shop['currency_decimals'];
+$vq_scale = 10 ** $vq_decimals;
+
 function vq_cents($text)
 {
+    global $vq_decimals, $vq_scale;
     if ($text === '')
         return 0;
-    if (!preg_match('/^(\d{1,10})(?:\.(\d{1,2}))?$/D', $text, $parts))
+    // Digits beyond the minor unit may only be zeros ("1499.00" of yen).
+    if (!preg_match('/^(\d{1,10})(?:\.(\d{1,3}))?$/D', $text, $parts)
+        || (isset($parts[2]) && trim((string)substr($parts[2], $vq_decimals), '0') !== ''))
         vq_refuse(400, 'Bad Request');
-    $fraction = isset($parts[2]) ? str_pad($parts[2], 2, '0') : '00';
-    return intval($parts[1]) * 100 + intval($fraction);
+    $fraction = isset($parts[2]) ? str_pad(substr($parts[2], 0, $vq_decimals), $vq_decimals, '0') : '0';
+    return intval($parts[1]) * $vq_scale + intval($fraction);
+}
+
+// An amount as payment scripts read it: "149.90", "1499", "12.345".
+function vq_amount_text($cents)
+{
+    global $vq_decimals, $vq_scale;
+    $whole = (string)intdiv(abs($cents), $vq_scale);
+    $fraction = str_pad((string)(abs($cents) % $vq_scale), $vq_decimals, '0', STR_PAD_LEFT);
+    return ($cents < 0 ? '-' : '') . $whole . ($vq_decimals > 0 ? '.' . $fraction : '');
 }
 
 function vq_format_price($cents)
 {
-    global $vq_market_currency, $vq_currency_sign, $vq_decimal_symbol;
+    global $vq_market_currency, $vq_currency_sign, $vq_decimal_symbol, $vq_decimals, $vq_scale;
     $negative = $cents < 0;
     $cents = abs($cents);
-    $whole = (string)intdiv($cents, 100);
-    $fraction = str_pad((string)($cents % 100), 2, '0', STR_PAD_LEFT);
+    $whole = (string)intdiv($cents, $vq_scale);
     $digits = strrev(implode(strrev("\u{202F}"), str_split(strrev($whole), 3)));
     $number = ($negative ? '-' : '') . $digits;
-    $whole_only = ($vq_market_currency === 'F CFA' || $vq_market_currency === 'XPF') && $fraction === '00';
-    if (!$whole_only)
-        $number .= $vq_decimal_symbol . $fraction;
+    if ($vq_decimals > 0)
+        $number .= $vq_decimal_symbol . str_pad((string)($cents % $vq_scale), $vq_decimals, '0', STR_PAD_LEFT);
     if ($vq_market_currency === 'GBP' || $vq_market_currency === 'USD')
         return $vq_currency_sign . $number;
     if ($vq_market_currency === 'BRL')
         return $vq_currency_sign . ' ' . $number;
     return $number . ' ' . $vq_currency_sign;
+}
+
+// The catalogue a line names, as the site publishes it in the catalogue's folder: in the buyer's
+// language when the site has that file, else in the site's first language. Null when the folder
+// or its definition is missing.
+function vq_catalogue($cid)
+{
+    global $vq_market_lang;
+    static $catalogues = array();
+    if (array_key_exists($cid, $catalogues))
+        return $catalogues[$cid];
+    $catalogues[$cid] = null;
+    if (preg_match('#(^|/)\.#', $cid))
+        return null;
+    $folder = __DIR__ . '/' . $cid . '/';
+    foreach (array('market-definition_' . $vq_market_lang . '.js', 'market-definition.js') as $name) {
+        $definition = json_decode((string)@file_get_contents($folder . $name), true);
+        if (is_array($definition) && isset($definition['products']) && is_array($definition['products'])) {
+            $catalogues[$cid] = $definition;
+            break;
+        }
+    }
+    return $catalogues[$cid];
+}
+
+function vq_catalogue_product($cid, $index)
+{
+    $catalogue = vq_catalogue($cid);
+    if ($catalogue === null || !isset($catalogue['products'][$index])
+        || !is_array($catalogue['products'][$index]))
+        return null;
+    return $catalogue['products'][$index];
+}
+
+// The name of an article as the cart shows it: its title, then the chosen option values, which
+// the catalogue holds as HTML.
+function vq_catalogue_label($product, $opts)
+{
+    $label = isset($product['title']) && is_string($product['title']) ? $product['title'] : '';
+    $choice = array_map('intval', explode('/', $opts));
+    $names = array();
+    for ($k = 0; $k < 3; ++$k) {
+        $group = isset($product['options'][$k]) ? $product['options'][$k] : null;
+        if (!is_array($group) || !isset($group['vals']) || !is_array($group['vals'])
+            || $choice[$k] < 0 || !isset($group['vals'][$choice[$k]]))
+            continue;
+        $names[] = html_entity_decode(strip_tags((string)$group['vals'][$choice[$k]]),
+                                      ENT_QUOTES | ENT_HTML5, 'UTF-8');
+    }
+    return count($names) ? $label . ' (' . implode(', ', $names) . ')' : $label;
+}
+
+// The shop settings script read as data: its object, whose single-quoted strings and bare member
+// names are made JSON. Null when it cannot be read.
+function vq_settings_object($text)
+{
+    $start = strpos($text, '{');
+    if ($start === false)
+        return null;
+    $end = strpos($text, "\n", $start);
+    $line = $end === false ? substr($text, $start) : substr($text, $start, $end - $start);
+    $json = preg_replace_callback('/"(?:[^"\\\\]|\\\\.)*"|\'((?:[^\'\\\\]|\\\\.)*)\'|[A-Za-z_]\w*(?=\s*:)/',
+        function ($found) {
+            if ($found[0][0] === '"')
+                return $found[0];
+            if ($found[0][0] === "'")
+                return '"' . $found[1] . '"';
+            return '"' . $found[0] . '"';
+        }, $line);
+    $shop = json_decode((string)$json, true);
+    return is_array($shop) ? $shop : null;
+}
+
+// An amount of the settings or of a catalogue in minor units, as the cart rounds it.
+function vq_to_cents($value)
+{
+    global $vq_scale;
+    return is_numeric($value) ? (int)floor((float)$value * $vq_scale + 0.5) : 0;
+}
+
+// A weight in kilograms as whole grams, the precision the catalogue keeps.
+function vq_grams($value)
+{
+    return is_numeric($value) ? (int)floor((float)$value * 1000 + 0.5) : 0;
+}
+
+// A rate written in percent ("19.6") as basis points, read digit by digit.
+function vq_basis_points($rate)
+{
+    if (!preg_match('/^(\d+)(?:\.(\d*))?$/D', trim((string)$rate), $parts))
+        return 0;
+    $fraction = substr((isset($parts[2]) ? $parts[2] : '') . '00', 0, 2);
+    return intval($parts[1]) * 100 + intval($fraction);
+}
+
+// The share of an amount at a rate in basis points, rounded half up.
+function vq_share($cents, $points)
+{
+    return (int)floor(($cents * $points + 5000) / 10000);
+}
+
+function vq_unit_cents($product, $opts)
+{
+    $choice = array_map('intval', explode('/', $opts));
+    foreach (isset($product['custom_prices']) && is_array($product['custom_prices']) ? $product['custom_prices'] : array() as $price) {
+        if (is_array($price) && isset($price['tab']) && $price['tab'] === $choice)
+            return vq_to_cents(isset($price['pr']) ? $price['pr'] : 0);
+    }
+    return vq_to_cents(isset($product['price']) ? $product['price'] : 0);
+}
+
+function vq_country_rate($list, $country)
+{
+    foreach (is_array($list) ? $list : array() as $entry) {
+        if (is_array($entry) && isset($entry['c']) && is_array($entry['c'])
+            && in_array($country, $entry['c'], true))
+            return $entry;
+    }
+    return null;
+}
+
+// The shipping price of the interval that holds value: the first whose bound, in the unit
+// scale gives, is not below it, else the last.
+function vq_interval_price($intervals, $value, $scale)
+{
+    $sorted = array();
+    foreach (is_array($intervals) ? $intervals : array() as $interval) {
+        if (is_array($interval) && isset($interval['v'], $interval['p']))
+            $sorted[] = $interval;
+    }
+    if (!count($sorted))
+        return 0;
+    usort($sorted, function ($a, $b) {
+        return (float)$a['v'] <=> (float)$b['v'];
+    });
+    foreach ($sorted as $interval) {
+        if (is_numeric($interval['v']) && $value <= (int)floor((float)$interval['v'] * $scale + 0.5))
+            return vq_to_cents($interval['p']);
+    }
+    return vq_to_cents($sorted[count($sorted) - 1]['p']);
+}
+
+// The digests a promotional code may be published under: that of its UTF-8 text, and for a code
+// that Latin-1 can write, that of its Latin-1 text, which older settings files hold. The cart
+// posts the code upper-cased.
+function vq_promo_digests($code)
+{
+    $code = strtoupper(trim($code));
+    $digests = array(md5($code));
+    $latin1 = @iconv('UTF-8', 'ISO-8859-1', $code);
+    if (is_string($latin1))
+        $digests[] = md5($latin1);
+    return $digests;
+}
+
+// Discount, shipping and taxes of an order, as the cart computes them.
+function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
+{
+    global $vq_scale;
+    $amounts = array('discount' => 0, 'shipping' => 0, 'tax_added' => 0, 'tax_included' => 0);
+    $codes = isset($shop['list_promo_codes']) ? $shop['list_promo_codes'] : false;
+    if ($promo !== '' && is_array($codes)) {
+        $digests = vq_promo_digests($promo);
+        foreach ($codes as $entry) {
+            if (!is_array($entry) || !isset($entry['c']) || !in_array($entry['c'], $digests, true))
+                continue;
+            $value = trim(isset($entry['v']) ? (string)$entry['v'] : '');
+            if (substr($value, -1) === '%')
+                $amounts['discount'] = min($sub_total, vq_share($sub_total, vq_basis_points(substr($value, 0, -1))));
+            else
+                $amounts['discount'] = min($sub_total, max(0, vq_to_cents($value)));
+            break;
+        }
+    }
+    $net = max(0, $sub_total - $amounts['discount']);
+    $intervals = isset($shop['shipping_intervals']) ? $shop['shipping_intervals'] : array();
+    $extra = vq_country_rate(isset($shop['list_extra_shipping_by_country_code']) ? $shop['list_extra_shipping_by_country_code'] : null, $country);
+    if ($extra !== null)
+        $intervals = isset($extra['p']) ? $extra['p'] : array();
+    $type = isset($shop['shipping_type']) ? $shop['shipping_type'] : 0;
+    if ($type === 1)
+        $amounts['shipping'] = vq_interval_price($intervals, $net, $vq_scale);
+    elseif ($type === 2)
+        $amounts['shipping'] = vq_interval_price($intervals, $grams, 1000);
+    $rate = vq_country_rate(isset($shop['list_tva_by_country_code']) ? $shop['list_tva_by_country_code'] : null, $country);
+    $points = $rate !== null && isset($rate['p']) ? vq_basis_points(is_float($rate['p']) ? json_encode($rate['p']) : $rate['p']) : 0;
+    $tax_type = isset($shop['tva_type']) ? $shop['tva_type'] : 0;
+    if ($tax_type === 2)
+        $amounts['tax_added'] = vq_share($net, $points);
+    elseif ($tax_type === 1 && $points > 0)
+        $amounts['tax_included'] = $net - (int)floor(($net * 10000 + (10000 + $points) / 2) / (10000 + $points));
+    return $amounts;
 }
 
 $vq_market_id_order = vq_posted('order_id', 40);
@@ -180,28 +390,67 @@ if (isset($_POST['lines'])) {
             || !preg_match('/^\d{1,5}$/D', $fields['index'])
             || !preg_match('/^-?\d{1,3}\/-?\d{1,3}\/-?\d{1,3}$/D', $fields['opts'])
             || !preg_match('/^[1-9]\d{0,3}$/D', $fields['qty'])
-            || !preg_match('/^\d{1,10}(\.\d{1,2})?$/D', $fields['price']))
+            || !preg_match('/^\d{1,10}(\.\d{1,3})?$/D', $fields['price']))
             vq_refuse(400, 'Bad Request');
         $fields['cents'] = vq_cents($fields['price']);
         $fields['total'] = $fields['cents'] * intval($fields['qty']);
+        $fields['product'] = vq_catalogue_product($fields['cid'], intval($fields['index']));
+        if ($fields['product'] !== null)
+            $fields['label'] = vq_catalogue_label($fields['product'], $fields['opts']);
         $vq_lines[] = $fields;
     }
 }
 if (count($vq_lines) === 0)
     vq_refuse(400, 'Bad Request');
-$vq_shipping = vq_cents(vq_posted('shipping', 13));
-$vq_tax_added = vq_cents(vq_posted('tax_added', 13));
-$vq_tax_included = vq_cents(vq_posted('tax_included', 13));
-$vq_discount = vq_cents(vq_posted('discount', 13));
+$vq_posted_amounts = array('discount' => vq_cents(vq_posted('discount', 13)),
+                           'shipping' => vq_cents(vq_posted('shipping', 13)),
+                           'tax_added' => vq_cents(vq_posted('tax_added', 13)),
+                           'tax_included' => vq_cents(vq_posted('tax_included', 13)));
 $vq_promo_code = vq_posted('promo_code', 40);
+
+// The order is priced again here from what the site publishes: the catalogues' definitions and
+// the shop settings. The cart's own figures only show where they differ.
+$vq_differences = array();
 $vq_sub_total = 0;
-foreach ($vq_lines as $line)
-    $vq_sub_total += $line['total'];
+$vq_weight = 0;
+foreach ($vq_lines as $i => $line) {
+    if ($line['product'] === null) {
+        $vq_differences[] = $line['cid'] . ' #' . $line['index'] . ': ' . vq_tr('not in the catalogue');
+    } else {
+        $cents = vq_unit_cents($line['product'], $line['opts']);
+        if ($cents !== $line['cents'])
+            $vq_differences[] = $line['label'] . ': ' . vq_format_price($line['cents']) . ' / '
+                                . vq_format_price($cents);
+        $vq_lines[$i]['cents'] = $cents;
+        $vq_lines[$i]['total'] = $cents * intval($line['qty']);
+        $vq_weight += vq_grams(isset($line['product']['weight']) ? $line['product']['weight'] : 0)
+                      * intval($line['qty']);
+    }
+    $vq_sub_total += $vq_lines[$i]['total'];
+}
+if ($vq_shop === null) {
+    $vq_differences[] = vq_tr('the shop settings cannot be read');
+    $vq_amounts = $vq_posted_amounts;
+} else {
+    $vq_amounts = vq_order_amounts($vq_shop, $vq_sub_total, $vq_weight, $vq_promo_code,
+                                   vq_posted('buyer_country', 200));
+    $vq_amount_labels = array('discount' => 'Promotion', 'shipping' => 'Shipping amount',
+                              'tax_added' => 'Extra Tax', 'tax_included' => 'Tax included');
+    foreach ($vq_amount_labels as $name => $label) {
+        if ($vq_amounts[$name] !== $vq_posted_amounts[$name])
+            $vq_differences[] = vq_tr($label) . ': ' . vq_format_price($vq_posted_amounts[$name])
+                                . ' / ' . vq_format_price($vq_amounts[$name]);
+    }
+}
+$vq_discount = $vq_amounts['discount'];
+$vq_shipping = $vq_amounts['shipping'];
+$vq_tax_added = $vq_amounts['tax_added'];
+$vq_tax_included = $vq_amounts['tax_included'];
 $vq_total = max(0, $vq_sub_total - $vq_discount) + $vq_shipping + $vq_tax_added;
 
 // The values a custom payment script prints, escaped; $vq_market_raw keeps them as posted.
 $vq_market_raw = array(
-    'total_price' => number_format($vq_total / 100, 2, '.', ''),
+    'total_price' => vq_amount_text($vq_total),
     'currency' => $vq_market_currency,
     'id_order' => $vq_market_id_order,
     'lang' => $vq_market_lang,
@@ -266,7 +515,13 @@ function vq_address_html($fields)
 $MARKET_BUYER_INFO_SHIPPING = vq_address_html($vq_buyer);
 $MARKET_BUYER_INFO_BILLING = vq_address_html($vq_billing);
 
-$card_html = '<table class="vq-print-card"><tr><th></th><th>' . vq_h(vq_tr('Price')) . '</th><th>'
+// The buyer sees that the order was priced again, and that the cart showed other amounts.
+$card_html = '';
+if (count($vq_differences))
+    $card_html .= '<p class="vq-print-differences"><strong>'
+                  . vq_h(vq_tr('The amounts of your cart differ from the shop\'s prices; this order holds the shop\'s prices.'))
+                  . '</strong></p>';
+$card_html .= '<table class="vq-print-card"><tr><th></th><th>' . vq_h(vq_tr('Price')) . '</th><th>'
              . vq_h(vq_tr('Quantity')) . '</th><th>' . vq_h(vq_tr('Total')) . '</th></tr>';
 foreach ($vq_lines as $line) {
     $card_html .= '<tr class="vq-print-line"><td>' . vq_h($line['label']) . '</td><td>'
@@ -288,7 +543,7 @@ foreach ($vq_summary as $row) {
 }
 $card_html .= '</table>';
 
-// The seller hears of an order once per visitor, and only from a page of this site.
+// The seller hears of an order only from a page of this site.
 function vq_same_site()
 {
     $host = isset($_SERVER['HTTP_HOST']) ? strtolower($_SERVER['HTTP_HOST']) : '';
@@ -301,20 +556,42 @@ function vq_same_site()
     return $origin === $host;
 }
 
-function vq_order_text()
+// The lines and amounts of the order, as the mails give them: the seller's names where each
+// line comes from, the buyer's only the catalogue's name of the article.
+function vq_order_lines_text($for_buyer)
 {
-    global $vq_lines, $vq_market_id_order, $TYPE_PAYMENT, $vq_summary, $vq_buyer, $vq_billing, $vq_promo_code;
+    global $vq_lines, $vq_market_id_order, $TYPE_PAYMENT, $vq_summary;
     $text = vq_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $vq_market_id_order . "\n";
     $text .= vq_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . htmlspecialchars_decode($TYPE_PAYMENT, ENT_QUOTES) . "\n\n";
-    foreach ($vq_lines as $line)
-        $text .= $line['qty'] . ' x ' . $line['label'] . ' (' . $line['cid'] . ' #' . $line['index'] . ' '
-                 . $line['opts'] . ') ' . vq_format_price($line['cents']) . ' = ' . vq_format_price($line['total']) . "\n";
+    foreach ($vq_lines as $line) {
+        $name = $line['product'] !== null ? $line['label'] : vq_tr('Unknown article');
+        if (!$for_buyer)
+            $name .= ' (' . $line['cid'] . ' #' . $line['index'] . ' ' . $line['opts'] . ')';
+        $text .= $line['qty'] . ' x ' . $name . ' ' . vq_format_price($line['cents']) . ' = '
+                 . vq_format_price($line['total']) . "\n";
+    }
     $text .= "\n";
     foreach ($vq_summary as $row)
         $text .= vq_tr($row[0]) . ': ' . vq_format_price($row[1]) . "\n";
+    return $text;
+}
+
+// The seller's mail: the order and everything the buyer filled in.
+function vq_seller_text()
+{
+    global $vq_buyer, $vq_billing, $vq_promo_code, $vq_differences;
+    $text = '';
+    if (count($vq_differences)) {
+        $text .= "WARNING: the amounts that the buyer's browser sent differ from the shop's prices "
+                 . "(sent / shop). The order below holds the shop's prices.\n";
+        foreach ($vq_differences as $difference)
+            $text .= '- ' . $difference . "\n";
+        $text .= "\n";
+    }
+    $text .= vq_order_lines_text(false);
     if ($vq_promo_code !== '')
         $text .= vq_tr('form-label-code_promo') . ': ' . $vq_promo_code . "\n";
-    $text .= "\nThe amounts come from the buyer's cart in the browser: check them against your prices before shipping.\n\n";
+    $text .= "\n";
     foreach (array('Shipping information' => $vq_buyer, 'Billing information' => $vq_billing) as $title => $fields) {
         $text .= vq_tr($title) . "\n";
         foreach ($fields as $key => $value) {
@@ -330,23 +607,113 @@ function vq_order_text()
     return $text;
 }
 
-session_start();
-if (!isset($_SESSION['vq_market_mailed']) || !is_array($_SESSION['vq_market_mailed']))
-    $_SESSION['vq_market_mailed'] = array();
-if (vq_same_site() && !isset($_SESSION['vq_market_mailed'][$vq_market_id_order])
-    && strlen($vq_market_email_notification) > 0) {
+// The buyer's copy: the order as the catalogue names it and the shop's own texts, never what the
+// visitor wrote, so that the copy cannot carry a stranger's message to whatever address was typed.
+function vq_buyer_text()
+{
+    global $vq_market_type_payment, $vq_seller_address_text, $vq_bank_account_text;
+    $text = vq_order_lines_text(true) . "\n";
+    if ($vq_market_type_payment === 'check')
+        $text .= vq_tr('PRINT_FORM_MESSAGE_CHECK') . "\n\n" . vq_tr('Seller information') . "\n" . $vq_seller_address_text . "\n";
+    elseif ($vq_market_type_payment === 'wire')
+        $text .= vq_tr('PRINT_FORM_MESSAGE_WIRE') . "\n\n" . vq_tr('Bank account information') . "\n" . $vq_bank_account_text . "\n";
+    return $text;
+}
+
+// What this site has mailed, kept on the server so that no cookie decides it: the order ids
+// already mailed (the latest VQ_MAILED_ORDERS of them) and, per client, the times of its orders
+// in the last hour. A client has at most VQ_CLIENT_ORDERS_PER_HOUR orders mailed an hour.
+const VQ_MAILED_ORDERS = 2000;
+const VQ_CLIENTS = 2000;
+const VQ_CLIENT_ORDERS_PER_HOUR = 10;
+// The store's first line ends any request for the file itself, so that even a server that
+// ignores the folder's access rules serves none of it.
+const VQ_STORE_HEAD = "<?php exit; ?>\n";
+
+// The site's private folder, made on first use and closed to the web.
+function vq_private_folder()
+{
+    $folder = __DIR__ . '/vq_private';
+    if (!is_dir($folder) && !@mkdir($folder, 0700))
+        return null;
+    if (!is_file($folder . '/.htaccess'))
+        @file_put_contents($folder . '/.htaccess', "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
+                                                   . "<IfModule !mod_authz_core.c>\nDeny from all\n</IfModule>\n");
+    if (!is_file($folder . '/index.html'))
+        @file_put_contents($folder . '/index.html', '');
+    return $folder;
+}
+
+// Whether the order may be mailed now: "mail" (it is recorded as mailed), "repeat" (it was
+// mailed already), "limit" (the client ordered too often this hour) or "unavailable" (the store
+// cannot be used).
+function vq_claim_order($order_id)
+{
+    $folder = vq_private_folder();
+    $file = $folder === null ? false : @fopen($folder . '/vq_market_orders.php', 'c+');
+    if ($file === false)
+        return 'unavailable';
+    if (!flock($file, LOCK_EX)) {
+        fclose($file);
+        return 'unavailable';
+    }
+    $store = json_decode((string)substr((string)stream_get_contents($file), strlen(VQ_STORE_HEAD)), true);
+    $orders = isset($store['orders']) && is_array($store['orders']) ? $store['orders'] : array();
+    $clients = isset($store['clients']) && is_array($store['clients']) ? $store['clients'] : array();
+    $now = time();
+    foreach ($clients as $key => $times) {
+        $recent = array();
+        foreach (is_array($times) ? $times : array() as $time) {
+            if (is_int($time) && $time > $now - 3600)
+                $recent[] = $time;
+        }
+        if (count($recent))
+            $clients[$key] = $recent;
+        else
+            unset($clients[$key]);
+    }
+    $client = hash('sha256', isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
+    $times = isset($clients[$client]) ? $clients[$client] : array();
+    if (isset($orders[$order_id])) {
+        $answer = 'repeat';
+    } elseif (count($times) >= VQ_CLIENT_ORDERS_PER_HOUR) {
+        $answer = 'limit';
+    } else {
+        $orders[$order_id] = $now;
+        unset($clients[$client]);
+        $times[] = $now;
+        $clients[$client] = $times;
+        $text = VQ_STORE_HEAD . json_encode(array(
+            'orders' => array_slice($orders, -VQ_MAILED_ORDERS, null, true),
+            'clients' => array_slice($clients, -VQ_CLIENTS, null, true)));
+        $written = ftruncate($file, 0) && rewind($file) && fwrite($file, $text) === strlen($text)
+                   && fflush($file);
+        $answer = $written ? 'mail' : 'unavailable';
+    }
+    flock($file, LOCK_UN);
+    fclose($file);
+    return $answer;
+}
+
+// Every mail is sent from the shop's own address; the buyer's address only answers the
+// seller's mail.
+if (vq_same_site() && strlen($vq_market_email_notification) > 0) {
+    $vq_claim = vq_claim_order($vq_market_id_order);
+    if ($vq_claim === 'limit')
+        vq_refuse(429, 'Too Many Requests: please wait before ordering again.');
     @include_once(__DIR__ . '/vqCommonFunction.php');
-    if (function_exists('vqSendMail')) {
-        $_SESSION['vq_market_mailed'][$vq_market_id_order] = true;
+    if ($vq_claim === 'unavailable')
+        error_log('vq_market_print_form.php: the private folder cannot hold the mailed orders; no mail sent');
+    elseif ($vq_claim === 'mail' && function_exists('vqSendMail')) {
         $vq_title = vq_tr('title email Order notification') . ' ' . $vq_market_id_order;
         $vq_buyer_email = filter_var($vq_buyer['email'], FILTER_VALIDATE_EMAIL) ? $vq_buyer['email'] : '';
-        $vq_mail_text = vq_order_text();
-        vqSendMail($vq_market_email_notification, $vq_title, $vq_mail_text, $vq_buyer_email);
+        vqSendMail($vq_market_email_notification, $vq_title, vq_seller_text(), $vq_buyer_email,
+                   $vq_market_email_notification);
         if ($vq_send_copy_to_buyer && $vq_buyer_email !== '')
-            vqSendMail($vq_buyer_email, $vq_title, $vq_mail_text, $vq_market_email_notification);
+            vqSendMail($vq_buyer_email, $vq_title, vq_buyer_text(), $vq_market_email_notification,
+                       $vq_market_email_notification);
     }
 }
-session_write_close();
 header('Content-Type: text/html; charset=utf-8');
 ?>
 <!DOCTYPE html>
