@@ -1233,11 +1233,18 @@ void MainWindow::editAppPreferences()
     AppPreferencesDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Every font chooser shows the kind of font list the settings name.
+    // Every font chooser shows the kind of font list the settings name. A chooser that changes
+    // its list deletes its inner box and the widgets below it: the choosers are gathered first,
+    // so that no deleted widget is looked at.
     const auto fontList = static_cast<FontComboBox::Type>(settings->fontComboBoxDisplay());
+    QList<QPointer<FontComboBox>> fontChoosers;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         if (auto *fonts = qobject_cast<FontComboBox *>(widget))
+            fontChoosers.append(fonts);
+    }
+    for (const QPointer<FontComboBox> &fonts : std::as_const(fontChoosers)) {
+        if (fonts && fonts->type() != fontList)
             fonts->setType(fontList);
     }
     WysiwygScene *scene = m_view ? m_view->pageScene() : nullptr;
