@@ -13,15 +13,18 @@
 #include "editor/WysiwygTolvexView.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
+#include "resources/ResourcesManagerDialog.h"
 #include "themes/FontComboBox.h"
 #include "users/AppPreferencesDialog.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 // The real main window with the program's component kinds, their modules and sheets, edited
-// as a user does: inserting from the window's actions.
+// as a user does: inserting from the window's actions, editing texts in place, leaving.
 class tst_EditingSession : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ private slots:
     void init();
     void cleanup();
     void preferencesWithTheInspectorShown();
+    void styleKeysWhileEditingAText();
+    void inspectorBesideTheCanvas();
 
 private:
     bool openSite();
@@ -120,6 +125,84 @@ void tst_EditingSession::preferencesWithTheInspectorShown()
         QVERIFY(chooser->innerComboBox());
     QVERIFY(!m_window->view()->isModified());
     QVERIFY(pageFile().contains("TlvxDataButtonV4"));
+}
+
+// While a text is being edited, Ctrl+B, Ctrl+I and Ctrl+U style the text; the window's own
+// actions on those keys (the image explorer on Ctrl+I) wait.
+void tst_EditingSession::styleKeysWhileEditingAText()
+{
+    QVERIFY(openSite());
+    WysiwygComponent *text = insert(QStringLiteral("TlvxDataRichText"));
+    QVERIFY(text);
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    text->setInPlaceEditing(true);
+    auto *editor = m_window->view()->viewport()->findChild<QTextEdit *>();
+    QVERIFY(editor && editor->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+
+    int explorers = 0;
+    ModalAnswerer answerer([&explorers](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal)) {
+            ++explorers;
+            dialog->reject();
+        }
+    });
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
+    QTest::qWait(100);
+    QCOMPARE(explorers, 0);
+    QTextCharFormat format = editor->currentCharFormat();
+    QVERIFY(format.fontWeight() > QFont::Normal);
+    QVERIFY(format.fontItalic());
+    QVERIFY(format.fontUnderline());
+    // A second press switches the style off again.
+    QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+    format = editor->currentCharFormat();
+    QVERIFY(format.fontWeight() <= QFont::Normal);
+    QVERIFY(format.fontItalic());
+
+    // Outside the editor the window's action runs as before.
+    text->setInPlaceEditing(false);
+    m_window->view()->setFocus();
+    QTest::keyClick(m_window->view(), Qt::Key_I, Qt::ControlModifier);
+    QTRY_COMPARE(explorers, 1);
+}
+
+// The inspector opens over the right side of the canvas, below the menus and tool bars, and
+// takes the width of the sheet it shows, within the screen's width.
+void tst_EditingSession::inspectorBesideTheCanvas()
+{
+    QVERIFY(openSite());
+    m_window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(insert(QStringLiteral("TlvxDataRichText")));
+    WysiwygInspector *inspector = m_window->view()->inspector();
+    QTRY_VERIFY(inspector->isVisible());
+    const QWidget *canvas = m_window->view()->viewport();
+    const QRect canvasArea(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+    QVERIFY2(
+        canvasArea.contains(inspector->geometry().topLeft()),
+        qPrintable(QStringLiteral("inspector at %1,%2").arg(inspector->x()).arg(inspector->y())));
+    const QRect screen = inspector->screen()->availableGeometry();
+    const auto withinTheScreenWidth = [inspector, &screen] {
+        return inspector->x() >= screen.left() && inspector->geometry().right() <= screen.right();
+    };
+
+    // A wider sheet, then the text's again: the width follows the sheet shown.
+    QVERIFY(insert(QStringLiteral("TlvxDataDynMenu")));
+    QTRY_VERIFY(withinTheScreenWidth());
+    WysiwygComponent *text = nullptr;
+    for (WysiwygComponent *component : scene()->allComponents()) {
+        if (component->getData()->className() == QLatin1String("TlvxDataRichText"))
+            text = component;
+    }
+    QVERIFY(text);
+    scene()->selectComponents({text});
+    QTRY_COMPARE(inspector->width(), qMin(inspector->sizeHint().width(), screen.width()));
+    QVERIFY(withinTheScreenWidth());
 }
 
 QTEST_MAIN(tst_EditingSession)
