@@ -1233,11 +1233,18 @@ void MainWindow::editAppPreferences()
     AppPreferencesDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Every font chooser shows the kind of font list the settings name.
+    // Every font chooser shows the kind of font list the settings name. A chooser that changes
+    // its list deletes its inner box and the widgets below it: the choosers are gathered first,
+    // so that no deleted widget is looked at.
     const auto fontList = static_cast<FontComboBox::Type>(settings->fontComboBoxDisplay());
+    QList<QPointer<FontComboBox>> fontChoosers;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         if (auto *fonts = qobject_cast<FontComboBox *>(widget))
+            fontChoosers.append(fonts);
+    }
+    for (const QPointer<FontComboBox> &fonts : std::as_const(fontChoosers)) {
+        if (fonts && fonts->type() != fontList)
             fonts->setType(fontList);
     }
     WysiwygScene *scene = m_view ? m_view->pageScene() : nullptr;
@@ -1811,8 +1818,7 @@ void MainWindow::slot_temporizedOpeningBrowser()
         return;
     }
     if (!m_browserLauncher->openUrl(m_addressToOpen, settings->internetBrowser()))
-        showBrowserFailure(
-            QStringLiteral("<b>%1</b> isn't an valid url !").arg(m_addressToOpen.toHtmlEscaped()));
+        showBrowserFailure(m_addressToOpen);
 }
 
 void MainWindow::slot_httpServerStarted(const QString &urlServer)
@@ -1823,15 +1829,18 @@ void MainWindow::slot_httpServerStarted(const QString &urlServer)
     m_browserLauncher->stop();
     if (m_browserLauncher->openUrl(urlServer, settings->internetBrowser()))
         return;
-    showBrowserFailure(tr("Try to change settings in the application preferences."));
+    showBrowserFailure(urlServer);
     // Another browser program may be chosen there.
     m_ui->action_Preferences->trigger();
 }
 
-void MainWindow::showBrowserFailure(const QString &advice)
+void MainWindow::showBrowserFailure(const QString &address)
 {
-    StylizedMessageBox::information(nullptr, QString(), tr("error_launch_navigator"), advice,
-                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    StylizedMessageBox::information(
+        nullptr, QString(), tr("error_launch_navigator"),
+        tr("Open this address in a web browser: %1")
+            .arg(QStringLiteral("<b>%1</b>").arg(address.toHtmlEscaped())),
+        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 void MainWindow::visitCurrentSite()
@@ -1878,13 +1887,7 @@ void MainWindow::visitCorporatePortal()
 
 void MainWindow::on_aHelpSystem_triggered()
 {
-    const QString name
-        = ApplicationSettings::instance()->applicationLanguage() == QLatin1String("fr")
-              ? QStringLiteral("doc-fr.pdf")
-              : QStringLiteral("doc-en.pdf");
-    const QString datas = QFileInfo(ApplicationSettings::applicationDatasPath()).absoluteFilePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FileSystemUtil::withTrailingSlash(datas)
-                                                  + QStringLiteral("doc/") + name));
+    HelpSystem::showContents();
 }
 
 void MainWindow::on_aShowDebugWidget_triggered()

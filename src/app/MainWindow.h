@@ -249,6 +249,8 @@ public slots:
     void temporized_launchSynchronization();
     void slot_temporizedOpeningBrowser();
     void slot_httpServerStarted(const QString &urlServer);
+    // Tells the user that no browser opened the address, and which address to open.
+    void showBrowserFailure(const QString &address);
     void visitCurrentSite();
     void launchWebSite();
     void visitCorporatePortal();
@@ -319,8 +321,6 @@ private:
     // Connects the commands of the menus and tool bar and sets their first states.
     void connectCommands();
     void connectPublicationCommands();
-    // Tells the user that the browser could not open an address.
-    void showBrowserFailure(const QString &advice);
     // Hides the inspector and takes what a site archive command works with: the open site, the
     // signed-in user's settings and the key of the site's archive folder. False without site or
     // user.

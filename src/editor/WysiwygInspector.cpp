@@ -318,6 +318,8 @@ void WysiwygInspector::fadeIn()
     m_timeLine->setFrameRange(int(windowOpacity() * 100), 100);
     if (m_timeLine->state() != QTimeLine::Running)
         m_timeLine->start();
+    if (!m_placed)
+        placeBesideTheCanvas();
     keepInsideDesktop();
     move(m_position);
     setVisible(true);
@@ -326,6 +328,20 @@ void WysiwygInspector::fadeIn()
         owner->raise();
         owner->activateWindow();
     }
+}
+
+// At the right edge of the visible canvas, below its top: never over the main window's menus
+// and tool bars.
+void WysiwygInspector::placeBesideTheCanvas()
+{
+    const WysiwygView *view = m_scene ? m_scene->getView() : nullptr;
+    if (!view || !view->isVisible())
+        return;
+    constexpr int gap = 10;
+    const QWidget *canvas = view->viewport();
+    const QPoint topRight = canvas->mapToGlobal(QPoint(canvas->width(), 0));
+    m_position = QPoint(topRight.x() - width() - gap, topRight.y() + gap);
+    m_placed = true;
 }
 
 void WysiwygInspector::keepInsideDesktop()

@@ -71,6 +71,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void placeBesideTheCanvas();
     void bindSheet(WysiwygInspectorSheet *sheet);
     void bindShownSheets(const std::function<bool(WysiwygInspectorSheet *)> &which);
     void undoStackChanged();
@@ -79,6 +80,9 @@ private:
     QList<QPointer<WysiwygModuleGeneric>> m_boundModules;
     bool m_closedByUser = false;
     QPoint m_position;
+    // The first showing places the window beside the editor's canvas; later ones keep where it
+    // was, or where the user put it.
+    bool m_placed = false;
     QTimeLine *m_timeLine;
     QPointer<WysiwygScene> m_scene;
 };

@@ -341,9 +341,11 @@ void WysiwygTolvexView::onConfirmationClosingCurrentPage(bool &accept, bool &sav
         tr("If you click on \"No\", your work will be lost"), QString(),
         QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel,
         QDialogButtonBox::Yes);
+    // Only "No" gives the changes up: a box closed without an answer (its title bar's button,
+    // Escape) keeps the page open as Cancel does.
     if (answer == QDialogButtonBox::Yes)
         save = true;
-    else if (answer == QDialogButtonBox::Cancel)
+    else if (answer != QDialogButtonBox::No)
         accept = false;
 }
 

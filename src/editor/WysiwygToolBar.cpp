@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 WysiwygToolBar::WysiwygToolBar(QWidget *parent)
@@ -176,9 +177,16 @@ void WysiwygToolBar::animatedAdjustSize()
     if (m_stack && m_stack->currentWidget())
         m_stack->currentWidget()->updateGeometry();
     m_animation->stop();
+    // The window takes the width the shown sheet asks for, not the one an earlier, wider sheet
+    // gave it, and never reaches past its screen: it moves left first when it would.
+    const QRect area = m_window->screen()->availableGeometry();
+    const QSize hint = m_window->sizeHint();
+    const QSize target(qMin(hint.width(), area.width()), hint.height());
+    if (m_window->x() + target.width() > area.x() + area.width())
+        m_window->move(qMax(area.x(), area.x() + area.width() - target.width()), m_window->y());
     m_animation->setTargetObject(m_window);
     m_animation->setStartValue(m_window->size());
-    m_animation->setEndValue(QSize(m_window->width(), m_window->sizeHint().height()));
+    m_animation->setEndValue(target);
     m_animation->start();
 }
 

@@ -106,6 +106,13 @@ void HelpSystem::showHelpWindow()
     HelpWindow::sharedWindow()->show();
 }
 
+void HelpSystem::showContents()
+{
+    showHelpWindow();
+    if (HelpWindow::exists())
+        HelpWindow::sharedWindow()->showContents();
+}
+
 bool HelpSystem::openTopicInHelpWindow(const QString &topic)
 {
     return HelpWindow::showLinkIfOpen(topic);

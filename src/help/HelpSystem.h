@@ -23,6 +23,8 @@ public:
     static bool showTopic(const QString &topic);
     static void setMainWindow(QObject *mainWindow);
     static void showHelpWindow();
+    // The shared help window in its full view, on the manual's contents.
+    static void showContents();
     static bool openTopicInHelpWindow(const QString &topic);
     static QString helpLanguage();
     static void setLanguage(const QString &language);

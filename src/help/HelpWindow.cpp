@@ -545,6 +545,13 @@ void HelpWindow::showHome()
     setSource(homeUrl());
 }
 
+void HelpWindow::showContents()
+{
+    if (contentsTab)
+        twDocks->setCurrentWidget(contentsTab);
+    showHelp(homeUrl());
+}
+
 void HelpWindow::setSource(const QUrl &url)
 {
     QUrl target = url;

@@ -79,6 +79,8 @@ public slots:
     void showHelp(const QUrl &url);
     void setSource(const QUrl &url);
     void showHome();
+    // The full view on the contents tab, at the manual's first page.
+    void showContents();
     void setFullView(bool fullView);
 
 protected slots:

@@ -4,7 +4,9 @@
 #include "TestMain.h"
 #include "UrlCatcher.h"
 
+#include "app/HelpCollection.h"
 #include "app/MainWindow.h"
+#include "app/SystemUrlOpener.h"
 
 #include "core/language/LanguageManager.h"
 #include "core/util/DebugWidget.h"
@@ -12,6 +14,9 @@
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
+#include "help/HelpSystem.h"
+#include "help/HelpViewer.h"
+#include "help/HelpWindow.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
@@ -96,7 +101,6 @@ private slots:
     void publicationIntoALocalFolder();
     void editCurrentUserSignsInAgain();
     void browserThatCannotStart();
-    void documentation_data();
     void documentation();
     void debugView();
     void shopBlocksRedraw();
@@ -334,44 +338,62 @@ void tst_PreviewCommands::browserThatCannotStart()
     m_window->openBrowserLater("http://site.test/<b>");
     QTRY_COMPARE(m_boxTexts.size(), 1);
     QVERIFY(shownAfter >= 100);
-    QCOMPARE(m_boxTexts.first(), QStringLiteral("error_launch_navigator|<b>http://site.test/"
-                                                "&lt;b&gt;</b> isn't an valid url !"));
+    // Every failure gives the address to open by hand.
+    const QString failure
+        = QStringLiteral("error_launch_navigator|Open this address in a web browser: <b>%1</b>");
+    QCOMPARE(m_boxTexts.first(), failure.arg("http://site.test/&lt;b&gt;"));
     QCOMPARE(preferences.size(), 0);
 
     // Through the preview server the preferences open, so that another browser can be chosen.
     m_window->slot_httpServerStarted("http://127.0.0.1:1/index.html");
     QCOMPARE(m_boxTexts.size(), 2);
-    QCOMPARE(m_boxTexts.last(), QStringLiteral("error_launch_navigator|Try to change settings in "
-                                               "the application preferences."));
+    QCOMPARE(m_boxTexts.last(), failure.arg("http://127.0.0.1:1/index.html"));
+    QCOMPARE(preferences.size(), 1);
+
+    // Without a browser of the user's choosing the address goes to the desktop's opener, as the
+    // program sets it up; an opener that finds no browser either ends in failure.
+    ApplicationSettings::instance()->setInternetBrowser(QString());
+    const QString opener = path("opener.sh");
+    QVERIFY(writeScript(opener, "#!/bin/sh\nexit 4\n"));
+    SystemUrlOpener urlOpener(opener);
+    urlOpener.install();
+    connect(&urlOpener, &SystemUrlOpener::failed, m_window.get(), &MainWindow::showBrowserFailure);
+    m_window->slot_httpServerStarted("http://127.0.0.1:2/index.html");
+    QTRY_COMPARE(m_boxTexts.size(), 3);
+    QCOMPARE(m_boxTexts.last(), failure.arg("http://127.0.0.1:2/index.html"));
+    // The opener took the address: no other browser is asked for.
     QCOMPARE(preferences.size(), 1);
 }
 
-void tst_PreviewCommands::documentation_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("french") << "fr"
-                            << "doc-fr.pdf";
-    QTest::newRow("english") << "en"
-                             << "doc-en.pdf";
-    QTest::newRow("other") << "de"
-                           << "doc-en.pdf";
-}
-
+// The manual the build made opens in the help window, on its contents: no file of the
+// application data is handed to the desktop.
 void tst_PreviewCommands::documentation()
 {
-    QFETCH(QString, language);
-    QFETCH(QString, file);
-    ApplicationSettings::instance()->setApplicationLanguage(language);
+    const QString program = QFileInfo(QStringLiteral(VELLORIA_PROGRAM)).absolutePath();
+    const QString appData = path("appdata");
+    HelpSystem::setPathsSource([=] { return prepareHelpCollection(program, appData); });
+    QVERIFY2(QFileInfo::exists(program + "/datas/doc/manual.qhc"),
+             "the manual is built by the velloria_manual target");
+    // A topic shown before in the minimal view does not decide what the menu shows.
+    HelpSystem::showHelpWindow();
+    HelpWindow::sharedWindow()->setFullView(false);
+    HelpWindow::sharedWindow()->hide();
+
     UrlCatcher catcher;
     m_window->findChild<QAction *>("aHelpSystem")->trigger();
-    QCOMPARE(catcher.urls.size(), 1);
-    const QUrl url = catcher.urls.first();
-    QVERIFY(url.toString().startsWith("file:///"));
-    QVERIFY(!url.toString().startsWith("file:////"));
-    const QString expected = QDir::cleanPath(
-        QFileInfo(ApplicationSettings::applicationDatasPath()).absoluteFilePath() + "/doc/" + file);
-    QCOMPARE(url.toLocalFile(), expected);
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(HelpWindow::exists());
+    HelpWindow *window = HelpWindow::sharedWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isFullView());
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("twDocks"));
+    QVERIFY(tabs && tabs->isVisible());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window->homeUrl().isValid(), 15000);
+    auto *viewer = window->findChild<HelpViewer *>();
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->url(), window->homeUrl(), 15000);
+    HelpSystem::destroyHelpWindow();
+    HelpSystem::setPathsSource({});
 }
 
 void tst_PreviewCommands::debugView()

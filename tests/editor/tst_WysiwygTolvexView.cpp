@@ -42,7 +42,8 @@ struct AskedQuestion
     QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton;
 };
 
-// Answers every StylizedMessageBox with the button and records the last one.
+// Answers every StylizedMessageBox with the button and records the last one. Two answers close the
+// box unanswered: NoButton as its title bar's button does, Abort as the Escape key does.
 std::unique_ptr<ModalAnswerer> answerQuestions(AskedQuestion &asked,
                                                QDialogButtonBox::StandardButton answer)
 {
@@ -60,7 +61,12 @@ std::unique_ptr<ModalAnswerer> answerQuestions(AskedQuestion &asked,
             if (push && push->isDefault())
                 asked.defaultButton = box->buttonBox()->standardButton(push);
         }
-        box->buttonBox()->button(answer)->click();
+        if (answer == QDialogButtonBox::NoButton)
+            box->close();
+        else if (answer == QDialogButtonBox::Abort)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->buttonBox()->button(answer)->click();
     });
 }
 
@@ -651,6 +657,9 @@ void tst_WysiwygTolvexView::closingQuestion_data()
     QTest::newRow("yes") << true << int(QDialogButtonBox::Yes) << true << true;
     QTest::newRow("no") << true << int(QDialogButtonBox::No) << true << false;
     QTest::newRow("cancel") << true << int(QDialogButtonBox::Cancel) << false << false;
+    QTest::newRow("closed by the title bar")
+        << true << int(QDialogButtonBox::NoButton) << false << false;
+    QTest::newRow("escape") << true << int(QDialogButtonBox::Abort) << false << false;
 }
 
 void tst_WysiwygTolvexView::closingQuestion()

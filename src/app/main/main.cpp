@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
 #include "app/StartupPreparation.h"
+#include "app/SystemUrlOpener.h"
 #include "app/TerminationSignalWatcher.h"
 #include "app/WebAdmin.h"
 
@@ -118,6 +119,10 @@ int main(int argc, char *argv[])
     TerminationSignalWatcher signalWatcher;
     WebFontVersionManager webFontVersions;
     MainWindow window;
+    SystemUrlOpener urlOpener;
+    urlOpener.install();
+    QObject::connect(&urlOpener, &SystemUrlOpener::failed, &window,
+                     &MainWindow::showBrowserFailure);
     QObject::connect(&app, &Application::siteFolderRequested, &window, &MainWindow::openSiteFolder);
     QObject::connect(&signalWatcher, &TerminationSignalWatcher::terminationRequested, &window,
                      &MainWindow::closeOnSignal);

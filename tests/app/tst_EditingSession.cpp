@@ -1,0 +1,209 @@
+#include "ModalAnswerer.h"
+#include "OpenSiteFixture.h"
+#include "SiteCommandsSetup.h"
+
+#include "app/ActionRegistry.h"
+#include "app/MainWindow.h"
+#include "app/ProgramClasses.h"
+
+#include "editor/ComponentRenderService.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygTlvxScene.h"
+#include "editor/WysiwygTolvexView.h"
+#include "project/TlvxDataGeneric.h"
+#include "project/WebProject.h"
+#include "resources/ResourcesManagerDialog.h"
+#include "themes/FontComboBox.h"
+#include "users/AppPreferencesDialog.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+// The real main window with the program's component kinds, their modules and sheets, edited
+// as a user does: inserting from the window's actions, editing texts in place, leaving.
+class tst_EditingSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void preferencesWithTheInspectorShown();
+    void styleKeysWhileEditingAText();
+    void inspectorBesideTheCanvas();
+
+private:
+    bool openSite();
+    WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
+    // Inserts a component of the kind through its action, as the Insertion menu does.
+    WysiwygComponent *insert(const QString &kind);
+    // The page file's text.
+    QByteArray pageFile() const;
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_site;
+};
+
+void tst_EditingSession::initTestCase()
+{
+    prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
+    registerProgramClasses();
+}
+
+void tst_EditingSession::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = newMainWindow(m_folder->path());
+}
+
+void tst_EditingSession::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+    // The editor's render views go while the application is whole, as the program's end of the
+    // event loop has them go.
+    ComponentRenderService::shutdown();
+}
+
+bool tst_EditingSession::openSite()
+{
+    m_site = m_folder->filePath(QStringLiteral("site_1"));
+    m_window->show();
+    return copyOpenSiteFixture(m_site) && m_window->loadProject(m_site, false, false)
+           && QTest::qWaitForWindowExposed(m_window.get());
+}
+
+WysiwygComponent *tst_EditingSession::insert(const QString &kind)
+{
+    QAction *action = m_window->actionRegistry().action(kind);
+    if (!action)
+        return nullptr;
+    action->trigger();
+    const QList<WysiwygComponent *> selected = scene()->selectedComponents();
+    return selected.size() == 1 ? selected.first() : nullptr;
+}
+
+QByteArray tst_EditingSession::pageFile() const
+{
+    QFile page(m_site + QStringLiteral("/web_pages/0.wpml"));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+// The inspector's sheets hold font choosers: accepting the preferences passes the font list on
+// to them, and the page is saved with its edits.
+void tst_EditingSession::preferencesWithTheInspectorShown()
+{
+    QVERIFY(openSite());
+    QVERIFY(insert(QStringLiteral("TlvxDataRichText")));
+    QVERIFY(insert(QStringLiteral("TlvxDataButtonV4")));
+    WysiwygInspector *inspector = m_window->view()->inspector();
+    QTRY_VERIFY(inspector->isVisible());
+    QVERIFY(!inspector->findChildren<FontComboBox *>().isEmpty());
+    QVERIFY(m_window->view()->isModified());
+
+    bool shown = false;
+    {
+        ModalAnswerer answerer([&shown](QWidget *modal) {
+            if (auto *dialog = qobject_cast<AppPreferencesDialog *>(modal)) {
+                shown = true;
+                dialog->accept();
+            }
+        });
+        m_window->preferencesAction()->trigger();
+    }
+    QVERIFY(shown);
+    const QList<FontComboBox *> choosers = inspector->findChildren<FontComboBox *>();
+    QVERIFY(!choosers.isEmpty());
+    for (const FontComboBox *chooser : choosers)
+        QVERIFY(chooser->innerComboBox());
+    QVERIFY(!m_window->view()->isModified());
+    QVERIFY(pageFile().contains("TlvxDataButtonV4"));
+}
+
+// While a text is being edited, Ctrl+B, Ctrl+I and Ctrl+U style the text; the window's own
+// actions on those keys (the image explorer on Ctrl+I) wait.
+void tst_EditingSession::styleKeysWhileEditingAText()
+{
+    QVERIFY(openSite());
+    WysiwygComponent *text = insert(QStringLiteral("TlvxDataRichText"));
+    QVERIFY(text);
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    text->setInPlaceEditing(true);
+    auto *editor = m_window->view()->viewport()->findChild<QTextEdit *>();
+    QVERIFY(editor && editor->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+
+    int explorers = 0;
+    ModalAnswerer answerer([&explorers](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal)) {
+            ++explorers;
+            dialog->reject();
+        }
+    });
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
+    QTest::qWait(100);
+    QCOMPARE(explorers, 0);
+    QTextCharFormat format = editor->currentCharFormat();
+    QVERIFY(format.fontWeight() > QFont::Normal);
+    QVERIFY(format.fontItalic());
+    QVERIFY(format.fontUnderline());
+    // A second press switches the style off again.
+    QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+    format = editor->currentCharFormat();
+    QVERIFY(format.fontWeight() <= QFont::Normal);
+    QVERIFY(format.fontItalic());
+
+    // Outside the editor the window's action runs as before.
+    text->setInPlaceEditing(false);
+    m_window->view()->setFocus();
+    QTest::keyClick(m_window->view(), Qt::Key_I, Qt::ControlModifier);
+    QTRY_COMPARE(explorers, 1);
+}
+
+// The inspector opens over the right side of the canvas, below the menus and tool bars, and
+// takes the width of the sheet it shows, within the screen's width.
+void tst_EditingSession::inspectorBesideTheCanvas()
+{
+    QVERIFY(openSite());
+    m_window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(insert(QStringLiteral("TlvxDataRichText")));
+    WysiwygInspector *inspector = m_window->view()->inspector();
+    QTRY_VERIFY(inspector->isVisible());
+    const QWidget *canvas = m_window->view()->viewport();
+    const QRect canvasArea(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+    QVERIFY2(
+        canvasArea.contains(inspector->geometry().topLeft()),
+        qPrintable(QStringLiteral("inspector at %1,%2").arg(inspector->x()).arg(inspector->y())));
+    const QRect screen = inspector->screen()->availableGeometry();
+    const auto withinTheScreenWidth = [inspector, &screen] {
+        return inspector->x() >= screen.left() && inspector->geometry().right() <= screen.right();
+    };
+
+    // A wider sheet, then the text's again: the width follows the sheet shown.
+    QVERIFY(insert(QStringLiteral("TlvxDataDynMenu")));
+    QTRY_VERIFY(withinTheScreenWidth());
+    WysiwygComponent *text = nullptr;
+    for (WysiwygComponent *component : scene()->allComponents()) {
+        if (component->getData()->className() == QLatin1String("TlvxDataRichText"))
+            text = component;
+    }
+    QVERIFY(text);
+    scene()->selectComponents({text});
+    QTRY_COMPARE(inspector->width(), qMin(inspector->sizeHint().width(), screen.width()));
+    QVERIFY(withinTheScreenWidth());
+}
+
+QTEST_MAIN(tst_EditingSession)
+#include "tst_EditingSession.moc"
