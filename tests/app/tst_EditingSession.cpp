@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
+#include "TestMain.h"
 
 #include "app/ActionRegistry.h"
 #include "app/MainWindow.h"
@@ -205,5 +206,5 @@ void tst_EditingSession::inspectorBesideTheCanvas()
     QVERIFY(withinTheScreenWidth());
 }
 
-QTEST_MAIN(tst_EditingSession)
+VELLORIA_TEST_MAIN(tst_EditingSession)
 #include "tst_EditingSession.moc"
