@@ -7,7 +7,7 @@
 class CodeFont
 {
 public:
-    // The platform's fixed-pitch font when it is one (some platforms answer with their general
-    // font), otherwise the family the font configuration gives for "monospace".
+    // The platform's fixed-pitch font when it is one (some platforms, the offscreen one among
+    // them, answer with their general font), otherwise the first installed fixed-pitch family.
     static QFont font();
 };
