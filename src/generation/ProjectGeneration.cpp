@@ -82,6 +82,7 @@ bool ProjectGeneration::startGeneration()
     m_generatedFiles.clear();
     m_generatedSet.clear();
     m_failedFiles.clear();
+    m_refusedNames.clear();
     m_pageFiles.clear();
     lock.unlock();
     // The pass's writers run on worker threads: they read a copy of the options taken here, so
@@ -118,6 +119,12 @@ QStringList ProjectGeneration::failedFiles() const
 {
     QMutexLocker lock(&m_mutex);
     return m_failedFiles;
+}
+
+QStringList ProjectGeneration::refusedNames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_refusedNames;
 }
 
 int ProjectGeneration::reportedFiles() const
@@ -162,6 +169,12 @@ bool ProjectGeneration::checkName(const QString &name)
 {
     if (WebSiteSynchronizationStatus::isSafeName(name))
         return true;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_refusedNames.contains(name))
+            return false;
+        m_refusedNames.append(name);
+    }
     emitConsoleInformations(tr("File name refused, it would leave the site folder: %1").arg(name));
     return false;
 }

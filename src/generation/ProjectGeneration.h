@@ -50,6 +50,8 @@ public:
     qint64 generatedSize() const;
     // Files that could not be built or written in this pass (each once).
     QStringList failedFiles() const;
+    // Names of files refused in this pass because they would leave the site folder (each once).
+    QStringList refusedNames() const;
     QString connectionTag() const { return m_connectionTag; }
     int reportedFiles() const;
     int imageIndex() const;
@@ -148,6 +150,7 @@ private:
     std::atomic_bool m_marketOptionsTaken{false};
     WebSiteSynchronizationStatus *m_synchroState;
     QStringList m_failedFiles;
+    QStringList m_refusedNames;
     // The page that wrote each HTML file of this pass.
     QHash<QString, QString> m_pageFiles;
     int m_defaultQuality = 80;

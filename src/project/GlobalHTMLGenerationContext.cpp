@@ -36,3 +36,12 @@ void GlobalHTMLGenerationContext::setSearchIndexRequested(bool requested)
     const QMutexLocker lock(&m_mutex);
     m_searchIndexRequested = requested;
 }
+
+bool GlobalHTMLGenerationContext::isFirstReport(const QString &text)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (m_reports.contains(text))
+        return false;
+    m_reports.insert(text);
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +28,16 @@ public:
     bool isSearchIndexRequested() const;
     void setSearchIndexRequested(bool requested);
 
+    // True the first time the text is asked about in this pass: a message that every page and
+    // language writing the same component would give is given once.
+    bool isFirstReport(const QString &text);
+
 private:
     // Pages of one pass are written on several threads at once.
     mutable QMutex m_mutex;
     bool m_searchIndexRequested = false;
     GenerationServices *m_generator;
     QMap<QString, bool> m_modules;
+    QSet<QString> m_reports;
     WebProject *m_project;
 };

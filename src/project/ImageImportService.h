@@ -48,6 +48,11 @@ public:
 
     // The name a file of the user's gets in a site folder: safe in a web address.
     virtual QString webFileName(const QString &fileName) = 0;
+
+    // Whether the file is named as a picture: its suffix is one of the formats pictures are read
+    // in. Such a file is offered to the import even when its content reads as no picture, so
+    // that the import refuses it with its reason rather than leave it out without a word.
+    static bool isPictureFileName(const QString &path);
 };
 
 using ImageImportRegistry = FactoryRegistry<ImageImportService>;

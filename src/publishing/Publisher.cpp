@@ -12,6 +12,7 @@
 #include "project/WebProject.h"
 #include "project/WebSpace.h"
 #include "project/shop/MarketOptions.h"
+#include "publishing/WholeUpload.h"
 #include "vfs/VirtualFileSystem.h"
 
 #include <QDir>
@@ -254,6 +255,8 @@ bool Publisher::doTraitment_2()
             result = false;
         }
     }
+    if (result && !m_infos->preview && reportRefusedNames())
+        result = false;
     if (!result) {
         bool final;
         {
@@ -566,6 +569,12 @@ bool Publisher::publish()
         return false;
     }
     m_skippedFiles.clear();
+    m_wholeUpload.reset();
+    if (isRemoteKind(publicationKind()) && !m_infos->preview) {
+        m_wholeUpload
+            = std::make_unique<WholeUpload>(m_vfs, statusFilePath() + QStringLiteral(".upload"));
+        removeUploadLeftover();
+    }
     bool result = false;
     while (!m_workList.isEmpty()) {
         PublishedElementInfo info = m_workList.first();
@@ -598,16 +607,18 @@ bool Publisher::publish()
 
 bool Publisher::publishFile(PublishedElementInfo &info)
 {
-    if (!info.data.isEmpty()) {
-        info.success = m_vfs->putData(info.data, info.remotePath, true);
-    } else if (!QFileInfo::exists(info.localPath)) {
+    if (info.data.isEmpty() && !QFileInfo::exists(info.localPath)) {
         // Left unpublished, the element is tried again by the next run.
         emit message(QStringLiteral("file %1 doesn't exists").arg(info.localPath));
         m_skippedFiles.append(info.localPath);
         return true;
-    } else {
-        info.success = m_vfs->putFile(info.localPath, info.remotePath, true);
     }
+    if (m_wholeUpload)
+        info.success = m_wholeUpload->put(info.data, info.localPath, info.remotePath);
+    else if (!info.data.isEmpty())
+        info.success = m_vfs->putData(info.data, info.remotePath, true);
+    else
+        info.success = m_vfs->putFile(info.localPath, info.remotePath, true);
     if (info.success) {
         m_publishedStatus.addElement(info.name, info.id, true);
         return true;
@@ -616,6 +627,23 @@ bool Publisher::publishFile(PublishedElementInfo &info)
         setLastError(tr("Error copying file %1").arg(info.name));
     m_status = StatusError;
     return false;
+}
+
+bool Publisher::reportRefusedNames()
+{
+    const QStringList names = m_generation->refusedNames();
+    if (names.isEmpty())
+        return false;
+    // The rest of the site is published, but the pages linking to these files would lead
+    // nowhere: the run must not end as published.
+    setLastError(tr("These files were not published: their names cannot be used on a web "
+                    "space (a \\, a \"..\", a drive or a line break). Rename them and publish "
+                    "again: %1")
+                     .arg(names.join(QStringLiteral(", "))),
+                 true);
+    m_status = StatusError;
+    emit statusChanged();
+    return true;
 }
 
 bool Publisher::identityRefused()
@@ -658,6 +686,25 @@ bool Publisher::isGoneFromServer(const QString &remotePath)
             return false;
     }
     return true;
+}
+
+void Publisher::removeUploadLeftover()
+{
+    const QString leftover = m_wholeUpload->leftover();
+    if (leftover.isEmpty())
+        return;
+    // Only a name inside the web space's publication folder: the journal is a file of the
+    // site folder, and may come from an older setting.
+    const QString base = FileSystemUtil::withTrailingSlash(m_infos->webSpace.publicationPath());
+    if (!leftover.startsWith(base)
+        || leftover.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        m_wholeUpload->forgetLeftover();
+        return;
+    }
+    emit consoleInformations(tr("removing the part of an interrupted upload: %1").arg(leftover));
+    if (m_vfs->removeResource(leftover) || isGoneFromServer(leftover))
+        m_wholeUpload->forgetLeftover();
+    m_vfs->clearError();
 }
 
 void Publisher::removeEmptiedFolders()

@@ -12,11 +12,13 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class CustomConnexionSettings;
 class ProjectGeneration;
 class VirtualFileSystem;
 class WebSpace;
+class WholeUpload;
 struct PublisherInformations;
 
 // One publication or one preview of the open site. Step 1 (doTraitment_1) runs on the GUI thread
@@ -140,14 +142,20 @@ private:
     void cleanWorkFolder();
     // Removes, deepest first, the folders of the site that the publication emptied.
     void removeEmptiedFolders();
+    // True, with the error set, when the generation refused names of files of the site.
+    bool reportRefusedNames();
     // True, with the error set, when the server's identity was refused.
     bool identityRefused();
     // Whether a listing of the file's folder shows that the file is no longer there.
     bool isGoneFromServer(const QString &remotePath);
+    // Removes what an earlier run left on the web space under a temporary name.
+    void removeUploadLeftover();
 
     PublisherInformations *m_infos;
     VFSSettings m_vfsSettings;
     VirtualFileSystem *m_vfs = nullptr;
+    // Uploads to a remote web space, which may be cut short; a local folder's are whole already.
+    std::unique_ptr<WholeUpload> m_wholeUpload;
     ProjectGeneration *m_generation = nullptr;
     std::atomic<bool> m_busy{false};
     std::atomic<int> m_state{StateIdle};

@@ -687,7 +687,8 @@ bool VirtualTreeView::importImages(const QStringList &paths)
         return false;
     QStringList images;
     for (const QString &path : paths) {
-        if (!QImageReader::imageFormat(path).isEmpty())
+        if (!QImageReader::imageFormat(path).isEmpty()
+            || ImageImportService::isPictureFileName(path))
             images.append(path);
     }
     if (images.isEmpty())

@@ -173,6 +173,13 @@ int FtpClient::rmdir(const QString &folder)
     return enqueue(request(Rmdir, folder));
 }
 
+int FtpClient::rename(const QString &from, const QString &to)
+{
+    Request renaming = request(Rename, from);
+    renaming.target = to;
+    return enqueue(renaming);
+}
+
 int FtpClient::rawCommand(const QString &command)
 {
     return enqueue(request(RawCommand, command));
@@ -262,7 +269,8 @@ void FtpClient::startNext()
 
 void FtpClient::execute()
 {
-    if (!isSafeArgument(m_current.argument) || !isSafeArgument(m_current.password)) {
+    if (!isSafeArgument(m_current.argument) || !isSafeArgument(m_current.password)
+        || !isSafeArgument(m_current.target)) {
         fail(UnknownError, tr("A command argument holds a line break or NUL character"));
         return;
     }
@@ -309,6 +317,10 @@ void FtpClient::execute()
         break;
     case Rmdir:
         sendLine("RMD " + argument);
+        break;
+    case Rename:
+        m_renameTargetSent = false;
+        sendLine("RNFR " + argument);
         break;
     case RawCommand:
         sendLine(argument);
@@ -548,6 +560,18 @@ void FtpClient::onReply(int code, const QString &text)
             finish(false);
         else
             fail(UnknownError, text);
+        break;
+    case Rename:
+        if (code / 100 == 1)
+            return;
+        if (code == 350 && !m_renameTargetSent) {
+            m_renameTargetSent = true;
+            sendLine("RNTO " + m_current.target.toUtf8());
+        } else if (code / 100 == 2 && m_renameTargetSent) {
+            finish(false);
+        } else {
+            fail(UnknownError, text);
+        }
         break;
     case List:
     case Get:

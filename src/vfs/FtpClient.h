@@ -44,6 +44,7 @@ public:
         Remove,
         Mkdir,
         Rmdir,
+        Rename,
         RawCommand
     };
     enum TransferMode { Active, Passive };
@@ -72,6 +73,9 @@ public:
     int remove(const QString &file);
     int mkdir(const QString &folder);
     int rmdir(const QString &folder);
+    // RNFR then RNTO: the file takes the new name, replacing a file of that name where the
+    // server allows it.
+    int rename(const QString &from, const QString &to);
     // The command line as given; its reply, whatever its code, comes by rawCommandReply and the
     // command itself succeeds.
     int rawCommand(const QString &command);
@@ -106,6 +110,8 @@ private:
         Command command = None;
         QString argument;
         QString password;
+        // The new name of a rename.
+        QString target;
         quint16 port = 0;
         TransferMode mode = Active;
         TransferType type = Binary;
@@ -179,6 +185,7 @@ private:
     bool m_finalReplied = false;
     bool m_preliminaryReplied = false;
     bool m_passwordSent = false;
+    bool m_renameTargetSent = false;
     bool m_deviceOpened = false;
     bool m_uploadSent = false;
     QByteArray m_dataBuffer;

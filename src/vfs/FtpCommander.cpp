@@ -165,6 +165,9 @@ void FtpCommander::executeAtomicFtpCommand()
     case FtpCommanderItem::RemoveFolder:
         issued(m_ftp->rmdir(m_current->name()));
         break;
+    case FtpCommanderItem::Rename:
+        issued(m_ftp->rename(m_current->name(), m_current->newName));
+        break;
     case FtpCommanderItem::ListFolder:
     case FtpCommanderItem::Probe:
         issued(m_ftp->list());
@@ -298,6 +301,7 @@ void FtpCommander::commandFinished(int id, bool error)
     case FtpClient::List:
     case FtpClient::Get:
     case FtpClient::Rmdir:
+    case FtpClient::Rename:
         transferDone(command, error);
         break;
     default:

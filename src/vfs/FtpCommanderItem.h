@@ -21,7 +21,9 @@ public:
         RemoveFolder = 3,
         ListFolder = 4,
         Probe = 5,
-        Download = 6
+        Download = 6,
+        // Gives the file the name newName in its folder.
+        Rename = 7
     };
     enum State { Created = 0, Executing = 1, Done = 2, Transferring = 3 };
 
@@ -41,6 +43,7 @@ public:
     QString path;
     QString error;
     QString localFile;
+    QString newName;
     QByteArray data;
     std::unique_ptr<QFile> device;
     qint64 transferred = 0;

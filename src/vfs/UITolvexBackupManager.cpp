@@ -119,6 +119,7 @@ void UITolvexBackupManager::installRestoredProject()
         return;
     }
     const QString siteFolder = QDir::cleanPath(project->projectContext().projectPath());
+    const QString stateFolder = QDir(project->projectContext().synchroPath()).dirName();
     const QString newCopy = QDir::cleanPath(worker->target() + worker->archiveRootFolder());
     if (!isSiteFolder(newCopy)) {
         StylizedMessageBox::information(this, ApplicationSettings::applicationName(),
@@ -175,6 +176,11 @@ void UITolvexBackupManager::installRestoredProject()
         return;
     }
     log(okText, false);
+    // The publication state describes the web spaces, which a restore does not change: without
+    // it the next publication would send every file again and leave on the server the pages
+    // that the restored site no longer has.
+    keepPublicationState(oldCopy + QLatin1Char('/') + stateFolder,
+                         siteFolder + QLatin1Char('/') + stateFolder);
 
     log(QStringLiteral("Loading Site..."), true);
     log(reloadSite(siteFolder, true) ? okText : failedText, false);
@@ -190,6 +196,16 @@ void UITolvexBackupManager::installRestoredProject()
             log(QStringLiteral("Errors:\n") + errors.join(QLatin1Char('\n')), true);
     }
     showTaskResult();
+}
+
+void UITolvexBackupManager::keepPublicationState(const QString &kept, const QString &restored)
+{
+    if (!QFileInfo(kept).isDir())
+        return;
+    if (QFileInfo::exists(restored))
+        FileSystemUtil::removeFolder(restored, true);
+    if (!renameFolder(kept, restored))
+        log(cannotRenameText(kept, restored), true);
 }
 
 bool UITolvexBackupManager::isSiteFolder(const QString &folder) const

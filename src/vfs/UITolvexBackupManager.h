@@ -37,6 +37,8 @@ private:
     void failRestore();
     // Whether the folder holds a site that opens.
     bool isSiteFolder(const QString &folder) const;
+    // Moves the folder kept from the replaced site over the restored site's own.
+    void keepPublicationState(const QString &kept, const QString &restored);
     // Moves the unpacked copy to staging: a rename, else a move shown in a copy dialog. A
     // failure leaves no staging folder.
     bool stageCopy(const QString &copy, const QString &staging);

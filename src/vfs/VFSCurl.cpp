@@ -132,15 +132,23 @@ struct VFSCurlCallbacks
         return CURLE_OK;
     }
 
-    // Called only when no fingerprint is pinned: the key is refused, and its fingerprint kept
-    // for the user to accept.
+    // Accepts only the pinned key. The fingerprint of every key presented is kept, so that one
+    // refused (unknown, or changed since it was pinned) can be shown to the user to accept.
     static int sshHostKey(void *vfs, int, const char *key, size_t length)
     {
-        QString fingerprint = sha256Base64(QByteArray(key, qsizetype(length)));
-        while (fingerprint.endsWith(QLatin1Char('=')))
-            fingerprint.chop(1);
-        static_cast<VFSCurl *>(vfs)->setPresentedFingerprint(fingerprint);
-        return CURLKHMATCH_MISMATCH;
+        auto *self = static_cast<VFSCurl *>(vfs);
+        const QString fingerprint
+            = withoutPadding(sha256Base64(QByteArray(key, qsizetype(length))));
+        self->setPresentedFingerprint(fingerprint);
+        const QString pin = withoutPadding(self->settings().sshHostKeySha256());
+        return !pin.isEmpty() && pin == fingerprint ? CURLKHMATCH_OK : CURLKHMATCH_MISMATCH;
+    }
+
+    static QString withoutPadding(QString base64)
+    {
+        while (base64.endsWith(QLatin1Char('=')))
+            base64.chop(1);
+        return base64;
     }
 };
 
@@ -278,17 +286,12 @@ bool VFSCurl::connect(const VFSSettings &settings)
         }
         break;
     }
-    case VFSSettings::ProtocolSFTP: {
-        const QString fingerprint = settings.sshHostKeySha256();
-        if (fingerprint.isEmpty()) {
-            curl_easy_setopt(handle, CURLOPT_SSH_HOSTKEYFUNCTION, &VFSCurlCallbacks::sshHostKey);
-            curl_easy_setopt(handle, CURLOPT_SSH_HOSTKEYDATA, this);
-        } else {
-            curl_easy_setopt(handle, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256,
-                             fingerprint.toUtf8().constData());
-        }
+    case VFSSettings::ProtocolSFTP:
+        // The callback checks the pin itself: libcurl's own check would refuse a changed key
+        // without telling which key the server presented.
+        curl_easy_setopt(handle, CURLOPT_SSH_HOSTKEYFUNCTION, &VFSCurlCallbacks::sshHostKey);
+        curl_easy_setopt(handle, CURLOPT_SSH_HOSTKEYDATA, this);
         break;
-    }
     default:
         break;
     }
@@ -739,6 +742,12 @@ bool VFSCurl::mkdir(const QString &path, int permissions)
     }
     const QString remote = remotePath(path);
     return createDirectory(remote) && internal_chmod(remote, permissions);
+}
+
+bool VFSCurl::renameFile(const QString &path, const QString &newName)
+{
+    const QString folder = withoutTrailingSlash(path).section(QLatin1Char('/'), 0, -2);
+    return mv(path, folder.isEmpty() ? newName : folder + QLatin1Char('/') + newName);
 }
 
 bool VFSCurl::mv(const QString &source, const QString &target)

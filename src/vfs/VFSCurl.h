@@ -54,6 +54,7 @@ public:
     bool putFile(const QString &source, const QString &target, bool force) override;
     QByteArray getData(const QString &source) override;
     bool removeResource(const QString &path) override;
+    bool renameFile(const QString &path, const QString &newName) override;
     void abort() override;
     virtual bool createDirectory(const QString &path);
     // Replaces localFile only once the whole remote file has arrived.

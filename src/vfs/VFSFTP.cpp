@@ -161,6 +161,19 @@ bool VFSFTP::removeResource(const QString &path)
     return false;
 }
 
+bool VFSFTP::renameFile(const QString &path, const QString &newName)
+{
+    clearError();
+    FtpCommanderItem item(FtpCommanderItem::Rename, path);
+    item.newName = newName;
+    run(item);
+    if (m_lastRunOk && !isAborted())
+        return true;
+    setError(ErrorFailed, tr("An error occur while renaming %1.\n%2").arg(path, m_runError),
+             QString());
+    return false;
+}
+
 void VFSFTP::removeDirectory(const QString &folder)
 {
     const VirtualFileList entries = list(folder);

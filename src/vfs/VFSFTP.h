@@ -36,6 +36,7 @@ public:
     bool putFile(const QString &localFile, const QString &target, bool createFolders) override;
     QByteArray getData(const QString &source) override;
     bool removeResource(const QString &path) override;
+    bool renameFile(const QString &path, const QString &newName) override;
     // Not offered: uploads create the folders they need. Always fails.
     bool createDirectory(const QString &path);
 

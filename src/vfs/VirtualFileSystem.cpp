@@ -89,6 +89,13 @@ VFSInformations VirtualFileSystem::getInformations()
     return m_informations;
 }
 
+bool VirtualFileSystem::renameFile(const QString &path, const QString &newName)
+{
+    Q_UNUSED(newName)
+    setError(ErrorFailed, tr("This file system cannot rename %1").arg(path), QString());
+    return false;
+}
+
 void VirtualFileSystem::abort()
 {
     m_aborted = true;

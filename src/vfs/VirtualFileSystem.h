@@ -60,6 +60,9 @@ public:
     virtual bool putFile(const QString &source, const QString &target, bool force) = 0;
     virtual QByteArray getData(const QString &source) = 0;
     virtual bool removeResource(const QString &path) = 0;
+    // Gives the file at path the name newName in the same folder, replacing a file of that name
+    // where the server allows it. A backend that cannot rename fails with ErrorFailed.
+    virtual bool renameFile(const QString &path, const QString &newName);
     virtual void abort();
     virtual void reset();
     // Stores the error; an empty message takes the code's default text (none for -1 and for

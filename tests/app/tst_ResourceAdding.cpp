@@ -12,6 +12,7 @@
 #include "resources/ResourcesImagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
 
+#include "ModalAnswerer.h"
 #include "SettingsSandbox.h"
 #include "TestEnvironment.h"
 
@@ -350,7 +351,21 @@ void tst_ResourceAdding::onlyImagesImported()
     ResourcesImagesTreeView tree;
     const QStringList before = tree.virtualDirectory()->fileKeys();
     const QString text = source("text.png", "no picture inside");
-    QVERIFY(!tree.addFiles({text, source("notes.txt", "words")}));
+    QStringList refusals;
+    {
+        ModalAnswerer answerer([&refusals](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (box && box->text().contains("were not imported")) {
+                refusals.append(box->text());
+                box->accept();
+            }
+        });
+        tree.addFiles({text, source("notes.txt", "words")});
+    }
+    // The file named as a picture is refused with its reason; the text file is no picture.
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().contains(text + ": ") && !refusals.first().contains("notes.txt"),
+             qPrintable(refusals.first()));
     QCOMPARE(tree.virtualDirectory()->fileKeys(), before);
     QVERIFY(!QFile::exists(m_project->projectContext().imagesPath() + "text.png"));
     // A tree of another kind takes nothing.

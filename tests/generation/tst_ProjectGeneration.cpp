@@ -156,7 +156,8 @@ void tst_ProjectGeneration::refusedNames()
     QVERIFY(!pass.addGeneratedFile(name));
     QVERIFY(pass.outputPath(name).isEmpty());
     QVERIFY(pass.generatedFiles().isEmpty());
-    QCOMPARE(site.console.size(), 2);
+    // One refusal a pass, however often the name comes back.
+    QCOMPARE(site.console.size(), 1);
     QVERIFY(site.console.first().contains("refused"));
 
     SynchroModification stamp(name);

@@ -1,5 +1,6 @@
 #include "CheckupWebSpace.h"
 #include "PhpTool.h"
+#include "SecretWatch.h"
 #include "SshPeer.h"
 #include "TestCertificate.h"
 #include "TestFiles.h"
@@ -348,6 +349,7 @@ void tst_AsyncConnectionTest::successfulRun()
 {
     CheckupWebSpace space;
     QVERIFY(space.start());
+    SecretWatch watch(CheckupWebSpace::password);
     // A file of the site beside the test files is left alone.
     QVERIFY(TestFiles::writeFile(space.publicFolder() + "/index.html", "site"));
     const CheckupRun run = runCheckup(space.settings(), false);
@@ -362,7 +364,10 @@ void tst_AsyncConnectionTest::successfulRun()
                      "Check server information ...ok [iconOK]", "php version >= 5.1 ok [iconOK]"}));
     QCOMPARE(space.testFilesLeft(), QStringList());
     QCOMPARE(TestFiles::readFile(space.publicFolder() + "/index.html"), QByteArray("site"));
-    QVERIFY(!space.ftp().log().contains(CheckupWebSpace::password));
+    // Neither the program's messages, its console and error texts, nor the files it sent to
+    // the server (the test scripts among them) hold the password.
+    const QStringList leaks = watch.leaks({run.console, run.info.message}, {space.publicFolder()});
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join('\n')));
 }
 
 void tst_AsyncConnectionTest::wrongAddress_data()

@@ -1,11 +1,15 @@
 #include "../generation/GenerationTestSite.h"
 #include "FtpPeer.h"
 #include "PublishingTestSite.h"
+#include "SecretWatch.h"
+#include "SshPeer.h"
 #include "TestCertificate.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
+#include "project/CustomConnexionSettings.h"
 #include "project/FilesInfo.h"
+#include "project/FtpSettings.h"
 #include "publishing/Publisher.h"
 #include "vfs/VFSCurl.h"
 
@@ -32,6 +36,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void publishThenNothingThenOnePage_data();
     void publishThenNothingThenOnePage();
     void serverKilledInTheMiddle();
     void userFilesKeepTheirFolder_data();
@@ -39,12 +44,18 @@ private slots:
     void refusedRemovalIsRetried();
     void abortDuringTransfers();
     void unverifiedServerIdentity();
+    void cutUploadLeavesNoPartialFile();
+    void refusedFileNameFailsTheRun();
+    void publishOverSftp();
 
 private:
     // The stored state of the site's web space.
     WebSiteSynchronizationStatus *storedState(PublishingTestSite &site);
     QStringList serverTree() const { return PublishingTestSite::treeOf(m_root + "/www"); }
     void addPages(PublishingTestSite &site, const QStringList &names);
+    // A page of the site linking to a file of the site's library.
+    static bool addLibraryFile(PublishingTestSite &site, const QString &page, const QString &name,
+                               const QByteArray &content);
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<FtpPeer> m_peer;
@@ -91,11 +102,38 @@ void tst_PublisherFtp::addPages(PublishingTestSite &site, const QStringList &nam
     }
 }
 
+bool tst_PublisherFtp::addLibraryFile(PublishingTestSite &site, const QString &page,
+                                      const QString &name, const QByteArray &content)
+{
+    if (!TestFiles::writeFile(site.project.projectContext().filesPath() + name, content))
+        return false;
+    WebPageData data(&site.project, page);
+    auto *component = new TestFileLinkData;
+    component->link.setUrl(name);
+    component->link.setType(HyperLink::InternalFileLink);
+    data.components().append(component);
+    if (!data.save())
+        return false;
+    FilesInfoEntry entry;
+    entry.setKey(name);
+    site.project.filesInfo()->setEntry(entry);
+    return true;
+}
+
+void tst_PublisherFtp::publishThenNothingThenOnePage_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("libcurl backend") << int(VFSSettings::ProtocolFTP);
+    QTest::newRow("plain FTP backend") << CustomConnexionSettings::noProtocol;
+}
+
 void tst_PublisherFtp::publishThenNothingThenOnePage()
 {
+    QFETCH(int, protocol);
     PublishingTestSite site;
     QVERIFY(site.opened());
-    site.setFtpTarget(m_peer->port(), userName, password);
+    site.setFtpTarget(m_peer->port(), userName, password, QString(), protocol);
+    SecretWatch watch(password);
 
     PublicationRun run = site.publish();
     QVERIFY2(run.result, qPrintable(run.lastError));
@@ -107,7 +145,11 @@ void tst_PublisherFtp::publishThenNothingThenOnePage()
              PublishingTestSite::htaccessText.toUtf8());
     QCOMPARE(TestFiles::readFile(m_root + "/www/p_3.html"),
              TestFiles::readFile(site.infos.workPath + "p_3.html"));
-    QVERIFY(!m_peer->log().contains(password));
+    // Nothing the program wrote, reported, stored in the site's folder or sent as a file holds
+    // the password.
+    const QStringList leaks = watch.leaks(run.console + run.messages + QStringList{run.lastError},
+                                          {site.sitePath(), m_root});
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join('\n')));
 
     const int logins = m_peer->commands("USER").size();
     run = site.publish();
@@ -318,6 +360,125 @@ void tst_PublisherFtp::unverifiedServerIdentity()
     QVERIFY2(run.result, qPrintable(run.lastError));
     QCOMPARE(run.status, int(Publisher::StatusPublished));
     QCOMPARE(serverTree().size(), 6);
+}
+
+void tst_PublisherFtp::cutUploadLeavesNoPartialFile()
+{
+    // A slow server, so that the upload is cut with part of the file sent.
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--rate", "50000"}, m_peer->port()));
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password);
+    QVERIFY(addLibraryFile(site, "4.wpml", "big.bin", QByteArray(400 * 1024, 'b')));
+    PublicationRun run = site.publish(false, [](Publisher &publisher) {
+        QObject::connect(
+            &publisher, &Publisher::bytesUploaded, &publisher,
+            [&publisher](const QString &file, qint64 sent, qint64) {
+                if (file.contains("big.bin") && sent > 0)
+                    publisher.abort();
+            },
+            Qt::DirectConnection);
+    });
+    QCOMPARE(run.status, int(Publisher::StatusAbortedByUser));
+    // The visitors of the site never get part of the file under its name.
+    QVERIFY(!QFileInfo::exists(m_root + "/www/vq_files/big.bin"));
+
+    // The file leaves the site before the next publication: nothing of it stays on the server.
+    m_peer->stop();
+    QVERIFY(m_peer->start({}, m_peer->port()));
+    QVERIFY(QFile::remove(site.sitePath() + "web_pages/4.wpml"));
+    run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(serverTree(), (QStringList{".htaccess", "index.html", "p_1.html", "p_3.html",
+                                        "sitemap.xml", "vq_common_messages_en.js"}));
+
+    // A file already on the server keeps its whole content until the new one has arrived.
+    QVERIFY(addLibraryFile(site, "5.wpml", "doc.bin", "first version"));
+    QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/vq_files/doc.bin"), QByteArray("first version"));
+    QVERIFY(TestFiles::writeFile(site.project.projectContext().filesPath() + "doc.bin",
+                                 QByteArray(400 * 1024, 'n')));
+    FilesInfoEntry entry;
+    entry.setKey("doc.bin");
+    entry.setIdModif("changed");
+    site.project.filesInfo()->setEntry(entry);
+    site.touchPage("5.wpml");
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--rate", "50000"}, m_peer->port()));
+    run = site.publish(false, [](Publisher &publisher) {
+        QObject::connect(
+            &publisher, &Publisher::bytesUploaded, &publisher,
+            [&publisher](const QString &file, qint64 sent, qint64) {
+                if (file.contains("doc.bin") && sent > 0)
+                    publisher.abort();
+            },
+            Qt::DirectConnection);
+    });
+    QCOMPARE(run.status, int(Publisher::StatusAbortedByUser));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/vq_files/doc.bin"), QByteArray("first version"));
+    m_peer->stop();
+    QVERIFY(m_peer->start({}, m_peer->port()));
+    run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/vq_files/doc.bin"), QByteArray(400 * 1024, 'n'));
+    QCOMPARE(serverTree(),
+             (QStringList{".htaccess", "index.html", "p_1.html", "p_3.html", "p_5.html",
+                          "sitemap.xml", "vq_common_messages_en.js", "vq_files/doc.bin"}));
+}
+
+void tst_PublisherFtp::refusedFileNameFailsTheRun()
+{
+    PublishingTestSite site;
+    site.setFtpTarget(m_peer->port(), userName, password);
+    // A name the file system takes, but no web space path may hold.
+    QVERIFY(addLibraryFile(site, "4.wpml", "back\\slash.pdf", "pdf"));
+    const PublicationRun run = site.publish();
+    QVERIFY(!run.result);
+    QCOMPARE(run.status, int(Publisher::StatusError));
+    QVERIFY2(run.lastError.contains("vq_files/back\\slash.pdf"), qPrintable(run.lastError));
+    // What could be published was.
+    QVERIFY(serverTree().contains("p_4.html"));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/p_4.html"),
+             TestFiles::readFile(site.infos.workPath + "p_4.html"));
+}
+
+void tst_PublisherFtp::publishOverSftp()
+{
+    if (!SshPeer::available())
+        QSKIP("openssh-server is not installed (tools/setup.sh installs it)");
+    SshPeer sshd(m_dir->path());
+    QVERIFY2(sshd.start(), qPrintable(sshd.output()));
+    const QString www = sshd.base() + "/www";
+    QVERIFY(QDir().mkpath(www));
+    sshd.handOver(www);
+    PublishingTestSite site;
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    FtpSettings &sftp = settings.ftpSettings();
+    sftp.vfsProtocol = VFSSettings::ProtocolSFTP;
+    sftp.host = QStringLiteral("127.0.0.1");
+    sftp.port = sshd.port();
+    sftp.login = sshd.login();
+    sftp.path = www + '/';
+    sftp.sshHostKeySha256 = sshd.fingerprint();
+    site.setWebSpace(settings, QString());
+    const QStringList expected{".htaccess", "index.html",  "p_1.html",
+                               "p_3.html",  "sitemap.xml", "vq_common_messages_en.js"};
+
+    PublicationRun run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(PublishingTestSite::treeOf(www), expected);
+
+    // A changed page takes the place of the one on the server, which keeps no other file.
+    site.touchPage("1.wpml");
+    run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(TestFiles::readFile(www + "/p_1.html"),
+             TestFiles::readFile(site.infos.workPath + "p_1.html"));
+    QCOMPARE(PublishingTestSite::treeOf(www), expected);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_PublisherFtp)

@@ -1,5 +1,6 @@
 #include "FtpPeer.h"
 #include "ScriptedFtpServer.h"
+#include "SecretWatch.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "vfs/FtpClient.h"
@@ -99,6 +100,7 @@ void tst_FtpClient::roundTrip()
     QVERIFY(TestFiles::writeSizedFile(source, 700 * 1024));
     QFile device(source);
 
+    SecretWatch watch(FtpPeer::defaultPassword());
     FtpClient client;
     ClientRecord record(&client);
     QSignalSpy done(&client, &FtpClient::done);
@@ -134,7 +136,11 @@ void tst_FtpClient::roundTrip()
     QVERIFY(!progress.isEmpty());
     QVERIFY(peer.log().contains(
         QRegularExpression("^" + dataCommand + "\\b", QRegularExpression::MultilineOption)));
-    QVERIFY(!peer.log().contains(FtpPeer::defaultPassword()));
+    // The password goes to the server in its command only: never into a message, an error
+    // text or a file.
+    const QStringList leaks
+        = watch.leaks(record.errors + QStringList{client.errorString()}, {m_root});
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join('\n')));
 }
 
 void tst_FtpClient::commandsRefusedBeforeSending_data()

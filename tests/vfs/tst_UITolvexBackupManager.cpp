@@ -197,8 +197,12 @@ void tst_UITolvexBackupManager::backupAndRestoreRoundTrip()
     QCOMPARE(names, expectedNames);
     QVERIFY(names.contains("site_1/café.html"));
 
-    // Changed after the backup: the restore brings the backed-up state back.
+    // Changed after the backup: the restore brings the backed-up state back, but what the site
+    // knows of its web space describes the server, which the restore leaves as it is.
     QVERIFY(TestFiles::writeFile(site + "/later.html", "later"));
+    QVERIFY(TestFiles::writeFile(site + "/$synchro/web_space.xml", "<published/>"));
+    kept.insert("$synchro/", QByteArray());
+    kept.insert("$synchro/web_space.xml", "<published/>");
     WebProject project;
     QVERIFY(project.open(site));
     SiteWindow window(&project);

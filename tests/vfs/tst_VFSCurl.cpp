@@ -500,6 +500,8 @@ void tst_VFSCurl::sftpIdentityAndRoundTrip()
         QVERIFY(vfs.connect(settings));
         QVERIFY(!vfs.resourceExists(QStringLiteral("a.txt")));
         QCOMPARE(vfs.errorCode(), 4);
+        // The key presented in place of the pinned one, for the user to check and accept.
+        QCOMPARE(vfs.errorDetail(), fingerprint);
         QVERIFY(!sshd.readOutput().contains(QStringLiteral("Accepted")));
     }
     settings.setSshHostKeySha256(fingerprint);

@@ -1,5 +1,6 @@
 #include "FtpPeer.h"
 #include "ScriptedFtpServer.h"
+#include "SecretWatch.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "vfs/AsyncVFS.h"
@@ -297,6 +298,7 @@ void tst_VFSFTP::roundTrip()
     QVERIFY(TestFiles::writeFile(source, "file content"));
     FtpPeer peer(m_root, m_log);
     QVERIFY(peer.start());
+    SecretWatch watch(FtpPeer::defaultPassword());
     QScopedPointer<VirtualFileSystem> vfs(VirtualFileSystem::create(2, nullptr));
     QVERIFY(vfs->connect(ftpSettingsFor(peer.port(), passive)));
     QSignalSpy progress(vfs.data(), &VirtualFileSystem::progressUpload);
@@ -332,7 +334,12 @@ void tst_VFSFTP::roundTrip()
     QVERIFY(!QFile::exists(m_root + "/a/data.txt"));
     // One login served every operation.
     QCOMPARE(peer.commands().count("USER webuser"), 1);
-    QVERIFY(!peer.log().contains(FtpPeer::defaultPassword()));
+    // Nor the messages, error texts, progress reports or files of the run hold the password.
+    QStringList texts{vfs->errorMessage(), vfs->errorDetail(), vfs->serverReplies()};
+    for (const QList<QVariant> &signal : std::as_const(progress))
+        texts.append(signal.at(0).toString());
+    const QStringList leaks = watch.leaks(texts, {m_root});
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join('\n')));
 }
 
 void tst_VFSFTP::missingFolders()

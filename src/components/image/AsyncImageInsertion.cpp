@@ -4,6 +4,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/ImageUtil.h"
 #include "project/ApplicationSettings.h"
+#include "project/ImageImportService.h"
 #include "project/VirtualDirectory.h"
 
 #include <QBuffer>
@@ -189,7 +190,8 @@ QStringList AsyncImageInsertion::imageSources(const QMimeData *mimeData)
     for (const QUrl &url : urls) {
         QString path;
         if (localFilePath(url, path)) {
-            if (!QImageReader::imageFormat(path).isEmpty())
+            if (!QImageReader::imageFormat(path).isEmpty()
+                || ImageImportService::isPictureFileName(path))
                 found.append(path);
         } else if (isWebAddress(url)) {
             found.append(path);
@@ -362,7 +364,7 @@ void AsyncImageInsertion::run()
             {
                 QMutexLocker locker(&mMutex);
                 mSources[i] = info;
-                mPending.append({i, info, outcome == Outcome::Written});
+                mPending.append({i, info});
             }
             emit sourceProcessed();
         }
@@ -463,8 +465,13 @@ AsyncImageInsertion::Outcome AsyncImageInsertion::writeImage(InfoInsertion &info
     info.filePath = info.imagesFolder
                     + uniqueImportName(info.imagesFolder, base, ImageUtil::normalizedSuffix(format),
                                        treeKeys);
+    const auto unreadable = [&reader, reason](const QString &detail) {
+        *reason = tr("the picture cannot be read: %1")
+                      .arg(detail.isEmpty() ? reader.errorString() : detail);
+        return Outcome::Refused;
+    };
     if (sourceFormat.isEmpty())
-        return Outcome::NotDecoded;
+        return unreadable(QString());
 
     const QSize stored = reader.size();
     if (isTooLarge(stored)) {
@@ -474,14 +481,18 @@ AsyncImageInsertion::Outcome AsyncImageInsertion::writeImage(InfoInsertion &info
     const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
     const bool original = mMaxWidth < 0 || mMaxHeight < 0;
     if (sourceFormat == QLatin1String("gif") || (original && format == sourceFormat && !turned)) {
-        // Copied byte for byte: an animation stays whole, a photo keeps its data.
-        QSize size = stored;
-        if (!size.isValid())
-            size = reader.read().size();
-        if (!FileSystemUtil::copyFile(info.source, info.filePath)
+        // Copied byte for byte: an animation stays whole, a photo keeps its data. Its first
+        // frame is read all the same, so that a file that only begins like a picture is refused.
+        const QImage first = reader.read();
+        if (first.isNull())
+            return unreadable(QString());
+        const QSize size = stored.isValid() ? stored : first.size();
+        QString copyError;
+        if (!FileSystemUtil::copyFile(info.source, info.filePath, {}, &copyError)
             || !isWrittenFile(info.filePath)) {
             QFile::remove(info.filePath);
-            return Outcome::NotDecoded;
+            *reason = tr("the picture could not be stored: %1").arg(copyError);
+            return Outcome::Refused;
         }
         info.width = size.width();
         info.height = size.height();
@@ -494,13 +505,14 @@ AsyncImageInsertion::Outcome AsyncImageInsertion::writeImage(InfoInsertion &info
         reader.setScaledSize(target);
     const QImage image = reader.read();
     if (image.isNull())
-        return Outcome::NotDecoded;
+        return unreadable(QString());
     info.width = image.width();
     info.height = image.height();
     if (!ImageUtil::writeImageFile(image, info.filePath, format.toLatin1(), importQuality(format))
         || !isWrittenFile(info.filePath)) {
         QFile::remove(info.filePath);
-        return Outcome::NotDecoded;
+        *reason = tr("the picture could not be stored in %1").arg(info.imagesFolder);
+        return Outcome::Refused;
     }
     return Outcome::Written;
 }
@@ -519,17 +531,12 @@ QString AsyncImageInsertion::importImage(InfoInsertion &info)
         info.key.clear();
         return QString();
     }
-    registerImage(info, outcome == Outcome::Written);
+    registerImage(info);
     return info.key;
 }
 
-void AsyncImageInsertion::registerImage(InfoInsertion &info, bool decoded)
+void AsyncImageInsertion::registerImage(InfoInsertion &info)
 {
-    if (!decoded) {
-        info.key = QFileInfo(info.filePath).fileName();
-        info.notDecoded = true;
-        return;
-    }
     findDuplicate(mImagesTree, info, info.virtualFolder + info.fileName, true);
     info.notDecoded = false;
 }
@@ -542,7 +549,7 @@ void AsyncImageInsertion::registerPending()
         pending.swap(mPending);
     }
     for (PendingImage &image : pending) {
-        registerImage(image.info, image.decoded);
+        registerImage(image.info);
         QMutexLocker locker(&mMutex);
         mSources[image.index] = image.info;
         mResults.append(image.info);

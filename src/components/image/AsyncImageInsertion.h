@@ -80,7 +80,7 @@ protected:
 
 private:
     // What the worker made of one source.
-    enum class Outcome { Written, NotDecoded, Refused };
+    enum class Outcome { Written, Refused };
 
     Outcome writeImage(InfoInsertion &info, const QStringList &treeKeys, QString *reason) const;
     Outcome downloadSource(InfoInsertion &info, const QString &folder, QString *reason);
@@ -89,11 +89,10 @@ private:
     {
         int index = 0;
         InfoInsertion info;
-        bool decoded = false;
     };
 
     static bool askResize(QWidget *parent, int maximum);
-    void registerImage(InfoInsertion &info, bool decoded);
+    void registerImage(InfoInsertion &info);
     void registerPending();
     void refuse(const QString &source, const QString &reason);
     void showRefusals(QWidget *parent);

@@ -1,9 +1,13 @@
 #include "components/photoalbum/PhotoAlbumImageList.h"
 
+#include "components/photoalbum/PhotoAlbumImageSizes.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
 #include "project/ImagePublishOptions.h"
 #include "project/PageHTMLGenerationContext.h"
+
+#include <QCoreApplication>
 
 QStringList PhotoAlbumImageList::imageNames() const
 {
@@ -50,6 +54,19 @@ void PhotoAlbumImageList::publishImages(PageHTMLGenerationContext *ctx) const
     if (!generation)
         return;
     for (const PhotoAlbumImage &image : m_images.items) {
+        // The album's definition leaves out a photo that cannot be read: no copy of it is built,
+        // and the user is told once a pass.
+        const QSize size = PhotoAlbumImageSizes::librarySize(ctx->project(), image.imgName());
+        if (image.hasUsableName() && (size.width() <= 0 || size.height() <= 0)) {
+            const QString text
+                = QCoreApplication::translate("PhotoAlbumImageList",
+                                              "The photo %1 of an album cannot be read; the "
+                                              "album is published without it.")
+                      .arg(image.imgName());
+            if (!ctx->global() || ctx->global()->isFirstReport(text))
+                generation->emitConsoleInformations(text);
+            continue;
+        }
         for (const ImageResourceReferenceV2 *reference :
              {&image.bigImage(), &image.thumbnail(), &image.slideshowImage()}) {
             // Keys come from page files: only a plain name of the library folder is published.

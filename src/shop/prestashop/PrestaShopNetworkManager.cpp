@@ -171,14 +171,18 @@ QNetworkReply *PrestaShopNetworkManager::capped(QNetworkReply *reply)
     if (!reply)
         return reply;
     // A reply announced or growing past the limit is abandoned at once: what was received is
-    // dropped with it.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if ((received > maxReplySize || total > maxReplySize)
-            && !reply->property(tooLargeProperty).toBool()) {
+    // dropped with it. Progress signals are spaced out in time, so on a fast link the data is
+    // also measured as it arrives.
+    const auto abandonPast = [reply](qint64 size) {
+        if (size > maxReplySize && !reply->property(tooLargeProperty).toBool()) {
             reply->setProperty(tooLargeProperty, true);
             reply->abort();
         }
-    });
+    };
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [abandonPast](qint64 received, qint64 total) { abandonPast(qMax(received, total)); });
+    connect(reply, &QNetworkReply::readyRead, reply,
+            [reply, abandonPast] { abandonPast(reply->bytesAvailable()); });
     return reply;
 }
 

@@ -115,6 +115,7 @@ private slots:
     void staleNodeKeepsItsFile();
     void checksumFileFindsDuplicate();
     void picturesOfEveryKind();
+    void unreadableFileOfADrop();
     void sizes_data();
     void sizes();
     void abortKeepsFinishedPictures();
@@ -374,11 +375,18 @@ void tst_ImageImport::picturesOfEveryKind()
     openTree(tree);
     const QString text = m_dir.path() + "/notes.png";
     QVERIFY(FileSystemUtil::writeFile(text, "no picture"));
+    // A JPEG header followed by nothing a decoder can use, and a GIF signature alone.
+    const QString corrupt = m_dir.path() + "/corrupt.jpg";
+    QVERIFY(
+        FileSystemUtil::writeFile(corrupt, QByteArray("\xFF\xD8\xFF\xE0") + QByteArray(64, 'z')));
+    const QString signature = m_dir.path() + "/signature.gif";
+    QVERIFY(FileSystemUtil::writeFile(signature, "GIF89a"));
     QVector<InfoInsertion> records;
-    for (const QString &source : {TestEnvironment::fixture("image_import/exif6.jpg"),
-                                  TestEnvironment::fixture("image_import/cmyk.jpg"),
-                                  TestEnvironment::fixture("image_import/picture.bmp"), text,
-                                  TestEnvironment::fixture("images/huge_header.jpg")}) {
+    for (const QString &source :
+         {TestEnvironment::fixture("image_import/exif6.jpg"),
+          TestEnvironment::fixture("image_import/cmyk.jpg"),
+          TestEnvironment::fixture("image_import/picture.bmp"), text, corrupt, signature,
+          TestEnvironment::fixture("images/huge_header.jpg")}) {
         InfoInsertion info;
         info.source = source;
         info.imagesFolder = m_images;
@@ -388,7 +396,7 @@ void tst_ImageImport::picturesOfEveryKind()
     AsyncImageInsertion import(nullptr, records, &tree);
     QVERIFY(import.execute(nullptr));
     const QVector<InfoInsertion> results = import.insertedImages();
-    QCOMPARE(results.size(), 4);
+    QCOMPARE(results.size(), 3);
 
     // The phone photo is stored upright: its blue left edge is now the top.
     QCOMPARE(results.at(0).key, QStringLiteral("exif6.jpg"));
@@ -405,18 +413,40 @@ void tst_ImageImport::picturesOfEveryKind()
     QCOMPARE(results.at(2).key, QStringLiteral("picture.png"));
     QCOMPARE(QImageReader::imageFormat(m_images + "picture.png"), QByteArray("png"));
 
-    // Not a picture: a record without a stored file, left out by callers.
-    QVERIFY(results.at(3).notDecoded);
-    QVERIFY(!results.at(3).isImported());
-    QVERIFY(!QFile::exists(results.at(3).filePath));
-    QVERIFY(!tree.findNode(results.at(3).key));
-
-    // A header claiming 30000 x 30000 pixels is refused unread, and the closing box says why.
-    QCOMPARE(import.refusedSources().size(), 1);
+    // What cannot be read as a picture is refused, each with its reason in the closing box,
+    // and nothing of it enters the images folder or tree.
+    const QStringList refused = import.refusedSources();
+    QCOMPARE(refused.size(), 4);
+    for (const QString &name : {text, corrupt, signature})
+        QVERIFY2(refused.filter(name + ": ").size() == 1
+                     && answers.refusalText.contains(name + ": the picture cannot be read"),
+                 qPrintable(answers.refusalText));
+    // A header claiming 30000 x 30000 pixels is refused unread.
     QVERIFY2(answers.refusalText.contains(QLatin1String("huge_header.jpg"))
                  && answers.refusalText.contains(QLatin1String("100 megapixels")),
              qPrintable(answers.refusalText));
     QCOMPARE(folderFiles(m_images).size(), 3);
+    QCOMPARE(tree.fileKeys().size(), 3);
+}
+
+void tst_ImageImport::unreadableFileOfADrop()
+{
+    const QString picture = m_dir.path() + "/drop/good.png";
+    const QString text = m_dir.path() + "/drop/notes.png";
+    QVERIFY(QDir().mkpath(m_dir.path() + "/drop"));
+    writeImportPicture(picture, QSize(4, 4), "PNG", 0xFF102030);
+    QVERIFY(FileSystemUtil::writeFile(text, "no picture"));
+    VirtualDirectory tree;
+    openTree(tree);
+    ImportAnswers answers;
+    std::unique_ptr<QMimeData> drop(fileDrop({picture, text}));
+    AsyncImageInsertion import(nullptr, drop.get(), m_images, folderPattern, &tree, nullptr);
+    QVERIFY(import.execute(nullptr));
+    QCOMPARE(import.insertedImages().size(), 1);
+    // The file named as a picture is not dropped without a word.
+    QVERIFY2(answers.refusalText.contains(text + ": the picture cannot be read"),
+             qPrintable(answers.refusalText));
+    QCOMPARE(folderFiles(m_images), QStringList{"good.png"});
 }
 
 void tst_ImageImport::sizes_data()

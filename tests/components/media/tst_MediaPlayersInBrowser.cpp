@@ -232,7 +232,11 @@ void tst_MediaPlayersInBrowser::pagesInBrowser()
                      site + QStringLiteral("/vq_swfobject.js")));
     QVERIFY(copyInto(ourFiles + QStringLiteral("vq_expressInstall.swf"),
                      site + QStringLiteral("/movie.swf")));
-    QVERIFY(writeText(site + QStringLiteral("/embed/ID"), QStringLiteral("<p>video</p>")));
+    // The embedded player's address has no extension: served from a folder's index, it is a
+    // page, where a bare file would be a download that stalls the headless browser.
+    QVERIFY(QDir().mkpath(site + QStringLiteral("/embed/ID")));
+    QVERIFY(
+        writeText(site + QStringLiteral("/embed/ID/index.html"), QStringLiteral("<p>video</p>")));
 
     LoopbackPeer server;
     QVERIFY(server.startHttpServer(site));
@@ -267,7 +271,7 @@ void tst_MediaPlayersInBrowser::pagesInBrowser()
     HeadlessBrowser::PageRun run(base + QStringLiteral("page.html"),
                                  dir.filePath(QStringLiteral("profile")), 3000);
     run.start();
-    QVERIFY(run.waitForFinished(120000));
+    QVERIFY2(run.waitForFinished(120000), qPrintable(run.messages().right(2000)));
     const QStringList console = run.console();
     QVERIFY2(console.isEmpty(), qPrintable(console.join('\n')));
     QVERIFY2(!run.output().isEmpty(), qPrintable(run.dom() + run.messages()));

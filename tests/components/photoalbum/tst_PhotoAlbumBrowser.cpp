@@ -180,10 +180,11 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
 
     QVERIFY(site.run());
     const QString work = site.workPath();
-    // The missing photo's copies cannot be built: the pass names them.
-    QStringList failed = site.pass->failedFiles();
-    failed.sort();
-    QCOMPARE(failed, QStringList({folder + "big_photo05.jpg", folder + "th_photo05.jpg"}));
+    // The missing photo is left out of the album, with one word to the user, not a failure.
+    QVERIFY(site.pass->failedFiles().isEmpty());
+    QCOMPARE(site.console.filter(QStringLiteral("The photo photo05.jpg of an album cannot be read"))
+                 .size(),
+             1);
     for (const char *name : {"photo-album-definition.js", "photo-album-definition_en.js"}) {
         QString error;
         QCOMPARE(jsonToolEntries(work + folder + QLatin1String(name), &error), 13);

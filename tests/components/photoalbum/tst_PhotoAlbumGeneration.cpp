@@ -3,6 +3,7 @@
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
+#include "core/util/FileSystemUtil.h"
 #include "generation/ImageJob.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -85,6 +86,7 @@ private slots:
     void tooltipFromDescription();
     void pageResavesIdentically();
     void publication();
+    void unreadablePhotoSkippedOnce();
     void outsideServicePublishesNoImage();
 
 private:
@@ -433,6 +435,36 @@ void tst_PhotoAlbumGeneration::publication()
     m_site->newPass();
     QVERIFY(m_site->run());
     QCOMPARE(queuedCopies(*m_site->pass, folder), QStringList({"th_p1.jpg"}));
+}
+
+void tst_PhotoAlbumGeneration::unreadablePhotoSkippedOnce()
+{
+    QVERIFY(writeAlbumPicture(m_images + "p0.jpg", {200, 150}));
+    QVERIFY(FileSystemUtil::writeFile(m_images + "p1.jpg", "no picture in here"));
+    QVERIFY(writeAlbumPicture(m_images + "p2.jpg", {200, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    MultilanguageSupport languages;
+    languages.setEnabled(true);
+    page.setMultilanguageSupport(languages);
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    for (int i = 0; i < 3; ++i)
+        album->imageList().addImage(QStringLiteral("p%1.jpg").arg(i));
+    QVERIFY(page.save());
+    const QString folder = album->albumFolder();
+
+    // The photo that cannot be read is left out with one message, not built and failed.
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+    QCOMPARE(queuedCopies(*m_site->pass, folder),
+             QStringList({"big_p0.jpg", "big_p2.jpg", "th_p0.jpg", "th_p2.jpg"}));
+    QCOMPARE(m_site->console.filter("p1.jpg").size(), 1);
+
+    // Nothing is tried again while nothing changed.
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+    QVERIFY(queuedCopies(*m_site->pass, folder).isEmpty());
 }
 
 void tst_PhotoAlbumGeneration::outsideServicePublishesNoImage()

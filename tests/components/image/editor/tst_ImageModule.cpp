@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QGraphicsSceneDragDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -179,8 +180,11 @@ void tst_ImageModule::dropOfTwoPicturesKeepsPicture()
 void tst_ImageModule::dropOfUnreadableFileKeepsPicture()
 {
     // Messages about the file are answered; the import's progress box is left alone.
-    ModalAnswerer answerer([](QWidget *widget) {
-        if (widget->inherits("StylizedMessageBox"))
+    QStringList told;
+    ModalAnswerer answerer([&told](QWidget *widget) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget))
+            told.append(box->text());
+        if (widget->inherits("StylizedMessageBox") || widget->inherits("QMessageBox"))
             widget->close();
     });
     QVERIFY(m_site->addPicture(QStringLiteral("kept.png"), QSize(20, 20), Qt::green));
@@ -196,6 +200,9 @@ void tst_ImageModule::dropOfUnreadableFileKeepsPicture()
     dropFiles(ImageEditorTestSite::module(item), {broken});
     QCOMPARE(m_site->scene()->undoStack()->count(), steps);
     QCOMPARE(ImageEditorTestSite::data(item)->rollOver().image().ref(), QStringLiteral("kept.png"));
+    // The user is told which file was not taken, and why.
+    QVERIFY2(told.join('\n').contains(broken + QStringLiteral(": the picture cannot be read")),
+             qPrintable(told.join('\n')));
 }
 
 void tst_ImageModule::newestReloadWins()
