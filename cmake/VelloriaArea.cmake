@@ -68,7 +68,16 @@ function(velloria_add_area target folder)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
     if(VELLORIA_PCH)
-        target_precompile_headers(${target} PRIVATE ${VELLORIA_PCH_HEADERS})
+        # Every library is built with the same flags and Qt modules' definitions that the
+        # precompiled headers do not read: one precompiled header, the lowest area's, serves all.
+        # A precompiled header is refused where a macro it was made with is missing, so the
+        # libraries share one symbol in place of CMake's <target>_EXPORTS.
+        set_target_properties(${target} PROPERTIES DEFINE_SYMBOL VELLORIA_LIBRARY)
+        if(target STREQUAL "velloria_core")
+            target_precompile_headers(${target} PRIVATE ${VELLORIA_PCH_HEADERS})
+        else()
+            target_precompile_headers(${target} REUSE_FROM velloria_core)
+        endif()
     endif()
     target_link_libraries(velloria_all INTERFACE ${target})
 endfunction()

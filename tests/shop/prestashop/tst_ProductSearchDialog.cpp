@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -222,7 +223,10 @@ void tst_ProductSearchDialog::typingAsksOnceWhenItRests()
         QTest::keyClicks(field, "c");
     }));
     QVERIFY(!timer->isActive());
-    QCOMPARE(productRequests(m_stub), QStringList({"abc 1 10"}));
+    // The opening page's request may reach the stub's log after it was cleared: only what the
+    // typing asked is judged.
+    const QStringList asked = productRequests(m_stub).filter(QRegularExpression("^(?!\\$all\\$ )"));
+    QVERIFY2(asked == QStringList({"abc 1 10"}), qPrintable(productRequests(m_stub).join(", ")));
     // No product holds "abc": the shop's error reply shows and the page empties.
     QCOMPARE(searchChild<QLabel>(dialog.get(), "lMessage")->text(), QString("No product found"));
     QCOMPARE(searchChild<QListView>(dialog.get(), "lvProducts")->model()->rowCount(), 0);
