@@ -18,6 +18,7 @@ public:
     // Sends launchMessage with the arguments; NoInstance when this process becomes the
     // running instance.
     SingleInstance::SendResult sendMessage(const QStringList &arguments, int timeout);
+    QString lockErrorText() const { return m_instance.lockErrorText(); }
     // From now on this instance receives the messages of later starts.
     bool initialize();
 

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
@@ -52,6 +53,10 @@ SingleInstance::SendResult SingleInstance::sendMessage(const QStringList &messag
 {
     if (m_lock.isLocked() || m_lock.tryLock(0))
         return NoInstance;
+    // Only a lock that another process holds means another instance: a lock file that cannot
+    // be written says nothing about one.
+    if (m_lock.error() != QLockFile::LockFailedError)
+        return NoLock;
 
     const QByteArray payload
         = QJsonDocument(QJsonArray::fromStringList(message)).toJson(QJsonDocument::Compact);
@@ -82,6 +87,16 @@ SingleInstance::SendResult SingleInstance::sendMessage(const QStringList &messag
             return NoAnswer;
     }
     return socket.read(1) == QByteArray(1, answerByte) ? Delivered : NoAnswer;
+}
+
+QString SingleInstance::lockErrorText() const
+{
+    const QFileInfo folder(QFileInfo(lockFilePath()).absolutePath());
+    if (!folder.isDir())
+        return tr("the folder %1 does not exist").arg(folder.filePath());
+    if (!folder.isWritable())
+        return tr("the folder %1 cannot be written").arg(folder.filePath());
+    return tr("the file %1 cannot be created").arg(lockFilePath());
 }
 
 bool SingleInstance::listen()

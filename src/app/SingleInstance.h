@@ -19,7 +19,9 @@ class SingleInstance : public QObject
     Q_OBJECT
 
 public:
-    enum SendResult { NoInstance, Delivered, NoAnswer };
+    // NoLock: no lock file can be made (a read-only or missing runtime folder), so no other
+    // instance can be told apart; the program runs on its own without receiving later starts.
+    enum SendResult { NoInstance, Delivered, NoAnswer, NoLock };
 
     static constexpr qint64 maximumMessageSize = 64 * 1024;
 
@@ -30,6 +32,7 @@ public:
 
     // Takes the lock when no live process holds it (NoInstance: this is the running instance);
     // otherwise sends the message to the holder, waiting at most timeout ms in all.
+    // NoLock when the lock file cannot be made at all.
     SendResult sendMessage(const QStringList &message, int timeout);
     // Listens for later starts; only once the lock is held. Leftovers of a crashed instance
     // are removed first.
@@ -37,6 +40,8 @@ public:
 
     QString lockFilePath() const { return m_base + QStringLiteral(".lock"); }
     QString socketPath() const { return m_base + QStringLiteral(".socket"); }
+    // Why the lock file could not be made, after sendMessage gave NoLock.
+    QString lockErrorText() const;
 
 signals:
     void messageReceived(const QStringList &message);

@@ -20,6 +20,7 @@ class tst_SingleInstance : public QObject
 private slots:
     void laterStartIsDelivered();
     void silentHolderGivesNoAnswer();
+    void lockThatCannotBeMadeIsNoInstance();
     void receiverRefusesBadRequests_data();
     void receiverRefusesBadRequests();
     void siteFolderArguments();
@@ -70,6 +71,25 @@ void tst_SingleInstance::silentHolderGivesNoAnswer()
     timer.start();
     QCOMPARE(second.sendMessage({Application::launchMessage}, 600), SingleInstance::NoAnswer);
     QVERIFY(timer.elapsed() >= 500);
+}
+
+void tst_SingleInstance::lockThatCannotBeMadeIsNoInstance()
+{
+    // A runtime folder below a plain file can be made by no one, root included: no other
+    // instance is waited for, and the reason names the folder.
+    QTemporaryDir runtime;
+    const QString file = runtime.filePath(QStringLiteral("file"));
+    QFile plain(file);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    SingleInstance alone(QStringLiteral("/application.Testv4"), file + QStringLiteral("/run"));
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(alone.sendMessage({Application::launchMessage}, 3000), SingleInstance::NoLock);
+    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY2(alone.lockErrorText().contains(file + QStringLiteral("/run")),
+             qPrintable(alone.lockErrorText()));
+    QVERIFY(!alone.listen());
 }
 
 void tst_SingleInstance::receiverRefusesBadRequests_data()

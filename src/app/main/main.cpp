@@ -49,6 +49,19 @@ void showAlreadyStarted()
         QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
+// Without a lock file the program still starts; the user learns why a later start will not
+// come back to this window.
+void showWithoutSingleInstance(const QString &reason)
+{
+    const QString text = QCoreApplication::translate(
+                             "MainWindow", "Later starts of the program cannot find this one, "
+                                           "because %1: each start opens a window of its own.")
+                             .arg(reason);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    StylizedMessageBox::information(nullptr, QString(), text, QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -102,6 +115,9 @@ int main(int argc, char *argv[])
         if (siteFolder.isEmpty())
             showAlreadyStarted();
         return 1;
+    case SingleInstance::NoLock:
+        showWithoutSingleInstance(app.lockErrorText());
+        break;
     case SingleInstance::NoInstance:
         break;
     }
