@@ -457,6 +457,9 @@ bool MainWindow::chooseUser(bool mayShowDialog, bool atStartup)
             return false;
         }
     }
+    const QStringList damaged = ApplicationSettings::takeDamagedFileReports();
+    if (!damaged.isEmpty())
+        displayWarning(QString(), damaged.join(QLatin1Char('\n')));
     if (!ok)
         return false;
     settings->setRecentUser(name);

@@ -8,18 +8,26 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSettings>
 
 namespace {
 
 const QString portableFolderName = QStringLiteral("portable_da4");
+
+// Settings files found damaged in this run, and what the user has not been told of them yet.
+QMutex damagedFilesMutex;
+QSet<QString> damagedFiles;
+QStringList damagedFileReports;
 const QString customDataFolderKey = QStringLiteral("custom_data_folder");
 
 // The folder of the running program. The settings are located before the application object
@@ -138,18 +146,46 @@ bool ApplicationSettings::loadSettingsFile(XmlMapping &record, const QString &pa
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
     file.close();
+    // The same damage read again in this run (a profile leaving the cache and coming back, or
+    // looked up before it is created) is kept and reported once.
+    QMutexLocker locker(&damagedFilesMutex);
+    const QString damage = path + QLatin1Char('\n') + QString::fromLatin1(digest.toHex());
+    if (damagedFiles.contains(damage))
+        return false;
+    damagedFiles.insert(damage);
     const QFileInfo info(path);
     const QString folder = info.absolutePath() + QLatin1Char('/');
     const QString copy = FileSystemUtil::corruptedFileName(folder, info.fileName());
     if (QFile::copy(path, folder + copy)) {
         qWarning().noquote() << "unreadable settings file" << path << "kept as" << copy << "("
                              << error << ")";
+        damagedFileReports.append(
+            QCoreApplication::translate("ApplicationSettings",
+                                        "The settings file %1 could not be read (%2): its "
+                                        "settings were reset. The damaged file is kept as %3.")
+                .arg(QDir::toNativeSeparators(path), error,
+                     QDir::toNativeSeparators(folder + copy)));
     } else {
         qWarning().noquote() << "unreadable settings file" << path << "could not be kept as" << copy
                              << "(" << error << ")";
+        damagedFileReports.append(
+            QCoreApplication::translate("ApplicationSettings",
+                                        "The settings file %1 could not be read (%2): its "
+                                        "settings were reset. No copy of the damaged file could "
+                                        "be kept.")
+                .arg(QDir::toNativeSeparators(path), error));
     }
     return false;
+}
+
+QStringList ApplicationSettings::takeDamagedFileReports()
+{
+    QMutexLocker locker(&damagedFilesMutex);
+    QStringList reports;
+    reports.swap(damagedFileReports);
+    return reports;
 }
 
 QString ApplicationSettings::dataFolderPath()

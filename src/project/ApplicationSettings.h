@@ -42,6 +42,9 @@ public:
     // record would be overwritten by the next save: it is first copied beside itself as
     // "$corrupted_" + its name, with a warning.
     static bool loadSettingsFile(XmlMapping &record, const QString &path);
+    // What the user should hear of settings files found damaged since the last call: one text
+    // a file and run, naming where the damaged copy is kept.
+    static QStringList takeDamagedFileReports();
 
     // The user data folder, ending with "/": the portable tree's when the program lies in one,
     // else the custom folder when one is stored, else "Velloria_4" in the Documents folder.

@@ -175,8 +175,18 @@ void tst_UserSettings::truncatedFileKeptAside()
         = SettingsTestFiles::readAll(TestEnvironment::fixture("users/older_user.xml")).left(400);
     SettingsTestFiles::writeFile(path, truncated);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as \\$corrupted_user.xml"));
+    ApplicationSettings::takeDamagedFileReports();
+    // Looked up first without creating, as the profile chooser does: still one copy, one report.
+    QVERIFY(!ApplicationSettings::instance()->userSettings(QStringLiteral("ann"), false));
     UserSettings *ann = ApplicationSettings::instance()->userSettings(QStringLiteral("ann"), true);
     QVERIFY(ann);
+    const QStringList reports = ApplicationSettings::takeDamagedFileReports();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains(
+                 QDir::toNativeSeparators(m_data->path() + "/ann/$corrupted_user.xml")),
+             qPrintable(reports.first()));
+    QCOMPARE(QDir(m_data->path() + "/ann").entryList({"$corrupted_*"}, QDir::Files),
+             QStringList{"$corrupted_user.xml"});
     QCOMPARE(ann->recentWebsiteIndex(), -1);
     QVERIFY(ann->save());
     QCOMPARE(SettingsTestFiles::readAll(m_data->path() + "/ann/$corrupted_user.xml"), truncated);
