@@ -2357,7 +2357,7 @@ void MainWindow::on_aImportWebSite_triggered()
     SiteArchivePaths::rememberFolder(*user, key, dir);
 }
 
-bool MainWindow::copySiteFiles(const QString &source, const QString &target)
+bool MainWindow::copySiteFiles(const QString &source, const QString &target, QStringList *leftOut)
 {
     QStringList files;
     if (FileSystemUtil::findFiles(source, files, true) == 0)
@@ -2367,6 +2367,10 @@ bool MainWindow::copySiteFiles(const QString &source, const QString &target)
     CopyDialog dialog(&copier, this);
     dialog.setAutoClose(true);
     for (const QString &path : files) {
+        if (QFileInfo(source + path).isSymLink()) {
+            leftOut->append(source + path);
+            continue;
+        }
         FileSystemUtil::makePath(target + path);
         if (copier.copy(source + path, target + path,
                         FileCopier::Force | FileCopier::NonInteractive)
@@ -2389,7 +2393,8 @@ bool MainWindow::importSiteFolder(const QString &source)
                                       .arg(QDir::toNativeSeparators(staging), errors.join('\n')));
         return false;
     }
-    bool staged = copySiteFiles(source, staging);
+    QStringList links;
+    bool staged = copySiteFiles(source, staging, &links);
     if (staged) {
         WebProject copy;
         staged = copy.open(staging);
@@ -2438,6 +2443,12 @@ bool MainWindow::importSiteFolder(const QString &source)
     if (!FileSystemUtil::removeFolder(aside, true, &errors))
         qWarning("The former site folder %s could not be removed: %s", qUtf8Printable(aside),
                  qUtf8Printable(errors.join(QLatin1Char(' '))));
+    if (!links.isEmpty()) {
+        QStringList lines;
+        for (const QString &link : std::as_const(links))
+            lines.append(tr("Link left out: %1").arg(QDir::toNativeSeparators(link)));
+        displayWarning(QString(), lines.join(QLatin1Char('\n')));
+    }
     return true;
 }
 

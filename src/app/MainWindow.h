@@ -332,7 +332,9 @@ private:
     // failure puts it back and reopens it.
     bool importSiteFolder(const QString &source);
     // Copies the non-hidden files of source into target behind the copy dialog.
-    bool copySiteFiles(const QString &source, const QString &target);
+    // Copies the site's files; links are left out (listed in leftOut), never followed to what
+    // they point to outside the site.
+    bool copySiteFiles(const QString &source, const QString &target, QStringList *leftOut);
 
     std::unique_ptr<Ui::MainWindowClass> m_ui;
     QPointer<WysiwygTolvexView> m_view;

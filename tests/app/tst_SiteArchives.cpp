@@ -154,6 +154,7 @@ private slots:
     void importRefusals();
     void importFailingMidwayKeepsTheSite();
     void importReplacesTheSite();
+    void importLeavesOutLinks();
     void diagnosticNeedsUserSettings_data();
     void diagnosticNeedsUserSettings();
     void diagnosticArchive();
@@ -612,6 +613,30 @@ void tst_SiteArchives::importReplacesTheSite()
     QVERIFY(!QFileInfo::exists(path("data/~temp/import")));
     const UserSettings *user = ApplicationSettings::instance()->userSettings(userName, false);
     QCOMPARE(user->lastSiteBackupFolder("site0"), source + '/');
+}
+
+void tst_SiteArchives::importLeavesOutLinks()
+{
+    QVERIFY(openSite());
+    const QString profile = path("profile");
+    const QString source = profile + "/web_sites/site_1";
+    QVERIFY(copyOpenSiteFixture(source));
+    // A link in the folder to import points to a private file outside it.
+    const QString secret = path("private/key.pem");
+    QVERIFY(FileSystemUtil::writeFile(secret, "PRIVATE KEY"));
+    const QString link = source + "/resources/tolvex_files/key.pem";
+    QVERIFY(QFile::link(secret, link));
+    {
+        const auto answerer = answer(profile, false);
+        m_window->on_aImportWebSite_triggered();
+    }
+    QVERIFY(WebProject::currentProject()->isOpened());
+    // The site is imported without the link, and the user is told which one was left out.
+    QVERIFY(!QFileInfo::exists(m_site + "/resources/tolvex_files/key.pem"));
+    QVERIFY2(m_boxTexts.size() == 2, qPrintable(m_boxTexts.join('\n')));
+    QVERIFY(m_boxTexts.first().startsWith(deletionQuestion()));
+    QVERIFY2(m_boxTexts.last().contains("Link left out: " + QDir::toNativeSeparators(link)),
+             qPrintable(m_boxTexts.last()));
 }
 
 void tst_SiteArchives::diagnosticNeedsUserSettings_data()
