@@ -390,7 +390,7 @@ bool PSInstaller::runJob(QVariantMap &result, bool *removed)
     if (installing) {
         if (serverDownloads) {
             if (!ShopArchiveManifest::entry(version).isValid()) {
-                emit error(ShopArchiveManifest::refusalText());
+                emit error(ShopArchiveManifest::refusalText(version));
                 return false;
             }
         } else {
@@ -469,7 +469,7 @@ bool PSInstaller::archiveIsGenuine(const QString &filePath)
         return true;
     // A damaged archive must not be taken for a complete one by the next job.
     QFile::remove(filePath);
-    emit error(ShopArchiveManifest::refusalText());
+    emit error(ShopArchiveManifest::refusalText(PrestashopResources::installableVersion()));
     return false;
 }
 
@@ -680,8 +680,9 @@ bool PSInstaller::uncompressRemotePrestaShop()
         // Unpacking elsewhere can't mend an archive that failed its digest.
         const bool notGenuine
             = second.value(QStringLiteral("messageId")).toInt() == archiveNotGenuineMessage;
-        emit error(notGenuine ? ShopArchiveManifest::refusalText()
-                              : tr("Unzip too long for the server. Try local file unzipping"));
+        emit error(notGenuine
+                       ? ShopArchiveManifest::refusalText(PrestashopResources::installableVersion())
+                       : tr("Unzip too long for the server. Try local file unzipping"));
         return false;
     }
     if (!notAborted())

@@ -65,8 +65,15 @@ bool ShopArchiveManifest::isGenuine(const QString &filePath, const QString &vers
     return QString::fromLatin1(hash.result().toHex()) == expected.sha256;
 }
 
-QString ShopArchiveManifest::refusalText()
+QString ShopArchiveManifest::refusalText(const QString &version)
 {
+    if (!entry(version).isValid())
+        return QCoreApplication::translate(
+                   "PSInstaller",
+                   "This copy of the program comes without a shop version it can install (no "
+                   "verified archive of version %1): the shop cannot be installed from the "
+                   "program. A shop already installed on your server can still be used.")
+            .arg(version);
     return QCoreApplication::translate("PSInstaller",
                                        "The shop archive is damaged or not genuine.");
 }

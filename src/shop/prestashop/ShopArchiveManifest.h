@@ -26,6 +26,7 @@ public:
     static Entry entry(const QString &version);
     // True when the file has the size and digest listed for the version.
     static bool isGenuine(const QString &filePath, const QString &version);
-    // The text shown when an archive is refused.
-    static QString refusalText();
+    // Why an archive of the version is refused: damaged or not genuine, or, where this copy of
+    // the program lists no digest for the version, that no installable shop comes with it.
+    static QString refusalText(const QString &version);
 };

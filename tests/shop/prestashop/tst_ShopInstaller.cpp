@@ -107,6 +107,7 @@ private slots:
     void installationThroughTheServerScripts();
     void installationWithLocalUnzipDownloadsAndChecksTheArchive();
     void damagedDownloadIsRefused();
+    void withoutBundledArchiveTheRefusalSaysSo();
     void jobFailures_data();
     void jobFailures();
     void destroyingWhileTheWebInstallerIsShownReturns();
@@ -495,6 +496,23 @@ void tst_ShopInstaller::installationWithLocalUnzipDownloadsAndChecksTheArchive()
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/autotests/vq-token.php")));
     QVERIFY(QFileInfo::exists(ApplicationSettings::internalFolderPath()
                               + QStringLiteral("prestashop_1.5.2.0.zip")));
+}
+
+void tst_ShopInstaller::withoutBundledArchiveTheRefusalSaysSo()
+{
+    // The program's own manifest lists no archive: the user is not told that a download is
+    // suspect, but that this copy of the program installs no shop.
+    const QString version = PrestashopResources::installableVersion();
+    ShopArchiveManifest::setPath(QString());
+    QVERIFY(!ShopArchiveManifest::entry(version).isValid());
+    const QString bundled = ShopArchiveManifest::refusalText(version);
+    ShopArchiveManifest::setPath(m_manifestFolder.filePath(QStringLiteral("archives.json")));
+    QVERIFY2(bundled.contains(QStringLiteral("comes without a shop version it can install"))
+                 && bundled.contains(version) && !bundled.contains(QStringLiteral("genuine")),
+             qPrintable(bundled));
+    writeManifest(QString(64, QLatin1Char('0')), 1);
+    QCOMPARE(ShopArchiveManifest::refusalText(version),
+             QStringLiteral("The shop archive is damaged or not genuine."));
 }
 
 void tst_ShopInstaller::damagedDownloadIsRefused()
