@@ -220,6 +220,11 @@ bool WebPageData::isMultilanguage() const
            && m_multilanguage.isEnabled();
 }
 
+QString WebPageData::componentLanguage(const QString &language) const
+{
+    return isMultilanguage() ? language : QString();
+}
+
 QString WebPageData::htmlFileName(const QString &language, bool keepLanguageSuffix) const
 {
     return m_project ? m_project->pageHtmlFileName(this, language, keepLanguageSuffix) : QString();

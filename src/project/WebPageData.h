@@ -67,6 +67,10 @@ public:
     const MultilanguageSupport &multilanguageSupport() const { return m_multilanguage; }
     void setMultilanguageSupport(const MultilanguageSupport &support);
     bool isMultilanguage() const;
+    // The code under which the page's components keep the texts shown in a language: the
+    // language itself on a multi-language page, the empty code on any other. Editor and
+    // generation both go through it, so what one writes is what the other reads.
+    QString componentLanguage(const QString &language) const;
     bool isProtected() const;
     bool protectedPageFlag() const { return m_protectedPage; }
     void setProtected(bool on) { m_protectedPage = on; }
