@@ -143,6 +143,7 @@ bool WebPageData::load(const QString &path, QString *errorText)
     const QString file = path.isEmpty() ? filePath() : path;
     if (!loadFromFile(file, QString(), errorText))
         return false;
+    adoptDefaultLanguageTexts();
     if (!m_unknownComponents.isEmpty())
         takeVerbatimComponents(file);
     return true;
@@ -223,6 +224,17 @@ bool WebPageData::isMultilanguage() const
 QString WebPageData::componentLanguage(const QString &language) const
 {
     return isMultilanguage() ? language : QString();
+}
+
+void WebPageData::adoptDefaultLanguageTexts()
+{
+    if (!m_project || isMultilanguage())
+        return;
+    const QString preferred = m_project->defaultLanguage();
+    for (XmlMapping *component : std::as_const(m_components)) {
+        if (auto *data = dynamic_cast<WysiwygDataGeneric *>(component))
+            data->languageDataList().adoptAsNeutral(preferred);
+    }
 }
 
 QString WebPageData::htmlFileName(const QString &language, bool keepLanguageSuffix) const
