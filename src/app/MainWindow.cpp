@@ -1486,6 +1486,10 @@ void MainWindow::updateProjectLangInfos()
         if (!codes.contains(m_currentSiteLanguage))
             m_currentSiteLanguage = codes.value(0);
     }
+    // The page may have been read before the site's languages were known: the canvas edits the
+    // language chosen here from now on.
+    if (m_view)
+        m_view->applyLanguage();
     if (m_pagesDock) {
         m_pagesDock->updateLanguageSettings(languages);
         onPageSettingsChanged();

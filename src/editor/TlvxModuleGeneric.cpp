@@ -472,8 +472,8 @@ QString TlvxModuleGeneric::previewPageText()
     context.setPageName(project->currentPageName());
     const WebPageData *page = project->page(project->currentPageName());
     const QString owner = data->getOwnerPageName();
-    if (page && page->isMultilanguage())
-        context.setLanguage(getCurrentLangCodeOrDefault());
+    if (page)
+        context.setLanguage(page->componentLanguage(getCurrentLangCodeOrDefault()));
     // A component of the page's template is shown in the template's language.
     if (!owner.isEmpty() && owner != project->currentPageName() && project->page(owner))
         context.setLanguage(getCurrentLangCode());

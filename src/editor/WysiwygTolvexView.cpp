@@ -609,11 +609,10 @@ void WysiwygTolvexView::updateLanguageCodes()
     if (!project->multilanguageSettings().isMultilanguage())
         return;
     const bool pageSupport = m_currentPage->multilanguageSupport().isEnabled();
-    if (pageSupport)
-        m_currentLangCode = *m_selectedLanguage;
-    const WebPageData *pageTemplate = m_currentPage->templatePage();
-    if (pageTemplate && pageTemplate->multilanguageSupport().isEnabled())
-        m_secondaryLangCode = pageSupport ? *m_selectedLanguage : project->defaultLanguage();
+    m_currentLangCode = m_currentPage->componentLanguage(*m_selectedLanguage);
+    if (const WebPageData *pageTemplate = m_currentPage->templatePage())
+        m_secondaryLangCode = pageTemplate->componentLanguage(
+            pageSupport ? *m_selectedLanguage : project->defaultLanguage());
 }
 
 bool WysiwygTolvexView::isPageMultilingual() const

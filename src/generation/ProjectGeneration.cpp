@@ -413,13 +413,8 @@ void ProjectGeneration::buildPage(WebPageData *page)
     const QString messageLanguage = project()->generalSettings().defaultMessageLanguage();
     for (const QString &language : languages) {
         PageHTMLGenerationContext ctx(m_publication->currentContext, pageName);
-        if (page->isMultilanguage()) {
-            ctx.setSiteLanguage(language);
-            ctx.setLanguages(language, language);
-        } else {
-            ctx.setSiteLanguage(messageLanguage);
-            ctx.setLanguages(QString(), language);
-        }
+        ctx.setSiteLanguage(page->isMultilanguage() ? language : messageLanguage);
+        ctx.setLanguages(page->componentLanguage(language), language);
         page->buildHtmlPage(&ctx);
     }
 }

@@ -58,6 +58,23 @@ ComponentLanguageData *ComponentLanguageDataList::find(const QString &code, bool
     return created;
 }
 
+bool ComponentLanguageDataList::adoptAsNeutral(const QString &code)
+{
+    if (code.isEmpty())
+        return false;
+    ComponentLanguageData *chosen = nullptr;
+    for (ComponentLanguageData *item : std::as_const(m_items)) {
+        if (item->lang().isEmpty())
+            return false;
+        if (item->lang() == code)
+            chosen = item;
+    }
+    if (!chosen)
+        return false;
+    chosen->setLang(QString());
+    return true;
+}
+
 void ComponentLanguageDataList::applyResourceOperation(ResourceReferenceOperation *op)
 {
     if (op->type() == ResourceReferenceOperation::TYPE_OP_COPY_LANG_DATAS) {

@@ -19,6 +19,9 @@ public:
     // missing item is made of that class. An empty class name only finds.
     ComponentLanguageData *find(const QString &code, bool create, const QString &className);
     void applyResourceOperation(ResourceReferenceOperation *op);
+    // In a list without an item of the empty code, the item of the language takes the empty
+    // code. False when nothing changed.
+    bool adoptAsNeutral(const QString &code);
 
 private:
     ComponentLanguageData *convert(qsizetype index, const QString &className);

@@ -183,8 +183,7 @@ QString SearchIndexContainer::buildJavascriptIndex(WebProject *project, const QS
         WebPageData *page = project->page(name);
         if (!isIndexedPage(page))
             continue;
-        const QStringList keys{page->isMultilanguage() ? language : QString(),
-                               QStringLiteral("all")};
+        const QStringList keys{page->componentLanguage(language), QStringLiteral("all")};
         for (const QString &key : keys) {
             for (const QString &entry : page->searchIndex().words(key)) {
                 QString word = Util::removeAccents(entry).simplified();

@@ -143,6 +143,7 @@ bool WebPageData::load(const QString &path, QString *errorText)
     const QString file = path.isEmpty() ? filePath() : path;
     if (!loadFromFile(file, QString(), errorText))
         return false;
+    adoptDefaultLanguageTexts();
     if (!m_unknownComponents.isEmpty())
         takeVerbatimComponents(file);
     return true;
@@ -218,6 +219,22 @@ bool WebPageData::isMultilanguage() const
 {
     return m_project && m_project->multilanguageSettings().isMultilanguage()
            && m_multilanguage.isEnabled();
+}
+
+QString WebPageData::componentLanguage(const QString &language) const
+{
+    return isMultilanguage() ? language : QString();
+}
+
+void WebPageData::adoptDefaultLanguageTexts()
+{
+    if (!m_project || isMultilanguage())
+        return;
+    const QString preferred = m_project->defaultLanguage();
+    for (XmlMapping *component : std::as_const(m_components)) {
+        if (auto *data = dynamic_cast<WysiwygDataGeneric *>(component))
+            data->languageDataList().adoptAsNeutral(preferred);
+    }
 }
 
 QString WebPageData::htmlFileName(const QString &language, bool keepLanguageSuffix) const

@@ -67,6 +67,14 @@ public:
     const MultilanguageSupport &multilanguageSupport() const { return m_multilanguage; }
     void setMultilanguageSupport(const MultilanguageSupport &support);
     bool isMultilanguage() const;
+    // The code under which the page's components keep the texts shown in a language: the
+    // language itself on a multi-language page, the empty code on any other. Editor and
+    // generation both go through it, so what one writes is what the other reads.
+    QString componentLanguage(const QString &language) const;
+    // On a page that is not multi-language, the components whose texts were stored under the
+    // site's default language (by earlier versions, and by the conversion of older pages) keep
+    // them under the empty code, where editor and generation look.
+    void adoptDefaultLanguageTexts();
     bool isProtected() const;
     bool protectedPageFlag() const { return m_protectedPage; }
     void setProtected(bool on) { m_protectedPage = on; }

@@ -50,10 +50,11 @@ void tst_OlderPageFormats::olderTextWithBlogButton()
     QCOMPARE(button->geometryRect(), QRect(220, 120, 100, 25));
     QCOMPARE(button->languageData(QStringLiteral("fr"))->label(), QStringLiteral("% comments"));
 
-    // The comments button is written as a blog button of the article.
+    // The comments button is written as a blog button of the article, on the page's "en"
+    // edition (the page has no languages of its own: its texts are read under its code).
     GlobalHTMLGenerationContext global(&project, nullptr);
     PageHTMLGenerationContext pageContext(&global, QStringLiteral("older.wpml"));
-    pageContext.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+    pageContext.setLanguages(page.componentLanguage(QStringLiteral("en")), QStringLiteral("en"));
     HTMLElementTemplateContext element(&pageContext);
     const QString html = button->componentHtml(&element);
     QVERIFY2(

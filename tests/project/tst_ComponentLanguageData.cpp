@@ -16,6 +16,8 @@ private slots:
     void conversionOnTheWay();
     void resourceOperations_data();
     void resourceOperations();
+    void adoptAsNeutral_data();
+    void adoptAsNeutral();
     void assignmentAndStoredForm();
     void itemLanguage();
 };
@@ -163,6 +165,45 @@ void tst_ComponentLanguageData::resourceOperations()
     }
     QCOMPARE(found, items);
     QCOMPARE(counts, received);
+}
+
+void tst_ComponentLanguageData::adoptAsNeutral_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("changed");
+
+    // Each item's caption is the code it was stored under: "=en" is the item stored under "en"
+    // that now has the empty code.
+    QTest::newRow("the language's item") << QStringList{"en"} << "en" << QStringList{"=en"} << true;
+    QTest::newRow("the language's item among others")
+        << QStringList{"fr", "en"} << "en" << QStringList{"fr=fr", "=en"} << true;
+    QTest::newRow("an empty item already there")
+        << QStringList{"en", ""} << "en" << QStringList{"en=en", "="} << false;
+    QTest::newRow("no item of the language")
+        << QStringList{"fr"} << "en" << QStringList{"fr=fr"} << false;
+    QTest::newRow("no language") << QStringList{"fr"} << "" << QStringList{"fr=fr"} << false;
+    QTest::newRow("no item") << QStringList{} << "en" << QStringList{} << false;
+}
+
+void tst_ComponentLanguageData::adoptAsNeutral()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QString, code);
+    QFETCH(QStringList, after);
+    QFETCH(bool, changed);
+
+    ComponentLanguageDataList list;
+    for (const QString &stored : std::as_const(codes))
+        static_cast<TestBoxLanguageData *>(list.find(stored, true, boxItem))->caption = stored;
+    QCOMPARE(list.adoptAsNeutral(code), changed);
+
+    QStringList found;
+    for (ComponentLanguageData *item : list.items())
+        found.append(item->lang() + QLatin1Char('=')
+                     + static_cast<TestBoxLanguageData *>(item)->caption);
+    QCOMPARE(found, after);
 }
 
 void tst_ComponentLanguageData::assignmentAndStoredForm()

@@ -22,6 +22,8 @@ private slots:
     void fixtureRoundTrip();
     void ownerPageAndIdentities();
     void visibility();
+    void componentLanguage_data();
+    void componentLanguage();
     void templateComponents();
     void hiddenLayerInResourcePass();
     void pasteIntoSameOrOtherSite();
@@ -184,6 +186,65 @@ void tst_PageComponents::visibility()
     QVERIFY(WebPageData::isComponentVisible(plain, &page, nullptr, "en"));
     page.layerContainer().items.items[0].hidden = false;
     QVERIFY(WebPageData::isComponentVisible(inFolder, &page, nullptr, "en"));
+}
+
+void tst_PageComponents::componentLanguage_data()
+{
+    QTest::addColumn<bool>("siteLanguages");
+    QTest::addColumn<bool>("pageLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("afterLoading");
+
+    // The page file holds a box with texts under "fr" (the site's default language) and "en".
+    QTest::newRow("single-language site") << false << false << "fr"
+                                          << "" << QStringList{"", "en"};
+    QTest::newRow("page without languages on a multi-language site") << true << false << "en"
+                                                                     << "" << QStringList{"", "en"};
+    QTest::newRow("multi-language page") << true << true << "en"
+                                         << "en" << QStringList{"fr", "en"};
+}
+
+// What the editor writes on a page and what the generation reads there go under one code; the
+// texts of pages saved under the site's main language on a page without languages are read
+// under the empty code and written back so.
+void tst_PageComponents::componentLanguage()
+{
+    QFETCH(bool, siteLanguages);
+    QFETCH(bool, pageLanguages);
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QStringList, afterLoading);
+
+    MultilanguageSettings languages;
+    languages.setMultilanguage(siteLanguages);
+    languages.setLanguages({"fr", "en"});
+    m_project->setMultilanguageSettings(languages);
+    m_project->generalSettings().setDefaultMessageLanguage(QStringLiteral("fr"));
+    QCOMPARE(m_project->defaultLanguage(), QStringLiteral("fr"));
+    {
+        WebPageData page(m_project.get(), "index.wpml");
+        page.multilanguageSupport().setEnabled(pageLanguages);
+        TestBoxData *data = addBox(page);
+        item(data, "fr")->caption = QStringLiteral("Bonjour");
+        item(data, "en")->caption = QStringLiteral("Hello");
+        QCOMPARE(page.componentLanguage(language), code);
+        savePage(page);
+    }
+
+    WebPageData page(m_project.get(), "index.wpml");
+    QString error;
+    QVERIFY2(page.load(QString(), &error), qPrintable(error));
+    TestBoxData *data = box(page.components().value(0));
+    QVERIFY(data);
+    QCOMPARE(data->getLanguages(), afterLoading);
+    const auto *shown = dynamic_cast<const TestBoxLanguageData *>(
+        data->languageDataList().find(page.componentLanguage("fr"), false, QString()));
+    QVERIFY(shown);
+    QCOMPARE(shown->caption, QStringLiteral("Bonjour"));
+    savePage(page);
+    const QByteArray saved = TestFiles::readFile(page.filePath());
+    QCOMPARE(saved.contains("<lang val=\"fr\"/>"), pageLanguages);
 }
 
 void tst_PageComponents::templateComponents()

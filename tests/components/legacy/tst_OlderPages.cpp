@@ -67,10 +67,12 @@ void tst_OlderPages::pageOfEveryOlderClass()
     const auto *outside = dynamic_cast<TlvxDataImage *>(page->components().at(1));
     QCOMPARE(outside->geometry().keptRatioSize(), QSize(196, 146));
 
-    // The older mail form keeps its labels and gets a script of its own.
+    // The older mail form keeps its labels (those of the site's default language are the
+    // single-language page's, under the empty code) and gets a script of its own.
     auto *mailForm = dynamic_cast<TlvxDataForm *>(page->components().at(4));
     QVERIFY(mailForm);
-    QCOMPARE(mailForm->storedLanguageData("en")->labels(),
+    QVERIFY(mailForm->storedLanguageData(QString()));
+    QCOMPARE(mailForm->storedLanguageData(QString())->labels(),
              QStringList({"Name", "E-mail", "Message"}));
     QVERIFY(mailForm->unid() != QLatin1String("formv3"));
     QVERIFY(mailForm->postFile().definitionFileName().contains(mailForm->unid()));

@@ -151,7 +151,10 @@ void tst_MarketPlaceData::fixturePageLoadsAndSaves()
     QCOMPARE(french->items.items.size(), 2);
     QCOMPARE(french->items.items.first().title, QStringLiteral("Chaussure & lacets"));
     QCOMPARE(french->items.items.first().options_0, QStringList({"38", "40"}));
-    QCOMPARE(market->languageData(QStringLiteral("en"), false)->items.items.size(), 1);
+    // The page has no languages: the default language's texts are the page's, under the empty
+    // code.
+    QVERIFY(!market->languageData(QStringLiteral("en"), false));
+    QCOMPARE(market->languageData(QString(), false)->items.items.size(), 1);
     QCOMPARE(market->background().borderSize(), 0); // the component keeps no background
 
     // The component's own form equals the expected file; the saved page is well-formed XML.

@@ -128,15 +128,17 @@ void tst_OlderTextComponent::pageReplacesOlderText()
     QCOMPARE(rich->geometryRect(), QRect(20, 40, 300, 80));
     QCOMPARE(rich->geometry().z(), 12);
     QCOMPARE(rich->settings().textMargin(), 4);
-    QCOMPARE(rich->getLanguages(), (QStringList{"en", "fr"}));
-    for (const char *code : {"en", "fr"}) {
+    // The page has no languages: the text of the site's default language ("en" here) is the
+    // page's text, under the empty code; the other language's text stays as it was.
+    QCOMPARE(rich->getLanguages(), (QStringList{"", "fr"}));
+    for (const char *code : {"", "fr"}) {
         const TlvxLanguageDataRichText *item = rich->languageData(QLatin1String(code), false);
         QVERIFY(item);
         QCOMPARE(item->className(), QStringLiteral("TlvxLanguageDataRichText"));
         QVERIFY2(item->text().startsWith(QLatin1String("<vq_text_04>")), qPrintable(item->text()));
         QVERIFY(item->imageTooltip().isEmpty());
     }
-    QCOMPARE(rich->languageData("en", false)->text(),
+    QCOMPARE(rich->languageData("", false)->text(),
              QStringLiteral("<vq_text_04>Read what our readers say"));
     QVERIFY(rich->languageData("fr", false)->plainText().contains(QLatin1String("lecteurs")));
 

@@ -124,7 +124,7 @@ void InspectorButton_text::initMapProperties(WysiwygDataGeneric *data, WysiwygMo
     QString tooltip;
     if (TlvxDataButton *button = TlvxModuleButton::boundButton(data, module)) {
         m_button = button;
-        m_currentLanguage = generic->getCurrentLangCodeOrDefault();
+        m_currentLanguage = generic->getCurrentLangCode();
         if (const TlvxLanguageDataButton *language = button->languageData(m_currentLanguage)) {
             label = language->label();
             tooltip = language->tooltip();
@@ -135,7 +135,7 @@ void InspectorButton_text::initMapProperties(WysiwygDataGeneric *data, WysiwygMo
         if (!box || !generic)
             return;
         m_searchBox = box;
-        m_currentLanguage = generic->getCurrentLangCodeOrDefault();
+        m_currentLanguage = generic->getCurrentLangCode();
         if (const TlvxLanguageDataSearchEngine *language
             = box->languageData(m_currentLanguage, true)) {
             label = language->label();

@@ -38,7 +38,7 @@ void TlvxModuleButton::writeNewButtonDefaults(TlvxDataButton *data)
 {
     // Only the language being edited gets the sample label: the site's other languages keep
     // no item until the user writes one.
-    TlvxLanguageDataButton *language = data->languageData(getCurrentLangCodeOrDefault());
+    TlvxLanguageDataButton *language = data->languageData(getCurrentLangCode());
     data->setSize(newButtonSize);
     ButtonGraphicProperties &props = data->graphicProps();
     if (language) {

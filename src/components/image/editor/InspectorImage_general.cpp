@@ -175,7 +175,7 @@ void InspectorImage_general::initMapProperties(WysiwygDataGeneric *data,
             link->setLinkOptions(imageLinkOptions);
     }
     m_data = image;
-    m_language = static_cast<TlvxModuleImage *>(module)->getCurrentLangCodeOrDefault();
+    m_language = static_cast<TlvxModuleImage *>(module)->getCurrentLangCode();
     TlvxLanguageDataImage *language = image->languageData(m_language);
 
     BackgroundProperties &background = image->background();

@@ -55,8 +55,7 @@ void TlvxModuleSearchEngine::writeNewBoxDefaults(TlvxDataSearchEngine *data)
     }
     // Only the language being edited gets the label: the others keep no item until the user
     // writes one.
-    TlvxLanguageDataSearchEngine *language
-        = data->languageData(getCurrentLangCodeOrDefault(), true);
+    TlvxLanguageDataSearchEngine *language = data->languageData(getCurrentLangCode(), true);
     data->setSize(QSize(260, 20));
     if (language)
         language->setLabel(tr("Search"));

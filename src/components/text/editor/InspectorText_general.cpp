@@ -167,7 +167,7 @@ void InspectorText_general::initMapProperties(WysiwygDataGeneric *data,
     if (!textModule || !text)
         return;
     m_currentData = text;
-    m_langCode = textModule->getCurrentLangCodeOrDefault();
+    m_langCode = textModule->getCurrentLangCode();
     const TlvxLanguageDataRichText *item = text->languageData(m_langCode, true);
 
     // A stored value that no entry has leaves a list without current entry.

@@ -58,7 +58,7 @@ WysiwygView *TlvxModuleText::pageView() const
 
 QString TlvxModuleText::languageCode() const
 {
-    return getCurrentLangCodeOrDefault();
+    return getCurrentLangCode();
 }
 
 QRect TlvxModuleText::editorRect() const

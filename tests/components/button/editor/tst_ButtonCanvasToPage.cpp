@@ -12,7 +12,6 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
-#include "project/MultilanguageSupport.h"
 #include "project/ProjectFileResources.h"
 
 #include <QImage>
@@ -105,11 +104,10 @@ void tst_ButtonCanvasToPage::newButtonInGeneratedPage()
     const auto *live = dynamic_cast<TlvxDataButton *>(item->getData());
     const QRect place(live->geometry().pos(), live->geometry().size());
 
+    // The view showed no multi-language page: the button goes onto a page without languages
+    // of its own, whose components keep their texts under the same code.
     site.project.removeCachedPage("0.wpml");
     WebPageData page(&site.project, "0.wpml");
-    MultilanguageSupport languages;
-    languages.setEnabled(true);
-    page.setMultilanguageSupport(languages);
     page.components().append(new TlvxDataButton(*live));
     QVERIFY(page.save());
     QVERIFY(site.run());
@@ -147,8 +145,8 @@ void tst_ButtonCanvasToPage::newButtonInGeneratedPage()
     const QStringList layer = run.value("layer").split(QLatin1Char(','));
     QCOMPARE(layer.size(), 2);
     const QPoint origin = QPoint(layer.at(0).toInt(), layer.at(1).toInt()) + place.topLeft();
-    // The face beside the label, and the canvas at the centre (the canvas has no page language
-    // to take the label from).
+    // The face beside the label, and the label at the centre: the canvas shows what the page
+    // shows.
     for (const QPoint &at : {QPoint(12, 15), QPoint(12, 8), QPoint(12, 22)}) {
         const QColor onPage = screen.pixelColor(origin + at);
         const QColor onCanvas = canvas.pixelColor(at);
@@ -156,8 +154,10 @@ void tst_ButtonCanvasToPage::newButtonInGeneratedPage()
                  qPrintable(onPage.name() + QLatin1Char(' ') + onCanvas.name()));
     }
     const QColor centre = canvas.pixelColor(place.width() / 2, place.height() / 2);
-    QVERIFY2(nearColor(centre, screen.pixelColor(origin + QPoint(12, place.height() / 2))),
-             qPrintable(centre.name()));
+    const QColor pageCentre
+        = screen.pixelColor(origin + QPoint(place.width() / 2, place.height() / 2));
+    QVERIFY2(nearColor(centre, pageCentre),
+             qPrintable(centre.name() + QLatin1Char(' ') + pageCentre.name()));
 }
 
 VELLORIA_TEST_MAIN(tst_ButtonCanvasToPage)

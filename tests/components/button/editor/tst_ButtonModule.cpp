@@ -86,9 +86,9 @@ void tst_ButtonModule::newButton()
     TlvxDataButton *data = buttonOf(item);
     QCOMPARE(data->className(), className);
     QCOMPARE(data->geometry().size(), QSize(130, 30));
-    // Only the language being edited (the site's default while no page is open) has a label.
-    const QString edited
-        = qobject_cast<TlvxModuleGeneric *>(item->module())->getCurrentLangCodeOrDefault();
+    // Only the language being edited (the empty code while no multi-language page is open) has a
+    // label.
+    const QString edited = qobject_cast<TlvxModuleGeneric *>(item->module())->getCurrentLangCode();
     QCOMPARE(m_canvas->project()->multilanguageSettings().languages().size(), 2);
     QCOMPARE(data->getLanguages(), QStringList{edited});
     QCOMPARE(data->languageData(edited)->label(), QStringLiteral("Sample text"));
@@ -133,8 +133,8 @@ void tst_ButtonModule::drawnFromItsMarkup()
     QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
     QVERIFY(loaded.wait(30000));
     QVERIFY(module->lastComponentHtml().contains(QStringLiteral("vq-button")));
-    // The face of the aqua button: an opaque grey near the resting colour.
-    const QColor face = ButtonEditorCanvas::paintModule(item).pixelColor(65, 15);
+    // The face of the aqua button beside its label: an opaque grey near the resting colour.
+    const QColor face = ButtonEditorCanvas::paintModule(item).pixelColor(12, 15);
     QCOMPARE(face.alpha(), 255);
     QVERIFY2(qAbs(face.red() - face.green()) <= 8 && qAbs(face.green() - face.blue()) <= 8,
              qPrintable(face.name()));
@@ -152,8 +152,7 @@ void tst_ButtonModule::blogLinkButton()
     TlvxDataButton *data = buttonOf(item);
     QCOMPARE(data->className(), QStringLiteral("TlvxDataButton"));
     QVERIFY(data->graphicProps().link().isBlogLink());
-    const QString edited
-        = qobject_cast<TlvxModuleGeneric *>(item->module())->getCurrentLangCodeOrDefault();
+    const QString edited = qobject_cast<TlvxModuleGeneric *>(item->module())->getCurrentLangCode();
     QCOMPARE(data->languageData(edited)->label(), QStringLiteral("Sample % comments"));
     QCOMPARE(undo->count(), steps + 1);
     const QString id = item->getComponentId();

@@ -506,7 +506,8 @@ void tst_ButtonSheets::textLists()
 
 void tst_ButtonSheets::labelOfTheEditedLanguage()
 {
-    // A button labelled in English only; the language being edited is the site's default.
+    // A button labelled in English only; the view shows no multi-language page, so the texts
+    // being edited are those of the empty code, not the English ones.
     TlvxDataButton stored;
     stored.setSize(QSize(130, 30));
     stored.languageData(QStringLiteral("en"))->setLabel(QStringLiteral("Hello"));
@@ -519,7 +520,7 @@ void tst_ButtonSheets::labelOfTheEditedLanguage()
     const int steps = undo->count();
     scene()->selectComponents({item});
     const QString edited = textSheet()->currentLanguage();
-    QCOMPARE(edited, m_canvas->project()->defaultLanguage());
+    QCOMPARE(edited, QString());
     QVERIFY(edited != QStringLiteral("en"));
     auto *label = textChild<QLineEdit>(QStringLiteral("edit_button_label"));
     auto *tooltip = textChild<QLineEdit>(QStringLiteral("edit_tooltip"));
@@ -614,7 +615,7 @@ void tst_ButtonSheets::searchBoxButton()
 
     // Its label and tooltip in the language being edited.
     const QString edited = textSheet()->currentLanguage();
-    QVERIFY(!edited.isEmpty());
+    QCOMPARE(edited, QString());
     QTest::keyClicks(textChild<QLineEdit>(QStringLiteral("edit_button_label")),
                      QStringLiteral("Find"));
     QTest::keyClicks(textChild<QLineEdit>(QStringLiteral("edit_tooltip")), QStringLiteral("Tip"));

@@ -229,7 +229,9 @@ void tst_ImageSheets::tooltipInCurrentLanguageOnly()
     QUndoStack *undo = m_site->scene()->undoStack();
     const int steps = undo->count();
     auto *general = sheet<InspectorImage_general>("InspectorImage_general");
-    QCOMPARE(general->languageCode(), QStringLiteral("fr"));
+    // The page has no languages of its own ("fr" is chosen on a multi-language site): its
+    // components keep their texts under the empty code.
+    QCOMPARE(general->languageCode(), QString());
     auto *edit = general->findChild<QLineEdit *>(QStringLiteral("edit_tooltip"));
     QVERIFY(edit->isEnabled());
     // Binding alone makes no step.
@@ -237,7 +239,7 @@ void tst_ImageSheets::tooltipInCurrentLanguageOnly()
 
     edit->setText(QStringLiteral("  a   b "));
     const TlvxDataImage *data = ImageEditorTestSite::data(item);
-    QCOMPARE(const_cast<TlvxDataImage *>(data)->languageData(QStringLiteral("fr"))->tooltip(),
+    QCOMPARE(const_cast<TlvxDataImage *>(data)->languageData(QString())->tooltip(),
              QStringLiteral("a b"));
     QCOMPARE(const_cast<TlvxDataImage *>(data)->languageData(QStringLiteral("en"))->tooltip(),
              QStringLiteral("english"));

@@ -101,8 +101,7 @@ void tst_SearchEngineEditor::newSearchBox()
     const TlvxDataSearchEngine *data = boxOf(item);
     QCOMPARE(data->geometry().size(), QSize(260, 20));
     QCOMPARE(data->buttonWidth(), 70);
-    const QString edited
-        = qobject_cast<TlvxModuleGeneric *>(item->module())->getCurrentLangCodeOrDefault();
+    const QString edited = qobject_cast<TlvxModuleGeneric *>(item->module())->getCurrentLangCode();
     QCOMPARE(data->getLanguages(), QStringList{edited});
     const TlvxLanguageDataSearchEngine *texts
         = const_cast<TlvxDataSearchEngine *>(data)->languageData(edited, false);
@@ -152,8 +151,9 @@ void tst_SearchEngineEditor::drawnWithGreyButtonAtRight()
     QVERIFY(loaded.wait(30000));
     QVERIFY(module->lastComponentHtml().contains(QStringLiteral("type=\"search\"")));
     const QImage picture = MediaEditorPage::paintModule(item);
-    // The button's face: an opaque grey near its resting colour, at the right end.
-    const QColor face = picture.pixelColor(225, 10);
+    // The button's face beside its label: an opaque grey near its resting colour, at the right
+    // end.
+    const QColor face = picture.pixelColor(196, 10);
     QCOMPARE(face.alpha(), 255);
     QVERIFY2(qAbs(face.red() - face.green()) <= 8 && qAbs(face.green() - face.blue()) <= 8,
              qPrintable(face.name()));

@@ -137,7 +137,7 @@ WysiwygComponent *TextEditorTestSite::addText(const QPoint &pos, const QSize &si
     TlvxDataRichText text;
     text.geometry().setPos(pos);
     text.geometry().setSize(size);
-    text.languageData(QStringLiteral("fr"), true)->setText(markup);
+    text.languageData(QString(), true)->setText(markup);
     text.languageData(QStringLiteral("en"), true)->setText(englishText);
     const QString id = scene()->createComponentFromDump(
         QStringLiteral("TlvxDataRichText"), text.toXmlString(QStringLiteral("dump"), true), true,

@@ -32,11 +32,12 @@ public:
     WysiwygTolvexView *view() const { return m_view.get(); }
     WysiwygTlvxScene *scene() const;
 
-    // A text component placed on the page (no undo step), its French text being markup.
+    // A text component placed on the page (no undo step), its text being markup.
     WysiwygComponent *addText(const QPoint &pos, const QSize &size, const QString &markup);
     static TlvxModuleText *module(WysiwygComponent *item);
     static TlvxDataRichText *data(WysiwygComponent *item);
-    static QString storedText(WysiwygComponent *item, const QString &code = QStringLiteral("fr"));
+    // The view shows no multi-language page: the texts it edits are those of the empty code.
+    static QString storedText(WysiwygComponent *item, const QString &code = QString());
     // The stored markup of a text written as rich-text HTML.
     static QString markupFromHtml(const QString &html);
 

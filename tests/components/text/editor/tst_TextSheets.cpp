@@ -167,8 +167,7 @@ void tst_TextSheets::tooltipIsStoredSimplifiedForOneLanguage()
     tooltip->selectAll();
     QTest::keyClicks(tooltip, QStringLiteral("  a   nice  text "));
     text = TextEditorTestSite::data(site->linked);
-    QCOMPARE(text->languageData(QStringLiteral("fr"), false)->imageTooltip(),
-             QStringLiteral("a nice text"));
+    QCOMPARE(text->languageData(QString(), false)->imageTooltip(), QStringLiteral("a nice text"));
     QCOMPARE(text->languageData(QStringLiteral("en"), false)->imageTooltip(),
              QStringLiteral("kept"));
     QVERIFY(site->scene()->undoStack()->count() > steps);
