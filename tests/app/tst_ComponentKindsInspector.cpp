@@ -1,0 +1,210 @@
+#include "OpenSiteFixture.h"
+#include "SiteCommandsSetup.h"
+#include "TestMain.h"
+
+#include "app/ActionRegistry.h"
+#include "app/MainWindow.h"
+#include "app/ProgramClasses.h"
+
+#include "editor/ComponentRenderService.h"
+#include "editor/PickerColorWidget.h"
+#include "editor/PickerGradientWidget.h"
+#include "editor/TlvxModuleGeneric.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygInspectorSheet.h"
+#include "editor/WysiwygTlvxScene.h"
+#include "editor/WysiwygTolvexView.h"
+#include "project/TlvxDataGeneric.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+// A colour no default look of any kind uses, so that finding it shows the edit
+// arrived.
+const QColor picked(QStringLiteral("#ff00ff"));
+
+bool near(const QColor &a, const QColor &b) {
+  return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
+         qAbs(a.blue() - b.blue()) <= 12 && a.alpha() > 200;
+}
+
+bool holdsColour(const QImage &picture, const QColor &colour) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (near(picture.pixelColor(x, y), colour))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The component's HTML, as the generated page holds it, writes the colour.
+bool writesColour(WysiwygComponent *item) {
+  QString html = qobject_cast<TlvxModuleGeneric *>(item->module())
+                     ->lastComponentHtml()
+                     .toLower();
+  return html.contains(QLatin1String("#ff00ff")) ||
+         html.remove(QLatin1Char(' ')).contains(QLatin1String("255,0,255"));
+}
+
+} // namespace
+
+// Each component kind edited through the real window's inspector as a user
+// does: what a sheet changes reaches the component, the undo history, the
+// canvas picture and the saved page.
+class tst_ComponentKindsInspector : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void backgroundColour_data();
+  void backgroundColour();
+
+private:
+  bool openSite();
+  WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
+  WysiwygInspector *inspector() const { return m_window->view()->inspector(); }
+  // Inserts a component of the kind through its action, as the Insertion menu
+  // does, and waits for its first picture.
+  WysiwygComponent *insert(const QString &kind);
+  template <typename Sheet = WysiwygInspectorSheet>
+  Sheet *sheet(const QString &name) const {
+    return qobject_cast<Sheet *>(inspector()->sheet(name));
+  }
+  // The component's canvas picture once it has been drawn again after edit;
+  // null when it is not drawn again.
+  static QImage pictureAfter(WysiwygComponent *item,
+                             const std::function<void()> &edit);
+  static QImage picture(WysiwygComponent *item);
+  // The page file's text after the Save command.
+  QByteArray savedPage();
+
+  QTemporaryDir m_home;
+  std::unique_ptr<QTemporaryDir> m_folder;
+  std::unique_ptr<MainWindow> m_window;
+  QString m_site;
+};
+
+void tst_ComponentKindsInspector::initTestCase() {
+  prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
+  registerProgramClasses();
+}
+
+void tst_ComponentKindsInspector::init() {
+  m_folder = std::make_unique<QTemporaryDir>();
+  m_window = newMainWindow(m_folder->path());
+  QVERIFY(openSite());
+}
+
+void tst_ComponentKindsInspector::cleanup() {
+  m_window.reset();
+  m_folder.reset();
+  ComponentRenderService::shutdown();
+}
+
+bool tst_ComponentKindsInspector::openSite() {
+  m_site = m_folder->filePath(QStringLiteral("site_1"));
+  m_window->show();
+  return copyOpenSiteFixture(m_site) &&
+         m_window->loadProject(m_site, false, false) &&
+         QTest::qWaitForWindowExposed(m_window.get());
+}
+
+WysiwygComponent *tst_ComponentKindsInspector::insert(const QString &kind) {
+  QAction *action = m_window->actionRegistry().action(kind);
+  if (!action)
+    return nullptr;
+  action->trigger();
+  const QList<WysiwygComponent *> selected = scene()->selectedComponents();
+  if (selected.size() != 1)
+    return nullptr;
+  // The first picture is asked for a moment after the insertion.
+  QSignalSpy loaded(
+      qobject_cast<TlvxModuleGeneric *>(selected.first()->module()),
+      &TlvxModuleGeneric::webkitContentLoaded);
+  return loaded.wait(30000) ? selected.first() : nullptr;
+}
+
+QImage tst_ComponentKindsInspector::picture(WysiwygComponent *item) {
+  QImage image(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  item->module()->paint(&painter);
+  painter.end();
+  return image;
+}
+
+QImage
+tst_ComponentKindsInspector::pictureAfter(WysiwygComponent *item,
+                                          const std::function<void()> &edit) {
+  QSignalSpy loaded(qobject_cast<TlvxModuleGeneric *>(item->module()),
+                    &TlvxModuleGeneric::webkitContentLoaded);
+  edit();
+  return loaded.wait(30000) ? picture(item) : QImage();
+}
+
+QByteArray tst_ComponentKindsInspector::savedPage() {
+  m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
+  QFile page(m_site + QStringLiteral("/web_pages/0.wpml"));
+  return page.open(QIODevice::ReadOnly) ? page.readAll().toLower()
+                                        : QByteArray();
+}
+
+// Picking the first colour of the background sheet colours the component, as
+// one undo step.
+void tst_ComponentKindsInspector::backgroundColour_data() {
+  QTest::addColumn<QString>("kind");
+  // A new text holds no words of the page's language yet: the canvas shows its
+  // placeholder and the page nothing, so only the stored background is looked
+  // at.
+  QTest::addColumn<bool>("drawn");
+  QTest::newRow("colour zone") << QStringLiteral("TlvxDataColorZone") << true;
+  QTest::newRow("text") << QStringLiteral("TlvxDataRichText") << false;
+  QTest::newRow("contact form")
+      << QStringLiteral("TlvxDataContactForm") << true;
+}
+
+void tst_ComponentKindsInspector::backgroundColour() {
+  QFETCH(QString, kind);
+  QFETCH(bool, drawn);
+  WysiwygComponent *item = insert(kind);
+  QVERIFY(item);
+  auto *background = sheet(QStringLiteral("InspectorBackground"));
+  QVERIFY(background && background->isShown());
+  auto *gradient = background->findChild<PickerGradientWidget *>();
+  QVERIFY(gradient);
+  QVERIFY(!gradient->text().isEmpty());
+  // The colour-1 button: the one that is not the second colour's.
+  PickerColorWidget *first = nullptr;
+  for (PickerColorWidget *button :
+       gradient->findChildren<PickerColorWidget *>()) {
+    if (button != gradient->color2Button())
+      first = button;
+  }
+  QVERIFY(first);
+  QUndoStack *undo = scene()->undoStack();
+  const int steps = undo->count();
+
+  const QImage shown =
+      pictureAfter(item, [&] { first->setColorAndSendSignal(picked); });
+  auto *data = dynamic_cast<TlvxDataGeneric *>(item->getData());
+  QCOMPARE(data->background().gradient().col1().toQColor(), picked);
+  QCOMPARE(undo->count(), steps + 1);
+  QVERIFY(!shown.isNull());
+  if (drawn) {
+    QVERIFY(holdsColour(shown, picked));
+    QVERIFY(writesColour(item));
+  }
+  QVERIFY(savedPage().contains("ff00ff"));
+}
+
+VELLORIA_TEST_MAIN(tst_ComponentKindsInspector)
+#include "tst_ComponentKindsInspector.moc"
