@@ -6,6 +6,9 @@
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
 
+#include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxDataForm.h"
+#include "components/media/TlvxDataSearchEngine.h"
 #include "editor/ComponentRenderService.h"
 #include "editor/PickerColorWidget.h"
 #include "editor/PickerGradientWidget.h"
@@ -16,9 +19,13 @@
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/TlvxDataGeneric.h"
+#include "widgets/ColorControlPicker.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -67,6 +74,8 @@ private slots:
   void cleanup();
   void backgroundColour_data();
   void backgroundColour();
+  void formButtonAppearance_data();
+  void formButtonAppearance();
 
 private:
   bool openSite();
@@ -204,6 +213,69 @@ void tst_ComponentKindsInspector::backgroundColour() {
     QVERIFY(writesColour(item));
   }
   QVERIFY(savedPage().contains("ff00ff"));
+}
+
+// The "Button appearance" sheet edits the submit buttons of the form selected,
+// not the look of the component selected before, and shows only what those
+// buttons can use.
+void tst_ComponentKindsInspector::formButtonAppearance_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("contact form") << QStringLiteral("TlvxDataContactForm");
+  QTest::newRow("Form V3") << QStringLiteral("TlvxDataForm");
+}
+
+void tst_ComponentKindsInspector::formButtonAppearance() {
+  QFETCH(QString, kind);
+  WysiwygComponent *search = insert(QStringLiteral("TlvxDataSearchEngine"));
+  QVERIFY(search);
+  const QColor searchButton("#123456");
+  dynamic_cast<TlvxDataSearchEngine *>(search->getData())
+      ->buttonGraphics()
+      .stateNormal()
+      .background()
+      .color()
+      .setColor(searchButton);
+  scene()->selectComponents({search});
+  WysiwygComponent *item = insert(kind);
+  QVERIFY(item);
+  auto *appearance = sheet(QStringLiteral("InspectorButton_general"));
+  QVERIFY(appearance && appearance->isShown());
+  auto *normalColour = appearance->findChild<ColorControlPicker *>(
+      QStringLiteral("state_normal_bt_bg_color"));
+  QVERIFY(normalColour);
+  ButtonGraphicProperties *buttons = nullptr;
+  if (auto *form = dynamic_cast<TlvxDataContactForm *>(item->getData()))
+    buttons = &form->buttonProperties();
+  else if (auto *formV3 = dynamic_cast<TlvxDataForm *>(item->getData()))
+    buttons = &formV3->buttonProperties();
+  QVERIFY(buttons);
+  QCOMPARE(normalColour->color(),
+           buttons->stateNormal().background().color().toQColor());
+  auto *tabs = appearance->findChild<QTabWidget *>();
+  QVERIFY(tabs);
+  QCOMPARE(tabs->count(), 2);
+  auto *picto =
+      appearance->findChild<QGroupBox *>(QStringLiteral("state_normal_picto"));
+  QVERIFY(!picto || picto->isHidden());
+
+  QUndoStack *undo = scene()->undoStack();
+  const int steps = undo->count();
+  const QImage shown =
+      pictureAfter(item, [&] { normalColour->setColorAndSendSignal(picked); });
+  QCOMPARE(buttons->stateNormal().background().color().toQColor(), picked);
+  QCOMPARE(undo->count(), steps + 1);
+  QVERIFY(!shown.isNull());
+  QVERIFY(holdsColour(shown, picked));
+  QVERIFY(writesColour(item));
+  QVERIFY(savedPage().contains("ff00ff"));
+  // The search box kept its own look.
+  QCOMPARE(dynamic_cast<TlvxDataSearchEngine *>(search->getData())
+               ->buttonGraphics()
+               .stateNormal()
+               .background()
+               .color()
+               .toQColor(),
+           searchButton);
 }
 
 VELLORIA_TEST_MAIN(tst_ComponentKindsInspector)
