@@ -19,9 +19,10 @@
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/TlvxDataGeneric.h"
+#include "project/WebProject.h"
+#include "shop/prestashop/blocks/PrestaShopPainter.h"
 #include "widgets/ColorControlPicker.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPainter>
 #include <QSignalSpy>
@@ -76,6 +77,8 @@ private slots:
   void backgroundColour();
   void formButtonAppearance_data();
   void formButtonAppearance();
+  void shopBlocksShowTheirPlaceholder_data();
+  void shopBlocksShowTheirPlaceholder();
 
 private:
   bool openSite();
@@ -254,9 +257,9 @@ void tst_ComponentKindsInspector::formButtonAppearance() {
   auto *tabs = appearance->findChild<QTabWidget *>();
   QVERIFY(tabs);
   QCOMPARE(tabs->count(), 2);
-  auto *picto =
-      appearance->findChild<QGroupBox *>(QStringLiteral("state_normal_picto"));
-  QVERIFY(!picto || picto->isHidden());
+  auto *picto = appearance->findChild<QGroupBox *>(
+      QStringLiteral("groupBox_normal_picto"));
+  QVERIFY(picto && picto->isHidden());
 
   QUndoStack *undo = scene()->undoStack();
   const int steps = undo->count();
@@ -276,6 +279,49 @@ void tst_ComponentKindsInspector::formButtonAppearance() {
                .color()
                .toQColor(),
            searchButton);
+}
+
+// Without a shop address the four shop blocks show on the canvas the
+// placeholder picture the preview shows, so that they can be found and
+// selected.
+void tst_ComponentKindsInspector::shopBlocksShowTheirPlaceholder_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("painterKind");
+  QTest::newRow("products") << QStringLiteral("TlvxDataPrestaShop")
+                            << int(PrestaShopPainter::ProductBlock);
+  QTest::newRow("account") << QStringLiteral("TlvxDataPrestaShopAccount")
+                           << int(PrestaShopPainter::AccountBlock);
+  QTest::newRow("cart") << QStringLiteral("TlvxDataPrestaShopCart")
+                        << int(PrestaShopPainter::CartBlock);
+  QTest::newRow("currency") << QStringLiteral("TlvxDataPrestaShopCurrency")
+                            << int(PrestaShopPainter::CurrencyBlock);
+}
+
+void tst_ComponentKindsInspector::shopBlocksShowTheirPlaceholder() {
+  QFETCH(QString, kind);
+  QFETCH(int, painterKind);
+  // Without a store there is nothing to load: the block's picture is there at
+  // once.
+  m_window->actionRegistry().action(kind)->trigger();
+  const QList<WysiwygComponent *> selected = scene()->selectedComponents();
+  QCOMPARE(selected.size(), 1);
+  WysiwygComponent *item = selected.first();
+  const QImage shown = picture(item);
+  const QImage placeholder =
+      PrestaShopPainter::renderImage(QRect(QPoint(0, 0), shown.size()),
+                                     painterKind, WebProject::currentProject());
+  bool drawn = false;
+  for (int y = 0; y < placeholder.height(); ++y) {
+    for (int x = 0; x < placeholder.width(); ++x) {
+      if (qAlpha(placeholder.pixel(x, y)) == 0)
+        continue;
+      drawn = true;
+      QVERIFY2(qAlpha(shown.pixel(x, y)) > 0,
+               qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+  }
+  QVERIFY(drawn);
+  QVERIFY(!item->toolTip().isEmpty());
 }
 
 VELLORIA_TEST_MAIN(tst_ComponentKindsInspector)
