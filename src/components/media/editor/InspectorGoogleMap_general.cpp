@@ -79,7 +79,8 @@ void InspectorGoogleMap_general::buildForm()
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lb_lookup_message"));
     m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("color:#b00000;"));
+    // Light enough to read on the dark sheets.
+    m_message->setStyleSheet(QStringLiteral("color:#ff9c8c;"));
     m_message->hide();
     layout->addWidget(m_message);
     layout->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
