@@ -51,6 +51,9 @@ InspectorBackground::InspectorBackground(QWidget *parent)
     : WysiwygInspectorSheet(parent)
 {
     buildForm();
+    // Connects the two colour buttons and the check box to the fill the sheet exchanges: without
+    // it a picked colour never reaches the selected components.
+    gradient_bg_box->attachValue(nullptr, nullptr, nullptr, nullptr);
     slider_opacity->setLabelMode(TransparencySlider::LabelHidden);
     slider_opacity->setChildAttribute(Qt::WA_MacSmallSize, true);
     connect(cb_corner, &QComboBox::activated, this, &InspectorBackground::onChangeCorner);

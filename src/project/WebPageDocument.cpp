@@ -161,8 +161,11 @@ QString shopHeadDeclaration(PageHTMLGenerationContext *ctx, WebProject *site,
                        wrapper + QStringLiteral("vqFancyBox/jquery.vqFancyBox.css"))
                    + HtmlUtil::versionedIncludeTag(
                        wrapper + QStringLiteral("vqFancyBox/jquery.vqFancyBox.js"))
-                   + includeTag(ctx, QStringLiteral("vq_fancybox/jquery.easing-1.3.pack.js"))
-                   + HtmlUtil::versionedIncludeTag(QStringLiteral("vq-ps-style-customization.js"));
+                   + includeTag(ctx, QStringLiteral("vq_fancybox/jquery.easing-1.3.pack.js"));
+    // The style script is written only for a site with a shop installed: elsewhere its link
+    // would only answer "not found".
+    if (site->hasPrestaShopInstall())
+        head += HtmlUtil::versionedIncludeTag(QStringLiteral("vq-ps-style-customization.js"));
     for (const char *file : {"vqIntTools.js", "vqIntProduct.js", "vqIntOrac.js",
                              "vqSlider/vqSlider.css", "vqSlider/vqSlider.js", "vqIntLoader.js"})
         head += HtmlUtil::versionedIncludeTag(wrapper + QLatin1String(file));

@@ -3,6 +3,7 @@
 #include "resources/ResourcesPagesTreeView.h"
 #include "resources/ResourcesPagesTreeViewItem.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -39,10 +40,14 @@ void ResourcesPagesTreeViewDelegate::paintRow(QPainter *painter, const QStyleOpt
         QStyledItemDelegate::paint(painter, opt, index);
         return;
     }
+    // The row's background reaches 5 pixels further left, under the page marker; only the
+    // background: the name and icon are drawn once, by the row below.
     QStyleOptionViewItem panel = opt;
-    panel.text.clear();
+    initStyleOption(&panel, index);
     panel.rect.setLeft(panel.rect.left() - 5);
-    QStyledItemDelegate::paint(painter, panel, QModelIndex());
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
 
     QStyleOptionViewItem row = opt;
     row.rect.setRight(row.rect.right() - (markerSize.width() + 2));

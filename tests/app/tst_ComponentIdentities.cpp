@@ -6,13 +6,16 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "editor/WysiwygComponentGrip.h"
+#include "editor/WysiwygInspectorSheet.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "project/FileResourceReference.h"
 #include "project/ImageResourceReference.h"
 #include "project/ImageResourceReferenceV2.h"
 #include "project/ModuleRegistry.h"
 
+#include <QPixmap>
 #include <QTest>
+#include <QWidget>
 
 #include <memory>
 
@@ -26,6 +29,7 @@ private slots:
     void registeredNames_data();
     void registeredNames();
     void modulesOfRegisteredComponents();
+    void everySheetHasItsTabIcon();
     void smallAnswers();
 };
 
@@ -78,6 +82,23 @@ void tst_ComponentIdentities::modulesOfRegisteredComponents()
             QVERIFY2(shared.contains(sheet) || InspectorSheetRegistry::names().contains(sheet),
                      qPrintable(name + QLatin1String(": ") + sheet));
         }
+    }
+}
+
+// The inspector's tab of each family sheet shows a picture of the editor's folder: a missing
+// file leaves a blank tab.
+void tst_ComponentIdentities::everySheetHasItsTabIcon()
+{
+    QWidget parent;
+    const QList<WysiwygInspectorSheet *> sheets = InspectorSheetRegistry::createAll(&parent);
+    QVERIFY(!sheets.isEmpty());
+    for (const WysiwygInspectorSheet *sheet : sheets) {
+        const QString file
+            = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/skins/default/images/wysiwyg/")
+              + sheet->iconName();
+        QVERIFY2(!QPixmap(file).isNull(),
+                 qPrintable(QString::fromLatin1(sheet->metaObject()->className())
+                            + QLatin1String(": ") + sheet->iconName()));
     }
 }
 

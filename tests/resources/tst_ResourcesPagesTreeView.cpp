@@ -21,9 +21,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -81,6 +83,8 @@ private slots:
     void removeUsedTemplate();
     void information();
     void markers();
+    void nameDrawnOnce_data();
+    void nameDrawnOnce();
     void palette();
     void header();
 
@@ -571,6 +575,62 @@ void tst_ResourcesPagesTreeView::markers()
     QVERIFY(QPixmapCache::find("color_icon_242_148_0_255_1", &cached));
     QVERIFY(QPixmapCache::find("color_icon_242_148_0_255_0", &cached));
     QCOMPARE(cached.size(), QSize(5, 8));
+}
+
+void tst_ResourcesPagesTreeView::nameDrawnOnce_data()
+{
+    QTest::addColumn<bool>("templateMode");
+    QTest::newRow("page of a template") << false;
+    QTest::newRow("template") << true;
+}
+
+// A coloured row shows its name once: the columns in which the name changes the picture span
+// the name's width, not the name drawn a second time beside itself.
+void tst_ResourcesPagesTreeView::nameDrawnOnce()
+{
+    QFETCH(bool, templateMode);
+    QTreeView view;
+    QStandardItemModel model;
+    auto *item = new QStandardItem(QStringLiteral("WWWW"));
+    item->setData(QColor("#f29400"), ResourcesPagesTreeViewItem::TemplateColourRole);
+    item->setData(templateMode ? QSize(13, 13) : QSize(5, 8),
+                  ResourcesPagesTreeViewItem::MarkerSizeRole);
+    item->setData(templateMode, ResourcesPagesTreeViewItem::TemplateModeRole);
+    item->setData(false, ResourcesPagesTreeViewItem::FolderRole);
+    model.appendRow(item);
+    view.setModel(&model);
+    ResourcesPagesTreeViewDelegate delegate(&view);
+    const QModelIndex index = model.index(0, 0);
+    const auto paintRow = [&] {
+        QImage picture(300, 24, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = QRect(20, 0, 260, 24);
+        option.widget = &view;
+        QPainter painter(&picture);
+        delegate.paint(&painter, option, index);
+        return picture;
+    };
+    const QImage named = paintRow();
+    item->setText(QString());
+    const QImage blank = paintRow();
+    int first = named.width();
+    int last = -1;
+    for (int x = 0; x < named.width(); ++x) {
+        for (int y = 0; y < named.height(); ++y) {
+            if (named.pixel(x, y) != blank.pixel(x, y)) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    QVERIFY(last >= first);
+    const int nameWidth = QFontMetrics(view.font()).horizontalAdvance(QStringLiteral("WWWW"));
+    QVERIFY2(
+        last - first + 1 <= nameWidth + 2,
+        qPrintable(
+            QStringLiteral("%1 columns for a name of %2").arg(last - first + 1).arg(nameWidth)));
 }
 
 void tst_ResourcesPagesTreeView::palette()

@@ -20,6 +20,8 @@ namespace {
 const QString contactFormLanguageClass = QStringLiteral("TlvxLanguageDataContactForm");
 const QString lineFeedEntity = QStringLiteral("&#10;");
 const QChar blank = QLatin1Char(' ');
+// The margin around each field box and around the button row.
+const int fieldMargin = 12;
 
 // A colour is written only when it shows; no colour is not written either, so that a form
 // read back writes the same text.
@@ -362,6 +364,13 @@ QString TlvxDataContactForm::labelHtml(HTMLElementTemplateContext *ctx, const Fo
 QString TlvxDataContactForm::fieldBoxStyle(const FormFieldItem &field,
                                            const ContactFormFieldTexts &texts) const
 {
+    return QStringLiteral("margin: %1px; ").arg(fieldMargin)
+           + pixels(QStringLiteral("height"), fieldBoxHeight(field, texts));
+}
+
+int TlvxDataContactForm::fieldBoxHeight(const FormFieldItem &field,
+                                        const ContactFormFieldTexts &texts) const
+{
     const int textSize = int(m_fieldTextStyle.size());
     const QString label = texts.label(texts.currentIndex);
     const int base = label.isEmpty() ? 0 : (textSize + 3) * (label.count(lineFeedEntity) + 1);
@@ -386,7 +395,35 @@ QString TlvxDataContactForm::fieldBoxStyle(const FormFieldItem &field,
     default:
         break;
     }
-    return QStringLiteral("margin: 12px; ") + pixels(QStringLiteral("height"), height);
+    return height;
+}
+
+int TlvxDataContactForm::contentHeight() const
+{
+    QList<const TlvxLanguageDataContactForm *> languages{nullptr};
+    for (const ComponentLanguageData *item : languageDataList().items()) {
+        if (const auto *texts = dynamic_cast<const TlvxLanguageDataContactForm *>(item))
+            languages.append(texts);
+    }
+    // The button row is a field box of its own, which the buttons may overflow.
+    const QFontMetrics metrics(buttonFont());
+    const ContactFormFieldTexts noTexts(QString(), nullptr);
+    const int buttons
+        = std::max(fieldBoxHeight(FormFieldItem(), noTexts), std::max(metrics.height() + 6, 25));
+    int tallest = 0;
+    for (const TlvxLanguageDataContactForm *language : std::as_const(languages)) {
+        ContactFormFieldTexts texts(QString(), language);
+        // The boxes' vertical margins meet: one margin above each box; the buttons end the
+        // content.
+        int height = fieldMargin;
+        for (int i = 0; i < shownFieldCount(); ++i) {
+            texts.currentIndex = i;
+            height += fieldBoxHeight(m_formItems.items.at(i), texts) + fieldMargin;
+        }
+        height += buttons;
+        tallest = std::max(tallest, height);
+    }
+    return tallest + 2 * background().borderSize() + 1;
 }
 
 QString TlvxDataContactForm::inputStyle(const FormFieldItem &field) const

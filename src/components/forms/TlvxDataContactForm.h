@@ -65,6 +65,9 @@ public:
 
     // The fields shown, mailed and written: the smaller of the field count and the records.
     int shownFieldCount() const;
+    // The height the fields and the button row take in the page, border included, with the
+    // labels of the language that needs the most room.
+    int contentHeight() const;
     int nbFormFields() const { return m_nbFormFields; }
     void setNbFormFields(int count) { m_nbFormFields = count; }
     QVector<FormFieldItem> &formItems() { return m_formItems.items; }
@@ -108,6 +111,7 @@ private:
     QString labelHtml(HTMLElementTemplateContext *ctx, const FormFieldItem &field,
                       const ContactFormFieldTexts &texts) const;
     QString fieldBoxStyle(const FormFieldItem &field, const ContactFormFieldTexts &texts) const;
+    int fieldBoxHeight(const FormFieldItem &field, const ContactFormFieldTexts &texts) const;
     QString inputStyle(const FormFieldItem &field) const;
     QString textInputHtml(const FormFieldItem &field, const ContactFormFieldTexts &texts) const;
     QString textAreaHtml(HTMLElementTemplateContext *ctx, const FormFieldItem &field,

@@ -191,6 +191,12 @@ QString PrestaShopNetworkManager::replyErrorText(QNetworkReply *reply)
     if (reply->property(tooLargeProperty).toBool())
         return tr("The shop's reply is larger than %1 MB: it was abandoned.")
             .arg(maxReplySize / (1024 * 1024));
+    // Without a shop address the request has no scheme at all; the network layer's own words
+    // for it ("Protocol \"\" is unknown") tell the user nothing.
+    if (reply->error() == QNetworkReply::ProtocolUnknownError
+        && reply->request().url().scheme().isEmpty())
+        return tr("The shop's address is not known: set your publishing parameters (menu File -> "
+                  "Publishing parameters).");
     return reply->errorString();
 }
 

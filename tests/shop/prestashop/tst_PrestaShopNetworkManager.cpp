@@ -25,6 +25,7 @@ private slots:
     void replyBodiesBecomeOneEnvelope_data();
     void replyBodiesBecomeOneEnvelope();
     void oversizedRepliesAreAbandoned();
+    void requestWithoutShopAddressSaysSo();
     void picturesAreDecoded();
     void certificateProblemsFailTheRequest();
     void jsonTextRoundTrips();
@@ -261,6 +262,22 @@ void tst_PrestaShopNetworkManager::oversizedRepliesAreAbandoned()
              QStringLiteral("The shop's reply is larger than 32 MB: it was abandoned."));
     QVERIFY(spy->first().at(2).toByteArray().size() <= PrestaShopNetworkManager::maxReplySize);
     m_stub.setMode(QString());
+}
+
+void tst_PrestaShopNetworkManager::requestWithoutShopAddressSaysSo()
+{
+    // A site without a shop address asks for "/vq/index.php?...": the reply names the missing
+    // address, not the network layer's unknown protocol.
+    PrestaShopNetworkManager manager;
+    QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
+    QVERIFY(manager.getJson(
+        QNetworkRequest(QUrl(QStringLiteral("/vq/index.php?service=info&q=products")))));
+    QVERIFY(spy->wait(30000));
+    const QVariantMap json = spy->first().at(1).toMap();
+    QCOMPARE(json.value(QStringLiteral("success")), QVariant(false));
+    const QString message = json.value(QStringLiteral("message")).toString();
+    QVERIFY2(!message.contains(QLatin1String("Protocol")), qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("Publishing parameters")), qPrintable(message));
 }
 
 void tst_PrestaShopNetworkManager::picturesAreDecoded()

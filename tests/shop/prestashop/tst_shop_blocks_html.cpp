@@ -23,6 +23,8 @@
 #include "shop/prestashop/blocks/TlvxDataPrestaShopCart.h"
 #include "shop/prestashop/blocks/TlvxDataPrestaShopCurrency.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -125,6 +127,7 @@ private slots:
     void copiesCompareEqual();
     void hostileTextsStayText();
     void generatedPagesInBrowser();
+    void pageOfASiteWithoutShopLinksNoMissingScript();
 
 private:
     std::unique_ptr<WebProject> m_project;
@@ -511,6 +514,31 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
         // A list without products shows its picture, in the published site too.
         QCOMPARE(run.value("url-vq-presta-err-pr-" + productUnid), QStringLiteral("undefined"));
     }
+}
+
+// A page with a shop block in a site without a shop installed links no style script, which the
+// generation writes only for a site with a shop.
+void tst_shop_blocks_html::pageOfASiteWithoutShopLinksNoMissingScript()
+{
+    SiteProgramFolder program;
+    QVERIFY(program.makeCurrent());
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    QVERIFY(!site.project.hasPrestaShopInstall());
+    site.project.removeCachedPage(QStringLiteral("0.wpml"));
+    WebPageData home(&site.project, QStringLiteral("0.wpml"));
+    home.components() << new TlvxDataPrestaShopCart;
+    QVERIFY(home.save());
+    QVERIFY(site.run());
+
+    QFile page(site.workPath() + QStringLiteral("/index.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    QVERIFY(html.contains(QStringLiteral("vq-presta-ca-")));
+    const bool written
+        = QFileInfo::exists(site.workPath() + QStringLiteral("/vq-ps-style-customization.js"));
+    QVERIFY(!written);
+    QVERIFY2(!html.contains(QStringLiteral("vq-ps-style-customization.js")), qPrintable(html));
 }
 
 VELLORIA_TEST_MAIN(tst_shop_blocks_html)

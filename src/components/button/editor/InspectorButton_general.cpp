@@ -3,6 +3,8 @@
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/editor/TlvxModuleButton.h"
 #include "components/button/editor/TlvxModuleButtonV4.h"
+#include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxDataForm.h"
 #include "components/media/TlvxDataSearchEngine.h"
 #include "components/shared/ButtonGraphicProperties.h"
 #include "editor/InspectorHyperlink.h"
@@ -73,6 +75,22 @@ ColorControlPicker *buttonColorPicker(bool plain, const QString &name, int side,
     picker->setObjectName(name);
     picker->setFixedSize(side, side);
     return picker;
+}
+
+// The graphics of the submit buttons of a contact form or a Form V3 component; null for
+// another component.
+ButtonGraphicProperties *formButtonGraphics(WysiwygDataGeneric *data, WysiwygModuleGeneric *module)
+{
+    if (!module)
+        return nullptr;
+    if (module->inherits("TlvxModuleFormV3")) {
+        if (auto *form = dynamic_cast<TlvxDataForm *>(data))
+            return &form->buttonProperties();
+    } else if (module->inherits("TlvxModuleForm")) {
+        if (auto *form = dynamic_cast<TlvxDataContactForm *>(data))
+            return &form->buttonProperties();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -293,6 +311,10 @@ void InspectorButton_general::initMapProperties(WysiwygDataGeneric *data,
         // The search box's button has no background pictures and no active look.
         adaptPages(false, true, false);
         m_graphics = &box->buttonGraphics();
+    } else if (ButtonGraphicProperties *form = formButtonGraphics(data, module)) {
+        // A form's buttons have neither background pictures, pictograms nor an active look.
+        adaptPages(false, false, false);
+        m_graphics = form;
     } else {
         return;
     }

@@ -128,6 +128,22 @@ void TlvxModuleForm::onPropertyChanged(const QString &previous)
         copy->postScript() = form->postScript();
 }
 
+bool TlvxModuleForm::onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
+                                             WysiwygDataGeneric *after)
+{
+    const bool changed = TlvxModuleGeneric::onInspectorValueChanged(widget, before, after);
+    const auto *previous = dynamic_cast<const TlvxDataContactForm *>(before);
+    auto *form = dynamic_cast<TlvxDataContactForm *>(after);
+    if (!previous || !form || form->hasSameFields(previous, comparedLanguages(form, previous)))
+        return changed;
+    const int needed = form->contentHeight();
+    const QSize size = form->geometry().size();
+    if (needed <= size.height())
+        return changed;
+    form->geometry().setSize(QSize(size.width(), needed));
+    return true;
+}
+
 QStringList TlvxModuleForm::comparedLanguages(const TlvxDataContactForm *form,
                                               const TlvxDataContactForm *previous) const
 {

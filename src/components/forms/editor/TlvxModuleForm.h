@@ -24,6 +24,11 @@ public:
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderWidth(const WysiwygDataGeneric *data) const override;
+    // A change of the fields (one added, a label or a field's height) that needs more room than
+    // the form has makes the form taller in the same step, keeping its top-left corner: its
+    // buttons stay inside the box.
+    bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
+                                 WysiwygDataGeneric *after) override;
     // Links the site's style sheet while a site is open.
     QString previewHeadHtml() const override;
 

@@ -47,6 +47,21 @@ QSize TlvxModuleFormV3::minimumFormSize(const TlvxDataForm *form)
     return QSize(margin + (form->hasResetField() ? 210 : 100), margin + fields);
 }
 
+bool TlvxModuleFormV3::onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
+                                               WysiwygDataGeneric *after)
+{
+    const bool changed = TlvxModuleGeneric::onInspectorValueChanged(widget, before, after);
+    auto *form = dynamic_cast<TlvxDataForm *>(after);
+    if (!form)
+        return changed;
+    const QSize size = form->geometry().size();
+    const QSize least = size.expandedTo(minimumFormSize(form));
+    if (least == size)
+        return changed;
+    form->geometry().setSize(least);
+    return true;
+}
+
 void TlvxModuleFormV3::applyMinimumSize()
 {
     if (WysiwygComponent *item = component())

@@ -23,6 +23,11 @@ public:
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderWidth(const WysiwygDataGeneric *data) const override;
+    // An edit that needs more room than the form has (a field added or made taller, a wider
+    // border) grows the form to its least size in the same step, keeping its top-left corner:
+    // its buttons stay inside the box.
+    bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
+                                 WysiwygDataGeneric *after) override;
 
     TlvxDataForm *formData() const;
     // The form the sheets edit: the data, when the module is a mail form's; else null.

@@ -8,8 +8,10 @@
 #include "components/market/editor/MarketListViewItem.h"
 #include "components/market/editor/TlvxModuleMarketPlace.h"
 #include "editor/InspectorResources.h"
+#include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygPropertiesManager.h"
+#include "editor/WysiwygScene.h"
 #include "editor/WysiwygView.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebProject.h"
@@ -396,6 +398,15 @@ void InspectorMarketPlace_general::applyAcceptedOptions(const MarketOptions &bef
         // The catalogues' price and weight labels are written into the pages.
         project->markAllPagesModified(true);
         refreshMarketItems();
+        // The canvas shows the prices with the labels of the new options at once, not only
+        // after the catalogue's next edit.
+        if (WysiwygScene *canvas = scene()) {
+            const QList<WysiwygComponent *> components = canvas->allComponents();
+            for (WysiwygComponent *component : components) {
+                if (auto *catalogue = qobject_cast<TlvxModuleMarketPlace *>(component->module()))
+                    catalogue->reloadWebKitRenderer();
+            }
+        }
     }
     project->save();
 }

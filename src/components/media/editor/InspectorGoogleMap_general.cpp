@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -31,6 +32,11 @@ bool geocodedCoordinate(const QVariant &value, double limit, double *coordinate)
     // Stored with the single precision the coordinates have always had.
     *coordinate = double(value.toFloat());
     return *coordinate >= -limit && *coordinate <= limit;
+}
+
+QString lookupText(const char *text)
+{
+    return QCoreApplication::translate("InspectorGoogleMap_general", text);
 }
 
 } // namespace
@@ -70,6 +76,13 @@ void InspectorGoogleMap_general::buildForm()
     buttonRow->addWidget(bt_search);
     buttonRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addLayout(buttonRow);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lb_lookup_message"));
+    m_message->setWordWrap(true);
+    // Light enough to read on the dark sheets.
+    m_message->setStyleSheet(QStringLiteral("color:#ff9c8c;"));
+    m_message->hide();
+    layout->addWidget(m_message);
     layout->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     connect(bt_search, &QPushButton::clicked, this, &InspectorGoogleMap_general::onSearchAdress);
@@ -89,6 +102,7 @@ void InspectorGoogleMap_general::initMapProperties(WysiwygDataGeneric *data,
         return;
     m_module = module;
     edit_adress->setPlainText(m_map->adress);
+    showMessage(QString());
 }
 
 void InspectorGoogleMap_general::onTextChanged()
@@ -106,6 +120,7 @@ void InspectorGoogleMap_general::onSearchAdress()
         m_newestLookup.insert(lookup.unid, lookup.serial);
     }
 
+    showMessage(QString());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto *download = new AsyncUrlDownload(this, nullptr, true);
     download->setTransferTimeout(m_lookupTimeout);
@@ -147,18 +162,32 @@ void InspectorGoogleMap_general::urlDownloaded(bool r, const QByteArray &datas)
     const Lookup lookup = found.value();
     m_lookups.erase(found);
     QApplication::restoreOverrideCursor();
-    if (!r)
+    const QString notFound = lookupText("No place was found for this address.");
+    if (!r) {
+        reportFailure(lookup, lookupText("The map service could not be reached: check the "
+                                         "Internet connection and try again."));
         return;
+    }
 
     QVariantMap reply;
     QString error;
     if (!parseGeocodingReply(datas, &reply, &error)) {
         qWarning() << "google maps error: " << error;
+        if (error == QLatin1String("ZERO_RESULTS"))
+            reportFailure(lookup, notFound);
+        else if (reply.isEmpty())
+            reportFailure(lookup, lookupText("The map service's answer could not be read."));
+        else
+            reportFailure(lookup,
+                          lookupText("The map service refused the lookup (%1).")
+                              .arg(error.isEmpty() ? lookupText("no reason given") : error));
         return;
     }
     const QVariantList results = reply.value(QStringLiteral("results")).toList();
-    if (results.isEmpty())
+    if (results.isEmpty()) {
+        reportFailure(lookup, notFound);
         return;
+    }
     const QVariantMap first = results.first().toMap();
     const QVariantMap location
         = first.value(QStringLiteral("geometry")).toMap().value(QStringLiteral("location")).toMap();
@@ -168,12 +197,28 @@ void InspectorGoogleMap_general::urlDownloaded(bool r, const QByteArray &datas)
     if (!geocodedCoordinate(location.value(QStringLiteral("lat")), 90, &latitude)
         || !geocodedCoordinate(location.value(QStringLiteral("lng")), 180, &longitude)) {
         qWarning() << "google maps error: " << QStringLiteral("no location in the answer");
+        reportFailure(lookup, notFound);
         return;
     }
     QString address = first.value(QStringLiteral("formatted_address")).toString();
     if (address.isEmpty())
         address = lookup.typedText;
     applyPlace(lookup, address, latitude, longitude);
+}
+
+void InspectorGoogleMap_general::reportFailure(const Lookup &lookup, const QString &reason)
+{
+    // A failure of an older lookup, or of another map, says nothing about the map shown.
+    if (!lookup.module || lookup.module != m_module
+        || m_newestLookup.value(lookup.unid) != lookup.serial)
+        return;
+    showMessage(reason);
+}
+
+void InspectorGoogleMap_general::showMessage(const QString &text)
+{
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 void InspectorGoogleMap_general::applyPlace(const Lookup &lookup, const QString &address,

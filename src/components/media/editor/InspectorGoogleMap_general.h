@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TlvxDataGoogleMap;
@@ -37,6 +38,8 @@ public:
     void setLookupTimeout(int msecs) { m_lookupTimeout = msecs; }
     QPlainTextEdit *addressEdit() const { return edit_adress; }
     QPushButton *searchButton() const { return bt_search; }
+    // Says why the last lookup of the map shown found no place; hidden otherwise.
+    QLabel *messageLabel() const { return m_message; }
     // The download of the lookup started last, while it runs.
     AsyncUrlDownload *runningDownload() const { return m_download; }
 
@@ -58,9 +61,13 @@ private:
     void buildForm();
     void applyPlace(const Lookup &lookup, const QString &address, double latitude,
                     double longitude);
+    // Shows why a lookup failed, when it is the newest one of the map the sheet shows.
+    void reportFailure(const Lookup &lookup, const QString &reason);
+    void showMessage(const QString &text);
 
     QPlainTextEdit *edit_adress;
     QPushButton *bt_search;
+    QLabel *m_message;
     TlvxDataGoogleMap *m_map = nullptr;
     QPointer<WysiwygModuleGeneric> m_module;
     QPointer<AsyncUrlDownload> m_download;

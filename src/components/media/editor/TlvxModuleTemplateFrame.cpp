@@ -14,6 +14,9 @@ TlvxDataTemplateFrame *TlvxModuleTemplateFrame::frameData() const
 
 void TlvxModuleTemplateFrame::refreshContent(bool)
 {
+    // The framed components are placed from the frame's corner and clipped to its box, as the
+    // page shows them: a free margin around the picture would shift them into view.
+    setRendererMargin(0);
     initializingWebKitRenderer();
     reloadWebKitRenderer();
 }

@@ -133,6 +133,7 @@ private slots:
     void textDesignSheet();
     void otherComponentsAreNotBound();
     void publishedScriptMailsTheTrimmedRecipient();
+    void addedFieldsGrowTheForm();
 
 private:
     WysiwygComponent *addForm();
@@ -758,6 +759,33 @@ void tst_ContactFormEditor::publishedScriptMailsTheTrimmedRecipient()
     // The mail shows double quotes of labels as single ones.
     QVERIFY2(site.mailBody(0).startsWith("Name's \\ 'first'\nAnn\n\nSample field 2\nSmith\n"),
              qPrintable(site.mailBody(0)));
+}
+
+// Fields added on the canvas's form make the form taller when the fields and the buttons need
+// the room, with the addition's undo step: the buttons stay inside the box.
+void tst_ContactFormEditor::addedFieldsGrowTheForm()
+{
+    WysiwygComponent *item = addForm();
+    m_view->pageScene()->selectComponents({item});
+    TlvxDataContactForm *form = liveForm(item);
+    const QRect before(form->geometry().pos(), form->geometry().size());
+    // The sample fields fit the new form.
+    QVERIFY(form->contentHeight() <= before.height());
+    InspectorForm_general *sheet = generalSheet();
+    const int steps = undoStack()->count();
+    for (int added = 1; added <= 4; ++added) {
+        namedChild<QAbstractButton>(sheet, "tbAdd")->click();
+        QCOMPARE(form->nbFormFields(), 6 + added);
+        QCOMPARE(form->geometry().pos(), before.topLeft());
+        QCOMPARE(form->geometry().size().width(), before.width());
+        QCOMPARE(form->geometry().size().height(),
+                 std::max(before.height(), form->contentHeight()));
+    }
+    QVERIFY(form->geometry().size().height() > before.height());
+    QCOMPARE(item->geometry().size(), form->geometry().size());
+    undoStack()->setIndex(steps);
+    QCOMPARE(form->nbFormFields(), 6);
+    QCOMPARE(form->geometry().size(), before.size());
 }
 
 VELLORIA_TEST_MAIN(tst_ContactFormEditor)

@@ -128,6 +128,7 @@ private slots:
     void listValuesEditedAndUndone();
     void textDesignSheet();
     void sheetsLeaveOtherComponents();
+    void addedFieldGrowsTheForm();
 
 private:
     WysiwygComponent *addForm()
@@ -684,6 +685,32 @@ void tst_FormV3Editor::sheetsLeaveOtherComponents()
     design.initMapProperties(&data, &other);
     QCOMPARE(formV3ComboTexts(namedChild<QComboBox>(&design, "comboSize")).size(), 21);
     QCOMPARE(formV3ComboTexts(namedChild<QComboBox>(&design, "comboSize_1")).size(), 21);
+}
+
+// A field added on the canvas's form makes the form taller when its fields and buttons need
+// the room, in the same undo step: the buttons stay inside the box.
+void tst_FormV3Editor::addedFieldGrowsTheForm()
+{
+    WysiwygComponent *item = addForm();
+    QVERIFY(item);
+    m_view->pageScene()->selectComponents({item});
+    auto *general = sheet<InspectorForm_generalV3>("InspectorForm_generalV3");
+    QVERIFY(general && general->boundForm());
+    TlvxDataForm *form = liveFormV3(item);
+    const QPoint corner = form->geometry().pos();
+    QCOMPARE(form->geometry().size(), QSize(440, 300));
+    const int steps = undoStack()->count();
+    namedChild<QAbstractButton>(general, "tbAdd")->click();
+    QCOMPARE(form->nbFormFields(), 7);
+    const QSize least = TlvxModuleFormV3::minimumFormSize(form);
+    QVERIFY(least.height() > 300);
+    QCOMPARE(form->geometry().size(), QSize(440, least.height()));
+    QCOMPARE(form->geometry().pos(), corner);
+    QCOMPARE(item->geometry().size(), QSize(440, least.height()));
+    QCOMPARE(undoStack()->count(), steps + 1);
+    undoStack()->undo();
+    QCOMPARE(form->nbFormFields(), 6);
+    QCOMPARE(form->geometry().size(), QSize(440, 300));
 }
 
 VELLORIA_TEST_MAIN(tst_FormV3Editor)

@@ -141,6 +141,7 @@ private slots:
     void designEditAfterBoundCatalogueWasDeleted();
     // Shop options
     void acceptedCurrencyRewritesPrices();
+    void acceptedCurrencyRedrawsTheCanvas();
 
 private:
     WysiwygTlvxScene *scene() const { return m_view->pageScene(); }
@@ -700,6 +701,35 @@ void tst_MarketEditor::acceptedCurrencyRewritesPrices()
     m_site->newPass();
     QVERIFY(m_site->run());
     QVERIFY(pricesShown(QStringLiteral("$")));
+}
+
+// The canvas shows the prices in the accepted currency at once, not after a later edit.
+void tst_MarketEditor::acceptedCurrencyRedrawsTheCanvas()
+{
+    MarketOptions::options(&m_site->project)->setCurrencyCode(QStringLiteral("USD"));
+    QVERIFY(MarketOptions::save());
+    WysiwygComponent *item = addCatalogue();
+    auto *module = qobject_cast<TlvxModuleMarketPlace *>(item->module());
+    QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
+    select({item});
+    QVERIFY(loaded.wait(30000));
+    // The first article's price as the shop writes it with the options of the moment.
+    const auto priceLabel = [this] {
+        return HtmlUtil::toHtmlText(MarketOptions::options(&m_site->project)->formatPrice(10));
+    };
+    const QString dollars = priceLabel();
+    QVERIFY(module->lastComponentHtml().contains(dollars));
+
+    loaded.clear();
+    const MarketOptions before = *MarketOptions::options(&m_site->project);
+    MarketOptions::options(&m_site->project)->setCurrencyCode(QStringLiteral("EUR"));
+    QVERIFY(MarketOptions::save());
+    general()->applyAcceptedOptions(before);
+    const QString euros = priceLabel();
+    QVERIFY(euros != dollars);
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(module->lastComponentHtml().contains(euros));
+    QVERIFY(!module->lastComponentHtml().contains(dollars));
 }
 
 VELLORIA_TEST_MAIN(tst_MarketEditor)

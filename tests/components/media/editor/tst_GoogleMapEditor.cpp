@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -63,6 +65,7 @@ private slots:
     void lookupStoresFirstPlaceAsOneStep();
     void answersThatChangeNothing_data();
     void answersThatChangeNothing();
+    void unreachableServiceSaysSo();
     void answerGoesToTheMapItWasAskedFor();
     void newerLookupWins();
     void silentServiceTimesOut();
@@ -205,24 +208,34 @@ void tst_GoogleMapEditor::answersThatChangeNothing_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("warning");
+    // What the sheet then tells the user.
+    QTest::addColumn<QString>("told");
+    const QString notFound = QStringLiteral("No place was found for this address.");
     QTest::newRow("no results") << QByteArray(R"({"status":"ZERO_RESULTS","results":[]})") << 200
-                                << "google maps error:  \"ZERO_RESULTS\"";
+                                << "google maps error:  \"ZERO_RESULTS\"" << notFound;
     QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << 200
-                              << "google maps error:  \"error retrieving informations !\"";
-    QTest::newRow("server failure") << QByteArray("{}") << 500 << QString();
+                              << "google maps error:  \"error retrieving informations !\""
+                              << QStringLiteral("The map service's answer could not be read.");
+    QTest::newRow("refused") << QByteArray(R"({"status":"OVER_QUERY_LIMIT"})") << 200
+                             << "google maps error:  \"OVER_QUERY_LIMIT\""
+                             << QStringLiteral(
+                                    "The map service refused the lookup (OVER_QUERY_LIMIT).");
+    QTest::newRow("server failure") << QByteArray("{}") << 500 << QString()
+                                    << QStringLiteral("The map service could not be reached: check "
+                                                      "the Internet connection and try again.");
     QTest::newRow("OK without results")
-        << QByteArray(R"({"status":"OK","results":[]})") << 200 << QString();
+        << QByteArray(R"({"status":"OK","results":[]})") << 200 << QString() << notFound;
     QTest::newRow("first result without location")
         << QByteArray(R"({"status":"OK","results":[{"formatted_address":"Nowhere"}]})") << 200
-        << "google maps error:  \"no location in the answer\"";
+        << "google maps error:  \"no location in the answer\"" << notFound;
     QTest::newRow("latitude out of range")
         << QByteArray(R"({"status":"OK","results":[{"formatted_address":"Far",)"
                       R"("geometry":{"location":{"lat":91.5,"lng":3}}}]})")
-        << 200 << "google maps error:  \"no location in the answer\"";
+        << 200 << "google maps error:  \"no location in the answer\"" << notFound;
     QTest::newRow("coordinates as texts")
         << QByteArray(R"({"status":"OK","results":[{"formatted_address":"Texts",)"
                       R"("geometry":{"location":{"lat":"1","lng":"2"}}}]})")
-        << 200 << "google maps error:  \"no location in the answer\"";
+        << 200 << "google maps error:  \"no location in the answer\"" << notFound;
 }
 
 void tst_GoogleMapEditor::answersThatChangeNothing()
@@ -230,7 +243,8 @@ void tst_GoogleMapEditor::answersThatChangeNothing()
     QFETCH(QByteArray, body);
     QFETCH(int, status);
     QFETCH(QString, warning);
-    const QByteArray address = "case" + QByteArray::number(QTest::currentDataTag()[0]);
+    QFETCH(QString, told);
+    const QByteArray address = "case" + QByteArray(QTest::currentDataTag()).replace(' ', '_');
     m_stub.setAnswer(address, {status, body});
     WysiwygComponent *item = addMap(QPoint(20, 20));
     const QString before = place(mapOf(item));
@@ -242,6 +256,32 @@ void tst_GoogleMapEditor::answersThatChangeNothing()
     QCOMPARE(m_stub.addresses().last(), address);
     QCOMPARE(place(mapOf(item)), before);
     QCOMPARE(scene()->undoStack()->count(), steps);
+    QVERIFY(sheet()->messageLabel()->isVisibleTo(sheet()));
+    QCOMPARE(sheet()->messageLabel()->text(), told);
+
+    // A lookup that finds the place clears the message.
+    lookUp(QStringLiteral("Smith & Sons"));
+    QVERIFY(lookupsEnded());
+    QVERIFY(!sheet()->messageLabel()->isVisibleTo(sheet()));
+}
+
+// Without a connection, Apply says that the service could not be reached.
+void tst_GoogleMapEditor::unreachableServiceSaysSo()
+{
+    WysiwygComponent *item = addMap(QPoint(60, 60));
+    const QString before = place(mapOf(item));
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    MapServiceAddresses::setGeocodingBase(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    lookUp(QStringLiteral("Smith & Sons"));
+    const bool ended = lookupsEnded();
+    MapServiceAddresses::setGeocodingBase(m_stub.base());
+    QVERIFY(ended);
+    QCOMPARE(place(mapOf(item)), before);
+    QVERIFY(sheet()->messageLabel()->isVisibleTo(sheet()));
+    QVERIFY(sheet()->messageLabel()->text().contains(QLatin1String("could not be reached")));
 }
 
 void tst_GoogleMapEditor::answerGoesToTheMapItWasAskedFor()

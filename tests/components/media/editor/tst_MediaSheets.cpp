@@ -103,6 +103,8 @@ private slots:
     void templateFrameSheet();
     void canvasPictures_data();
     void canvasPictures();
+    void templateFrameClipsAsThePage_data();
+    void templateFrameClipsAsThePage();
 
 private:
     WysiwygComponent *add(const QString &className, const XmlMapping &data);
@@ -421,6 +423,68 @@ void tst_MediaSheets::canvasPictures()
     QVERIFY2(qAbs(centre.red() - colour.red()) <= 3 && qAbs(centre.green() - colour.green()) <= 3
                  && qAbs(centre.blue() - colour.blue()) <= 3,
              qPrintable(centre.name()));
+}
+
+void tst_MediaSheets::templateFrameClipsAsThePage_data()
+{
+    QTest::addColumn<QPoint>("zonePos");
+    QTest::addColumn<QPoint>("inside");
+    QTest::addColumn<QPoint>("outside");
+    // The page shows the framed zone from the frame's corner and clips it to the frame's box.
+    QTest::newRow("zone across the corner") << QPoint(50, 50) << QPoint(75, 75) << QPoint(40, 40);
+    QTest::newRow("zone past the box") << QPoint(100, 100) << QPoint(-1, -1) << QPoint(95, 95);
+}
+
+// The canvas shows of a framed template what the page shows, no more.
+void tst_MediaSheets::templateFrameClipsAsThePage()
+{
+    QFETCH(QPoint, zonePos);
+    QFETCH(QPoint, inside);
+    QFETCH(QPoint, outside);
+    m_project->staticFiles()->reload();
+    const QColor colour(QStringLiteral("#3060c0"));
+    auto *framed = new TlvxDataHtml;
+    framed->geometry().setPos(zonePos);
+    framed->setSize(QSize(60, 60));
+    framed->htmlData().setCode(
+        QStringLiteral("<div style=\"position:absolute;left:0;top:0;width:100%;height:100%;"
+                       "background:%1\"></div>")
+            .arg(colour.name()));
+    framed->setPreviewEnabled(true);
+    WebPageData page(m_project.get(), QStringLiteral("clip.wtml"));
+    page.components().append(framed);
+    QVERIFY(page.save());
+    TlvxDataTemplateFrame data;
+    data.setSize(QSize(100, 100));
+    data.link().setType(HyperLink::InternalPageLink);
+    data.link().setUrl(QStringLiteral("clip.wtml"));
+    WysiwygComponent *item = add(QStringLiteral("TlvxDataTemplateFrame"), data);
+    QVERIFY(item);
+    auto *module = qobject_cast<TlvxModuleGeneric *>(item->module());
+    QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
+    module->onPropertyChanged(QString());
+    QVERIFY(loaded.wait(60000));
+
+    QImage painted(QSize(100, 100), QImage::Format_ARGB32);
+    painted.fill(Qt::white);
+    QPainter painter(&painted);
+    painter.translate(-item->boundingRect().topLeft());
+    module->paint(&painter);
+    painter.end();
+    const auto isZone = [&](const QPoint &at) {
+        const QColor shown = painted.pixelColor(at);
+        return qAbs(shown.red() - colour.red()) <= 3 && qAbs(shown.green() - colour.green()) <= 3
+               && qAbs(shown.blue() - colour.blue()) <= 3;
+    };
+    if (inside.x() >= 0)
+        QVERIFY(isZone(inside));
+    QVERIFY2(!isZone(outside), qPrintable(painted.pixelColor(outside).name()));
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (x < zonePos.x() || y < zonePos.y())
+                QVERIFY2(!isZone(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 VELLORIA_TEST_MAIN(tst_MediaSheets)

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QUrl>
 #include <QWebEngineScript>
 
 AbstractPrestaShopModule::AbstractPrestaShopModule(const PrestaShopModuleInfos &infos)
@@ -151,9 +152,21 @@ void AbstractPrestaShopModule::updateViewGeometry()
         page->probe();
 }
 
+bool AbstractPrestaShopModule::hasShopAddress() const
+{
+    return !QUrl(rendererUrl()).scheme().isEmpty();
+}
+
 void AbstractPrestaShopModule::reloadWebKitRenderer()
 {
     m_infos.jQueryLoaded = false;
+    if (!hasShopAddress()) {
+        // Nothing to load: the placeholder is the block's whole picture.
+        if (component())
+            component()->update();
+        emit webkitContentLoaded();
+        return;
+    }
     if (!m_view || isRendererLoading())
         return;
     updateViewGeometry();
@@ -246,12 +259,18 @@ void AbstractPrestaShopModule::paint(QPainter *painter)
     const QVariantMap reply = page ? page->replyData() : QVariantMap();
     const bool networkAvailable
         = page ? page->isNetworkAvailable() : CustomWebPage::isSystemOnline();
-    PrestaShopPainter::setShopReachable(page && page->hasError(true) ? false : networkAvailable);
+    const bool addressed = hasShopAddress();
+    PrestaShopPainter::setShopReachable(
+        addressed && (page && page->hasError(true) ? false : networkAvailable));
 
     if (!PrestaShopPainter::isShopReachable()) {
-        const QString error
-            = page ? page->errorMessage(true)
-                   : QCoreApplication::translate("CustomWebPage", "Network is not available.");
+        QString error;
+        if (!addressed)
+            error = CustomWebPage::missingSettingsText();
+        else if (page)
+            error = page->errorMessage(true);
+        else
+            error = QCoreApplication::translate("CustomWebPage", "Network is not available.");
         const QString tip = QStringLiteral("%1: %2").arg(displayName(), error);
         PrestaShopPainter::paint(painter, rect, m_infos.kind, networkAvailable ? tip : QString(),
                                  Qt::AlignCenter);

@@ -80,6 +80,9 @@ protected:
     void evaluate(const QString &script);
 
 private:
+    // The rendering service's address names a shop: false while the publishing parameters give
+    // no shop address, when there is nothing to load and the placeholder is shown.
+    bool hasShopAddress() const;
     void attachView(ShopBlockView *view);
     // The view follows the block's size.
     void updateViewGeometry();

@@ -168,15 +168,20 @@ QString CustomWebPage::errorMessage(bool checkSettings) const
         ApplicationSettings *settings = ApplicationSettings::instance();
         const UserSettings *user = settings ? settings->currentUserSettings() : nullptr;
         if (!user || !user->customConnexionSettings().hasHostCode())
-            return translatedPageText(
-                "This module will not works until you configure correctly your publishing "
-                "parameters. Go to menu action File -> Publishing parameters.");
+            return missingSettingsText();
     }
     if (m_lastError.errorCode != -1 && !m_lastError.errorText.isEmpty())
         return m_lastError.errorText;
     if (!isNetworkAvailable())
         return translatedPageText("Network is not available.");
     return frameErrorText(checkSettings);
+}
+
+QString CustomWebPage::missingSettingsText()
+{
+    return translatedPageText(
+        "This module will not works until you configure correctly your publishing "
+        "parameters. Go to menu action File -> Publishing parameters.");
 }
 
 bool CustomWebPage::isNetworkAvailable() const

@@ -61,6 +61,8 @@ public:
     // The first reason why the block cannot be shown: no publication host chosen (with
     // checkSettings), a network error, no network, or the page's own failure.
     QString errorMessage(bool checkSettings) const;
+    // What a block says while the publishing parameters give no shop address.
+    static QString missingSettingsText();
     // A page that received an HTTP answer reached its server, whatever the system says.
     bool isNetworkAvailable() const;
 
