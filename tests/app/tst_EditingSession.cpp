@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 // The real main window with the program's component kinds, their modules and sheets, edited
 // as a user does: inserting from the window's actions, editing texts in place, leaving.
@@ -37,6 +38,7 @@ private slots:
     void preferencesWithTheInspectorShown();
     void styleKeysWhileEditingAText();
     void inspectorBesideTheCanvas();
+    void componentPicturesOutOfSight();
 
 private:
     bool openSite();
@@ -204,6 +206,40 @@ void tst_EditingSession::inspectorBesideTheCanvas()
     scene()->selectComponents({text});
     QTRY_COMPARE(inspector->width(), qMin(inspector->sizeHint().width(), screen.width()));
     QVERIFY(withinTheScreenWidth());
+}
+
+// The pictures of texts, buttons and menus are drawn by web views that never show as windows of
+// their own: every window on screen is the main window or one of its own.
+void tst_EditingSession::componentPicturesOutOfSight()
+{
+    QVERIFY(openSite());
+    for (const QString &kind :
+         {QStringLiteral("TlvxDataRichText"), QStringLiteral("TlvxDataButtonV4"),
+          QStringLiteral("TlvxDataDynMenu")})
+        QVERIFY(insert(kind));
+    ComponentRenderService *renderer = ComponentRenderService::instance();
+    QTRY_VERIFY(renderer->viewCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(renderer->busyViewCount() == 0 && renderer->queuedJobCount() == 0,
+                             30000);
+
+    const auto ownWindow = [this](const QWindow *window) {
+        for (const QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() != window)
+                continue;
+            for (const QWidget *owner = widget; owner; owner = owner->parentWidget()) {
+                if (owner == m_window.get())
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            QVERIFY2(ownWindow(window), qPrintable(QStringLiteral("%1 %2x%3 shown")
+                                                       .arg(window->objectName())
+                                                       .arg(window->width())
+                                                       .arg(window->height())));
+    }
 }
 
 VELLORIA_TEST_MAIN(tst_EditingSession)
