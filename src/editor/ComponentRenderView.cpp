@@ -18,7 +18,14 @@ constexpr int stallDelay = 15000;
 ComponentRenderView::ComponentRenderView(QWebEngineProfile *profile)
     : m_capture(new WebViewFrameCapture(this))
 {
+    // The view paints for pictures only. It must count as shown, or the page would paint no
+    // frame, yet it never reaches the screen, takes no input and never keeps the program running
+    // once its windows are closed.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                   | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_DontShowOnScreen);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     usePage(profile);
     m_stallTimer.setSingleShot(true);
@@ -52,9 +59,6 @@ void ComponentRenderView::start(const ComponentRenderJob &job)
     if (m_page->profile() != job.profile)
         usePage(job.profile);
     resize(job.size);
-    if (!isVisible())
-        show();
-    m_capture->followPaintedWidget();
     m_stallTimer.start();
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
                                      job.remoteContent);
@@ -66,10 +70,21 @@ void ComponentRenderView::start(const ComponentRenderJob &job)
             m_loaded = true;
             QTimer::singleShot(0, this, &ComponentRenderView::takePicture);
         }
-        return;
+    } else {
+        m_page->allowNextNavigation();
+        m_page->setHtml(job.html, job.baseUrl);
     }
-    m_page->allowNextNavigation();
-    m_page->setHtml(job.html, job.baseUrl);
+    showOffScreen();
+}
+
+// The view is shown once the load has given the page its painting widget: a window created
+// before that widget exists is created anew when it comes, and on some platforms the new
+// window goes on screen whatever the view's attributes say.
+void ComponentRenderView::showOffScreen()
+{
+    if (!isVisible())
+        show();
+    m_capture->followPaintedWidget();
 }
 
 bool ComponentRenderView::loadThroughFile()

@@ -37,6 +37,7 @@ signals:
 
 private:
     void usePage(QWebEngineProfile *profile);
+    void showOffScreen();
     void onLoadFinished();
     void onStalled();
     void takePicture();

@@ -29,6 +29,10 @@ WysiwygTlvxScene::WysiwygTlvxScene(QObject *parent)
     m_languageTransferAction = new QAction(
         QIcon(QStringLiteral(":/images/actions/transfert_languages_datas.png")), QString(), this);
     retranslateActions();
+    // Paste follows what the clipboard holds, also right after a copy that left the selection
+    // as it was.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { setActionEnabled(QStringLiteral("paste"), canPaste()); });
 }
 
 WysiwygTlvxScene::~WysiwygTlvxScene() = default;

@@ -102,6 +102,8 @@ void WebPageSelectorControl::initialize(WebProject *project, GlobalPageControlle
 
     connect(m_pagesTree, &VirtualTreeView::sig_image_item_changed, m_preview,
             &PreviewPagesWidget::refreshImageItem);
+    for (ResourcesPagesTreeView *tree : {m_pagesTree.data(), m_mastersTree.data()})
+        connect(tree, &VirtualTreeView::itemRenamed, m_preview, &PreviewPagesWidget::renameItem);
     m_preview->setMouseTracking(true);
     retranslate();
 }

@@ -3,6 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "project/WebProject.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 WebProjectInfos::WebProjectInfos(const QString &folderPath)
@@ -29,10 +30,18 @@ void WebProjectInfos::load(const WebProject *project)
 void WebProjectInfos::refresh(const WebProject *project)
 {
     m_lastModified = QDateTime::currentDateTime();
-    m_size = FileSystemUtil::folderSize(QFileInfo(filePath(project)).absolutePath());
+    if (isInProfile(project))
+        m_size = FileSystemUtil::folderSize(QFileInfo(filePath(project)).absolutePath());
 }
 
 void WebProjectInfos::save(const WebProject *project) const
 {
-    saveToFile(filePath(project), rootName);
+    if (isInProfile(project))
+        saveToFile(filePath(project), rootName);
+}
+
+bool WebProjectInfos::isInProfile(const WebProject *project)
+{
+    const QFileInfo site(QDir::cleanPath(project->projectContext().projectPath()));
+    return site.dir().dirName() == QLatin1String("web_sites");
 }

@@ -28,6 +28,10 @@ public:
     // The time now, and the size of the folder holding the file as it stands before a save.
     void refresh(const WebProject *project);
     void save(const WebProject *project) const;
+    // The site lies in a profile's "web_sites" folder, the only place the projects list shows.
+    // Two levels above a site opened from anywhere else lies no profile, perhaps the root of the
+    // disk: nothing is measured or written there.
+    static bool isInProfile(const WebProject *project);
 
     QDateTime lastModified() const { return m_lastModified; }
     qint64 size() const { return m_size; }

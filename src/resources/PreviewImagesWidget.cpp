@@ -1,8 +1,8 @@
 #include "resources/PreviewImagesWidget.h"
 
+#include "core/util/AsyncImageLoader.h"
 #include "project/ProjectContext.h"
 #include "project/WebProject.h"
-#include "core/util/AsyncImageLoader.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/VirtualTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
@@ -62,9 +62,11 @@ void PreviewImagesWidget::setSynchronizedTreeView(VirtualTreeView *tree)
     if (m_tree)
         disconnect(m_tree, nullptr, this, nullptr);
     m_tree = tree;
-    if (tree)
-        connect(tree, qOverload<bool>(&VirtualTreeView::virtualItemSelectionChanged), this,
-                qOverload<bool>(&PreviewImagesWidget::onSynchronizedTreeViewSelectionChanged));
+    if (!tree)
+        return;
+    connect(tree, qOverload<bool>(&VirtualTreeView::virtualItemSelectionChanged), this,
+            qOverload<bool>(&PreviewImagesWidget::onSynchronizedTreeViewSelectionChanged));
+    connect(tree, &VirtualTreeView::itemRenamed, this, &PreviewImagesWidget::renameItem);
 }
 
 void PreviewImagesWidget::resetDisplayedSource()
@@ -119,6 +121,15 @@ QString PreviewImagesWidget::caption(const QString &text)
 
 void PreviewImagesWidget::refreshImageItem(QString)
 {}
+
+void PreviewImagesWidget::renameItem(const QString &key, const QString &name)
+{
+    PreviewImageItem *item = itemByKey(key);
+    if (!item)
+        return;
+    item->setData(Qt::DisplayRole, caption(name));
+    item->setData(Qt::ToolTipRole, item->text());
+}
 
 void PreviewImagesWidget::onSynchronizedTreeViewSelectionChanged(bool force)
 {

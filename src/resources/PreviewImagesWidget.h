@@ -48,6 +48,8 @@ signals:
 
 public slots:
     virtual void refreshImageItem(QString key);
+    // The thumbnail of key shows name as its caption.
+    void renameItem(const QString &key, const QString &name);
     void onSynchronizedTreeViewSelectionChanged(bool force);
     void onSynchronizedTreeViewSelectionChanged();
 

@@ -952,7 +952,8 @@ void VirtualTreeView::onItemChanged(QTreeWidgetItem *item, int column)
             name.chop(suffix.size() + 1);
         }
     }
-    if (row->m_name != name) {
+    const bool renamed = row->m_name != name;
+    if (renamed) {
         if (row->isFolder())
             row->m_name = name;
         else
@@ -960,6 +961,8 @@ void VirtualTreeView::onItemChanged(QTreeWidgetItem *item, int column)
     }
     row->setText(0, name);
     row->node()->setName(name);
+    if (renamed && !row->isFolder())
+        emit itemRenamed(row->key(), name);
 }
 
 void VirtualTreeView::createNewFolder()

@@ -131,6 +131,8 @@ signals:
     void virtualItemSelectionChanged();
     void sig_current_changed(VirtualTreeViewItem *item);
     void sig_image_item_changed(QString key);
+    // A file's row took a new name (typed in place or given by a naming rule).
+    void itemRenamed(const QString &key, const QString &name);
 
 public slots:
     void addNewResources();

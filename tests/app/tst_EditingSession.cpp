@@ -8,21 +8,32 @@
 #include "app/ProgramClasses.h"
 
 #include "editor/ComponentRenderService.h"
+#include "editor/LayerManagerWidget.h"
+#include "editor/ListLayerWidget.h"
+#include "editor/ListLayerWidgetItem.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "pages/PreviewPagesWidget.h"
+#include "pages/WebPageSelectorControl.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
+#include "resources/PreviewImageItem.h"
 #include "resources/ResourcesManagerDialog.h"
+#include "resources/ResourcesPagesTreeView.h"
+#include "resources/VirtualTreeViewItem.h"
 #include "themes/FontComboBox.h"
 #include "users/AppPreferencesDialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QUndoStack>
+#include <QWindow>
 
 // The real main window with the program's component kinds, their modules and sheets, edited
 // as a user does: inserting from the window's actions, editing texts in place, leaving.
@@ -37,6 +48,10 @@ private slots:
     void preferencesWithTheInspectorShown();
     void styleKeysWhileEditingAText();
     void inspectorBesideTheCanvas();
+    void componentPicturesOutOfSight();
+    void layersFollowTheSelection();
+    void captionFollowsARename();
+    void pasteBesideItsSource();
 
 private:
     bool openSite();
@@ -204,6 +219,139 @@ void tst_EditingSession::inspectorBesideTheCanvas()
     scene()->selectComponents({text});
     QTRY_COMPARE(inspector->width(), qMin(inspector->sizeHint().width(), screen.width()));
     QVERIFY(withinTheScreenWidth());
+}
+
+// The pictures of texts, buttons and menus are drawn by web views that never show as windows of
+// their own: every window on screen is the main window or one of its own.
+void tst_EditingSession::componentPicturesOutOfSight()
+{
+    QVERIFY(openSite());
+    for (const QString &kind :
+         {QStringLiteral("TlvxDataRichText"), QStringLiteral("TlvxDataButtonV4"),
+          QStringLiteral("TlvxDataDynMenu")})
+        QVERIFY(insert(kind));
+    ComponentRenderService *renderer = ComponentRenderService::instance();
+    QTRY_VERIFY(renderer->viewCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(renderer->busyViewCount() == 0 && renderer->queuedJobCount() == 0,
+                             30000);
+
+    const auto ownWindow = [this](const QWindow *window) {
+        for (const QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() != window)
+                continue;
+            for (const QWidget *owner = widget; owner; owner = owner->parentWidget()) {
+                if (owner == m_window.get())
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            QVERIFY2(ownWindow(window), qPrintable(QStringLiteral("%1 %2x%3 shown")
+                                                       .arg(window->objectName())
+                                                       .arg(window->width())
+                                                       .arg(window->height())));
+    }
+}
+
+// The Layers dock lists the page's layers with their components: choosing a layer's picture
+// there selects its components on the canvas, and selecting all of them on the canvas chooses
+// the layer in the dock. The page keeps its layers.
+void tst_EditingSession::layersFollowTheSelection()
+{
+    QVERIFY(openSite());
+    LayerManagerWidget *dock = m_window->layerManager();
+    dock->show();
+    WysiwygComponent *text = insert(QStringLiteral("TlvxDataRichText"));
+    WysiwygComponent *button = insert(QStringLiteral("TlvxDataButtonV4"));
+    QVERIFY(text && button);
+    ListLayerWidget *list = dock->getLayerList();
+
+    dock->layerAction(1)->trigger();
+    QCOMPARE(int(list->topLevelItems().size()), 1);
+    ListLayerWidgetItem *row = list->topLevelItems().first();
+    scene()->selectComponents({text, button});
+    const int steps = scene()->undoStack()->count();
+    dock->layerAction(2)->trigger();
+    QCOMPARE(scene()->undoStack()->count(), steps + 1);
+    QCOMPARE(text->getLayerId(), row->id());
+    QCOMPARE(button->getLayerId(), row->id());
+
+    scene()->clearSelection();
+    list->clearSelection(nullptr);
+    QTRY_VERIFY(row->isVisible() && !row->iconRect().isEmpty());
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->iconRect().center());
+    QVERIFY(row->isSelected());
+    const QList<WysiwygComponent *> chosen = scene()->selectedComponents();
+    QCOMPARE(QSet<WysiwygComponent *>(chosen.cbegin(), chosen.cend()),
+             QSet<WysiwygComponent *>({text, button}));
+
+    // A click on one of them selects the layer's components and chooses the layer.
+    list->clearSelection(nullptr);
+    scene()->clearSelection();
+    QWidget *canvas = m_window->view()->viewport();
+    const QPoint onButton
+        = m_window->view()->mapFromScene(button->mapToScene(button->boundingRect().center()));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, onButton);
+    QCOMPARE(int(scene()->selectedComponents().size()), 2);
+    QVERIFY(row->isSelected());
+
+    const QString title = row->title();
+    QVERIFY(m_window->save());
+    QVERIFY(m_window->loadProject(m_site, false, false));
+    QCOMPARE(int(list->topLevelItems().size()), 1);
+    QCOMPARE(list->topLevelItems().first()->title(), title);
+}
+
+// Renaming a page in the pages tree renames its thumbnail's caption at once.
+void tst_EditingSession::captionFollowsARename()
+{
+    QVERIFY(openSite());
+    WebPageSelectorControl *pages = m_window->pagesDock();
+    ResourcesPagesTreeView *tree = pages->pagesTree();
+    PreviewPagesWidget *preview = pages->preview();
+    VirtualTreeViewItem *row = tree->findItem(QStringLiteral("1.wpml"));
+    QVERIFY(row);
+    tree->setCurrentItem(row);
+    QTRY_VERIFY(preview->itemByKey(QStringLiteral("1.wpml")));
+    QVERIFY(preview->itemByKey(QStringLiteral("1.wpml"))->text() != QLatin1String("Contact us"));
+
+    tree->renameCurrent();
+    auto *editor = tree->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("Contact us"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(row->text(0), QStringLiteral("Contact us"));
+    QCOMPARE(preview->itemByKey(QStringLiteral("1.wpml"))->text(), QStringLiteral("Contact us"));
+}
+
+// Each paste of a copied component lands beside the one before, never on top of it, and is one
+// step to undo.
+void tst_EditingSession::pasteBesideItsSource()
+{
+    QVERIFY(openSite());
+    WysiwygComponent *button = insert(QStringLiteral("TlvxDataButtonV4"));
+    QVERIFY(button);
+    QList<QPoint> taken{button->geometry().pos()};
+    QUndoStack *steps = scene()->undoStack();
+    const int before = steps->count();
+    scene()->editAction(QStringLiteral("copy"))->trigger();
+    QAction *paste = scene()->editAction(QStringLiteral("paste"));
+    QTRY_VERIFY(paste->isEnabled());
+    for (int pasted = 1; pasted <= 2; ++pasted) {
+        paste->trigger();
+        QCOMPARE(steps->count(), before + pasted);
+        const QList<WysiwygComponent *> selected = scene()->selectedComponents();
+        QCOMPARE(int(selected.size()), 1);
+        const QPoint at = selected.first()->geometry().pos();
+        QVERIFY2(!taken.contains(at),
+                 qPrintable(QStringLiteral("pasted on top at %1,%2").arg(at.x()).arg(at.y())));
+        taken.append(at);
+    }
+    const int components = int(scene()->allComponents().size());
+    steps->undo();
+    QCOMPARE(int(scene()->allComponents().size()), components - 1);
 }
 
 VELLORIA_TEST_MAIN(tst_EditingSession)

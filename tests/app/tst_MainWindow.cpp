@@ -418,7 +418,9 @@ void tst_MainWindow::siteWithoutPagesAsksFirst()
 
 void tst_MainWindow::terminationSavesTheModifiedPage()
 {
-    const QString site = copySite();
+    // A profile's site: the site information is kept in the profile's folder.
+    const QString site = m_folder->filePath(QStringLiteral("ann/web_sites/site_1"));
+    QVERIFY(copyOpenSiteFixture(site));
     const QString pageFile = site + QStringLiteral("/web_pages/0.wpml");
     const QDateTime old = QDateTime::currentDateTime().addDays(-1);
     {

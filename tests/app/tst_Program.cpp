@@ -53,6 +53,33 @@ private:
     QString m_output;
 };
 
+// The processes started by pid.
+QList<qint64> children(qint64 pid)
+{
+    QList<qint64> found;
+    QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!list.open(QIODevice::ReadOnly))
+        return found;
+    for (const QByteArray &child : list.readAll().split(' ')) {
+        bool ok = false;
+        const qint64 id = child.trimmed().toLongLong(&ok);
+        if (ok)
+            found.append(id);
+    }
+    return found;
+}
+
+// The web engine has started a page's renderer: its helper processes are the program's children
+// and each renderer is a child of one of them.
+bool rendersWebPages(qint64 pid)
+{
+    for (const qint64 helper : children(pid)) {
+        if (!children(helper).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QMap<QString, QByteArray> pageChecksums(const QString &site)
 {
     QMap<QString, QByteArray> sums;
@@ -77,6 +104,7 @@ private slots:
     void initTestCase();
     void oneInstanceOpensTheSitesItIsGiven();
     void bareStartOpensTheRecentProfilesSite();
+    void endsOnTerminationWhileComponentsAreDrawn();
 
 private:
     QString copySite(const QString &name);
@@ -221,6 +249,35 @@ void tst_Program::bareStartOpensTheRecentProfilesSite()
     QFile user(data + QStringLiteral("ann/user.xml"));
     QVERIFY(user.open(QIODevice::ReadOnly));
     QVERIFY(user.readAll().contains("<recent_website_index val=\"0\"/>"));
+}
+
+// A page with a text, a button and a menu has its components drawn by web views out of sight;
+// they never keep the program from ending.
+void tst_Program::endsOnTerminationWhileComponentsAreDrawn()
+{
+    const QString site = copySite(QStringLiteral("drawn"));
+    const QString page = site + QStringLiteral("/web_pages/0.wpml");
+    QVERIFY(QFile::remove(page));
+    QVERIFY(QFile::copy(TestEnvironment::fixture(QStringLiteral("program/text_button_menu.wpml")),
+                        page));
+    QVERIFY(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QMap<QString, QByteArray> pages = pageChecksums(site);
+
+    Program program(m_environment);
+    program.start({site});
+    QVERIFY2(reportsOpened(program, site), qPrintable(program.output()));
+    const qint64 pid = program.process().processId();
+    QTRY_VERIFY_WITH_TIMEOUT(rendersWebPages(pid), 60000);
+    QElapsedTimer timer;
+    timer.start();
+    program.signal(SIGTERM);
+    QVERIFY2(program.process().waitForFinished(5000),
+             qPrintable(QStringLiteral("still running %1 ms after SIGTERM").arg(timer.elapsed())));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+    QVERIFY2(program.output().contains(QLatin1String("Saving writeSettings true")),
+             qPrintable(program.output()));
+    QCOMPARE(pageChecksums(site), pages);
 }
 
 VELLORIA_TEST_MAIN(tst_Program)

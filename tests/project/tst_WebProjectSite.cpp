@@ -439,6 +439,16 @@ void tst_WebProjectSite::siteInformation()
     QCOMPARE(read.size(), FileSystemUtil::folderSize(folder) - QFileInfo(info).size() + previous);
     QVERIFY(fileContent(info).contains(
         QStringLiteral("<size val=\"%1\"/>").arg(read.size(), 0, 16).toUtf8()));
+    QVERIFY(project.close(WebProject::CloseWithoutSaving));
+
+    // A site kept outside a profile: two levels above it lies no profile to measure or write in.
+    const QString loose = sites.root() + "loose/site/";
+    QVERIFY(FileSystemUtil::copyFolder(sites.site(), loose));
+    WebProject elsewhere;
+    QVERIFY(elsewhere.open(loose));
+    QVERIFY(elsewhere.save());
+    QVERIFY(elsewhere.projectInfos().lastModified().isValid());
+    QVERIFY(!QFile::exists(sites.root() + "lastModified.info"));
 }
 
 void tst_WebProjectSite::connectSignals()
