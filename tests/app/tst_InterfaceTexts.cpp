@@ -305,7 +305,7 @@ QString fault(const ShownText &shown, const QString &language, const CatalogueKn
             return QString();
     }
     static const QRegularExpression keyWord(
-        QString::fromLatin1(R"re((^|\s)[A-Za-z]+(_[A-Za-z]+[A-Za-z0-9]*)+(\s|$))re"));
+        QString::fromLatin1(R"re((^|\s)[A-Za-z]+(_[A-Za-z]+[A-Za-z0-9()]*)+(\s|$))re"));
     static const QRegularExpression keyPrefix(QString::fromLatin1(
         R"re(^(tab:|col:|title\b|tooltip:|Tooltip:|validation:|combo_box|ext-message:))re"));
     static const QRegularExpression untranslated(QString::fromLatin1(R"re(\(untranslated\))re"));
@@ -531,6 +531,12 @@ void tst_InterfaceTexts::ruleCatchesRawTexts_data()
     QTest::newRow("key with argument") << "en"
                                        << "sample_menu 1"
                                        << "key";
+    QTest::newRow("key with plural") << "en"
+                                     << "label_message(s)"
+                                     << "key";
+    QTest::newRow("identifier") << "en"
+                                << "New_variable_1"
+                                << "";
     QTest::newRow("tab prefix") << "en"
                                 << "tab:Images"
                                 << "key prefix";

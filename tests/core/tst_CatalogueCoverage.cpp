@@ -199,7 +199,7 @@ void tst_CatalogueCoverage::wordingIsNoKey()
     // A wording copied from its key ("tab:Images", "TlvxDataImage") shows the key to the user.
     QFETCH(QString, file);
     static const QRegularExpression key(QString::fromLatin1(
-        R"re(^([A-Za-z]+(_[A-Za-z0-9]+)+( %\d)?|(tab|col|title|tooltip|Tooltip|validation):.*|title|([A-Z][a-z0-9]+){2,}[A-Z]?[a-z0-9]*|(Tlvx|Wysiwyg|inspect_|UI[A-Z]|PS[A-Z])\w*|.*\(untranslated\).*)$)re"));
+        R"re(^([A-Za-z]+(_[A-Za-z0-9()]+)+( %\d)?|(tab|col|title|tooltip|Tooltip|validation):.*|title|([A-Z][a-z0-9]+){2,}[A-Z]?[a-z0-9]*|(Tlvx|Wysiwyg|inspect_|UI[A-Z]|PS[A-Z])\w*|.*\(untranslated\).*)$)re"));
     static const QStringList brands = {QStringLiteral("PrestaShop"), QStringLiteral("PayPal"),
                                        QStringLiteral("PagSeguro"), QStringLiteral("JavaScript")};
     QStringList faults;

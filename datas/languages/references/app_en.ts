@@ -5497,7 +5497,7 @@ Stopped by the user.</translation>
     </message>
     <message>
         <source>Paypal...</source>
-        <translation>Paypal...</translation>
+        <translation>PayPal...</translation>
     </message>
     <message>
         <source>Please fill correctly the command number prefix, length has to be between 3 and 10.</source>

@@ -543,7 +543,7 @@ Please use a recent browser.</translation>
     </message>
     <message>
         <source>label_message(s)</source>
-        <translation>label_message(s)</translation>
+        <translation>message(s)</translation>
     </message>
     <message>
         <source>Send a message</source>
