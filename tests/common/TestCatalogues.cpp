@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QProcess>
@@ -38,6 +39,17 @@ bool releaseReference(const QString &name, const QString &folder)
     return compile(
         QStringLiteral(VELLORIA_SOURCE_DIR "/datas/languages/references/%1.ts").arg(name),
         QDir(folder).filePath(name + QStringLiteral(".qm")));
+}
+
+std::unique_ptr<QTranslator> installReference(const QString &name, const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!releaseReference(name, folder) || !translator->load(name, folder)
+        || !QCoreApplication::installTranslator(translator.get())) {
+        qWarning() << "the catalogue" << name << "could not be installed";
+        return nullptr;
+    }
+    return translator;
 }
 
 } // namespace TestCatalogues

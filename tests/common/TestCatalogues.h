@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTranslator>
+
+#include <memory>
 
 namespace TestCatalogues {
 
@@ -11,5 +14,9 @@ bool release(const QString &name, const QString &folder, const QString &catalogu
 // Compiles the program's own translation source datas/languages/references/<name>.ts into
 // folder/<name>.qm; false, with a warning, when it fails.
 bool releaseReference(const QString &name, const QString &folder);
+
+// The program's catalogue datas/languages/references/<name>.ts compiled into folder and installed
+// in the application for as long as the answer lives; null, with a warning, when that fails.
+std::unique_ptr<QTranslator> installReference(const QString &name, const QString &folder);
 
 } // namespace TestCatalogues
