@@ -1580,7 +1580,7 @@ bool MainWindow::applyWebSiteProperties(const ProjectGeneralSettings &oldGeneral
 
 void MainWindow::createLanguagesMenu()
 {
-    m_languagesMenu = new QMenu(QStringLiteral("AppLang"), this);
+    m_languagesMenu = new QMenu(tr("Interface language"), this);
     m_languagesMenu->setIcon(
         QIcon(QStringLiteral(":/images/actions/transfert_languages_datas.png")));
     m_languagesGroup = new QActionGroup(m_languagesMenu);

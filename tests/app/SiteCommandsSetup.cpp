@@ -30,7 +30,7 @@ void prepareWindowTests(const QString &home, const QString &program)
     QDir::setCurrent(QFileInfo(program).absolutePath());
 }
 
-std::unique_ptr<MainWindow> newMainWindow(const QString &folder)
+std::unique_ptr<MainWindow> newMainWindow(const QString &folder, const QString &language)
 {
     const QString data = folder + QStringLiteral("/data/");
     QDir().mkpath(data);
@@ -39,7 +39,7 @@ std::unique_ptr<MainWindow> newMainWindow(const QString &folder)
     settings->setRecentUser(QString());
     settings->setLastSuccessfulUpdateCheck(QDateTime::currentDateTime());
     LanguageManager::startUp(ApplicationSettings::translationsPath(),
-                             ApplicationSettings::languagesFolder(), QStringLiteral("en"));
+                             ApplicationSettings::languagesFolder(), language);
     Identity::instance().reset();
     auto window = std::make_unique<MainWindow>();
     // The start-up of a profile's site is left out: each test opens its own site.

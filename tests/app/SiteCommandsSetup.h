@@ -11,9 +11,10 @@ class QWidget;
 // Once per test program: the home and XDG folders below home, the program's names, the stored
 // classes registered and the folder of the program current (its application data lies there).
 void prepareWindowTests(const QString &home, const QString &program);
-// A main window over an empty data folder (created below folder), with the English interface and
-// nobody signed in.
-std::unique_ptr<MainWindow> newMainWindow(const QString &folder);
+// A main window over an empty data folder (created below folder), with the interface in language
+// (English unless told) and nobody signed in.
+std::unique_ptr<MainWindow> newMainWindow(const QString &folder,
+                                          const QString &language = QStringLiteral("en"));
 
 // Writes the profile's user.xml with the connection settings into the current data folder and
 // signs it in: the identity holds its web space with the site at siteIndex selected. False when

@@ -165,10 +165,10 @@ void tst_BackOfficeCommands::commandsNeedAHostAndAShop()
             }
         });
         m_window->findChild<QAction *>("aMarketwellBackOfficeManagementMenu")->trigger();
-        QCOMPARE(texts, QStringList{withHost ? "Your shop looks to be not installed.\nInstall "
-                                               "your shop and retry."
-                                             : "Your publishing parameters are invalid.\nPlease "
-                                               "configure your publishing parameters and retry."});
+        QCOMPARE(texts, QStringList{withHost ? "Your shop does not seem to be installed.\nInstall "
+                                               "it and try again."
+                                             : "Your publishing settings are not valid.\nSet them "
+                                               "up and try again."});
     }
     QTest::qWait(100);
     QCOMPARE(requests().size(), 0);
@@ -286,8 +286,9 @@ void tst_BackOfficeCommands::failedAnswersShowTheCommandsText_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("text");
-    const QString token = QStringLiteral("You can not do the requested action because there is a "
-                                         "wrong token in your shop installation.");
+    const QString token
+        = QStringLiteral("This cannot be done: your shop installation holds a wrong "
+                         "token.");
     const QByteArray wrongToken = R"({"success":false,"message":"Wrong","messageId":4})";
     QTest::newRow("back office, wrong token") << "aMarketwellBackOfficeManagementMenu"
                                               << "" << wrongToken << token;
@@ -296,33 +297,35 @@ void tst_BackOfficeCommands::failedAnswersShowTheCommandsText_data()
     QTest::newRow("back office, server message")
         << "aMarketwellBackOfficeManagementMenu"
         << "" << QByteArray(R"({"success":false,"message":"Nope"})")
-        << "Can't found the admin interface (Nope).";
+        << "The administration interface cannot be found (Nope).";
     QTest::newRow("address, not JSON") << "actionBackofficeUrl"
                                        << "body" << QByteArray("<html>oops</html>")
-                                       << "Can't found the shop interface (Unknown error).";
-    QTest::newRow("back office, not JSON") << "aMarketwellBackOfficeManagementMenu"
-                                           << "body" << QByteArray("<html>oops</html>")
-                                           << "Can't found the admin interface (Unknown error).";
+                                       << "The shop interface cannot be found (Unknown error).";
+    QTest::newRow("back office, not JSON")
+        << "aMarketwellBackOfficeManagementMenu"
+        << "body" << QByteArray("<html>oops</html>")
+        << "The administration interface cannot be found (Unknown error).";
     QTest::newRow("address, network failure")
         << "actionBackofficeUrl"
         << "404" << QByteArray()
-        << "Can't found the shop interface (Error transferring %1/vq/index.php - server "
+        << "The shop interface cannot be found (Error transferring %1/vq/index.php - server "
            "replied: Not Found).";
     QTest::newRow("back office, not a folder name")
         << "aMarketwellBackOfficeManagementMenu"
         << "" << QByteArray(R"({"success":true,"data":"../x"})")
-        << "Can't found the admin interface (no valid admin folder).";
+        << "The administration interface cannot be found (No valid administration folder).";
     QTest::newRow("address, not a folder name")
         << "actionBackofficeUrl"
         << "" << QByteArray(R"({"success":true,"data":"a/b"})")
-        << "Can't found the shop interface (no valid admin folder).";
+        << "The shop interface cannot be found (No valid administration folder).";
     QTest::newRow("style sheets, wrong token") << "actionPSStyleSheetsEditor"
                                                << "" << wrongToken << token;
     QTest::newRow("style sheets, server message")
         << "actionPSStyleSheetsEditor"
         << "" << QByteArray(R"({"success":false,"message":"<b>x</b>"})")
         << Qt::convertFromPlainText(
-               "Can't edit stylesheets, your New-Marketwell installation seems invalid (<b>x</b>).",
+               "The style sheets cannot be edited: your New-Marketwell installation looks invalid "
+               "(<b>x</b>).",
                Qt::WhiteSpaceNormal);
     QTest::newRow("style sheets, success")
         << "actionPSStyleSheetsEditor"

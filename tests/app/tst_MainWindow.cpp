@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
+#include "TestCatalogues.h"
 #include "TestHome.h"
 #include "TestMain.h"
 #include "ui_MainWindow.h"
@@ -50,6 +51,9 @@
 #include <csignal>
 
 namespace {
+
+const QString importQuestion
+    = QStringLiteral("Do you want to replace the current web site by the chosen one?");
 
 // Name -> checksum of every file below a folder.
 QMap<QString, QByteArray> checksums(const QString &folder)
@@ -352,6 +356,11 @@ void tst_MainWindow::newSiteFromAChosenModel()
 {
     QFETCH(bool, chosen);
     QFETCH(bool, confirmed);
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     m_chooserAnswerer.reset();
     const QString site = copySite();
     QVERIFY(m_window->loadProject(site, false, false));
@@ -371,8 +380,8 @@ void tst_MainWindow::newSiteFromAChosenModel()
         }
     });
     m_window->findChild<QAction *>("action_newWebSite")->trigger();
-    QCOMPARE(title, QString("title_create_a_new_site"));
-    QCOMPARE(m_boxTexts, chosen ? QStringList{"msgbox_confirm_import_project"} : QStringList());
+    QCOMPARE(title, QString("Create a new site"));
+    QCOMPARE(m_boxTexts, chosen ? QStringList{importQuestion} : QStringList());
     if (confirmed) {
         QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
         QVERIFY(m_window->project()->isOpened());
@@ -391,6 +400,11 @@ void tst_MainWindow::siteWithoutPagesAsksFirst_data()
 void tst_MainWindow::siteWithoutPagesAsksFirst()
 {
     QFETCH(bool, accept);
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     const QString site = copySite();
     const QDir pages(site + QStringLiteral("/web_pages"));
     for (const QString &name : pages.entryList({QStringLiteral("*.wpml")}, QDir::Files))
@@ -405,7 +419,7 @@ void tst_MainWindow::siteWithoutPagesAsksFirst()
         }
     });
     QCOMPARE(m_window->loadProject(site, false, false), accept);
-    QCOMPARE(m_boxTexts, QStringList{"msgbox_confirm_import_project"});
+    QCOMPARE(m_boxTexts, QStringList{importQuestion});
     QCOMPARE(m_choosersCancelled, accept ? 1 : 0);
     if (accept) {
         QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});

@@ -237,6 +237,9 @@ void tst_MainWindowCommands::init()
     settings->setFrameworkComponentSettings(FrameworkComponentSettings());
     LanguageManager::startUp(ApplicationSettings::translationsPath(),
                              ApplicationSettings::languagesFolder(), QStringLiteral("en"));
+    // The test kinds' names are asked of this translator before the program's catalogues.
+    QCoreApplication::removeTranslator(&m_names);
+    QCoreApplication::installTranslator(&m_names);
     Identity::instance().reset();
     m_window = std::make_unique<MainWindow>();
     QCoreApplication::removePostedEvents(m_window.get(), QEvent::MetaCall);
@@ -298,12 +301,12 @@ void tst_MainWindowCommands::insertMenu()
                                   "TlvxDataFrame",
                                   "TlvxDataHtml",
                                   "-",
-                                  ">VU3 Components"};
+                                  ">Older components"};
     QCOMPARE(menuEntries(menu), expected);
     QMenu *older = menu->actions().last()->menu();
     QCOMPARE(menuEntries(older),
              QStringList({"TlvxDataForm", "TlvxDataVideo", "-", "TlvxDataMarketPlace",
-                          "TlvxDataButton", "Stock Manager"}));
+                          "TlvxDataButton", "Stock manager"}));
     QCOMPARE(older->actions().last()->objectName(), QStringLiteral("actionStockManager"));
 
     // One action per kind, shared by every fill.
@@ -413,7 +416,7 @@ void tst_MainWindowCommands::toolBarActions()
         = {{"actionTlvxDataImage", "Picture button", "Add Picture"},
            {"actionTlvxDataRichText", "Text button", "Add *TlvxDataRichText* (untranslated)"},
            // No untranslated mark on the tool bar.
-           {"actionTlvxDataButtonV4", "Component Name", "Add *TlvxDataButtonV4* (untranslated)"}};
+           {"actionTlvxDataButtonV4", "Button", "Add *TlvxDataButtonV4* (untranslated)"}};
     for (const Expected &entry : expected) {
         auto *action = m_window->findChild<QAction *>(QLatin1String(entry.object));
         QCOMPARE(action->text(), entry.text);
@@ -454,7 +457,7 @@ void tst_MainWindowCommands::editionMenu()
     QCOMPARE(entries(), edits);
     QVERIFY(!m_window->findChild<QMenu *>(QStringLiteral("menuDisposition"))->isEmpty());
     QCOMPARE(m_window->layerManager()->toggleViewAction()->text(),
-             QStringLiteral("Layers' Dock Visible"));
+             QStringLiteral("Layers panel visible"));
 
     m_window->project()->multilanguageSettings().setMultilanguage(true);
     m_window->project()->multilanguageSettings().setLanguages({"fr", "en"});
@@ -487,8 +490,8 @@ void tst_MainWindowCommands::ensurePageSaved()
     m_window->view()->setModified(true);
     const auto answerer = answerBoxes(QDialogButtonBox::StandardButton(answer));
     QCOMPARE(MainWindow::ensurePageSaved(), result);
-    QCOMPARE(m_boxTexts, QStringList({"page have to be saved to perform this operation|Save the "
-                                      "current page and retry."}));
+    QCOMPARE(m_boxTexts,
+             QStringList({"Save the page to do this|Save the current page and try again."}));
     QCOMPARE(m_window->view()->isModified(), !result);
     const bool pageWritten
         = fileTimes(pagesFolder(), {QStringLiteral("0.wpml")}).value(QStringLiteral("0.wpml"))
@@ -543,8 +546,8 @@ void tst_MainWindowCommands::refreshWebSite()
 
     const auto answerer = answerBoxes(QDialogButtonBox::StandardButton(answer));
     m_window->refreshWebSite();
-    QCOMPARE(m_boxTexts, QStringList({"Are you sure you want to refresh your Web site ?|It will "
-                                      "be totally regenerated."}));
+    QCOMPARE(m_boxTexts, QStringList({"Do you really want to regenerate your site?|It will be "
+                                      "generated again from scratch."}));
     QCOMPARE(QFileInfo::exists(context.previewPath()), !regenerated);
     QCOMPARE(QFileInfo::exists(context.distantPath()), !regenerated);
     QCOMPARE(m_window->project()->idModification() != modification, regenerated);
@@ -832,7 +835,7 @@ void tst_MainWindowCommands::languageShortcuts()
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QMenu *languages = m_window->languagesMenu();
-    QCOMPARE(languages->title(), QStringLiteral("AppLang"));
+    QCOMPARE(languages->title(), QStringLiteral("Interface language"));
     QAction *menuAction = languages->menuAction();
     QVERIFY(!menuAction->isVisible());
     QStringList codes;

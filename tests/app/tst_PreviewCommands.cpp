@@ -229,8 +229,8 @@ void tst_PreviewCommands::publicationNeedsAHost()
     });
     m_window->findChild<QAction *>("actionPublish_Website")->trigger();
     QVERIFY(!m_window->isLocalSite());
-    QTRY_COMPARE(m_boxTexts, QStringList("Can't do this operation,Host is not set"));
-    QTRY_COMPARE(settingsShown, QString("Modify publishing information wGeneral"));
+    QTRY_COMPARE(m_boxTexts, QStringList("This cannot be done: no host is set"));
+    QTRY_COMPARE(settingsShown, QString("Modify the publishing information wGeneral"));
     QTest::qWait(100);
     QVERIFY(!publisherShown);
     QVERIFY(!QFileInfo::exists(m_site + "/$distant"));
@@ -339,8 +339,8 @@ void tst_PreviewCommands::browserThatCannotStart()
     QTRY_COMPARE(m_boxTexts.size(), 1);
     QVERIFY(shownAfter >= 100);
     // Every failure gives the address to open by hand.
-    const QString failure
-        = QStringLiteral("error_launch_navigator|Open this address in a web browser: <b>%1</b>");
+    const QString failure = QStringLiteral(
+        "The browser could not be started|Open this address in a web browser: <b>%1</b>");
     QCOMPARE(m_boxTexts.first(), failure.arg("http://site.test/&lt;b&gt;"));
     QCOMPARE(preferences.size(), 0);
 

@@ -161,12 +161,12 @@ void tst_ShopInstallCommand::invalidSettingsNameTheFirstProblem_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("local publication wins") << true << true
-                                            << "You choose local publication, this is not "
-                                               "compatible with the shop install. Disable it now.";
+                                            << "Local publishing does not work with the shop "
+                                               "installation. Turn it off now.";
     QTest::newRow("catalogue host")
-        << false << true << "Your publishing parameters are not valid. Edit them now.";
+        << false << true << "Your publishing settings are not valid. Edit them now.";
     QTest::newRow("incomplete database")
-        << false << false << "Your MySQL publishing parameters are not valid. Edit them now.";
+        << false << false << "Your MySQL publishing settings are not valid. Edit them now.";
 }
 
 void tst_ShopInstallCommand::invalidSettingsNameTheFirstProblem()
@@ -240,8 +240,8 @@ void tst_ShopInstallCommand::acceptedSettingsRunTheCommandAgain()
         }
     });
     m_window->installPrestaShop(1);
-    QCOMPARE(messages, QStringList{QStringLiteral(
-                           "Your publishing parameters are not valid. Edit them now.")});
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("Your publishing settings are not valid. Edit them now.")});
     QCOMPARE(settingsDialogs, 1);
     QCOMPARE(shop.managers, 1);
     QCOMPARE(shop.linkDialogs, 1);
@@ -313,8 +313,8 @@ void tst_ShopInstallCommand::anotherSiteOffersToLinkTheShopHome()
     QVERIFY2(leftOpen.isEmpty(), qPrintable(leftOpen.join(QLatin1Char(','))));
     QCOMPARE(asked.size(), questions);
     if (questions)
-        QCOMPARE(asked.first(), QStringLiteral("Do you want to update you shop home page link to "
-                                               "one of the pages of this site?"));
+        QCOMPARE(asked.first(), QStringLiteral("Do you want your shop's home link to point to one "
+                                               "of this site's pages?"));
     QCOMPARE(shop.managers, managers);
     QCOMPARE(shop.linkDialogs, managers);
 }

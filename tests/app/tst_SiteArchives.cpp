@@ -111,8 +111,7 @@ bool writeZip(const QString &archive, const QMap<QString, QByteArray> &entries)
 QString deletionQuestion()
 {
     return QCoreApplication::translate("MainWindow", "msgbox_confirm_import_project")
-           + QStringLiteral("|If you click on \"yes\", the current web site will be permanently "
-                            "deleted.");
+           + QStringLiteral("|If you click \"Yes\", the current site is deleted for good.");
 }
 
 CustomConnexionSettings hostSettings()
@@ -305,7 +304,7 @@ void tst_SiteArchives::backupLeavesOutWorkFilesAndStaleSettings()
     QVERIFY(m_settingsBoxShown);
     QVERIFY(m_settingsBoxPreset);
     QCOMPARE(m_boxTexts.value(0),
-             QStringLiteral("Do you want to continue the backup?|Save the connexion settings."));
+             QStringLiteral("Do you want to continue the backup?|Save the connection settings."));
     // The answer is kept with the site.
     QVERIFY(!WebProject::currentProject()->generalSettings().saveCustomSettingsOnBackup());
 
@@ -487,10 +486,9 @@ void tst_SiteArchives::connexionSettings()
         m_window->restoreConnexionSettings(file, user, ApplicationSettings::instance());
     }
     QVERIFY(!QFile::exists(file));
-    QCOMPARE(m_boxTexts, different
-                             ? QStringList("The backup connexion settings are different than the "
-                                           "current one, do you want to update it?|")
-                             : QStringList());
+    QCOMPARE(m_boxTexts, different ? QStringList("The backup's connection settings differ from the "
+                                                 "current ones. Do you want to update them?|")
+                                   : QStringList());
     QCOMPARE(user->customConnexionSettings().internetAdress(),
              updated ? QString("http://restored.test/") : QString("http://site.test/"));
     QVERIFY(user->customConnexionSettings().enabledMultisite());
@@ -508,15 +506,12 @@ void tst_SiteArchives::importRefusals_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("link to the open site")
-        << "link"
-        << "The project will not be imported because it's current project";
+    QTest::newRow("link to the open site") << "link"
+                                           << "The site is not imported: it is the current site";
     QTest::newRow("the open site") << "same"
-                                   << "The project will not be imported because it's current "
-                                      "project";
-    QTest::newRow("unreadable project file")
-        << "invalid"
-        << "The project will not be imported because it's invalid.";
+                                   << "The site is not imported: it is the current site";
+    QTest::newRow("unreadable project file") << "invalid"
+                                             << "The site is not imported: it is not valid.";
 }
 
 void tst_SiteArchives::importRefusals()
@@ -537,7 +532,7 @@ void tst_SiteArchives::importRefusals()
         const auto answerer = answer(chosen, false);
         m_window->on_aImportWebSite_triggered();
     }
-    QCOMPARE(m_boxTexts, QStringList("novalid_selected_project|" + reason));
+    QCOMPARE(m_boxTexts, QStringList("No valid site is selected|" + reason));
     const QStringList changed = changedFiles(before, siteChecksums(m_site));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QVERIFY(WebProject::currentProject()->isOpened());
@@ -667,8 +662,7 @@ void tst_SiteArchives::diagnosticNeedsUserSettings()
         const auto answerer = answer(path("diag.zip"), true);
         m_window->on_aDebugBackup_triggered();
     }
-    QCOMPARE(m_boxTexts, QStringList("User settings problem|You have to correctly complete your "
-                                     "user settings"));
+    QCOMPARE(m_boxTexts, QStringList("User settings problem|Please complete your user settings"));
     QVERIFY(m_fileDialogFolders.isEmpty());
     QVERIFY(!QFileInfo::exists(path("data/~temp/debugBackup")));
 }

@@ -339,8 +339,7 @@ void tst_StockCommand::declinedPageSaveOpensNothing()
     StockManagerScript script;
     script.boxAnswer = QDialogButtonBox::No;
     QVERIFY(runStockCommand(script));
-    QCOMPARE(script.boxTexts,
-             QStringList({QStringLiteral("page have to be saved to perform this operation")}));
+    QCOMPARE(script.boxTexts, QStringList({QStringLiteral("Save the page to do this")}));
     QCOMPARE(script.dialogsOpened, 0);
 }
 

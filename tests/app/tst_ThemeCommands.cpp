@@ -138,7 +138,7 @@ void tst_ThemeCommands::acceptedThemeIsApplied()
     });
     QThread::msleep(2);
     QVERIFY(m_window->editWebTheme());
-    QCOMPARE(title, QStringLiteral("Color Harmony"));
+    QCOMPARE(title, QStringLiteral("Color harmony"));
     const ColorHarmony stored = settings()->colorHarmony();
     QCOMPARE(stored.rule(), 3);
     // The site had no main colour: its reference colour, as the black slider leaves it, is.

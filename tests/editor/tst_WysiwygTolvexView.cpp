@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "PageEditorTestClasses.h"
+#include "TestCatalogues.h"
 #include "TestMain.h"
 
 #include "editor/LayoutRuleCursorWidget.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -666,6 +668,11 @@ void tst_WysiwygTolvexView::closingQuestion()
 {
     QFETCH(bool, modified);
     QFETCH(int, answer);
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     m_view->setModified(modified);
     m_view->onPageModified(true);
     QSignalSpy snapshots(m_view.get(), &WysiwygTolvexView::sig_snapShotWebPageChanged);
@@ -680,9 +687,9 @@ void tst_WysiwygTolvexView::closingQuestion()
     QCOMPARE(asked.count, modified ? 1 : 0);
     if (modified) {
         QVERIFY(asked.title.isEmpty());
-        QCOMPARE(asked.text, QStringLiteral("msgbox_confirm_save_changes_before_change_page"));
-        QCOMPARE(asked.informativeText,
-                 QStringLiteral("If you click on \"No\", your work will be lost"));
+        QCOMPARE(asked.text, QStringLiteral("Do you want to save the changes made to this page "
+                                            "before leaving it?"));
+        QCOMPARE(asked.informativeText, QStringLiteral("If you click \"No\", your work is lost"));
         QCOMPARE(asked.buttons,
                  QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
         QCOMPARE(asked.defaultButton, QDialogButtonBox::Yes);
@@ -724,8 +731,8 @@ void tst_WysiwygTolvexView::deleteQuestion_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("accept");
-    const QString page = QStringLiteral("msgbox_confirm_delete_page %1");
-    const QString tpl = QStringLiteral("msgbox_confirm_delete_template %1");
+    const QString page = QStringLiteral("Do you really want to delete the page %1?");
+    const QString tpl = QStringLiteral("Do you really want to delete the template %1?");
     QTest::newRow("page ok") << "plain.wpml" << page << int(QDialogButtonBox::Ok) << true;
     QTest::newRow("page cancel") << "plain.wpml" << page << int(QDialogButtonBox::Cancel) << false;
     QTest::newRow("template ok") << "base.wtml" << tpl << int(QDialogButtonBox::Ok) << true;
@@ -738,6 +745,12 @@ void tst_WysiwygTolvexView::deleteQuestion()
     QFETCH(QString, id);
     QFETCH(QString, key);
     QFETCH(int, answer);
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
+
     QString name;
     // The name the user sees in the page tree.
     if (WebPageData *page = m_project->page(id))
@@ -750,7 +763,7 @@ void tst_WysiwygTolvexView::deleteQuestion()
     QCOMPARE(asked.count, 1);
     QCOMPARE(asked.title, ApplicationSettings::applicationName());
     QCOMPARE(asked.text, key.arg(name));
-    QCOMPARE(asked.informativeText, QStringLiteral("Delete is irreversible."));
+    QCOMPARE(asked.informativeText, QStringLiteral("Deleting cannot be undone."));
     QCOMPARE(asked.buttons, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(asked.defaultButton, QDialogButtonBox::Cancel);
 }

@@ -1,4 +1,5 @@
 #include "GenerationTestSite.h"
+#include "TestCatalogues.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -63,14 +65,19 @@ private slots:
 
 void tst_ProjectGeneration::passProtocol()
 {
+    // The progress reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     GenerationTestSite site;
     QVERIFY(site.opened);
     QSignalSpy general(site.pass.get(), &ProjectGeneration::generalInformations);
     QSignalSpy maximum(site.pass.get(), &ProjectGeneration::progressBarMaximumChanged);
     QSignalSpy value(site.pass.get(), &ProjectGeneration::progressBarValueChanged);
     QVERIFY(site.run());
-    QCOMPARE(site.console.first(), QString("Build modified element of website..."));
-    QVERIFY(site.console.contains("Site screenshot updated !"));
+    QCOMPARE(site.console.first(), QString("Generating the changed elements of the site..."));
+    QVERIFY(site.console.contains("Site screenshot updated."));
     // The page and the master in both languages and the messages files of both languages.
     const QStringList files{"ascreen.jpg",
                             "index.html",
@@ -82,10 +89,11 @@ void tst_ProjectGeneration::passProtocol()
     qint64 size = 0;
     for (const QString &name : files)
         size += QFileInfo(site.workPath() + name).size();
-    QCOMPARE(site.console.last(),
-             QString("Web site 6 files + 0 images (size=%1)").arg(FileSystemUtil::sizeText(size)));
-    QCOMPARE(general.at(0).at(0).toString(), QString("general_info_build_pages"));
-    QCOMPARE(general.at(1).at(0).toString(), QString("general_info_build_images"));
+    QCOMPARE(
+        site.console.last(),
+        QString("Web site: 6 files + 0 images (size = %1)").arg(FileSystemUtil::sizeText(size)));
+    QCOMPARE(general.at(0).at(0).toString(), QString("Generating pages"));
+    QCOMPARE(general.at(1).at(0).toString(), QString("Generating images"));
     // Two pages (the page and the master), then no image.
     QCOMPARE(maximum.at(0).at(0).toInt(), 2);
     QCOMPARE(value.at(1).at(0).toInt(), 2);

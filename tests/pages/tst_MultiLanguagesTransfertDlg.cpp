@@ -1,3 +1,4 @@
+#include "TestCatalogues.h"
 #include "TestMain.h"
 #include "pages/MultiLanguagesTransfertDlg.h"
 #include "project/LanguageDependantDataPage.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -45,12 +47,18 @@ private slots:
 
 void tst_MultiLanguagesTransfertDlg::form()
 {
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     MultiLanguagesTransfertDlg dialog(nullptr, "en", {"fr", "en"}, nullptr);
     QCOMPARE(dialog.objectName(), "MultiLanguagesTransfertDlgClass");
     QCOMPARE(dialog.size(), QSize(385, 366));
-    QCOMPARE(dialog.windowTitle(), "MultiLanguagesTransfertDlg");
+    QCOMPARE(dialog.windowTitle(), "Copy texts from another language");
     QCOMPARE(namedChild<QListWidget>(&dialog, "list_lang")->maximumWidth(), 150);
-    QCOMPARE(namedChild<QLabel>(&dialog, "main_description")->text(), "main_description");
+    QCOMPARE(namedChild<QLabel>(&dialog, "main_description")->text(),
+             "Choose the language whose texts replace those of the language being edited.");
     QCOMPARE(namedChild<QLabel>(&dialog, "label_text_information")->textFormat(), Qt::RichText);
     QCOMPARE(dialog.selectedLanguage(), "-1");
 }

@@ -1,3 +1,4 @@
+#include "TestCatalogues.h"
 #include "TestMain.h"
 #include "editor/DockWidgetTitleBar.h"
 #include "pages/GlobalPageController.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -535,6 +537,11 @@ void tst_PagesDock::homePageNeedsFocus()
 
 void tst_PagesDock::homePageDeclined()
 {
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     QVERIFY(m_host->open());
     WebPageSelectorControl *dock = m_host->dock;
     QVERIFY(m_host->focusPage("about.wpml"));
@@ -550,8 +557,8 @@ void tst_PagesDock::homePageDeclined()
     });
     dock->setHomePage();
     QCOMPARE(asked, QStringList({ApplicationSettings::applicationName(),
-                                 "are_you_sure_you_want_to_change_home_page | The selected page "
-                                 "will be set as home page."}));
+                                 "Are you sure you want to make this page the home page of the "
+                                 "site? | The selected page becomes the home page."}));
     QCOMPARE(m_host->site.fileSums(), sums);
     QCOMPARE(m_host->site.project()->projectContext().homePage(), "home.wpml");
 }

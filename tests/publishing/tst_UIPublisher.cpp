@@ -1,6 +1,7 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "PublishingTestSite.h"
+#include "TestCatalogues.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "publishing/Publisher.h"
@@ -82,6 +83,11 @@ private slots:
 
 void tst_UIPublisher::publicationToFolder()
 {
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     PublishingTestSite site;
     QVERIFY(site.opened());
     site.setLocalTarget(site.tempPath(QStringLiteral("published")));
@@ -93,16 +99,16 @@ void tst_UIPublisher::publicationToFolder()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
     QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusPublished));
     QCOMPARE(dialog.informationLabel()->text(),
-             QStringLiteral("<center>you_can_view_your_site at adress "
-                            "http://example.com/?a=1&amp;b=&lt;i&gt;<br><br>warning save your "
-                            "site, you can can't retrieve it from internet</center>"));
+             QStringLiteral("<center>Your site is visible at the address "
+                            "http://example.com/?a=1&amp;b=&lt;i&gt;<br><br>Save your site: it "
+                            "cannot be recovered from the internet</center>"));
     const QStringList lines = consoleLines(dialog);
     QCOMPARE(lines.first(), QStringLiteral("*** Synchronization started"));
-    for (const char *expected : {"*** Generating website", "*** Initializing files for publication",
+    for (const char *expected : {"*** Generating the site", "*** Preparing the files to publish",
                                  "*** Updating files", "index.html...OK"})
         QVERIFY2(lines.contains(QLatin1String(expected)), qPrintable(lines.join('|')));
     QVERIFY(lines.filter(QStringLiteral("#current folder : ")).size() >= 1);
-    QVERIFY(lines.last().startsWith(QStringLiteral("*** synchro_finished size=")));
+    QVERIFY(lines.last().startsWith(QStringLiteral("*** Synchronization finished, size = ")));
     QVERIFY(!dialog.abortButton()->isEnabled());
     QVERIFY(dialog.closeButton()->isEnabled());
     QVERIFY(!dialog.progressBar()->isVisible());
@@ -124,7 +130,7 @@ void tst_UIPublisher::publicationToFolder()
     QTRY_VERIFY_WITH_TIMEOUT(again.isFinished(), RunTimeout);
     QCOMPARE(again.publisherThread()->publisherStatus(), int(Publisher::StatusAlreadyPublished));
     QVERIFY(again.informationLabel()->text().contains(
-        QStringLiteral("your web site is already published and available at http://example.com/"
+        QStringLiteral("Your site is already published and available at http://example.com/"
                        "?a=1&amp;b=&lt;i&gt;")));
     again.lInformations_linkActivated(QStringLiteral("web_site"));
     QCOMPARE(openAgain.count(), 1);

@@ -1,3 +1,4 @@
+#include "TestCatalogues.h"
 #include "TestMain.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImagesWidget.h"
@@ -17,6 +18,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -132,9 +134,9 @@ void tst_ResourcesManagerDialog::modes_data()
     QTest::addColumn<QStringList>("tabs");
     QTest::addColumn<bool>("okShown");
 
-    QTest::newRow("management") << 0 << QStringList{"tab:Images", "tab:files"} << false;
-    QTest::newRow("image choice") << 1 << QStringList{"tab:Images"} << true;
-    QTest::newRow("file choice") << 2 << QStringList{"tab:files"} << true;
+    QTest::newRow("management") << 0 << QStringList{"Images", "Files"} << false;
+    QTest::newRow("image choice") << 1 << QStringList{"Images"} << true;
+    QTest::newRow("file choice") << 2 << QStringList{"Files"} << true;
 }
 
 void tst_ResourcesManagerDialog::modes()
@@ -142,6 +144,11 @@ void tst_ResourcesManagerDialog::modes()
     QFETCH(int, mode);
     QFETCH(QStringList, tabs);
     QFETCH(bool, okShown);
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
 
     ResourcesManagerDialog dialog;
     dialog.setMode(mode);

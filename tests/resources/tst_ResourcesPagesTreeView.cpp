@@ -1,3 +1,4 @@
+#include "TestCatalogues.h"
 #include "TestMain.h"
 #include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -374,6 +376,11 @@ void tst_ResourcesPagesTreeView::homeRow()
 
 void tst_ResourcesPagesTreeView::removalRefusals()
 {
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     auto pages = makeView(false);
     pages->setReadOnly(false);
     pages->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -393,10 +400,10 @@ void tst_ResourcesPagesTreeView::removalRefusals()
     VirtualTreeViewItem *store = pages->findFolderItem("Store/");
     pages->setCurrentItem(store);
     pages->removeElements();
-    QCOMPARE(texts, QStringList({"warning_can_remove_folder_one_element_at_time | Select one "
-                                 "element only.",
-                                 "warning_cant_remove_folder_because_contains_sub_elements | "
-                                 "Delete the sub elements first."}));
+    QCOMPARE(texts, QStringList({"A folder can only be removed one element at a time | Select "
+                                 "only one element.",
+                                 "This folder cannot be removed because it holds sub-elements | "
+                                 "Delete the sub-elements first."}));
     QCOMPARE(pageSums(), before);
     QVERIFY(pages->findFolderItem("Store/"));
 }

@@ -238,10 +238,15 @@ void tst_UsersChoiceDlg::names()
 
 void tst_UsersChoiceDlg::createOpensTheNewProfile()
 {
+    // The user reads the English catalogue's words, never its keys.
+    QTemporaryDir catalogues;
+    const auto english
+        = TestCatalogues::installReference(QStringLiteral("app_en"), catalogues.path());
+    QVERIFY(english);
     UsersChoiceDlg dialog(nullptr, nullptr);
     ModalAnswerer answerer([](QWidget *modal) {
         if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
-            QCOMPARE(newUser->windowTitle(), QStringLiteral("title : New user creation"));
+            QCOMPARE(newUser->windowTitle(), QStringLiteral("New user"));
             newUser->findChild<QLineEdit *>(QStringLiteral("editName"))
                 ->setText(QStringLiteral("Émile"));
             newUser->accept();

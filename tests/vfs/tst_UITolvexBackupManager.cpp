@@ -1,5 +1,6 @@
 #include "BackupArchives.h"
 #include "ModalAnswerer.h"
+#include "TestCatalogues.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -13,10 +14,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <functional>
 
@@ -339,9 +342,9 @@ void tst_UITolvexBackupManager::nothingToInstall_data()
     QTest::addColumn<QString>("logLine");
     QTest::addColumn<QStringList>("boxes");
     QTest::newRow("no site in the archive")
-        << true << "novalid_selected_project"
-        << QStringList{"novalid_selected_project | Please select a valid project."};
-    QTest::newRow("no project") << false << "No valid project to use." << QStringList();
+        << true << "No valid site is selected"
+        << QStringList{"No valid site is selected | Please select a valid site."};
+    QTest::newRow("no project") << false << "No valid site to use." << QStringList();
 }
 
 void tst_UITolvexBackupManager::nothingToInstall()
@@ -349,6 +352,13 @@ void tst_UITolvexBackupManager::nothingToInstall()
     QFETCH(bool, withProject);
     QFETCH(QString, logLine);
     QFETCH(QStringList, boxes);
+    // The user reads the interface catalogue's words, never its keys.
+    QVERIFY(TestCatalogues::releaseReference("app_en", path("catalogues")));
+    QTranslator english;
+    QVERIFY(english.load("app_en", path("catalogues")));
+    QCoreApplication::installTranslator(&english);
+    const auto uninstall
+        = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     const QString site = path("sites/site_1");
     QVERIFY(makeSite(site));
     const QMap<QString, QByteArray> before = BackupArchives::treeContents(site);
@@ -360,7 +370,7 @@ void tst_UITolvexBackupManager::nothingToInstall()
                                   withProject ? &project : nullptr, nullptr);
     QCOMPARE(runDialog(restore), boxes);
     QVERIFY(BackupArchives::logLines(&restore).contains(logLine));
-    QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore failed."));
+    QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("The restore failed."));
     QCOMPARE(BackupArchives::treeContents(site), before);
     QVERIFY(project.isOpened());
 }

@@ -274,18 +274,332 @@
 (Php is not supported by this host)</translation>
     </message>
     <message>
-        <source>You can't use shopping card
+        <source>You can&apos;t use shopping card
 Your browser doesnt accept cookies !</source>
-        <translation>You can't use the cart:
+        <translation>You can&apos;t use the cart:
 your browser does not keep site data.</translation>
     </message>
     <message>
-        <source>Your cookie session is full,you can't add more market items</source>
-        <translation>Your cart is full: you can't add more articles.</translation>
+        <source>Your cookie session is full,you can&apos;t add more market items</source>
+        <translation>Your cart is full: you can&apos;t add more articles.</translation>
     </message>
     <message>
         <source>Address</source>
         <translation>Address</translation>
+    </message>
+    <message>
+        <source>Pick up up in store</source>
+        <translation>Pick up in store</translation>
+    </message>
+    <message>
+        <source>This site is probably in a frame,Display problems can occur with IE9 you have to enabled Force IE8 rendering in DA4 website properties</source>
+        <translation>This site is probably shown in a frame; Internet Explorer 9 may show it badly: turn on IE8 rendering in the site properties.</translation>
+    </message>
+    <message>
+        <source>Open image link</source>
+        <translation>Open the image link</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>In stock</source>
+        <translation>In stock</translation>
+    </message>
+    <message>
+        <source>Sold out</source>
+        <translation>Sold out</translation>
+    </message>
+    <message>
+        <source>You can clear your cart</source>
+        <translation>You can empty your cart</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Back to the index</translation>
+    </message>
+    <message>
+        <source>You have been redirected to the payment page</source>
+        <translation>You were taken to the payment page</translation>
+    </message>
+    <message>
+        <source>Fill Deliver information below</source>
+        <translation>Fill in the delivery information below</translation>
+    </message>
+    <message>
+        <source>Fill Billing information below</source>
+        <translation>Fill in the billing information below</translation>
+    </message>
+    <message>
+        <source>Billing adress is the same</source>
+        <translation>Same billing address</translation>
+    </message>
+    <message>
+        <source>Billing adress is different</source>
+        <translation>Different billing address</translation>
+    </message>
+    <message>
+        <source>Email have to be filled in order to the form works correctly</source>
+        <translation>The email must be filled in for the form to work</translation>
+    </message>
+    <message>
+        <source>No comments in this blog!</source>
+        <translation>No comments in this blog yet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>All results</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>Pages results</source>
+        <translation>Pages found</translation>
+    </message>
+    <message>
+        <source>Photos results</source>
+        <translation>Photos found</translation>
+    </message>
+    <message>
+        <source>Articles results</source>
+        <translation>Articles found</translation>
+    </message>
+    <message>
+        <source>New-Marketwell results</source>
+        <translation>Products found</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>No image</translation>
+    </message>
+    <message>
+        <source>Go to Paypal site</source>
+        <translation>Go to the PayPal site</translation>
+    </message>
+    <message>
+        <source>You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button</source>
+        <translation>Click the button below to go to the PayPal site and pay your order %1</translation>
+    </message>
+    <message>
+        <source>Print your check order</source>
+        <translation>Print your order form</translation>
+    </message>
+    <message>
+        <source>Print your order %1 and send us it with your check</source>
+        <translation>Print your order %1 and send it to us with your check</translation>
+    </message>
+    <message>
+        <source>Inform us of your wire order</source>
+        <translation>Tell us about your bank transfer</translation>
+    </message>
+    <message>
+        <source>inform us of your order by wire transfert by clicking on the below button,you will see also our bank account id</source>
+        <translation>Tell us about your order paid by bank transfer with the button below; you will also see our bank details</translation>
+    </message>
+    <message>
+        <source>important:please indicate during wire transfert the order reference: %1</source>
+        <translation>Important: give the order reference with your bank transfer: %1</translation>
+    </message>
+    <message>
+        <source>Go to my card</source>
+        <translation>Go to my cart</translation>
+    </message>
+    <message>
+        <source>More product info link</source>
+        <translation>More product info link</translation>
+    </message>
+    <message>
+        <source>Terms of sell</source>
+        <translation>Terms of sale</translation>
+    </message>
+    <message>
+        <source>Read terms</source>
+        <translation>Read the terms</translation>
+    </message>
+    <message>
+        <source>Remove card item</source>
+        <translation>Remove the cart item</translation>
+    </message>
+    <message>
+        <source>You can insert special chars by right-clicking</source>
+        <translation>Right-click to insert special characters</translation>
+    </message>
+    <message>
+        <source>Insert Character</source>
+        <translation>Insert a character</translation>
+    </message>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page under construction</translation>
+    </message>
+    <message>
+        <source>TVA correction</source>
+        <translation>VAT correction</translation>
+    </message>
+    <message>
+        <source>Your browser can&apos;t support marketwell features
+Please use another recent browser</source>
+        <translation>Your browser does not support the shop&apos;s features.
+Please use a recent browser.</translation>
+    </message>
+    <message>
+        <source>Tooltip:Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Tooltip:Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Tooltip:Display comment</source>
+        <translation>Show the comment</translation>
+    </message>
+    <message>
+        <source>Tooltip:Increase view</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Tooltip:Decrease view</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Tooltip:Prev page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Tooltip:Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Tooltip:Stop diapo</source>
+        <translation>Stop the slideshow</translation>
+    </message>
+    <message>
+        <source>Tooltip:Start diapo</source>
+        <translation>Start the slideshow</translation>
+    </message>
+    <message>
+        <source>Tooltip:Back from fullpage</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Error:Server connexion</source>
+        <translation>Error: server connection</translation>
+    </message>
+    <message>
+        <source>Success:Mail sended</source>
+        <translation>Mail sent</translation>
+    </message>
+    <message>
+        <source>Error:No php on server</source>
+        <translation>Error: no PHP on the server</translation>
+    </message>
+    <message>
+        <source>Open image in your browser</source>
+        <translation>Open the image in your browser</translation>
+    </message>
+    <message>
+        <source>Open url in your browser</source>
+        <translation>Open the address in your browser</translation>
+    </message>
+    <message>
+        <source>click_here_to_open_link_in_window</source>
+        <translation>Click here to open the link in a window</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>Type words with more characters</source>
+        <translation>Type longer words</translation>
+    </message>
+    <message>
+        <source>Submit message</source>
+        <translation>Submit the message</translation>
+    </message>
+    <message>
+        <source>label_message(s)</source>
+        <translation>message(s)</translation>
+    </message>
+    <message>
+        <source>Send a message</source>
+        <translation>Send a message</translation>
+    </message>
+    <message>
+        <source>Blog author</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Blog url</source>
+        <translation>Blog address</translation>
+    </message>
+    <message>
+        <source>Post message successfully</source>
+        <translation>Message posted</translation>
+    </message>
+    <message>
+        <source>Operation not allowed in preview mode</source>
+        <translation>Not possible in the preview</translation>
+    </message>
+    <message>
+        <source>you have to configure SQL settings</source>
+        <translation>Set up the SQL settings</translation>
+    </message>
+    <message>
+        <source>Currently unavailable in preview.</source>
+        <translation>Not available in the preview.</translation>
+    </message>
+    <message>
+        <source>It is not possible to display ebusiness components with Internet Explorer.Please use a better default browser (Chrome, Firefox, etc.).</source>
+        <translation>Shop components cannot be shown in Internet Explorer. Use another browser (Chrome, Firefox, etc.).</translation>
+    </message>
+    <message>
+        <source>You can only put one Account module per page. So the first is displayed not the others.</source>
+        <translation>Only one account block per page: only the first is shown.</translation>
+    </message>
+    <message>
+        <source>You can only put one Cart module per page. So the first is displayed not the others.</source>
+        <translation>Only one cart block per page: only the first is shown.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>IframeLoadingText</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>betaVersion</source>
+        <translation>Beta version</translation>
+    </message>
+    <message>
+        <source>There is no Cart on this page, you cannot add product form here.</source>
+        <translation>There is no cart on this page: you cannot add a product here.</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>PRINT_FORM_MESSAGE_CHECK</source>
-        <translation>Imprimez ce bon et envoyez-le avec votre chèque à l'adresse ci-dessous. Votre commande est expédiée dès réception du chèque.</translation>
+        <translation>Imprimez ce bon et envoyez-le avec votre chèque à l&apos;adresse ci-dessous. Votre commande est expédiée dès réception du chèque.</translation>
     </message>
     <message>
         <source>PRINT_FORM_MESSAGE_WIRE</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>label_market_accept_terms</source>
-        <translation>J'accepte les conditions de vente</translation>
+        <translation>J&apos;accepte les conditions de vente</translation>
     </message>
     <message>
         <source>label_market_no_accept_terms</source>
@@ -270,22 +270,336 @@
     <message>
         <source>This kind of payment is unavailable
 (Php is not supported by this host)</source>
-        <translation>Ce mode de paiement n'est pas disponible
-(PHP n'est pas pris en charge par cet hébergeur)</translation>
+        <translation>Ce mode de paiement n&apos;est pas disponible
+(PHP n&apos;est pas pris en charge par cet hébergeur)</translation>
     </message>
     <message>
-        <source>You can't use shopping card
+        <source>You can&apos;t use shopping card
 Your browser doesnt accept cookies !</source>
         <translation>Le panier est inutilisable :
 votre navigateur ne conserve pas les données du site.</translation>
     </message>
     <message>
-        <source>Your cookie session is full,you can't add more market items</source>
-        <translation>Votre panier est plein : vous ne pouvez plus ajouter d'articles.</translation>
+        <source>Your cookie session is full,you can&apos;t add more market items</source>
+        <translation>Votre panier est plein : vous ne pouvez plus ajouter d&apos;articles.</translation>
     </message>
     <message>
         <source>Address</source>
         <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Pick up up in store</source>
+        <translation>Retrait en magasin</translation>
+    </message>
+    <message>
+        <source>This site is probably in a frame,Display problems can occur with IE9 you have to enabled Force IE8 rendering in DA4 website properties</source>
+        <translation>Ce site est sans doute affiché dans un cadre ; Internet Explorer 9 peut mal l&apos;afficher : activez le rendu IE8 dans les propriétés du site.</translation>
+    </message>
+    <message>
+        <source>Open image link</source>
+        <translation>Ouvrir le lien de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>In stock</source>
+        <translation>En stock</translation>
+    </message>
+    <message>
+        <source>Sold out</source>
+        <translation>Épuisé</translation>
+    </message>
+    <message>
+        <source>You can clear your cart</source>
+        <translation>Vous pouvez vider votre panier</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Retour à l&apos;index</translation>
+    </message>
+    <message>
+        <source>You have been redirected to the payment page</source>
+        <translation>Vous avez été redirigé vers la page de paiement</translation>
+    </message>
+    <message>
+        <source>Fill Deliver information below</source>
+        <translation>Remplissez les informations de livraison ci-dessous</translation>
+    </message>
+    <message>
+        <source>Fill Billing information below</source>
+        <translation>Remplissez les informations de facturation ci-dessous</translation>
+    </message>
+    <message>
+        <source>Billing adress is the same</source>
+        <translation>Adresse de facturation identique</translation>
+    </message>
+    <message>
+        <source>Billing adress is different</source>
+        <translation>Adresse de facturation différente</translation>
+    </message>
+    <message>
+        <source>Email have to be filled in order to the form works correctly</source>
+        <translation>Le courriel doit être rempli pour que le formulaire fonctionne</translation>
+    </message>
+    <message>
+        <source>No comments in this blog!</source>
+        <translation>Aucun commentaire dans ce blog !</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Commander</translation>
+    </message>
+    <message>
+        <source>All results</source>
+        <translation>Tous les résultats</translation>
+    </message>
+    <message>
+        <source>Pages results</source>
+        <translation>Pages trouvées</translation>
+    </message>
+    <message>
+        <source>Photos results</source>
+        <translation>Photos trouvées</translation>
+    </message>
+    <message>
+        <source>Articles results</source>
+        <translation>Articles trouvés</translation>
+    </message>
+    <message>
+        <source>New-Marketwell results</source>
+        <translation>Produits trouvés</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Go to Paypal site</source>
+        <translation>Aller sur le site PayPal</translation>
+    </message>
+    <message>
+        <source>You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button</source>
+        <translation>En cliquant sur le bouton ci-dessous, vous serez redirigé vers le site PayPal pour payer votre commande %1</translation>
+    </message>
+    <message>
+        <source>Print your check order</source>
+        <translation>Imprimez votre bon de commande</translation>
+    </message>
+    <message>
+        <source>Print your order %1 and send us it with your check</source>
+        <translation>Imprimez votre commande %1 et envoyez-la-nous avec votre chèque</translation>
+    </message>
+    <message>
+        <source>Inform us of your wire order</source>
+        <translation>Informez-nous de votre virement</translation>
+    </message>
+    <message>
+        <source>inform us of your order by wire transfert by clicking on the below button,you will see also our bank account id</source>
+        <translation>Informez-nous de votre commande par virement en cliquant sur le bouton ci-dessous ; vous verrez aussi nos coordonnées bancaires</translation>
+    </message>
+    <message>
+        <source>important:please indicate during wire transfert the order reference: %1</source>
+        <translation>Important : indiquez lors du virement la référence de la commande : %1</translation>
+    </message>
+    <message>
+        <source>Go to my card</source>
+        <translation>Voir mon panier</translation>
+    </message>
+    <message>
+        <source>More product info link</source>
+        <translation>Lien vers plus d&apos;informations sur le produit</translation>
+    </message>
+    <message>
+        <source>Terms of sell</source>
+        <translation>Conditions de vente</translation>
+    </message>
+    <message>
+        <source>Read terms</source>
+        <translation>Lire les conditions</translation>
+    </message>
+    <message>
+        <source>Remove card item</source>
+        <translation>Retirer l&apos;article du panier</translation>
+    </message>
+    <message>
+        <source>You can insert special chars by right-clicking</source>
+        <translation>Clic droit pour insérer des caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>Insert Character</source>
+        <translation>Insérer un caractère</translation>
+    </message>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page en construction</translation>
+    </message>
+    <message>
+        <source>TVA correction</source>
+        <translation>Correction de TVA</translation>
+    </message>
+    <message>
+        <source>Your browser can&apos;t support marketwell features
+Please use another recent browser</source>
+        <translation>Votre navigateur ne gère pas les fonctions de la boutique.
+Utilisez un navigateur récent.</translation>
+    </message>
+    <message>
+        <source>Tooltip:Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Tooltip:Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Tooltip:Display comment</source>
+        <translation>Afficher le commentaire</translation>
+    </message>
+    <message>
+        <source>Tooltip:Increase view</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Tooltip:Decrease view</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Tooltip:Prev page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Tooltip:Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Tooltip:Stop diapo</source>
+        <translation>Arrêter le diaporama</translation>
+    </message>
+    <message>
+        <source>Tooltip:Start diapo</source>
+        <translation>Lancer le diaporama</translation>
+    </message>
+    <message>
+        <source>Tooltip:Back from fullpage</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Error:Server connexion</source>
+        <translation>Erreur : connexion au serveur</translation>
+    </message>
+    <message>
+        <source>Success:Mail sended</source>
+        <translation>Courriel envoyé</translation>
+    </message>
+    <message>
+        <source>Error:No php on server</source>
+        <translation>Erreur : PHP absent du serveur</translation>
+    </message>
+    <message>
+        <source>Open image in your browser</source>
+        <translation>Ouvrir l&apos;image dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>Open url in your browser</source>
+        <translation>Ouvrir l&apos;adresse dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>click_here_to_open_link_in_window</source>
+        <translation>Cliquez ici pour ouvrir le lien dans une fenêtre</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Type words with more characters</source>
+        <translation>Tapez des mots plus longs</translation>
+    </message>
+    <message>
+        <source>Submit message</source>
+        <translation>Envoyer le message</translation>
+    </message>
+    <message>
+        <source>label_message(s)</source>
+        <translation>message(s)</translation>
+    </message>
+    <message>
+        <source>Send a message</source>
+        <translation>Envoyer un message</translation>
+    </message>
+    <message>
+        <source>Blog author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Blog url</source>
+        <translation>Adresse du blog</translation>
+    </message>
+    <message>
+        <source>Post message successfully</source>
+        <translation>Message envoyé</translation>
+    </message>
+    <message>
+        <source>Operation not allowed in preview mode</source>
+        <translation>Opération impossible dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>you have to configure SQL settings</source>
+        <translation>Configurez les réglages SQL</translation>
+    </message>
+    <message>
+        <source>Currently unavailable in preview.</source>
+        <translation>Indisponible dans l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>It is not possible to display ebusiness components with Internet Explorer.Please use a better default browser (Chrome, Firefox, etc.).</source>
+        <translation>Les composants de boutique ne s&apos;affichent pas dans Internet Explorer. Utilisez un autre navigateur (Chrome, Firefox, etc.).</translation>
+    </message>
+    <message>
+        <source>You can only put one Account module per page. So the first is displayed not the others.</source>
+        <translation>Un seul bloc compte par page : seul le premier est affiché.</translation>
+    </message>
+    <message>
+        <source>You can only put one Cart module per page. So the first is displayed not the others.</source>
+        <translation>Un seul panier par page : seul le premier est affiché.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>IframeLoadingText</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>betaVersion</source>
+        <translation>Version bêta</translation>
+    </message>
+    <message>
+        <source>There is no Cart on this page, you cannot add product form here.</source>
+        <translation>Il n&apos;y a pas de panier sur cette page : vous ne pouvez pas y ajouter de produit.</translation>
     </message>
 </context>
 </TS>

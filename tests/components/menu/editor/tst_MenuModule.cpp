@@ -1,3 +1,4 @@
+#include "TestCatalogues.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 #include "components/menu/MenuXmlClasses.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -87,6 +89,7 @@ private slots:
     void storedMenuMeasuredWhenOpened();
     void languageEditedLast_data();
     void languageEditedLast();
+    void sampleItemsInTheInterfaceLanguage();
 
 private:
     WysiwygTlvxScene *scene() const { return m_view->pageScene(); }
@@ -97,6 +100,7 @@ private:
     QString m_language = QStringLiteral("en");
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygTolvexView> m_view;
+    QTranslator m_english;
 };
 
 void tst_MenuModule::initTestCase()
@@ -104,6 +108,13 @@ void tst_MenuModule::initTestCase()
     registerProjectXmlClasses();
     registerMenuXmlClasses();
     registerMenuEditorClasses();
+    // A new menu's sample items are stored into the user's site: the interface catalogue words
+    // them.
+    const QString catalogues = m_dir.filePath(QStringLiteral("catalogues"));
+    QVERIFY(TestCatalogues::releaseReference(QStringLiteral("app_en"), catalogues));
+    QVERIFY(TestCatalogues::releaseReference(QStringLiteral("app_fr"), catalogues));
+    QVERIFY(m_english.load(QStringLiteral("app_en"), catalogues));
+    QCoreApplication::installTranslator(&m_english);
     // The renderer's scripts and the editor's pictures are found from the working folder.
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(VELLORIA_SOURCE_DIR));
@@ -163,13 +174,13 @@ void tst_MenuModule::newMenu()
     TlvxDataDynMenu *data = module->menuData();
     QCOMPARE(data->geometry().size(), QSize(200, 30));
     QCOMPARE(labels(data->languageData("en")),
-             QStringList({"sample_menu 1", "sample_sub_menu 1", "sample_sub_menu 2",
-                          "sample_sub_menu 3", "sample_menu 2", "sample_menu 3"}));
+             QStringList({"Menu item 1", "Submenu item 1", "Submenu item 2", "Submenu item 3",
+                          "Menu item 2", "Menu item 3"}));
     QCOMPARE(labels(data->languageData("fr")), QStringList(6, QString()));
     QCOMPARE(data->menuTree().childs().size(), 3);
     QCOMPARE(data->menuTree().childs().first().childs().size(), 3);
     // The items hold the edited language's entries, measured against the new size.
-    QCOMPARE(data->menuTree().childs().first().nodeData().label(), QStringLiteral("sample_menu 1"));
+    QCOMPARE(data->menuTree().childs().first().nodeData().label(), QStringLiteral("Menu item 1"));
     QVERIFY(data->languageData("en")->indexVisibleTopMenu() >= 0);
     QVERIFY(data->languageData("fr")->indexVisibleTopMenu() >= 0);
 
@@ -180,7 +191,7 @@ void tst_MenuModule::newMenu()
     QCOMPARE(
         module->inspectorSheetNames(),
         QStringList({"InspectorDynMenu_general", "InspectorDynMenu_design", "InspectorGeometry"}));
-    QCOMPARE(module->inspectorTitle(), QStringLiteral("DynMenu properties"));
+    QCOMPARE(module->inspectorTitle(), QStringLiteral("Menu properties"));
     QVERIFY(!QIcon(QStringLiteral(":/icones_components/TlvxDataDynMenu.png")).isNull());
 
     // Undo and redo rebuild the same sample.
@@ -303,11 +314,28 @@ void tst_MenuModule::languageEditedLast()
     QVERIFY(module);
     TlvxDataDynMenu *data = module->menuData();
     QCOMPARE(data->getLanguages(), languages);
-    QCOMPARE(labels(data->languageData(edited)).first(), QStringLiteral("sample_menu 1"));
+    QCOMPARE(labels(data->languageData(edited)).first(), QStringLiteral("Menu item 1"));
     if (!edited.isEmpty())
         QCOMPARE(labels(data->languageData("en")), QStringList(6, QString()));
     module->updateLiveStyle();
-    QCOMPARE(data->menuTree().childs().last().nodeData().label(), QStringLiteral("sample_menu 3"));
+    QCOMPARE(data->menuTree().childs().last().nodeData().label(), QStringLiteral("Menu item 3"));
+}
+
+void tst_MenuModule::sampleItemsInTheInterfaceLanguage()
+{
+    // The interface speaks French: so do the items a new menu brings into the site.
+    m_view->reloadCurrentPage();
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral("app_fr"), m_dir.filePath(QStringLiteral("catalogues"))));
+    QCoreApplication::removeTranslator(&m_english);
+    QCoreApplication::installTranslator(&french);
+    TlvxModuleDynMenu *module = addMenu();
+    QCoreApplication::removeTranslator(&french);
+    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(module);
+    QCOMPARE(labels(module->menuData()->languageData("en")),
+             QStringList({"Rubrique 1", "Sous-rubrique 1", "Sous-rubrique 2", "Sous-rubrique 3",
+                          "Rubrique 2", "Rubrique 3"}));
 }
 
 VELLORIA_TEST_MAIN(tst_MenuModule)
