@@ -21,6 +21,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,35 +89,56 @@ void tst_StartingSites::chooserOffersEveryStartingSite_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("en") << "en"
-                        << QStringList{"Empty site", "One-page presentation", "Small business",
-                                       "Photo portfolio"};
-    QTest::newRow("fr") << "fr"
-                        << QStringList{"Site vide", "Présentation sur une page",
-                                       "Petite entreprise", "Portfolio photo"};
+    QTest::addColumn<QString>("otherFolder");
+    QTest::addColumn<QStringList>("otherNames");
+    const QStringList english{"Empty site", "One-page presentation", "Small business",
+                              "Photo portfolio"};
+    const QStringList french{"Site vide", "Présentation sur une page", "Petite entreprise",
+                             "Portfolio photo"};
+    QTest::newRow("en") << "en" << english << "Sites in French" << french.mid(1);
+    QTest::newRow("fr") << "fr" << french << "Sites en anglais" << english.mid(1);
 }
 
 void tst_StartingSites::chooserOffersEveryStartingSite()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, names);
+    QFETCH(QString, otherFolder);
+    QFETCH(QStringList, otherNames);
     ApplicationSettings::instance()->setApplicationLanguage(language);
     WebSiteChooserDlg chooser(nullptr, QString());
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     ResourcesPagesTreeView *tree = chooser.projectTree();
+    auto *preview = chooser.findChild<PreviewSitesWidget *>("preview");
+    // The sites of the interface's language at the top, the other language's in one folder;
+    // no site shows under its folder name.
     QStringList shown;
+    QStringList inFolder;
+    QString folderName;
     for (int row = 0; row < tree->topLevelItemCount(); ++row) {
         auto *item = static_cast<VirtualTreeViewItem *>(tree->topLevelItem(row));
-        shown << item->virtualName();
-        // Every starting site shows a picture of its home page.
-        PreviewImageItem *preview
-            = chooser.findChild<PreviewSitesWidget *>("preview")->itemByKey(item->key());
-        QVERIFY2(preview, qPrintable(item->key()));
-        QVERIFY2(!QImage(preview->imagePath()).isNull(), qPrintable(preview->imagePath()));
+        if (!item->isFolder()) {
+            shown << item->virtualName();
+            continue;
+        }
+        folderName = item->virtualName();
+        for (int child = 0; child < item->childCount(); ++child)
+            inFolder << static_cast<VirtualTreeViewItem *>(item->child(child))->virtualName();
     }
-    for (const QString &name : std::as_const(names))
-        QVERIFY2(shown.contains(name), qPrintable(shown.join(", ")));
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(names.begin(), names.end()));
+    QCOMPARE(folderName, otherFolder);
+    QCOMPARE(QSet<QString>(inFolder.begin(), inFolder.end()),
+             QSet<QString>(otherNames.begin(), otherNames.end()));
+    // Every starting site of the language shows a picture of its home page.
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        auto *item = static_cast<VirtualTreeViewItem *>(tree->topLevelItem(row));
+        if (item->isFolder())
+            continue;
+        PreviewImageItem *picture = preview->itemByKey(item->key());
+        QVERIFY2(picture, qPrintable(item->key()));
+        QVERIFY2(!QImage(picture->imagePath()).isNull(), qPrintable(picture->imagePath()));
+    }
 }
 
 void tst_StartingSites::startingSiteOpensAndGenerates_data()
