@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
+#include "editor/ComponentRenderService.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -82,6 +83,9 @@ void tst_StartingSites::cleanup()
 {
     m_window.reset();
     m_folder.reset();
+    // The editor's render views go while the application is whole, as the program's end of the
+    // event loop has them go.
+    ComponentRenderService::shutdown();
     ApplicationSettings::instance()->setApplicationLanguage(QString());
 }
 
