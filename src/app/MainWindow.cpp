@@ -147,7 +147,9 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     m_browserLauncher = new QvBrowserLauncher(this);
-    m_ui->actionVisit_portal->setIcon(QApplication::windowIcon());
+    // Without the program's own icon (tests, an embedding host) the form's picture stays.
+    if (!QApplication::windowIcon().isNull())
+        m_ui->actionVisit_portal->setIcon(QApplication::windowIcon());
 
     m_project = new WebProject(this);
     WebProject::setCurrentProject(m_project);
@@ -215,6 +217,8 @@ MainWindow::MainWindow(QWidget *parent)
     // The dock's toggle goes right after the undo history's, or to the top of the menu.
     const QList<QAction *> viewActions = m_ui->menuView->actions();
     const int undoAt = viewActions.indexOf(m_ui->actionShow_Undo_History);
+    m_layerManager->toggleViewAction()->setIcon(
+        QIcon(QStringLiteral(":/images/actions/layers_dock.png")));
     m_ui->menuView->insertAction(viewActions.value(undoAt + 1), m_layerManager->toggleViewAction());
     createPagesDock();
 
@@ -364,6 +368,8 @@ void MainWindow::createPagesDock()
     // Its toggle follows the layer dock's.
     const QList<QAction *> viewActions = m_ui->menuView->actions();
     const int layersAt = viewActions.indexOf(m_layerManager->toggleViewAction());
+    m_pagesDock->toggleViewAction()->setIcon(
+        QIcon(QStringLiteral(":/images/actions/pages_dock.png")));
     m_ui->menuView->insertAction(viewActions.value(layersAt + 1), m_pagesDock->toggleViewAction());
 
     connect(m_pagesDock, &WebPageSelectorControl::langChanged, m_view,
@@ -1020,6 +1026,7 @@ void MainWindow::fillInsertMenu(QMenu *menu, ActionRegistry &registry)
     appendComponentGroups(this, menu, registry, insertMenuGroups);
     menu->addSeparator();
     auto *older = new QMenu(tr("VU3 Components"), menu);
+    older->setIcon(QIcon(QStringLiteral(":/images/actions/older_components.png")));
     menu->addMenu(older);
     appendComponentGroups(this, older, registry, olderComponentGroups);
     older->addAction(m_ui->actionStockManager);

@@ -961,11 +961,16 @@ void WysiwygScene::endInPlaceEditing()
 // ---------------------------------------------------------------------------------------------
 // Actions
 
+QIcon WysiwygScene::editActionIcon(const QString &name)
+{
+    return QIcon(QStringLiteral(":/edit_actions/%1.png").arg(name));
+}
+
 QAction *WysiwygScene::createEditAction(const QString &key, const QString &text,
                                         const QList<QKeySequence> &shortcuts,
                                         void (WysiwygScene::*slot)(), QObject *parent)
 {
-    auto *action = new QAction(text, parent);
+    auto *action = new QAction(editActionIcon(key), text, parent);
     action->setShortcuts(shortcuts);
     connect(action, &QAction::triggered, this, slot);
     m_editActions.insert(key, action);
@@ -1017,10 +1022,11 @@ QActionGroup *WysiwygScene::alignmentGroup() const
     return m_alignmentGroup;
 }
 
-QAction *WysiwygScene::createArrangementAction(QActionGroup *group, const QString &text,
-                                               const QString &keys, void (WysiwygScene::*slot)())
+QAction *WysiwygScene::createArrangementAction(QActionGroup *group, const QString &icon,
+                                               const QString &text, const QString &keys,
+                                               void (WysiwygScene::*slot)())
 {
-    auto *action = new QAction(text, group);
+    auto *action = new QAction(editActionIcon(icon), text, group);
     action->setShortcut(QKeySequence(keys));
     connect(action, &QAction::triggered, this, slot);
     return action;
@@ -1031,24 +1037,26 @@ void WysiwygScene::addArrangementActions(QMenu *menu)
     if (!m_rotationGroup) {
         m_rotationGroup = new QActionGroup(this);
         m_rotationGroup->setExclusive(false);
-        createArrangementAction(m_rotationGroup, tr("Rotate clockwise"), QStringLiteral("CTRL+R"),
+        createArrangementAction(m_rotationGroup, QStringLiteral("rotate_clockwise"),
+                                tr("Rotate clockwise"), QStringLiteral("CTRL+R"),
                                 &WysiwygScene::action_rotateClockwise);
-        createArrangementAction(m_rotationGroup, tr("RotateAnticlockwise"),
-                                QStringLiteral("ALT+CTRL+R"),
+        createArrangementAction(m_rotationGroup, QStringLiteral("rotate_anticlockwise"),
+                                tr("RotateAnticlockwise"), QStringLiteral("ALT+CTRL+R"),
                                 &WysiwygScene::action_rotateAnticlockwise);
     }
     if (!m_stackingGroup) {
         m_stackingGroup = new QActionGroup(this);
         m_stackingGroup->setExclusive(false);
-        createArrangementAction(m_stackingGroup, tr("Set to Back Zindex"),
-                                QStringLiteral("SHIFT+CTRL+B"), &WysiwygScene::action_toBackZindex);
-        createArrangementAction(m_stackingGroup, tr("Set toFront Zindex"),
-                                QStringLiteral("SHIFT+CTRL+F"),
+        createArrangementAction(m_stackingGroup, QStringLiteral("to_back"),
+                                tr("Set to Back Zindex"), QStringLiteral("SHIFT+CTRL+B"),
+                                &WysiwygScene::action_toBackZindex);
+        createArrangementAction(m_stackingGroup, QStringLiteral("to_front"),
+                                tr("Set toFront Zindex"), QStringLiteral("SHIFT+CTRL+F"),
                                 &WysiwygScene::action_toFrontZindex);
-        createArrangementAction(m_stackingGroup, tr("backwardZindex"),
+        createArrangementAction(m_stackingGroup, QStringLiteral("backward"), tr("backwardZindex"),
                                 QStringLiteral("ALT+SHIFT+CTRL+B"),
                                 &WysiwygScene::action_backwardZindex);
-        createArrangementAction(m_stackingGroup, tr("forward Zindex"),
+        createArrangementAction(m_stackingGroup, QStringLiteral("forward"), tr("forward Zindex"),
                                 QStringLiteral("ALT+SHIFT+CTRL+F"),
                                 &WysiwygScene::action_forwardZindex);
     }
@@ -1056,24 +1064,26 @@ void WysiwygScene::addArrangementActions(QMenu *menu)
         m_alignmentGroup = new QActionGroup(this);
         m_alignmentGroup->setExclusive(false);
         m_alignmentMenu = new QMenu(tr("Align objects"), m_view);
-        auto addAlignment
-            = [this](const QString &text, const QString &keys, void (WysiwygScene::*slot)()) {
-                  QAction *action = m_alignmentMenu->addAction(text);
-                  action->setShortcut(QKeySequence(keys));
-                  connect(action, &QAction::triggered, this, slot);
-              };
-        addAlignment(tr("Align left"), QStringLiteral("META+ALT+L"),
+        m_alignmentMenu->setIcon(editActionIcon(QStringLiteral("align")));
+        auto addAlignment = [this](const QString &icon, const QString &text, const QString &keys,
+                                   void (WysiwygScene::*slot)()) {
+            QAction *action = m_alignmentMenu->addAction(editActionIcon(icon), text);
+            action->setShortcut(QKeySequence(keys));
+            connect(action, &QAction::triggered, this, slot);
+        };
+        addAlignment(QStringLiteral("align_left"), tr("Align left"), QStringLiteral("META+ALT+L"),
                      &WysiwygScene::action_alignLeft);
-        addAlignment(tr("Align center"), QStringLiteral("META+ALT+C"),
-                     &WysiwygScene::action_alignCenter);
-        addAlignment(tr("Align right"), QStringLiteral("META+ALT+R"),
+        addAlignment(QStringLiteral("align_center"), tr("Align center"),
+                     QStringLiteral("META+ALT+C"), &WysiwygScene::action_alignCenter);
+        addAlignment(QStringLiteral("align_right"), tr("Align right"), QStringLiteral("META+ALT+R"),
                      &WysiwygScene::action_alignRight);
         m_alignmentMenu->addSeparator();
-        addAlignment(tr("Align top"), QStringLiteral("META+ALT+T"), &WysiwygScene::action_alignTop);
-        addAlignment(tr("Align middle"), QStringLiteral("META+ALT+M"),
-                     &WysiwygScene::action_alignMiddle);
-        addAlignment(tr("Align bottom"), QStringLiteral("META+ALT+B"),
-                     &WysiwygScene::action_alignBottom);
+        addAlignment(QStringLiteral("align_top"), tr("Align top"), QStringLiteral("META+ALT+T"),
+                     &WysiwygScene::action_alignTop);
+        addAlignment(QStringLiteral("align_middle"), tr("Align middle"),
+                     QStringLiteral("META+ALT+M"), &WysiwygScene::action_alignMiddle);
+        addAlignment(QStringLiteral("align_bottom"), tr("Align bottom"),
+                     QStringLiteral("META+ALT+B"), &WysiwygScene::action_alignBottom);
         m_alignmentGroup->addAction(m_alignmentMenu->menuAction());
     }
     menu->addActions(m_rotationGroup->actions());

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGraphicsScene>
+#include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
@@ -246,11 +247,13 @@ private:
     void pushZChange(const QList<WysiwygComponent *> &items,
                      const QList<WysiwygComponentGeometricData> &geometries);
     void deleteRemovedItems();
+    // The picture of an edit or arrangement command: its key names the file.
+    static QIcon editActionIcon(const QString &name);
     QAction *createEditAction(const QString &key, const QString &text,
                               const QList<QKeySequence> &shortcuts, void (WysiwygScene::*slot)(),
                               QObject *parent);
-    QAction *createArrangementAction(QActionGroup *group, const QString &text, const QString &keys,
-                                     void (WysiwygScene::*slot)());
+    QAction *createArrangementAction(QActionGroup *group, const QString &icon, const QString &text,
+                                     const QString &keys, void (WysiwygScene::*slot)());
 
     QUndoStack m_undoStack;
     LayerCompFactory *m_layerFactory = nullptr;

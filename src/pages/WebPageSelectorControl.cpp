@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -60,7 +61,8 @@ void WebPageSelectorControl::initialize(WebProject *project, GlobalPageControlle
     if (!project)
         return;
 
-    m_removeAction = new QAction(QStringLiteral("Remove item"), this);
+    m_removeAction = new QAction(QIcon(QStringLiteral(":/page_ctrl/remove.png")),
+                                 QStringLiteral("Remove item"), this);
     connect(m_removeAction, &QAction::triggered, this, &WebPageSelectorControl::removeElement);
     m_removeAction->setEnabled(false);
     contentLayout->setContentsMargins(4, 12, 4, 0);

@@ -169,12 +169,14 @@ void ResourcesPagesTreeView::createPageActions()
         m_addPageAction = new QAction(QStringLiteral("Add new template"), this);
         connect(m_addPageAction, SIGNAL(triggered()), receiver, SLOT(newTemplate()));
     } else {
-        m_setHomePageAction = new QAction(QStringLiteral("change home page"), this);
+        m_setHomePageAction = new QAction(QIcon(QStringLiteral(":/page_ctrl/home_doc.png")),
+                                          QStringLiteral("change home page"), this);
         connect(m_setHomePageAction, SIGNAL(triggered()), receiver, SLOT(setHomePage()));
         m_addPageAction = new QAction(QStringLiteral("Add new page"), this);
         connect(m_addPageAction, SIGNAL(triggered()), receiver, SLOT(newPage()));
     }
-    m_duplicateAction = new QAction(QStringLiteral("Duplicate"), this);
+    m_duplicateAction = new QAction(QIcon(QStringLiteral(":/page_ctrl/duplicate.png")),
+                                    QStringLiteral("Duplicate"), this);
     connect(m_duplicateAction, SIGNAL(triggered()), receiver, SLOT(duplicatePage()));
 }
 

@@ -255,5 +255,5 @@ void AppPreferencesDialog::accept()
 
 void AppPreferencesDialog::onHelp()
 {
-    HelpTopic::show(QStringLiteral("tolvex_settings"));
+    HelpTopic::show(HelpTopic::preferences);
 }

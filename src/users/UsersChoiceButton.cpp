@@ -7,6 +7,9 @@ namespace {
 
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 constexpr int titleSpacing = 6;
+// The light square of the themes' pictures: its horizontal centre and the picture's side.
+constexpr int tileSquareCentre = 50;
+constexpr int tileIconSide = 40;
 
 } // namespace
 
@@ -32,6 +35,19 @@ void UsersChoiceButton::setDescription(const QString &description)
 {
     m_description = description;
     update();
+}
+
+void UsersChoiceButton::setTileIcon(const QIcon &icon)
+{
+    m_tileIcon = icon;
+    update();
+}
+
+QRect UsersChoiceButton::tileIconRect() const
+{
+    QRect square(0, 0, tileIconSide, tileIconSide);
+    square.moveCenter(QPoint(tileSquareCentre, height() / 2));
+    return square;
 }
 
 QFont UsersChoiceButton::titleFont()
@@ -76,6 +92,9 @@ void UsersChoiceButton::paintEvent(QPaintEvent *event)
     QRect description;
     textRectangles(&title, &description);
     QPainter painter(this);
+    if (!m_tileIcon.isNull())
+        m_tileIcon.paint(&painter, tileIconRect(), Qt::AlignCenter,
+                         isEnabled() ? QIcon::Normal : QIcon::Disabled);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::NoBrush);
     painter.setFont(titleFont());

@@ -88,13 +88,15 @@ QLabel *versionLabel(QWidget *page, const QString &name)
 }
 
 UsersChoiceButton *choiceButton(QWidget *page, const QString &name, const QRect &geometry,
-                                const QString &theme, const QMargins &margins, const QString &title,
+                                const QString &theme, const QString &tileIcon,
+                                const QMargins &margins, const QString &title,
                                 const QString &description)
 {
     auto *button = new UsersChoiceButton(page);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setTheme(welcomeThemes + theme);
+    button->setTileIcon(QIcon(welcomeThemes + tileIcon));
     button->setTextMargins(margins);
     button->setTitle(title);
     button->setDescription(description);
@@ -197,22 +199,25 @@ void UsersChoiceDlg::setupForm()
     welcome->setAlignment(Qt::AlignCenter);
     auto *firstProject = choiceButton(
         m_wFirstTime, QStringLiteral("sbFirstTimeProject"), QRect(86, 138, 332, 87),
-        QStringLiteral("button-project-short-theme"), wideMargins, createTitle, createDescription);
+        QStringLiteral("button-project-short-theme"), QStringLiteral("tile-project.png"),
+        wideMargins, createTitle, createDescription);
     auto *firstHelp
         = choiceButton(m_wFirstTime, QStringLiteral("sbFirstTimeHelp"), QRect(86, 247, 332, 77),
-                       QStringLiteral("button-help-theme"), QMargins(105, 10, 10, 10),
-                       tr("Quick startup guide"), tr("Access advice to start the creation"));
+                       QStringLiteral("button-help-theme"), QStringLiteral("tile-help.png"),
+                       QMargins(105, 10, 10, 10), tr("Quick startup guide"),
+                       tr("Access advice to start the creation"));
     m_swStates->addWidget(m_wFirstTime);
 
     m_wFirstTimeV3 = new QWidget(m_swStates);
     m_wFirstTimeV3->setObjectName(QStringLiteral("wFirstTimeV3"));
     auto *v3Project = choiceButton(
         m_wFirstTimeV3, QStringLiteral("sbFirstTimeV3Project"), QRect(86, 138, 332, 87),
-        QStringLiteral("button-project-short-theme"), wideMargins, createTitle, createDescription);
-    auto *v3Migrate = choiceButton(m_wFirstTimeV3, QStringLiteral("sbFirstTimeV3Migrate"),
-                                   QRect(86, 237, 332, 85), QStringLiteral("button-v3-theme"),
-                                   wideMargins, tr("Import your VU3 sites"),
-                                   tr("Click here to import your sites created with VU3"));
+        QStringLiteral("button-project-short-theme"), QStringLiteral("tile-project.png"),
+        wideMargins, createTitle, createDescription);
+    auto *v3Migrate = choiceButton(
+        m_wFirstTimeV3, QStringLiteral("sbFirstTimeV3Migrate"), QRect(86, 237, 332, 85),
+        QStringLiteral("button-v3-theme"), QStringLiteral("tile-import.png"), wideMargins,
+        tr("Import your VU3 sites"), tr("Click here to import your sites created with VU3"));
     versionLabel(m_wFirstTimeV3, QStringLiteral("lFirstTimeV3Version"));
     m_swStates->addWidget(m_wFirstTimeV3);
 
@@ -220,7 +225,8 @@ void UsersChoiceDlg::setupForm()
     m_wProjects->setObjectName(QStringLiteral("wProjects"));
     auto *projectsProject = choiceButton(
         m_wProjects, QStringLiteral("sbProjectsProject"), QRect(55, 383, 392, 87),
-        QStringLiteral("button-project-long-theme"), wideMargins, createTitle, createDescription);
+        QStringLiteral("button-project-long-theme"), QStringLiteral("tile-project.png"),
+        wideMargins, createTitle, createDescription);
     versionLabel(m_wProjects, QStringLiteral("lProjectsVersion"));
     m_lHorizontalSeparator = new QLabel(m_wProjects);
     m_lHorizontalSeparator->setObjectName(QStringLiteral("lHorizontalSeparator"));

@@ -15,3 +15,9 @@ bool HelpTopic::show(const QString &topic)
 {
     return topicOpener ? topicOpener(topic) : false;
 }
+
+QStringList HelpTopic::allTopics()
+{
+    return {contents, preferences, publishing,  publishingWithKnownHost,
+            database, mail,        shopOptions, productExport};
+}

@@ -219,7 +219,7 @@ void tst_MainWindow::form()
     QCOMPARE(form.actionSave_page->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(form.actionQuit->shortcutContext(), Qt::ApplicationShortcut);
     QCOMPARE(form.action_About->menuRole(), QAction::AboutRole);
-    QVERIFY(form.actionBlogs_comment_management->icon().isNull());
+    QVERIFY(!form.actionBlogs_comment_management->icon().isNull());
     QCOMPARE(form.mainToolBar->iconSize(), QSize(36, 36));
     QVERIFY(!form.mainToolBar->isMovable());
     QCOMPARE(form.menuView->actions().last(), form.actionShow_normal);

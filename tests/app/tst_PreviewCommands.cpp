@@ -33,8 +33,12 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -379,8 +383,13 @@ void tst_PreviewCommands::documentation()
     HelpWindow::sharedWindow()->setFullView(false);
     HelpWindow::sharedWindow()->hide();
 
+    // Help > Contents is an entry of the Help menu.
+    auto *contents = m_window->findChild<QAction *>("aHelpSystem");
+    auto *helpMenu = m_window->findChild<QMenu *>("menu_Help");
+    QVERIFY(contents && helpMenu && helpMenu->actions().contains(contents));
+    QCOMPARE(contents->text(), QStringLiteral("&Contents"));
     UrlCatcher catcher;
-    m_window->findChild<QAction *>("aHelpSystem")->trigger();
+    contents->trigger();
     QVERIFY(catcher.urls.isEmpty());
     QVERIFY(HelpWindow::exists());
     HelpWindow *window = HelpWindow::sharedWindow();
@@ -392,6 +401,24 @@ void tst_PreviewCommands::documentation()
     QTRY_VERIFY_WITH_TIMEOUT(window->homeUrl().isValid(), 15000);
     auto *viewer = window->findChild<HelpViewer *>();
     QTRY_COMPARE_WITH_TIMEOUT(viewer->url(), window->homeUrl(), 15000);
+    // The contents tab lists the topics of the manual under its title.
+    auto *tree = window->helpEngine()->contentWidget();
+    QCOMPARE(tabs->currentWidget(), tree->parentWidget());
+    QHelpContentModel *model = window->helpEngine()->contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0, 15000);
+    QStringList titles;
+    const std::function<void(const QModelIndex &)> collect = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            titles << index.data().toString();
+            collect(index);
+        }
+    };
+    collect(QModelIndex());
+    QCOMPARE(titles.value(0), QStringLiteral("Velloria manual"));
+    for (const char *title : {"Preferences", "Publishing settings", "Database", "Mail",
+                              "Shop options", "Product export"})
+        QVERIFY2(titles.contains(QLatin1String(title)), qPrintable(titles.join(", ")));
     HelpSystem::destroyHelpWindow();
     HelpSystem::setPathsSource({});
 }

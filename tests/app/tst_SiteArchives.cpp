@@ -682,8 +682,10 @@ void tst_SiteArchives::diagnosticArchive()
     QVERIFY2(!m_settingsBoxShown, qPrintable(m_boxTexts.join('\n')));
     QStringList names = archiveNames(archive);
     names.sort();
-    QCOMPARE(names, QStringList({"site_1/connexion_settings.xml", "site_1/web_pages/0.wpml",
-                                 "site_1/web_project.xml"}));
+    // The blank model travels whole, with the picture of its page.
+    QCOMPARE(names,
+             QStringList({"site_1/connexion_settings.xml", "site_1/web_pages/0.wpml",
+                          "site_1/web_pages/snaps/0_wpml_snap.png", "site_1/web_project.xml"}));
     QFile project(m_site + "/web_project.xml");
     QVERIFY(project.open(QIODevice::ReadOnly));
     QCOMPARE(archiveEntry(archive, "site_1/web_project.xml"), project.readAll());

@@ -173,12 +173,12 @@ void UIWebSiteProperties::showHelp()
     QWidget *current = m_form->twProperties->currentWidget();
     QString topic;
     if (current == generalPage())
-        topic = m_settings.isHostFromCatalogue() ? QStringLiteral("generalauto")
-                                                 : QStringLiteral("general_manuelle");
+        topic = m_settings.isHostFromCatalogue() ? HelpTopic::publishingWithKnownHost
+                                                 : HelpTopic::publishing;
     else if (current == m_form->wDB)
-        topic = QStringLiteral("database");
+        topic = HelpTopic::database;
     else if (current == m_form->wMail)
-        topic = QStringLiteral("general_manuelle_mail");
+        topic = HelpTopic::mail;
     if (!topic.isEmpty()) {
         HelpTopic::show(topic);
         return;

@@ -411,7 +411,7 @@ void UIMarketOptions::on_pbEditCustomPaymentForm_clicked()
 
 void UIMarketOptions::on_dbbButtons_helpRequested()
 {
-    HelpTopic::show(QStringLiteral("ebusiness"));
+    HelpTopic::show(HelpTopic::shopOptions);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,7 +87,7 @@ void ProductExportDialog::unselectAll()
 
 void ProductExportDialog::requestHelp()
 {
-    HelpTopic::show(QStringLiteral("export"));
+    HelpTopic::show(HelpTopic::productExport);
 }
 
 QList<int> ProductExportDialog::checkedRows() const
