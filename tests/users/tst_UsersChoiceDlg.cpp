@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OrdinaryUser.h"
 #include "SettingsSandbox.h"
+#include "TestCatalogues.h"
 #include "TestFiles.h"
 #include "UrlCatcher.h"
 #include "WelcomePages.h"
