@@ -16,6 +16,12 @@ class ProjectLoaderThread : public QThread
 public:
     ProjectLoaderThread(WebProject *project, bool refresh, const QString &defaultMessageLanguage);
 
+    // Whether a site brought to the current format is written back (true unless told).
+    void setSavesUpgrade(bool save) { m_savesUpgrade = save; }
+    // The loading work on the calling thread, for the tools that generate a site without the
+    // loader dialog.
+    void load();
+
     // Web fonts used by the site's pages that this computer lacks; read after the run.
     QStringList missingFonts() const { return m_missingFonts; }
 
@@ -27,6 +33,8 @@ protected:
     void run() override;
 
 private:
+    // Gives the pictures of pages converted from older classes their published names.
+    void nameConvertedPictures(const QStringList &pages);
     // Rescans the catalogue of the program's web files, with their version ids.
     void reloadStaticFiles();
 
@@ -34,4 +42,5 @@ private:
     WebProject *m_project;
     QString m_defaultMessageLanguage;
     bool m_refresh;
+    bool m_savesUpgrade = true;
 };

@@ -18,6 +18,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -286,6 +287,27 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
     const bool home = m_fileName == site->projectContext().homePage();
     const bool eachLanguageHome = site->generalSettings().multidomainFeatures() && !preview && home;
     const QString name = htmlFileName(ctx->urlLanguage(), eachLanguageHome || preview);
+
+    // A page missing components would be published as if complete: it fails instead, and is
+    // built again by the next pass that knows their classes.
+    QStringList unknown = unknownComponentClasses();
+    for (const WebPageData *shared : {templatePage(), footerPage()}) {
+        if (!shared)
+            continue;
+        for (const QString &type : shared->unknownComponentClasses())
+            if (!unknown.contains(type))
+                unknown.append(type);
+    }
+    if (!unknown.isEmpty()) {
+        pass->notifyGeneratedResource(name, true);
+        pass->claimPageFile(name, m_fileName);
+        pass->emitConsoleInformations(
+            QCoreApplication::translate("WebPagedata",
+                                        "Page %1 holds components of unknown classes: %2")
+                .arg(m_fileName, unknown.join(QStringLiteral(", "))));
+        pass->reportFailure(name);
+        return;
+    }
 
     FileResourceReference stamp(m_synchroDhtmlPage);
     stamp.setSyncPublication(name);

@@ -32,11 +32,13 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -72,6 +74,27 @@ public slots:
 };
 
 namespace {
+
+// The fixture's pages hold component classes of the model tests, which the program does not
+// know: a page holding one fails its generation, so the copy leaves them out.
+bool removeModelTestComponents(const QString &site)
+{
+    static const QRegularExpression testComponent(
+        QStringLiteral("\\s*<OBJECT type=\"Test(Image|Link)Holder\">.*?</OBJECT>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QDirIterator pages(site + QStringLiteral("/web_pages"), {"*.wpml", "*.wtml"}, QDir::Files);
+    while (pages.hasNext()) {
+        QFile file(pages.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QString content = QString::fromUtf8(file.readAll()).remove(testComponent);
+        file.close();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(content.toUtf8()) < 0)
+            return false;
+    }
+    return true;
+}
 
 quint16 freePort()
 {
@@ -145,7 +168,8 @@ void tst_PreviewCommands::cleanup()
 bool tst_PreviewCommands::openSite()
 {
     m_site = path(QStringLiteral("site_1"));
-    return copyOpenSiteFixture(m_site) && m_window->loadProject(m_site, false, false);
+    return copyOpenSiteFixture(m_site) && removeModelTestComponents(m_site)
+           && m_window->loadProject(m_site, false, false);
 }
 
 QStringList tst_PreviewCommands::recordedAddresses() const

@@ -1,11 +1,16 @@
+#include "SavedByThisVersion.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
+#include "project/WebProject.h"
 
 #include <memory>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,9 +26,12 @@ struct Run
 
 // Runs the driver; with a size limit, through a shell that sets it and ignores the signal that
 // would otherwise end the program at the limit.
-Run genSite(const QStringList &arguments, int fileSizeBlocks = 0)
+Run genSite(const QStringList &arguments, int fileSizeBlocks = 0,
+            const QString &startFolder = QString())
 {
     QProcess process;
+    if (!startFolder.isEmpty())
+        process.setWorkingDirectory(startFolder);
     if (fileSizeBlocks > 0) {
         QStringList quoted;
         for (const QString &argument : arguments)
@@ -37,6 +45,26 @@ Run genSite(const QStringList &arguments, int fileSizeBlocks = 0)
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The generated files of a work folder but its state, with the page lines that name the time
+// of the generation left out.
+QMap<QString, QByteArray> generatedFiles(const QString &work)
+{
+    static const QRegularExpression generationTime("<!-- \\d{4}-\\d\\d-\\d\\dT[0-9:]+ \\**-->");
+    QMap<QString, QByteArray> files;
+    QDirIterator it(work, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(work).relativeFilePath(path);
+        if (name == "quorvel_synchronization.xml")
+            continue;
+        QByteArray content = TestFiles::readFile(path);
+        if (name.endsWith(".html"))
+            content = QString::fromUtf8(content).remove(generationTime).toUtf8();
+        files.insert(name, content);
+    }
+    return files;
 }
 
 bool xmlWellFormed(const QString &path)
@@ -58,6 +86,9 @@ private slots:
     void screenshotInTheWay();
     void fileSizeLimit();
     void badArguments();
+    void unknownComponentClass();
+    void upgradeSavedOnlyWhenAsked();
+    void programDataFromAnyFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -71,6 +102,8 @@ void tst_GenSite::init()
     m_site = m_dir->path() + "/site";
     m_work = m_dir->path() + "/$distant";
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/site", m_site));
+    // Saved by this version: loading it changes nothing, so that a second pass is incremental.
+    QVERIFY(markSavedByThisVersion(m_site));
 }
 
 void tst_GenSite::twoRuns()
@@ -144,9 +177,9 @@ void tst_GenSite::screenshotInTheWay()
 
 void tst_GenSite::fileSizeLimit()
 {
-    // 1 KiB: more than the screenshot and the state file, less than a page.
-    QVERIFY(QFileInfo(m_site + "/screenshot/ascreen.jpg").size() < 1024);
-    Run run = genSite({m_site, m_work}, 2);
+    // 3 KiB: more than the screenshot and the state file, less than a page.
+    QVERIFY(QFileInfo(m_site + "/screenshot/ascreen.jpg").size() < 3072);
+    Run run = genSite({m_site, m_work}, 6);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.contains("Site screenshot updated !"));
     QVERIFY2(run.err.contains("failed: index.html"), qPrintable(run.err));
@@ -166,6 +199,67 @@ void tst_GenSite::badArguments()
 {
     QCOMPARE(genSite({m_site}).exitCode, 3);
     QCOMPARE(genSite({m_dir->path() + "/none", m_work}).exitCode, 3);
+}
+
+void tst_GenSite::unknownComponentClass()
+{
+    // A page holding a component of a class no one registered: the page fails, naming the class
+    // and the page, and is built again by the next pass rather than taken as done.
+    QVERIFY(QFile::copy(VELLORIA_FIXTURES_DIR "/project/web_pages/unknown.wpml",
+                        m_site + "/web_pages/unknown.wpml"));
+    Run run = genSite({m_site, m_work});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains("Page unknown.wpml holds components of unknown classes: "
+                              "TestImageHolder, TlvxDataFutureWidget"),
+             qPrintable(run.out));
+    QVERIFY2(run.err.contains("failed: tlvx_unknown.html"), qPrintable(run.err));
+    QVERIFY(run.err.contains("failed: tlvx_unknown_en.html"));
+    QVERIFY(!QFileInfo::exists(m_work + "/tlvx_unknown.html"));
+    QVERIFY(QFileInfo::exists(m_work + "/index.html"));
+    QCOMPARE(genSite({m_site, m_work}).exitCode, 1);
+}
+
+void tst_GenSite::upgradeSavedOnlyWhenAsked()
+{
+    // A site last saved by another version is brought to this one for the pass, as the program
+    // loads it, but its files are written only when asked.
+    const QString older = m_dir->path() + "/older";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/site", older));
+    const QByteArray stored = TestFiles::readFile(older + "/web_project.xml");
+    QCOMPARE(genSite({older, m_work}).exitCode, 0);
+    QCOMPARE(TestFiles::readFile(older + "/web_project.xml"), stored);
+
+    QCOMPARE(genSite({older, m_work, "--save-upgrade"}).exitCode, 0);
+    QVERIFY(TestFiles::readFile(older + "/web_project.xml")
+                .contains("<version_application_used val=\""
+                          + WebProject::applicationVersionText().toUtf8() + "\"/>"));
+}
+
+void tst_GenSite::programDataFromAnyFolder()
+{
+    // Relative arguments are read from the folder the driver is started from, and the site
+    // files come from the program's data wherever that is.
+    const QString outside = m_dir->path() + "/outside";
+    QVERIFY(QDir().mkpath(outside));
+    const QStringList starts
+        = {VELLORIA_SOURCE_DIR, QFileInfo(VELLORIA_GEN_SITE).absolutePath(), outside};
+    QMap<QString, QByteArray> reference;
+    for (const QString &start : starts) {
+        const QString work = m_dir->path() + "/out-" + QString::number(reference.isEmpty());
+        QDir(work).removeRecursively();
+        const QString relativeSite = QDir(start).relativeFilePath(m_site);
+        const QString relativeWork = QDir(start).relativeFilePath(work);
+        Run run = genSite({relativeSite, relativeWork}, 0, start);
+        QVERIFY2(run.exitCode == 0, qPrintable(start + ": " + run.out + run.err));
+        QVERIFY2(QFileInfo::exists(work + "/jquery.js"), qPrintable(start));
+        const QMap<QString, QByteArray> files = generatedFiles(work);
+        if (reference.isEmpty())
+            reference = files;
+        else
+            QCOMPARE(files.keys(), reference.keys());
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            QVERIFY2(file.value() == reference.value(file.key()), qPrintable(file.key()));
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_GenSite)
