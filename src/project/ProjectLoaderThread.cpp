@@ -32,7 +32,7 @@ void ProjectLoaderThread::load()
         m_project->loadVirtualDirs(false);
         nameConvertedPictures(names);
         reloadStaticFiles();
-        if (m_project->upgradeProject() && m_savesUpgrade)
+        if (m_project->upgradeProject())
             m_project->save();
     }
     emit loadingProgress(count, total);

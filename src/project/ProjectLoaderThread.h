@@ -16,8 +16,6 @@ class ProjectLoaderThread : public QThread
 public:
     ProjectLoaderThread(WebProject *project, bool refresh, const QString &defaultMessageLanguage);
 
-    // Whether a site brought to the current format is written back (true unless told).
-    void setSavesUpgrade(bool save) { m_savesUpgrade = save; }
     // The loading work on the calling thread, for the tools that generate a site without the
     // loader dialog.
     void load();
@@ -42,5 +40,4 @@ private:
     WebProject *m_project;
     QString m_defaultMessageLanguage;
     bool m_refresh;
-    bool m_savesUpgrade = true;
 };

@@ -164,6 +164,8 @@ bool WebPageData::save(QString *errorText)
     m_project->imageReferential().updatePage(this);
     updateFontGlyphs();
     updateSearchIndex();
+    if (m_project->filesUnwritten())
+        return true;
     return saveToFile(filePath(), QString(), errorText);
 }
 

@@ -47,8 +47,8 @@ Run genSite(const QStringList &arguments, int fileSizeBlocks = 0,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The generated files of a work folder but its state, with the page lines that name the time
-// of the generation left out.
+// The files of a folder but a generation state, with the page lines that name the time of the
+// generation left out.
 QMap<QString, QByteArray> generatedFiles(const QString &work)
 {
     static const QRegularExpression generationTime("<!-- \\d{4}-\\d\\d-\\d\\dT[0-9:]+ \\**-->");
@@ -88,6 +88,8 @@ private slots:
     void badArguments();
     void unknownComponentClass();
     void upgradeSavedOnlyWhenAsked();
+    void fixtureSites_data();
+    void fixtureSites();
     void programDataFromAnyFolder();
 
 private:
@@ -233,6 +235,50 @@ void tst_GenSite::upgradeSavedOnlyWhenAsked()
     QVERIFY(TestFiles::readFile(older + "/web_project.xml")
                 .contains("<version_application_used val=\""
                           + WebProject::applicationVersionText().toUtf8() + "\"/>"));
+}
+
+void tst_GenSite::fixtureSites_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("homeContains");
+    // Pages without a custom name, a template and a stock file.
+    QTest::newRow("shop") << "shop/stock_site" << 0
+                          << QStringList{"index.html", "index_en.html", "tlvx_shop0.html",
+                                         "tlvx_shop0_en.html", "vq_global_market_stock.js"}
+                          << QStringList() << "vq_market/velloria_market.js";
+    // Converted older components: their pictures get published names; a picture key that names
+    // a path, not a file of the image folder, fails with the page that shows it.
+    QTest::newRow("older") << "legacy/site" << 1 << QStringList{"index.html", "pic.png"}
+                           << QStringList{"Page 0.wpml shows the picture \"../images/pic.png\", "
+                                          "which is no file of the site's image folder",
+                                          "error building pic0.png"}
+                           << "<img src=\"pic.png?v=";
+}
+
+void tst_GenSite::fixtureSites()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, homeContains);
+    const QString site = m_dir->path() + "/fixture";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/" + fixture, site));
+    const QMap<QString, QByteArray> stored = generatedFiles(site);
+
+    const Run run = genSite({site, m_work});
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+    for (const QString &line : lines)
+        QVERIFY2(run.out.split('\n').contains(line), qPrintable(line + "\n" + run.out));
+    QVERIFY(!run.out.contains("File name refused"));
+    for (const QString &file : files)
+        QVERIFY2(QFileInfo::exists(m_work + "/" + file), qPrintable(file));
+    QVERIFY(TestFiles::readFile(m_work + "/index.html").contains(homeContains.toUtf8()));
+    // The user's files are read, never written.
+    QCOMPARE(generatedFiles(site), stored);
 }
 
 void tst_GenSite::programDataFromAnyFolder()

@@ -78,8 +78,8 @@ int main(int argc, char *argv[])
         print(stderr, QStringLiteral("cannot open the site: %1").arg(project.lastError()));
         return 3;
     }
+    project.setFilesUnwritten(!saveUpgrade);
     ProjectLoaderThread loader(&project, false, QString());
-    loader.setSavesUpgrade(saveUpgrade);
     loader.load();
 
     if (!work.endsWith(QLatin1Char('/')))
