@@ -47,11 +47,14 @@ Run genSite(const QStringList &arguments, int fileSizeBlocks = 0,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The files of a folder but a generation state, with the page lines that name the time of the
-// generation left out.
+// The files of a folder but a generation state, with the stamps of the generation that pages
+// and the sitemap carry left out.
 QMap<QString, QByteArray> generatedFiles(const QString &work)
 {
-    static const QRegularExpression generationTime("<!-- \\d{4}-\\d\\d-\\d\\dT[0-9:]+ \\**-->");
+    // A page's stamp is its time and a random run of stars.
+    static const QRegularExpression generationTime(
+        "<!-- \\d{4}-\\d\\d-\\d\\dT[0-9:]+ \\**-->|"
+        "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(\\+\\d\\d:\\d\\d)?");
     QMap<QString, QByteArray> files;
     QDirIterator it(work, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -60,7 +63,7 @@ QMap<QString, QByteArray> generatedFiles(const QString &work)
         if (name == "quorvel_synchronization.xml")
             continue;
         QByteArray content = TestFiles::readFile(path);
-        if (name.endsWith(".html"))
+        if (name.endsWith(".html") || name.endsWith(".xml"))
             content = QString::fromUtf8(content).remove(generationTime).toUtf8();
         files.insert(name, content);
     }
@@ -80,6 +83,7 @@ class tst_GenSite : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void twoRuns();
     void obsoleteFiles();
@@ -91,12 +95,28 @@ private slots:
     void fixtureSites_data();
     void fixtureSites();
     void programDataFromAnyFolder();
+    void everyFamily_data();
+    void everyFamily();
+    void phpSyntax();
 
 private:
+    // The fixture holding a component of every family, generated once from the checkout.
+    QTemporaryDir m_families;
+    QString m_familiesWork;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_site;
     QString m_work;
 };
+
+void tst_GenSite::initTestCase()
+{
+    const QString site = m_families.path() + "/site";
+    m_familiesWork = m_families.path() + "/$distant";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/families", site));
+    QVERIFY(markSavedByThisVersion(site));
+    const Run run = genSite({site, m_familiesWork}, 0, VELLORIA_SOURCE_DIR);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+}
 
 void tst_GenSite::init()
 {
@@ -285,6 +305,9 @@ void tst_GenSite::programDataFromAnyFolder()
 {
     // Relative arguments are read from the folder the driver is started from, and the site
     // files come from the program's data wherever that is.
+    const QString site = m_dir->path() + "/families";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/families", site));
+    QVERIFY(markSavedByThisVersion(site));
     const QString outside = m_dir->path() + "/outside";
     QVERIFY(QDir().mkpath(outside));
     const QStringList starts
@@ -293,11 +316,14 @@ void tst_GenSite::programDataFromAnyFolder()
     for (const QString &start : starts) {
         const QString work = m_dir->path() + "/out-" + QString::number(reference.isEmpty());
         QDir(work).removeRecursively();
-        const QString relativeSite = QDir(start).relativeFilePath(m_site);
+        const QString relativeSite = QDir(start).relativeFilePath(site);
         const QString relativeWork = QDir(start).relativeFilePath(work);
         Run run = genSite({relativeSite, relativeWork}, 0, start);
         QVERIFY2(run.exitCode == 0, qPrintable(start + ": " + run.out + run.err));
         QVERIFY2(QFileInfo::exists(work + "/jquery.js"), qPrintable(start));
+        QVERIFY2(QFileInfo::exists(work + "/vq_fancybox/jquery.fancybox-1.3.4.js"),
+                 qPrintable(start));
+        QVERIFY2(QFileInfo::exists(work + "/excanvas.js"), qPrintable(start));
         const QMap<QString, QByteArray> files = generatedFiles(work);
         if (reference.isEmpty())
             reference = files;
@@ -306,6 +332,118 @@ void tst_GenSite::programDataFromAnyFolder()
         for (auto file = files.cbegin(); file != files.cend(); ++file)
             QVERIFY2(file.value() == reference.value(file.key()), qPrintable(file.key()));
     }
+}
+
+void tst_GenSite::everyFamily_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("contains");
+    // What each family writes: its markup in the page, its scripts, data files and PHP.
+    QTest::newRow("text") << "index.html"
+                          << "class=\"vqCSStext22klcmf3ooa\"";
+    QTest::newRow("text markup") << "index.html"
+                                 << ">bold<";
+    QTest::newRow("image") << "index.html"
+                           << "<img src=\"pic.png?v=pic1\"";
+    QTest::newRow("image file") << "pic.png"
+                                << "PNG";
+    QTest::newRow("button") << "index.html"
+                            << "class=\"vq-button-link vq-comp param[bord() inner_bord() "
+                               "bg(#eb8015 #eb8015)";
+    QTest::newRow("colour zone") << "index.html"
+                                 << "left:20px;top:280px;width:300px;height:240px;border:0px;"
+                                    "background:rgba(0,0,0,0);\" class=\"vq-bg-gradient";
+    QTest::newRow("anchor") << "index.html"
+                            << "name=\"anchor-top\"";
+    QTest::newRow("menu") << "index.html"
+                          << "Contact us";
+    QTest::newRow("menu script") << "velloria_menu.js"
+                                 << "function";
+    QTest::newRow("album") << "index.html"
+                           << "e2klcmf3ooa";
+    QTest::newRow("album data") << "vq_index_p/pa_e2klcmf3ooa/photo-album-definition.js"
+                                << "";
+    QTest::newRow("album script") << "vq_gallery/velloria_gallery.js"
+                                  << "function";
+    QTest::newRow("contact form") << "index.html"
+                                  << "g2klcmf3ooa";
+    QTest::newRow("contact form PHP") << "vq_form_post_index_wpml_g2klcmf3ooa.php"
+                                      << "<?php";
+    QTest::newRow("designed form") << "index.html"
+                                   << "i2klcmf3ooa";
+    QTest::newRow("designed form PHP") << "vq_form5_post_index_wpml_i2klcmf3ooa.php"
+                                       << "<?php";
+    QTest::newRow("designed form style") << "vq_form5_index_wpml_i2klcmf3ooa.css"
+                                         << "vq_form5-i2klcmf3ooa";
+    QTest::newRow("form V3") << "index.html"
+                             << "k2klcmf3ooa";
+    QTest::newRow("form V3 PHP") << "vq_form_post_index_wpml_k2klcmf3ooa.php"
+                                 << "<?php";
+    QTest::newRow("sound") << "index.html"
+                           << "m2klcmf3ooa";
+    QTest::newRow("video") << "index.html"
+                           << "o2klcmf3ooa";
+    QTest::newRow("video script") << "video.js"
+                                  << "videojs";
+    QTest::newRow("frame") << "index.html"
+                           << "s2klcmf3ooa";
+    QTest::newRow("HTML code") << "index.html"
+                               << "<p class=\"own-code\">Code of my own</p>";
+    QTest::newRow("search") << "index.html"
+                            << "vq-search-engine";
+    QTest::newRow("search index") << "vq_search_index_.js"
+                                  << "";
+    QTest::newRow("search script") << "velloria_search.js"
+                                   << "function";
+    QTest::newRow("map") << "index.html"
+                         << "y2klcmf3ooa";
+    QTest::newRow("catalogue") << "index.html"
+                               << "102klcmf3ooa";
+    QTest::newRow("catalogue data") << "vq_index_p/market_102klcmf3ooa/market-definition.js"
+                                    << "";
+    QTest::newRow("catalogue script") << "vq_market/velloria_market.js"
+                                      << "vq_global_market_stock.js";
+    QTest::newRow("stock file") << "vq_global_market_stock.js"
+                                << "";
+    QTest::newRow("order form PHP") << "vq_market_print_form.php"
+                                    << "<?php";
+    QTest::newRow("shop block") << "index.html"
+                                << "122klcmf3ooa";
+    QTest::newRow("shop account") << "index.html"
+                                  << "142klcmf3ooa";
+    QTest::newRow("shop cart") << "index.html"
+                               << "162klcmf3ooa";
+    QTest::newRow("shop currency") << "index.html"
+                                   << "182klcmf3ooa";
+    QTest::newRow("site functions PHP") << "vqCommonFunction.php"
+                                        << "<?php";
+}
+
+void tst_GenSite::everyFamily()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, contains);
+    const QString path = m_familiesWork + "/" + file;
+    QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+    QVERIFY2(TestFiles::readFile(path).contains(contains.toUtf8()), qPrintable(contains));
+}
+
+void tst_GenSite::phpSyntax()
+{
+    const QString php = QStandardPaths::findExecutable("php");
+    if (php.isEmpty())
+        QSKIP("no php");
+    QDirIterator it(m_familiesWork, {"*.php"}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList checked;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QProcess lint;
+        lint.start(php, {"-l", path});
+        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY2(lint.exitCode() == 0, qPrintable(path + ": " + lint.readAllStandardOutput()));
+        checked.append(QFileInfo(path).fileName());
+    }
+    QVERIFY(checked.contains("vq_form5_post_index_wpml_i2klcmf3ooa.php"));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_GenSite)
