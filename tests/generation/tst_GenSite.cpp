@@ -98,6 +98,8 @@ private slots:
     void everyFamily_data();
     void everyFamily();
     void phpSyntax();
+    void invalidMarkupLeftOut_data();
+    void invalidMarkupLeftOut();
 
 private:
     // The fixture holding a component of every family, generated once from the checkout.
@@ -444,6 +446,24 @@ void tst_GenSite::phpSyntax()
         checked.append(QFileInfo(path).fileName());
     }
     QVERIFY(checked.contains("vq_form5_post_index_wpml_i2klcmf3ooa.php"));
+}
+
+void tst_GenSite::invalidMarkupLeftOut_data()
+{
+    QTest::addColumn<QString>("wrong");
+    // Forms the browsers or the markup checker refuse.
+    QTest::newRow("cursor name of old browsers") << "cursor:hand";
+    QTest::newRow("form without action") << "action=\"\"";
+    QTest::newRow("frame size with unit") << "width=\"300px\"";
+    QTest::newRow("empty source") << "src=\"\"";
+}
+
+void tst_GenSite::invalidMarkupLeftOut()
+{
+    QFETCH(QString, wrong);
+    const QByteArray page = TestFiles::readFile(m_familiesWork + "/index.html");
+    QVERIFY(!page.isEmpty());
+    QVERIFY2(!page.contains(wrong.toUtf8()), qPrintable(wrong));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_GenSite)
