@@ -546,8 +546,9 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
                     + QStringLiteral(";text-align:left;")
                     + (centered ? QStringLiteral("margin:0 auto; ") : QString())
                     + QStringLiteral("'>"));
+        ctx->claimElementId(HyperLink::anchorPrefix() + QStringLiteral("top"));
         appendLine(ctx, QStringLiteral("<div style=\"position:absolute;top:1px;left:0px;width:1px;"
-                                       "height:1px;\"><a name=\"")
+                                       "height:1px;\"><a id=\"")
                             + HyperLink::anchorPrefix() + QStringLiteral("top\">&nbsp;</a></div>"));
         ctx->setOffset(QPoint(0, 0));
     }
@@ -568,11 +569,15 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
             bottom += footerBounds.bottom();
             ctx->setLanguages(language, ctx->urlLanguage());
         }
+        // An anchor of the page's own named "bottom" stands for it.
+        const QString bottomId = HyperLink::anchorPrefix() + QStringLiteral("bottom");
         appendLine(ctx, QStringLiteral("<div style=\"position:absolute;top:")
                             + QString::number(bottom - 20)
-                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a name=\"")
-                            + HyperLink::anchorPrefix()
-                            + QStringLiteral("bottom\">&nbsp;</a></div>"));
+                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" >")
+                            + (ctx->claimElementId(bottomId) ? QStringLiteral("<a id=\"") + bottomId
+                                                                   + QStringLiteral("\">&nbsp;</a>")
+                                                             : QString())
+                            + QStringLiteral("</div>"));
         ctx->append(QStringLiteral("<div id='dynmenu-container' style='position:absolute;"
                                    "z-index:51000;'>")
                     + ctx->menuMarkup() + QStringLiteral("</div>"));

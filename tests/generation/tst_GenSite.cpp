@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +101,7 @@ private slots:
     void phpSyntax();
     void invalidMarkupLeftOut_data();
     void invalidMarkupLeftOut();
+    void idsWrittenOnce();
 
 private:
     // The fixture holding a component of every family, generated once from the checkout.
@@ -356,7 +358,7 @@ void tst_GenSite::everyFamily_data()
                                  << "left:20px;top:280px;width:300px;height:240px;border:0px;"
                                     "background:rgba(0,0,0,0);\" class=\"vq-bg-gradient";
     QTest::newRow("anchor") << "index.html"
-                            << "name=\"anchor-top\"";
+                            << "<a id=\"anchor-contact\">";
     QTest::newRow("menu") << "index.html"
                           << "Contact us";
     QTest::newRow("menu script") << "velloria_menu.js"
@@ -456,6 +458,7 @@ void tst_GenSite::invalidMarkupLeftOut_data()
     QTest::newRow("form without action") << "action=\"\"";
     QTest::newRow("frame size with unit") << "width=\"300px\"";
     QTest::newRow("empty source") << "src=\"\"";
+    QTest::newRow("anchor by its obsolete name") << "<a name=";
 }
 
 void tst_GenSite::invalidMarkupLeftOut()
@@ -464,6 +467,20 @@ void tst_GenSite::invalidMarkupLeftOut()
     const QByteArray page = TestFiles::readFile(m_familiesWork + "/index.html");
     QVERIFY(!page.isEmpty());
     QVERIFY2(!page.contains(wrong.toUtf8()), qPrintable(wrong));
+}
+
+void tst_GenSite::idsWrittenOnce()
+{
+    static const QRegularExpression id(QStringLiteral("\\bid=[\"']([^\"']+)[\"']"));
+    const QString page = QString::fromUtf8(TestFiles::readFile(m_familiesWork + "/index.html"));
+    QVERIFY(page.contains("id=\"anchor-top\""));
+    QSet<QString> seen;
+    auto it = id.globalMatch(page);
+    while (it.hasNext()) {
+        const QString value = it.next().captured(1);
+        QVERIFY2(!seen.contains(value), qPrintable(value));
+        seen.insert(value);
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_GenSite)
