@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "ModelTestComponents.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
@@ -74,27 +75,6 @@ public slots:
 };
 
 namespace {
-
-// The fixture's pages hold component classes of the model tests, which the program does not
-// know: a page holding one fails its generation, so the copy leaves them out.
-bool removeModelTestComponents(const QString &site)
-{
-    static const QRegularExpression testComponent(
-        QStringLiteral("\\s*<OBJECT type=\"Test(Image|Link)Holder\">.*?</OBJECT>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    QDirIterator pages(site + QStringLiteral("/web_pages"), {"*.wpml", "*.wtml"}, QDir::Files);
-    while (pages.hasNext()) {
-        QFile file(pages.next());
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QString content = QString::fromUtf8(file.readAll()).remove(testComponent);
-        file.close();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(content.toUtf8()) < 0)
-            return false;
-    }
-    return true;
-}
 
 quint16 freePort()
 {
