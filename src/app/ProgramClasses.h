@@ -1,14 +1,5 @@
 #pragma once
 
-class MarketItem;
-class MarketItemLanguageData;
-class QWidget;
-
-// Registers the classes the program makes from their names before its window opens: the stored
-// project and component classes, their editor modules and inspector sheets, the generated
-// site-wide files, the resource trees and the choosers of the resource library.
+// Registers the classes and services of every area (registration/ClassRegistration.h) and the
+// hooks that reach the main window, before the window opens.
 void registerProgramClasses();
-
-// Runs the stock editor that fits the article (per combination when it has stockable options)
-// over parent and writes the result into the article; true when that changed its stock.
-bool editArticleStock(QWidget *parent, MarketItem *item, const MarketItemLanguageData &texts);

@@ -11,4 +11,6 @@ struct ImageJob
     ImageResourceReference image;
     ImageResourceReferenceV2 imageV2;
     ImagePublishOptions options;
+    // The page that first showed it, named when its picture cannot be read.
+    QString pageName;
 };

@@ -82,6 +82,7 @@ bool ProjectGeneration::startGeneration()
     m_generatedFiles.clear();
     m_generatedSet.clear();
     m_failedFiles.clear();
+    m_missingPictures.clear();
     m_refusedNames.clear();
     m_pageFiles.clear();
     lock.unlock();
@@ -242,6 +243,21 @@ void ProjectGeneration::reportFailure(const QString &name)
             m_failedFiles.append(name);
     }
     emitConsoleInformations(tr("error building %1").arg(name));
+}
+
+void ProjectGeneration::reportMissingPicture(const QString &pageName, const QString &key,
+                                             const QString &name, const QString &message)
+{
+    {
+        // Once a pass, however many pages show it.
+        QMutexLocker lock(&m_mutex);
+        if (m_missingPictures.contains(name))
+            return;
+        m_missingPictures.insert(name);
+    }
+    if (!pageName.isEmpty())
+        emitConsoleInformations(message.arg(pageName, key));
+    reportFailure(name);
 }
 
 void ProjectGeneration::claimPageFile(const QString &name, const QString &pageName)
@@ -535,6 +551,11 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
     if (!ref || !ref->isImage() || ref->key().isEmpty())
         return false;
     const QString name = ref->publishedImage();
+    if (name.isEmpty()) {
+        reportMissingPicture(ctx ? ctx->pageName() : QString(), ref->key(), ref->key(),
+                             tr("Page %1 shows the picture \"%2\" without a published name"));
+        return false;
+    }
     if (!addGeneratedFile(name))
         return false;
     const bool unchanged = synchronizationId(ctx, ref, QString());
@@ -545,6 +566,8 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
         job.image = *static_cast<const ImageResourceReference *>(ref);
     job.options = options;
     job.options.index = nextImageIndex(ctx);
+    if (ctx)
+        job.pageName = ctx->pageName();
     if (!unchanged) {
         QMutexLocker lock(&m_mutex);
         m_imageJobs.append(job);
@@ -616,13 +639,15 @@ bool ProjectGeneration::buildImageFile(const ImageJob &job)
         const ImageTransformation &transformation = job.image.transformation();
         return buildImageFile({&job.image, transformation.size(), transformation.rotation(),
                                transformation.quality(), transformation.limitMaxIsRealSize(),
-                               transformation.keepRatio() ? 1 : 0, transformation.crop(), true});
+                               transformation.keepRatio() ? 1 : 0, transformation.crop(), true,
+                               job.pageName});
     }
     if (!job.imageV2.key().isEmpty()) {
         const ImageTransformationV2 &transformation = job.imageV2.transformation();
         return buildImageFile({&job.imageV2, transformation.size(), transformation.rotation(),
                                transformation.quality(), transformation.maxRealSize(),
-                               transformation.aspectRatio(), transformation.crop(), false});
+                               transformation.aspectRatio(), transformation.crop(), false,
+                               job.pageName});
     }
     return false;
 }
@@ -659,7 +684,13 @@ bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
             m_generatedFiles.removeAll(name);
             m_generatedSet.remove(name);
         }
-        reportFailure(name);
+        if (source.isEmpty())
+            reportMissingPicture(recipe.pageName, recipe.reference->key(), name,
+                                 tr("Page %1 shows the picture \"%2\", which is no file of the "
+                                    "site's image folder"));
+        else
+            reportMissingPicture(recipe.pageName, recipe.reference->key(), name,
+                                 tr("Page %1 shows the picture \"%2\", which cannot be read"));
         return false;
     }
     notifyGeneratedResource(name, false);

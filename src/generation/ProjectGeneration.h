@@ -68,6 +68,10 @@ public:
     bool synchronizationId(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
                            const QString &name) override;
     void reportFailure(const QString &name) override;
+    // Fails the published name of a picture that cannot be built, with message (%1 the page
+    // that shows it, %2 its key), once a pass.
+    void reportMissingPicture(const QString &pageName, const QString &key, const QString &name,
+                              const QString &message);
     void claimPageFile(const QString &name, const QString &pageName) override;
     void replaceTemplateVariables(const QString &language, QString &text) const override;
     void replaceTemplateVariables(PageHTMLGenerationContext *ctx, QString &text) const override;
@@ -112,6 +116,7 @@ private:
         QRectF crop;
         // The first form copies a picture that needs no reduction and no turn byte for byte.
         bool firstForm;
+        QString pageName;
     };
     bool buildImageFile(const ImageRecipe &recipe);
 
@@ -149,6 +154,7 @@ private:
     // The pass reads its own copy of the e-shop options from startGeneration() to its end.
     std::atomic_bool m_marketOptionsTaken{false};
     WebSiteSynchronizationStatus *m_synchroState;
+    QSet<QString> m_missingPictures;
     QStringList m_failedFiles;
     QStringList m_refusedNames;
     // The page that wrote each HTML file of this pass.

@@ -30,10 +30,18 @@ QSet<QString> damagedFiles;
 QStringList damagedFileReports;
 const QString customDataFolderKey = QStringLiteral("custom_data_folder");
 
+QMutex programFolderMutex;
+QString programFolderOverride;
+
 // The folder of the running program. The settings are located before the application object
 // exists, when only the running executable names it.
 QString programFolderPath()
 {
+    {
+        const QMutexLocker lock(&programFolderMutex);
+        if (!programFolderOverride.isEmpty())
+            return programFolderOverride;
+    }
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
@@ -285,6 +293,14 @@ QString ApplicationSettings::productFolderName()
 QString ApplicationSettings::applicationDatasPath()
 {
     return programFolderPath() + QStringLiteral("/datas/");
+}
+
+void ApplicationSettings::setProgramFolder(const QString &folder)
+{
+    const QMutexLocker lock(&programFolderMutex);
+    programFolderOverride = folder;
+    while (programFolderOverride.size() > 1 && programFolderOverride.endsWith(QLatin1Char('/')))
+        programFolderOverride.chop(1);
 }
 
 QString ApplicationSettings::userFolderPath(const QString &userName)

@@ -70,6 +70,9 @@ public:
     static QString productFolderName();
     // The application data installed beside the program, ending with "/".
     static QString applicationDatasPath();
+    // The folder holding the application data "datas/" when the running executable lies
+    // elsewhere (the tools of the build tree); empty for the executable's own folder.
+    static void setProgramFolder(const QString &folder);
     // A profile's folder and its "user.xml".
     static QString userFolderPath(const QString &userName);
     static QString userXmlPath(const QString &userName);

@@ -134,6 +134,14 @@ bool PageHTMLGenerationContext::close()
     return true;
 }
 
+bool PageHTMLGenerationContext::claimElementId(const QString &id)
+{
+    if (m_elementIds.contains(id))
+        return false;
+    m_elementIds.insert(id);
+    return true;
+}
+
 void PageHTMLGenerationContext::addModule(const QString &id)
 {
     m_modules.insert(id, true);

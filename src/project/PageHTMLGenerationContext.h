@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,10 @@ public:
     bool close();
     QString errorString() const { return m_errorString; }
 
+    // True the first time the page claims an element id: an id written twice is not valid, and
+    // a link to it would find only the first.
+    bool claimElementId(const QString &id);
+
     void addModule(const QString &id);
     void addNonEmptyModule(const QString &id);
     bool hasModule(const QString &id) const { return m_modules.contains(id); }
@@ -92,6 +97,7 @@ private:
     QString m_output;
     bool m_protectedPage = false;
     QMap<QString, bool> m_modules;
+    QSet<QString> m_elementIds;
     QString m_css;
     QStringList m_cssFiles;
     QString m_menuMarkup;

@@ -2,6 +2,7 @@
 
 #include "project/ProjectFileResources.h"
 #include "project/WebFontUsageList.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
 ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refresh,
@@ -12,6 +13,11 @@ ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refresh,
 {}
 
 void ProjectLoaderThread::run()
+{
+    load();
+}
+
+void ProjectLoaderThread::load()
 {
     const QStringList names = m_project->pageNames(WebProject::AllPageKinds);
     const int count = int(names.size());
@@ -24,6 +30,7 @@ void ProjectLoaderThread::run()
     if (!m_refresh) {
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
+        nameConvertedPictures(names);
         reloadStaticFiles();
         if (m_project->upgradeProject())
             m_project->save();
@@ -41,6 +48,17 @@ void ProjectLoaderThread::run()
         reloadStaticFiles();
     }
     WebFontUsageList::missingWebFonts(m_project, m_missingFonts);
+}
+
+void ProjectLoaderThread::nameConvertedPictures(const QStringList &pages)
+{
+    // As a page edited and saved would get them; without names their pictures would be
+    // published with empty addresses.
+    for (const QString &name : pages) {
+        WebPageData *page = m_project->page(name, true);
+        if (page && page->convertedOnReading())
+            m_project->imageReferential().updatePage(page);
+    }
 }
 
 void ProjectLoaderThread::reloadStaticFiles()

@@ -16,6 +16,10 @@ class ProjectLoaderThread : public QThread
 public:
     ProjectLoaderThread(WebProject *project, bool refresh, const QString &defaultMessageLanguage);
 
+    // The loading work on the calling thread, for the tools that generate a site without the
+    // loader dialog.
+    void load();
+
     // Web fonts used by the site's pages that this computer lacks; read after the run.
     QStringList missingFonts() const { return m_missingFonts; }
 
@@ -27,6 +31,8 @@ protected:
     void run() override;
 
 private:
+    // Gives the pictures of pages converted from older classes their published names.
+    void nameConvertedPictures(const QStringList &pages);
     // Rescans the catalogue of the program's web files, with their version ids.
     void reloadStaticFiles();
 

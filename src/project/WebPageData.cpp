@@ -165,6 +165,8 @@ bool WebPageData::save(QString *errorText)
     m_project->imageReferential().updatePage(this);
     updateFontGlyphs();
     updateSearchIndex();
+    if (m_project->filesUnwritten())
+        return true;
     return saveToFile(filePath(), QString(), errorText);
 }
 
@@ -458,6 +460,20 @@ QStringList WebPageData::unknownComponents() const
     return elements;
 }
 
+QStringList WebPageData::unknownComponentClasses() const
+{
+    QStringList classes;
+    for (const UnknownComponent &unknown : m_unknownComponents) {
+        QXmlStreamReader reader(unknown.element);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+        }
+        const QString type = reader.attributes().value(QStringLiteral("type")).toString();
+        if (!type.isEmpty() && !classes.contains(type))
+            classes.append(type);
+    }
+    return classes;
+}
+
 void WebPageData::migrateComponents()
 {
     // Older components this program cannot convert were kept as unknown elements when read.
@@ -470,7 +486,9 @@ void WebPageData::migrateComponents()
         m_components.removeAt(i);
         delete component;
     }
+    const QList<XmlMapping *> read = m_components;
     migrateComponents(m_components);
+    m_convertedOnReading = m_components != read;
 }
 
 void WebPageData::migrateComponents(QList<XmlMapping *> &list)

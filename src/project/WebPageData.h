@@ -143,6 +143,8 @@ public:
                                  XmlMapping *newObject);
     // Elements of component classes this program does not know, kept as read.
     QStringList unknownComponents() const;
+    // The class names of those elements, each once, in the order of the page.
+    QStringList unknownComponentClasses() const;
 
     void markModified();
     void collectRequiredFiles(QStringList *files = nullptr);
@@ -155,6 +157,9 @@ public:
     // an older class again); older objects without a conversion leave the list, and the page's
     // own list keeps those whose successor class is missing as unknown elements.
     void migrateComponents();
+    // Whether reading the page converted components of older classes, whose pictures have no
+    // published names until the page is written or named (ImageReferential::updatePage).
+    bool convertedOnReading() const { return m_convertedOnReading; }
     void migrateComponents(QList<XmlMapping *> &components);
     bool referencesResource(int kind, const QString &name);
 
@@ -207,5 +212,6 @@ private:
     double m_version = currentVersion;
     QList<XmlMapping *> m_components;
     QList<UnknownComponent> m_unknownComponents;
+    bool m_convertedOnReading = false;
     LayoutRuleSettings m_layoutRuleSettings;
 };

@@ -18,6 +18,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -290,6 +291,27 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
     const bool eachLanguageHome = site->generalSettings().multidomainFeatures() && !preview && home;
     const QString name = htmlFileName(ctx->urlLanguage(), eachLanguageHome || preview);
 
+    // A page missing components would be published as if complete: it fails instead, and is
+    // built again by the next pass that knows their classes.
+    QStringList unknown = unknownComponentClasses();
+    for (const WebPageData *shared : {templatePage(), footerPage()}) {
+        if (!shared)
+            continue;
+        for (const QString &type : shared->unknownComponentClasses())
+            if (!unknown.contains(type))
+                unknown.append(type);
+    }
+    if (!unknown.isEmpty()) {
+        pass->notifyGeneratedResource(name, true);
+        pass->claimPageFile(name, m_fileName);
+        pass->emitConsoleInformations(
+            QCoreApplication::translate("WebPagedata",
+                                        "Page %1 holds components of unknown classes: %2")
+                .arg(m_fileName, unknown.join(QStringLiteral(", "))));
+        pass->reportFailure(name);
+        return;
+    }
+
     FileResourceReference stamp(m_synchroDhtmlPage);
     stamp.setSyncPublication(name);
     const bool same = pass->synchronizationId(ctx, &stamp, QString());
@@ -527,8 +549,9 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
                     + QStringLiteral(";text-align:left;")
                     + (centered ? QStringLiteral("margin:0 auto; ") : QString())
                     + QStringLiteral("'>"));
+        ctx->claimElementId(HyperLink::anchorPrefix() + QStringLiteral("top"));
         appendLine(ctx, QStringLiteral("<div style=\"position:absolute;top:1px;left:0px;width:1px;"
-                                       "height:1px;\"><a name=\"")
+                                       "height:1px;\"><a id=\"")
                             + HyperLink::anchorPrefix() + QStringLiteral("top\">&nbsp;</a></div>"));
         ctx->setOffset(QPoint(0, 0));
     }
@@ -549,11 +572,15 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
             bottom += footerBounds.bottom();
             ctx->setLanguages(language, ctx->urlLanguage());
         }
+        // An anchor of the page's own named "bottom" stands for it.
+        const QString bottomId = HyperLink::anchorPrefix() + QStringLiteral("bottom");
         appendLine(ctx, QStringLiteral("<div style=\"position:absolute;top:")
                             + QString::number(bottom - 20)
-                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a name=\"")
-                            + HyperLink::anchorPrefix()
-                            + QStringLiteral("bottom\">&nbsp;</a></div>"));
+                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" >")
+                            + (ctx->claimElementId(bottomId) ? QStringLiteral("<a id=\"") + bottomId
+                                                                   + QStringLiteral("\">&nbsp;</a>")
+                                                             : QString())
+                            + QStringLiteral("</div>"));
         ctx->append(QStringLiteral("<div id='dynmenu-container' style='position:absolute;"
                                    "z-index:51000;'>")
                     + ctx->menuMarkup() + QStringLiteral("</div>"));

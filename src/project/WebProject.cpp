@@ -579,6 +579,8 @@ bool WebProject::save()
         writeScreenshot();
     upgradeProject();
     emit sig_project_saved();
+    if (m_filesUnwritten)
+        return true;
     if (m_projectFileName.isEmpty()) {
         m_lastError = tr("No site is open.");
         emit sig_error_occured(m_lastError);
@@ -1096,9 +1098,11 @@ bool WebProject::refreshProtectedPages()
 
 void WebProject::resetGeneration()
 {
-    for (const QString &folder :
-         {m_context.previewPath(), m_context.distantPath(), m_context.synchroPath()})
-        FileSystemUtil::removeFolder(folder, true);
+    if (!m_filesUnwritten) {
+        for (const QString &folder :
+             {m_context.previewPath(), m_context.distantPath(), m_context.synchroPath()})
+            FileSystemUtil::removeFolder(folder, true);
+    }
     renewIdModification();
     ResourceReferenceOperation op(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
     runResourceOperation(&op, pageNames(AllPageKinds));
@@ -1275,6 +1279,8 @@ void WebProject::loadVirtualDirs(bool emitLoaded)
 
 bool WebProject::saveVirtualDirs(QString *errorText)
 {
+    if (m_filesUnwritten)
+        return true;
     QStringList failed;
     for (VirtualDirectory *tree :
          {m_imagesVirtualDir, m_pagesVirtualDir, m_templatesVirtualDir, m_filesVirtualDir}) {

@@ -139,6 +139,11 @@ public:
     // information; false, reported through sig_error_occured, when one of the first three
     // could not be written.
     bool save();
+    // A site loaded for a generation that must leave the user's files as they are: pages, the
+    // project file and the folder trees then change in memory only, and no generation folder of
+    // the site is removed.
+    void setFilesUnwritten(bool unwritten) { m_filesUnwritten = unwritten; }
+    bool filesUnwritten() const { return m_filesUnwritten; }
     void releaseResources();
     void emitProjectLoaded();
     // Connects the signals to the slots of the main window and of the editor view.
@@ -308,6 +313,7 @@ private:
     WebProjectInfos m_infos;
     QString m_projectName;
     QString m_projectFileName;
+    bool m_filesUnwritten = false;
     ProjectContext m_context;
     WebPageHistory m_history;
     QString m_currentPageName;

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "ModelTestComponents.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
@@ -32,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -41,6 +43,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -149,7 +152,8 @@ void tst_PreviewCommands::cleanup()
 bool tst_PreviewCommands::openSite()
 {
     m_site = path(QStringLiteral("site_1"));
-    return copyOpenSiteFixture(m_site) && m_window->loadProject(m_site, false, false);
+    return copyOpenSiteFixture(m_site) && removeModelTestComponents(m_site)
+           && m_window->loadProject(m_site, false, false);
 }
 
 QStringList tst_PreviewCommands::recordedAddresses() const

@@ -13,6 +13,7 @@
 #include "editor/WysiwygTolvexView.h"
 #include "project/SynchronizedContainer.h"
 #include "project/WebProject.h"
+#include "registration/ClassRegistration.h"
 #include "shop/market/AbstractMarketStockItemEditor.h"
 #include "shop/market/AdvancedMarketStockItemEditor.h"
 #include "shop/market/MarketStockDialog.h"

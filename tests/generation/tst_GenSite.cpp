@@ -1,11 +1,17 @@
+#include "SavedByThisVersion.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
+#include "project/WebProject.h"
 
 #include <memory>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,9 +27,12 @@ struct Run
 
 // Runs the driver; with a size limit, through a shell that sets it and ignores the signal that
 // would otherwise end the program at the limit.
-Run genSite(const QStringList &arguments, int fileSizeBlocks = 0)
+Run genSite(const QStringList &arguments, int fileSizeBlocks = 0,
+            const QString &startFolder = QString())
 {
     QProcess process;
+    if (!startFolder.isEmpty())
+        process.setWorkingDirectory(startFolder);
     if (fileSizeBlocks > 0) {
         QStringList quoted;
         for (const QString &argument : arguments)
@@ -39,6 +48,29 @@ Run genSite(const QStringList &arguments, int fileSizeBlocks = 0)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The files of a folder but a generation state, with the stamps of the generation that pages
+// and the sitemap carry left out.
+QMap<QString, QByteArray> generatedFiles(const QString &work)
+{
+    // A page's stamp is its time and a random run of stars.
+    static const QRegularExpression generationTime(
+        "<!-- \\d{4}-\\d\\d-\\d\\dT[0-9:]+ \\**-->|"
+        "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(\\+\\d\\d:\\d\\d)?");
+    QMap<QString, QByteArray> files;
+    QDirIterator it(work, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(work).relativeFilePath(path);
+        if (name == "quorvel_synchronization.xml")
+            continue;
+        QByteArray content = TestFiles::readFile(path);
+        if (name.endsWith(".html") || name.endsWith(".xml"))
+            content = QString::fromUtf8(content).remove(generationTime).toUtf8();
+        files.insert(name, content);
+    }
+    return files;
+}
+
 bool xmlWellFormed(const QString &path)
 {
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
@@ -52,18 +84,43 @@ class tst_GenSite : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void twoRuns();
     void obsoleteFiles();
     void screenshotInTheWay();
     void fileSizeLimit();
     void badArguments();
+    void unknownComponentClass();
+    void upgradeSavedOnlyWhenAsked();
+    void fixtureSites_data();
+    void fixtureSites();
+    void programDataFromAnyFolder();
+    void everyFamily_data();
+    void everyFamily();
+    void phpSyntax();
+    void invalidMarkupLeftOut_data();
+    void invalidMarkupLeftOut();
+    void idsWrittenOnce();
 
 private:
+    // The fixture holding a component of every family, generated once from the checkout.
+    QTemporaryDir m_families;
+    QString m_familiesWork;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_site;
     QString m_work;
 };
+
+void tst_GenSite::initTestCase()
+{
+    const QString site = m_families.path() + "/site";
+    m_familiesWork = m_families.path() + "/$distant";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/families", site));
+    QVERIFY(markSavedByThisVersion(site));
+    const Run run = genSite({site, m_familiesWork}, 0, VELLORIA_SOURCE_DIR);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+}
 
 void tst_GenSite::init()
 {
@@ -71,6 +128,8 @@ void tst_GenSite::init()
     m_site = m_dir->path() + "/site";
     m_work = m_dir->path() + "/$distant";
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/site", m_site));
+    // Saved by this version: loading it changes nothing, so that a second pass is incremental.
+    QVERIFY(markSavedByThisVersion(m_site));
 }
 
 void tst_GenSite::twoRuns()
@@ -144,9 +203,9 @@ void tst_GenSite::screenshotInTheWay()
 
 void tst_GenSite::fileSizeLimit()
 {
-    // 1 KiB: more than the screenshot and the state file, less than a page.
-    QVERIFY(QFileInfo(m_site + "/screenshot/ascreen.jpg").size() < 1024);
-    Run run = genSite({m_site, m_work}, 2);
+    // 3 KiB: more than the screenshot and the state file, less than a page.
+    QVERIFY(QFileInfo(m_site + "/screenshot/ascreen.jpg").size() < 3072);
+    Run run = genSite({m_site, m_work}, 6);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.contains("Site screenshot updated !"));
     QVERIFY2(run.err.contains("failed: index.html"), qPrintable(run.err));
@@ -166,6 +225,262 @@ void tst_GenSite::badArguments()
 {
     QCOMPARE(genSite({m_site}).exitCode, 3);
     QCOMPARE(genSite({m_dir->path() + "/none", m_work}).exitCode, 3);
+}
+
+void tst_GenSite::unknownComponentClass()
+{
+    // A page holding a component of a class no one registered: the page fails, naming the class
+    // and the page, and is built again by the next pass rather than taken as done.
+    QVERIFY(QFile::copy(VELLORIA_FIXTURES_DIR "/project/web_pages/unknown.wpml",
+                        m_site + "/web_pages/unknown.wpml"));
+    Run run = genSite({m_site, m_work});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains("Page unknown.wpml holds components of unknown classes: "
+                              "TestImageHolder, TlvxDataFutureWidget"),
+             qPrintable(run.out));
+    QVERIFY2(run.err.contains("failed: tlvx_unknown.html"), qPrintable(run.err));
+    QVERIFY(run.err.contains("failed: tlvx_unknown_en.html"));
+    QVERIFY(!QFileInfo::exists(m_work + "/tlvx_unknown.html"));
+    QVERIFY(QFileInfo::exists(m_work + "/index.html"));
+    QCOMPARE(genSite({m_site, m_work}).exitCode, 1);
+}
+
+void tst_GenSite::upgradeSavedOnlyWhenAsked()
+{
+    // A site last saved by another version is brought to this one for the pass, as the program
+    // loads it, but its files are written only when asked.
+    const QString older = m_dir->path() + "/older";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/site", older));
+    const QByteArray stored = TestFiles::readFile(older + "/web_project.xml");
+    QCOMPARE(genSite({older, m_work}).exitCode, 0);
+    QCOMPARE(TestFiles::readFile(older + "/web_project.xml"), stored);
+
+    QCOMPARE(genSite({older, m_work, "--save-upgrade"}).exitCode, 0);
+    QVERIFY(TestFiles::readFile(older + "/web_project.xml")
+                .contains("<version_application_used val=\""
+                          + WebProject::applicationVersionText().toUtf8() + "\"/>"));
+}
+
+void tst_GenSite::fixtureSites_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("homeContains");
+    // Pages without a custom name, a template and a stock file.
+    QTest::newRow("shop") << "shop/stock_site" << 0
+                          << QStringList{"index.html", "index_en.html", "tlvx_shop0.html",
+                                         "tlvx_shop0_en.html", "vq_global_market_stock.js"}
+                          << QStringList() << "vq_market/velloria_market.js";
+    // Converted older components: their pictures get published names; a picture key that names
+    // a path, not a file of the image folder, fails with the page that shows it.
+    QTest::newRow("older") << "legacy/site" << 1 << QStringList{"index.html", "pic.png"}
+                           << QStringList{"Page 0.wpml shows the picture \"../images/pic.png\", "
+                                          "which is no file of the site's image folder",
+                                          "error building pic0.png"}
+                           << "<img src=\"pic.png?v=";
+}
+
+void tst_GenSite::fixtureSites()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, homeContains);
+    const QString site = m_dir->path() + "/fixture";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/" + fixture, site));
+    const QMap<QString, QByteArray> stored = generatedFiles(site);
+
+    const Run run = genSite({site, m_work});
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+    for (const QString &line : lines)
+        QVERIFY2(run.out.split('\n').contains(line), qPrintable(line + "\n" + run.out));
+    QVERIFY(!run.out.contains("File name refused"));
+    for (const QString &file : files)
+        QVERIFY2(QFileInfo::exists(m_work + "/" + file), qPrintable(file));
+    QVERIFY(TestFiles::readFile(m_work + "/index.html").contains(homeContains.toUtf8()));
+    // The user's files are read, never written.
+    QCOMPARE(generatedFiles(site), stored);
+}
+
+void tst_GenSite::programDataFromAnyFolder()
+{
+    // Relative arguments are read from the folder the driver is started from, and the site
+    // files come from the program's data wherever that is.
+    const QString site = m_dir->path() + "/families";
+    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/families", site));
+    QVERIFY(markSavedByThisVersion(site));
+    const QString outside = m_dir->path() + "/outside";
+    QVERIFY(QDir().mkpath(outside));
+    const QStringList starts
+        = {VELLORIA_SOURCE_DIR, QFileInfo(VELLORIA_GEN_SITE).absolutePath(), outside};
+    QMap<QString, QByteArray> reference;
+    for (const QString &start : starts) {
+        const QString work = m_dir->path() + "/out-" + QString::number(reference.isEmpty());
+        QDir(work).removeRecursively();
+        const QString relativeSite = QDir(start).relativeFilePath(site);
+        const QString relativeWork = QDir(start).relativeFilePath(work);
+        Run run = genSite({relativeSite, relativeWork}, 0, start);
+        QVERIFY2(run.exitCode == 0, qPrintable(start + ": " + run.out + run.err));
+        QVERIFY2(QFileInfo::exists(work + "/jquery.js"), qPrintable(start));
+        QVERIFY2(QFileInfo::exists(work + "/vq_fancybox/jquery.fancybox-1.3.4.js"),
+                 qPrintable(start));
+        QVERIFY2(QFileInfo::exists(work + "/excanvas.js"), qPrintable(start));
+        const QMap<QString, QByteArray> files = generatedFiles(work);
+        if (reference.isEmpty())
+            reference = files;
+        else
+            QCOMPARE(files.keys(), reference.keys());
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            QVERIFY2(file.value() == reference.value(file.key()), qPrintable(file.key()));
+    }
+}
+
+void tst_GenSite::everyFamily_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("contains");
+    // What each family writes: its markup in the page, its scripts, data files and PHP.
+    QTest::newRow("text") << "index.html"
+                          << "class=\"vqCSStext22klcmf3ooa\"";
+    QTest::newRow("text markup") << "index.html"
+                                 << ">bold<";
+    QTest::newRow("image") << "index.html"
+                           << "<img src=\"pic.png?v=pic1\"";
+    QTest::newRow("image file") << "pic.png"
+                                << "PNG";
+    QTest::newRow("button") << "index.html"
+                            << "class=\"vq-button-link vq-comp param[bord() inner_bord() "
+                               "bg(#eb8015 #eb8015)";
+    QTest::newRow("colour zone") << "index.html"
+                                 << "left:20px;top:280px;width:300px;height:240px;border:0px;"
+                                    "background:rgba(0,0,0,0);\" class=\"vq-bg-gradient";
+    QTest::newRow("anchor") << "index.html"
+                            << "<a id=\"anchor-contact\">";
+    QTest::newRow("menu") << "index.html"
+                          << "Contact us";
+    QTest::newRow("menu script") << "velloria_menu.js"
+                                 << "function";
+    QTest::newRow("album") << "index.html"
+                           << "e2klcmf3ooa";
+    QTest::newRow("album data") << "vq_index_p/pa_e2klcmf3ooa/photo-album-definition.js"
+                                << "";
+    QTest::newRow("album script") << "vq_gallery/velloria_gallery.js"
+                                  << "function";
+    QTest::newRow("contact form") << "index.html"
+                                  << "g2klcmf3ooa";
+    QTest::newRow("contact form PHP") << "vq_form_post_index_wpml_g2klcmf3ooa.php"
+                                      << "<?php";
+    QTest::newRow("designed form") << "index.html"
+                                   << "i2klcmf3ooa";
+    QTest::newRow("designed form PHP") << "vq_form5_post_index_wpml_i2klcmf3ooa.php"
+                                       << "<?php";
+    QTest::newRow("designed form style") << "vq_form5_index_wpml_i2klcmf3ooa.css"
+                                         << "vq_form5-i2klcmf3ooa";
+    QTest::newRow("form V3") << "index.html"
+                             << "k2klcmf3ooa";
+    QTest::newRow("form V3 PHP") << "vq_form_post_index_wpml_k2klcmf3ooa.php"
+                                 << "<?php";
+    QTest::newRow("sound") << "index.html"
+                           << "m2klcmf3ooa";
+    QTest::newRow("video") << "index.html"
+                           << "o2klcmf3ooa";
+    QTest::newRow("video script") << "video.js"
+                                  << "videojs";
+    QTest::newRow("frame") << "index.html"
+                           << "s2klcmf3ooa";
+    QTest::newRow("HTML code") << "index.html"
+                               << "<p class=\"own-code\">Code of my own</p>";
+    QTest::newRow("search") << "index.html"
+                            << "vq-search-engine";
+    QTest::newRow("search index") << "vq_search_index_.js"
+                                  << "";
+    QTest::newRow("search script") << "velloria_search.js"
+                                   << "function";
+    QTest::newRow("map") << "index.html"
+                         << "y2klcmf3ooa";
+    QTest::newRow("catalogue") << "index.html"
+                               << "102klcmf3ooa";
+    QTest::newRow("catalogue data") << "vq_index_p/market_102klcmf3ooa/market-definition.js"
+                                    << "";
+    QTest::newRow("catalogue script") << "vq_market/velloria_market.js"
+                                      << "vq_global_market_stock.js";
+    QTest::newRow("stock file") << "vq_global_market_stock.js"
+                                << "";
+    QTest::newRow("order form PHP") << "vq_market_print_form.php"
+                                    << "<?php";
+    QTest::newRow("shop block") << "index.html"
+                                << "122klcmf3ooa";
+    QTest::newRow("shop account") << "index.html"
+                                  << "142klcmf3ooa";
+    QTest::newRow("shop cart") << "index.html"
+                               << "162klcmf3ooa";
+    QTest::newRow("shop currency") << "index.html"
+                                   << "182klcmf3ooa";
+    QTest::newRow("site functions PHP") << "vqCommonFunction.php"
+                                        << "<?php";
+}
+
+void tst_GenSite::everyFamily()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, contains);
+    const QString path = m_familiesWork + "/" + file;
+    QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+    QVERIFY2(TestFiles::readFile(path).contains(contains.toUtf8()), qPrintable(contains));
+}
+
+void tst_GenSite::phpSyntax()
+{
+    const QString php = QStandardPaths::findExecutable("php");
+    if (php.isEmpty())
+        QSKIP("no php");
+    QDirIterator it(m_familiesWork, {"*.php"}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList checked;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QProcess lint;
+        lint.start(php, {"-l", path});
+        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY2(lint.exitCode() == 0, qPrintable(path + ": " + lint.readAllStandardOutput()));
+        checked.append(QFileInfo(path).fileName());
+    }
+    QVERIFY(checked.contains("vq_form5_post_index_wpml_i2klcmf3ooa.php"));
+}
+
+void tst_GenSite::invalidMarkupLeftOut_data()
+{
+    QTest::addColumn<QString>("wrong");
+    // Forms the browsers or the markup checker refuse.
+    QTest::newRow("cursor name of old browsers") << "cursor:hand";
+    QTest::newRow("form without action") << "action=\"\"";
+    QTest::newRow("frame size with unit") << "width=\"300px\"";
+    QTest::newRow("empty source") << "src=\"\"";
+    QTest::newRow("anchor by its obsolete name") << "<a name=";
+}
+
+void tst_GenSite::invalidMarkupLeftOut()
+{
+    QFETCH(QString, wrong);
+    const QByteArray page = TestFiles::readFile(m_familiesWork + "/index.html");
+    QVERIFY(!page.isEmpty());
+    QVERIFY2(!page.contains(wrong.toUtf8()), qPrintable(wrong));
+}
+
+void tst_GenSite::idsWrittenOnce()
+{
+    static const QRegularExpression id(QStringLiteral("\\bid=[\"']([^\"']+)[\"']"));
+    const QString page = QString::fromUtf8(TestFiles::readFile(m_familiesWork + "/index.html"));
+    QVERIFY(page.contains("id=\"anchor-top\""));
+    QSet<QString> seen;
+    auto it = id.globalMatch(page);
+    while (it.hasNext()) {
+        const QString value = it.next().captured(1);
+        QVERIFY2(!seen.contains(value), qPrintable(value));
+        seen.insert(value);
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_GenSite)

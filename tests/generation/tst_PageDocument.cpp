@@ -279,8 +279,7 @@ void tst_PageDocument::bandsAndFooter()
     QVERIFY(duplicateIds(html).isEmpty());
     // The footer is placed below the page's content: B = 299, then the footer's 39 added.
     QVERIFY(html.contains("document.velloria_height_page=338;"));
-    QVERIFY(
-        html.contains("top:318px;left:0px;width:1px;height:1px;\" ><a name=\"anchor-bottom\">"));
+    QVERIFY(html.contains("top:318px;left:0px;width:1px;height:1px;\" ><a id=\"anchor-bottom\">"));
     QVERIFY(html.contains("top:299px"));
     // The width follows the widest content, the footer's included.
     QVERIFY(html.contains("document.velloria_width_page=800;"));
@@ -293,7 +292,7 @@ void tst_PageDocument::emptyPageBottom()
     QVERIFY(html.contains("document.velloria_height_page=200;"));
     QVERIFY(
         html.contains("<div style=\"position:absolute;top:180px;left:0px;width:1px;height:1px;\" "
-                      "><a name=\"anchor-bottom\">&nbsp;</a></div>"));
+                      "><a id=\"anchor-bottom\">&nbsp;</a></div>"));
 }
 
 void tst_PageDocument::hiddenFooterComponents()

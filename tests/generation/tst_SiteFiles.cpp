@@ -1,4 +1,5 @@
 #include "GenerationTestSite.h"
+#include "SavedByThisVersion.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -141,9 +142,8 @@ void tst_SiteFiles::requiredFiles_data()
     QTest::newRow("none") << QStringList() << QStringList{"jquery.js"};
     // "vqCommonFunction.php" is the site's own generated file: the resource of that name is
     // left out.
-    QTest::newRow("COMMON_PHP") << QStringList{"COMMON_PHP"}
-                                << QStringList{"jquery.js", "vqErrorFunction.php",
-                                               "vqStaticFunction.php"};
+    QTest::newRow("COMMON_PHP") << QStringList{
+        "COMMON_PHP"} << QStringList{"jquery.js", "vqErrorFunction.php", "vqStaticFunction.php"};
     QTest::newRow("CRITICAL_PHP") << QStringList{"CRITICAL_PHP"}
                                   << QStringList{"jquery.js", "vqErrorFunction.php",
                                                  "vqStaticFunction.php", ".htVqGlobalFunction.php"};
@@ -223,6 +223,7 @@ void tst_SiteFiles::resourceNamedLikeSiteFile()
 void tst_SiteFiles::resourcesThroughGenSite()
 {
     makeResources({"jquery.js", "velloria_internal.js", "vq_blog/velloria_blog.js"});
+    QVERIFY(markSavedByThisVersion(m_site->sitePath()));
     const QString work = m_site->dir.path() + "/$gen";
     const auto run = [&] {
         QProcess process;

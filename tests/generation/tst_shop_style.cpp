@@ -1,5 +1,6 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
+#include "SavedByThisVersion.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
@@ -254,6 +255,7 @@ void tst_shop_style::genSiteTwice()
     const QString site = dir.path() + "/site";
     const QString work = dir.path() + "/$distant";
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/shop_style/shop", site));
+    QVERIFY(markSavedByThisVersion(site));
     const QString first = shopGenSite(site, work);
     QVERIFY2(first.contains(styleFile + " updated !"), qPrintable(first));
     QVERIFY(first.contains("ps-images/26x26-basket.png"));

@@ -1,5 +1,6 @@
 #include "PublishingTestSite.h"
 
+#include "ModelTestComponents.h"
 #include "core/util/FileSystemUtil.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "generation/sitefiles/UserTextFile.h"
@@ -24,7 +25,7 @@ PublishingTestSite::PublishingTestSite()
     Q_UNUSED(registered);
     FileSystemUtil::copyFolder(
         QStringLiteral(VELLORIA_FIXTURES_DIR "/open_site/u/web_sites/site_1"), sitePath());
-    m_opened = project.open(sitePath());
+    m_opened = removeModelTestComponents(sitePath()) && project.open(sitePath());
     WebProject::setCurrentProject(&project);
     if (auto *access
         = dynamic_cast<UserTextFile *>(project.siteFile(QStringLiteral("_.htaccess")))) {

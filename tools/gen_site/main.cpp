@@ -1,28 +1,29 @@
-// Generates a site into a work folder the way a publication or a preview does: the state that
-// the work folder holds is loaded with the project's modification id, the pass runs, and the
-// state is saved unless the pass was stopped. Prints the console lines, the failed files and,
-// on stderr, the pass time in milliseconds.
+// Generates a site into a work folder the way a publication or a preview does: the program's
+// classes are registered and the site is loaded as the program loads it (brought to the current
+// format, written back only with --save-upgrade), the state that the work folder holds is loaded
+// with the project's modification id, the pass runs, and the state is saved unless the pass was
+// stopped. The program's data folder is found from the driver's own place, wherever it is
+// started from. Prints the console lines, the failed files and, on stderr, the pass time in
+// milliseconds.
 //
-//     gen_site <site folder> <work folder> [--preview]
+//     gen_site <site folder> <work folder> [--preview] [--save-upgrade]
 //
 // Exit status: 0 when every file was built, 1 when one failed, 2 when the pass was stopped
-// (SIGINT or SIGTERM), 3 on bad arguments or a site that cannot be opened.
+// (SIGINT or SIGTERM), 3 on bad arguments, a site that cannot be opened or no program data.
 
-#include "components/market/MarketXmlClasses.h"
 #include "core/util/HeapPolicy.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
-#include "generation/sitefiles/SiteFilesRegistration.h"
-#include "project/ProjectFileResources.h"
-#include "project/ProjectXmlClasses.h"
+#include "project/ProjectLoaderThread.h"
 #include "project/WebProject.h"
-#include "themes/ThemesRegistration.h"
+#include "registration/ClassRegistration.h"
+#include "registration/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -49,30 +50,38 @@ void print(FILE *stream, const QString &line)
 int main(int argc, char *argv[])
 {
     HeapPolicy::keepFreedMemory();
-    QCoreApplication app(argc, argv);
+    // Text drawn as pictures needs fonts, which need a platform; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;
+    const bool saveUpgrade = arguments.removeAll(QStringLiteral("--save-upgrade")) > 0;
     if (arguments.size() != 2) {
-        print(stderr, QStringLiteral("usage: gen_site <site folder> <work folder> [--preview]"));
+        print(stderr, QStringLiteral("usage: gen_site <site folder> <work folder> [--preview] "
+                                     "[--save-upgrade]"));
         return 3;
     }
-    registerProjectXmlClasses();
-    registerGenerationSiteFiles();
-    registerThemeSiteFiles();
-    registerMarketXmlClasses();
+    // Taken before the program's folder becomes the current one.
+    const QString siteFolder = QDir(arguments.at(0)).absolutePath();
+    QString work = QDir(arguments.at(1)).absolutePath();
+    if (!enterProgramFolder()) {
+        print(stderr, QStringLiteral("no program data (datas/) beside or above %1")
+                          .arg(QCoreApplication::applicationDirPath()));
+        return 3;
+    }
+    registerClassesAndServices();
 
     WebProject project;
     WebProject::setCurrentProject(&project);
-    if (!project.open(QDir(arguments.at(0)).absolutePath())) {
+    if (!project.open(siteFolder)) {
         print(stderr, QStringLiteral("cannot open the site: %1").arg(project.lastError()));
         return 3;
     }
-    // As the program's loader does: the catalogue of the application's web files is scanned
-    // anew (relative to the working folder).
-    if (ProjectFileResources *resources = project.staticFiles())
-        resources->reload();
+    project.setFilesUnwritten(!saveUpgrade);
+    ProjectLoaderThread loader(&project, false, QString());
+    loader.load();
 
-    QString work = QDir(arguments.at(1)).absolutePath();
     if (!work.endsWith(QLatin1Char('/')))
         work += QLatin1Char('/');
     QDir().mkpath(work);
@@ -107,12 +116,13 @@ int main(int argc, char *argv[])
 
     if (pass.isStopped())
         return 2;
+    // The failed files are named also when the state cannot be written.
+    const QStringList failed = pass.failedFiles();
+    for (const QString &name : failed)
+        print(stderr, QStringLiteral("failed: %1").arg(name));
     if (!state.saveToFile(stateFile)) {
         print(stderr, QStringLiteral("cannot write %1").arg(stateFile));
         return 1;
     }
-    const QStringList failed = pass.failedFiles();
-    for (const QString &name : failed)
-        print(stderr, QStringLiteral("failed: %1").arg(name));
     return failed.isEmpty() ? 0 : 1;
 }

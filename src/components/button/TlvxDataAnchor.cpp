@@ -2,6 +2,7 @@
 
 #include "core/util/HtmlUtil.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/HyperLink.h"
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 
@@ -38,8 +39,11 @@ QString TlvxDataAnchor::componentHtml(HTMLElementTemplateContext *ctx)
         return QString();
     QString html = QStringLiteral("<div class=\"vq-comp\" style=\"")
                    + positionSizeStyle(ctx, geometry().z()) + QStringLiteral("\">");
-    if (!m_anchorName.isEmpty())
-        html += QStringLiteral("<a name=\"anchor-") + HtmlUtil::toHtmlEntities(m_anchorName)
+    // The page's own top anchor, or an earlier anchor of the same name, stands for a second one.
+    const QString id = HyperLink::anchorPrefix() + m_anchorName;
+    PageHTMLGenerationContext *page = ctx->pageContext();
+    if (!m_anchorName.isEmpty() && (!page || page->claimElementId(id)))
+        html += QStringLiteral("<a id=\"") + HtmlUtil::toHtmlEntities(id)
                 + QStringLiteral("\">&nbsp;</a>");
     return html + QStringLiteral("</div>");
 }

@@ -83,10 +83,12 @@ QString FormV3Html::html() const
           + form.backgroundStyle(m_ctx) + QStringLiteral("\" class=\"")
           + background.gradient().toGradientParamClass(size, background.borderSize(),
                                                        background.borderColor().toQColor())
-          + QStringLiteral("\"><form class=\"vq-form param[url(%1) email_valid(%2)]\" action=\"\" "
-                           "style=\"font-size:13px;\">")
+          // The script sends the form; the action names the same script for a valid document.
+          + QStringLiteral("\"><form class=\"vq-form param[url(%1) email_valid(%2)]\" "
+                           "action=\"%3\" method=\"post\" style=\"font-size:13px;\">")
                 .arg(form.postFile().definitionFileName(),
-                     form.hasFormEmail() ? QStringLiteral("1") : QStringLiteral("0"))
+                     form.hasFormEmail() ? QStringLiteral("1") : QStringLiteral("0"),
+                     HtmlUtil::toHtmlEntities(form.postFile().definitionFileName()))
           + QStringLiteral("<div class='vq-bg-' style=\"position:absolute;left:0px;top:0px;"
                            "width:%1px;height:%2px;\" ></div>"
                            "<div style=\"position:absolute;overflow:hidden;left:0px;top:0px;"

@@ -216,12 +216,15 @@ QString TlvxDataContactForm::componentHtml(HTMLElementTemplateContext *ctx)
     const int border = background().borderSize();
     const QString gradient = background().gradient().toGradientParamClass(
         size, border, background().borderColor().toQColor());
+    // The script sends the form; the action names the same script for a valid document.
     return QStringLiteral("<div id=\"div_%1_form\" class=\"vq-comp %2\" style=\"%3\">"
-                          "<form id=\"%1_form\" class=\"vq-form %4\" action=\"\">"
+                          "<form id=\"%1_form\" class=\"vq-form %4\" action=\"%7\" "
+                          "method=\"post\">"
                           "<div style=\"overflow: hidden; height: %5px; width: %6px;\">")
                .arg(stem, gradient, formStyle(ctx), formParameters,
                     QString::number(size.height() - border - 1),
-                    QString::number(size.width() - border - 1))
+                    QString::number(size.width() - border - 1),
+                    HtmlUtil::toHtmlEntities(m_phpFileFormPost.definitionFileName()))
            + fields + buttonsHtml(ctx) + QStringLiteral("</div></form></div>");
 }
 

@@ -59,7 +59,7 @@ QString TlvxDataFrame::componentHtml(HTMLElementTemplateContext *ctx)
     QString html = QStringLiteral("<iframe class=\"vq-comp\" style=\"")
                    + positionSizeStyle(ctx, geometry().z()) + QStringLiteral("\"  name=\"")
                    + HtmlUtil::toHtmlEntities(frameName(this))
-                   + QStringLiteral("\" frameborder=\"0\" width=\"%1px\" height=\"%2px\" ")
+                   + QStringLiteral("\" frameborder=\"0\" width=\"%1\" height=\"%2\" ")
                          .arg(rect.width())
                          .arg(rect.height());
     if (link().isDefined())

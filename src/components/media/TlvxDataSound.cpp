@@ -122,9 +122,12 @@ QString TlvxDataSound::componentHtml(HTMLElementTemplateContext *ctx)
         html += QStringLiteral("autoplay ");
     if (m_data.option_loop)
         html += QStringLiteral("loop ");
-    html += QStringLiteral("controls=\"controls\"> <source src=\"") + HtmlUtil::toHtmlEntities(url)
-            + QStringLiteral("\" type=\"audio/mp3\" />Your browser does not support the audio "
-                             "tag.</audio></div>\n");
+    html += QStringLiteral("controls=\"controls\"> ");
+    // A player without a file has no source: an empty address would request the page itself.
+    if (!url.isEmpty())
+        html += QStringLiteral("<source src=\"") + HtmlUtil::toHtmlEntities(url)
+                + QStringLiteral("\" type=\"audio/mp3\" />");
+    html += QStringLiteral("Your browser does not support the audio tag.</audio></div>\n");
     html += QStringLiteral("<script type=\"text/javascript\">\n<!--\n") + playerScript(ctx, url)
             + QStringLiteral("-->\n</script>\n");
     return html + QStringLiteral("</div>");

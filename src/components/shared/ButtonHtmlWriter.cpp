@@ -107,7 +107,7 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
 
     out += QStringLiteral("style=") + quote + style;
     if (link.isDefined())
-        out += QStringLiteral("cursor:pointer;cursor:hand;");
+        out += QStringLiteral("cursor:pointer;");
     out += QStringLiteral("text-decoration:none;") + quote + QLatin1Char('>');
 
     out += innerBorderLayer();

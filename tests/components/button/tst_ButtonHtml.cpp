@@ -159,7 +159,7 @@ void tst_ButtonHtml::outerStyle_data()
                                 << "left:5px;width:50px;height:20px;;text-decoration:none;";
     QTest::newRow("size given, link")
         << "width:50px;height:20px;" << true
-        << "width:50px;height:20px;;cursor:pointer;cursor:hand;text-decoration:none;";
+        << "width:50px;height:20px;;cursor:pointer;text-decoration:none;";
     QTest::newRow("empty") << "" << false << ";width:130px;height:30px;text-decoration:none;";
     QTest::newRow("width only") << "width:9px" << false
                                 << "width:9px;height:30px;text-decoration:none;";

@@ -232,12 +232,12 @@ void tst_ColorZoneAnchorData::anchorHtml_data()
     QTest::newRow("unnamed") << ""
                              << "";
     QTest::newRow("intro") << "intro"
-                           << "<a name=\"anchor-intro\">&nbsp;</a>";
+                           << "<a id=\"anchor-intro\">&nbsp;</a>";
     QTest::newRow("typed characters") << "A-z_9"
-                                      << "<a name=\"anchor-A-z_9\">&nbsp;</a>";
+                                      << "<a id=\"anchor-A-z_9\">&nbsp;</a>";
     // A name from a foreign page file cannot end the attribute.
     QTest::newRow("foreign") << "x\"><img src=y onerror=alert(1)>"
-                             << "<a name=\"anchor-x&#34;&#62;&#60;img src=y "
+                             << "<a id=\"anchor-x&#34;&#62;&#60;img src=y "
                                 "onerror=alert(1)&#62;\">&nbsp;</a>";
 }
 
@@ -264,8 +264,15 @@ void tst_ColorZoneAnchorData::anchorPageOutput()
     QVERIFY(m_generation.publishedKeys.isEmpty());
     QCOMPARE(m_page->output(),
              QStringLiteral("<div class=\"vq-comp\" style=\"position:absolute;z-index:12;left:20px;"
-                            "top:40px;width:140px;height:35px;\"><a name=\"anchor-intro\">&nbsp;"
+                            "top:40px;width:140px;height:35px;\"><a id=\"anchor-intro\">&nbsp;"
                             "</a></div>"));
+    // A second anchor of the same name in the page keeps its place but writes no second id.
+    TlvxDataAnchor second;
+    placeAt(second, QSize(140, 35));
+    second.setAnchorName(QStringLiteral("intro"));
+    second.writeIntoPage(m_page.get(), 13);
+    QVERIFY(
+        m_page->output().endsWith(QStringLiteral("top:40px;width:140px;height:35px;\"></div>")));
     init();
     m_page->setOutputEnabled(false);
     anchor.writeIntoPage(m_page.get(), 12);
@@ -330,9 +337,9 @@ void tst_ColorZoneAnchorData::pageInBrowser()
                          "  return [r.left, r.top + scrollY, r.width, r.height].join(','); }\n"
                          "var out = [];\n"
                          "out.push('img=' + document.getElementsByTagName('img').length);\n"
-                         "var names = document.querySelectorAll('a[name]');\n"
+                         "var names = document.querySelectorAll('a[id]');\n"
                          "for (var i = 0; i < names.length; ++i) "
-                         "out.push(encodeURIComponent(names[i].name));\n"
+                         "out.push(encodeURIComponent(names[i].id));\n"
                          "var span = document.getElementsByTagName('span')[0];\n"
                          "out.push(box(span));\n"
                          "out.push(box(names[0].parentNode));\n"

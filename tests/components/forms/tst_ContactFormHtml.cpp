@@ -109,7 +109,8 @@ void tst_ContactFormHtml::skeleton()
     QVERIFY2(html.startsWith("<div id=\"div_vq_id_u1_form\" class=\"vq-comp "), qPrintable(html));
     QVERIFY(html.contains("font-size: 13px; font-family: Arial;\"><form id=\"vq_id_u1_form\" "
                           "class=\"vq-form param[url(vq_form_post_contact_wpml_u1.php) "
-                          "email_valid(0)]\" action=\"\">"
+                          "email_valid(0)]\" action=\"vq_form_post_contact_wpml_u1.php\" "
+                          "method=\"post\">"
                           "<div style=\"overflow: hidden; height: 417px; width: 397px;\">"));
     // No field: the buttons alone.
     QVERIFY(!html.contains("margin: 12px;"));

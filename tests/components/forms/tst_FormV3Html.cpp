@@ -84,7 +84,8 @@ void tst_FormV3Html::skeleton()
     const QString html = siteHtml(form);
     QVERIFY2(html.startsWith("<div style=\""), qPrintable(html));
     QVERIFY(html.contains("\"><form class=\"vq-form param[url(vq_form_post_contact_wpml_u1.php) "
-                          "email_valid(0)]\" action=\"\" style=\"font-size:13px;\">"
+                          "email_valid(0)]\" action=\"vq_form_post_contact_wpml_u1.php\" "
+                          "method=\"post\" style=\"font-size:13px;\">"
                           "<div class='vq-bg-' style=\"position:absolute;left:0px;top:0px;"
                           "width:400px;height:300px;\" ></div><div style=\"position:absolute;"
                           "overflow:hidden;left:0px;top:0px;width:400px;height:300px;\" >"));

@@ -104,7 +104,7 @@ void tst_FrameComponent::webLink()
         QStringLiteral("<iframe class=\"vq-comp\" style=\"position:absolute;"
                        "z-index:#_VQ_ZINDEX_(0)#;left:#_VQ_POSITIONX_(0)#px;"
                        "top:#_VQ_POSITIONY_(0)#px;width:300px;height:200px;\"  name=\"frm-main\" "
-                       "frameborder=\"0\" width=\"300px\" height=\"200px\" "
+                       "frameborder=\"0\" width=\"300\" height=\"200\" "
                        "src=\"http://example.org/a\" scrolling=\"auto\"></iframe>"));
 }
 
@@ -115,7 +115,7 @@ void tst_FrameComponent::noLink()
     QVERIFY(data.blocksRotation());
     const QString written = html(data);
     QVERIFY(!written.contains(QStringLiteral("src=")));
-    QVERIFY(written.endsWith(QStringLiteral("height=\"100px\" scrolling=\"auto\"></iframe>")));
+    QVERIFY(written.endsWith(QStringLiteral("height=\"100\" scrolling=\"auto\"></iframe>")));
 }
 
 void tst_FrameComponent::attributesEncoded()

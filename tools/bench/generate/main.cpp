@@ -1,20 +1,28 @@
 // The whole generation of a large site measured against copying its result in the same run: a
-// site of 1,000 pages with 20 positioned boxes each, one master page and one footer page, is
+// site of 1,000 pages with 20 components each (texts with markup and a link, pictures of the
+// site's library and colour zones, in turn), one master page and one footer page, is
 // written into a temporary folder and generated once (every page written), the generated tree is
 // copied with cp -r, and the site is generated again with nothing changed. Prints the three
 // times and both ratios against the copy, and the time of reading the page files alone; the last
 // line is the first generation's ratio (goal: at most 5).
 
-#include "../../../tests/project/ComponentTestClasses.h"
 #include "../common/TimedGeneration.h"
+#include "components/button/TlvxDataColorZone.h"
+#include "components/image/TlvxDataImage.h"
+#include "components/text/TlvxDataRichText.h"
+#include "components/text/TlvxLanguageDataRichText.h"
 #include "core/util/HeapPolicy.h"
 #include "project/LanguageDependantDataPage.h"
+#include "project/ProjectLoaderThread.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "registration/ClassRegistration.h"
+#include "registration/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,6 +33,7 @@ namespace {
 
 constexpr int pageCount = 1000;
 constexpr int boxesPerPage = 20;
+constexpr int pictureCount = 10;
 
 void print(const QString &line)
 {
@@ -44,13 +53,34 @@ bool savePage(WebProject *project, const QString &name, int boxes, int seed,
         item->setWebDescription(QStringLiteral("The description of page %1").arg(seed));
     }
     for (int i = 0; i < boxes; ++i) {
-        auto *box = new TestBoxData;
-        box->newUnid();
-        box->geometry().setPos(QPoint(20 + (i % 4) * 200, 40 + (i / 4) * 120 + seed % 7));
-        box->geometry().setSize(QSize(180, 100));
-        box->geometry().setZ(i);
-        box->background().setBackgroundColor(QColor(20 * (i % 12), 128, 200));
-        page.components().append(box);
+        TlvxDataGeneric *component = nullptr;
+        switch (i % 3) {
+        case 0: {
+            auto *text = new TlvxDataRichText;
+            text->languageData(QString(), true)
+                ->setText(QStringLiteral("<vq_text_04><f=DejaVu%20Sans s=14.00 >Page %1, "
+                                         "<b>text %2</b> with <lnk=http://example.org/%2 >a link")
+                              .arg(seed)
+                              .arg(i));
+            component = text;
+            break;
+        }
+        case 1: {
+            auto *image = new TlvxDataImage;
+            image->rollOver().setImage(QStringLiteral("pic%1.png").arg((seed + i) % pictureCount));
+            component = image;
+            break;
+        }
+        default:
+            component = new TlvxDataColorZone;
+            component->background().setBackgroundColor(QColor(20 * (i % 12), 128, 200));
+            break;
+        }
+        component->newUnid();
+        component->geometry().setPos(QPoint(20 + (i % 4) * 200, 40 + (i / 4) * 120 + seed % 7));
+        component->geometry().setSize(QSize(180, 100));
+        component->geometry().setZ(i);
+        page.components().append(component);
     }
     QString error;
     if (!page.save(&error)) {
@@ -66,8 +96,15 @@ int main(int argc, char *argv[])
 {
     // The heap as the program has it.
     HeapPolicy::keepFreedMemory();
-    QCoreApplication app(argc, argv);
-    registerComponentTestClasses();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!enterProgramFolder()) {
+        print(QStringLiteral("no program data (datas/) above %1")
+                  .arg(QCoreApplication::applicationDirPath()));
+        return 1;
+    }
+    registerClassesAndServices();
 
     QTemporaryDir dir;
     const QString site = dir.path() + QStringLiteral("/site/");
@@ -80,6 +117,16 @@ int main(int argc, char *argv[])
         if (!project.open(site, true)) {
             print(QStringLiteral("cannot create the site: %1").arg(project.lastError()));
             return 1;
+        }
+        const QString images = project.projectContext().imagesPath();
+        QDir().mkpath(images);
+        for (int i = 0; i < pictureCount; ++i) {
+            QImage picture(QSize(320, 200), QImage::Format_RGB32);
+            picture.fill(QColor(25 * i, 90, 160));
+            if (!picture.save(images + QStringLiteral("pic%1.png").arg(i))) {
+                print(QStringLiteral("cannot write the pictures in %1").arg(images));
+                return 1;
+            }
         }
         bool saved
             = savePage(&project, QStringLiteral("master.wtml"), boxesPerPage, 0, QString(),
@@ -119,6 +166,9 @@ int main(int argc, char *argv[])
         print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
         return 1;
     }
+    // As the program loads a site, the catalogue of its web files included.
+    ProjectLoaderThread loader(&project, false, QString());
+    loader.load();
     const qint64 first = timedGeneration(&project, work);
     QElapsedTimer timer;
     timer.start();
@@ -133,7 +183,7 @@ int main(int argc, char *argv[])
         print(QStringLiteral("the generation failed"));
         return 1;
     }
-    print(QStringLiteral("%1 pages x %2 boxes, %3 threads")
+    print(QStringLiteral("%1 pages x %2 components (text, image, colour zone), %3 threads")
               .arg(pageCount)
               .arg(boxesPerPage)
               .arg(QThread::idealThreadCount()));

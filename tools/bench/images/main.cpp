@@ -8,8 +8,8 @@
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "project/ImagePublishOptions.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
+#include "registration/ClassRegistration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,7 +121,7 @@ double shellBaseline(const QString &images, const QString &out)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    registerProjectXmlClasses();
+    registerClassesAndServices();
     QTemporaryDir dir;
     const QString site = dir.path() + QStringLiteral("/site/");
     const QString images = site + QStringLiteral("resources/images/");

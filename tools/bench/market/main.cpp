@@ -6,14 +6,13 @@
 // (goals: at most 0.1 and 0.2).
 
 #include "../common/TimedGeneration.h"
-#include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
 #include "core/util/HeapPolicy.h"
 #include "project/MultilanguageSupport.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "registration/ClassRegistration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,8 +83,7 @@ int main(int argc, char *argv[])
 {
     HeapPolicy::keepFreedMemory();
     QCoreApplication app(argc, argv);
-    registerProjectXmlClasses();
-    registerMarketXmlClasses();
+    registerClassesAndServices();
 
     QTemporaryDir dir;
     const QString site = dir.path() + QStringLiteral("/site/");

@@ -8,11 +8,11 @@
 #include "project/ComponentLanguageDataList.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectLoaderThread.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/TlvxLanguageDataGeneric.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "registration/ClassRegistration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    registerProjectXmlClasses();
+    registerClassesAndServices();
     XmlMappingRegistration::add<BenchComponentData>(QStringLiteral("BenchComponentData"));
     XmlMappingRegistration::add<BenchLanguageData>(QStringLiteral("BenchLanguageData"));
 

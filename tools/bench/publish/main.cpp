@@ -9,13 +9,12 @@
 //     bench_publish <ftpd.py>
 
 #include "generation/PublisherInformations.h"
-#include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/ProjectFileResources.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "publishing/Publisher.h"
+#include "registration/ClassRegistration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,8 +144,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString script = QFileInfo(app.arguments().at(1)).absoluteFilePath();
-    registerProjectXmlClasses();
-    registerGenerationSiteFiles();
+    registerClassesAndServices();
 
     QTemporaryDir dir;
     const QString site = dir.filePath(QStringLiteral("site/"));

@@ -10,13 +10,11 @@
 #include "../common/TimedGeneration.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HeapPolicy.h"
-#include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/MultilanguageSettings.h"
 #include "project/MultilanguageSupport.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
-#include "shop/prestashop/PrestaShopRegistration.h"
+#include "registration/ClassRegistration.h"
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
 #include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
 #include "shop/prestashop/blocks/TlvxDataPrestaShopAccount.h"
@@ -155,9 +153,7 @@ int main(int argc, char *argv[])
         print(QStringLiteral("usage: bench_shop_placeholders <generation fixture site>"));
         return 3;
     }
-    registerProjectXmlClasses();
-    registerGenerationSiteFiles();
-    registerPrestaShopHooks();
+    registerClassesAndServices();
 
     QTemporaryDir dir;
     std::vector<std::unique_ptr<WebProject>> projects;

@@ -4,15 +4,14 @@
 // collects every internal page link runs, each five times. Prints the median times and their
 // ratio (goal: at most 3); the exit status is 1 when the goal is missed.
 
-#include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
 #include "core/util/HeapPolicy.h"
 #include "project/GlobalHTMLGenerationContext.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "registration/ClassRegistration.h"
 #include "shop/market/MarketStockSynchronizedContainer.h"
 
 #include <QCoreApplication>
@@ -82,8 +81,7 @@ int main(int argc, char *argv[])
 {
     HeapPolicy::keepFreedMemory();
     QCoreApplication app(argc, argv);
-    registerProjectXmlClasses();
-    registerMarketXmlClasses();
+    registerClassesAndServices();
 
     QTemporaryDir dir;
     const QString site = dir.path() + QStringLiteral("/site/");

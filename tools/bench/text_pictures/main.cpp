@@ -6,16 +6,14 @@
 //     bench_text_pictures <generation fixture site>
 
 #include "../common/TimedGeneration.h"
-#include "components/text/TextXmlClasses.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
 #include "core/util/FileSystemUtil.h"
-#include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/MultilanguageSupport.h"
-#include "project/ProjectXmlClasses.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "registration/ClassRegistration.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,9 +70,7 @@ int main(int argc, char *argv[])
         print(QStringLiteral("usage: bench_text_pictures <generation fixture site>"));
         return 3;
     }
-    registerProjectXmlClasses();
-    registerGenerationSiteFiles();
-    registerTextXmlClasses();
+    registerClassesAndServices();
 
     QTemporaryDir dir;
     const QString site = dir.path() + QStringLiteral("/site/");
