@@ -159,6 +159,17 @@ Click &quot;Details&quot; to learn more.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSettings</name>
+    <message>
+        <source>The settings file %1 could not be read (%2): its settings were reset. No copy of the damaged file could be kept.</source>
+        <translation>The settings file %1 could not be read (%2): its settings were reset. No copy of the damaged file could be kept.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2): its settings were reset. The damaged file is kept as %3.</source>
+        <translation>The settings file %1 could not be read (%2): its settings were reset. The damaged file is kept as %3.</translation>
+    </message>
+</context>
+<context>
     <name>AsyncConnectionTest</name>
     <message>
         <source>Abort by user</source>
@@ -1107,6 +1118,29 @@ Useful only when more than one currency is active in the New-Marketwell back off
     </message>
 </context>
 <context>
+    <name>InspectorGoogleMap_general</name>
+    <message>
+        <source>No place was found for this address.</source>
+        <translation>No place was found for this address.</translation>
+    </message>
+    <message>
+        <source>The map service could not be reached: check the Internet connection and try again.</source>
+        <translation>The map service could not be reached: check the Internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The map service refused the lookup (%1).</source>
+        <translation>The map service refused the lookup (%1).</translation>
+    </message>
+    <message>
+        <source>The map service&apos;s answer could not be read.</source>
+        <translation>The map service&apos;s answer could not be read.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>no reason given</translation>
+    </message>
+</context>
+<context>
     <name>InspectorHtml_general</name>
     <message>
         <source>Add the url of a file in your HTML code</source>
@@ -1822,6 +1856,14 @@ Install it and try again.</translation>
         <source>tooltip_visit_current_site %1</source>
         <translation>Visit the site online: %1</translation>
     </message>
+    <message>
+        <source>Later starts of the program cannot find this one, because %1: each start opens a window of its own.</source>
+        <translation>Later starts of the program cannot find this one, because %1: each start opens a window of its own.</translation>
+    </message>
+    <message>
+        <source>Link left out: %1</source>
+        <translation>Link left out: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2262,10 @@ Install it and try again.</translation>
     <message>
         <source>web user interface settings</source>
         <translation>Web interface settings</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2846,10 @@ Please check your internet address.</translation>
         <source>What the stopped installation left was removed.</source>
         <translation>What the stopped installation left was removed.</translation>
     </message>
+    <message>
+        <source>This copy of the program comes without a shop version it can install (no verified archive of version %1): the shop cannot be installed from the program. A shop already installed on your server can still be used.</source>
+        <translation>This copy of the program comes without a shop version it can install (no verified archive of version %1): the shop cannot be installed from the program. A shop already installed on your server can still be used.</translation>
+    </message>
 </context>
 <context>
     <name>PSInstallerWidget</name>
@@ -3356,6 +3406,10 @@ Your whole current shop will be reset.</translation>
         <source>The shop&apos;s reply is larger than %1 MB: it was abandoned.</source>
         <translation>The shop&apos;s reply is larger than %1 MB: it was abandoned.</translation>
     </message>
+    <message>
+        <source>The shop&apos;s address is not known: set your publishing parameters (menu File -&gt; Publishing parameters).</source>
+        <translation>The shop&apos;s address is not known: set your publishing parameters (menu File -&gt; Publishing parameters).</translation>
+    </message>
 </context>
 <context>
     <name>PrestaShopPainter</name>
@@ -3740,6 +3794,18 @@ Then click &quot;Export&quot;.</translation>
     <message>
         <source>generation_resource %1</source>
         <translation>Generating the resource %1</translation>
+    </message>
+    <message>
+        <source>Page %1 shows the picture &quot;%2&quot; without a published name</source>
+        <translation>Page %1 shows the picture &quot;%2&quot; without a published name</translation>
+    </message>
+    <message>
+        <source>Page %1 shows the picture &quot;%2&quot;, which cannot be read</source>
+        <translation>Page %1 shows the picture &quot;%2&quot;, which cannot be read</translation>
+    </message>
+    <message>
+        <source>Page %1 shows the picture &quot;%2&quot;, which is no file of the site&apos;s image folder</source>
+        <translation>Page %1 shows the picture &quot;%2&quot;, which is no file of the site&apos;s image folder</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4550,21 @@ Do you really want to remove it?</translation>
     <message>
         <source>Item stock</source>
         <translation>Item stock</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the file %1 cannot be created</source>
+        <translation>the file %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>the folder %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>the folder %1 does not exist</translation>
     </message>
 </context>
 <context>
@@ -6707,6 +6788,13 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     <message>
         <source>workspace_title</source>
         <translation>Working area</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>Page %1 holds components of unknown classes: %2</source>
+        <translation>Page %1 holds components of unknown classes: %2</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,17 @@ Cliquez sur « Détails » pour en savoir plus.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSettings</name>
+    <message>
+        <source>The settings file %1 could not be read (%2): its settings were reset. No copy of the damaged file could be kept.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu (%2) : ses réglages ont été remis à zéro. Aucune copie du fichier endommagé n&apos;a pu être gardée.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read (%2): its settings were reset. The damaged file is kept as %3.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu (%2) : ses réglages ont été remis à zéro. Le fichier endommagé est gardé sous le nom %3.</translation>
+    </message>
+</context>
+<context>
     <name>AsyncConnectionTest</name>
     <message>
         <source>Abort by user</source>
@@ -1107,6 +1118,29 @@ Utile seulement si plusieurs devises sont activées dans l&apos;administration N
     </message>
 </context>
 <context>
+    <name>InspectorGoogleMap_general</name>
+    <message>
+        <source>No place was found for this address.</source>
+        <translation>Aucun lieu n&apos;a été trouvé pour cette adresse.</translation>
+    </message>
+    <message>
+        <source>The map service could not be reached: check the Internet connection and try again.</source>
+        <translation>Le service de cartes est injoignable : vérifiez la connexion à Internet, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The map service refused the lookup (%1).</source>
+        <translation>Le service de cartes a refusé la recherche (%1).</translation>
+    </message>
+    <message>
+        <source>The map service&apos;s answer could not be read.</source>
+        <translation>La réponse du service de cartes n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison donnée</translation>
+    </message>
+</context>
+<context>
     <name>InspectorHtml_general</name>
     <message>
         <source>Add the url of a file in your HTML code</source>
@@ -1822,6 +1856,14 @@ Installez-la puis réessayez.</translation>
         <source>tooltip_visit_current_site %1</source>
         <translation>Voir le site en ligne : %1</translation>
     </message>
+    <message>
+        <source>Later starts of the program cannot find this one, because %1: each start opens a window of its own.</source>
+        <translation>Les lancements suivants du programme ne pourront pas retrouver celui-ci, car %1 : chaque lancement ouvrira sa propre fenêtre.</translation>
+    </message>
+    <message>
+        <source>Link left out: %1</source>
+        <translation>Lien laissé de côté : %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2262,10 @@ Installez-la puis réessayez.</translation>
     <message>
         <source>web user interface settings</source>
         <translation>Réglages de l&apos;interface web</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2846,10 @@ Vérifiez votre adresse Internet.</translation>
         <source>What the stopped installation left was removed.</source>
         <translation>Les restes de l&apos;installation interrompue ont été supprimés.</translation>
     </message>
+    <message>
+        <source>This copy of the program comes without a shop version it can install (no verified archive of version %1): the shop cannot be installed from the program. A shop already installed on your server can still be used.</source>
+        <translation>Cet exemplaire du programme ne contient aucune version de boutique qu&apos;il puisse installer (pas d&apos;archive vérifiée de la version %1) : la boutique ne peut pas être installée depuis le programme. Une boutique déjà installée sur votre serveur reste utilisable.</translation>
+    </message>
 </context>
 <context>
     <name>PSInstallerWidget</name>
@@ -3356,6 +3406,10 @@ Toute votre boutique actuelle sera réinitialisée.</translation>
         <source>The shop&apos;s reply is larger than %1 MB: it was abandoned.</source>
         <translation>La réponse de la boutique dépasse %1 Mo : elle a été abandonnée.</translation>
     </message>
+    <message>
+        <source>The shop&apos;s address is not known: set your publishing parameters (menu File -&gt; Publishing parameters).</source>
+        <translation>L&apos;adresse de la boutique est inconnue : renseignez vos paramètres de publication (menu Fichier -&gt; Paramètres de publication).</translation>
+    </message>
 </context>
 <context>
     <name>PrestaShopPainter</name>
@@ -3740,6 +3794,18 @@ Cliquez ensuite sur « Exporter ».</translation>
     <message>
         <source>generation_resource %1</source>
         <translation>Génération de la ressource %1</translation>
+    </message>
+    <message>
+        <source>Page %1 shows the picture &quot;%2&quot; without a published name</source>
+        <translation>La page %1 affiche l&apos;image « %2 » sans nom publié</translation>
+    </message>
+    <message>
+        <source>Page %1 shows the picture &quot;%2&quot;, which cannot be read</source>
+        <translation>La page %1 affiche l&apos;image « %2 », qui ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>Page %1 shows the picture &quot;%2&quot;, which is no file of the site&apos;s image folder</source>
+        <translation>La page %1 affiche l&apos;image « %2 », qui n&apos;est pas un fichier du dossier d&apos;images du site</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4550,21 @@ Voulez-vous vraiment la supprimer ?</translation>
     <message>
         <source>Item stock</source>
         <translation>Stock de l&apos;article</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the file %1 cannot be created</source>
+        <translation>le fichier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -6707,6 +6788,13 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     <message>
         <source>workspace_title</source>
         <translation>Zone de travail</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>Page %1 holds components of unknown classes: %2</source>
+        <translation>La page %1 contient des composants de classes inconnues : %2</translation>
     </message>
 </context>
 <context>
