@@ -1,3 +1,4 @@
+#include "ComponentPicture.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
@@ -154,12 +155,7 @@ WysiwygComponent *tst_ComponentKindsInspector::insert(const QString &kind)
 
 QImage tst_ComponentKindsInspector::picture(WysiwygComponent *item)
 {
-    QImage image(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    item->module()->paint(&painter);
-    painter.end();
-    return image;
+    return componentPicture(item);
 }
 
 QImage tst_ComponentKindsInspector::pictureAfter(WysiwygComponent *item,

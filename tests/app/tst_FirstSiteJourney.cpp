@@ -1,3 +1,4 @@
+#include "ComponentPicture.h"
 #include "HeadlessBrowser.h"
 #include "ModalAnswerer.h"
 #include "SiteCommandsSetup.h"
@@ -49,17 +50,6 @@ quint16 freePort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
-}
-
-// The component painted by its module alone, on a transparent picture of its size.
-QImage paintedAlone(WysiwygComponent *item)
-{
-    QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    item->module()->paint(&painter);
-    painter.end();
-    return picture;
 }
 
 // Letters leave strong contrasts along a line: some row of the picture's inner part holds two
@@ -318,8 +308,8 @@ void tst_FirstSiteJourney::textAndButtonReachThePages()
     scene()->clearSelection();
 
     // The canvas shows both as they are now.
-    QTRY_VERIFY_WITH_TIMEOUT(showsLetters(paintedAlone(text)), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(showsLetters(paintedAlone(button)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsLetters(componentPicture(text)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsLetters(componentPicture(button)), 30000);
 
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
     QVERIFY(!m_window->view()->isModified());

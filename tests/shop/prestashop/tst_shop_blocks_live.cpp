@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "ComponentPicture.h"
 #include "ShopPageView.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
@@ -148,12 +149,7 @@ AbstractPrestaShopModule *tst_shop_blocks_live::module(WysiwygComponent *item) c
 
 QImage tst_shop_blocks_live::paint(WysiwygComponent *item) const
 {
-    QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    item->module()->paint(&painter);
-    painter.end();
-    return picture;
+    return componentPicture(item);
 }
 
 bool tst_shop_blocks_live::waitLoaded(WysiwygComponent *item, int timeout)

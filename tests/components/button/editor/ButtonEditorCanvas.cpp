@@ -1,4 +1,5 @@
 #include "ButtonEditorCanvas.h"
+#include "ComponentPicture.h"
 
 #include "TestEnvironment.h"
 #include "components/button/ButtonXmlClasses.h"
@@ -66,12 +67,7 @@ WysiwygInspector *ButtonEditorCanvas::inspector() const
 
 QImage ButtonEditorCanvas::paintModule(WysiwygComponent *item)
 {
-    QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    item->module()->paint(&painter);
-    painter.end();
-    return picture;
+    return componentPicture(item);
 }
 
 QStringList ButtonEditorCanvas::shownSheets(WysiwygInspector *inspector)

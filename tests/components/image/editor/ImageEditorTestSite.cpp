@@ -1,4 +1,5 @@
 #include "ImageEditorTestSite.h"
+#include "ComponentPicture.h"
 
 #include "TestEnvironment.h"
 #include "components/image/ImageXmlClasses.h"
@@ -116,11 +117,5 @@ bool ImageEditorTestSite::waitForPicture(TlvxModuleImage *module)
 
 QImage ImageEditorTestSite::paintModule(WysiwygComponent *item)
 {
-    const QSize size = item->geometry().size();
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    item->module()->paint(&painter);
-    painter.end();
-    return picture;
+    return componentPicture(item);
 }

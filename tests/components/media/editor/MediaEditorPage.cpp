@@ -1,4 +1,5 @@
 #include "MediaEditorPage.h"
+#include "ComponentPicture.h"
 
 #include "TestEnvironment.h"
 #include "components/media/MediaXmlClasses.h"
@@ -69,10 +70,5 @@ QString MediaEditorPage::projectFile() const
 
 QImage MediaEditorPage::paintModule(WysiwygComponent *item)
 {
-    QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    item->module()->paint(&painter);
-    painter.end();
-    return picture;
+    return componentPicture(item);
 }

@@ -1,3 +1,4 @@
+#include "ComponentPicture.h"
 #include "TestCatalogues.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -31,16 +32,6 @@
 #include <memory>
 
 namespace {
-
-QImage paintItem(WysiwygComponent *item)
-{
-    QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    item->module()->paint(&painter);
-    painter.end();
-    return picture;
-}
 
 bool near(const QColor &a, const QColor &b, int tolerance)
 {
@@ -214,7 +205,7 @@ void tst_MenuModule::rendererShowsTheGradient()
     QVERIFY(module);
     QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
     QVERIFY(loaded.wait(30000));
-    const QImage picture = paintItem(item);
+    const QImage picture = componentPicture(item);
     // Inside the border at the top, away from the labels: the gradient's first colour.
     const QColor top = picture.pixelColor(item->geometry().size().width() - 6, 1);
     QVERIFY2(near(top, QColor("#5c5c5c"), 16), qPrintable(top.name()));
@@ -223,7 +214,7 @@ void tst_MenuModule::rendererShowsTheGradient()
     // Linked entries bring no link notice: without its picture the menu paints nothing.
     module->menuData()->menuTree().childs()[0].link().hyperLink().setWebUrl("http://a.org/");
     module->setRendererEnabled(false);
-    const QImage bare = paintItem(item);
+    const QImage bare = componentPicture(item);
     for (int y = 0; y < bare.height(); ++y) {
         for (int x = 0; x < bare.width(); ++x)
             QCOMPARE(bare.pixelColor(x, y).alpha(), 0);

@@ -1,3 +1,4 @@
+#include "ComponentPicture.h"
 #include "TestMain.h"
 #include "TextEditorTestSite.h"
 
@@ -346,19 +347,11 @@ void tst_TextInPlaceEditing::minimumSizeKeepsTheBorders()
 
 void tst_TextInPlaceEditing::emptyTextShowsTheComponentIcon()
 {
-    const auto painted = [](WysiwygComponent *item) {
-        QImage picture(item->geometry().size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        item->module()->paint(&painter);
-        painter.end();
-        return picture;
-    };
     QImage blank(site->empty->geometry().size(), QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
-    QVERIFY(painted(site->empty) != blank);
+    QVERIFY(componentPicture(site->empty) != blank);
     // The text with content shows its rendering, not yet made.
-    QCOMPARE(painted(site->linked), blank);
+    QCOMPARE(componentPicture(site->linked), blank);
 }
 
 void tst_TextInPlaceEditing::zoomMovesTheEditorAndKeepsItsSize()
