@@ -540,6 +540,10 @@ void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)
         for (const QString &name : std::as_const(record.requests.elements))
             complete = complete && !failed.contains(name);
         record.requests.pagesRead.clear();
+        // Every component of a kind asks for the same module: each request is kept once.
+        for (QStringList *names : {&record.requests.modules, &record.requests.files,
+                                   &record.requests.elements, &record.requests.claims})
+            names->removeDuplicates();
         // A page that cannot be kept whole is read again by the next pass.
         if (complete)
             m_synchroState->setPageRecord(record);
