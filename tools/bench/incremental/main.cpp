@@ -102,8 +102,11 @@ qint64 onePass(const QString &site)
 {
     WebProject project;
     WebProject::setCurrentProject(&project);
-    const qint64 ms
-        = project.open(site) ? timedGeneration(&project, site + QStringLiteral("$distant/")) : -1;
+    qint64 ms = -1;
+    if (!project.open(site))
+        print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
+    else
+        ms = timedGeneration(&project, site + QStringLiteral("$distant/"));
     WebProject::setCurrentProject(nullptr);
     return ms;
 }
