@@ -7,6 +7,7 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/PageBuildRecord.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
 #include "project/ResourceReferenceOperation.h"
@@ -18,6 +19,7 @@
 #include "project/shop/MarketOptions.h"
 #include "project/shop/PSStyleSynchronizedContainer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -25,6 +27,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
+
+#include <sys/stat.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -189,6 +193,8 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
 {
     if (!checkName(name))
         return false;
+    if (PageBuildRecord *record = PageBuildRecord::current())
+        record->files.append(name);
     QMutexLocker lock(&m_mutex);
     if (!m_generatedSet.contains(name)) {
         m_generatedSet.insert(name);
@@ -216,6 +222,8 @@ bool ProjectGeneration::markResourceGenerated(const SynchroModification &stamp)
 {
     if (!m_synchroState || !addGeneratedFile(stamp.fileName()))
         return false;
+    if (PageBuildRecord *record = PageBuildRecord::current())
+        record->elements.append(stamp.fileName());
     QMutexLocker lock(&m_mutex);
     return m_synchroState->checkElement(stamp.fileName(), stamp.id(), true);
 }
@@ -228,6 +236,8 @@ bool ProjectGeneration::synchronizationId(PageHTMLGenerationContext *ctx,
     const bool perLanguage = ref && ref->isMultilang() && ctx;
     const QString language = perLanguage ? ctx->language() : QString();
     const QString target = perLanguage ? m_connectionTag : QString();
+    if (PageBuildRecord *record = PageBuildRecord::current())
+        record->elements.append(name.isEmpty() && ref ? ref->publishedImage() : name);
     QMutexLocker lock(&m_mutex);
     return m_synchroState->checkResource(QString(), ref, project(), language, target, name);
 }
@@ -262,6 +272,8 @@ void ProjectGeneration::reportMissingPicture(const QString &pageName, const QStr
 
 void ProjectGeneration::claimPageFile(const QString &name, const QString &pageName)
 {
+    if (PageBuildRecord *record = PageBuildRecord::current())
+        record->claims.append(name);
     QString earlier;
     {
         QMutexLocker lock(&m_mutex);
@@ -323,7 +335,8 @@ bool ProjectGeneration::buildWebSite()
     WebProject *site = project();
     if (!site)
         return false;
-    const QStringList pages = site->pageNames(WebProject::AllPageKinds);
+    // Listed unread: a page that cannot be read is reported when its turn comes.
+    const QStringList pages = site->pageFileNames(WebProject::AllPageKinds);
     {
         QMutexLocker lock(&m_mutex);
         m_generatedSize = 0;
@@ -334,13 +347,32 @@ bool ProjectGeneration::buildWebSite()
 
     buildScreenshot();
 
-    // Every page, with its master and footer, is read before the writers start: they then share
-    // the cached pages and read no page file. Reading is most of a first generation's time, so
-    // the pages are read on several threads too.
+    // A page whose page files are all as the last pass of this folder found them is neither
+    // read nor written: what its writing asked of the pass then is asked again. The other pages,
+    // with their masters and footers, are read before the writers start: they then share the
+    // cached pages and read no page file. Reading is most of a first generation's time, so the
+    // pages are read on several threads too.
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_synchroState)
+            m_synchroState->setPageInputs(pageInputs());
+    }
+    // A page held in memory may differ from its file: it is written from memory.
+    const QStringList inMemory = site->cachedPageNames();
+    const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
     QVector<WebPageData *> read(pages.size(), nullptr);
+    QVector<QString> ownSource(pages.size());
+    QVector<bool> unchanged(pages.size(), false);
     emitProgressBarMaximumChanged(int(pages.size()));
     runInParallel(int(pages.size()), [&](int index) {
-        WebPageData *page = site->page(pages.at(index));
+        const QString &name = pages.at(index);
+        if (!cached.contains(name) && keepUnchangedPage(name)) {
+            unchanged[index] = true;
+            return;
+        }
+        // Taken before the reading: a change made while the page is read shows next time.
+        ownSource[index] = sourceFingerprint(name);
+        WebPageData *page = site->page(name);
         if (!page)
             return;
         if (WebPageData *pageTemplate = page->templatePage())
@@ -350,16 +382,30 @@ bool ProjectGeneration::buildWebSite()
     });
     if (m_stopRequested)
         return false;
-    QList<WebPageData *> loaded;
+    QList<int> loaded;
     loaded.reserve(pages.size());
     for (qsizetype index = 0; index < pages.size(); ++index) {
         if (read.at(index))
-            loaded.append(read.at(index));
-        else
+            loaded.append(int(index));
+        else if (!unchanged.at(index))
             emitConsoleInformations(tr("Can't read page %1").arg(pages.at(index)));
     }
+    QVector<PageSourceRecord> records(loaded.size());
     emitProgressBarMaximumChanged(int(loaded.size()));
-    runInParallel(int(loaded.size()), [&](int index) { buildPage(loaded.at(index)); });
+    runInParallel(int(loaded.size()), [&](int index) {
+        const int page = loaded.at(index);
+        PageSourceRecord &record = records[index];
+        record.page = pages.at(page);
+        record.sources.append({record.page, ownSource.at(page)});
+        const PageBuildRecord::Scope recording(&record.requests);
+        // The master and the footers count among the page's sources whether or not its writers
+        // ask for them again.
+        WebPageData *written = read.at(page);
+        if (WebPageData *pageTemplate = written->templatePage())
+            pageTemplate->footerPage();
+        written->footerPage();
+        buildPage(written);
+    });
     if (m_stopRequested)
         return false;
 
@@ -376,6 +422,7 @@ bool ProjectGeneration::buildWebSite()
     emitGeneralInformations(tr("general_info_build_images"));
     const int images = buildImages();
     m_publication->currentContext = nullptr;
+    storePageRecords(records);
 
     const QSet<QString> kept = countGeneratedSize();
     if (isGenerationFolder()) {
@@ -390,6 +437,135 @@ bool ProjectGeneration::buildWebSite()
                                 .arg(images)
                                 .arg(FileSystemUtil::sizeText(generatedSize())));
     return true;
+}
+
+QString ProjectGeneration::pageInputs() const
+{
+    // Everything outside the page files that a page's document or the names of its files
+    // depend on; the project file holds the site's settings.
+    WebProject *site = project();
+    const MultilanguageSettings &languages = site->multilanguageSettings();
+    const ProjectGeneralSettings &settings = site->generalSettings();
+    return QStringList{WebProject::applicationVersionText(),
+                       site->idModification(),
+                       m_connectionTag,
+                       isPreview() ? QStringLiteral("preview") : QStringLiteral("publication"),
+                       languages.isMultilanguage() ? languages.languages().join(QLatin1Char(','))
+                                                   : QString(),
+                       settings.defaultMessageLanguage(),
+                       settings.multidomainFeatures() ? QStringLiteral("1") : QStringLiteral("0"),
+                       site->projectContext().homePage(),
+                       projectFingerprint()}
+        .join(QLatin1Char('|'));
+}
+
+QString ProjectGeneration::projectFingerprint() const
+{
+    const QString fingerprint
+        = fileFingerprint(project()->projectContext().projectPath() + project()->projectFileName());
+    if (!fingerprint.isEmpty())
+        return fingerprint;
+    // A project file just written may change again unseen: the pages recorded now are not kept
+    // by a later pass.
+    static std::atomic<quint64> unsettledPasses{0};
+    return QStringLiteral("unsettled %1 %2")
+        .arg(QDateTime::currentMSecsSinceEpoch())
+        .arg(++unsettledPasses);
+}
+
+QString ProjectGeneration::fileFingerprint(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return QString();
+    // A file changed within the file system's time resolution of the reading could keep its
+    // time: such a file has no fingerprint and is read again next time.
+    constexpr qint64 settledSeconds = 2;
+    if (status.st_mtim.tv_sec > QDateTime::currentSecsSinceEpoch() - settledSeconds)
+        return QString();
+    return QStringLiteral("%1:%2.%3:%4.%5:%6")
+        .arg(status.st_size)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec)
+        .arg(status.st_ctim.tv_sec)
+        .arg(status.st_ctim.tv_nsec)
+        .arg(status.st_ino);
+}
+
+QString ProjectGeneration::sourceFingerprint(const QString &page) const
+{
+    return fileFingerprint(project()->projectContext().webPagesPath() + page);
+}
+
+bool ProjectGeneration::keepUnchangedPage(const QString &page)
+{
+    PageSourceRecord record;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_synchroState || !m_synchroState->pageRecord(page, record))
+            return false;
+    }
+    for (const auto &source : std::as_const(record.sources)) {
+        const QString now = sourceFingerprint(source.first);
+        if (now.isEmpty() || now != source.second)
+            return false;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        // Every file the page's writing checked must still be recorded as built; one that
+        // failed or is gone from the state has the page written again.
+        for (const QString &name : std::as_const(record.requests.elements)) {
+            if (!m_synchroState->keepElement(name))
+                return false;
+        }
+        m_synchroState->keepPageRecord(page);
+    }
+    for (const QString &name : std::as_const(record.requests.files))
+        addGeneratedFile(name);
+    for (const QString &name : std::as_const(record.requests.claims))
+        claimPageFile(name, page);
+    if (GlobalHTMLGenerationContext *ctx = m_publication->currentContext) {
+        for (const QString &module : std::as_const(record.requests.modules))
+            ctx->addModule(module);
+        if (record.requests.searchIndex)
+            ctx->setSearchIndexRequested(true);
+    }
+    return true;
+}
+
+void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)
+{
+    const QStringList failures = failedFiles();
+    const QSet<QString> failed(failures.cbegin(), failures.cend());
+    QMutexLocker lock(&m_mutex);
+    if (!m_synchroState)
+        return;
+    for (PageSourceRecord &record : records) {
+        bool complete = !record.sources.constFirst().second.isEmpty();
+        for (const QString &read : std::as_const(record.requests.pagesRead)) {
+            if (!complete)
+                break;
+            if (read == record.page)
+                continue;
+            const QString fingerprint = sourceFingerprint(read);
+            complete = !fingerprint.isEmpty();
+            record.sources.append({read, fingerprint});
+        }
+        for (const QString &name : std::as_const(record.requests.files))
+            complete = complete && !failed.contains(name);
+        for (const QString &name : std::as_const(record.requests.elements))
+            complete = complete && !failed.contains(name);
+        record.requests.pagesRead.clear();
+        // Every component of a kind asks for the same module: each request is kept once.
+        for (QStringList *names : {&record.requests.modules, &record.requests.files,
+                                   &record.requests.elements, &record.requests.claims})
+            names->removeDuplicates();
+        // A page that cannot be kept whole is read again by the next pass.
+        if (complete)
+            m_synchroState->setPageRecord(record);
+        else
+            m_synchroState->removePageRecord(record.page);
+    }
 }
 
 void ProjectGeneration::buildScreenshot()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/ImageJob.h"
+#include "generation/PageSourceRecord.h"
 #include "project/GenerationServices.h"
 
 #include <QHash>
@@ -128,6 +129,18 @@ private:
     // Runs work(index) for each index below count on up to one thread per core and reports the
     // progress; the number of items handled.
     int runInParallel(int count, const std::function<void(int)> &work);
+    // The site-wide inputs of every page's document, as one text.
+    QString pageInputs() const;
+    // The project file's fingerprint, or a text no other pass gives while it is unsettled.
+    QString projectFingerprint() const;
+    // The size, times and identity of a settled file; empty for a missing or recent one.
+    static QString fileFingerprint(const QString &path);
+    QString sourceFingerprint(const QString &page) const;
+    // Repeats what the page's writing asked of the last pass when none of the page files it read
+    // changed since; false (nothing done) when the page must be read.
+    bool keepUnchangedPage(const QString &page);
+    // Keeps in the state how each written page was written, except pages with a failed file.
+    void storePageRecords(QVector<PageSourceRecord> &records);
     void buildScreenshot();
     void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
     // Lists the pictures of the shop blocks' style and queues those whose style changed since

@@ -16,6 +16,12 @@ void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
 {
     xmlMap(ctx, QStringLiteral("id_modification_project"), m_idModificationProject);
     xmlMap(ctx, QStringLiteral("synchro_elements"), m_synchroElements);
+    // Absent from states written before pages were recorded, and from states without a page
+    // record (then every page is read): the file keeps its earlier form.
+    if (ctx->isWriting() && m_pageRecordItems.items.isEmpty())
+        return;
+    xmlMap(ctx, QStringLiteral("page_inputs"), m_pageInputs);
+    xmlMap(ctx, QStringLiteral("page_records"), m_pageRecordItems);
 }
 
 QString WebSiteSynchronizationStatus::folderOf(const QString &name)
@@ -66,6 +72,52 @@ bool WebSiteSynchronizationStatus::checkResource(const QString &prefix,
              + QLatin1Char(multilanguage ? '1' : '0') + QLatin1Char('#') + id;
     }
     return checkElement(elementName, id, true);
+}
+
+bool WebSiteSynchronizationStatus::keepElement(const QString &name)
+{
+    const auto found = m_elements.find(name);
+    if (found == m_elements.end() || found->id().isEmpty())
+        return false;
+    found->setUsed(true);
+    found->setUnchanged(true);
+    return true;
+}
+
+void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
+{
+    if (inputs == m_pageInputs)
+        return;
+    m_pageInputs = inputs;
+    m_pageRecords.clear();
+    m_keptPageRecords.clear();
+}
+
+bool WebSiteSynchronizationStatus::pageRecord(const QString &page, PageSourceRecord &record) const
+{
+    const auto found = m_pageRecords.constFind(page);
+    if (found == m_pageRecords.constEnd())
+        return false;
+    record = *found;
+    return true;
+}
+
+void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
+{
+    m_pageRecords.insert(record.page, record);
+    m_keptPageRecords.insert(record.page);
+}
+
+void WebSiteSynchronizationStatus::keepPageRecord(const QString &page)
+{
+    if (m_pageRecords.contains(page))
+        m_keptPageRecords.insert(page);
+}
+
+void WebSiteSynchronizationStatus::removePageRecord(const QString &page)
+{
+    m_pageRecords.remove(page);
+    m_keptPageRecords.remove(page);
 }
 
 void WebSiteSynchronizationStatus::addElement(const QString &name, const QString &id, bool used)
@@ -162,6 +214,10 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
     m_elements.clear();
     m_folderCounts.clear();
     m_synchroElements.items.clear();
+    m_pageInputs.clear();
+    m_pageRecords.clear();
+    m_keptPageRecords.clear();
+    m_pageRecordItems.items.clear();
     const bool read = fromDocument(document, xmlTagName());
     for (const SynchroElement &element : std::as_const(m_synchroElements.items)) {
         // Names decide what is removed from the web space: one that could reach outside the site
@@ -170,6 +226,11 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
             insert(element.name(), SynchroElement(element.name(), element.id()));
     }
     m_synchroElements.items.clear();
+    for (const PageSourceRecord &record : std::as_const(m_pageRecordItems.items)) {
+        if (!record.page.isEmpty() && !record.sources.isEmpty())
+            m_pageRecords.insert(record.page, record);
+    }
+    m_pageRecordItems.items.clear();
     return read;
 }
 
@@ -180,5 +241,12 @@ bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
         if (element.isUsed())
             m_synchroElements.items.append(SynchroElement(element.name(), element.id()));
     }
-    return XmlMapping::saveToFile(path, xmlTagName());
+    m_pageRecordItems.items.clear();
+    for (const PageSourceRecord &record : std::as_const(m_pageRecords)) {
+        if (m_keptPageRecords.contains(record.page))
+            m_pageRecordItems.items.append(record);
+    }
+    const bool saved = XmlMapping::saveToFile(path, xmlTagName());
+    m_pageRecordItems.items.clear();
+    return saved;
 }

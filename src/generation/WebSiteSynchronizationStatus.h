@@ -2,11 +2,13 @@
 
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingVector.h"
+#include "generation/PageSourceRecord.h"
 #include "generation/SynchroElement.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +44,8 @@ public:
     bool checkResource(const QString &prefix, const ResourceReference *ref,
                        const WebProject *project, const QString &language, const QString &target,
                        const QString &name);
+    // Marks name used and unchanged when it is recorded with an id; false otherwise.
+    bool keepElement(const QString &name);
     void addElement(const QString &name, const QString &id, bool used);
     void insert(const QString &name, const SynchroElement &element);
     void removeElement(const QString &name);
@@ -54,6 +58,19 @@ public:
     QString describe() const;
 
     const QMap<QString, SynchroElement> &elements() const { return m_elements; }
+
+    // The site-wide inputs of the pages the page records were made with; records made with
+    // other inputs are dropped when they are set.
+    QString pageInputs() const { return m_pageInputs; }
+    void setPageInputs(const QString &inputs);
+    // The record of a page, false when there is none.
+    bool pageRecord(const QString &page, PageSourceRecord &record) const;
+    // Records how a page was written in this pass (replacing an earlier record), or keeps the
+    // earlier one; only the records set or kept since loading are saved.
+    void setPageRecord(const PageSourceRecord &record);
+    void keepPageRecord(const QString &page);
+    void removePageRecord(const QString &page);
+    const QMap<QString, PageSourceRecord> &pageRecords() const { return m_pageRecords; }
     // For each folder ("a/b/") that held elements of this state, how many it holds now; 0 for a
     // folder this state emptied.
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
@@ -79,4 +96,8 @@ private:
     QMap<QString, int> m_folderCounts;
     QString m_idModificationProject;
     XmlMappingVector<SynchroElement> m_synchroElements;
+    QString m_pageInputs;
+    QMap<QString, PageSourceRecord> m_pageRecords;
+    QSet<QString> m_keptPageRecords;
+    XmlMappingVector<PageSourceRecord> m_pageRecordItems;
 };

@@ -1,6 +1,7 @@
 #include "project/GlobalHTMLGenerationContext.h"
 
 #include "project/GenerationServices.h"
+#include "project/PageBuildRecord.h"
 
 GlobalHTMLGenerationContext::GlobalHTMLGenerationContext(WebProject *project,
                                                          GenerationServices *generator)
@@ -15,6 +16,8 @@ bool GlobalHTMLGenerationContext::isPreview() const
 
 void GlobalHTMLGenerationContext::addModule(const QString &id)
 {
+    if (PageBuildRecord *record = PageBuildRecord::current())
+        record->modules.append(id);
     const QMutexLocker lock(&m_mutex);
     m_modules.insert(id, true);
 }
@@ -33,6 +36,8 @@ bool GlobalHTMLGenerationContext::isSearchIndexRequested() const
 
 void GlobalHTMLGenerationContext::setSearchIndexRequested(bool requested)
 {
+    if (PageBuildRecord *record = PageBuildRecord::current())
+        record->searchIndex = requested;
     const QMutexLocker lock(&m_mutex);
     m_searchIndexRequested = requested;
 }

@@ -9,6 +9,7 @@
 #include "project/HyperLink.h"
 #include "project/Identity.h"
 #include "project/ImageImportService.h"
+#include "project/PageBuildRecord.h"
 #include "project/PrestaShopHooks.h"
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
@@ -133,6 +134,11 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
 {
     if (name.isEmpty())
         return nullptr;
+    // A page written by a generation pass depends on every page its writers read.
+    if (PageBuildRecord *record = PageBuildRecord::current()) {
+        if (!record->pagesRead.contains(name))
+            record->pagesRead.append(name);
+    }
     // Page names come from files (templates, footers, links): only a name of the pages folder
     // is one, never a path that leads elsewhere.
     if (!FileSystemUtil::isBareName(name)) {
@@ -247,6 +253,12 @@ void WebProject::insertCachedPage(WebPageData *page)
     m_pageCache.insert(page->fileName(), page);
 }
 
+QStringList WebProject::cachedPageNames()
+{
+    const std::lock_guard lock(m_pageMutex);
+    return m_pageCache.keys();
+}
+
 bool WebProject::removeCachedPage(const QString &name)
 {
     const std::lock_guard lock(m_pageMutex);
@@ -262,7 +274,7 @@ void WebProject::clearPageCache()
     m_pageCache.clear();
 }
 
-QStringList WebProject::pageNames(int kinds)
+QStringList WebProject::pageFileNames(int kinds) const
 {
     const QDir folder(m_context.webPagesPath());
     if (!folder.exists())
@@ -275,6 +287,16 @@ QStringList WebProject::pageNames(int kinds)
     // Index.wpml and index.wpml are two pages on this system.
     const QStringList files = folder.entryList(
         filters, QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
+    QStringList names;
+    for (const QString &file : files) {
+        if (!file.startsWith(QLatin1Char('$')))
+            names.append(file);
+    }
+    return names;
+}
+
+QStringList WebProject::pageNames(int kinds)
+{
     // A page is listed once it reads. Reading is most of the time of a first listing of a large
     // site, so the pages are read on several threads (a page one thread reads, the others wait
     // for); the list keeps the files' order.
@@ -284,10 +306,8 @@ QStringList WebProject::pageNames(int kinds)
         bool readable = false;
     };
     QList<Candidate> candidates;
-    for (const QString &file : files) {
-        if (!file.startsWith(QLatin1Char('$')))
-            candidates.append({file, false});
-    }
+    for (const QString &file : pageFileNames(kinds))
+        candidates.append({file, false});
     QtConcurrent::blockingMap(candidates, [this](Candidate &candidate) {
         candidate.readable = page(candidate.name, true) != nullptr;
     });

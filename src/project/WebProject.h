@@ -257,6 +257,10 @@ public:
     WebPageData *page(const QString &name, bool useCache = true, QString *errorText = nullptr);
     // File names of the readable pages (1), templates (2) or both (3), in name order.
     QStringList pageNames(int kinds);
+    // The page files of the kinds, in name order, without reading them.
+    QStringList pageFileNames(int kinds) const;
+    // The names of the pages held in memory now (the cache may change on other threads).
+    QStringList cachedPageNames();
     // Deletes the cached page of that name; false when none is cached.
     bool removeCachedPage(const QString &name);
     void clearPageCache();

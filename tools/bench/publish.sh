@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds and runs the publication benchmark (never run by CTest): a site of about 1,000 files in
 # a dozen folders published to a pyftpdlib server on loopback, then again unchanged, against
-# lftp mirroring the same tree twice in the same run. The last line is the ratio of our
-# no-change synchronisation to lftp's no-change mirror (goal: below 1, with 0 files sent).
+# lftp mirroring the same tree twice in the same run. The last line is the ratio of our whole
+# no-change publication to lftp's whole no-change mirror (goal: at most 1, with 0 files sent);
+# the exit status is 1 when a goal is missed.
 # BUILD_DIR names the build folder (default: build).
 set -e
 cd "$(dirname "$0")/../.."

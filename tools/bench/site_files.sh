@@ -1,8 +1,11 @@
 #!/bin/sh
 # The site-file and resource steps of a generation, twice over a site whose program folder holds
-# 200 resource files (never run by CTest): the first pass writes the site files and copies every
-# resource, the second finds them unchanged. Prints both pass times and second / first, and
-# fails when that ratio is above 0.25. BUILD_DIR names the build folder (default: build).
+# 200 resource files of 1 MiB (never run by CTest): the first pass writes the site files and
+# copies every resource, the second finds them unchanged. Prints both pass times and
+# second / first, and fails when that ratio is above 0.25. The files are large enough for the
+# copying to be most of a first pass: with 64 KiB files a first pass took about 20 ms, so a few
+# milliseconds of the steps both passes share decided the ratio (0.2 to 0.8 from run to run),
+# not whether unchanged resources are copied again. BUILD_DIR names the build folder (default: build).
 set -e
 cd "$(dirname "$0")/../.."
 root="$(pwd)"
@@ -19,7 +22,7 @@ i=0
 while [ $i -lt 200 ]; do
     folder="$resources"
     [ $((i % 2)) -eq 0 ] || folder="$resources/scripts"
-    head -c 65536 /dev/urandom >"$folder/file_$i.js"
+    head -c 1048576 /dev/urandom >"$folder/file_$i.js"
     i=$((i + 1))
 done
 

@@ -2,8 +2,9 @@
 // run: 200 JPEG photos of 2400 x 1600, the first half published as they are (byte copies), the
 // second half at 800 pixels wide. The baseline copies the first half with cp and resizes the
 // second with ImageMagick's convert -resize 800x, both under xargs -P <cores>. Prints both times
-// and their ratio (goal: at most 2).
+// and their ratio (goal: at most 2); the exit status is 1 when the goal is missed or a run fails.
 
+#include "../common/Goal.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -81,9 +82,11 @@ double imagePhase(WebProject &project, const QString &work)
     timer.start();
     const int built = pass.buildImages();
     const double ms = timer.nsecsElapsed() / 1e6;
-    if (built != photoCount || !pass.failedFiles().isEmpty())
+    if (built != photoCount || !pass.failedFiles().isEmpty()) {
         std::fprintf(stderr, "the pass built %d images, %d failed\n", built,
                      int(pass.failedFiles().size()));
+        return -1;
+    }
     return ms;
 }
 
@@ -111,8 +114,10 @@ double shellBaseline(const QString &images, const QString &out)
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
     shell.waitForFinished(-1);
     const double ms = timer.nsecsElapsed() / 1e6;
-    if (shell.exitCode() != 0)
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0) {
         std::fprintf(stderr, "baseline failed: %s\n", shell.readAllStandardError().constData());
+        return -1;
+    }
     return ms;
 }
 
@@ -141,8 +146,11 @@ int main(int argc, char *argv[])
     }
     const double baseline = shellBaseline(images, dir.path() + QStringLiteral("/shell"));
     const double pass = imagePhase(project, site + QStringLiteral("$distant/"));
-    std::printf("cores: %d\nimage phase: %.0f ms\ncp + convert under xargs: %.0f ms\n"
-                "ratio: %.2f (goal: at most 2)\n",
-                QThread::idealThreadCount(), pass, baseline, pass / baseline);
-    return 0;
+    if (pass < 0 || baseline <= 0) {
+        std::fprintf(stderr, "a run failed\n");
+        return 1;
+    }
+    std::printf("cores: %d\nimage phase: %.0f ms\ncp + convert under xargs: %.0f ms\n",
+                QThread::idealThreadCount(), pass, baseline);
+    return goalStatus("image phase / cp + convert", pass / baseline, 2.0);
 }

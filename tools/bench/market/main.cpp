@@ -3,8 +3,9 @@
 // temporary folder and generated three times with the state of the previous pass: a full
 // generation, a pass with nothing changed, and a pass after one article's price was edited.
 // Prints the three times; the last two lines are the second and third passes against the first
-// (goals: at most 0.1 and 0.2).
+// (goals: at most 0.1 and 0.2); the exit status is 1 when either is missed.
 
+#include "../common/Goal.h"
 #include "../common/TimedGeneration.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
     print(QStringLiteral("full generation: %1 ms").arg(full));
     print(QStringLiteral("nothing changed: %1 ms").arg(unchanged));
     print(QStringLiteral("one article edited: %1 ms").arg(edited));
-    print(QStringLiteral("unchanged/full ratio: %1").arg(double(unchanged) / full, 0, 'f', 3));
-    print(QStringLiteral("edited/full ratio: %1").arg(double(edited) / full, 0, 'f', 3));
-    return 0;
+    const int unchangedStatus = goalStatus("unchanged / full", double(unchanged) / full, 0.1);
+    const int editedStatus = goalStatus("one article edited / full", double(edited) / full, 0.2);
+    return unchangedStatus | editedStatus;
 }

@@ -3,9 +3,9 @@
 // read, laid out in an area 300 pixels wide with its wraps recorded, and written back. Prints
 // both times and the ratio long/short, and exits with 1 when the ratio is above 2.
 
+#include "components/shared/StyledText.h"
+#include "components/shared/TextLayout.h"
 #include "components/text/legacy/RichTextData.h"
-#include "components/text/legacy/StyledText.h"
-#include "components/text/legacy/TextLayout.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

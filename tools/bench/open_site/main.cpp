@@ -1,8 +1,10 @@
 // Opening a large site the way the program does, measured against parsing its files alone.
 // Builds a 1,000-page site of 20 components per page in a temporary folder, opens it with
 // WebProject::open and the page loader thread, and compares the best of three timed runs (after
-// a warm-up) with QDomDocument::setContent over the same bytes held in memory.
+// a warm-up) with QDomDocument::setContent over the same bytes held in memory (goal: at most
+// twice as long); the exit status is 1 when the goal is missed.
 
+#include "../common/Goal.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/ComponentLanguageDataList.h"
@@ -168,6 +170,6 @@ int main(int argc, char *argv[])
     std::printf("pages: %d, page bytes: %lld\n", int(files.size() - 1), bytes);
     std::printf("open (WebProject::open + loader thread): %lld ms\n", open);
     std::printf("QDomDocument::setContent alone: %lld ms\n", parse);
-    std::printf("ratio: %.2f (goal: at most 2)\n", parse > 0 ? double(open) / double(parse) : 0.0);
-    return 0;
+    return goalStatus("opening / parsing the page files",
+                      double(open) / double(qMax<qint64>(parse, 1)), 2.0);
 }

@@ -2,12 +2,13 @@
 // a dozen folders (pages, and ready-made web files in sub-folders) is generated through the
 // project and published to a pyftpdlib server on loopback, then published again unchanged. The
 // same generated tree is then mirrored twice by lftp (mirror -R --only-newer) to another folder of
-// the same server. Prints the files sent and the seconds of each run (ours whole, and from the
-// comparison on), and last the ratio of our no-change synchronisation to lftp's no-change mirror
-// (goal: 0 files sent, ratio below 1).
+// the same server. Prints the files sent and the seconds of each whole run, and last the ratio of
+// our whole no-change publication to lftp's whole no-change mirror (goal: 0 files sent, ratio at
+// most 1); the exit status is 1 when either goal is missed.
 //
 //     bench_publish <ftpd.py>
 
+#include "../common/Goal.h"
 #include "generation/PublisherInformations.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/ProjectFileResources.h"
@@ -86,7 +87,6 @@ struct Measure
     int status = -1;
     int sent = 0;
     double seconds = 0;
-    double synchronisation = 0;
 };
 
 // One publication as the program runs it: step 1 here, step 2 on a worker thread.
@@ -95,15 +95,7 @@ Measure publish(PublisherInformations *infos)
     Measure measure;
     QElapsedTimer timer;
     timer.start();
-    std::atomic<qint64> compared{-1};
     Publisher publisher(nullptr, infos);
-    QObject::connect(
-        &publisher, &Publisher::stateChanged, &publisher,
-        [&](int state) {
-            if (state == Publisher::StateInitializing)
-                compared = timer.nsecsElapsed();
-        },
-        Qt::DirectConnection);
     QObject::connect(&publisher, &Publisher::transfertFinished,
                      [&](const QString &, bool success) { measure.sent += success ? 1 : 0; });
     std::atomic<bool> done{false};
@@ -118,7 +110,6 @@ Measure publish(PublisherInformations *infos)
     QCoreApplication::processEvents();
     measure.status = publisher.status();
     measure.seconds = end / 1e9;
-    measure.synchronisation = compared < 0 ? 0 : (end - compared) / 1e9;
     if (!done && measure.status != Publisher::StatusAlreadyPublished)
         print(QStringLiteral("publication failed: %1").arg(publisher.lastError()));
     return measure;
@@ -226,25 +217,26 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const auto row = [](const QString &name, const Measure &measure, bool ours) {
-        QString line = QStringLiteral("%1 %2 files sent %3 s")
-                           .arg(name, -24)
-                           .arg(measure.sent, 5)
-                           .arg(measure.seconds, 8, 'f', 3);
-        if (ours)
-            line += QStringLiteral("   from the comparison on %1 s")
-                        .arg(measure.synchronisation, 0, 'f', 3);
-        print(line);
+    const auto row = [](const QString &name, const Measure &measure) {
+        print(QStringLiteral("%1 %2 files sent %3 s")
+                  .arg(name, -24)
+                  .arg(measure.sent, 5)
+                  .arg(measure.seconds, 8, 'f', 3));
     };
     print(
         QStringLiteral("%1 files in %2 folders of the work tree")
             .arg(QDir(infos.workPath).entryList(QDir::Files).size() + folderCount * filesPerFolder)
             .arg(folderCount));
-    row(QStringLiteral("publish, first"), first, true);
-    row(QStringLiteral("publish, no change"), second, true);
-    row(QStringLiteral("lftp mirror, first"), mirrors[0], false);
-    row(QStringLiteral("lftp mirror, no change"), mirrors[1], false);
-    print(QStringLiteral("no-change synchronisation / lftp no-change mirror: %1")
-              .arg(second.synchronisation / qMax(1e-9, mirrors[1].seconds), 0, 'f', 3));
-    return 0;
+    row(QStringLiteral("publish, first"), first);
+    row(QStringLiteral("publish, no change"), second);
+    row(QStringLiteral("lftp mirror, first"), mirrors[0]);
+    row(QStringLiteral("lftp mirror, no change"), mirrors[1]);
+    // Both sides are timed whole: our publication from its start (generation, comparison and
+    // transfer) against lftp's process from its start.
+    const int sentStatus = second.sent == 0 ? 0 : 1;
+    if (sentStatus)
+        print(QStringLiteral("the unchanged publication sent %1 files (goal: 0)").arg(second.sent));
+    return goalStatus("no-change publication / lftp no-change mirror",
+                      second.seconds / qMax(1e-9, mirrors[1].seconds), 1.0)
+           | sentStatus;
 }

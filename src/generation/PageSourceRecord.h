@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/xml/XmlMapping.h"
+#include "project/PageBuildRecord.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// A page as the last pass of a work folder wrote it: the page files its writing read, each with
+// the fingerprint its file had before the reading, and what its writing asked of the pass. Kept
+// in the synchronisation state, so that a pass finding the same fingerprints repeats the requests
+// instead of reading the page.
+class PageSourceRecord : public XmlMapping
+{
+public:
+    QString xmlTagName() const override { return QStringLiteral("page_record"); }
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    QString page;
+    // Page file name and fingerprint, the page's own first.
+    QList<QPair<QString, QString>> sources;
+    PageBuildRecord requests;
+};

@@ -1,0 +1,233 @@
+// A pass reads and writes only the pages whose page files (the page, its master, its footer)
+// changed since the last pass of the same work folder; the others keep their files and their
+// place in the state without being read.
+
+#include "GenerationTestSite.h"
+#include "TestMain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class tst_UnchangedPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void unchangedPagesAreNotRead();
+    void editedPageAloneIsRead();
+    void masterChangeRebuildsItsPages();
+    void footerChangeRebuildsItsPages();
+    void renamedPage();
+    void failedPageIsReadAgain();
+    void pageInMemoryIsWrittenFromMemory();
+    void otherInputsReadEveryPage();
+
+private:
+    // Writes a page of one component linking to the file; master and footer by name.
+    void writePage(const QString &name, const QString &linked, const QString &master = QString(),
+                   const QString &footer = QString());
+    // Dates the files of the site an hour back, as files saved long before the pass: the named
+    // page files, or every file.
+    void settle(const QStringList &pages = QStringList());
+    // One pass as the next publication makes it: the state read back from its file, no page in
+    // memory. The pages the pass read.
+    QStringList pass();
+
+    std::unique_ptr<GenerationTestSite> m_site;
+    int m_settled = 0;
+};
+
+void tst_UnchangedPages::init()
+{
+    m_site = std::make_unique<GenerationTestSite>();
+    QVERIFY(m_site->opened);
+    writePage("m.wtml", "master.pdf");
+    writePage("f.wpml", "footer.pdf");
+    writePage("a.wpml", "a.pdf", "m.wtml");
+    writePage("b.wpml", "b.pdf");
+    writePage("c.wpml", "c.pdf", QString(), "f.wpml");
+    settle();
+}
+
+void tst_UnchangedPages::cleanup()
+{
+    m_site.reset();
+}
+
+void tst_UnchangedPages::writePage(const QString &name, const QString &linked,
+                                   const QString &master, const QString &footer)
+{
+    WebPageData page(&m_site->project, name);
+    auto *component = new TestFileLinkData;
+    component->link.setUrl(linked);
+    component->link.setType(HyperLink::InternalFileLink);
+    page.components().append(component);
+    page.pageProperties().setTemplateName(master);
+    page.pageProperties().setPageFooter(footer);
+    // As the editor saves a page: with a new stamp, so that its document is written again.
+    page.markModified();
+    QVERIFY(page.save());
+}
+
+void tst_UnchangedPages::settle(const QStringList &pages)
+{
+    // Each settling gives other times, so that a file written again differs from its last pass.
+    const QDateTime time = QDateTime::currentDateTime().addSecs(-3600 + ++m_settled);
+    QStringList files;
+    if (pages.isEmpty())
+        FileSystemUtil::findFiles(m_site->sitePath(), files, true);
+    for (const QString &page : pages)
+        files.append(QStringLiteral("web_pages/") + page);
+    for (const QString &name : std::as_const(files)) {
+        QFile file(m_site->sitePath() + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+}
+
+QStringList tst_UnchangedPages::pass()
+{
+    const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
+    QFile stored(stateFile);
+    m_site->state.loadFromData(stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray());
+    stored.close();
+    m_site->project.clearPageCache();
+    m_site->newPass();
+    if (!m_site->run() || !m_site->pass->failedFiles().isEmpty()
+        || !m_site->state.saveToFile(stateFile))
+        return {QStringLiteral("(the pass failed)")};
+    QStringList read = m_site->project.cachedPageNames();
+    read.sort();
+    return read;
+}
+
+void tst_UnchangedPages::unchangedPagesAreNotRead()
+{
+    const QStringList all = pass();
+    QVERIFY(all.contains("a.wpml") && all.contains("m.wtml") && all.contains("f.wpml"));
+    QStringList files;
+    FileSystemUtil::findFiles(m_site->workPath(), files, true);
+    files.sort();
+    const QStringList registered = m_site->pass->generatedFiles();
+
+    QCOMPARE(pass(), QStringList());
+    // Nothing is lost: the files stay, the same files make up the site, and every element of
+    // the state is still used and unchanged, so a publication neither sends nor removes any.
+    QStringList after;
+    FileSystemUtil::findFiles(m_site->workPath(), after, true);
+    after.sort();
+    QCOMPARE(after, files);
+    QStringList again = m_site->pass->generatedFiles();
+    QStringList before = registered;
+    again.sort();
+    before.sort();
+    QCOMPARE(again, before);
+    QVERIFY(again.contains("vq_files/a.pdf"));
+    QStringList unused;
+    QStringList changed;
+    QVERIFY2(!m_site->state.listChanges(unused, changed),
+             qPrintable(unused.join(' ') + " / " + changed.join(' ')));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::editedPageAloneIsRead()
+{
+    pass();
+    writePage("b.wpml", "edited.pdf");
+    settle({"b.wpml"});
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    // Written again: changed in the state, which a publication then sends; the others not.
+    QStringList unused;
+    QStringList changed;
+    m_site->state.listChanges(unused, changed);
+    QCOMPARE(changed, (QStringList{"tlvx_b.html", "tlvx_b_en.html"}));
+    QVERIFY(unused.isEmpty());
+    QVERIFY(m_site->pass->generatedFiles().contains("vq_files/edited.pdf"));
+    QVERIFY(m_site->pass->generatedFiles().contains("vq_files/a.pdf"));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::masterChangeRebuildsItsPages()
+{
+    pass();
+    writePage("m.wtml", "master2.pdf");
+    settle({"m.wtml"});
+    QCOMPARE(pass(), (QStringList{"a.wpml", "m.wtml"}));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::footerChangeRebuildsItsPages()
+{
+    pass();
+    writePage("f.wpml", "footer2.pdf");
+    settle({"f.wpml"});
+    QCOMPARE(pass(), (QStringList{"c.wpml", "f.wpml"}));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::renamedPage()
+{
+    pass();
+    const QString pages = m_site->project.projectContext().webPagesPath();
+    QVERIFY(QFile::rename(pages + "b.wpml", pages + "d.wpml"));
+    QCOMPARE(pass(), QStringList{"d.wpml"});
+    QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_d.html"));
+    QVERIFY(m_site->pass->generatedFiles().contains("vq_files/b.pdf"));
+    QVERIFY(!QFileInfo::exists(m_site->workPath() + "tlvx_b.html"));
+    // The name back, the page is read again under it.
+    QVERIFY(QFile::rename(pages + "d.wpml", pages + "b.wpml"));
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_b.html"));
+    QVERIFY(!QFileInfo::exists(m_site->workPath() + "tlvx_d.html"));
+}
+
+void tst_UnchangedPages::failedPageIsReadAgain()
+{
+    pass();
+    // The state records the page's file as failed, as a pass that could not write it does.
+    m_site->state.addElement("tlvx_b.html", QString(), true);
+    QVERIFY(m_site->state.saveToFile(m_site->workPath() + WebSiteSynchronizationStatus::fileName));
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::pageInMemoryIsWrittenFromMemory()
+{
+    pass();
+    // An edit not saved yet: the page held in memory differs from its file.
+    WebPageData *page = m_site->project.page("b.wpml");
+    QVERIFY(page);
+    static_cast<TestFileLinkData *>(page->components().value(0))
+        ->link.setUrl(QStringLiteral("unsaved.pdf"));
+    page->markModified();
+    const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
+    QFile stored(stateFile);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    m_site->state.loadFromData(stored.readAll());
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QStringList unused;
+    QStringList changed;
+    m_site->state.listChanges(unused, changed);
+    QCOMPARE(changed, (QStringList{"tlvx_b.html", "tlvx_b_en.html"}));
+    QVERIFY(m_site->pass->generatedFiles().contains("vq_files/unsaved.pdf"));
+}
+
+void tst_UnchangedPages::otherInputsReadEveryPage()
+{
+    pass();
+    MultilanguageSettings languages = m_site->project.multilanguageSettings();
+    languages.setMultilanguage(true);
+    languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("de")});
+    m_site->project.setMultilanguageSettings(languages);
+    const QStringList read = pass();
+    QVERIFY(read.contains("a.wpml") && read.contains("b.wpml") && read.contains("c.wpml"));
+    QCOMPARE(pass(), QStringList());
+}
+
+VELLORIA_TEST_GUILESS_MAIN(tst_UnchangedPages)
+#include "tst_UnchangedPages.moc"
