@@ -42,6 +42,9 @@ namespace {
 const QString typedStart = QStringLiteral("Hello visitors, ");
 const QString boldWord = QStringLiteral("welcome");
 const QString typedEnd = QStringLiteral(" to our garden");
+const QStringList otherKinds
+    = {QStringLiteral("TlvxDataImage"), QStringLiteral("TlvxDataDynMenu"),
+       QStringLiteral("TlvxDataPhotoAlbum"), QStringLiteral("TlvxDataContactForm")};
 // One word: the button writer joins words with non-breaking spaces.
 const QString buttonLabel = QStringLiteral("Subscribe");
 
@@ -88,9 +91,10 @@ bool inBold(const QString &document, const QString &word)
 
 } // namespace
 
-// A newcomer's first site, in the real main window: a text typed with a bold word and a
-// button with its label, inserted from the window's actions, shown on the canvas, saved,
-// previewed through the local server and published into a folder, each page loaded in a browser.
+// A newcomer's first site, in the real main window: a text typed with a bold word, a button
+// with its label, an image, a menu, a photo album and a contact form, inserted from the window's
+// actions, shown on the canvas, saved, previewed through the local server and published into a
+// folder, each page loaded in a browser.
 class tst_FirstSiteJourney : public QObject
 {
     Q_OBJECT
@@ -271,6 +275,9 @@ void tst_FirstSiteJourney::verifyPage(const QString &document, const QString &wh
     QVERIFY2(document.contains(typedEnd.trimmed()), qPrintable(where + ": no text end"));
     QVERIFY2(inBold(document, boldWord), qPrintable(where + ": no bold word"));
     QVERIFY2(document.contains(buttonLabel), qPrintable(where + ": no button label"));
+    // The image, the menu with its items, the album and the contact form are on the page too.
+    for (const char *marker : {"vq-img", "vq-dynmenu", "vqDynmenu-item", "vq-gallery", "<form"})
+        QVERIFY2(document.contains(QLatin1String(marker)), qPrintable(where + ": no " + marker));
 }
 
 void tst_FirstSiteJourney::textAndButtonReachThePages_data()
@@ -305,6 +312,9 @@ void tst_FirstSiteJourney::textAndButtonReachThePages()
     QVERIFY(button);
     QVERIFY(!text->isInPlaceEditing());
     QVERIFY(labelButton());
+    // The other kinds a first site is made of, as their actions insert them.
+    for (const QString &kind : otherKinds)
+        QVERIFY2(insert(kind), qPrintable(kind));
     scene()->clearSelection();
 
     // The canvas shows both as they are now.
