@@ -745,6 +745,7 @@ bool VirtualTreeView::copyFiles(const QStringList &paths, const QString &folderT
     m_copyStopped = false;
     int copied = 0;
     QString lastKey;
+    QStringList failures;
     const int count = paths.size();
     // A copy never replaces a library file: a different file under the same name gets a
     // numbered name.
@@ -775,7 +776,8 @@ bool VirtualTreeView::copyFiles(const QStringList &paths, const QString &folderT
         if (!import->registerImageCopy(m_rootNode, path, m_basePath, key, folder + name, &existing))
             continue;
         taken.append(key);
-        if (copyOneFile(&copier, path, key, showPercent)) {
+        QString error;
+        if (copyOneFile(&copier, path, key, showPercent, &error)) {
             FilesInfoEntry entry;
             entry.setKey(key);
             entry.setFileSource(path);
@@ -786,6 +788,8 @@ bool VirtualTreeView::copyFiles(const QStringList &paths, const QString &folderT
         } else {
             // No node may stand for a file the library does not hold whole.
             m_rootNode->removeByKey(key);
+            if (!m_copyStopped)
+                failures.append(QStringLiteral("%1: %2").arg(name, error));
         }
         if (m_copyStopped)
             break;
@@ -799,16 +803,22 @@ bool VirtualTreeView::copyFiles(const QStringList &paths, const QString &folderT
             setCurrentItem(row);
     }
     box.close();
-    return true;
+    if (!failures.isEmpty()) {
+        tell(tr("These files were not copied into the library:") + QLatin1Char('\n')
+             + failures.join(QLatin1Char('\n')));
+    }
+    return failures.isEmpty();
 }
 
 bool VirtualTreeView::copyOneFile(FileCopier *copier, const QString &source, const QString &key,
-                                  const std::function<void(int)> &showPercent)
+                                  const std::function<void(int)> &showPercent, QString *error)
 {
     const int id
         = copier->copy(source, m_basePath + key, FileCopier::Force | FileCopier::NonInteractive);
-    if (id < 0)
+    if (id < 0) {
+        *error = tr("the file cannot be copied");
         return false;
+    }
     const qint64 size = QFileInfo(source).size();
     m_copyProgress = 0;
     bool cancelled = false;
@@ -821,7 +831,10 @@ bool VirtualTreeView::copyOneFile(FileCopier *copier, const QString &source, con
             cancelled = true;
         }
     } while (copier->state() == FileCopier::Busy);
-    return copier->errorString(id).isEmpty() && QFileInfo(m_basePath + key).isFile();
+    *error = copier->errorString(id);
+    if (error->isEmpty() && !QFileInfo(m_basePath + key).isFile())
+        *error = tr("the copy is not in the library's folder");
+    return error->isEmpty();
 }
 
 void VirtualTreeView::contextMenuEvent(QContextMenuEvent *)

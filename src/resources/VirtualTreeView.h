@@ -105,6 +105,7 @@ public:
     // Copies files into the base folder under web-safe names, recording their sources in the
     // site's file list. folderTemplate names the virtual folder ("%1": a checksum of the first
     // file's disk folder); shownName and fileName replace the node name and the key when given.
+    // A file that could not be copied is named to the user, with the reason; false then.
     bool copyFiles(const QStringList &paths, const QString &folderTemplate,
                    const QString &shownName, const QString &fileName);
 
@@ -207,9 +208,10 @@ private:
     // The virtual folder named by the template, "%1" replaced by the checksum of the path's
     // disk folder.
     static QString importFolderName(const QString &folderTemplate, const QString &path);
-    // Copies one file under key, pumping events until it ends; true when the copy is complete.
+    // Copies one file under key, pumping events until it ends; true when the copy is complete,
+    // otherwise error says why.
     bool copyOneFile(FileCopier *copier, const QString &source, const QString &key,
-                     const std::function<void(int)> &showPercent);
+                     const std::function<void(int)> &showPercent, QString *error);
     static std::unique_ptr<ImageImportService> imageImport();
 
     // The folder row that receives a drop at the row (a file's folder); null for the top level.

@@ -11,12 +11,14 @@
 #include "resources/ResourcesFilesTreeView.h"
 #include "resources/ResourcesImagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include "ModalAnswerer.h"
 #include "SettingsSandbox.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
@@ -41,6 +43,7 @@ private slots:
     void cleanup();
     void copyCountsAndRecords();
     void sameWebNameKeepsBoth();
+    void longNameIsCopiedAndFailuresAreTold();
     void closeStopsAfterCurrentFile();
     void dialogStartAndFilters_data();
     void dialogStartAndFilters();
@@ -185,6 +188,36 @@ void tst_ResourceAdding::copyCountsAndRecords()
     QCOMPARE(entry.fileSource(), paths.at(0));
     QVERIFY(stored.find("doc.pdf", &entry));
     QCOMPARE(entry.fileSource(), QStringLiteral("/nonexistent/velloria/doc.pdf"));
+}
+
+void tst_ResourceAdding::longNameIsCopiedAndFailuresAreTold()
+{
+    ResourcesFilesTreeView tree;
+    tree.loadFiles();
+    const QString filesPath = m_project->projectContext().filesPath();
+    QStringList told;
+    ModalAnswerer answerer([&told](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            told.append(box->text());
+            box->accept();
+        }
+    });
+    // Thirty encoded letters after the dot would make a name of 277 bytes.
+    const QString longName = QStringLiteral("report.") + QString(30, QChar(0x5831));
+    QVERIFY(tree.copyFiles({source(longName, "long")}, QString(), QString(), QString()));
+    QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+    const QStringList stored = QDir(filesPath).entryList({"report*"}, QDir::Files);
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored.first().toUtf8().size() <= 255);
+    QCOMPARE(read(filesPath + stored.first()), QByteArray("long"));
+    QVERIFY(m_project->filesVirtualDir()->fileKeys().contains(stored.first()));
+
+    // A copy the file system refuses is named to the user with its reason, never dropped.
+    const QString refused = QString(300, QLatin1Char('x')) + QStringLiteral(".pdf");
+    QVERIFY(!tree.copyFiles({source("refused.pdf", "refused")}, QString(), QString(), refused));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("refused.pdf: ")), qPrintable(told.first()));
+    QVERIFY(!m_project->filesVirtualDir()->fileKeys().contains(refused));
 }
 
 void tst_ResourceAdding::sameWebNameKeepsBoth()

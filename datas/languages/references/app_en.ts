@@ -6563,6 +6563,18 @@ The &quot;Reset&quot; button restores the default colors.</translation>
         <source>page have to be saved to perform this operation</source>
         <translation>Save the page to do this</translation>
     </message>
+    <message>
+        <source>These files were not copied into the library:</source>
+        <translation>These files were not copied into the library:</translation>
+    </message>
+    <message>
+        <source>the file cannot be copied</source>
+        <translation>the file cannot be copied</translation>
+    </message>
+    <message>
+        <source>the copy is not in the library&apos;s folder</source>
+        <translation>the copy is not in the library&apos;s folder</translation>
+    </message>
 </context>
 <context>
     <name>WebAdmin</name>

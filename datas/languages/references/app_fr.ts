@@ -6563,6 +6563,18 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
         <source>page have to be saved to perform this operation</source>
         <translation>Enregistrez la page pour faire cette opération</translation>
     </message>
+    <message>
+        <source>These files were not copied into the library:</source>
+        <translation>Ces fichiers n&apos;ont pas été copiés dans la bibliothèque :</translation>
+    </message>
+    <message>
+        <source>the file cannot be copied</source>
+        <translation>le fichier ne peut pas être copié</translation>
+    </message>
+    <message>
+        <source>the copy is not in the library&apos;s folder</source>
+        <translation>la copie n&apos;est pas dans le dossier de la bibliothèque</translation>
+    </message>
 </context>
 <context>
     <name>WebAdmin</name>

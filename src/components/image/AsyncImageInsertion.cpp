@@ -577,14 +577,21 @@ QString AsyncImageInsertion::webFileName(const QString &fileName)
     QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(fileName));
     encoded.replace(QLatin1Char('%'), QLatin1Char('_'));
     constexpr int maximumBase = 100;
+    // Encoded letters take several characters each: a long "extension" is no file type, and
+    // kept whole it would carry the name past the file system's 255 bytes.
+    constexpr int maximumExtension = 16;
     QString result;
     const int dot = encoded.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0) {
+    if (dot > 0 && encoded.size() - dot <= maximumExtension) {
         QString base = encoded.left(dot).left(maximumBase);
         const QString extension = encoded.mid(dot);
         if (extension.compare(QLatin1String(".php"), Qt::CaseInsensitive) != 0)
             base.replace(QLatin1Char('.'), QLatin1Char('_'));
         result = base + extension;
+    } else if (dot > 0) {
+        // The whole name is the base, its dots out of the way as in any base.
+        result = encoded.left(maximumBase);
+        result.replace(QLatin1Char('.'), QLatin1Char('_'));
     } else {
         result = encoded.left(maximumBase);
     }

@@ -187,6 +187,10 @@ void tst_ImageImport::webFileName_data()
                                 << "a~b_c-d.png";
     QTest::newRow("long base") << QString(101, 'b') + ".png" << QString(100, 'b') + ".png";
     QTest::newRow("long without suffix") << QString(120, 'c') << QString(100, 'c');
+    // Encoded letters after the dot are no file type: the name stays within 255 bytes.
+    QTest::newRow("long encoded suffix")
+        << QStringLiteral("report.") + QString(30, QChar(0x5831))
+        << (QStringLiteral("report_") + QStringLiteral("_E5_A0_B1").repeated(30)).left(100);
     QTest::newRow("separators") << "../a/b.png"
                                 << "___2Fa_2Fb.png";
 }
