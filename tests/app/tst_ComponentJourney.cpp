@@ -226,8 +226,12 @@ bool tst_ComponentJourney::change(const QString &sheetName, Edit edit, const QSt
     }
     case Edit::Code: {
         auto *code = sheet->findChild<QPlainTextEdit *>(widget);
-        if (!code)
+        auto *preview = sheet->findChild<QAbstractButton *>(QStringLiteral("cb_enabled_preview"));
+        if (!code || !preview)
             return false;
+        // The canvas shows the code's page once its preview is on.
+        if (!preview->isChecked())
+            preview->click();
         code->setFocus();
         code->selectAll();
         QTest::keyClicks(code, QStringLiteral("<p>") + journeyLabel + QStringLiteral("</p>"));
@@ -279,6 +283,9 @@ void tst_ComponentJourney::insertEditUndoPublish_data()
     QTest::newRow("menu") << QStringLiteral("TlvxDataDynMenu")
                           << QStringLiteral("InspectorDynMenu_design") << Edit::Gradient
                           << QStringLiteral("gradient_bg_menu_1");
+    QTest::newRow("HTML code") << QStringLiteral("TlvxDataHtml")
+                               << QStringLiteral("InspectorHtml_general") << Edit::Code
+                               << QStringLiteral("code_edit");
     QTest::newRow("contact form") << QStringLiteral("TlvxDataContactForm") << background
                                   << Edit::Gradient << QString();
     QTest::newRow("contact form button") << QStringLiteral("TlvxDataContactForm") << buttonLook
