@@ -30,7 +30,6 @@
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -45,8 +44,8 @@ const QColor journeyColour(QStringLiteral("#ff00ff"));
 const QString journeyLabel = QStringLiteral("Subscribe");
 
 // How a row changes its component: the colour of a gradient or colour picker, or the text of a
-// line or code editor, named on the row's sheet.
-enum class Edit { Gradient, ColourPicker, Line, Code };
+// code editor, named on the row's sheet.
+enum class Edit { Gradient, ColourPicker, Code };
 
 bool changesColour(Edit edit)
 {
@@ -213,16 +212,6 @@ bool tst_ComponentJourney::change(const QString &sheetName, Edit edit, const QSt
             return false;
         colour->setColorAndSendSignal(journeyColour);
         return true;
-    }
-    case Edit::Line: {
-        auto *line = sheet->findChild<QLineEdit *>(widget);
-        if (!line)
-            return false;
-        line->setFocus();
-        line->selectAll();
-        line->del();
-        QTest::keyClicks(line, journeyLabel);
-        return line->text() == journeyLabel;
     }
     case Edit::Code: {
         auto *code = sheet->findChild<QPlainTextEdit *>(widget);
