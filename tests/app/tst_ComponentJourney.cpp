@@ -45,11 +45,11 @@ const QString journeyLabel = QStringLiteral("Subscribe");
 
 // How a row changes its component: the colour of a gradient or colour picker, or the text of a
 // code editor, named on the row's sheet.
-enum class Edit { Gradient, ColourPicker, Code };
+enum class Edit { Gradient, ColourPicker, ColourButton, Code };
 
 bool changesColour(Edit edit)
 {
-    return edit == Edit::Gradient || edit == Edit::ColourPicker;
+    return edit != Edit::Code;
 }
 
 bool journeyPageShows(Edit edit, QString html)
@@ -93,7 +93,8 @@ private:
     WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
     WysiwygInspector *inspector() const { return m_window->view()->inspector(); }
     bool startWithNewSite(const QString &published);
-    WysiwygComponent *insert(const QString &kind);
+    // Inserts the kind as the Insertion menu does; a rendered kind once its first picture came.
+    WysiwygComponent *insert(const QString &kind, bool rendered);
     // Clicks the tab of each sheet the selection shows; the names of the sheets opened.
     QStringList openEverySheet();
     // Changes the widget named (or the sheet's first gradient) on the sheet, as a user does.
@@ -157,7 +158,7 @@ bool tst_ComponentJourney::startWithNewSite(const QString &published)
     return m_window->project()->isOpened() && m_window->view()->pageScene();
 }
 
-WysiwygComponent *tst_ComponentJourney::insert(const QString &kind)
+WysiwygComponent *tst_ComponentJourney::insert(const QString &kind, bool rendered)
 {
     QAction *action = m_window->actionRegistry().action(kind);
     if (!action)
@@ -166,6 +167,8 @@ WysiwygComponent *tst_ComponentJourney::insert(const QString &kind)
     const QList<WysiwygComponent *> selected = scene()->selectedComponents();
     if (selected.size() != 1)
         return nullptr;
+    if (!rendered)
+        return selected.first();
     QSignalSpy loaded(qobject_cast<TlvxModuleGeneric *>(selected.first()->module()),
                       &TlvxModuleGeneric::webkitContentLoaded);
     return loaded.wait(30000) ? selected.first() : nullptr;
@@ -208,6 +211,13 @@ bool tst_ComponentJourney::change(const QString &sheetName, Edit edit, const QSt
     }
     case Edit::ColourPicker: {
         auto *colour = sheet->findChild<ColorControlPicker *>(widget);
+        if (!colour)
+            return false;
+        colour->setColorAndSendSignal(journeyColour);
+        return true;
+    }
+    case Edit::ColourButton: {
+        auto *colour = sheet->findChild<PickerColorWidget *>(widget);
         if (!colour)
             return false;
         colour->setColorAndSendSignal(journeyColour);
@@ -262,25 +272,30 @@ void tst_ComponentJourney::insertEditUndoPublish_data()
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("widget");
+    // Whether the canvas shows the kind through a render of its page (else it paints itself).
+    QTest::addColumn<bool>("rendered");
     const QString background = QStringLiteral("InspectorBackground");
     const QString buttonLook = QStringLiteral("InspectorButton_general");
     const QString buttonColour = QStringLiteral("state_normal_bt_bg_color");
     QTest::newRow("colour zone") << QStringLiteral("TlvxDataColorZone") << background
-                                 << Edit::Gradient << QString();
+                                 << Edit::Gradient << QString() << true;
     QTest::newRow("search box") << QStringLiteral("TlvxDataSearchEngine") << buttonLook
-                                << Edit::ColourPicker << buttonColour;
+                                << Edit::ColourPicker << buttonColour << true;
     QTest::newRow("menu") << QStringLiteral("TlvxDataDynMenu")
                           << QStringLiteral("InspectorDynMenu_design") << Edit::Gradient
-                          << QStringLiteral("gradient_bg_menu_1");
+                          << QStringLiteral("gradient_bg_menu_1") << true;
     QTest::newRow("HTML code") << QStringLiteral("TlvxDataHtml")
                                << QStringLiteral("InspectorHtml_general") << Edit::Code
-                               << QStringLiteral("code_edit");
+                               << QStringLiteral("code_edit") << true;
     QTest::newRow("contact form") << QStringLiteral("TlvxDataContactForm") << background
-                                  << Edit::Gradient << QString();
+                                  << Edit::Gradient << QString() << true;
     QTest::newRow("contact form button") << QStringLiteral("TlvxDataContactForm") << buttonLook
-                                         << Edit::ColourPicker << buttonColour;
+                                         << Edit::ColourPicker << buttonColour << true;
+    QTest::newRow("sound") << QStringLiteral("TlvxDataSound")
+                           << QStringLiteral("InspectorSound_design") << Edit::ColourButton
+                           << QStringLiteral("nav_bg_color1") << false;
     QTest::newRow("form") << QStringLiteral("TlvxDataForm") << background << Edit::Gradient
-                          << QString();
+                          << QString() << true;
 }
 
 void tst_ComponentJourney::insertEditUndoPublish()
@@ -289,6 +304,7 @@ void tst_ComponentJourney::insertEditUndoPublish()
     QFETCH(QString, sheet);
     QFETCH(Edit, edit);
     QFETCH(QString, widget);
+    QFETCH(bool, rendered);
     const QString published = path("published");
     QVERIFY(QDir().mkpath(published));
     QVERIFY(startWithNewSite(published));
@@ -300,7 +316,7 @@ void tst_ComponentJourney::insertEditUndoPublish()
         }
     });
 
-    WysiwygComponent *item = insert(kind);
+    WysiwygComponent *item = insert(kind, rendered);
     QVERIFY(item);
     const QStringList sheets = openEverySheet();
     QVERIFY2(sheets.contains(sheet), qPrintable(sheets.join(QLatin1Char(','))));
