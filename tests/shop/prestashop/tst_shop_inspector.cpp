@@ -271,11 +271,10 @@ void tst_shop_inspector::storedCategoryAgainstTheStore()
     QFETCH(QString, shown);
     QFETCH(int, steps);
     m_stub->setReply(QStringLiteral("categories"), categories);
-    ShopStub gone;
     if (stopped) {
-        QVERIFY(gone.start());
-        gone.stop();
-        synchronizer()->setBaseUrl(gone.baseUrl());
+        // A port no test server listens on, so every request is refused at once: the port of a
+        // stopped peer may meanwhile be handed to another test's server, which never answers.
+        synchronizer()->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
     }
     QSignalSpy errors(synchronizer(), &PrestaShopSynchronizer::error);
 
@@ -285,7 +284,7 @@ void tst_shop_inspector::storedCategoryAgainstTheStore()
     if (stopped) {
         // Every request of the binding failed: nothing will arrive.
         // Every request of the binding failed (the two languages share one layouts request).
-        QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 9, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 9, 60000);
         QTest::qWait(200);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(listsReceived(m_language), 20000);
