@@ -1,6 +1,8 @@
 #include "ShopDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -32,21 +34,42 @@ bool ShopDatabase::start(const QString &schemaFile)
     if (!isAvailable() || !m_folder.isValid())
         return false;
     const QString data = m_folder.filePath(QStringLiteral("data"));
+    // Two databases made at the same moment by tests running side by side make the system
+    // tables' installation fail now and then: making and starting one is done one test at a time.
+    QLockFile making(QDir::temp().filePath(QStringLiteral("velloria_test_database.lock")));
+    making.setStaleLockTime(0);
+    if (!making.lock())
+        return false;
     QProcess install;
     install.start(tool(QStringLiteral("mariadb-install-db")),
                   {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                    QStringLiteral("--user=") + account(), QStringLiteral("--skip-test-db"),
                    QStringLiteral("--auth-root-authentication-method=normal")});
-    if (!install.waitForFinished(120000) || install.exitCode() != 0)
+    if (!install.waitForFinished(120000) || install.exitCode() != 0) {
+        qWarning("The test database could not be made (%s): %s",
+                 qUtf8Printable(install.errorString()),
+                 qUtf8Printable(QString::fromLocal8Bit(install.readAll()).right(3000)));
         return false;
-    const quint16 port = LoopbackPeer::unusedPort();
-    if (!m_server.start(
+    }
+    // The server cannot be given port 0: the free port picked for it may be taken by another
+    // test's connection before it binds, and it then ends at once. A new port is tried then.
+    bool listening = false;
+    for (int attempt = 0; attempt < 3 && !listening; ++attempt) {
+        const quint16 port = LoopbackPeer::unusedPort();
+        listening = m_server.start(
             tool(QStringLiteral("mariadbd")),
             {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
              QStringLiteral("--port=%1").arg(port), QStringLiteral("--bind-address=127.0.0.1"),
              QStringLiteral("--socket=") + m_folder.filePath(QStringLiteral("socket")),
              QStringLiteral("--user=") + account(), QStringLiteral("--skip-grant-tables")},
-            QRegularExpression(QStringLiteral("port: (\\d+)"))))
+            QRegularExpression(QStringLiteral("port: (\\d+)")));
+        if (!listening) {
+            qWarning("The test database did not listen on port %u: %s", unsigned(port),
+                     qUtf8Printable(m_server.output().right(500)));
+            m_server.stop();
+        }
+    }
+    if (!listening)
         return false;
     bool ok = false;
     run(QStringLiteral("CREATE DATABASE shop CHARACTER SET utf8mb4"), QString(), &ok);
@@ -76,7 +99,12 @@ QByteArray ShopDatabase::run(const QString &sql, const QString &database, bool *
         arguments.append(database);
     QProcess client;
     client.start(tool(QStringLiteral("mariadb")), arguments);
-    client.waitForStarted();
+    if (!client.waitForStarted()) {
+        qWarning("The database client did not start: %s", qUtf8Printable(client.errorString()));
+        if (ok)
+            *ok = false;
+        return QByteArray();
+    }
     client.write(sql.toUtf8());
     client.closeWriteChannel();
     const bool done = client.waitForFinished(60000) && client.exitCode() == 0;
