@@ -44,7 +44,8 @@ const QString boldWord = QStringLiteral("welcome");
 const QString typedEnd = QStringLiteral(" to our garden");
 const QStringList otherKinds
     = {QStringLiteral("TlvxDataImage"), QStringLiteral("TlvxDataDynMenu"),
-       QStringLiteral("TlvxDataPhotoAlbum"), QStringLiteral("TlvxDataContactForm")};
+       QStringLiteral("TlvxDataPhotoAlbum"), QStringLiteral("TlvxDataContactForm"),
+       QStringLiteral("TlvxDataSearchEngine")};
 // One word: the button writer joins words with non-breaking spaces.
 const QString buttonLabel = QStringLiteral("Subscribe");
 
@@ -92,9 +93,9 @@ bool inBold(const QString &document, const QString &word)
 } // namespace
 
 // A newcomer's first site, in the real main window: a text typed with a bold word, a button
-// with its label, an image, a menu, a photo album and a contact form, inserted from the window's
-// actions, shown on the canvas, saved, previewed through the local server and published into a
-// folder, each page loaded in a browser.
+// with its label, an image, a menu, a photo album, a contact form and a search box, inserted from
+// the window's actions, shown on the canvas, saved, previewed through the local server and
+// published into a folder, each page loaded in a browser.
 class tst_FirstSiteJourney : public QObject
 {
     Q_OBJECT
@@ -278,6 +279,9 @@ void tst_FirstSiteJourney::verifyPage(const QString &document, const QString &wh
     // The image, the menu with its items, the album and the contact form are on the page too.
     for (const char *marker : {"vq-img", "vq-dynmenu", "vqDynmenu-item", "vq-gallery", "<form"})
         QVERIFY2(document.contains(QLatin1String(marker)), qPrintable(where + ": no " + marker));
+    // The search box's button shows its sample label.
+    QVERIFY2(document.contains(QLatin1String(">Search</a>")),
+             qPrintable(where + ": no search label"));
 }
 
 void tst_FirstSiteJourney::textAndButtonReachThePages_data()
