@@ -1,9 +1,11 @@
 #include "SiteCommandsSetup.h"
 
+#include "ModalAnswerer.h"
 #include "TestHome.h"
 
 #include "app/MainWindow.h"
 #include "core/language/LanguageManager.h"
+#include "editor/WysiwygTolvexView.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/ProjectXmlClasses.h"
 
@@ -11,13 +13,17 @@
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
 #include "project/UserSettings.h"
+#include "project/WebProject.h"
 #include "project/WebSpace.h"
+#include "resources/WebSiteChooserDlg.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTest>
 
 void prepareWindowTests(const QString &home, const QString &program)
 {
@@ -79,4 +85,34 @@ bool answerFileDialog(QWidget *modal, const QString &path)
     // Through the base class, where done() is public; the file dialog still handles it.
     static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
     return true;
+}
+
+QString startWithNewSite(MainWindow *window, const QString &published)
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    settings.ftpSettings().host = QStringLiteral("ftp.site.test");
+    settings.setTypePublication(CustomConnexionSettings::LocalPublication);
+    settings.setLocalPath(published + QLatin1Char('/'));
+    if (!signInUser(QStringLiteral("ann"), settings))
+        return QString();
+    ApplicationSettings *application = ApplicationSettings::instance();
+    application->setRecentUser(QStringLiteral("ann"));
+    application->setShowWelcomeDialogAtStartup(false);
+    const QString site = ApplicationSettings::userFolderPath(QStringLiteral("ann"))
+                         + QStringLiteral("web_sites/site_1/");
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return QString();
+    ModalAnswerer answerer([](QWidget *modal) {
+        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(modal))
+            chooser->reject();
+    });
+    window->startApplication();
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()
+           && !(window->project()->isOpened()
+                && window->project()->projectContext().projectPath() == site))
+        QTest::qWait(20);
+    return window->project()->isOpened() && window->view()->pageScene() ? site : QString();
 }

@@ -21,6 +21,11 @@ std::unique_ptr<MainWindow> newMainWindow(const QString &folder,
 // the profile cannot be written or has no such site.
 bool signInUser(const QString &name, const CustomConnexionSettings &settings, int siteIndex = 0);
 
+// Signs in the profile "ann" publishing into the folder published, shows the window and starts
+// it as the program does: the profile's first site opens, made from the blank model. The site's
+// folder; empty when it did not open.
+QString startWithNewSite(MainWindow *window, const QString &published);
+
 // Answers a file dialog (opened by a static QFileDialog call) with path; false when modal is
 // no file dialog.
 bool answerFileDialog(QWidget *modal, const QString &path);

@@ -20,11 +20,9 @@
 #include "editor/WysiwygToolBar.h"
 #include "editor/WysiwygToolBarButton.h"
 #include "project/ApplicationSettings.h"
-#include "project/CustomConnexionSettings.h"
 #include "project/WebProject.h"
 #include "project/WysiwygDataGeneric.h"
 #include "publishing/UIPublisher.h"
-#include "resources/WebSiteChooserDlg.h"
 #include "widgets/ColorControlPicker.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -130,32 +128,8 @@ void tst_ComponentJourney::cleanup()
 
 bool tst_ComponentJourney::startWithNewSite(const QString &published)
 {
-    CustomConnexionSettings settings;
-    settings.setHostCode(QStringLiteral("custom"));
-    settings.ftpSettings().host = QStringLiteral("ftp.site.test");
-    settings.setTypePublication(CustomConnexionSettings::LocalPublication);
-    settings.setLocalPath(published + QLatin1Char('/'));
-    if (!signInUser(QStringLiteral("ann"), settings))
-        return false;
-    ApplicationSettings *application = ApplicationSettings::instance();
-    application->setRecentUser(QStringLiteral("ann"));
-    application->setShowWelcomeDialogAtStartup(false);
-    m_site = ApplicationSettings::userFolderPath(QStringLiteral("ann"))
-             + QStringLiteral("web_sites/site_1/");
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
-        return false;
-    ModalAnswerer answerer([](QWidget *modal) {
-        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(modal))
-            chooser->reject();
-    });
-    m_window->startApplication();
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()
-           && !(m_window->project()->isOpened()
-                && m_window->project()->projectContext().projectPath() == m_site))
-        QTest::qWait(20);
-    return m_window->project()->isOpened() && m_window->view()->pageScene();
+    m_site = ::startWithNewSite(m_window.get(), published);
+    return !m_site.isEmpty();
 }
 
 WysiwygComponent *tst_ComponentJourney::insert(const QString &kind, bool rendered)

@@ -16,14 +16,12 @@
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/ApplicationSettings.h"
-#include "project/CustomConnexionSettings.h"
 #include "project/MultilanguageSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
-#include "resources/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAbstractButton>
@@ -158,35 +156,8 @@ void tst_FirstSiteJourney::cleanup()
 
 bool tst_FirstSiteJourney::startWithNewSite(const QString &published)
 {
-    CustomConnexionSettings settings;
-    settings.setHostCode(QStringLiteral("custom"));
-    settings.ftpSettings().host = QStringLiteral("ftp.site.test");
-    settings.setTypePublication(CustomConnexionSettings::LocalPublication);
-    settings.setLocalPath(published + QLatin1Char('/'));
-    if (!signInUser(QStringLiteral("ann"), settings))
-        return false;
-    ApplicationSettings *application = ApplicationSettings::instance();
-    application->setRecentUser(QStringLiteral("ann"));
-    application->setShowWelcomeDialogAtStartup(false);
-    m_site = ApplicationSettings::userFolderPath(QStringLiteral("ann"))
-             + QStringLiteral("web_sites/site_1/");
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
-        return false;
-    {
-        // The model chooser of a new site: the blank model.
-        ModalAnswerer answerer([](QWidget *modal) {
-            if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(modal))
-                chooser->reject();
-        });
-        m_window->startApplication();
-        QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired()
-               && !(m_window->project()->isOpened()
-                    && m_window->project()->projectContext().projectPath() == m_site))
-            QTest::qWait(20);
-    }
-    return m_window->project()->isOpened() && m_window->view()->pageScene();
+    m_site = ::startWithNewSite(m_window.get(), published);
+    return !m_site.isEmpty();
 }
 
 // Two languages for the site and its home page, as the site and page properties set them.
