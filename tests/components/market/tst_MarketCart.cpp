@@ -278,17 +278,27 @@ void tst_MarketCart::totalsInWholeCents_data()
                                   << one("12", 1) << "FR"
                                   << ""
                                   << "[1200,0,0,0,200,1200]";
-    const QString byPrice = "{shipping_type:1,shipping_intervals:[{v:100,p:2.5},{v:50,p:5}],"
-                            "list_extra_shipping_by_country_code:[{c:['DE'],p:[{v:1000,p:30}]}]}";
+    // Each point reads: above this order price, this shipping. The points of the delivery
+    // country come on top of those of every order.
+    const QString byPrice = "{shipping_type:1,shipping_intervals:[{v:100,p:2.5},{v:0,p:5}],"
+                            "list_extra_shipping_by_country_code:[{c:['DE'],p:[{v:10,p:30},"
+                            "{v:1000,p:50}]}]}";
     QTest::newRow("shipping of the price interval") << byPrice << one("12.5", 1) << "FR"
                                                     << ""
                                                     << "[1250,0,500,0,0,1750]";
-    QTest::newRow("shipping above the last interval") << byPrice << one("150", 1) << "FR"
-                                                      << ""
-                                                      << "[15000,0,250,0,0,15250]";
-    QTest::newRow("extra shipping of a country") << byPrice << one("12.5", 1) << "DE"
-                                                 << ""
-                                                 << "[1250,0,3000,0,0,4250]";
+    QTest::newRow("shipping above the last threshold") << byPrice << one("150", 1) << "FR"
+                                                       << ""
+                                                       << "[15000,0,250,0,0,15250]";
+    QTest::newRow("an order at a threshold is not above it") << byPrice << one("100", 1) << "FR"
+                                                             << ""
+                                                             << "[10000,0,500,0,0,10500]";
+    QTest::newRow("below every threshold")
+        << "{shipping_type:1,shipping_intervals:[{v:50,p:5}]}" << one("12.5", 1) << "FR"
+        << ""
+        << "[1250,0,0,0,0,1250]";
+    QTest::newRow("extra shipping of a country on top") << byPrice << one("12.5", 1) << "DE"
+                                                        << ""
+                                                        << "[1250,0,3500,0,0,4750]";
     // Amounts in the currency's minor unit: whole yen, thousandths of a dinar.
     QTest::newRow("yen") << "{currency_code:'JPY',currency_decimals:0,tva_type:2,"
                             "list_tva_by_country_code:[{c:['FR'],p:10}]}"
@@ -296,26 +306,26 @@ void tst_MarketCart::totalsInWholeCents_data()
                          << ""
                          << "[1499,0,0,150,0,1649]";
     QTest::newRow("Tunisian dinar") << "{currency_code:'TND',currency_decimals:3,shipping_type:1,"
-                                       "shipping_intervals:[{v:100,p:7.125}]}"
+                                       "shipping_intervals:[{v:0,p:7.125}]}"
                                     << one("12.345", 2) << "FR"
                                     << ""
                                     << "[24690,0,7125,0,0,31815]";
     QTest::newRow("shipping by weight")
-        << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 2, "0.75")
+        << "{shipping_type:2,shipping_intervals:[{v:0,p:4},{v:1,p:9}]}" << one("10", 2, "0.75")
         << "FR"
         << ""
         << "[2000,0,900,0,0,2900]";
     // Weights count to the gram, as the catalogue keeps them.
     QTest::newRow("eight articles of 0.125 kg weigh one kilogram")
-        << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 8, "0.125")
+        << "{shipping_type:2,shipping_intervals:[{v:0,p:4},{v:1,p:9}]}" << one("10", 8, "0.125")
         << "FR"
         << ""
         << "[8000,0,400,0,0,8400]";
     QTest::newRow("a hundred articles of 4 g weigh 400 g")
-        << "{shipping_type:2,shipping_intervals:[{v:0.3,p:4},{v:5,p:9}]}" << one("1", 100, "0.004")
+        << "{shipping_type:2,shipping_intervals:[{v:0,p:4},{v:0.4,p:9}]}" << one("1", 100, "0.004")
         << "FR"
         << ""
-        << "[10000,0,900,0,0,10900]";
+        << "[10000,0,400,0,0,10400]";
     // The settings hold the digest of the upper-cased code, never the code.
     const QString promo
         = "{list_promo_codes:[{c:\"f851256dff2a8825ad4af615111b6a4f\",v:\"10%\"},"

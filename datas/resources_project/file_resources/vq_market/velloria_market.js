@@ -408,19 +408,20 @@ var vqMarket = (function () {
         return null;
     }
 
-    /* The shipping price of the interval that holds value: the first whose bound, read by
-     * scale (toCents or toGrams), is not below it, else the last. */
-    function intervalPrice(intervals, value, scale, shop) {
-        if (!intervals || !intervals.length)
-            return 0;
-        var sorted = intervals.slice(0).sort(function (a, b) {
-            return Number(a.v) - Number(b.v);
-        });
-        for (var i = 0; i < sorted.length; ++i) {
-            if (value <= scale(sorted[i].v))
-                return toCents(sorted[i].p, shop);
+    /* The shipping of one list of points: each point reads "above threshold v (by scale, toCents
+     * or toGrams), the shipping is p"; the point of the highest threshold that value is above
+     * holds, and an order at or below every threshold has none. */
+    function pointsPrice(points, value, scale, shop) {
+        var amount = 0;
+        var bound = -Infinity;
+        for (var i = 0; points && i < points.length; ++i) {
+            var threshold = scale(points[i].v);
+            if (value > threshold && threshold >= bound) {
+                bound = threshold;
+                amount = toCents(points[i].p, shop);
+            }
         }
-        return toCents(sorted[sorted.length - 1].p, shop);
+        return amount;
     }
 
     /* A promotional code as the shop compares it. */
@@ -468,16 +469,17 @@ var vqMarket = (function () {
         }
         result.discount = promoDiscount(promo, result.subTotal, shop);
         var net = Math.max(0, result.subTotal - result.discount);
-        var intervals = shop.shipping_intervals;
+        /* The progressive points apply to every order, those of the delivery country on top. */
         var extra = countryRate(shop.list_extra_shipping_by_country_code, country);
-        if (extra)
-            intervals = extra.p;
-        if (shop.shipping_type === 1)
-            result.shipping = intervalPrice(intervals, net, function (bound) {
-                return toCents(bound, shop);
-            }, shop);
-        else if (shop.shipping_type === 2)
-            result.shipping = intervalPrice(intervals, result.weight, toGrams, shop);
+        var lists = [shop.shipping_intervals, extra ? extra.p : null];
+        for (var l = 0; l < lists.length; ++l) {
+            if (shop.shipping_type === 1)
+                result.shipping += pointsPrice(lists[l], net, function (bound) {
+                    return toCents(bound, shop);
+                }, shop);
+            else if (shop.shipping_type === 2)
+                result.shipping += pointsPrice(lists[l], result.weight, toGrams, shop);
+        }
         var rate = countryRate(shop.list_tva_by_country_code, country);
         var points = rate ? basisPoints(rate.p) : 0;
         if (shop.tva_type === 2)

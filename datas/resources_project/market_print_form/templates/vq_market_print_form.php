@@ -273,25 +273,23 @@ function vq_country_rate($list, $country)
     return null;
 }
 
-// The shipping price of the interval that holds value: the first whose bound, in the unit
-// scale gives, is not below it, else the last.
-function vq_interval_price($intervals, $value, $scale)
+// The shipping of one list of points: each point reads "above threshold v (in the unit scale
+// gives), the shipping is p"; the point of the highest threshold that value is above holds, and
+// an order at or below every threshold has none.
+function vq_points_price($points, $value, $scale)
 {
-    $sorted = array();
-    foreach (is_array($intervals) ? $intervals : array() as $interval) {
-        if (is_array($interval) && isset($interval['v'], $interval['p']))
-            $sorted[] = $interval;
+    $amount = 0;
+    $bound = null;
+    foreach (is_array($points) ? $points : array() as $point) {
+        if (!is_array($point) || !isset($point['v'], $point['p']) || !is_numeric($point['v']))
+            continue;
+        $threshold = (int)floor((float)$point['v'] * $scale + 0.5);
+        if ($value > $threshold && ($bound === null || $threshold >= $bound)) {
+            $bound = $threshold;
+            $amount = vq_to_cents($point['p']);
+        }
     }
-    if (!count($sorted))
-        return 0;
-    usort($sorted, function ($a, $b) {
-        return (float)$a['v'] <=> (float)$b['v'];
-    });
-    foreach ($sorted as $interval) {
-        if (is_numeric($interval['v']) && $value <= (int)floor((float)$interval['v'] * $scale + 0.5))
-            return vq_to_cents($interval['p']);
-    }
-    return vq_to_cents($sorted[count($sorted) - 1]['p']);
+    return $amount;
 }
 
 // The digests a promotional code may be published under: that of its UTF-8 text, and for a code
@@ -327,15 +325,17 @@ function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
         }
     }
     $net = max(0, $sub_total - $amounts['discount']);
-    $intervals = isset($shop['shipping_intervals']) ? $shop['shipping_intervals'] : array();
+    // The progressive points apply to every order, those of the delivery country on top.
     $extra = vq_country_rate(isset($shop['list_extra_shipping_by_country_code']) ? $shop['list_extra_shipping_by_country_code'] : null, $country);
-    if ($extra !== null)
-        $intervals = isset($extra['p']) ? $extra['p'] : array();
+    $lists = array(isset($shop['shipping_intervals']) ? $shop['shipping_intervals'] : array(),
+                   $extra !== null && isset($extra['p']) ? $extra['p'] : array());
     $type = isset($shop['shipping_type']) ? $shop['shipping_type'] : 0;
-    if ($type === 1)
-        $amounts['shipping'] = vq_interval_price($intervals, $net, $vq_scale);
-    elseif ($type === 2)
-        $amounts['shipping'] = vq_interval_price($intervals, $grams, 1000);
+    foreach ($lists as $points) {
+        if ($type === 1)
+            $amounts['shipping'] += vq_points_price($points, $net, $vq_scale);
+        elseif ($type === 2)
+            $amounts['shipping'] += vq_points_price($points, $grams, 1000);
+    }
     $rate = vq_country_rate(isset($shop['list_tva_by_country_code']) ? $shop['list_tva_by_country_code'] : null, $country);
     $points = $rate !== null && isset($rate['p']) ? vq_basis_points(is_float($rate['p']) ? json_encode($rate['p']) : $rate['p']) : 0;
     $tax_type = isset($shop['tva_type']) ? $shop['tva_type'] : 0;
@@ -576,6 +576,16 @@ function vq_order_lines_text($for_buyer)
     return $text;
 }
 
+// A posted text as it stands in a mail: any line break or other control character becomes a
+// blank, so that it cannot start a line of its own; the lines of a text that keeps them are
+// indented below its first.
+function vq_mail_text($value, $multiline = false)
+{
+    $lines = preg_split('/\r\n|[\n\r\x{85}\x{2028}\x{2029}]/u', $value);
+    $lines = preg_replace('/[\x00-\x1F\x7F\x{80}-\x{9F}\x{2028}\x{2029}]/u', ' ', $lines);
+    return implode($multiline ? "\n  " : ' ', $lines);
+}
+
 // The seller's mail: the order and everything the buyer filled in.
 function vq_seller_text()
 {
@@ -590,17 +600,16 @@ function vq_seller_text()
     }
     $text .= vq_order_lines_text(false);
     if ($vq_promo_code !== '')
-        $text .= vq_tr('form-label-code_promo') . ': ' . $vq_promo_code . "\n";
+        $text .= vq_tr('form-label-code_promo') . ': ' . vq_mail_text($vq_promo_code) . "\n";
     $text .= "\n";
     foreach (array('Shipping information' => $vq_buyer, 'Billing information' => $vq_billing) as $title => $fields) {
         $text .= vq_tr($title) . "\n";
         foreach ($fields as $key => $value) {
             if ($value === '')
                 continue;
-            // A line break ends a field's line: only the address and the comment keep theirs.
+            // Only the address and the comment keep their line breaks.
             $multiline = ($key === 'address' || $key === 'comment');
-            $value = preg_replace('/\r\n?|\n/', $multiline ? "\n  " : ' ', $value);
-            $text .= vq_field_label($key) . ': ' . $value . "\n";
+            $text .= vq_field_label($key) . ': ' . vq_mail_text($value, $multiline) . "\n";
         }
         $text .= "\n";
     }

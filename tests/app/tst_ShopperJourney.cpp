@@ -1,0 +1,325 @@
+#include "../generation/GenerationTestSite.h"
+#include "FormPostSite.h"
+#include "HeadlessBrowser.h"
+#include "PhpTool.h"
+#include "SiteProgramFolder.h"
+#include "TestMain.h"
+#include "app/ProgramClasses.h"
+#include "components/market/TlvxDataMarketPlace.h"
+#include "components/market/TlvxLanguageDataMarketPlace.h"
+#include "project/MultilanguageSupport.h"
+#include "project/ProjectFileResources.h"
+#include "project/shop/MarketOptions.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// A visitor in a frame of the generated site: orders a tee-shirt in L (whose size sets its
+// price) and a mug, takes three mugs, enters a promotional code, reads the shipping of the
+// shop's country and of another one, chooses the latter and payment by cheque, fills the order
+// form and sends it. What the cart and then the printed order show goes into <pre id="out">.
+const char driver[] = R"(<!DOCTYPE html>
+<html><body><pre id="out"></pre>
+<iframe id="site" src="index.html" style="width:1000px;height:700px"></iframe>
+<script>
+var lines = [];
+function out(name, value) {
+    lines.push(name + "=" + value);
+    document.getElementById("out").textContent = lines.join("\n");
+}
+function frame() { return document.getElementById("site"); }
+function doc() { return frame().contentDocument; }
+window.addEventListener("error", function (event) { out("error", event.message); });
+function waitFor(name, test, then) {
+    var tries = 0;
+    (function poll() {
+        var found = null;
+        try { found = test(); } catch (e) {}
+        if (found) {
+            try { then(found); } catch (e) { out("error", name + ": " + e); }
+            return;
+        }
+        if (++tries > 400) { out("timeout", name); return; }
+        setTimeout(poll, 50);
+    })();
+}
+function cells(row) {
+    return Array.prototype.map.call(row.querySelectorAll("td"), function (cell) {
+        var input = cell.querySelector("input");
+        return input ? input.value : cell.textContent;
+    }).filter(function (text) { return text !== "\u00d7"; }).join("|");
+}
+function cart() { return doc().querySelector(".vq-market-cart"); }
+function cartText(selector) {
+    var node = cart().querySelector(selector);
+    return node ? node.textContent : "none";
+}
+function change(node, value) {
+    node.value = value;
+    node.dispatchEvent(new Event("change", {bubbles: true}));
+}
+function mugQuantity() {
+    var rows = cart().querySelectorAll(".vq-market-cart-line");
+    for (var i = 0; i < rows.length; ++i) {
+        if (rows[i].querySelector(".vq-market-line-label").textContent === "Mug")
+            return rows[i].querySelector(".vq-market-line-quantity");
+    }
+    return null;
+}
+// The cart is drawn again after each change: wait for the new drawing.
+function changeCart(name, find, value, then) {
+    var before = find();
+    change(before, value);
+    waitFor("cart after " + name, function () {
+        var now = find();
+        return now && now !== before ? now : null;
+    }, then);
+}
+function finder(selector) {
+    return function () { return cart().querySelector(selector); };
+}
+waitFor("catalogue", function () { return doc().querySelector("div.vq-market[data-vq-ready]"); }, function () {
+    var boxes = doc().querySelectorAll(".vq-market-prod");
+    out("boxes", boxes.length);
+    boxes[0].querySelector(".vq-market-prod-add").click();
+    waitFor("options", function () { return doc().querySelector(".vq-market-option-0"); }, function (select) {
+        change(select, "2");
+        doc().querySelector(".vq-market-options-ok").click();
+        boxes[1].querySelector(".vq-market-prod-add").click();
+        out("bar", doc().querySelector(".vq-market-cart-quantity-field").textContent);
+        doc().querySelector(".vq-market-link").click();
+        waitFor("cart", function () { return cart() && cart().querySelector(".vq-market-total"); }, function () {
+            var rows = cart().querySelectorAll(".vq-market-cart-line");
+            out("cartLines", rows.length);
+            changeCart("quantity", mugQuantity, "3", function () {
+                Array.prototype.forEach.call(cart().querySelectorAll(".vq-market-cart-line"), function (row, n) {
+                    out("cartLine" + n, cells(row));
+                });
+                out("cartSubTotal", cartText(".vq-market-sub-total"));
+                changeCart("promo", finder(".vq-market-promo"), "spring", function () {
+                    out("cartDiscount", cartText(".vq-market-discount"));
+                    out("cartShippingHome", cartText(".vq-market-shipping"));
+                    changeCart("country", finder(".vq-market-country"), "DE", function () {
+                        out("cartShipping", cartText(".vq-market-shipping"));
+                        out("cartTotal", cartText(".vq-market-total"));
+                        cart().querySelector(".vq-market-payment-check").click();
+                        [["firstname", "Ada"], ["lastname", "Lovelace"],
+                         ["address", "12 Marktstra\u00dfe\nBerlin"], ["email", "ada@x.test"]].forEach(function (field) {
+                            var input = cart().querySelector("[data-vq-field=" + field[0] + "]");
+                            input.value = field[1];
+                            input.dispatchEvent(new Event("input", {bubbles: true}));
+                        });
+                        cart().querySelector(".vq-market-checkout").click();
+                    });
+                });
+            });
+        });
+        waitFor("printed order", function () { return doc().querySelector(".vq-print-form"); }, function (form) {
+            Array.prototype.forEach.call(form.querySelectorAll(".vq-print-line"), function (row, n) {
+                out("printLine" + n, cells(row));
+            });
+            Array.prototype.forEach.call(form.querySelectorAll(".vq-print-sum"), function (row, n) {
+                out("printSum" + n, cells(row));
+            });
+            out("printDifferences", form.querySelectorAll(".vq-print-differences").length);
+            var page = doc().body.textContent;
+            var php = page.match(/(Warning|Notice|Deprecated|Fatal error|Parse error): [^\n]*/);
+            out("php", php ? php[0] : "quiet");
+            out("done", "1");
+        });
+    });
+});
+</script></body></html>
+)";
+
+// The value of the line "name: value" of a mail, empty when there is none.
+QString mailLine(const QString &mail, const QString &name)
+{
+    const QRegularExpression line("^" + QRegularExpression::escape(name) + ": (.*)$",
+                                  QRegularExpression::MultilineOption);
+    return line.match(mail).captured(1);
+}
+
+} // namespace
+
+class tst_ShopperJourney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void visitorOrdersAndTheShopIsMailed();
+
+private:
+    SiteProgramFolder m_program;
+};
+
+void tst_ShopperJourney::initTestCase()
+{
+    registerProgramClasses();
+    QVERIFY(m_program.makeCurrent());
+    QVERIFY(FileSystemUtil::copyFolder(
+        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/market_print_form"),
+        m_program.filePath("datas/resources_project/market_print_form")));
+}
+
+void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
+{
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP(qPrintable("Chromium is not installed at " + HeadlessBrowser::program()));
+    if (PhpTool::program().isEmpty())
+        QSKIP("php-cli is not installed (no php on PATH)");
+
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    site.project.staticFiles()->reload();
+    // Euros with a decimal comma; cheques; 10 % off with SPRING; shipping by the order's price
+    // after the discount: 6.90 above 0, 4.90 above 50.00 and none above 100.00, and on top for
+    // Germany 9.50 above 0 and 7.00 above 50.00.
+    MarketOptions *options = MarketOptions::options(&site.project);
+    options->setCurrencyCode(QStringLiteral("EUR"));
+    options->currency_decimal_symbol = QStringLiteral(",");
+    options->email_market_notification = QStringLiteral("shop@x.test");
+    options->list_type_payment = {QStringLiteral("check")};
+    options->seller_address = QStringLiteral("Velloria Shop\n1 Market Street");
+    options->send_copy_email_to_buyer = true;
+    options->use_promo_codes = true;
+    options->list_promotional_codes = {QStringLiteral("SPRING=10%"), QStringLiteral("BIG=20")};
+    options->priority_countries = {QStringLiteral("FR"), QStringLiteral("DE")};
+    options->preferred_countries.clear();
+    options->default_selected_country = QStringLiteral("FR");
+    options->shipping_mode = 1;
+    options->use_progressive_shipping = true;
+    options->shipping_price
+        = {QStringLiteral("0=6.9"), QStringLiteral("50=4.9"), QStringLiteral("100=0")};
+    options->use_extra_shipping = true;
+    options->shipping_extra_countries = {QStringLiteral("DE=0=9.5:50=7")};
+
+    site.project.removeCachedPage("0.wpml");
+    WebPageData page(&site.project, "0.wpml");
+    MultilanguageSupport multilanguage;
+    multilanguage.setEnabled(true);
+    page.setMultilanguageSupport(multilanguage);
+    auto *market = new TlvxDataMarketPlace;
+    market->setOwnerPage(&page);
+    market->geometry().setPos(QPoint(10, 10));
+    market->setSize(QSize(900, 400));
+    struct Article
+    {
+        const char *title;
+        const char *price;
+        QStringList values;
+    };
+    const Article articles[] = {
+        {"Tee", "20", {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}},
+        {"Mug", "12.50", {}},
+        {"Cap", "15", {QStringLiteral("Red"), QStringLiteral("Blue")}},
+    };
+    for (const Article &article : articles) {
+        MarketItem item;
+        QVERIFY(item.setPriceText(QLatin1String(article.price)));
+        item.nb_option_0_vals = int(article.values.size());
+        market->marketItems().items.items.append(item);
+        for (const char *language : {"fr", "en"}) {
+            MarketItemLanguageData texts;
+            texts.title = QLatin1String(article.title);
+            texts.options_0_title = QStringLiteral("Size");
+            texts.options_0 = article.values;
+            market->languageData(QLatin1String(language))->items.items.append(texts);
+        }
+    }
+    // The L size costs more.
+    market->marketItems().items.items[0].option_custom_prices = {QStringLiteral("2/-1/-1=24_50")};
+    page.components().append(market);
+    QVERIFY(page.save());
+    QVERIFY(site.run());
+    QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
+
+    FormPostSite server;
+    QVERIFY(server.isValid());
+    QVERIFY(FileSystemUtil::copyFolder(site.workPath(), server.sitePath()));
+    QVERIFY(FileSystemUtil::writeFile(server.filePath("drive.html"), driver));
+    QVERIFY(FileSystemUtil::writeFile(server.filePath("favicon.ico"), QByteArray()));
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+
+    HeadlessBrowser::PageRun run(server.url("drive.html"), m_program.filePath("chromium"), 30000);
+    run.start();
+    QVERIFY(run.waitForFinished(120000));
+    const QString seen
+        = run.output() + "\n" + run.console().join('\n') + "\n" + server.serverOutput();
+    QVERIFY2(run.value("done") == "1", qPrintable(seen));
+
+    // The amounts by hand, in cents: one tee-shirt in L at 24.50 and three mugs at 12.50; 10 %
+    // off; the order of 55.80 is above 50.00, so shipping is 4.90 in France and 4.90 + 7.00 in
+    // Germany.
+    const int teeL = 2450, mug = 1250, mugs = 3;
+    const int subTotal = teeL + mugs * mug;
+    const int discount = subTotal / 10;
+    const int net = subTotal - discount;
+    const int shippingHome = 490, shipping = 490 + 700;
+    const int total = net + shipping;
+    QCOMPARE(subTotal, 6200);
+    const auto price = [options](int cents) {
+        return options->formatPrice(cents / 100.0);
+    };
+    const QString minus = QStringLiteral("-");
+
+    QCOMPARE(run.value("boxes"), QStringLiteral("3"));
+    QCOMPARE(run.value("bar"), QStringLiteral("My cart (2) article(s)"));
+    QCOMPARE(run.value("cartLines"), QStringLiteral("2"));
+    QCOMPARE(run.value("cartLine0"), "Tee (L)|" + price(teeL) + "|1|" + price(teeL));
+    QCOMPARE(run.value("cartLine1"), "Mug|" + price(mug) + "|3|" + price(mugs * mug));
+    QCOMPARE(run.value("cartSubTotal"), price(subTotal));
+    QCOMPARE(run.value("cartDiscount"), minus + price(discount));
+    QCOMPARE(run.value("cartShippingHome"), price(shippingHome));
+    QCOMPARE(run.value("cartShipping"), price(shipping));
+    QCOMPARE(run.value("cartTotal"), price(total));
+
+    // The printed order: the same lines and amounts, priced again by the shop without a
+    // difference, and no message of PHP.
+    QCOMPARE(run.value("printLine0"), "Tee (L)|" + price(teeL) + "|1|" + price(teeL));
+    QCOMPARE(run.value("printLine1"), "Mug|" + price(mug) + "|3|" + price(mugs * mug));
+    QCOMPARE(run.value("printLine2").startsWith("(none"), true);
+    QCOMPARE(run.value("printSum0"), "Sub total|" + price(subTotal));
+    QCOMPARE(run.value("printSum1"), "Promotion|" + minus + price(discount));
+    QCOMPARE(run.value("printSum2"), "Shipping amount|" + price(shipping));
+    QCOMPARE(run.value("printSum3"), "Total|" + price(total));
+    QCOMPARE(run.value("printDifferences"), QStringLiteral("0"));
+    QCOMPARE(run.value("php"), QStringLiteral("quiet"));
+    QVERIFY2(!server.serverOutput().contains(
+                 QRegularExpression("PHP (Warning|Notice|Deprecated|Fatal error)")),
+             qPrintable(seen));
+
+    // The seller's mail and the buyer's copy hold the lines and the amounts.
+    QCOMPARE(server.mailCount(), 2);
+    const QString seller = server.mailBody(0);
+    const QString buyer = server.mailBody(1);
+    QVERIFY2(server.mailHeaders(0).contains("To: shop@x.test"), qPrintable(server.mailHeaders(0)));
+    QVERIFY2(server.mailHeaders(1).contains("To: ada@x.test"), qPrintable(server.mailHeaders(1)));
+    const QString component = market->componentId();
+    const QStringList sellerLines
+        = {"1 x Tee (L) (" + component + " #0 2/-1/-1) " + price(teeL) + " = " + price(teeL),
+           "3 x Mug (" + component + " #1 -1/-1/-1) " + price(mug) + " = " + price(mugs * mug)};
+    const QStringList buyerLines = {"1 x Tee (L) " + price(teeL) + " = " + price(teeL),
+                                    "3 x Mug " + price(mug) + " = " + price(mugs * mug)};
+    for (const QString &line : sellerLines)
+        QVERIFY2(seller.split('\n').contains(line), qPrintable(line + "\n---\n" + seller));
+    for (const QString &line : buyerLines)
+        QVERIFY2(buyer.split('\n').contains(line), qPrintable(line + "\n---\n" + buyer));
+    for (const QString &mail : {seller, buyer}) {
+        QCOMPARE(mailLine(mail, "Sub total"), price(subTotal));
+        QCOMPARE(mailLine(mail, "Promotion"), minus + price(discount));
+        QCOMPARE(mailLine(mail, "Shipping amount"), price(shipping));
+        QCOMPARE(mailLine(mail, "Total"), price(total));
+    }
+    QVERIFY2(!seller.startsWith("WARNING"), qPrintable(seller));
+    QCOMPARE(mailLine(seller, "form-label-code_promo"), QStringLiteral("SPRING"));
+    QVERIFY2(seller.contains("12 Marktstra\u00dfe\n  Berlin"), qPrintable(seller));
+    QVERIFY2(buyer.contains("Velloria Shop\n1 Market Street"), qPrintable(buyer));
+}
+
+VELLORIA_TEST_MAIN(tst_ShopperJourney)
+#include "tst_ShopperJourney.moc"
