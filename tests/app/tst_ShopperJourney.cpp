@@ -18,8 +18,9 @@ namespace {
 
 // A visitor in a frame of the generated site: orders a tee-shirt in L (whose size sets its
 // price) and a mug, takes three mugs, enters a promotional code, reads the shipping of the
-// shop's country and of another one, chooses the latter and payment by cheque, fills the order
-// form and sends it. What the cart and then the printed order show goes into <pre id="out">.
+// shop's country, then chooses the delivery the page's fragment names (a country, or "pickup"
+// to collect the order in the shop) and payment by cheque, fills the order form and sends it.
+// What the cart and then the printed order show goes into <pre id="out">.
 const char driver[] = R"(<!DOCTYPE html>
 <html><body><pre id="out"></pre>
 <iframe id="site" src="index.html" style="width:1000px;height:700px"></iframe>
@@ -80,6 +81,17 @@ function changeCart(name, find, value, then) {
 function finder(selector) {
     return function () { return cart().querySelector(selector); };
 }
+function chooseDelivery(then) {
+    var delivery = location.hash.slice(1);
+    if (delivery !== "pickup")
+        return changeCart("country", finder(".vq-market-country"), delivery, then);
+    var before = cart().querySelector(".vq-market-pick-up");
+    before.click();
+    waitFor("cart after pick up", function () {
+        var now = cart().querySelector(".vq-market-pick-up");
+        return now && now !== before ? now : null;
+    }, then);
+}
 waitFor("catalogue", function () { return doc().querySelector("div.vq-market[data-vq-ready]"); }, function () {
     var boxes = doc().querySelectorAll(".vq-market-prod");
     out("boxes", boxes.length);
@@ -101,7 +113,7 @@ waitFor("catalogue", function () { return doc().querySelector("div.vq-market[dat
                 changeCart("promo", finder(".vq-market-promo"), "spring", function () {
                     out("cartDiscount", cartText(".vq-market-discount"));
                     out("cartShippingHome", cartText(".vq-market-shipping"));
-                    changeCart("country", finder(".vq-market-country"), "DE", function () {
+                    chooseDelivery(function () {
                         out("cartShipping", cartText(".vq-market-shipping"));
                         out("cartTotal", cartText(".vq-market-total"));
                         cart().querySelector(".vq-market-payment-check").click();
@@ -150,6 +162,7 @@ class tst_ShopperJourney : public QObject
 
 private slots:
     void initTestCase();
+    void visitorOrdersAndTheShopIsMailed_data();
     void visitorOrdersAndTheShopIsMailed();
 
 private:
@@ -165,8 +178,23 @@ void tst_ShopperJourney::initTestCase()
         m_program.filePath("datas/resources_project/market_print_form")));
 }
 
+void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed_data()
+{
+    QTest::addColumn<QString>("delivery");
+    // The shipping of the order (in cents) and the label of its line in the printed order.
+    QTest::addColumn<int>("shipping");
+    QTest::addColumn<QString>("shippingLabel");
+
+    // The order of 55.80 is above 50.00: 4.90 for every order, 7.00 more for Germany.
+    QTest::newRow("delivered to Germany") << "DE" << 490 + 700 << "Shipping amount";
+    QTest::newRow("picked up in the shop") << "pickup" << 0 << "Pick up up in store";
+}
+
 void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
 {
+    QFETCH(QString, delivery);
+    QFETCH(int, shipping);
+    QFETCH(QString, shippingLabel);
     if (!HeadlessBrowser::isAvailable())
         QSKIP(qPrintable("Chromium is not installed at " + HeadlessBrowser::program()));
     if (PhpTool::program().isEmpty())
@@ -196,6 +224,7 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
         = {QStringLiteral("0=6.9"), QStringLiteral("50=4.9"), QStringLiteral("100=0")};
     options->use_extra_shipping = true;
     options->shipping_extra_countries = {QStringLiteral("DE=0=9.5:50=7")};
+    options->order_can_be_pick_up_in_store = true;
 
     site.project.removeCachedPage("0.wpml");
     WebPageData page(&site.project, "0.wpml");
@@ -245,7 +274,8 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
     QString error;
     QVERIFY2(server.start(&error), qPrintable(error));
 
-    HeadlessBrowser::PageRun run(server.url("drive.html"), m_program.filePath("chromium"), 30000);
+    HeadlessBrowser::PageRun run(server.url("drive.html#" + delivery),
+                                 m_program.filePath("chromium"), 30000);
     run.start();
     QVERIFY(run.waitForFinished(120000));
     const QString seen
@@ -253,13 +283,12 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
     QVERIFY2(run.value("done") == "1", qPrintable(seen));
 
     // The amounts by hand, in cents: one tee-shirt in L at 24.50 and three mugs at 12.50; 10 %
-    // off; the order of 55.80 is above 50.00, so shipping is 4.90 in France and 4.90 + 7.00 in
-    // Germany.
+    // off; the order of 55.80 is above 50.00, so shipping is 4.90 in France.
     const int teeL = 2450, mug = 1250, mugs = 3;
     const int subTotal = teeL + mugs * mug;
     const int discount = subTotal / 10;
     const int net = subTotal - discount;
-    const int shippingHome = 490, shipping = 490 + 700;
+    const int shippingHome = 490;
     const int total = net + shipping;
     QCOMPARE(subTotal, 6200);
     const auto price = [options](int cents) {
@@ -285,7 +314,7 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
     QCOMPARE(run.value("printLine2").startsWith("(none"), true);
     QCOMPARE(run.value("printSum0"), "Sub total|" + price(subTotal));
     QCOMPARE(run.value("printSum1"), "Promotion|" + minus + price(discount));
-    QCOMPARE(run.value("printSum2"), "Shipping amount|" + price(shipping));
+    QCOMPARE(run.value("printSum2"), shippingLabel + "|" + price(shipping));
     QCOMPARE(run.value("printSum3"), "Total|" + price(total));
     QCOMPARE(run.value("printDifferences"), QStringLiteral("0"));
     QCOMPARE(run.value("php"), QStringLiteral("quiet"));
@@ -312,7 +341,7 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
     for (const QString &mail : {seller, buyer}) {
         QCOMPARE(mailLine(mail, "Sub total"), price(subTotal));
         QCOMPARE(mailLine(mail, "Promotion"), minus + price(discount));
-        QCOMPARE(mailLine(mail, "Shipping amount"), price(shipping));
+        QCOMPARE(mailLine(mail, shippingLabel), price(shipping));
         QCOMPARE(mailLine(mail, "Total"), price(total));
     }
     QVERIFY2(!seller.startsWith("WARNING"), qPrintable(seller));

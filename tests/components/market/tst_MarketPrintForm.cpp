@@ -667,6 +667,11 @@ void tst_MarketPrintForm::orderPricedFromTheCatalogue_data()
                + QStringList{"lines[0][price]=250", "discount=700.00", "shipping=7.50",
                              "tax_added=150.00"}
         << 907.5 << QStringList{"- Promotion: 700,00 \u20ac / 0,00 \u20ac"};
+    // A shop that does not let its buyers collect their orders ships them all the same.
+    QTest::newRow("picked up where the shop does not allow it")
+        << watches + QStringList{"lines[0][price]=250", "promo_code=summer", "discount=75.00",
+                                 "pick_up=1",           "shipping=0",        "tax_added=135.00"}
+        << 817.5 << QStringList{"- Shipping amount: 0,00 \u20ac / 7,50 \u20ac"};
     QTest::newRow("the colour that sets the price")
         << QStringList{"lines[0][index]=1",   "lines[0][opts]=1/-1/-1", "lines[0][qty]=2",
                        "lines[0][label]=Box", "lines[0][price]=12.50",  "shipping=5.00",

@@ -305,8 +305,9 @@ function vq_promo_digests($code)
     return $digests;
 }
 
-// Discount, shipping and taxes of an order, as the cart computes them.
-function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
+// Discount, shipping and taxes of an order, as the cart computes them. An order collected in the
+// shop ($pick_up, where the shop allows it) has no shipping.
+function vq_order_amounts($shop, $sub_total, $grams, $promo, $country, $pick_up)
 {
     global $vq_scale;
     $amounts = array('discount' => 0, 'shipping' => 0, 'tax_added' => 0, 'tax_included' => 0);
@@ -329,6 +330,8 @@ function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
     $extra = vq_country_rate(isset($shop['list_extra_shipping_by_country_code']) ? $shop['list_extra_shipping_by_country_code'] : null, $country);
     $lists = array(isset($shop['shipping_intervals']) ? $shop['shipping_intervals'] : array(),
                    $extra !== null && isset($extra['p']) ? $extra['p'] : array());
+    if ($pick_up)
+        $lists = array();
     $type = isset($shop['shipping_type']) ? $shop['shipping_type'] : 0;
     foreach ($lists as $points) {
         if ($type === 1)
@@ -407,6 +410,8 @@ $vq_posted_amounts = array('discount' => vq_cents(vq_posted('discount', 13)),
                            'tax_added' => vq_cents(vq_posted('tax_added', 13)),
                            'tax_included' => vq_cents(vq_posted('tax_included', 13)));
 $vq_promo_code = vq_posted('promo_code', 40);
+$vq_pick_up = vq_posted('pick_up', 1) === '1' && isset($vq_shop['order_can_be_pick_up_in_store'])
+              && $vq_shop['order_can_be_pick_up_in_store'] === true;
 
 // The order is priced again here from what the site publishes: the catalogues' definitions and
 // the shop settings. The cart's own figures only show where they differ.
@@ -433,7 +438,7 @@ if ($vq_shop === null) {
     $vq_amounts = $vq_posted_amounts;
 } else {
     $vq_amounts = vq_order_amounts($vq_shop, $vq_sub_total, $vq_weight, $vq_promo_code,
-                                   vq_posted('buyer_country', 200));
+                                   vq_posted('buyer_country', 200), $vq_pick_up);
     $vq_amount_labels = array('discount' => 'Promotion', 'shipping' => 'Shipping amount',
                               'tax_added' => 'Extra Tax', 'tax_included' => 'Tax included');
     foreach ($vq_amount_labels as $name => $label) {
@@ -531,7 +536,7 @@ foreach ($vq_lines as $line) {
 $vq_summary = array(array('Sub total', $vq_sub_total));
 if ($vq_discount > 0)
     $vq_summary[] = array('Promotion', -$vq_discount);
-$vq_summary[] = array('Shipping amount', $vq_shipping);
+$vq_summary[] = array($vq_pick_up ? 'Pick up up in store' : 'Shipping amount', $vq_shipping);
 if ($vq_tax_added > 0)
     $vq_summary[] = array('Extra Tax', $vq_tax_added);
 if ($vq_tax_included > 0)
