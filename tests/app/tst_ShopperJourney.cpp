@@ -1,14 +1,11 @@
-#include "../generation/GenerationTestSite.h"
+#include "../components/market/ShopVisit.h"
 #include "FormPostSite.h"
 #include "HeadlessBrowser.h"
 #include "PhpTool.h"
 #include "SiteProgramFolder.h"
 #include "TestMain.h"
 #include "app/ProgramClasses.h"
-#include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
-#include "project/MultilanguageSupport.h"
-#include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
 #include <QRegularExpression>
@@ -21,31 +18,7 @@ namespace {
 // shop's country, then chooses the delivery the page's fragment names (a country, or "pickup"
 // to collect the order in the shop) and payment by cheque, fills the order form and sends it.
 // What the cart and then the printed order show goes into <pre id="out">.
-const char driver[] = R"(<!DOCTYPE html>
-<html><body><pre id="out"></pre>
-<iframe id="site" src="index.html" style="width:1000px;height:700px"></iframe>
-<script>
-var lines = [];
-function out(name, value) {
-    lines.push(name + "=" + value);
-    document.getElementById("out").textContent = lines.join("\n");
-}
-function frame() { return document.getElementById("site"); }
-function doc() { return frame().contentDocument; }
-window.addEventListener("error", function (event) { out("error", event.message); });
-function waitFor(name, test, then) {
-    var tries = 0;
-    (function poll() {
-        var found = null;
-        try { found = test(); } catch (e) {}
-        if (found) {
-            try { then(found); } catch (e) { out("error", name + ": " + e); }
-            return;
-        }
-        if (++tries > 400) { out("timeout", name); return; }
-        setTimeout(poll, 50);
-    })();
-}
+const char visitor[] = R"(
 function cells(row) {
     return Array.prototype.map.call(row.querySelectorAll("td"), function (cell) {
         var input = cell.querySelector("input");
@@ -143,7 +116,6 @@ waitFor("catalogue", function () { return doc().querySelector("div.vq-market[dat
         });
     });
 });
-</script></body></html>
 )";
 
 // The value of the line "name: value" of a mail, empty when there is none.
@@ -173,9 +145,7 @@ void tst_ShopperJourney::initTestCase()
 {
     registerProgramClasses();
     QVERIFY(m_program.makeCurrent());
-    QVERIFY(FileSystemUtil::copyFolder(
-        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/market_print_form"),
-        m_program.filePath("datas/resources_project/market_print_form")));
+    QVERIFY(ShopVisit::installPrintForm(m_program));
 }
 
 void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed_data()
@@ -202,14 +172,10 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
 
     GenerationTestSite site;
     QVERIFY(site.opened);
-    site.project.staticFiles()->reload();
-    // Euros with a decimal comma; cheques; 10 % off with SPRING; shipping by the order's price
-    // after the discount: 6.90 above 0, 4.90 above 50.00 and none above 100.00, and on top for
-    // Germany 9.50 above 0 and 7.00 above 50.00.
-    MarketOptions *options = MarketOptions::options(&site.project);
-    options->setCurrencyCode(QStringLiteral("EUR"));
-    options->currency_decimal_symbol = QStringLiteral(",");
-    options->email_market_notification = QStringLiteral("shop@x.test");
+    // Cheques; 10 % off with SPRING; shipping by the order's price after the discount: 6.90
+    // above 0, 4.90 above 50.00 and none above 100.00, and on top for Germany 9.50 above 0 and
+    // 7.00 above 50.00; orders may be collected in the shop.
+    MarketOptions *options = ShopVisit::euroShop(site);
     options->list_type_payment = {QStringLiteral("check")};
     options->seller_address = QStringLiteral("Velloria Shop\n1 Market Street");
     options->send_copy_email_to_buyer = true;
@@ -228,13 +194,8 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
 
     site.project.removeCachedPage("0.wpml");
     WebPageData page(&site.project, "0.wpml");
-    MultilanguageSupport multilanguage;
-    multilanguage.setEnabled(true);
-    page.setMultilanguageSupport(multilanguage);
     auto *market = new TlvxDataMarketPlace;
-    market->setOwnerPage(&page);
-    market->geometry().setPos(QPoint(10, 10));
-    market->setSize(QSize(900, 400));
+    ShopVisit::placeCatalogue(page, market, QSize(900, 400));
     struct Article
     {
         const char *title;
@@ -261,16 +222,12 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
     }
     // The L size costs more.
     market->marketItems().items.items[0].option_custom_prices = {QStringLiteral("2/-1/-1=24_50")};
-    page.components().append(market);
     QVERIFY(page.save());
     QVERIFY(site.run());
     QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
 
     FormPostSite server;
-    QVERIFY(server.isValid());
-    QVERIFY(FileSystemUtil::copyFolder(site.workPath(), server.sitePath()));
-    QVERIFY(FileSystemUtil::writeFile(server.filePath("drive.html"), driver));
-    QVERIFY(FileSystemUtil::writeFile(server.filePath("favicon.ico"), QByteArray()));
+    QVERIFY(ShopVisit::serveVisit(server, site.workPath(), visitor));
     QString error;
     QVERIFY2(server.start(&error), qPrintable(error));
 

@@ -1,15 +1,13 @@
-#include "../../generation/GenerationTestSite.h"
 #include "FormPostSite.h"
 #include "HeadlessBrowser.h"
 #include "PhpTool.h"
+#include "ShopVisit.h"
 #include "SiteProgramFolder.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
-#include "project/MultilanguageSupport.h"
-#include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
 #include <QCryptographicHash>
@@ -40,28 +38,8 @@ const char paypalEcho[]
     = "<?php foreach ($_POST as $name => $value) echo '<p id=\"', htmlspecialchars($name), "
       "'\">', htmlspecialchars($value), '</p>';";
 
-// Drives the site in a frame as a visitor does and writes what it sees into <pre id="out">.
-const char driver[] = R"(<!DOCTYPE html>
-<html><body><pre id="out"></pre>
-<iframe id="site" src="index.html" style="width:1000px;height:700px"></iframe>
-<script>
-var lines = [];
-function out(name, value) {
-    lines.push(name + "=" + value);
-    document.getElementById("out").textContent = lines.join("\n");
-}
-function frame() { return document.getElementById("site"); }
-function doc() { return frame().contentDocument; }
-function waitFor(name, test, then) {
-    var tries = 0;
-    (function poll() {
-        var found = null;
-        try { found = test(); } catch (e) {}
-        if (found) { then(found); return; }
-        if (++tries > 400) { out("timeout", name); return; }
-        setTimeout(poll, 50);
-    })();
-}
+// Drives the site as a visitor does and writes what it sees.
+const char visitor[] = R"(
 function text(selector) {
     var node = doc().querySelector(selector);
     return node ? node.textContent : "none";
@@ -134,7 +112,6 @@ waitFor("ready", ready, function () {
         });
     });
 });
-</script></body></html>
 )";
 
 // Loads the site runtime and the cart script into engine; the error text on failure.
@@ -175,9 +152,7 @@ void tst_MarketCart::initTestCase()
     registerMarketXmlClasses();
     registerMarketSiteFiles();
     QVERIFY(m_program.makeCurrent());
-    QVERIFY(FileSystemUtil::copyFolder(
-        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/market_print_form"),
-        m_program.filePath("datas/resources_project/market_print_form")));
+    QVERIFY(ShopVisit::installPrintForm(m_program));
 }
 
 void tst_MarketCart::priceTextMatchesTheProgram_data()
@@ -463,22 +438,13 @@ void tst_MarketCart::visitorOrders()
         QSKIP("php is not installed");
     GenerationTestSite site;
     QVERIFY(site.opened);
-    site.project.staticFiles()->reload();
-    MarketOptions *options = MarketOptions::options(&site.project);
-    options->setCurrencyCode(QStringLiteral("EUR"));
-    options->currency_decimal_symbol = QStringLiteral(",");
-    options->email_market_notification = QStringLiteral("shop@x.test");
+    MarketOptions *options = ShopVisit::euroShop(site);
     options->list_type_payment = {QStringLiteral("check"), QStringLiteral("paypal")};
 
     site.project.removeCachedPage("0.wpml");
     WebPageData page(&site.project, "0.wpml");
-    MultilanguageSupport multilanguage;
-    multilanguage.setEnabled(true);
-    page.setMultilanguageSupport(multilanguage);
     auto *market = new TlvxDataMarketPlace;
-    market->setOwnerPage(&page);
-    market->geometry().setPos(QPoint(10, 10));
-    market->setSize(QSize(800, 400));
+    ShopVisit::placeCatalogue(page, market, QSize(800, 400));
     const char *prices[] = {"12345.67", "12.50", "5"};
     for (int i = 0; i < 3; ++i) {
         MarketItem item;
@@ -499,14 +465,12 @@ void tst_MarketCart::visitorOrders()
     MarketItem &third = market->marketItems().items.items[2];
     third.managed_stock = true;
     third.info_quantity = QStringLiteral("3");
-    page.components().append(market);
     QVERIFY(page.save());
     QVERIFY(site.run());
     QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
 
     FormPostSite server;
-    QVERIFY(server.isValid());
-    QVERIFY(FileSystemUtil::copyFolder(site.workPath(), server.sitePath()));
+    QVERIFY(ShopVisit::serveVisit(server, site.workPath(), visitor));
     QVERIFY(QFileInfo::exists(server.filePath("vq_market_print_form.php")));
     QVERIFY(QFileInfo::exists(server.filePath(cartScript)));
     QVERIFY(FileSystemUtil::writeFile(server.filePath("vq_site_global_settings.js"), shopSettings));
@@ -516,8 +480,6 @@ void tst_MarketCart::visitorOrders()
             .arg(market->componentId())
             .toUtf8()));
     QVERIFY(FileSystemUtil::writeFile(server.filePath("paypal_echo.php"), paypalEcho));
-    QVERIFY(FileSystemUtil::writeFile(server.filePath("drive.html"), driver));
-    QVERIFY(FileSystemUtil::writeFile(server.filePath("favicon.ico"), QByteArray()));
     QString error;
     QVERIFY2(server.start(&error), qPrintable(error));
 
