@@ -42,28 +42,28 @@ function mugQuantity() {
     }
     return null;
 }
-// The cart is drawn again after each change: wait for the new drawing.
-function changeCart(name, find, value, then) {
+// The cart is drawn again after each change: act on the node find gives, then wait for the
+// new drawing.
+function redrawn(name, find, act, then) {
     var before = find();
-    change(before, value);
+    act(before);
     waitFor("cart after " + name, function () {
         var now = find();
         return now && now !== before ? now : null;
     }, then);
+}
+function changeCart(name, find, value, then) {
+    redrawn(name, find, function (node) { change(node, value); }, then);
 }
 function finder(selector) {
     return function () { return cart().querySelector(selector); };
 }
 function chooseDelivery(then) {
     var delivery = location.hash.slice(1);
-    if (delivery !== "pickup")
-        return changeCart("country", finder(".vq-market-country"), delivery, then);
-    var before = cart().querySelector(".vq-market-pick-up");
-    before.click();
-    waitFor("cart after pick up", function () {
-        var now = cart().querySelector(".vq-market-pick-up");
-        return now && now !== before ? now : null;
-    }, then);
+    if (delivery === "pickup")
+        redrawn("pick up", finder(".vq-market-pick-up"), function (box) { box.click(); }, then);
+    else
+        changeCart("country", finder(".vq-market-country"), delivery, then);
 }
 waitFor("catalogue", function () { return doc().querySelector("div.vq-market[data-vq-ready]"); }, function () {
     var boxes = doc().querySelectorAll(".vq-market-prod");
@@ -268,7 +268,7 @@ void tst_ShopperJourney::visitorOrdersAndTheShopIsMailed()
     // difference, and no message of PHP.
     QCOMPARE(run.value("printLine0"), "Tee (L)|" + price(teeL) + "|1|" + price(teeL));
     QCOMPARE(run.value("printLine1"), "Mug|" + price(mug) + "|3|" + price(mugs * mug));
-    QCOMPARE(run.value("printLine2").startsWith("(none"), true);
+    QVERIFY(run.value("printLine2").startsWith("(none"));
     QCOMPARE(run.value("printSum0"), "Sub total|" + price(subTotal));
     QCOMPARE(run.value("printSum1"), "Promotion|" + minus + price(discount));
     QCOMPARE(run.value("printSum2"), shippingLabel + "|" + price(shipping));
