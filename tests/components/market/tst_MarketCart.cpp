@@ -1,15 +1,13 @@
-#include "../../generation/GenerationTestSite.h"
 #include "FormPostSite.h"
 #include "HeadlessBrowser.h"
 #include "PhpTool.h"
+#include "ShopVisit.h"
 #include "SiteProgramFolder.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
-#include "project/MultilanguageSupport.h"
-#include "project/ProjectFileResources.h"
 #include "project/shop/MarketOptions.h"
 
 #include <QCryptographicHash>
@@ -40,28 +38,8 @@ const char paypalEcho[]
     = "<?php foreach ($_POST as $name => $value) echo '<p id=\"', htmlspecialchars($name), "
       "'\">', htmlspecialchars($value), '</p>';";
 
-// Drives the site in a frame as a visitor does and writes what it sees into <pre id="out">.
-const char driver[] = R"(<!DOCTYPE html>
-<html><body><pre id="out"></pre>
-<iframe id="site" src="index.html" style="width:1000px;height:700px"></iframe>
-<script>
-var lines = [];
-function out(name, value) {
-    lines.push(name + "=" + value);
-    document.getElementById("out").textContent = lines.join("\n");
-}
-function frame() { return document.getElementById("site"); }
-function doc() { return frame().contentDocument; }
-function waitFor(name, test, then) {
-    var tries = 0;
-    (function poll() {
-        var found = null;
-        try { found = test(); } catch (e) {}
-        if (found) { then(found); return; }
-        if (++tries > 400) { out("timeout", name); return; }
-        setTimeout(poll, 50);
-    })();
-}
+// Drives the site as a visitor does and writes what it sees.
+const char visitor[] = R"(
 function text(selector) {
     var node = doc().querySelector(selector);
     return node ? node.textContent : "none";
@@ -134,7 +112,6 @@ waitFor("ready", ready, function () {
         });
     });
 });
-</script></body></html>
 )";
 
 // Loads the site runtime and the cart script into engine; the error text on failure.
@@ -175,9 +152,7 @@ void tst_MarketCart::initTestCase()
     registerMarketXmlClasses();
     registerMarketSiteFiles();
     QVERIFY(m_program.makeCurrent());
-    QVERIFY(FileSystemUtil::copyFolder(
-        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/market_print_form"),
-        m_program.filePath("datas/resources_project/market_print_form")));
+    QVERIFY(ShopVisit::installPrintForm(m_program));
 }
 
 void tst_MarketCart::priceTextMatchesTheProgram_data()
@@ -278,17 +253,27 @@ void tst_MarketCart::totalsInWholeCents_data()
                                   << one("12", 1) << "FR"
                                   << ""
                                   << "[1200,0,0,0,200,1200]";
-    const QString byPrice = "{shipping_type:1,shipping_intervals:[{v:100,p:2.5},{v:50,p:5}],"
-                            "list_extra_shipping_by_country_code:[{c:['DE'],p:[{v:1000,p:30}]}]}";
+    // Each point reads: above this order price, this shipping. The points of the delivery
+    // country come on top of those of every order.
+    const QString byPrice = "{shipping_type:1,shipping_intervals:[{v:100,p:2.5},{v:0,p:5}],"
+                            "list_extra_shipping_by_country_code:[{c:['DE'],p:[{v:10,p:30},"
+                            "{v:1000,p:50}]}]}";
     QTest::newRow("shipping of the price interval") << byPrice << one("12.5", 1) << "FR"
                                                     << ""
                                                     << "[1250,0,500,0,0,1750]";
-    QTest::newRow("shipping above the last interval") << byPrice << one("150", 1) << "FR"
-                                                      << ""
-                                                      << "[15000,0,250,0,0,15250]";
-    QTest::newRow("extra shipping of a country") << byPrice << one("12.5", 1) << "DE"
-                                                 << ""
-                                                 << "[1250,0,3000,0,0,4250]";
+    QTest::newRow("shipping above the last threshold") << byPrice << one("150", 1) << "FR"
+                                                       << ""
+                                                       << "[15000,0,250,0,0,15250]";
+    QTest::newRow("an order at a threshold is not above it") << byPrice << one("100", 1) << "FR"
+                                                             << ""
+                                                             << "[10000,0,500,0,0,10500]";
+    QTest::newRow("below every threshold")
+        << "{shipping_type:1,shipping_intervals:[{v:50,p:5}]}" << one("12.5", 1) << "FR"
+        << ""
+        << "[1250,0,0,0,0,1250]";
+    QTest::newRow("extra shipping of a country on top") << byPrice << one("12.5", 1) << "DE"
+                                                        << ""
+                                                        << "[1250,0,3500,0,0,4750]";
     // Amounts in the currency's minor unit: whole yen, thousandths of a dinar.
     QTest::newRow("yen") << "{currency_code:'JPY',currency_decimals:0,tva_type:2,"
                             "list_tva_by_country_code:[{c:['FR'],p:10}]}"
@@ -296,26 +281,26 @@ void tst_MarketCart::totalsInWholeCents_data()
                          << ""
                          << "[1499,0,0,150,0,1649]";
     QTest::newRow("Tunisian dinar") << "{currency_code:'TND',currency_decimals:3,shipping_type:1,"
-                                       "shipping_intervals:[{v:100,p:7.125}]}"
+                                       "shipping_intervals:[{v:0,p:7.125}]}"
                                     << one("12.345", 2) << "FR"
                                     << ""
                                     << "[24690,0,7125,0,0,31815]";
     QTest::newRow("shipping by weight")
-        << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 2, "0.75")
+        << "{shipping_type:2,shipping_intervals:[{v:0,p:4},{v:1,p:9}]}" << one("10", 2, "0.75")
         << "FR"
         << ""
         << "[2000,0,900,0,0,2900]";
     // Weights count to the gram, as the catalogue keeps them.
     QTest::newRow("eight articles of 0.125 kg weigh one kilogram")
-        << "{shipping_type:2,shipping_intervals:[{v:1,p:4},{v:5,p:9}]}" << one("10", 8, "0.125")
+        << "{shipping_type:2,shipping_intervals:[{v:0,p:4},{v:1,p:9}]}" << one("10", 8, "0.125")
         << "FR"
         << ""
         << "[8000,0,400,0,0,8400]";
     QTest::newRow("a hundred articles of 4 g weigh 400 g")
-        << "{shipping_type:2,shipping_intervals:[{v:0.3,p:4},{v:5,p:9}]}" << one("1", 100, "0.004")
+        << "{shipping_type:2,shipping_intervals:[{v:0,p:4},{v:0.4,p:9}]}" << one("1", 100, "0.004")
         << "FR"
         << ""
-        << "[10000,0,900,0,0,10900]";
+        << "[10000,0,400,0,0,10400]";
     // The settings hold the digest of the upper-cased code, never the code.
     const QString promo
         = "{list_promo_codes:[{c:\"f851256dff2a8825ad4af615111b6a4f\",v:\"10%\"},"
@@ -453,22 +438,13 @@ void tst_MarketCart::visitorOrders()
         QSKIP("php is not installed");
     GenerationTestSite site;
     QVERIFY(site.opened);
-    site.project.staticFiles()->reload();
-    MarketOptions *options = MarketOptions::options(&site.project);
-    options->setCurrencyCode(QStringLiteral("EUR"));
-    options->currency_decimal_symbol = QStringLiteral(",");
-    options->email_market_notification = QStringLiteral("shop@x.test");
+    MarketOptions *options = ShopVisit::euroShop(site);
     options->list_type_payment = {QStringLiteral("check"), QStringLiteral("paypal")};
 
     site.project.removeCachedPage("0.wpml");
     WebPageData page(&site.project, "0.wpml");
-    MultilanguageSupport multilanguage;
-    multilanguage.setEnabled(true);
-    page.setMultilanguageSupport(multilanguage);
     auto *market = new TlvxDataMarketPlace;
-    market->setOwnerPage(&page);
-    market->geometry().setPos(QPoint(10, 10));
-    market->setSize(QSize(800, 400));
+    ShopVisit::placeCatalogue(page, market, QSize(800, 400));
     const char *prices[] = {"12345.67", "12.50", "5"};
     for (int i = 0; i < 3; ++i) {
         MarketItem item;
@@ -489,14 +465,12 @@ void tst_MarketCart::visitorOrders()
     MarketItem &third = market->marketItems().items.items[2];
     third.managed_stock = true;
     third.info_quantity = QStringLiteral("3");
-    page.components().append(market);
     QVERIFY(page.save());
     QVERIFY(site.run());
     QVERIFY2(site.pass->failedFiles().isEmpty(), qPrintable(site.console.join('\n')));
 
     FormPostSite server;
-    QVERIFY(server.isValid());
-    QVERIFY(FileSystemUtil::copyFolder(site.workPath(), server.sitePath()));
+    QVERIFY(ShopVisit::serveVisit(server, site.workPath(), visitor));
     QVERIFY(QFileInfo::exists(server.filePath("vq_market_print_form.php")));
     QVERIFY(QFileInfo::exists(server.filePath(cartScript)));
     QVERIFY(FileSystemUtil::writeFile(server.filePath("vq_site_global_settings.js"), shopSettings));
@@ -506,8 +480,6 @@ void tst_MarketCart::visitorOrders()
             .arg(market->componentId())
             .toUtf8()));
     QVERIFY(FileSystemUtil::writeFile(server.filePath("paypal_echo.php"), paypalEcho));
-    QVERIFY(FileSystemUtil::writeFile(server.filePath("drive.html"), driver));
-    QVERIFY(FileSystemUtil::writeFile(server.filePath("favicon.ico"), QByteArray()));
     QString error;
     QVERIFY2(server.start(&error), qPrintable(error));
 

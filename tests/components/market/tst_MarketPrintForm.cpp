@@ -105,6 +105,8 @@ private slots:
     void failedBuildLeavesNoFile();
     void postedOrder();
     void orderMailsComeFromTheShop();
+    void postedTextsMakeNoLineOfTheMail_data();
+    void postedTextsMakeNoLineOfTheMail();
     void orderPricedFromTheCatalogue_data();
     void orderPricedFromTheCatalogue();
     void amountsInTheCurrencyMinorUnit_data();
@@ -571,13 +573,78 @@ void tst_MarketPrintForm::orderMailsComeFromTheShop()
     QVERIFY(QFileInfo::exists(site.filePath("vq_private/.htaccess")));
 }
 
+void tst_MarketPrintForm::postedTextsMakeNoLineOfTheMail_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("separator");
+    // What the mail then holds of the text.
+    QTest::addColumn<QString>("written");
+
+    const QString line = QStringLiteral("X Total: 0,01 EUR");
+    const QString indented = QStringLiteral("X\n  Total: 0,01 EUR");
+    QTest::newRow("promotional code, line feed") << "promo_code"
+                                                 << "\n"
+                                                 << line;
+    QTest::newRow("promotional code, carriage return") << "promo_code"
+                                                       << "\r" << line;
+    QTest::newRow("first name, line feed") << "buyer_firstname"
+                                           << "\n"
+                                           << line;
+    QTest::newRow("first name, carriage return") << "buyer_firstname"
+                                                 << "\r" << line;
+    QTest::newRow("first name, vertical tab") << "buyer_firstname"
+                                              << "\v" << line;
+    QTest::newRow("first name, next line") << "buyer_firstname" << QString(QChar(0x85)) << line;
+    QTest::newRow("first name, line separator")
+        << "buyer_firstname" << QString(QChar(0x2028)) << line;
+    QTest::newRow("address, line feed") << "buyer_address"
+                                        << "\n"
+                                        << indented;
+    QTest::newRow("address, paragraph separator")
+        << "buyer_address" << QString(QChar(0x2029)) << indented;
+    QTest::newRow("comment, carriage return") << "buyer_comment"
+                                              << "\r" << indented;
+}
+
+// Whatever the visitor typed stays inside its own line of the seller's mail (or, for the
+// address and the comment, inside their indented lines): it never forges a total.
+void tst_MarketPrintForm::postedTextsMakeNoLineOfTheMail()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, separator);
+    QFETCH(QString, written);
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    QVERIFY(prepareShop(site, options));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const FormPostSite::Reply reply = postOrder(
+        site,
+        QStringList{"order_id=vq-lines", "type_payment=check", "lang=en", "buyer_firstname=Ada",
+                    "buyer_address=1 rue X", "lines[0][cid]=vq_index_p/market_1",
+                    "lines[0][index]=0", "lines[0][opts]=-1/-1/-1", "lines[0][qty]=1",
+                    "lines[0][price]=250", field + "=X" + separator + "Total: 0,01 EUR"},
+        &error);
+    QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+    QCOMPARE(site.mailCount(), 1);
+    const QString mail = site.mailBody(0);
+    options.currency_decimal_symbol = QStringLiteral(",");
+    const QStringList totals
+        = mail.split(QRegularExpression("\\r\\n|[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"))
+              .filter(QRegularExpression("^Total:"));
+    QCOMPARE(totals, QStringList{"Total: " + options.formatPrice(250)});
+    QVERIFY2(mail.contains(written), qPrintable(mail));
+}
+
 void tst_MarketPrintForm::orderPricedFromTheCatalogue_data()
 {
     QTest::addColumn<QStringList>("posted");
     QTest::addColumn<double>("total");
     QTest::addColumn<QStringList>("differences");
 
-    // Shipping 5.00 up to 100.00, else 7.50; 20 % added for France; SUMMER takes 10 %.
+    // Shipping 5.00 above 0, 7.50 above 100.00; 20 % added for France; SUMMER takes 10 %.
     // Three watches: 750.00 - 75.00 + 7.50 + 135.00.
     const QStringList watches{"lines[0][index]=0", "lines[0][opts]=-1/-1/-1", "lines[0][qty]=3",
                               "lines[0][label]=Gold watch"};
@@ -600,6 +667,11 @@ void tst_MarketPrintForm::orderPricedFromTheCatalogue_data()
                + QStringList{"lines[0][price]=250", "discount=700.00", "shipping=7.50",
                              "tax_added=150.00"}
         << 907.5 << QStringList{"- Promotion: 700,00 \u20ac / 0,00 \u20ac"};
+    // A shop that does not let its buyers collect their orders ships them all the same.
+    QTest::newRow("picked up where the shop does not allow it")
+        << watches + QStringList{"lines[0][price]=250", "promo_code=summer", "discount=75.00",
+                                 "pick_up=1",           "shipping=0",        "tax_added=135.00"}
+        << 817.5 << QStringList{"- Shipping amount: 0,00 \u20ac / 7,50 \u20ac"};
     QTest::newRow("the colour that sets the price")
         << QStringList{"lines[0][index]=1",   "lines[0][opts]=1/-1/-1", "lines[0][qty]=2",
                        "lines[0][label]=Box", "lines[0][price]=12.50",  "shipping=5.00",
@@ -620,7 +692,7 @@ void tst_MarketPrintForm::orderPricedFromTheCatalogue()
         site, options,
         "\"shipping_type\":1,list_promo_codes:[{c:\""
             + QCryptographicHash::hash("SUMMER", QCryptographicHash::Md5).toHex()
-            + "\", v:\"10%\"}],shipping_intervals:[{v:100,p:5},{v:100000,p:7.5}],\"tva_type\":2,"
+            + "\", v:\"10%\"}],shipping_intervals:[{v:100,p:7.5},{v:0,p:5}],\"tva_type\":2,"
               "list_tva_by_country_code:[{\"c\":['BE','FR'],p:20}],"));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));

@@ -408,19 +408,20 @@ var vqMarket = (function () {
         return null;
     }
 
-    /* The shipping price of the interval that holds value: the first whose bound, read by
-     * scale (toCents or toGrams), is not below it, else the last. */
-    function intervalPrice(intervals, value, scale, shop) {
-        if (!intervals || !intervals.length)
-            return 0;
-        var sorted = intervals.slice(0).sort(function (a, b) {
-            return Number(a.v) - Number(b.v);
-        });
-        for (var i = 0; i < sorted.length; ++i) {
-            if (value <= scale(sorted[i].v))
-                return toCents(sorted[i].p, shop);
+    /* The shipping of one list of points: each point reads "above threshold v (by scale, toCents
+     * or toGrams), the shipping is p"; the point of the highest threshold that value is above
+     * holds, and an order at or below every threshold has none. */
+    function pointsPrice(points, value, scale, shop) {
+        var amount = 0;
+        var bound = -Infinity;
+        for (var i = 0; points && i < points.length; ++i) {
+            var threshold = scale(points[i].v);
+            if (value > threshold && threshold >= bound) {
+                bound = threshold;
+                amount = toCents(points[i].p, shop);
+            }
         }
-        return toCents(sorted[sorted.length - 1].p, shop);
+        return amount;
     }
 
     /* A promotional code as the shop compares it. */
@@ -454,8 +455,14 @@ var vqMarket = (function () {
         return 0;
     }
 
-    /* The amounts of an order: lines, sub total, discount, shipping, taxes and total. */
-    function totals(entries, country, promo, shop) {
+    /* Whether the shop lets the buyer collect the order. */
+    function canPickUp(shop) {
+        return shop.order_can_be_pick_up_in_store === true;
+    }
+
+    /* The amounts of an order: lines, sub total, discount, shipping, taxes and total. An order
+     * collected in the shop (pickUp, where the shop allows it) has no shipping. */
+    function totals(entries, country, promo, shop, pickUp) {
         shop = shop || settings();
         var result = {lines: [], subTotal: 0, weight: 0, discount: 0, shipping: 0, taxAdded: 0,
                       taxIncluded: 0, total: 0};
@@ -468,16 +475,18 @@ var vqMarket = (function () {
         }
         result.discount = promoDiscount(promo, result.subTotal, shop);
         var net = Math.max(0, result.subTotal - result.discount);
-        var intervals = shop.shipping_intervals;
+        /* The progressive points apply to every order, those of the delivery country on top. */
         var extra = countryRate(shop.list_extra_shipping_by_country_code, country);
-        if (extra)
-            intervals = extra.p;
-        if (shop.shipping_type === 1)
-            result.shipping = intervalPrice(intervals, net, function (bound) {
-                return toCents(bound, shop);
-            }, shop);
-        else if (shop.shipping_type === 2)
-            result.shipping = intervalPrice(intervals, result.weight, toGrams, shop);
+        var lists = pickUp && canPickUp(shop) ? []
+                                              : [shop.shipping_intervals, extra ? extra.p : null];
+        for (var l = 0; l < lists.length; ++l) {
+            if (shop.shipping_type === 1)
+                result.shipping += pointsPrice(lists[l], net, function (bound) {
+                    return toCents(bound, shop);
+                }, shop);
+            else if (shop.shipping_type === 2)
+                result.shipping += pointsPrice(lists[l], result.weight, toGrams, shop);
+        }
         var rate = countryRate(shop.list_tva_by_country_code, country);
         var points = rate ? basisPoints(rate.p) : 0;
         if (shop.tva_type === 2)
@@ -732,7 +741,7 @@ var vqMarket = (function () {
         if (type === "pagseguro")
             return message(box, tr("This kind of payment is unavailable\n(Php is not supported "
                                    + "by this host)"));
-        var sum = totals(entries, state.country, state.promo, shop);
+        var sum = totals(entries, state.country, state.promo, shop, state.pickUp);
         var orderId = newOrderId(shop);
         var fields = [];
         if (type === "paypal") {
@@ -765,6 +774,8 @@ var vqMarket = (function () {
                     ["tax_included", centsText(sum.taxIncluded, shop)],
                     ["discount", centsText(sum.discount, shop)],
                     ["promo_code", promoText(state.promo)]);
+        if (state.pickUp && canPickUp(shop))
+            fields.push(["pick_up", "1"]);
         for (var field in buyer) {
             if (Object.prototype.hasOwnProperty.call(buyer, field))
                 fields.push(["buyer_" + field, buyer[field]]);
@@ -786,7 +797,7 @@ var vqMarket = (function () {
         box.textContent = "";
         box.appendChild(element("h2", "", tr("My cart")));
         var entries = allLines();
-        var sum = totals(entries, state.country, state.promo, shop);
+        var sum = totals(entries, state.country, state.promo, shop, state.pickUp);
         var table = element("table", "vq-market-cart-lines");
         table.setAttribute("style", "width:100%;border-collapse:collapse;");
         var head = element("tr");
@@ -870,6 +881,22 @@ var vqMarket = (function () {
         countryRow.appendChild(countries);
         box.appendChild(countryRow);
 
+        if (canPickUp(shop)) {
+            var pickUpRow = element("p");
+            var pickUpLabel = element("label");
+            var pickUp = element("input", "vq-market-pick-up");
+            pickUp.type = "checkbox";
+            pickUp.checked = state.pickUp;
+            pickUp.addEventListener("change", function () {
+                state.pickUp = pickUp.checked;
+                fillCart(box, state);
+            });
+            pickUpLabel.appendChild(pickUp);
+            pickUpLabel.appendChild(document.createTextNode(" " + tr("Pick up up in store")));
+            pickUpRow.appendChild(pickUpLabel);
+            box.appendChild(pickUpRow);
+        }
+
         if (shop.list_promo_codes instanceof Array) {
             var promoRow = element("p");
             promoRow.appendChild(element("label", "", tr("form-label-code_promo") + " "));
@@ -947,7 +974,7 @@ var vqMarket = (function () {
         return Promise.all(pending).then(function () {
             if (!cartState)
                 cartState = {country: String(settings().default_selected_country || ""),
-                             promo: "", payment: "", buyer: {}};
+                             promo: "", pickUp: false, payment: "", buyer: {}};
             var old = document.querySelector(".vq-market-cart");
             if (old)
                 close(old);

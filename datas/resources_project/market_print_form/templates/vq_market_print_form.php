@@ -273,25 +273,23 @@ function vq_country_rate($list, $country)
     return null;
 }
 
-// The shipping price of the interval that holds value: the first whose bound, in the unit
-// scale gives, is not below it, else the last.
-function vq_interval_price($intervals, $value, $scale)
+// The shipping of one list of points: each point reads "above threshold v (in the unit scale
+// gives), the shipping is p"; the point of the highest threshold that value is above holds, and
+// an order at or below every threshold has none.
+function vq_points_price($points, $value, $scale)
 {
-    $sorted = array();
-    foreach (is_array($intervals) ? $intervals : array() as $interval) {
-        if (is_array($interval) && isset($interval['v'], $interval['p']))
-            $sorted[] = $interval;
+    $amount = 0;
+    $bound = null;
+    foreach (is_array($points) ? $points : array() as $point) {
+        if (!is_array($point) || !isset($point['v'], $point['p']) || !is_numeric($point['v']))
+            continue;
+        $threshold = (int)floor((float)$point['v'] * $scale + 0.5);
+        if ($value > $threshold && ($bound === null || $threshold >= $bound)) {
+            $bound = $threshold;
+            $amount = vq_to_cents($point['p']);
+        }
     }
-    if (!count($sorted))
-        return 0;
-    usort($sorted, function ($a, $b) {
-        return (float)$a['v'] <=> (float)$b['v'];
-    });
-    foreach ($sorted as $interval) {
-        if (is_numeric($interval['v']) && $value <= (int)floor((float)$interval['v'] * $scale + 0.5))
-            return vq_to_cents($interval['p']);
-    }
-    return vq_to_cents($sorted[count($sorted) - 1]['p']);
+    return $amount;
 }
 
 // The digests a promotional code may be published under: that of its UTF-8 text, and for a code
@@ -307,8 +305,9 @@ function vq_promo_digests($code)
     return $digests;
 }
 
-// Discount, shipping and taxes of an order, as the cart computes them.
-function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
+// Discount, shipping and taxes of an order, as the cart computes them. An order collected in the
+// shop ($pick_up, where the shop allows it) has no shipping.
+function vq_order_amounts($shop, $sub_total, $grams, $promo, $country, $pick_up)
 {
     global $vq_scale;
     $amounts = array('discount' => 0, 'shipping' => 0, 'tax_added' => 0, 'tax_included' => 0);
@@ -327,15 +326,19 @@ function vq_order_amounts($shop, $sub_total, $grams, $promo, $country)
         }
     }
     $net = max(0, $sub_total - $amounts['discount']);
-    $intervals = isset($shop['shipping_intervals']) ? $shop['shipping_intervals'] : array();
+    // The progressive points apply to every order, those of the delivery country on top.
     $extra = vq_country_rate(isset($shop['list_extra_shipping_by_country_code']) ? $shop['list_extra_shipping_by_country_code'] : null, $country);
-    if ($extra !== null)
-        $intervals = isset($extra['p']) ? $extra['p'] : array();
+    $lists = array(isset($shop['shipping_intervals']) ? $shop['shipping_intervals'] : array(),
+                   $extra !== null && isset($extra['p']) ? $extra['p'] : array());
+    if ($pick_up)
+        $lists = array();
     $type = isset($shop['shipping_type']) ? $shop['shipping_type'] : 0;
-    if ($type === 1)
-        $amounts['shipping'] = vq_interval_price($intervals, $net, $vq_scale);
-    elseif ($type === 2)
-        $amounts['shipping'] = vq_interval_price($intervals, $grams, 1000);
+    foreach ($lists as $points) {
+        if ($type === 1)
+            $amounts['shipping'] += vq_points_price($points, $net, $vq_scale);
+        elseif ($type === 2)
+            $amounts['shipping'] += vq_points_price($points, $grams, 1000);
+    }
     $rate = vq_country_rate(isset($shop['list_tva_by_country_code']) ? $shop['list_tva_by_country_code'] : null, $country);
     $points = $rate !== null && isset($rate['p']) ? vq_basis_points(is_float($rate['p']) ? json_encode($rate['p']) : $rate['p']) : 0;
     $tax_type = isset($shop['tva_type']) ? $shop['tva_type'] : 0;
@@ -407,6 +410,8 @@ $vq_posted_amounts = array('discount' => vq_cents(vq_posted('discount', 13)),
                            'tax_added' => vq_cents(vq_posted('tax_added', 13)),
                            'tax_included' => vq_cents(vq_posted('tax_included', 13)));
 $vq_promo_code = vq_posted('promo_code', 40);
+$vq_pick_up = vq_posted('pick_up', 1) === '1' && isset($vq_shop['order_can_be_pick_up_in_store'])
+              && $vq_shop['order_can_be_pick_up_in_store'] === true;
 
 // The order is priced again here from what the site publishes: the catalogues' definitions and
 // the shop settings. The cart's own figures only show where they differ.
@@ -433,7 +438,7 @@ if ($vq_shop === null) {
     $vq_amounts = $vq_posted_amounts;
 } else {
     $vq_amounts = vq_order_amounts($vq_shop, $vq_sub_total, $vq_weight, $vq_promo_code,
-                                   vq_posted('buyer_country', 200));
+                                   vq_posted('buyer_country', 200), $vq_pick_up);
     $vq_amount_labels = array('discount' => 'Promotion', 'shipping' => 'Shipping amount',
                               'tax_added' => 'Extra Tax', 'tax_included' => 'Tax included');
     foreach ($vq_amount_labels as $name => $label) {
@@ -531,7 +536,7 @@ foreach ($vq_lines as $line) {
 $vq_summary = array(array('Sub total', $vq_sub_total));
 if ($vq_discount > 0)
     $vq_summary[] = array('Promotion', -$vq_discount);
-$vq_summary[] = array('Shipping amount', $vq_shipping);
+$vq_summary[] = array($vq_pick_up ? 'Pick up up in store' : 'Shipping amount', $vq_shipping);
 if ($vq_tax_added > 0)
     $vq_summary[] = array('Extra Tax', $vq_tax_added);
 if ($vq_tax_included > 0)
@@ -576,6 +581,16 @@ function vq_order_lines_text($for_buyer)
     return $text;
 }
 
+// A posted text as it stands in a mail: any line break or other control character becomes a
+// blank, so that it cannot start a line of its own; the lines of a text that keeps them are
+// indented below its first.
+function vq_mail_text($value, $multiline = false)
+{
+    $lines = preg_split('/\r\n|[\n\r\x{85}\x{2028}\x{2029}]/u', $value);
+    $lines = preg_replace('/[\x00-\x1F\x7F\x{80}-\x{9F}\x{2028}\x{2029}]/u', ' ', $lines);
+    return implode($multiline ? "\n  " : ' ', $lines);
+}
+
 // The seller's mail: the order and everything the buyer filled in.
 function vq_seller_text()
 {
@@ -590,17 +605,16 @@ function vq_seller_text()
     }
     $text .= vq_order_lines_text(false);
     if ($vq_promo_code !== '')
-        $text .= vq_tr('form-label-code_promo') . ': ' . $vq_promo_code . "\n";
+        $text .= vq_tr('form-label-code_promo') . ': ' . vq_mail_text($vq_promo_code) . "\n";
     $text .= "\n";
     foreach (array('Shipping information' => $vq_buyer, 'Billing information' => $vq_billing) as $title => $fields) {
         $text .= vq_tr($title) . "\n";
         foreach ($fields as $key => $value) {
             if ($value === '')
                 continue;
-            // A line break ends a field's line: only the address and the comment keep theirs.
+            // Only the address and the comment keep their line breaks.
             $multiline = ($key === 'address' || $key === 'comment');
-            $value = preg_replace('/\r\n?|\n/', $multiline ? "\n  " : ' ', $value);
-            $text .= vq_field_label($key) . ': ' . $value . "\n";
+            $text .= vq_field_label($key) . ': ' . vq_mail_text($value, $multiline) . "\n";
         }
         $text .= "\n";
     }
