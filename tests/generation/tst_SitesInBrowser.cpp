@@ -92,7 +92,7 @@ void tst_SitesInBrowser::generatedSites_data()
         const char *mode = preview ? "preview" : "publication";
         QTest::addRow("every family, %s", mode)
             << "generation/families" << preview << 0 << QStringList();
-        QTest::addRow("shop with a master, %s", mode)
+        QTest::addRow("shop, catalogue on a master, %s", mode)
             << "shop/stock_site" << preview << 0 << QStringList();
         QTest::addRow("older site, %s", mode) << "legacy/site" << preview << 1 << failedPicture;
     }
