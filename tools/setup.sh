@@ -42,7 +42,7 @@ install_vnu() {
     local vnu_dir="${VELLORIA_VNU_DIR:-$HOME/.cache/velloria/vnu}"
     if [[ ! -f "$vnu_dir/node_modules/vnu-jar/build/dist/vnu.jar" ]]; then
         mkdir -p "$vnu_dir"
-        # Only the manual check of generated pages uses it: without it the build and tests run.
+        # The tests of generated pages check them with it; without it they skip, saying so.
         (cd "$vnu_dir" && npm install --ignore-scripts --no-audit --no-fund vnu-jar) \
             || echo "warning: vnu.jar could not be installed in $vnu_dir" >&2
     fi

@@ -157,16 +157,21 @@ QString shopHeadDeclaration(PageHTMLGenerationContext *ctx, WebProject *site,
                 + scriptText(shop.base) + QStringLiteral("';\nvar prestaHost = '")
                 + scriptText(host) + QStringLiteral("';\n</script>\n"));
 
+    // The shop's own scripts and the style script (written only for a site with a shop) are
+    // linked only when a shop is installed: elsewhere their links would only answer
+    // "not found".
+    const bool installed = site->hasPrestaShopInstall();
     const QString wrapper = shop.base + QStringLiteral("/vq/wrapper/");
-    QString head = HtmlUtil::versionedIncludeTag(
-                       wrapper + QStringLiteral("vqFancyBox/jquery.vqFancyBox.css"))
-                   + HtmlUtil::versionedIncludeTag(
-                       wrapper + QStringLiteral("vqFancyBox/jquery.vqFancyBox.js"))
-                   + includeTag(ctx, QStringLiteral("vq_fancybox/jquery.easing-1.3.pack.js"));
-    // The style script is written only for a site with a shop installed: elsewhere its link
-    // would only answer "not found".
-    if (site->hasPrestaShopInstall())
-        head += HtmlUtil::versionedIncludeTag(QStringLiteral("vq-ps-style-customization.js"));
+    QString head;
+    if (installed)
+        head += HtmlUtil::versionedIncludeTag(wrapper
+                                              + QStringLiteral("vqFancyBox/jquery.vqFancyBox.css"))
+                + HtmlUtil::versionedIncludeTag(
+                    wrapper + QStringLiteral("vqFancyBox/jquery.vqFancyBox.js"));
+    head += includeTag(ctx, QStringLiteral("vq_fancybox/jquery.easing-1.3.pack.js"));
+    if (!installed)
+        return head;
+    head += HtmlUtil::versionedIncludeTag(QStringLiteral("vq-ps-style-customization.js"));
     for (const char *file : {"vqIntTools.js", "vqIntProduct.js", "vqIntOrac.js",
                              "vqSlider/vqSlider.css", "vqSlider/vqSlider.js", "vqIntLoader.js"})
         head += HtmlUtil::versionedIncludeTag(wrapper + QLatin1String(file));

@@ -251,7 +251,7 @@ void tst_FirstSiteJourney::verifyPage(const QString &document, const QString &wh
     for (const char *marker : {"vq-img", "vq-dynmenu", "vqDynmenu-item", "vq-gallery", "<form"})
         QVERIFY2(document.contains(QLatin1String(marker)), qPrintable(where + ": no " + marker));
     // The search box's button shows its sample label.
-    QVERIFY2(document.contains(QLatin1String(">Search</a>")),
+    QVERIFY2(document.contains(QLatin1String(">Search</span>")),
              qPrintable(where + ": no search label"));
 }
 

@@ -60,7 +60,7 @@ void tst_OlderPageFormats::olderTextWithBlogButton()
     QVERIFY2(
         html.contains(QLatin1String("vq-blog vq-js-action vq-comp param[blog_id(article-7) ]")),
         qPrintable(html));
-    QVERIFY(html.contains(QLatin1String(">%&nbsp;comments</div>")));
+    QVERIFY(html.contains(QLatin1String(">%&nbsp;comments</span>")));
 
     const QString written = dir.filePath(QStringLiteral("older.wpml"));
     QVERIFY2(page.saveToFile(written, QString(), &error), qPrintable(error));

@@ -5,15 +5,17 @@
 #include "project/ResourceReference.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
-// A generation pass for writers under test: it writes nothing, and lists the keys of the images
-// it is asked to publish, taking those that have a key.
+// A generation pass for writers under test: the files a writer makes go to a folder of its own,
+// removed with it (never the folder the test was started from), and it lists the keys of the
+// images it is asked to publish, taking those that have a key.
 class GenerationServicesStub : public GenerationServices
 {
 public:
     WebProject *project() const override { return site; }
     bool isPreview() const override { return false; }
-    QString outputPath(const QString &name) override { return name; }
+    QString outputPath(const QString &name) override { return m_output.filePath(name); }
     QString outputFolder() const override { return QString(); }
     QString ftpLogin() const override { return QString(); }
     bool addGeneratedFile(const QString &) override { return true; }
@@ -41,4 +43,7 @@ public:
 
     WebProject *site = nullptr;
     QStringList publishedKeys;
+
+private:
+    QTemporaryDir m_output;
 };

@@ -100,6 +100,8 @@ void PageRun::start()
                              "--user-data-dir=" + m_profile};
     if (m_budget > 0)
         arguments << "--virtual-time-budget=" + QString::number(m_budget);
+    if (m_loopbackOnly)
+        arguments << "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1";
     if (m_screenshot.isEmpty())
         arguments << "--dump-dom";
     else

@@ -36,6 +36,9 @@ public:
 
     // Saves a PNG picture of the window at path in place of dumping the document.
     void setScreenshotPath(const QString &path) { m_screenshot = path; }
+    // Names of other hosts than the loopback address resolve to nothing: the page's outside
+    // services fail at once and alike on every machine, connected or not.
+    void setLoopbackOnly() { m_loopbackOnly = true; }
     void start();
     bool isFinished() const;
     // Waits for the end of the load on its own (other runs' output is not read meanwhile).
@@ -58,6 +61,7 @@ private:
     QString m_profile;
     int m_budget;
     QString m_screenshot;
+    bool m_loopbackOnly = false;
     std::unique_ptr<QProcess> m_process;
     QString m_dom;
     QString m_messages;

@@ -1,3 +1,4 @@
+#include "GenSiteDriver.h"
 #include "SavedByThisVersion.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -18,34 +19,12 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using GenSiteDriver::Run;
 
-// Runs the driver; with a size limit, through a shell that sets it and ignores the signal that
-// would otherwise end the program at the limit.
 Run genSite(const QStringList &arguments, int fileSizeBlocks = 0,
             const QString &startFolder = QString())
 {
-    QProcess process;
-    if (!startFolder.isEmpty())
-        process.setWorkingDirectory(startFolder);
-    if (fileSizeBlocks > 0) {
-        QStringList quoted;
-        for (const QString &argument : arguments)
-            quoted.append("'" + argument + "'");
-        process.start("/bin/sh", {"-c", QString("trap '' XFSZ; ulimit -f %1; exec '%2' %3")
-                                            .arg(fileSizeBlocks)
-                                            .arg(VELLORIA_GEN_SITE, quoted.join(' '))});
-    } else {
-        process.start(VELLORIA_GEN_SITE, arguments);
-    }
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return GenSiteDriver::run(arguments, fileSizeBlocks, startFolder);
 }
 
 // The files of a folder but a generation state, with the stamps of the generation that pages

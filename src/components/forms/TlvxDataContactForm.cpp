@@ -435,14 +435,18 @@ QString TlvxDataContactForm::inputStyle(const FormFieldItem &field) const
     QStringList parts{QStringLiteral("padding: 0px;")};
     if (type == FormFieldItem::Text || type == FormFieldItem::Email)
         parts << QStringLiteral("padding-top: 2px;") << QStringLiteral("padding-bottom: 2px;");
-    if (type == FormFieldItem::Text || type == FormFieldItem::List || type == FormFieldItem::Email)
+    if (type == FormFieldItem::Text || type == FormFieldItem::List
+        || type == FormFieldItem::Email) {
         parts << pixels(QStringLiteral("height"), 21);
-    else if (type == FormFieldItem::TextArea)
-        parts << pixels(QStringLiteral("height"), field.height()) << QStringLiteral("margin: 0px;")
-              << QStringLiteral("resize: none;");
-    else if (type == FormFieldItem::CheckBox)
+    } else if (type == FormFieldItem::TextArea) {
+        // Older pages leave the height unset (negative): the area keeps the browser's height.
+        if (field.height() >= 0)
+            parts << pixels(QStringLiteral("height"), field.height());
+        parts << QStringLiteral("margin: 0px;") << QStringLiteral("resize: none;");
+    } else if (type == FormFieldItem::CheckBox) {
         parts << pixels(QStringLiteral("width"), 16) << pixels(QStringLiteral("height"), 16)
               << QStringLiteral("margin: 0px;");
+    }
     if (type != FormFieldItem::List && type != FormFieldItem::CheckBox) {
         parts << QStringLiteral("width: 100%;");
         // No colour shows nothing, as a transparent one does.

@@ -50,8 +50,11 @@ QString TlvxDataGoogleMap::componentHtml(HTMLElementTemplateContext *ctx)
     const QString onLoad = ctx->isEditorRendering()
                                ? QStringLiteral("$(window).on('load', function () {")
                                : QStringLiteral("vqJSQuery(window).on('load', function () {");
+    // Without the provider's script (blocked, offline, refused) the box stays empty rather than
+    // the page stopping on an error.
     return QStringLiteral("<script type=\"text/javascript\">\n") + onLoad
-           + QStringLiteral("\nvar latlng = new google.maps.LatLng(")
+           + QStringLiteral("\nif (!window.google || !google.maps)\nreturn;"
+                            "\nvar latlng = new google.maps.LatLng(")
            + QString::number(latitude, 'g', 6) + QLatin1Char(',')
            + QString::number(longitude, 'g', 6)
            + QStringLiteral(");\n"

@@ -33,6 +33,18 @@ GradientValue faceGradient(const QColor &from, const QColor &to, bool aqua)
     return gradient;
 }
 
+// What a table's align attribute does to the table, for the spans that stand for it.
+QString tableAlignment(const QString &alignment)
+{
+    if (alignment == QLatin1String("left"))
+        return QStringLiteral("float:left;");
+    if (alignment == QLatin1String("right"))
+        return QStringLiteral("float:right;");
+    if (alignment == QLatin1String("center"))
+        return QStringLiteral("margin-left:auto;margin-right:auto;");
+    return QString();
+}
+
 } // namespace
 
 ButtonHtmlWriter::ButtonHtmlWriter(HTMLElementTemplateContext *ctx,
@@ -128,9 +140,9 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
     const bool inTable = withLabel && picture.isValid();
     if (picture.isValid()) {
         if (inTable)
-            out += QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" "
-                                  "style=\"border:none;\" align=\"")
-                   + m_normal.textStyle.alignmentName() + QStringLiteral("\" ><tr><td>");
+            out += QStringLiteral("<span style=\"display:table;border:none;")
+                   + tableAlignment(m_normal.textStyle.alignmentName())
+                   + QStringLiteral("\" ><span style=\"display:table-cell;\">");
         out += QStringLiteral("<img src=") + quote
                + HtmlUtil::attributeValue(m_normal.picto.url(m_ctx)) + quote
                + QStringLiteral(" alt=\"\" style=\"margin:0px;padding:0px;border:none; "
@@ -138,7 +150,7 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
                + px(picture.width()) + QStringLiteral("height:") + px(picture.height()) + quote
                + QStringLiteral("/>");
         if (inTable)
-            out += QStringLiteral("</td>");
+            out += QStringLiteral("</span>");
     } else if (hoverPicture) {
         // The site script fills it with the picture under the mouse.
         out += QStringLiteral("<img style=\"margin:0px;padding:0px;border:none;"
@@ -279,19 +291,12 @@ QString ButtonHtmlWriter::label(const QString &text, bool inTable) const
     const bool plain = link.isBlogLink() || link.isMarketCardLink();
     QString out;
     if (inTable)
-        out += QStringLiteral("<td>");
-    if (plain) {
-        out += QStringLiteral("<div ");
-    } else {
-        QString url = link.genericWebUrl(m_ctx);
-        if (url.isEmpty())
-            url = QStringLiteral("javascript:void(0)");
-        // Typed addresses and page files are outside text: nothing in them may end the
-        // attribute.
-        out += QStringLiteral("<div><a href=") + quote + HtmlUtil::attributeValue(url) + quote
-               + QStringLiteral(" onclick=\"return false;\" ");
-    }
-    out += QStringLiteral("class=") + quote + QStringLiteral("vq-but-txt ");
+        out += QStringLiteral("<span style=\"display:table-cell;\">");
+    // A button holds phrasing content only: spans laid out as the blocks they stand for. The
+    // link is followed through the outer element's click handler.
+    if (!plain)
+        out += QStringLiteral("<span style=\"display:block;\">");
+    out += QStringLiteral("<span class=") + quote + QStringLiteral("vq-but-txt ");
     if (link.isMarketCardLink())
         out += QStringLiteral("vq-market-cart-quantity-field ");
     out += quote + QLatin1Char(' ');
@@ -306,8 +311,8 @@ QString ButtonHtmlWriter::label(const QString &text, bool inTable) const
     if (!plain && !m_normal.textStyle.isUnderlined())
         out += QStringLiteral("text-decoration:none;");
     out += quote + QStringLiteral(" >") + HtmlUtil::toHtmlEntities(text, true);
-    out += plain ? QStringLiteral("</div>") : QStringLiteral("</a></div>");
+    out += plain ? QStringLiteral("</span>") : QStringLiteral("</span></span>");
     if (inTable)
-        out += QStringLiteral("</td></tr></table>");
+        out += QStringLiteral("</span></span>");
     return out;
 }

@@ -20,8 +20,8 @@
 namespace {
 
 // What the probe reports of the generated page: the box of every button (keyed by its label)
-// relative to the page layer, the faces of the two buttons linking to their own page, the label
-// link of the last button, and its face under the mouse and after.
+// relative to the page layer, the faces of the two buttons linking to their own page, the address
+// a click on the last button's label follows, and its face under the mouse and after.
 const char probeSteps[] = R"(<pre id="out"></pre>
 <script type="text/javascript" src="probe.js"></script>
 <script type="text/javascript">
@@ -46,11 +46,17 @@ probe.steps([
         }
         probe.out("older", faceColor(byLabel.Older));
         probe.out("newer", faceColor(byLabel.Newer));
-        var link = byLabel.Link.querySelector("a");
-        probe.out("href", link.getAttribute("href"));
-        probe.out("attributes", Array.prototype.map.call(link.attributes, function (a) {
-            return a.name;
-        }).join(","));
+        // A click on the label reaches the site's link handler with the button's address.
+        var follow = window.vqOnClick;
+        var followed = [];
+        window.vqOnClick = function (url) {
+            followed.push(url);
+            return false;
+        };
+        byLabel.Link.querySelector(".vq-but-txt").click();
+        window.vqOnClick = follow;
+        probe.out("href", followed.join(" "));
+        probe.out("anchors", byLabel.Link.querySelectorAll("a, button div, button table").length);
         probe.out("before", faceColor(byLabel.Link));
         probe.mouse(byLabel.Link, "mouseover");
         probe.out("over", faceColor(byLabel.Link));
@@ -214,10 +220,10 @@ void tst_ButtonBrowser::generatedPageInBrowser()
     QVERIFY2(near(origin + QPoint(168, 108), QColor("#5c5c5c")),
              qPrintable(screen.pixelColor(origin + QPoint(168, 108)).name()));
 
-    // The typed address as the page file gives it back (with a scheme, its quotes percent-encoded)
-    // and nothing else in the anchor.
+    // The typed address as the page file gives it back (with a scheme, its quotes percent-encoded),
+    // followed once; the button holds neither an anchor nor a block.
     QCOMPARE(run.value("href"), QStringLiteral("http://a.html?x=1&y=%222%22"));
-    QCOMPARE(run.value("attributes"), QStringLiteral("href,onclick,class,style"));
+    QCOMPARE(run.value("anchors"), QStringLiteral("0"));
     QCOMPARE(run.value("before"), QStringLiteral("rgb(92, 92, 92)"));
     QCOMPARE(run.value("over"), QStringLiteral("rgb(61, 61, 61)"));
     QCOMPARE(run.value("out"), QStringLiteral("rgb(92, 92, 92)"));

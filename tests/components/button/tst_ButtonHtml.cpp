@@ -314,7 +314,7 @@ void tst_ButtonHtml::blogLink()
     // The id comes from the page file: it neither ends the parameter nor the attribute.
     QCOMPARE(outerClass(text), QStringLiteral("vq-button-link vq-blog vq-js-action vq-comp "
                                               "param[blog_id(news%20%281%29%20&quot;x&quot;) ]"));
-    QVERIFY(text.contains(QLatin1String("<div class=\"vq-but-txt \" style=\"position:relative;")));
+    QVERIFY(text.contains(QLatin1String("<span class=\"vq-but-txt \" style=\"position:relative;")));
     QVERIFY(!text.contains(QLatin1String("<a ")));
 
     props.link().setUrl(QStringLiteral("post-12"));
@@ -329,9 +329,9 @@ void tst_ButtonHtml::shopCardLink()
     const QString text = html(button);
     QVERIFY(outerClass(text).startsWith(
         QLatin1String("vq-button-link vq-market-link vq-js-action vq-comp ")));
-    QVERIFY(text.contains(QLatin1String("<div class=\"vq-but-txt vq-market-cart-quantity-field \" "
+    QVERIFY(text.contains(QLatin1String("<span class=\"vq-but-txt vq-market-cart-quantity-field \" "
                                         "style=\"position:relative;margin:0px;")));
-    QVERIFY(text.endsWith(QLatin1String(">Cart</div></button>\n</div>")));
+    QVERIFY(text.endsWith(QLatin1String(">Cart</span></button>\n</div>")));
     QVERIFY(!text.contains(QLatin1String("<a ")));
 }
 
@@ -434,18 +434,19 @@ void tst_ButtonHtml::pictures()
     // 60 % of 30 is a square of 18: 40 × 20 fits as 18 × 9, 10 × 30 as 6 × 18.
     QString text = html(button);
     QVERIFY2(text.contains(QLatin1String(
-                 "<table cellpadding=\"0\" cellspacing=\"0\" style=\"border:none;\" "
-                 "align=\"right\" ><tr><td><img src=\"picto.png?v=p1\" alt=\"\" "
+                 "<span style=\"display:table;border:none;float:right;\" ><span "
+                 "style=\"display:table-cell;\"><img src=\"picto.png?v=p1\" alt=\"\" "
                  "style=\"margin:0px;padding:0px;border:none; vertical-align:middle;"
-                 "width:18px;height:9px;\"/></td><td><div><a href=\"javascript:void(0)\"")),
+                 "width:18px;height:9px;\"/></span><span style=\"display:table-cell;\"><span "
+                 "style=\"display:block;\"><span class=\"vq-but-txt \"")),
              qPrintable(text));
-    QVERIFY(text.contains(QLatin1String(">Go</a></div></td></tr></table></button>")));
+    QVERIFY(text.contains(QLatin1String(">Go</span></span></span></span></button>")));
     QVERIFY(outerClass(text).endsWith(QLatin1String("bg_img() img(over.png?v=o1 6 18) ]")));
 
     // Without a label: the picture alone.
     button.languageData(QStringLiteral("en"))->setLabel(QString());
     text = html(button);
-    QVERIFY(!text.contains(QLatin1String("<table")));
+    QVERIFY(!text.contains(QLatin1String("display:table")));
     QVERIFY(text.contains(QLatin1String("\" >\n<img src=\"picto.png?v=p1\"")));
 
     // No picture of its own: a placeholder for the one under the mouse.
@@ -473,11 +474,11 @@ void tst_ButtonHtml::labels_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown");
     QTest::newRow("two blanks") << "Go  on"
-                                << ">Go&nbsp;&nbsp;on</a>";
+                                << ">Go&nbsp;&nbsp;on</span>";
     QTest::newRow("line feed") << "Go\non"
-                               << ">Go&nbsp;on</a>";
+                               << ">Go&nbsp;on</span>";
     QTest::newRow("markup") << "<b>&"
-                            << ">&#60;b&#62;&#38;</a>";
+                            << ">&#60;b&#62;&#38;</span>";
     QTest::newRow("empty") << ""
                            << "";
 }
@@ -546,15 +547,18 @@ void tst_ButtonHtml::outsideAddressesStayInTheirAttribute()
     HyperLink &link = button.graphicProps().link();
     link.setWebUrl(QStringLiteral("a.html?x=1&y=\"2\""));
     const QString text = html(button);
-    const QString href = between(text, QStringLiteral("<a href=\""), QStringLiteral("\""));
-    QVERIFY2(!href.contains(QLatin1Char('"')) && !href.contains(QLatin1Char('<')),
-             qPrintable(href));
-    QCOMPARE(href, QStringLiteral("a.html?x=1&amp;y=%222%22"));
-    QVERIFY(text.contains(QStringLiteral("\" onclick=\"return false;\" class=\"vq-but-txt \"")));
+    // The button is followed by its outer element's click handler, the one place the link is
+    // written: the label holds no anchor, which a button may not contain.
+    QVERIFY(!text.contains(QLatin1String("<a ")));
+    const QString onClick = between(text, QStringLiteral("onclick=\""), QStringLiteral("\""));
+    QVERIFY2(onClick.startsWith(QLatin1String("return vqOnClick('"))
+                 && onClick.endsWith(QLatin1String("})")) && !onClick.contains(QLatin1Char('<')),
+             qPrintable(onClick));
+    QVERIFY2(onClick.contains(QLatin1String("%222%22")), qPrintable(onClick));
 
     link.setWebUrl(QStringLiteral("http://example.org/page.html"));
-    QCOMPARE(between(html(button), QStringLiteral("<a href=\""), QStringLiteral("\"")),
-             QStringLiteral("http://example.org/page.html"));
+    QCOMPARE(between(html(button), QStringLiteral("onclick=\""), QStringLiteral("\"")),
+             QStringLiteral("return vqOnClick('http://example.org/page.html',{})"));
 }
 
 void tst_ButtonHtml::pageWriter()
@@ -571,7 +575,7 @@ void tst_ButtonHtml::pageWriter()
                  "height:30px;;text-decoration:none;\">")),
              qPrintable(written));
     QVERIFY(!written.contains(QLatin1String("#_VQ_")));
-    QVERIFY(written.endsWith(QLatin1String(">Go</a></div></button>\n</div>")));
+    QVERIFY(written.endsWith(QLatin1String(">Go</span></span></button>\n</div>")));
 }
 
 void tst_ButtonHtml::picturesOfTheShownLooks_data()

@@ -288,6 +288,13 @@ void tst_ContactFormHtml::controlStyles()
     for (int list : {1, 3})
         QVERIFY(!fieldMarkup(html, list).contains("width: 100%"));
 
+    // A text area of an older page has no height: the browser's own, and no negative length
+    // that the style would not accept.
+    form.formItems()[2].setHeight(-1);
+    QVERIFY2(fieldMarkup(siteHtml(form), 2)
+                 .contains("style=\"padding: 0px; margin: 0px; resize: none; width: 100%; "),
+             qPrintable(fieldMarkup(siteHtml(form), 2)));
+
     form.fieldBorderColor().setColor(QColor(255, 0, 0));
     html = siteHtml(form);
     QVERIFY(fieldMarkup(html, 0).contains("width: 100%; border:1px solid #ff0000; "));

@@ -1,5 +1,6 @@
 #include "../../generation/GenerationTestSite.h"
 #include "HeadlessBrowser.h"
+#include "HtmlChecker.h"
 #include "LoopbackPeer.h"
 #include "SiteProgramFolder.h"
 #include "TestMain.h"
@@ -17,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,15 +62,6 @@ const char probeSteps[] = "<pre id=\"out\"></pre>\n"
                           "}]]);\n"
                           "</script>\n"
                           "</body>";
-
-QString vnuJar()
-{
-    const QString folder = qEnvironmentVariableIsSet("VELLORIA_VNU_DIR")
-                               ? qEnvironmentVariable("VELLORIA_VNU_DIR")
-                               : QDir::homePath() + QStringLiteral("/.cache/velloria/vnu");
-    const QString jar = folder + QStringLiteral("/node_modules/vnu-jar/build/dist/vnu.jar");
-    return QFileInfo::exists(jar) ? jar : QString();
-}
 
 // The messages of the HTML checker that the page document accepts (its doctype and old metas).
 bool acceptedMessage(const QString &line)
@@ -234,16 +225,11 @@ void tst_MarketGeneration::catalogueInBrowser()
     QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
     const QString work = m_site->workPath();
 
-    const QString jar = vnuJar();
-    if (!jar.isEmpty()) {
-        QProcess check;
-        check.start(QStringLiteral("java"),
-                    {"-jar", jar, "--errors-only", "--format", "gnu", work + "index.html"});
-        QVERIFY(check.waitForFinished(120000));
+    if (HtmlChecker::missing().isEmpty()) {
+        QStringList lines;
+        QString error;
+        QVERIFY2(HtmlChecker::errors({work + "index.html"}, &lines, &error), qPrintable(error));
         QStringList refused;
-        const QStringList lines
-            = QString::fromUtf8(check.readAllStandardError() + check.readAllStandardOutput())
-                  .split(QLatin1Char('\n'));
         for (const QString &line : lines) {
             if (!acceptedMessage(line))
                 refused.append(line);

@@ -361,8 +361,8 @@ void tst_MarketHtml::pageWithoutOutputStillPublishes()
     market->writeIntoPage(&page, 4);
     QVERIFY(page.output().isEmpty());
     QCOMPARE(generation.publishedKeys, QStringList({"p.png", "p.png"}));
-    // The stub writes into the working folder.
-    QVERIFY(QFileInfo::exists(market->componentFolder() + "market-definition_en.js"));
+    QVERIFY(QFileInfo::exists(
+        generation.outputPath(market->componentFolder() + "market-definition_en.js")));
     QCOMPARE(market->definitionFile().reference().syncModification(), before);
 
     page.setOutputEnabled(true);

@@ -517,7 +517,8 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
 }
 
 // A page with a shop block in a site without a shop installed links no style script, which the
-// generation writes only for a site with a shop.
+// generation writes only for a site with a shop, and none of the scripts that an installed shop
+// serves: the site's own server would answer "not found".
 void tst_shop_blocks_html::pageOfASiteWithoutShopLinksNoMissingScript()
 {
     SiteProgramFolder program;
@@ -539,6 +540,7 @@ void tst_shop_blocks_html::pageOfASiteWithoutShopLinksNoMissingScript()
         = QFileInfo::exists(site.workPath() + QStringLiteral("/vq-ps-style-customization.js"));
     QVERIFY(!written);
     QVERIFY2(!html.contains(QStringLiteral("vq-ps-style-customization.js")), qPrintable(html));
+    QVERIFY2(!html.contains(QStringLiteral("/vq/wrapper/")), qPrintable(html));
 }
 
 VELLORIA_TEST_MAIN(tst_shop_blocks_html)
