@@ -63,13 +63,6 @@ void TlvxModuleButton::writeNewButtonDefaults(TlvxDataButton *data)
     }
 }
 
-void TlvxModuleButton::onPropertyChanged(const QString &property)
-{
-    TlvxModuleGeneric::onPropertyChanged(property);
-    if (TlvxDataButton *data = buttonData())
-        data->graphicProps().setImagesSize(data->geometry().size());
-}
-
 bool TlvxModuleButton::onInspectorValueChanged(QWidget *, WysiwygDataGeneric *,
                                                WysiwygDataGeneric *)
 {

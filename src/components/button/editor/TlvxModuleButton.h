@@ -15,7 +15,6 @@ public:
     TlvxModuleButton() = default;
 
     void refreshContent(bool newComponent) override;
-    void onPropertyChanged(const QString &property) override;
     // The button sheets have no border width to compensate: nothing to adjust.
     bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
                                  WysiwygDataGeneric *after) override;
