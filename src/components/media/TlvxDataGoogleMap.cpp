@@ -50,8 +50,11 @@ QString TlvxDataGoogleMap::componentHtml(HTMLElementTemplateContext *ctx)
     const QString onLoad = ctx->isEditorRendering()
                                ? QStringLiteral("$(window).on('load', function () {")
                                : QStringLiteral("vqJSQuery(window).on('load', function () {");
-    return QStringLiteral("<script type=\"text/javascript\">\n") + onLoad
-           + QStringLiteral("\nvar latlng = new google.maps.LatLng(")
+    return QStringLiteral("<script type=\"text/javascript\">\n")
+           + onLoad
+           // Without the map service (offline, blocked) the place stays empty, without an error.
+           + QStringLiteral("\nif (typeof google === 'undefined' || !google.maps) return;"
+                            "\nvar latlng = new google.maps.LatLng(")
            + QString::number(latitude, 'g', 6) + QLatin1Char(',')
            + QString::number(longitude, 'g', 6)
            + QStringLiteral(");\n"

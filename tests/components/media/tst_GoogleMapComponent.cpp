@@ -79,6 +79,7 @@ void tst_GoogleMapComponent::pageScript()
     QCOMPARE(map.componentHtml(&element),
              QStringLiteral("<script type=\"text/javascript\">\n"
                             "vqJSQuery(window).on('load', function () {\n"
+                            "if (typeof google === 'undefined' || !google.maps) return;\n"
                             "var latlng = new google.maps.LatLng(-33.8688,151.209);\n"
                             "var myOptions = {\n"
                             "zoom: 16,\n"
