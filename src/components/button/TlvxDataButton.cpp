@@ -1,7 +1,7 @@
 #include "components/button/TlvxDataButton.h"
 
-#include "components/button/TlvxLanguageDataButton.h"
 #include "components/shared/ButtonHtmlWriter.h"
+#include "components/button/TlvxLanguageDataButton.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/MemberwiseCopy.h"
@@ -73,10 +73,7 @@ QString TlvxDataButton::componentHtml(HTMLElementTemplateContext *ctx)
     const TlvxLanguageDataButton *item = storedLanguageData(ctx->language());
     const QString label = item ? item->singleLineLabel() : QString();
     const QString tooltip = item ? item->tooltip() : QString();
-    // The state pictures follow the button's size on the page only: the stored look keeps what
-    // the user chose, so that building a page never changes the stored button.
-    const ButtonGraphicProperties sized = m_graphicProps.sizedTo(geometry().size());
-    return ButtonHtmlWriter(ctx, sized, geometry().size(), activeRule())
+    return ButtonHtmlWriter(ctx, m_graphicProps, geometry().size(), activeRule())
         .html(label, tooltip, positionSizeStyle(ctx, geometry().z()), QStringLiteral("vq-comp"));
 }
 
@@ -84,7 +81,7 @@ void TlvxDataButton::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
 {
     if (!ctx)
         return;
-    m_graphicProps.sizedTo(geometry().size()).generateImages(ctx, activeRule());
+    m_graphicProps.generateImages(ctx, activeRule());
     if (ctx->isOutputEnabled())
         appendComponentHtml(ctx, z);
 }

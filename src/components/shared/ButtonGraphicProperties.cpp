@@ -113,13 +113,6 @@ void ButtonGraphicProperties::setImagesSize(const QSize &size)
     m_stateActive.setImagesSize(size);
 }
 
-ButtonGraphicProperties ButtonGraphicProperties::sizedTo(const QSize &size) const
-{
-    ButtonGraphicProperties sized(*this);
-    sized.setImagesSize(size);
-    return sized;
-}
-
 bool ButtonGraphicProperties::isActiveLook(const HTMLElementTemplateContext *ctx,
                                            ActiveRule rule) const
 {

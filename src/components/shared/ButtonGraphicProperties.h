@@ -77,9 +77,6 @@ public:
     bool isActiveLook(const PageHTMLGenerationContext *ctx, ActiveRule rule) const;
 
     void setImagesSize(const QSize &size);
-    // A copy whose state pictures fit a button of size: what a page of that button shows, the
-    // stored look left as it is.
-    ButtonGraphicProperties sizedTo(const QSize &size) const;
     // Queues the pictures of the states the page shows (decided by the rule of the writer that
     // shows them); true when every one was taken.
     bool generateImages(PageHTMLGenerationContext *ctx, ActiveRule rule = ActiveOnLinkedPage);

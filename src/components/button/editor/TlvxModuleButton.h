@@ -15,6 +15,7 @@ public:
     TlvxModuleButton() = default;
 
     void refreshContent(bool newComponent) override;
+    void onPropertyChanged(const QString &property) override;
     // The button sheets have no border width to compensate: nothing to adjust.
     bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
                                  WysiwygDataGeneric *after) override;
@@ -30,4 +31,5 @@ public:
 
 private:
     void writeNewButtonDefaults(TlvxDataButton *data);
+    void fitPicturesToSize();
 };
