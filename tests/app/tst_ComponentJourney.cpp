@@ -1,5 +1,6 @@
 #include "ComponentPicture.h"
 #include "HeadlessBrowser.h"
+#include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
@@ -11,6 +12,7 @@
 #include "editor/ComponentRenderService.h"
 #include "editor/PickerColorWidget.h"
 #include "editor/PickerGradientWidget.h"
+#include "editor/PickerImageWidget.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
@@ -20,19 +22,28 @@
 #include "editor/WysiwygToolBar.h"
 #include "editor/WysiwygToolBarButton.h"
 #include "project/ApplicationSettings.h"
+#include "project/HyperLink.h"
 #include "project/WebProject.h"
 #include "project/WysiwygDataGeneric.h"
 #include "publishing/UIPublisher.h"
+#include "resources/ResourcesManagerDialog.h"
 #include "widgets/ColorControlPicker.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QUndoStack>
 
 namespace {
@@ -41,19 +52,32 @@ namespace {
 const QColor journeyColour(QStringLiteral("#ff00ff"));
 const QString journeyLabel = QStringLiteral("Subscribe");
 
-// How a row changes its component: the colour of a gradient or colour picker, or the text of a
-// code editor, named on the row's sheet.
-enum class Edit { Gradient, ColourPicker, ColourButton, Code };
+// How a row changes its component, with the widget named on the row's sheet: the colour of a
+// gradient or colour picker; the text of a code editor (a paragraph, or an embedded frame) or of a
+// line edit; a web link to a page served on loopback; the value of a spin box; a picture of the
+// library chosen in its chooser.
+enum class Edit { Gradient, ColourPicker, ColourButton, Code, Embed, Text, Link, Size, Image };
 
-bool changesColour(Edit edit)
-{
-    return edit != Edit::Code;
-}
+// The picture a row chooses, imported into the site's library as its name says.
+const QString journeyPicture = QStringLiteral("journey-picture.png");
+
+const int journeySize = 321;
 
 bool journeyPageShows(Edit edit, QString html)
 {
-    if (!changesColour(edit))
+    switch (edit) {
+    case Edit::Code:
+    case Edit::Embed:
+    case Edit::Text:
+    case Edit::Link:
         return html.contains(journeyLabel);
+    case Edit::Size:
+        return html.contains(QString::number(journeySize) + QLatin1String("px"));
+    case Edit::Image:
+        return html.contains(QFileInfo(journeyPicture).completeBaseName());
+    default:
+        break;
+    }
     html = html.toLower();
     return html.contains(QLatin1String("#ff00ff"))
            || html.remove(QLatin1Char(' ')).contains(QLatin1String("255,0,255"));
@@ -66,6 +90,27 @@ QByteArray withoutStamp(QByteArray page)
         QStringLiteral("<(sync_mod|time_modification) val=\"[^\"]*\"/>"));
     return QString::fromUtf8(page).remove(stamp).toUtf8();
 }
+
+// The first line where two stored pages part, with the line before it, for a failure message.
+QString firstDifference(const QByteArray &actual, const QByteArray &expected)
+{
+    const QList<QByteArray> left = actual.split('\n');
+    const QList<QByteArray> right = expected.split('\n');
+    for (qsizetype line = 0; line < qMax(left.size(), right.size()); ++line) {
+        const QByteArray a = left.value(line);
+        const QByteArray b = right.value(line);
+        if (a != b)
+            return QStringLiteral("line %1 (after \"%2\"): \"%3\" in place of \"%4\"")
+                .arg(line + 1)
+                .arg(QString::fromUtf8(left.value(line - 1).trimmed()),
+                     QString::fromUtf8(a.trimmed()), QString::fromUtf8(b.trimmed()));
+    }
+    return QString();
+}
+
+#define COMPARE_PAGES(actual, expected)                                                            \
+    QVERIFY2(withoutStamp(actual) == withoutStamp(expected),                                       \
+             qPrintable(firstDifference(withoutStamp(actual), withoutStamp(expected))))
 
 } // namespace
 
@@ -97,12 +142,16 @@ private:
     QStringList openEverySheet();
     // Changes the widget named (or the sheet's first gradient) on the sheet, as a user does.
     bool change(const QString &sheetName, Edit edit, const QString &widget);
+    // Types text into the component's own editor, as a double click opens it.
+    bool typeInPlace(WysiwygComponent *item, const QString &text);
     // The page file as the project writes it now.
     QByteArray storedPage();
     bool publish();
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_folder;
+    // Serves the page a link row leads to.
+    LoopbackPeer m_linked;
     std::unique_ptr<MainWindow> m_window;
     QString m_site;
 };
@@ -122,6 +171,7 @@ void tst_ComponentJourney::init()
 void tst_ComponentJourney::cleanup()
 {
     m_window.reset();
+    m_linked.stop();
     m_folder.reset();
     ComponentRenderService::shutdown();
 }
@@ -197,22 +247,114 @@ bool tst_ComponentJourney::change(const QString &sheetName, Edit edit, const QSt
         colour->setColorAndSendSignal(journeyColour);
         return true;
     }
-    case Edit::Code: {
+    case Edit::Code:
+    case Edit::Embed: {
         auto *code = sheet->findChild<QPlainTextEdit *>(widget);
-        auto *preview = sheet->findChild<QAbstractButton *>(QStringLiteral("cb_enabled_preview"));
-        if (!code || !preview)
+        if (!code)
             return false;
         // The canvas shows the code's page once its preview is on.
-        if (!preview->isChecked())
+        auto *preview = sheet->findChild<QAbstractButton *>(QStringLiteral("cb_enabled_preview"));
+        if (preview && !preview->isChecked())
             preview->click();
         code->setFocus();
         code->selectAll();
-        QTest::keyClicks(code, QStringLiteral("<p>") + journeyLabel + QStringLiteral("</p>"));
+        const QString text = edit == Edit::Code
+                                 ? QStringLiteral("<p>") + journeyLabel + QStringLiteral("</p>")
+                                 : QStringLiteral("<iframe src=\"about:blank\" title=\"")
+                                       + journeyLabel + QStringLiteral("\"></iframe>");
+        QTest::keyClicks(code, text);
         code->clearFocus();
         return code->toPlainText().contains(journeyLabel);
     }
+    case Edit::Text:
+    case Edit::Link: {
+        auto *line = sheet->findChild<QLineEdit *>(widget);
+        if (!line)
+            return false;
+        QString text = journeyLabel;
+        if (edit == Edit::Link) {
+            // A web link, as the link's type list offers it first.
+            auto *type = sheet->findChild<QComboBox *>(QStringLiteral("cb_type_link"));
+            const int web = type ? type->findData(int(HyperLink::WebLink)) : -1;
+            if (web < 0)
+                return false;
+            type->setCurrentIndex(web);
+            emit type->activated(web);
+            // The canvas shows the linked page once the preview is on.
+            auto *preview
+                = sheet->findChild<QAbstractButton *>(QStringLiteral("cb_enabled_preview"));
+            if (preview && !preview->isChecked())
+                preview->click();
+            QDir().mkpath(path("linked"));
+            QFile linked(path("linked/") + journeyLabel + QStringLiteral(".html"));
+            if (!linked.open(QIODevice::WriteOnly)
+                || !linked.write("<html><body style=\"background:#ff00ff\"><p>Subscribe</p>"
+                                 "</body></html>"))
+                return false;
+            linked.close();
+            if (!m_linked.startHttpServer(path("linked")))
+                return false;
+            text = QStringLiteral("http://127.0.0.1:%1/").arg(m_linked.port())
+                   + QFileInfo(linked).fileName();
+        }
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+        line->clearFocus();
+        return line->text().contains(journeyLabel);
+    }
+    case Edit::Size: {
+        auto *spin = sheet->findChild<QSpinBox *>(widget);
+        if (!spin)
+            return false;
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(journeySize));
+        QTest::keyClick(spin, Qt::Key_Return);
+        spin->clearFocus();
+        return spin->value() == journeySize;
+    }
+    case Edit::Image: {
+        auto *picker = sheet->findChild<PickerImageWidget *>(widget);
+        QImage picture(60, 40, QImage::Format_ARGB32);
+        picture.fill(journeyColour);
+        if (!picker || !picture.save(path(journeyPicture)))
+            return false;
+        const QString key = m_window->project()->importImageFile(path(journeyPicture), QString());
+        if (key.isEmpty())
+            return false;
+        bool chosen = false;
+        ModalAnswerer chooser([&chosen, &key](QWidget *modal) {
+            auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
+            auto *buttons = dialog ? dialog->findChild<QDialogButtonBox *>() : nullptr;
+            if (!buttons || chosen)
+                return;
+            chosen = true;
+            dialog->selectKey(key);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        picker->onSelectImage();
+        return chosen;
+    }
     }
     return false;
+}
+
+bool tst_ComponentJourney::typeInPlace(WysiwygComponent *item, const QString &text)
+{
+    const QImage placeholder = componentPicture(item);
+    item->setInPlaceEditing(true);
+    auto *editor = m_window->view()->viewport()->findChild<QTextEdit *>();
+    if (!editor || !editor->isVisible())
+        return false;
+    editor->setFocus();
+    QTest::keyClicks(editor, text);
+    // The canvas shows the text once its page is rendered again.
+    QSignalSpy rendered(qobject_cast<TlvxModuleGeneric *>(item->module()),
+                        &TlvxModuleGeneric::webkitContentLoaded);
+    item->setInPlaceEditing(false);
+    return rendered.wait(30000) && componentPicture(item) != placeholder;
 }
 
 QByteArray tst_ComponentJourney::storedPage()
@@ -248,28 +390,68 @@ void tst_ComponentJourney::insertEditUndoPublish_data()
     QTest::addColumn<QString>("widget");
     // Whether the canvas shows the kind through a render of its page (else it paints itself).
     QTest::addColumn<bool>("rendered");
+    // A text typed into the component in place before the journey, for a kind that shows only
+    // a placeholder without one.
+    QTest::addColumn<QString>("typed");
     const QString background = QStringLiteral("InspectorBackground");
     const QString buttonLook = QStringLiteral("InspectorButton_general");
     const QString buttonColour = QStringLiteral("state_normal_bt_bg_color");
     QTest::newRow("colour zone") << QStringLiteral("TlvxDataColorZone") << background
-                                 << Edit::Gradient << QString() << true;
+                                 << Edit::Gradient << QString() << true << QString();
     QTest::newRow("search box") << QStringLiteral("TlvxDataSearchEngine") << buttonLook
-                                << Edit::ColourPicker << buttonColour << true;
+                                << Edit::ColourPicker << buttonColour << true << QString();
     QTest::newRow("menu") << QStringLiteral("TlvxDataDynMenu")
                           << QStringLiteral("InspectorDynMenu_design") << Edit::Gradient
-                          << QStringLiteral("gradient_bg_menu_1") << true;
+                          << QStringLiteral("gradient_bg_menu_1") << true << QString();
     QTest::newRow("HTML code") << QStringLiteral("TlvxDataHtml")
                                << QStringLiteral("InspectorHtml_general") << Edit::Code
-                               << QStringLiteral("code_edit") << true;
+                               << QStringLiteral("code_edit") << true << QString();
     QTest::newRow("contact form") << QStringLiteral("TlvxDataContactForm") << background
-                                  << Edit::Gradient << QString() << true;
+                                  << Edit::Gradient << QString() << true << QString();
     QTest::newRow("contact form button") << QStringLiteral("TlvxDataContactForm") << buttonLook
-                                         << Edit::ColourPicker << buttonColour << true;
+                                         << Edit::ColourPicker << buttonColour << true << QString();
     QTest::newRow("sound") << QStringLiteral("TlvxDataSound")
                            << QStringLiteral("InspectorSound_design") << Edit::ColourButton
-                           << QStringLiteral("nav_bg_color1") << false;
+                           << QStringLiteral("nav_bg_color1") << false << QString();
     QTest::newRow("form") << QStringLiteral("TlvxDataForm") << background << Edit::Gradient
-                          << QString() << true;
+                          << QString() << true << QString();
+    const QString geometry = QStringLiteral("InspectorGeometry");
+    const QString width = QStringLiteral("geo_width");
+    QTest::newRow("image") << QStringLiteral("TlvxDataImage")
+                           << QStringLiteral("InspectorImage_general") << Edit::Image
+                           << QStringLiteral("bt_image_0") << false << QString();
+    QTest::newRow("rich text") << QStringLiteral("TlvxDataRichText") << background << Edit::Gradient
+                               << QString() << true << QStringLiteral("Opening hours");
+    QTest::newRow("button") << QStringLiteral("TlvxDataButtonV4") << buttonLook
+                            << Edit::ColourPicker << buttonColour << true << QString();
+    QTest::newRow("button label") << QStringLiteral("TlvxDataButtonV4")
+                                  << QStringLiteral("InspectorButton_text") << Edit::Text
+                                  << QStringLiteral("edit_button_label") << true << QString();
+    QTest::newRow("photo album") << QStringLiteral("TlvxDataPhotoAlbum") << geometry << Edit::Size
+                                 << width << true << QString();
+    QTest::newRow("template frame") << QStringLiteral("TlvxDataTemplateFrame") << geometry
+                                    << Edit::Size << width << true << QString();
+    QTest::newRow("map") << QStringLiteral("TlvxDataGoogleMap") << background << Edit::Gradient
+                         << QString() << true << QString();
+    QTest::newRow("video") << QStringLiteral("TlvxDataVideoV4")
+                           << QStringLiteral("InspectorVideo_general") << Edit::Embed
+                           << QStringLiteral("edit_online_code") << false << QString();
+    QTest::newRow("Flash") << QStringLiteral("TlvxDataFlash") << geometry << Edit::Size << width
+                           << false << QString();
+    QTest::newRow("anchor") << QStringLiteral("TlvxDataAnchor")
+                            << QStringLiteral("InspectorAnchor_general") << Edit::Text
+                            << QStringLiteral("edit_anchor_name") << false << QString();
+    QTest::newRow("frame") << QStringLiteral("TlvxDataFrame")
+                           << QStringLiteral("InspectorFrame_general") << Edit::Link
+                           << QStringLiteral("edit_internet_url") << true << QString();
+    QTest::newRow("shop products") << QStringLiteral("TlvxDataPrestaShop") << geometry << Edit::Size
+                                   << width << false << QString();
+    QTest::newRow("shop cart") << QStringLiteral("TlvxDataPrestaShopCart") << geometry << Edit::Size
+                               << width << false << QString();
+    QTest::newRow("shop account") << QStringLiteral("TlvxDataPrestaShopAccount") << geometry
+                                  << Edit::Size << width << false << QString();
+    QTest::newRow("shop currency") << QStringLiteral("TlvxDataPrestaShopCurrency") << geometry
+                                   << Edit::Size << width << false << QString();
 }
 
 void tst_ComponentJourney::insertEditUndoPublish()
@@ -279,6 +461,7 @@ void tst_ComponentJourney::insertEditUndoPublish()
     QFETCH(Edit, edit);
     QFETCH(QString, widget);
     QFETCH(bool, rendered);
+    QFETCH(QString, typed);
     const QString published = path("published");
     QVERIFY(QDir().mkpath(published));
     QVERIFY(startWithNewSite(published));
@@ -292,6 +475,8 @@ void tst_ComponentJourney::insertEditUndoPublish()
 
     WysiwygComponent *item = insert(kind, rendered);
     QVERIFY(item);
+    if (!typed.isEmpty())
+        QVERIFY(typeInPlace(item, typed));
     const QStringList sheets = openEverySheet();
     QVERIFY2(sheets.contains(sheet), qPrintable(sheets.join(QLatin1Char(','))));
     qInfo().noquote() << kind << "sheets:" << sheets.join(QLatin1Char(','));
@@ -312,10 +497,10 @@ void tst_ComponentJourney::insertEditUndoPublish()
     m_window->view()->setFocus();
     scene()->undo();
     QTRY_COMPARE_WITH_TIMEOUT(componentPicture(item), before, 30000);
-    QCOMPARE(withoutStamp(storedPage()), withoutStamp(pageBefore));
+    COMPARE_PAGES(storedPage(), pageBefore);
     scene()->redo();
     QTRY_VERIFY_WITH_TIMEOUT(componentPicture(item) != before, 30000);
-    QCOMPARE(withoutStamp(storedPage()), withoutStamp(pageChanged));
+    COMPARE_PAGES(storedPage(), pageChanged);
 
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
     QVERIFY(!m_window->view()->isModified());
@@ -327,11 +512,16 @@ void tst_ComponentJourney::insertEditUndoPublish()
 
     if (!HeadlessBrowser::isAvailable())
         return;
-    HeadlessBrowser::PageRun run(QUrl::fromLocalFile(home.fileName()).toString(), path("profile"));
+    // Over HTTP on loopback, as visitors load it: some kinds read their files by requests that
+    // a page opened from a file may not make.
+    LoopbackPeer server;
+    QVERIFY(server.startHttpServer(published));
+    HeadlessBrowser::PageRun run(
+        QStringLiteral("http://127.0.0.1:%1/index.html").arg(server.port()), path("profile"));
     run.start();
     QVERIFY(run.waitForFinished());
     QVERIFY(journeyPageShows(edit, run.dom()));
-    QCOMPARE(run.console(), QStringList());
+    QVERIFY2(run.console().isEmpty(), qPrintable(run.console().join(QLatin1Char('\n'))));
 }
 
 VELLORIA_TEST_MAIN(tst_ComponentJourney)

@@ -74,6 +74,14 @@ void TlvxDataPhotoAlbum::renewIdentity()
     updateDefinitionReference();
 }
 
+void TlvxDataPhotoAlbum::updateDefinitionReference()
+{
+    // The folder is set here too, not only by the next resource pass: the published name must
+    // not change behind an edit's back, where undo would not bring it back.
+    m_xmlDefinition.setFolder(albumFolder());
+    m_xmlDefinition.updateReference();
+}
+
 void TlvxDataPhotoAlbum::xmlSerializeData(XmlMappingContext *ctx)
 {
     xmlMap(ctx, QStringLiteral("gallery_source_key"), m_gallerySourceKey);

@@ -47,8 +47,8 @@ public:
     QString publishedImageName(const QString &name) const;
     // The album's own JPEG quality, else the program's default.
     int imageQuality() const;
-    // Has the definition file written again at the next publication.
-    void updateDefinitionReference() { m_xmlDefinition.updateReference(); }
+    // Has the definition file written again at the next publication, in the album's own folder.
+    void updateDefinitionReference();
     // The gallery's settings as three JSON members without the enclosing braces.
     QString galleryConfigJson() const;
     bool usesOwnImages() const { return m_gallerySourceKey.isEmpty(); }

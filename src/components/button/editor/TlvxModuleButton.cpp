@@ -28,10 +28,19 @@ void TlvxModuleButton::refreshContent(bool newComponent)
     if (newComponent) {
         if (TlvxDataButton *data = buttonData())
             writeNewButtonDefaults(data);
+        fitPicturesToSize();
     }
     if (WysiwygComponent *item = component())
         item->setMinimumSize(leastButtonSize);
     initializingWebKitRenderer();
+}
+
+void TlvxModuleButton::fitPicturesToSize()
+{
+    // The state pictures' size follows the button in every state the page is stored in, from the
+    // new button on: an undo that brings back an earlier state then finds the size it left.
+    if (TlvxDataButton *data = buttonData())
+        data->graphicProps().setImagesSize(data->geometry().size());
 }
 
 void TlvxModuleButton::writeNewButtonDefaults(TlvxDataButton *data)
@@ -66,8 +75,7 @@ void TlvxModuleButton::writeNewButtonDefaults(TlvxDataButton *data)
 void TlvxModuleButton::onPropertyChanged(const QString &property)
 {
     TlvxModuleGeneric::onPropertyChanged(property);
-    if (TlvxDataButton *data = buttonData())
-        data->graphicProps().setImagesSize(data->geometry().size());
+    fitPicturesToSize();
 }
 
 bool TlvxModuleButton::onInspectorValueChanged(QWidget *, WysiwygDataGeneric *,

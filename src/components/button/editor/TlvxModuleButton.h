@@ -31,4 +31,5 @@ public:
 
 private:
     void writeNewButtonDefaults(TlvxDataButton *data);
+    void fitPicturesToSize();
 };

@@ -46,6 +46,7 @@ void TlvxModuleImage::refreshContent(bool)
 {
     // A component read from a file keeps its border within reach of the grips from the start.
     applyMinimumSize();
+    fitPicturesToFrame();
     reloadImage();
 }
 
@@ -57,6 +58,15 @@ void TlvxModuleImage::applyMinimumSize()
         return;
     const int e = data->effectiveBorderSize();
     item->setMinimumSize(QSize(2 * e + 1, 2 * e + 1));
+}
+
+void TlvxModuleImage::fitPicturesToFrame()
+{
+    // The pictures' size follows the frame in every state the page is stored in, a new or
+    // freshly read image included: an undo that brings back an earlier state then finds the
+    // size it left.
+    if (TlvxDataImage *data = imageData())
+        data->rollOver().setImagesSize(data->imageRect().size());
 }
 
 void TlvxModuleImage::updateLiveStyle()
@@ -257,7 +267,7 @@ void TlvxModuleImage::onPropertyChanged(const QString &what)
     if (!data)
         return;
     applyMinimumSize();
-    data->rollOver().setImagesSize(data->imageRect().size());
+    fitPicturesToFrame();
     if (what.isEmpty() || what == QLatin1String("resizing"))
         return;
 

@@ -57,6 +57,7 @@ signals:
 private:
     // The least frame keeps the effective border and one pixel of picture.
     void applyMinimumSize();
+    void fitPicturesToFrame();
     void startDecode();
     void composeImage();
     void buildShadowImage();

@@ -264,6 +264,9 @@ void TlvxModuleText::commitText(bool undoable)
             item->setText(before);
             auto *command
                 = new WysiwygPropertyChangeCommand(scene, {component->getComponentId()}, {after});
+            // Typing is one step of its own: the next change from a sheet must not join it, or
+            // undoing that change would take the text away too.
+            command->setMergeable(false);
             // Editing ends while the selection changes: storing the text must not select.
             command->setSelectOnApply(false);
             scene->undoStack()->push(command);
