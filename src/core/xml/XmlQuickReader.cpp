@@ -111,12 +111,9 @@ private:
             ++m_at;
     }
 
-    // A pseudo-attribute of the declaration: name, '=', the value quoted.
-    bool readPseudoAttribute(const char *name, std::string_view *value)
+    // After an attribute's name: blanks, '=', blanks and the quote that opens the value.
+    bool readOpeningQuote(char *quote)
     {
-        if (!atText(name))
-            return false;
-        m_at += qstrlen(name);
         skipBlanks();
         if (m_at == m_end || *m_at != '=')
             return false;
@@ -124,7 +121,19 @@ private:
         skipBlanks();
         if (m_at == m_end || (*m_at != '"' && *m_at != '\''))
             return false;
-        const char quote = *m_at++;
+        *quote = *m_at++;
+        return true;
+    }
+
+    // A pseudo-attribute of the declaration: name, '=', the value quoted.
+    bool readPseudoAttribute(const char *name, std::string_view *value)
+    {
+        if (!atText(name))
+            return false;
+        m_at += qstrlen(name);
+        char quote = 0;
+        if (!readOpeningQuote(&quote))
+            return false;
         const char *start = m_at;
         while (m_at < m_end && *m_at != quote)
             ++m_at;
@@ -327,14 +336,9 @@ private:
                     return false;
             }
             m_names.push_back(attribute);
-            skipBlanks();
-            if (m_at == m_end || *m_at != '=')
+            char quote = 0;
+            if (!readOpeningQuote(&quote))
                 return false;
-            ++m_at;
-            skipBlanks();
-            if (m_at == m_end || (*m_at != '"' && *m_at != '\''))
-                return false;
-            const char quote = *m_at++;
             QString value;
             if (!readValue(quote, &value))
                 return false;
