@@ -2,10 +2,8 @@
 
 #include <QString>
 
-#include <deque>
-#include <string>
+#include <algorithm>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The nodes of a parsed document, in document order, as XmlElement reads them.
@@ -33,7 +31,8 @@ struct XmlTree
 
 // Names and short values repeat throughout a stored document ("val", "false", "0"): each is
 // kept once, shared by every node that holds it. Char is the unit of the text read: char16_t
-// for decoded text, char for UTF-8 bytes, which make converts.
+// for decoded text, char for UTF-8 bytes, which make converts. An open-addressing table with a
+// short hash: looking up is a large part of reading a page, and most texts are a few characters.
 template<typename Char> class XmlStringPool
 {
 public:
@@ -43,18 +42,68 @@ public:
     {
         if (text.size() > maximumPooled)
             return make(text);
-        const auto found = m_strings.find(text);
-        if (found != m_strings.end())
-            return found->second;
-        // The key views a copy that a deque never moves.
-        const View key(m_keys.emplace_back(text));
-        return m_strings.emplace(key, make(text)).first->second;
+        if (m_slots.empty())
+            m_slots.resize(initialSlots);
+        const quint32 hash = hashOf(text);
+        for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot &slot = m_slots[i];
+            if (!slot.used) {
+                // At most half full, so that a search ends soon on a free slot.
+                if ((m_used + 1) * 2 > m_slots.size()) {
+                    grow();
+                    return get(text, make);
+                }
+                slot.used = true;
+                slot.hash = hash;
+                slot.length = quint8(text.size());
+                std::copy(text.begin(), text.end(), slot.key);
+                slot.string = make(text);
+                ++m_used;
+                return slot.string;
+            }
+            if (slot.hash == hash && View(slot.key, slot.length) == text)
+                return slot.string;
+        }
     }
 
 private:
     static constexpr size_t maximumPooled = 24;
-    std::deque<std::basic_string<Char>> m_keys;
-    std::unordered_map<View, QString> m_strings;
+    static constexpr size_t initialSlots = 256;
+
+    struct Slot
+    {
+        Char key[maximumPooled];
+        quint8 length = 0;
+        bool used = false;
+        quint32 hash = 0;
+        QString string;
+    };
+
+    // FNV-1a over the units of the text.
+    static quint32 hashOf(View text)
+    {
+        quint32 hash = 2166136261u;
+        for (const Char unit : text)
+            hash = (hash ^ quint32(unit)) * 16777619u;
+        return hash;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (Slot &slot : old) {
+            if (!slot.used)
+                continue;
+            size_t i = slot.hash & (m_slots.size() - 1);
+            while (m_slots[i].used)
+                i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
 };
 
 // Appends the nodes of a document to a tree as a reader meets them: the first top-level element
