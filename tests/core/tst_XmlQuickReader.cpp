@@ -111,6 +111,9 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
     QTest::newRow("bracket in text") << QByteArray("<a>[x] ]]</a>") << false;
     QTest::newRow("cdata") << QByteArray("<a><![CDATA[<i> ]]></a>") << false;
     QTest::newRow("comment") << QByteArray("<a><!-- c --><b/></a>") << false;
+    QTest::newRow("blanks around sections and comments") << QByteArray(
+        "<a>\n  <![CDATA[ x ]]>\n  <!-- c -->\n  <b> <![CDATA[]]> </b>\n  y <!---->\n</a>")
+                                                         << false;
     QTest::newRow("processing instruction") << QByteArray("<a><?pi x?><b/></a>") << false;
     QTest::newRow("doctype and entity")
         << QByteArray("<!DOCTYPE a [<!ENTITY e \"EE\">]><a v=\"&e;\"/>") << false;
