@@ -3,6 +3,7 @@
 #include "core/util/DebugWidget.h"
 #include "editor/TlvxLinkWidget.h"
 #include "editor/WysiwygInspector.h"
+#include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygPropertiesManager.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"

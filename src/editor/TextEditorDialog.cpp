@@ -2,6 +2,7 @@
 
 #include "editor/TextEditor.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QVBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "core/util/FileSystemUtil.h"
 #include "core/util/QvBrowserLauncher.h"
+#include "generation/PublisherInformations.h"
 #include "project/WebProject.h"
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"

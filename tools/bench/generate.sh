@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds and runs the generation benchmark (never run by CTest): a 1,000-page site generated,
-# its result copied with cp -r, and generated again unchanged; the last line is the first
-# generation's time over the copy's. BUILD_DIR names the build folder (default: build).
+# its result copied with cp -r, and generated again unchanged, each as a whole process; fails
+# when the first generation takes more than 3 times the copy. Arguments: --pages N, --goal R.
+# BUILD_DIR names the build folder (default: build).
 set -e
 cd "$(dirname "$0")/../.."
 build="${BUILD_DIR:-build}"
 cmake --build "$build" --target bench_generate -j3
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tools/bench/bench_generate"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tools/bench/bench_generate" "$@"

@@ -1,5 +1,6 @@
 #include "components/media/VideoSourceV3.h"
 
+#include "core/xml/XmlMappingContext.h"
 #include "project/ResourceReferenceOperation.h"
 
 void VideoSourceV3::xmlSerialize(XmlMappingContext *ctx)

@@ -2,6 +2,7 @@
 
 #include "core/xml/XmlAttributeEscaper.h"
 #include "core/xml/XmlCharacterFilter.h"
+#include "core/xml/XmlQuickReader.h"
 
 #include "core/xml/XmlElement.h"
 #include <QDebug>
@@ -11,7 +12,11 @@ namespace {
 bool setContent(const QByteArray &xml, XmlDocument &document, XmlDocumentParser::Failure *failure)
 {
     int depth = 0;
-    const QByteArray escaped = XmlAttributeEscaper::prepareForParsing(xml, &depth);
+    // Leaving the blank text between tags out is a copy of the whole document, which saves Qt's
+    // reader time but costs the quick reader more than it reads: it skips that text itself.
+    const QByteArray escaped = XmlQuickReader::isEnabled()
+                                   ? XmlAttributeEscaper::escapeRawWhitespace(xml, &depth)
+                                   : XmlAttributeEscaper::prepareForParsing(xml, &depth);
     if (depth > XmlDocumentParser::maximumDepth) {
         if (failure) {
             failure->message = QStringLiteral("elements nested more than %1 levels deep")

@@ -1,65 +1,12 @@
 #include "core/xml/XmlElement.h"
 
 #include "core/xml/XmlMapping.h"
+#include "core/xml/XmlQuickReader.h"
+#include "core/xml/XmlTree.h"
 
 #include <QXmlStreamReader>
 
-#include <string_view>
-#include <unordered_map>
 #include <vector>
-
-struct XmlTree
-{
-    struct Node
-    {
-        // The tag name of an element, the characters of a text node.
-        QString name;
-        int firstChild = -1;
-        int nextSibling = -1;
-        int firstAttribute = 0;
-        int attributeCount = 0;
-        bool isText = false;
-    };
-    struct Attribute
-    {
-        QString name;
-        QString value;
-    };
-
-    std::vector<Node> nodes;
-    std::vector<Attribute> attributes;
-};
-
-namespace {
-
-// Names and short values repeat throughout a stored document ("val", "false", "0"): each is
-// kept once, shared by every node that holds it.
-class StringPool
-{
-public:
-    QString get(QStringView text)
-    {
-        if (text.size() > maximumPooled)
-            return text.toString();
-        const std::u16string_view key(reinterpret_cast<const char16_t *>(text.utf16()),
-                                      size_t(text.size()));
-        const auto found = m_strings.find(key);
-        if (found != m_strings.end())
-            return found->second;
-        QString kept = text.toString();
-        // The key views the kept string's own characters, which never move while it lives.
-        const std::u16string_view keptKey(reinterpret_cast<const char16_t *>(kept.utf16()),
-                                          size_t(kept.size()));
-        m_strings.emplace(keptKey, kept);
-        return kept;
-    }
-
-private:
-    static constexpr qsizetype maximumPooled = 24;
-    std::unordered_map<std::u16string_view, QString> m_strings;
-};
-
-} // namespace
 
 XmlElement::XmlElement(std::shared_ptr<const XmlTree> tree, int index)
     : m_tree(std::move(tree))
@@ -211,79 +158,69 @@ void XmlElement::write(QString &out, int index, int indent, int depth) const
     out += margin + QLatin1String("</") + node.name + QLatin1String(">\n");
 }
 
-bool XmlDocument::setContent(const QByteArray &xml, QString *message, int *line, int *column)
+namespace {
+
+// Any well-formed document, read with Qt's stream reader; false with its message otherwise.
+bool readWithStreamReader(const QByteArray &xml, XmlTree &tree, QString *message, int *line,
+                          int *column)
 {
-    m_tree.reset();
-    auto tree = std::make_shared<XmlTree>();
-    StringPool pool;
+    XmlTreeBuilder builder(tree, xml.size());
+    XmlStringPool<char16_t> pool;
+    const auto pooled = [&pool](QStringView text) {
+        return pool.get(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
+                                            size_t(text.size())),
+                        [](std::u16string_view kept) {
+                            return QString(reinterpret_cast<const QChar *>(kept.data()),
+                                           qsizetype(kept.size()));
+                        });
+    };
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
-    // Per open element: its node and its last child so far.
-    struct Open
-    {
-        int node;
-        int lastChild;
-    };
-    std::vector<Open> open;
-    bool rootSeen = false;
-    const auto append = [&](XmlTree::Node node) {
-        if (!open.empty() && open.back().node < 0)
-            return -1;
-        const int index = int(tree->nodes.size());
-        if (!open.empty()) {
-            Open &parent = open.back();
-            if (parent.lastChild < 0)
-                tree->nodes[size_t(parent.node)].firstChild = index;
-            else
-                tree->nodes[size_t(parent.lastChild)].nextSibling = index;
-            parent.lastChild = index;
-        }
-        tree->nodes.push_back(std::move(node));
-        return index;
-    };
-    tree->nodes.reserve(size_t(xml.size() / 32));
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            XmlTree::Node node;
-            node.name = pool.get(reader.qualifiedName());
+            builder.startElement(pooled(reader.qualifiedName()));
             const QXmlStreamAttributes attributes = reader.attributes();
-            node.firstAttribute = int(tree->attributes.size());
-            node.attributeCount = int(attributes.size());
             for (const QXmlStreamAttribute &attribute : attributes)
-                tree->attributes.push_back(
-                    {pool.get(attribute.qualifiedName()), pool.get(attribute.value())});
-            // Only the first top-level element is the document's; the parser refuses others.
-            const int index = open.empty() && rootSeen ? -1 : append(std::move(node));
-            rootSeen = true;
-            open.push_back({index, -1});
+                builder.addAttribute(pooled(attribute.qualifiedName()), pooled(attribute.value()));
             break;
         }
         case QXmlStreamReader::EndElement:
-            open.pop_back();
+            builder.endElement();
             break;
         case QXmlStreamReader::Characters:
             // Whitespace between elements is layout, not content; a CDATA section is content.
-            if (!open.empty() && (reader.isCDATA() || !reader.isWhitespace())) {
-                XmlTree::Node node;
-                node.name = reader.text().toString();
-                node.isText = true;
-                append(std::move(node));
-            }
+            if (reader.isCDATA() || !reader.isWhitespace())
+                builder.addText(reader.text().toString());
             break;
         default:
             break;
         }
     }
-    if (reader.hasError() || !rootSeen) {
-        if (message)
-            *message = reader.hasError() ? reader.errorString()
-                                         : QStringLiteral("Premature end of document.");
-        if (line)
-            *line = int(reader.lineNumber());
-        if (column)
-            *column = int(reader.columnNumber());
-        return false;
+    if (!reader.hasError() && builder.rootSeen())
+        return true;
+    if (message)
+        *message = reader.hasError() ? reader.errorString()
+                                     : QStringLiteral("Premature end of document.");
+    if (line)
+        *line = int(reader.lineNumber());
+    if (column)
+        *column = int(reader.columnNumber());
+    return false;
+}
+
+} // namespace
+
+bool XmlDocument::setContent(const QByteArray &xml, QString *message, int *line, int *column)
+{
+    m_tree.reset();
+    auto tree = std::make_shared<XmlTree>();
+    // The quick reader takes the documents the program writes; it hands any other, and every
+    // fault, to the stream reader, which gives the message.
+    if (!XmlQuickReader::isEnabled() || !XmlQuickReader::read(xml, *tree)) {
+        *tree = XmlTree();
+        if (!readWithStreamReader(xml, *tree, message, line, column))
+            return false;
     }
     m_tree = std::move(tree);
     return true;

@@ -5,6 +5,7 @@
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "components/text/editor/RichTextWidget.h"
+#include "components/text/editor/WindowsTextEdit.h"
 #include "editor/TlvxModuleGeneric.h"
 
 #include <QPointer>
 #include <QRect>
 
 class QTextDocument;
-class RichTextWidget;
 class TlvxDataRichText;
-class WindowsTextEdit;
 class WysiwygView;
 
 // The editor side of a text component. It draws the component from its rendering (or the

@@ -2,6 +2,7 @@
 
 #include "editor/TlvxModuleGeneric.h"
 #include "shop/prestashop/blocks/editor/PrestaShopModuleInfos.h"
+#include "shop/prestashop/blocks/editor/ShopBlockView.h"
 
 #include <QPointer>
 
@@ -10,7 +11,6 @@ class PrestaShopSynchronizer;
 class ComponentAutoUpdater;
 class CustomWebPage;
 class QNetworkReply;
-class ShopBlockView;
 
 // The module shared by the four shop blocks. It shows the store's own rendering of the block:
 // loads the block's rendering service into the block's hidden view, injects the site's jQuery,

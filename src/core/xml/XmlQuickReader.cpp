@@ -1,0 +1,444 @@
+#include "core/xml/XmlQuickReader.h"
+
+#include "core/xml/XmlTree.h"
+
+#include <QString>
+
+#include <atomic>
+
+namespace {
+
+std::atomic_bool enabled{true};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+bool isNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// Whether the bytes are well-formed UTF-8: no overlong form, surrogate half or code point
+// above U+10FFFF.
+bool isUtf8(const unsigned char *from, const unsigned char *to)
+{
+    while (from < to) {
+        const unsigned char c = *from;
+        if (c < 0x80) {
+            ++from;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if ((c & 0xe0) == 0xc0) {
+            length = 2;
+            code = c & 0x1f;
+            least = 0x80;
+        } else if ((c & 0xf0) == 0xe0) {
+            length = 3;
+            code = c & 0x0f;
+            least = 0x800;
+        } else if ((c & 0xf8) == 0xf0) {
+            length = 4;
+            code = c & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (to - from < length)
+            return false;
+        for (int i = 1; i < length; ++i) {
+            if ((from[i] & 0xc0) != 0x80)
+                return false;
+            code = (code << 6) | (from[i] & 0x3f);
+        }
+        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        from += length;
+    }
+    return true;
+}
+
+// A character XML 1.0 holds, as a character reference may name it.
+bool isXmlCharacter(char32_t code)
+{
+    return code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff)
+           || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
+}
+
+class Reader
+{
+public:
+    Reader(const QByteArray &xml, XmlTree &tree)
+        : m_at(xml.constData())
+        , m_end(xml.constData() + xml.size())
+        , m_builder(tree, xml.size())
+    {}
+
+    bool read()
+    {
+        if (!readDeclaration())
+            return false;
+        skipBlanks();
+        if (!readElementTree())
+            return false;
+        skipBlanks();
+        return m_at == m_end;
+    }
+
+private:
+    bool atText(const char *text) const
+    {
+        const char *at = m_at;
+        for (; *text; ++text, ++at) {
+            if (at == m_end || *at != *text)
+                return false;
+        }
+        return true;
+    }
+
+    void skipBlanks()
+    {
+        while (m_at < m_end && isBlank(*m_at))
+            ++m_at;
+    }
+
+    // After an attribute's name: blanks, '=', blanks and the quote that opens the value.
+    bool readOpeningQuote(char *quote)
+    {
+        skipBlanks();
+        if (m_at == m_end || *m_at != '=')
+            return false;
+        ++m_at;
+        skipBlanks();
+        if (m_at == m_end || (*m_at != '"' && *m_at != '\''))
+            return false;
+        *quote = *m_at++;
+        return true;
+    }
+
+    // A pseudo-attribute of the declaration: name, '=', the value quoted.
+    bool readPseudoAttribute(const char *name, std::string_view *value)
+    {
+        if (!atText(name))
+            return false;
+        m_at += qstrlen(name);
+        char quote = 0;
+        if (!readOpeningQuote(&quote))
+            return false;
+        const char *start = m_at;
+        while (m_at < m_end && *m_at != quote)
+            ++m_at;
+        if (m_at == m_end)
+            return false;
+        *value = std::string_view(start, size_t(m_at - start));
+        ++m_at;
+        return true;
+    }
+
+    // The declaration the program writes: version 1.0, UTF-8, standalone or not; nothing else
+    // may come before the root element but blanks.
+    bool readDeclaration()
+    {
+        if (!atText("<?xml"))
+            return true;
+        m_at += 5;
+        std::string_view value;
+        if (m_at == m_end || !isBlank(*m_at))
+            return false;
+        skipBlanks();
+        if (!readPseudoAttribute("version", &value) || value != "1.0")
+            return false;
+        skipBlanks();
+        if (atText("encoding")) {
+            if (!readPseudoAttribute("encoding", &value)
+                || QByteArrayView(value.data(), qsizetype(value.size()))
+                           .compare("utf-8", Qt::CaseInsensitive)
+                       != 0)
+                return false;
+            skipBlanks();
+        }
+        if (atText("standalone")) {
+            if (!readPseudoAttribute("standalone", &value) || (value != "yes" && value != "no"))
+                return false;
+            skipBlanks();
+        }
+        if (!atText("?>"))
+            return false;
+        m_at += 2;
+        return true;
+    }
+
+    bool readName(std::string_view *name)
+    {
+        const char *start = m_at;
+        if (m_at == m_end || !isNameStart(*m_at))
+            return false;
+        ++m_at;
+        while (m_at < m_end && isNameChar(*m_at))
+            ++m_at;
+        // Names outside ASCII and qualified names are left to the general reader.
+        if (m_at < m_end && (static_cast<unsigned char>(*m_at) >= 0x80 || *m_at == ':'))
+            return false;
+        *name = std::string_view(start, size_t(m_at - start));
+        return true;
+    }
+
+    QString pooled(std::string_view bytes)
+    {
+        return m_pool.get(bytes, [](std::string_view kept) {
+            // An empty value is an empty string, not a null one, as the general reader gives it.
+            if (kept.empty())
+                return QString(reinterpret_cast<const QChar *>(u""), 0);
+            return QString::fromUtf8(kept.data(), qsizetype(kept.size()));
+        });
+    }
+
+    // One reference after its '&', up to and with its ';', appended to out.
+    bool readReference(QString &out)
+    {
+        const char *start = m_at;
+        while (m_at < m_end && *m_at != ';' && m_at - start < 10)
+            ++m_at;
+        if (m_at == m_end || *m_at != ';')
+            return false;
+        const std::string_view name(start, size_t(m_at - start));
+        ++m_at;
+        if (name == "lt")
+            out += QLatin1Char('<');
+        else if (name == "gt")
+            out += QLatin1Char('>');
+        else if (name == "amp")
+            out += QLatin1Char('&');
+        else if (name == "quot")
+            out += QLatin1Char('"');
+        else if (name == "apos")
+            out += QLatin1Char('\'');
+        else if (name.size() >= 2 && name[0] == '#')
+            return appendCharacter(name.substr(1), out);
+        else
+            return false;
+        return true;
+    }
+
+    static bool appendCharacter(std::string_view number, QString &out)
+    {
+        const bool hexadecimal = number[0] == 'x';
+        if (hexadecimal)
+            number.remove_prefix(1);
+        if (number.empty() || number.size() > 8)
+            return false;
+        char32_t code = 0;
+        for (const char c : number) {
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hexadecimal && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hexadecimal && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            if (digit < 0)
+                return false;
+            code = code * (hexadecimal ? 16 : 10) + char32_t(digit);
+        }
+        if (!isXmlCharacter(code))
+            return false;
+        const char32_t text[] = {code};
+        out += QString::fromUcs4(text, 1);
+        return true;
+    }
+
+    // A quoted attribute value after its opening quote.
+    bool readValue(char quote, QString *value)
+    {
+        const char *start = m_at;
+        bool references = false;
+        bool wide = false;
+        for (; m_at < m_end && *m_at != quote; ++m_at) {
+            const char c = *m_at;
+            // Raw blanks other than spaces read back normalised, and are rewritten before any
+            // reading anyway.
+            if (c == '<' || c == '\t' || c == '\n' || c == '\r')
+                return false;
+            references |= c == '&';
+            wide |= static_cast<unsigned char>(c) >= 0x80;
+        }
+        if (m_at == m_end)
+            return false;
+        const std::string_view raw(start, size_t(m_at - start));
+        ++m_at;
+        if (wide
+            && !isUtf8(reinterpret_cast<const unsigned char *>(raw.data()),
+                       reinterpret_cast<const unsigned char *>(raw.data() + raw.size())))
+            return false;
+        if (!references) {
+            *value = pooled(raw);
+            return true;
+        }
+        QString decoded;
+        decoded.reserve(qsizetype(raw.size()));
+        const char *end = m_at - 1;
+        const char *run = start;
+        for (m_at = start; m_at < end;) {
+            if (*m_at != '&') {
+                ++m_at;
+                continue;
+            }
+            decoded += QString::fromUtf8(run, m_at - run);
+            ++m_at;
+            if (!readReference(decoded) || m_at > end)
+                return false;
+            run = m_at;
+        }
+        decoded += QString::fromUtf8(run, end - run);
+        m_at = end + 1;
+        *value = decoded;
+        return true;
+    }
+
+    // A start tag after its '<': name and attributes, up to and with its '>' or "/>"; empty tells
+    // which.
+    bool readStartTag(std::string_view *name, bool *empty)
+    {
+        if (!readName(name))
+            return false;
+        m_builder.startElement(pooled(*name));
+        const size_t firstName = m_names.size();
+        for (;;) {
+            const char *beforeBlanks = m_at;
+            skipBlanks();
+            if (m_at == m_end)
+                return false;
+            if (*m_at == '>' || *m_at == '/') {
+                *empty = *m_at == '/';
+                if (*empty && (++m_at == m_end || *m_at != '>'))
+                    return false;
+                ++m_at;
+                m_names.resize(firstName);
+                return true;
+            }
+            std::string_view attribute;
+            if (m_at == beforeBlanks || !readName(&attribute))
+                return false;
+            // Namespace declarations and repeated attributes are the general reader's.
+            if (attribute.substr(0, 5) == "xmlns")
+                return false;
+            for (size_t i = firstName; i < m_names.size(); ++i) {
+                if (m_names.at(i) == attribute)
+                    return false;
+            }
+            m_names.push_back(attribute);
+            char quote = 0;
+            if (!readOpeningQuote(&quote))
+                return false;
+            QString value;
+            if (!readValue(quote, &value))
+                return false;
+            m_builder.addAttribute(pooled(attribute), std::move(value));
+        }
+    }
+
+    // An end tag after its "</", which must close the element opened last.
+    bool readEndTag()
+    {
+        std::string_view name;
+        if (!readName(&name) || m_open.empty() || name != m_open.back())
+            return false;
+        skipBlanks();
+        if (m_at == m_end || *m_at != '>')
+            return false;
+        ++m_at;
+        m_open.pop_back();
+        m_builder.endElement();
+        return true;
+    }
+
+    // Text up to the next '<': left out when blank, else one text node. Text with references,
+    // carriage returns or "]]>" is the general reader's.
+    bool readText()
+    {
+        const char *start = m_at;
+        bool blank = true;
+        bool wide = false;
+        for (; m_at < m_end && *m_at != '<'; ++m_at) {
+            const char c = *m_at;
+            if (c == '&' || c == '\r' || c == ']')
+                return false;
+            blank = blank && isBlank(c);
+            wide |= static_cast<unsigned char>(c) >= 0x80;
+        }
+        if (blank)
+            return true;
+        if (wide
+            && !isUtf8(reinterpret_cast<const unsigned char *>(start),
+                       reinterpret_cast<const unsigned char *>(m_at)))
+            return false;
+        m_builder.addText(QString::fromUtf8(start, m_at - start));
+        return true;
+    }
+
+    // The root element and everything inside it; only elements and text, no comment, section
+    // or instruction.
+    bool readElementTree()
+    {
+        if (m_at == m_end || *m_at != '<')
+            return false;
+        do {
+            if (m_at == m_end)
+                return false;
+            if (*m_at != '<') {
+                if (!readText())
+                    return false;
+                continue;
+            }
+            ++m_at;
+            if (m_at < m_end && *m_at == '/') {
+                ++m_at;
+                if (!readEndTag())
+                    return false;
+                continue;
+            }
+            std::string_view name;
+            bool empty = false;
+            if (!readStartTag(&name, &empty))
+                return false;
+            if (empty)
+                m_builder.endElement();
+            else
+                m_open.push_back(name);
+        } while (!m_open.empty());
+        return true;
+    }
+
+    const char *m_at;
+    const char *m_end;
+    XmlTreeBuilder m_builder;
+    XmlStringPool<char> m_pool;
+    std::vector<std::string_view> m_open;
+    std::vector<std::string_view> m_names;
+};
+
+} // namespace
+
+bool XmlQuickReader::read(const QByteArray &xml, XmlTree &tree)
+{
+    return Reader(xml, tree).read();
+}
+
+void XmlQuickReader::setEnabled(bool on)
+{
+    enabled = on;
+}
+
+bool XmlQuickReader::isEnabled()
+{
+    return enabled;
+}
