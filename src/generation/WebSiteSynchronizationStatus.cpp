@@ -1,5 +1,7 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 
+#include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlCharacterFilter.h"
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
@@ -7,6 +9,84 @@
 #include "project/WebProject.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Writes a state in the very form the XML mapping gives it, straight into UTF-8 bytes: the state
+// of a large site holds hundreds of thousands of lines, which the mapping's line by line text
+// stream takes most of a small pass's time to write.
+class StateWriter
+{
+public:
+    QByteArray bytes;
+
+    void open(const char *tag, int depth)
+    {
+        indent(depth);
+        bytes += '<';
+        bytes += tag;
+        bytes += ">\n";
+    }
+    void close(const char *tag, int depth)
+    {
+        indent(depth);
+        bytes += "</";
+        bytes += tag;
+        bytes += ">\n";
+    }
+    void value(const char *tag, const QString &text, int depth)
+    {
+        indent(depth);
+        bytes += '<';
+        bytes += tag;
+        bytes += " val=\"";
+        appendEscaped(text);
+        bytes += "\"/>\n";
+    }
+    // One OBJECT of a name and an id, as a state element is mapped.
+    void entry(const QString &name, const QString &id, int depth)
+    {
+        open("OBJECT", depth);
+        value("name", name, depth + 1);
+        value("id", id, depth + 1);
+        close("OBJECT", depth);
+    }
+    void names(const char *tag, const QStringList &list, int depth)
+    {
+        open(tag, depth);
+        for (const QString &name : list)
+            entry(name, QString(), depth + 1);
+        close(tag, depth);
+    }
+
+private:
+    void indent(int depth) { bytes.append(2 * depth, ' '); }
+    void appendEscaped(const QString &text)
+    {
+        // Names and ids are plain ASCII nearly always: they are copied as they are.
+        bool ascii = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || u >= 0x80 || u == '&' || u == '<' || u == '>' || u == '"'
+                || u == '\'') {
+                ascii = false;
+                break;
+            }
+        }
+        if (!ascii) {
+            bytes += XmlCharacterFilter::allowedText(XmlMapping::escapeXml(text)).toUtf8();
+            return;
+        }
+        const qsizetype at = bytes.size();
+        bytes.resize(at + text.size());
+        char *out = bytes.data() + at;
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+    }
+};
+
+} // namespace
 
 WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
     : QObject(parent)
@@ -14,6 +94,8 @@ WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
 
 void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
 {
+    if (ctx->isWriting())
+        fillStoredItems();
     xmlMap(ctx, QStringLiteral("id_modification_project"), m_idModificationProject);
     xmlMap(ctx, QStringLiteral("synchro_elements"), m_synchroElements);
     // Absent from states written before pages were recorded, and from states without a page
@@ -22,6 +104,24 @@ void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
         return;
     xmlMap(ctx, QStringLiteral("page_inputs"), m_pageInputs);
     xmlMap(ctx, QStringLiteral("page_records"), m_pageRecordItems);
+    if (ctx->isWriting()) {
+        m_synchroElements.items.clear();
+        m_pageRecordItems.items.clear();
+    }
+}
+
+void WebSiteSynchronizationStatus::fillStoredItems()
+{
+    m_synchroElements.items.clear();
+    for (const SynchroElement &element : std::as_const(m_elements)) {
+        if (element.isUsed())
+            m_synchroElements.items.append(SynchroElement(element.name(), element.id()));
+    }
+    m_pageRecordItems.items.clear();
+    for (const PageSourceRecord &record : std::as_const(m_pageRecords)) {
+        if (m_keptPageRecords.contains(record.page))
+            m_pageRecordItems.items.append(record);
+    }
 }
 
 QString WebSiteSynchronizationStatus::folderOf(const QString &name)
@@ -234,19 +334,58 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
     return read;
 }
 
+QByteArray WebSiteSynchronizationStatus::toBytes() const
+{
+    StateWriter out;
+    // About what a page's record and a file's element take.
+    out.bytes.reserve(100 * m_elements.size() + 1300 * m_keptPageRecords.size() + 256);
+    out.bytes += XmlMappingContext::xmlDeclaration().toUtf8() + '\n';
+    out.open("synchro_status", 0);
+    out.value("id_modification_project", m_idModificationProject, 1);
+    out.open("synchro_elements", 1);
+    for (const SynchroElement &element : m_elements) {
+        if (element.isUsed())
+            out.entry(element.name(), element.id(), 2);
+    }
+    out.close("synchro_elements", 1);
+    // Absent from states without a page record, as from those written before pages were
+    // recorded: the file then keeps its earlier form.
+    bool anyRecord = false;
+    for (const PageSourceRecord &record : m_pageRecords) {
+        if (!m_keptPageRecords.contains(record.page))
+            continue;
+        if (!anyRecord) {
+            out.value("page_inputs", m_pageInputs, 1);
+            out.open("page_records", 1);
+            anyRecord = true;
+        }
+        out.open("OBJECT", 2);
+        out.value("page", record.page, 3);
+        out.open("sources", 3);
+        for (const auto &source : record.sources)
+            out.entry(source.first, source.second, 4);
+        out.close("sources", 3);
+        out.names("modules", record.requests.modules, 3);
+        out.value("search_index",
+                  record.requests.searchIndex ? QStringLiteral("true") : QStringLiteral("false"),
+                  3);
+        out.names("files", record.requests.files, 3);
+        out.names("elements", record.requests.elements, 3);
+        out.names("claims", record.requests.claims, 3);
+        out.close("OBJECT", 2);
+    }
+    if (anyRecord)
+        out.close("page_records", 1);
+    out.close("synchro_status", 0);
+    return out.bytes;
+}
+
 bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
 {
-    m_synchroElements.items.clear();
-    for (const SynchroElement &element : std::as_const(m_elements)) {
-        if (element.isUsed())
-            m_synchroElements.items.append(SynchroElement(element.name(), element.id()));
-    }
-    m_pageRecordItems.items.clear();
-    for (const PageSourceRecord &record : std::as_const(m_pageRecords)) {
-        if (m_keptPageRecords.contains(record.page))
-            m_pageRecordItems.items.append(record);
-    }
-    const bool saved = XmlMapping::saveToFile(path, xmlTagName());
-    m_pageRecordItems.items.clear();
-    return saved;
+    if (path.isEmpty())
+        return false;
+    FileSystemUtil::makePath(path);
+    QSaveFile file(path);
+    const QByteArray bytes = toBytes();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

@@ -81,6 +81,8 @@ public:
     bool loadFromDocument(const XmlDocument &document);
     // Writes the used elements; false when the file could not be written whole.
     bool saveToFile(const QString &path);
+    // The file's bytes: the used elements and the page records set or kept since loading.
+    QByteArray toBytes() const;
 
     // The folder key of a name ("a/b/" for "a/b/c.html"), empty for a name at the root.
     static QString folderOf(const QString &name);
@@ -92,6 +94,9 @@ signals:
     void message(const QString &text);
 
 private:
+    // The persisted lists, filled from the state while the mapping writes it.
+    void fillStoredItems();
+
     QMap<QString, SynchroElement> m_elements;
     QMap<QString, int> m_folderCounts;
     QString m_idModificationProject;

@@ -3,12 +3,20 @@
 // place in the state without being read.
 
 #include "GenerationTestSite.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+namespace {
+
+// The fixture's pages and those every test writes, in name order.
+const QStringList allPages{"0.wpml", "0.wtml", "a.wpml", "b.wpml", "c.wpml", "f.wpml", "m.wtml"};
+
+} // namespace
 
 class tst_UnchangedPages : public QObject
 {
@@ -25,6 +33,8 @@ private slots:
     void failedPageIsReadAgain();
     void pageInMemoryIsWrittenFromMemory();
     void otherInputsReadEveryPage();
+    void writtenPagesAreReleased();
+    void olderStateFiles();
 
 private:
     // Writes a page of one component linking to the file; master and footer by name.
@@ -34,7 +44,7 @@ private:
     // page files, or every file.
     void settle(const QStringList &pages = QStringList());
     // One pass as the next publication makes it: the state read back from its file, no page in
-    // memory. The pages the pass read.
+    // memory. The pages the pass read and wrote.
     QStringList pass();
 
     std::unique_ptr<GenerationTestSite> m_site;
@@ -100,7 +110,7 @@ QStringList tst_UnchangedPages::pass()
     if (!m_site->run() || !m_site->pass->failedFiles().isEmpty()
         || !m_site->state.saveToFile(stateFile))
         return {QStringLiteral("(the pass failed)")};
-    QStringList read = m_site->project.cachedPageNames();
+    QStringList read = m_site->pass->writtenPages();
     read.sort();
     return read;
 }
@@ -226,6 +236,48 @@ void tst_UnchangedPages::otherInputsReadEveryPage()
     m_site->project.setMultilanguageSettings(languages);
     const QStringList read = pass();
     QVERIFY(read.contains("a.wpml") && read.contains("b.wpml") && read.contains("c.wpml"));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::writtenPagesAreReleased()
+{
+    // A page in memory before the pass, as the page open in the editor, stays the same object.
+    WebPageData *open = m_site->project.page("b.wpml");
+    QVERIFY(open);
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QCOMPARE(m_site->pass->writtenPages(), allPages);
+    // The pages the pass read are not held once written, but for the master and the footer
+    // that pages share.
+    QStringList held = m_site->project.cachedPageNames();
+    held.sort();
+    QCOMPARE(held, (QStringList{"b.wpml", "f.wpml", "m.wtml"}));
+    QCOMPARE(m_site->project.page("b.wpml"), open);
+    QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_a.html"));
+    QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_c.html"));
+}
+
+void tst_UnchangedPages::olderStateFiles()
+{
+    pass();
+    const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
+    // The file is the one the XML mapping writes of the state, which every earlier version
+    // wrote and reads.
+    QCOMPARE(TestFiles::readFile(stateFile),
+             m_site->state.toXmlString(m_site->state.xmlTagName(), true).toUtf8());
+    QCOMPARE(pass(), QStringList());
+
+    // A state from before pages were recorded: every page is read once, then none.
+    WebSiteSynchronizationStatus older;
+    QVERIFY(older.loadFromData(TestFiles::readFile(stateFile)));
+    older.setAllUsed(true);
+    QVERIFY(older.saveToFile(stateFile));
+    QVERIFY(!TestFiles::readFile(stateFile).contains("page_records"));
+    QCOMPARE(pass(), allPages);
+    QStringList unused;
+    QStringList changed;
+    QVERIFY2(!m_site->state.listChanges(unused, changed),
+             qPrintable(unused.join(' ') + " / " + changed.join(' ')));
     QCOMPARE(pass(), QStringList());
 }
 
