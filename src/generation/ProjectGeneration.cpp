@@ -365,14 +365,7 @@ bool ProjectGeneration::buildWebSite()
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
     // The pages kept as they are take a few file times each: one thread looks at them all,
     // each master and footer once.
-    QStringList changed;
-    {
-        QHash<QString, QString> fingerprints;
-        for (const QString &name : pages) {
-            if (cached.contains(name) || !keepUnchangedPage(name, fingerprints))
-                changed.append(name);
-        }
-    }
+    const QStringList changed = keepUnchangedPages(pages, cached);
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
     emitProgressBarMaximumChanged(int(pages.size()));
@@ -518,13 +511,16 @@ QString ProjectGeneration::fileFingerprint(const QString &path)
     constexpr qint64 settledSeconds = 2;
     if (status.st_mtim.tv_sec > QDateTime::currentSecsSinceEpoch() - settledSeconds)
         return QString();
-    return QStringLiteral("%1:%2.%3:%4.%5:%6")
-        .arg(status.st_size)
-        .arg(status.st_mtim.tv_sec)
-        .arg(status.st_mtim.tv_nsec)
-        .arg(status.st_ctim.tv_sec)
-        .arg(status.st_ctim.tv_nsec)
-        .arg(status.st_ino);
+    // Size, modification and change times, identity: "%1:%2.%3:%4.%5:%6".
+    QString text;
+    text.reserve(64);
+    text += QString::number(status.st_size) + QLatin1Char(':')
+            + QString::number(status.st_mtim.tv_sec) + QLatin1Char('.')
+            + QString::number(status.st_mtim.tv_nsec) + QLatin1Char(':')
+            + QString::number(status.st_ctim.tv_sec) + QLatin1Char('.')
+            + QString::number(status.st_ctim.tv_nsec) + QLatin1Char(':')
+            + QString::number(status.st_ino);
+    return text;
 }
 
 QString ProjectGeneration::sourceFingerprint(const QString &page) const
@@ -532,43 +528,63 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
-bool ProjectGeneration::keepUnchangedPage(const QString &page,
-                                          QHash<QString, QString> &fingerprints)
+QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
+                                                  const QSet<QString> &inMemory)
 {
-    PageSourceRecord record;
+    // Masters and footers are sources of many pages: each page file is looked at once.
+    QHash<QString, QString> fingerprints;
+    QStringList changed;
+    QStringList files;
+    QList<QPair<QString, QString>> claims;
+    QSet<QString> modules;
+    bool searchIndex = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_synchroState || !m_synchroState->pageRecord(page, record))
-            return false;
-    }
-    for (const auto &source : std::as_const(record.sources)) {
-        auto now = fingerprints.constFind(source.first);
-        if (now == fingerprints.cend())
-            now = fingerprints.insert(source.first, sourceFingerprint(source.first));
-        if (now->isEmpty() || *now != source.second)
-            return false;
-    }
-    {
-        QMutexLocker lock(&m_mutex);
-        // Every file the page's writing checked must still be recorded as built; one that
-        // failed or is gone from the state has the page written again.
-        for (const QString &name : std::as_const(record.requests.elements)) {
-            if (!m_synchroState->keepElement(name))
-                return false;
+        for (const QString &page : pages) {
+            const PageSourceRecord *record = nullptr;
+            if (m_synchroState && !inMemory.contains(page)) {
+                const auto found = m_synchroState->pageRecords().constFind(page);
+                if (found != m_synchroState->pageRecords().cend())
+                    record = &found.value();
+            }
+            bool same = record != nullptr;
+            for (qsizetype source = 0; same && source < record->sources.size(); ++source) {
+                const auto &[name, recorded] = record->sources.at(source);
+                auto now = fingerprints.constFind(name);
+                if (now == fingerprints.cend())
+                    now = fingerprints.insert(name, sourceFingerprint(name));
+                same = !now->isEmpty() && *now == recorded;
+            }
+            // Every file the page's writing checked must still be recorded as built; one that
+            // failed or is gone from the state has the page written again.
+            for (qsizetype element = 0; same && element < record->requests.elements.size();
+                 ++element)
+                same = m_synchroState->keepElement(record->requests.elements.at(element));
+            if (!same) {
+                changed.append(page);
+                continue;
+            }
+            m_synchroState->keepPageRecord(page);
+            files += record->requests.files;
+            for (const QString &name : record->requests.claims)
+                claims.append({name, page});
+            for (const QString &module : record->requests.modules)
+                modules.insert(module);
+            searchIndex = searchIndex || record->requests.searchIndex;
         }
-        m_synchroState->keepPageRecord(page);
     }
-    for (const QString &name : std::as_const(record.requests.files))
+    // What the pages' writing asked of the last pass is asked again.
+    for (const QString &name : std::as_const(files))
         addGeneratedFile(name);
-    for (const QString &name : std::as_const(record.requests.claims))
+    for (const auto &[name, page] : std::as_const(claims))
         claimPageFile(name, page);
     if (GlobalHTMLGenerationContext *ctx = m_publication->currentContext) {
-        for (const QString &module : std::as_const(record.requests.modules))
+        for (const QString &module : std::as_const(modules))
             ctx->addModule(module);
-        if (record.requests.searchIndex)
+        if (searchIndex)
             ctx->setSearchIndexRequested(true);
     }
-    return true;
+    return changed;
 }
 
 void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)

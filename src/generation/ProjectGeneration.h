@@ -142,10 +142,10 @@ private:
     // The size, times and identity of a settled file; empty for a missing or recent one.
     static QString fileFingerprint(const QString &path);
     QString sourceFingerprint(const QString &page) const;
-    // Repeats what the page's writing asked of the last pass when none of the page files it read
-    // changed since; false (nothing done) when the page must be read. The fingerprints of the
-    // page files looked at in this pass are kept in fingerprints.
-    bool keepUnchangedPage(const QString &page, QHash<QString, QString> &fingerprints);
+    // For each page none of whose page files changed since the last pass, repeats what its
+    // writing asked of that pass; returns the other pages, which must be read (those held in
+    // memory among them).
+    QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory);
     // Keeps in the state how each written page was written, except pages with a failed file.
     void storePageRecords(QVector<PageSourceRecord> &records);
     void buildScreenshot();

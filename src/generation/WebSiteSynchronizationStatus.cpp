@@ -138,7 +138,17 @@ bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
         || name.contains(QChar(0)) || name.contains(QLatin1Char('\r'))
         || name.contains(QLatin1Char('\n')) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
         return false;
-    return !name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+    // No ".." part: looked for without splitting, as every name of a pass passes here.
+    for (qsizetype start = 0; start <= name.size();) {
+        qsizetype end = name.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = name.size();
+        if (end - start == 2 && name.at(start) == QLatin1Char('.')
+            && name.at(start + 1) == QLatin1Char('.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool used)
