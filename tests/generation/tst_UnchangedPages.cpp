@@ -241,6 +241,11 @@ void tst_UnchangedPages::otherInputsReadEveryPage()
 
 void tst_UnchangedPages::writtenPagesAreReleased()
 {
+    // The sitemap lists every page by the names the pass noted, without reading them again.
+    m_site->project.generalSettings().setSitemapEnabled(true);
+    m_site->project.refreshSiteFiles();
+    QVERIFY(m_site->project.sitemap()->pages().contains("c.wpml"));
+    m_site->project.clearPageCache();
     // A page in memory before the pass, as the page open in the editor, stays the same object.
     WebPageData *open = m_site->project.page("b.wpml");
     QVERIFY(open);
@@ -255,6 +260,10 @@ void tst_UnchangedPages::writtenPagesAreReleased()
     QCOMPARE(m_site->project.page("b.wpml"), open);
     QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_a.html"));
     QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_c.html"));
+    const QByteArray sitemap = TestFiles::readFile(m_site->workPath() + "sitemap.xml");
+    for (const char *file : {"tlvx_a.html", "tlvx_c_en.html", "tlvx_f.html"})
+        QVERIFY2(sitemap.contains(file), sitemap.constData());
+    QVERIFY(!sitemap.contains("m.wtml"));
 }
 
 void tst_UnchangedPages::olderStateFiles()
