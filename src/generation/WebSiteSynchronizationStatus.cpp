@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -84,6 +85,126 @@ private:
         for (const QChar c : text)
             *out++ = char(c.unicode());
     }
+};
+
+// Reads a state file in one pass of the stream reader, straight into the state's values: a
+// large site's state is read at every pass, and a document tree of it took several times the
+// time and the memory. Lenient as the mapping: unknown elements are passed over, the first
+// element of a name counts, a missing value stays empty.
+class StateReader
+{
+public:
+    explicit StateReader(const QByteArray &data)
+        : m_xml(data)
+    {}
+
+    bool read(QString &modification, QList<SynchroElement> &elements, QString &pageInputs,
+              QList<PageSourceRecord> &records)
+    {
+        if (!m_xml.readNextStartElement() || m_xml.name() != u"synchro_status")
+            return false;
+        // The first element of each name counts.
+        bool modificationRead = false;
+        bool elementsRead = false;
+        bool inputsRead = false;
+        bool recordsRead = false;
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (!modificationRead && name == u"id_modification_project") {
+                modification = value();
+                modificationRead = true;
+            } else if (!elementsRead && name == u"synchro_elements") {
+                while (m_xml.readNextStartElement()) {
+                    const auto [elementName, id] = entry();
+                    elements.append(SynchroElement(elementName, id));
+                }
+                elementsRead = true;
+            } else if (!inputsRead && name == u"page_inputs") {
+                pageInputs = value();
+                inputsRead = true;
+            } else if (!recordsRead && name == u"page_records") {
+                while (m_xml.readNextStartElement())
+                    records.append(record());
+                recordsRead = true;
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return !m_xml.hasError();
+    }
+
+private:
+    // The val attribute of the current element, which is then left.
+    QString value()
+    {
+        QString text = m_xml.attributes().value(QLatin1String("val")).toString();
+        m_xml.skipCurrentElement();
+        return text;
+    }
+    // An OBJECT of a name and an id.
+    QPair<QString, QString> entry()
+    {
+        QPair<QString, QString> entry;
+        bool name = false;
+        bool id = false;
+        while (m_xml.readNextStartElement()) {
+            if (!name && m_xml.name() == u"name") {
+                entry.first = value();
+                name = true;
+            } else if (!id && m_xml.name() == u"id") {
+                entry.second = value();
+                id = true;
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return entry;
+    }
+    QStringList names()
+    {
+        QStringList list;
+        while (m_xml.readNextStartElement())
+            list.append(entry().first);
+        return list;
+    }
+    PageSourceRecord record()
+    {
+        PageSourceRecord record;
+        // The first element of each name counts.
+        enum Field { Page, Sources, Modules, SearchIndex, Files, Elements, Claims, FieldCount };
+        bool read[FieldCount] = {};
+        const auto first = [&](Field field) {
+            const bool unread = !read[field];
+            read[field] = true;
+            return unread;
+        };
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (name == u"page" && first(Page)) {
+                record.page = value();
+            } else if (name == u"sources" && first(Sources)) {
+                while (m_xml.readNextStartElement())
+                    record.sources.append(entry());
+            } else if (name == u"modules" && first(Modules)) {
+                record.requests.modules = names();
+            } else if (name == u"search_index" && first(SearchIndex)) {
+                const QString text = value();
+                record.requests.searchIndex
+                    = text == QLatin1String("1") || text == QLatin1String("true");
+            } else if (name == u"files" && first(Files)) {
+                record.requests.files = names();
+            } else if (name == u"elements" && first(Elements)) {
+                record.requests.elements = names();
+            } else if (name == u"claims" && first(Claims)) {
+                record.requests.claims = names();
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return record;
+    }
+
+    QXmlStreamReader m_xml;
 };
 
 } // namespace
@@ -310,13 +431,28 @@ QString WebSiteSynchronizationStatus::describe() const
 
 bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
 {
-    XmlDocument document;
     if (data.isEmpty()) {
-        loadFromDocument(document);
+        loadFromDocument(XmlDocument());
         return true;
     }
-    XmlDocumentParser::parse(data, document, fileName);
-    return loadFromDocument(document);
+    QString modification = m_idModificationProject;
+    QList<SynchroElement> elements;
+    QString pageInputs;
+    QList<PageSourceRecord> records;
+    StateReader reader(data.size() > XmlDocumentParser::maximumSize
+                           ? QByteArray()
+                           : XmlCharacterFilter::allowedDocument(data));
+    const bool read = reader.read(modification, elements, pageInputs, records);
+    // A file that is no whole state gives an empty one, as an empty file does.
+    loadFromDocument(XmlDocument());
+    if (!read)
+        return false;
+    m_idModificationProject = modification;
+    m_synchroElements.items = elements;
+    m_pageInputs = pageInputs;
+    m_pageRecordItems.items = records;
+    takeStoredItems();
+    return true;
 }
 
 bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
@@ -329,6 +465,12 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
     m_keptPageRecords.clear();
     m_pageRecordItems.items.clear();
     const bool read = fromDocument(document, xmlTagName());
+    takeStoredItems();
+    return read;
+}
+
+void WebSiteSynchronizationStatus::takeStoredItems()
+{
     for (const SynchroElement &element : std::as_const(m_synchroElements.items)) {
         // Names decide what is removed from the web space: one that could reach outside the site
         // is dropped.
@@ -341,7 +483,6 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
             m_pageRecords.insert(record.page, record);
     }
     m_pageRecordItems.items.clear();
-    return read;
 }
 
 QByteArray WebSiteSynchronizationStatus::toBytes() const

@@ -96,6 +96,8 @@ signals:
 private:
     // The persisted lists, filled from the state while the mapping writes it.
     void fillStoredItems();
+    // Enters the persisted lists just read into the state and empties them.
+    void takeStoredItems();
 
     QMap<QString, SynchroElement> m_elements;
     QMap<QString, int> m_folderCounts;
