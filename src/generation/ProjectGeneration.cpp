@@ -341,6 +341,9 @@ bool ProjectGeneration::buildWebSite()
     {
         QMutexLocker lock(&m_mutex);
         m_generatedSize = 0;
+        // A page's document and the files it links to: grown once, not page by page.
+        m_generatedSet.reserve(m_generatedSet.size() + 2 * pages.size());
+        m_generatedFiles.reserve(m_generatedFiles.size() + 2 * pages.size());
         m_defaultQuality = ApplicationSettings::instance()->defaultImageQuality();
     }
     GlobalHTMLGenerationContext ctx(site, this);
@@ -533,6 +536,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
 {
     // Masters and footers are sources of many pages: each page file is looked at once.
     QHash<QString, QString> fingerprints;
+    fingerprints.reserve(pages.size() + 16);
     QStringList changed;
     QStringList files;
     QList<QPair<QString, QString>> claims;
@@ -724,9 +728,11 @@ QSet<QString> ProjectGeneration::countGeneratedSize(const WorkFolderScan *conten
 {
     const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = project()->projectContext().filesPath();
+    const QStringList generated = generatedFiles();
     QSet<QString> kept;
+    kept.reserve(generated.size() + 2);
     qint64 size = 0;
-    for (const QString &name : generatedFiles()) {
+    for (const QString &name : generated) {
         kept.insert(name);
         QString path = m_publication->workPath + name;
         if (name.startsWith(filesFolder)) {
