@@ -53,12 +53,26 @@ public:
         value("id", id, depth + 1);
         close("OBJECT", depth);
     }
+    // An element of attributes only: <tag a="..." b="..."/>.
+    void attributes(const char *tag, std::initializer_list<QPair<const char *, QString>> values,
+                    int depth, bool empty = true)
+    {
+        indent(depth);
+        bytes += '<';
+        bytes += tag;
+        for (const auto &[name, text] : values) {
+            bytes += ' ';
+            bytes += name;
+            bytes += "=\"";
+            appendEscaped(text);
+            bytes += '"';
+        }
+        bytes += empty ? "/>\n" : ">\n";
+    }
     void names(const char *tag, const QStringList &list, int depth)
     {
-        open(tag, depth);
         for (const QString &name : list)
-            entry(name, QString(), depth + 1);
-        close(tag, depth);
+            attributes(tag, {{"name", name}}, depth);
     }
 
 private:
@@ -126,6 +140,10 @@ public:
                 while (m_xml.readNextStartElement())
                     records.append(record());
                 recordsRead = true;
+            } else if (!recordsRead && name == u"page_sources") {
+                while (m_xml.readNextStartElement())
+                    records.append(compactRecord());
+                recordsRead = true;
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -167,6 +185,37 @@ private:
             list.append(entry().first);
         return list;
     }
+    // A record of the current form: <record page=".." search_index=".."> with one element of
+    // attributes for each source, module, file, element and claim.
+    PageSourceRecord compactRecord()
+    {
+        PageSourceRecord record;
+        record.page = attribute(QLatin1String("page"));
+        const QString searchIndex = attribute(QLatin1String("search_index"));
+        record.requests.searchIndex
+            = searchIndex == QLatin1String("1") || searchIndex == QLatin1String("true");
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (name == u"source")
+                record.sources.append(
+                    {attribute(QLatin1String("name")), attribute(QLatin1String("id"))});
+            else if (name == u"module")
+                record.requests.modules.append(attribute(QLatin1String("name")));
+            else if (name == u"file")
+                record.requests.files.append(attribute(QLatin1String("name")));
+            else if (name == u"element")
+                record.requests.elements.append(attribute(QLatin1String("name")));
+            else if (name == u"claim")
+                record.requests.claims.append(attribute(QLatin1String("name")));
+            m_xml.skipCurrentElement();
+        }
+        return record;
+    }
+    QString attribute(QLatin1String name) const
+    {
+        return m_xml.attributes().value(name).toString();
+    }
+    // A record of the mapping's form, which states were written in before.
     PageSourceRecord record()
     {
         PageSourceRecord record;
@@ -499,34 +548,33 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
             out.entry(element.name(), element.id(), 2);
     }
     out.close("synchro_elements", 1);
-    // Absent from states without a page record, as from those written before pages were
-    // recorded: the file then keeps its earlier form.
+    // Absent from states without a page record. Each record is one element of attributes:
+    // half the size of the mapping's form of states written before, which is still read, and
+    // which readers of that time pass over (they then read every page once).
     bool anyRecord = false;
     for (const PageSourceRecord &record : m_pageRecords) {
         if (!m_keptPageRecords.contains(record.page))
             continue;
         if (!anyRecord) {
             out.value("page_inputs", m_pageInputs, 1);
-            out.open("page_records", 1);
+            out.open("page_sources", 1);
             anyRecord = true;
         }
-        out.open("OBJECT", 2);
-        out.value("page", record.page, 3);
-        out.open("sources", 3);
+        out.attributes("record",
+                       {{"page", record.page},
+                        {"search_index", record.requests.searchIndex ? QStringLiteral("true")
+                                                                     : QStringLiteral("false")}},
+                       2, false);
         for (const auto &source : record.sources)
-            out.entry(source.first, source.second, 4);
-        out.close("sources", 3);
-        out.names("modules", record.requests.modules, 3);
-        out.value("search_index",
-                  record.requests.searchIndex ? QStringLiteral("true") : QStringLiteral("false"),
-                  3);
-        out.names("files", record.requests.files, 3);
-        out.names("elements", record.requests.elements, 3);
-        out.names("claims", record.requests.claims, 3);
-        out.close("OBJECT", 2);
+            out.attributes("source", {{"name", source.first}, {"id", source.second}}, 3);
+        out.names("module", record.requests.modules, 3);
+        out.names("file", record.requests.files, 3);
+        out.names("element", record.requests.elements, 3);
+        out.names("claim", record.requests.claims, 3);
+        out.close("record", 2);
     }
     if (anyRecord)
-        out.close("page_records", 1);
+        out.close("page_sources", 1);
     out.close("synchro_status", 0);
     return out.bytes;
 }

@@ -270,10 +270,14 @@ void tst_UnchangedPages::olderStateFiles()
 {
     pass();
     const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
-    // The file is the one the XML mapping writes of the state, which every earlier version
-    // wrote and reads.
-    QCOMPARE(TestFiles::readFile(stateFile),
-             m_site->state.toXmlString(m_site->state.xmlTagName(), true).toUtf8());
+    QVERIFY(TestFiles::readFile(stateFile).contains("<page_sources>"));
+    // States were written in the XML mapping's form of the page records before: such a file
+    // keeps the next pass incremental.
+    const QByteArray mapped = m_site->state.toXmlString(m_site->state.xmlTagName(), true).toUtf8();
+    QVERIFY(mapped.contains("<page_records>") && !mapped.contains("<page_sources>"));
+    QVERIFY(FileSystemUtil::writeFile(stateFile, mapped));
+    QCOMPARE(pass(), QStringList());
+    QVERIFY(TestFiles::readFile(stateFile).contains("<page_sources>"));
     QCOMPARE(pass(), QStringList());
 
     // A state from before pages were recorded: every page is read once, then none.
@@ -281,7 +285,7 @@ void tst_UnchangedPages::olderStateFiles()
     QVERIFY(older.loadFromData(TestFiles::readFile(stateFile)));
     older.setAllUsed(true);
     QVERIFY(older.saveToFile(stateFile));
-    QVERIFY(!TestFiles::readFile(stateFile).contains("page_records"));
+    QVERIFY(!TestFiles::readFile(stateFile).contains("page_"));
     QCOMPARE(pass(), allPages);
     QStringList unused;
     QStringList changed;
