@@ -373,15 +373,6 @@ void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
     m_keptPageRecords.clear();
 }
 
-bool WebSiteSynchronizationStatus::pageRecord(const QString &page, PageSourceRecord &record) const
-{
-    const auto found = m_pageRecords.constFind(page);
-    if (found == m_pageRecords.constEnd())
-        return false;
-    record = *found;
-    return true;
-}
-
 void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
 {
     m_pageRecords.insert(record.page, record);

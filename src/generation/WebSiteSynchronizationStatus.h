@@ -63,8 +63,6 @@ public:
     // other inputs are dropped when they are set.
     QString pageInputs() const { return m_pageInputs; }
     void setPageInputs(const QString &inputs);
-    // The record of a page, false when there is none.
-    bool pageRecord(const QString &page, PageSourceRecord &record) const;
     // Records how a page was written in this pass (replacing an earlier record), or keeps the
     // earlier one; only the records set or kept since loading are saved.
     void setPageRecord(const PageSourceRecord &record);
