@@ -5,6 +5,7 @@
 #include "core/util/ImageUtil.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/PageBuildRecord.h"
@@ -340,6 +341,9 @@ bool ProjectGeneration::buildWebSite()
     {
         QMutexLocker lock(&m_mutex);
         m_generatedSize = 0;
+        // A page's document and the files it links to: grown once, not page by page.
+        m_generatedSet.reserve(m_generatedSet.size() + 2 * pages.size());
+        m_generatedFiles.reserve(m_generatedFiles.size() + 2 * pages.size());
         m_defaultQuality = ApplicationSettings::instance()->defaultImageQuality();
     }
     GlobalHTMLGenerationContext ctx(site, this);
@@ -348,66 +352,77 @@ bool ProjectGeneration::buildWebSite()
     buildScreenshot();
 
     // A page whose page files are all as the last pass of this folder found them is neither
-    // read nor written: what its writing asked of the pass then is asked again. The other pages,
-    // with their masters and footers, are read before the writers start: they then share the
-    // cached pages and read no page file. Reading is most of a first generation's time, so the
-    // pages are read on several threads too.
+    // read nor written: what its writing asked of the pass then is asked again. The other pages
+    // are read and written on several threads, a batch at a time. Once a batch is written, the
+    // pages the pass read for it are released, all but the masters and footers that pages
+    // share, so that a large site never lies in memory whole; no writer runs between two
+    // batches, so no thread still holds a released page.
     {
         QMutexLocker lock(&m_mutex);
         if (m_synchroState)
             m_synchroState->setPageInputs(pageInputs());
+        m_writtenPages.clear();
     }
-    // A page held in memory may differ from its file: it is written from memory.
+    // A page held in memory may differ from its file: it is written from memory, and kept.
     const QStringList inMemory = site->cachedPageNames();
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
-    QVector<WebPageData *> read(pages.size(), nullptr);
-    QVector<QString> ownSource(pages.size());
-    QVector<bool> unchanged(pages.size(), false);
+    // The pages kept as they are take a few file times each: one thread looks at them all,
+    // each master and footer once.
+    const QStringList changed = keepUnchangedPages(pages, cached);
+    const int keptCount = int(pages.size() - changed.size());
+    const int changedCount = int(changed.size());
     emitProgressBarMaximumChanged(int(pages.size()));
-    runInParallel(int(pages.size()), [&](int index) {
-        const QString &name = pages.at(index);
-        if (!cached.contains(name) && keepUnchangedPage(name)) {
-            unchanged[index] = true;
-            return;
+    if (keptCount > 0)
+        emitProgressBarValueChanged(keptCount);
+    QSet<QString> shared;
+    QVector<PageSourceRecord> records;
+    for (int first = 0; first < changedCount; first += pageBatchSize) {
+        const int count = qMin(pageBatchSize, changedCount - first);
+        QVector<PageSourceRecord> batch(count);
+        QVector<QStringList> related(count);
+        runInParallel(
+            count,
+            [&](int offset) {
+                const QString &name = changed.at(first + offset);
+                // Taken before the reading: a change made while the page is read shows next
+                // time.
+                const QString fingerprint = sourceFingerprint(name);
+                WebPageData *page = site->page(name);
+                if (!page)
+                    return;
+                PageSourceRecord &record = batch[offset];
+                record.page = name;
+                record.sources.append({name, fingerprint});
+                const PageBuildRecord::Scope recording(&record.requests);
+                // The master and the footers count among the page's sources whether or not its
+                // writers ask for them again.
+                WebPageData *pageTemplate = page->templatePage();
+                for (const WebPageData *other :
+                     {pageTemplate, pageTemplate ? pageTemplate->footerPage() : nullptr,
+                      page->footerPage()}) {
+                    if (other)
+                        related[offset].append(other->fileName());
+                }
+                buildPage(page);
+            },
+            keptCount + first);
+        if (m_stopRequested)
+            return false;
+        for (int offset = 0; offset < count; ++offset) {
+            if (batch.at(offset).page.isEmpty())
+                emitConsoleInformations(tr("Can't read page %1").arg(changed.at(first + offset)));
+            else
+                records.append(batch.at(offset));
+            for (const QString &name : related.at(offset))
+                shared.insert(name);
         }
-        // Taken before the reading: a change made while the page is read shows next time.
-        ownSource[index] = sourceFingerprint(name);
-        WebPageData *page = site->page(name);
-        if (!page)
-            return;
-        if (WebPageData *pageTemplate = page->templatePage())
-            pageTemplate->footerPage();
-        page->footerPage();
-        read[index] = page;
-    });
-    if (m_stopRequested)
-        return false;
-    QList<int> loaded;
-    loaded.reserve(pages.size());
-    for (qsizetype index = 0; index < pages.size(); ++index) {
-        if (read.at(index))
-            loaded.append(int(index));
-        else if (!unchanged.at(index))
-            emitConsoleInformations(tr("Can't read page %1").arg(pages.at(index)));
+        releasePages(cached, shared);
     }
-    QVector<PageSourceRecord> records(loaded.size());
-    emitProgressBarMaximumChanged(int(loaded.size()));
-    runInParallel(int(loaded.size()), [&](int index) {
-        const int page = loaded.at(index);
-        PageSourceRecord &record = records[index];
-        record.page = pages.at(page);
-        record.sources.append({record.page, ownSource.at(page)});
-        const PageBuildRecord::Scope recording(&record.requests);
-        // The master and the footers count among the page's sources whether or not its writers
-        // ask for them again.
-        WebPageData *written = read.at(page);
-        if (WebPageData *pageTemplate = written->templatePage())
-            pageTemplate->footerPage();
-        written->footerPage();
-        buildPage(written);
-    });
-    if (m_stopRequested)
-        return false;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const PageSourceRecord &record : std::as_const(records))
+            m_writtenPages.append(record.page);
+    }
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -424,11 +439,12 @@ bool ProjectGeneration::buildWebSite()
     m_publication->currentContext = nullptr;
     storePageRecords(records);
 
-    const QSet<QString> kept = countGeneratedSize();
     if (isGenerationFolder()) {
-        removeObsoleteFiles(kept);
-        FileSystemUtil::removeEmptyFolders(m_publication->workPath, true);
+        const WorkFolderScan content(m_publication->workPath);
+        removeObsoleteFiles(countGeneratedSize(&content), content);
+        content.removeEmptyFolders();
     } else {
+        countGeneratedSize(nullptr);
         emitConsoleInformations(tr("Obsolete files are kept: %1 is not a generation folder")
                                     .arg(m_publication->workPath));
     }
@@ -437,6 +453,21 @@ bool ProjectGeneration::buildWebSite()
                                 .arg(images)
                                 .arg(FileSystemUtil::sizeText(generatedSize())));
     return true;
+}
+
+void ProjectGeneration::releasePages(const QSet<QString> &kept, const QSet<QString> &shared)
+{
+    WebProject *site = project();
+    for (const QString &name : site->cachedPageNames()) {
+        if (!kept.contains(name) && !shared.contains(name))
+            site->removeCachedPage(name);
+    }
+}
+
+QStringList ProjectGeneration::writtenPages() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_writtenPages;
 }
 
 QString ProjectGeneration::pageInputs() const
@@ -483,13 +514,16 @@ QString ProjectGeneration::fileFingerprint(const QString &path)
     constexpr qint64 settledSeconds = 2;
     if (status.st_mtim.tv_sec > QDateTime::currentSecsSinceEpoch() - settledSeconds)
         return QString();
-    return QStringLiteral("%1:%2.%3:%4.%5:%6")
-        .arg(status.st_size)
-        .arg(status.st_mtim.tv_sec)
-        .arg(status.st_mtim.tv_nsec)
-        .arg(status.st_ctim.tv_sec)
-        .arg(status.st_ctim.tv_nsec)
-        .arg(status.st_ino);
+    // Size, modification and change times, identity: "%1:%2.%3:%4.%5:%6".
+    QString text;
+    text.reserve(64);
+    text += QString::number(status.st_size) + QLatin1Char(':')
+            + QString::number(status.st_mtim.tv_sec) + QLatin1Char('.')
+            + QString::number(status.st_mtim.tv_nsec) + QLatin1Char(':')
+            + QString::number(status.st_ctim.tv_sec) + QLatin1Char('.')
+            + QString::number(status.st_ctim.tv_nsec) + QLatin1Char(':')
+            + QString::number(status.st_ino);
+    return text;
 }
 
 QString ProjectGeneration::sourceFingerprint(const QString &page) const
@@ -497,40 +531,64 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
-bool ProjectGeneration::keepUnchangedPage(const QString &page)
+QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
+                                                  const QSet<QString> &inMemory)
 {
-    PageSourceRecord record;
+    // Masters and footers are sources of many pages: each page file is looked at once.
+    QHash<QString, QString> fingerprints;
+    fingerprints.reserve(pages.size() + 16);
+    QStringList changed;
+    QStringList files;
+    QList<QPair<QString, QString>> claims;
+    QSet<QString> modules;
+    bool searchIndex = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_synchroState || !m_synchroState->pageRecord(page, record))
-            return false;
-    }
-    for (const auto &source : std::as_const(record.sources)) {
-        const QString now = sourceFingerprint(source.first);
-        if (now.isEmpty() || now != source.second)
-            return false;
-    }
-    {
-        QMutexLocker lock(&m_mutex);
-        // Every file the page's writing checked must still be recorded as built; one that
-        // failed or is gone from the state has the page written again.
-        for (const QString &name : std::as_const(record.requests.elements)) {
-            if (!m_synchroState->keepElement(name))
-                return false;
+        for (const QString &page : pages) {
+            const PageSourceRecord *record = nullptr;
+            if (m_synchroState && !inMemory.contains(page)) {
+                const auto found = m_synchroState->pageRecords().constFind(page);
+                if (found != m_synchroState->pageRecords().cend())
+                    record = &found.value();
+            }
+            bool same = record != nullptr;
+            for (qsizetype source = 0; same && source < record->sources.size(); ++source) {
+                const auto &[name, recorded] = record->sources.at(source);
+                auto now = fingerprints.constFind(name);
+                if (now == fingerprints.cend())
+                    now = fingerprints.insert(name, sourceFingerprint(name));
+                same = !now->isEmpty() && *now == recorded;
+            }
+            // Every file the page's writing checked must still be recorded as built; one that
+            // failed or is gone from the state has the page written again.
+            for (qsizetype element = 0; same && element < record->requests.elements.size();
+                 ++element)
+                same = m_synchroState->keepElement(record->requests.elements.at(element));
+            if (!same) {
+                changed.append(page);
+                continue;
+            }
+            m_synchroState->keepPageRecord(page);
+            files += record->requests.files;
+            for (const QString &name : record->requests.claims)
+                claims.append({name, page});
+            for (const QString &module : record->requests.modules)
+                modules.insert(module);
+            searchIndex = searchIndex || record->requests.searchIndex;
         }
-        m_synchroState->keepPageRecord(page);
     }
-    for (const QString &name : std::as_const(record.requests.files))
+    // What the pages' writing asked of the last pass is asked again.
+    for (const QString &name : std::as_const(files))
         addGeneratedFile(name);
-    for (const QString &name : std::as_const(record.requests.claims))
+    for (const auto &[name, page] : std::as_const(claims))
         claimPageFile(name, page);
     if (GlobalHTMLGenerationContext *ctx = m_publication->currentContext) {
-        for (const QString &module : std::as_const(record.requests.modules))
+        for (const QString &module : std::as_const(modules))
             ctx->addModule(module);
-        if (record.requests.searchIndex)
+        if (searchIndex)
             ctx->setSearchIndexRequested(true);
     }
-    return true;
+    return changed;
 }
 
 void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)
@@ -603,6 +661,12 @@ void ProjectGeneration::buildPage(WebPageData *page)
     const QStringList languages
         = multilanguage ? project()->multilanguageSettings().languages() : QStringList{QString()};
     const QString messageLanguage = project()->generalSettings().defaultMessageLanguage();
+    // The sitemap lists the page by these names without reading it again.
+    QMap<QString, QString> htmlFiles;
+    const bool listed = !page->isTemplate() && !page->isUnderConstruction();
+    for (const QString &language : languages)
+        htmlFiles.insert(language, listed ? page->htmlFileName(language, isPreview()) : QString());
+    m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
     for (const QString &language : languages) {
         PageHTMLGenerationContext ctx(m_publication->currentContext, pageName);
         ctx.setSiteLanguage(page->isMultilanguage() ? language : messageLanguage);
@@ -660,13 +724,15 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
     }
 }
 
-QSet<QString> ProjectGeneration::countGeneratedSize()
+QSet<QString> ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
 {
     const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = project()->projectContext().filesPath();
+    const QStringList generated = generatedFiles();
     QSet<QString> kept;
+    kept.reserve(generated.size() + 2);
     qint64 size = 0;
-    for (const QString &name : generatedFiles()) {
+    for (const QString &name : generated) {
         kept.insert(name);
         QString path = m_publication->workPath + name;
         if (name.startsWith(filesFolder)) {
@@ -674,6 +740,9 @@ QSet<QString> ProjectGeneration::countGeneratedSize()
             if (!WebSiteSynchronizationStatus::isSafeName(rest))
                 continue;
             path = filesPath + rest;
+        } else if (content) {
+            size += content->files().value(name, 0);
+            continue;
         }
         const QFileInfo file(path);
         if (file.isFile())
@@ -692,13 +761,16 @@ bool ProjectGeneration::isGenerationFolder() const
     return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
 }
 
-void ProjectGeneration::removeObsoleteFiles(const QSet<QString> &kept)
+void ProjectGeneration::removeObsoleteFiles(const QSet<QString> &kept,
+                                            const WorkFolderScan &content)
 {
-    QStringList files;
-    FileSystemUtil::findFiles(m_publication->workPath, files, true);
-    for (const QString &name : std::as_const(files)) {
-        if (kept.contains(name))
-            continue;
+    QStringList obsolete;
+    for (auto file = content.files().cbegin(); file != content.files().cend(); ++file) {
+        if (!kept.contains(file.key()))
+            obsolete.append(file.key());
+    }
+    obsolete.sort();
+    for (const QString &name : std::as_const(obsolete)) {
         emitConsoleInformations(QStringLiteral("##remove #") + name);
         QFile::remove(m_publication->workPath + name);
     }
@@ -760,7 +832,8 @@ int ProjectGeneration::buildImages()
     return runInParallel(int(jobs.size()), [&](int index) { buildImageFile(jobs.at(index)); });
 }
 
-int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &work)
+int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &work,
+                                     int progressBase)
 {
     // Items are independent files: several are built at once, and the calling thread reports the
     // progress as they finish. A stop starts no further item. The standard library's lock and wait
@@ -797,7 +870,7 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
         while (reported < handled) {
             const int value = ++reported;
             lock.unlock();
-            emitProgressBarValueChanged(value);
+            emitProgressBarValueChanged(progressBase + value);
             lock.lock();
         }
         if (runningWorkers == 0 && reported == handled)

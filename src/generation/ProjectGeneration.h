@@ -22,6 +22,7 @@
 class GlobalHTMLGenerationContext;
 class WebPageData;
 class WebSiteSynchronizationStatus;
+class WorkFolderScan;
 struct PublisherInformations;
 
 // One generation pass: turns the open site into a static site in a work folder and tells its
@@ -54,6 +55,9 @@ public:
     // Names of files refused in this pass because they would leave the site folder (each once).
     QStringList refusedNames() const;
     QString connectionTag() const { return m_connectionTag; }
+    // The pages this pass read and wrote, in the order of the site's pages; the others were
+    // unchanged since the last pass.
+    QStringList writtenPages() const;
     int reportedFiles() const;
     int imageIndex() const;
     QVector<ImageJob> imageJobs() const;
@@ -127,8 +131,10 @@ private:
     // Writes the page's HTML file in every site language and lists the site files it links to.
     void buildPage(WebPageData *page);
     // Runs work(index) for each index below count on up to one thread per core and reports the
-    // progress; the number of items handled.
-    int runInParallel(int count, const std::function<void(int)> &work);
+    // progress, counted on from progressBase; the number of items handled.
+    int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0);
+    // Deletes the cached pages but those held before the pass and the shared ones.
+    void releasePages(const QSet<QString> &kept, const QSet<QString> &shared);
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
     // The project file's fingerprint, or a text no other pass gives while it is unsettled.
@@ -136,9 +142,10 @@ private:
     // The size, times and identity of a settled file; empty for a missing or recent one.
     static QString fileFingerprint(const QString &path);
     QString sourceFingerprint(const QString &page) const;
-    // Repeats what the page's writing asked of the last pass when none of the page files it read
-    // changed since; false (nothing done) when the page must be read.
-    bool keepUnchangedPage(const QString &page);
+    // For each page none of whose page files changed since the last pass, repeats what its
+    // writing asked of that pass; returns the other pages, which must be read (those held in
+    // memory among them).
+    QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory);
     // Keeps in the state how each written page was written, except pages with a failed file.
     void storePageRecords(QVector<PageSourceRecord> &records);
     void buildScreenshot();
@@ -146,9 +153,10 @@ private:
     // Lists the pictures of the shop blocks' style and queues those whose style changed since
     // they were last published.
     void publishShopStyleImages(GlobalHTMLGenerationContext *ctx);
-    // Adds the size of every listed file and returns the names kept in the work folder.
-    QSet<QString> countGeneratedSize();
-    void removeObsoleteFiles(const QSet<QString> &kept);
+    // Adds the size of every listed file (those of the work folder as the scan found them, when
+    // given) and returns the names kept in the work folder.
+    QSet<QString> countGeneratedSize(const WorkFolderScan *content);
+    void removeObsoleteFiles(const QSet<QString> &kept, const WorkFolderScan &content);
     // Whether the work folder is one of the program's generation folders ("$preview/",
     // "$distant/"), whose unregistered files may be deleted.
     bool isGenerationFolder() const;
@@ -170,6 +178,9 @@ private:
     QSet<QString> m_missingPictures;
     QStringList m_failedFiles;
     QStringList m_refusedNames;
+    // How many pages are read and written before the pages read for them are released.
+    static constexpr int pageBatchSize = 256;
+    QStringList m_writtenPages;
     // The page that wrote each HTML file of this pass.
     QHash<QString, QString> m_pageFiles;
     int m_defaultQuality = 80;

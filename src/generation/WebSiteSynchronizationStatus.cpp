@@ -1,5 +1,7 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 
+#include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlCharacterFilter.h"
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
@@ -7,6 +9,254 @@
 #include "project/WebProject.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Writes a state in the very form the XML mapping gives it, straight into UTF-8 bytes: the state
+// of a large site holds hundreds of thousands of lines, which the mapping's line by line text
+// stream takes most of a small pass's time to write.
+class StateWriter
+{
+public:
+    QByteArray bytes;
+
+    void open(const char *tag, int depth)
+    {
+        indent(depth);
+        bytes += '<';
+        bytes += tag;
+        bytes += ">\n";
+    }
+    void close(const char *tag, int depth)
+    {
+        indent(depth);
+        bytes += "</";
+        bytes += tag;
+        bytes += ">\n";
+    }
+    void value(const char *tag, const QString &text, int depth)
+    {
+        indent(depth);
+        bytes += '<';
+        bytes += tag;
+        bytes += " val=\"";
+        appendEscaped(text);
+        bytes += "\"/>\n";
+    }
+    // One OBJECT of a name and an id, as a state element is mapped.
+    void entry(const QString &name, const QString &id, int depth)
+    {
+        open("OBJECT", depth);
+        value("name", name, depth + 1);
+        value("id", id, depth + 1);
+        close("OBJECT", depth);
+    }
+    // An element of attributes only: <tag a="..." b="..."/>.
+    void attributes(const char *tag, std::initializer_list<QPair<const char *, QString>> values,
+                    int depth, bool empty = true)
+    {
+        indent(depth);
+        bytes += '<';
+        bytes += tag;
+        for (const auto &[name, text] : values) {
+            bytes += ' ';
+            bytes += name;
+            bytes += "=\"";
+            appendEscaped(text);
+            bytes += '"';
+        }
+        bytes += empty ? "/>\n" : ">\n";
+    }
+    void names(const char *tag, const QStringList &list, int depth)
+    {
+        for (const QString &name : list)
+            attributes(tag, {{"name", name}}, depth);
+    }
+
+private:
+    void indent(int depth) { bytes.append(2 * depth, ' '); }
+    void appendEscaped(const QString &text)
+    {
+        // Names and ids are plain ASCII nearly always: they are copied as they are.
+        bool ascii = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || u >= 0x80 || u == '&' || u == '<' || u == '>' || u == '"'
+                || u == '\'') {
+                ascii = false;
+                break;
+            }
+        }
+        if (!ascii) {
+            bytes += XmlCharacterFilter::allowedText(XmlMapping::escapeXml(text)).toUtf8();
+            return;
+        }
+        const qsizetype at = bytes.size();
+        bytes.resize(at + text.size());
+        char *out = bytes.data() + at;
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+    }
+};
+
+// Reads a state file in one pass of the stream reader, straight into the state's values: a
+// large site's state is read at every pass, and a document tree of it took several times the
+// time and the memory. Lenient as the mapping: unknown elements are passed over, the first
+// element of a name counts, a missing value stays empty.
+class StateReader
+{
+public:
+    explicit StateReader(const QByteArray &data)
+        : m_xml(data)
+    {}
+
+    bool read(QString &modification, QList<SynchroElement> &elements, QString &pageInputs,
+              QList<PageSourceRecord> &records)
+    {
+        if (!m_xml.readNextStartElement() || m_xml.name() != u"synchro_status")
+            return false;
+        // The first element of each name counts.
+        bool modificationRead = false;
+        bool elementsRead = false;
+        bool inputsRead = false;
+        bool recordsRead = false;
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (!modificationRead && name == u"id_modification_project") {
+                modification = value();
+                modificationRead = true;
+            } else if (!elementsRead && name == u"synchro_elements") {
+                while (m_xml.readNextStartElement()) {
+                    const auto [elementName, id] = entry();
+                    elements.append(SynchroElement(elementName, id));
+                }
+                elementsRead = true;
+            } else if (!inputsRead && name == u"page_inputs") {
+                pageInputs = value();
+                inputsRead = true;
+            } else if (!recordsRead && name == u"page_records") {
+                while (m_xml.readNextStartElement())
+                    records.append(record());
+                recordsRead = true;
+            } else if (!recordsRead && name == u"page_sources") {
+                while (m_xml.readNextStartElement())
+                    records.append(compactRecord());
+                recordsRead = true;
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return !m_xml.hasError();
+    }
+
+private:
+    // The val attribute of the current element, which is then left.
+    QString value()
+    {
+        QString text = m_xml.attributes().value(QLatin1String("val")).toString();
+        m_xml.skipCurrentElement();
+        return text;
+    }
+    // An OBJECT of a name and an id.
+    QPair<QString, QString> entry()
+    {
+        QPair<QString, QString> entry;
+        bool name = false;
+        bool id = false;
+        while (m_xml.readNextStartElement()) {
+            if (!name && m_xml.name() == u"name") {
+                entry.first = value();
+                name = true;
+            } else if (!id && m_xml.name() == u"id") {
+                entry.second = value();
+                id = true;
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return entry;
+    }
+    QStringList names()
+    {
+        QStringList list;
+        while (m_xml.readNextStartElement())
+            list.append(entry().first);
+        return list;
+    }
+    // A record of the current form: <record page=".." search_index=".."> with one element of
+    // attributes for each source, module, file, element and claim.
+    PageSourceRecord compactRecord()
+    {
+        PageSourceRecord record;
+        record.page = attribute(QLatin1String("page"));
+        const QString searchIndex = attribute(QLatin1String("search_index"));
+        record.requests.searchIndex
+            = searchIndex == QLatin1String("1") || searchIndex == QLatin1String("true");
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (name == u"source")
+                record.sources.append(
+                    {attribute(QLatin1String("name")), attribute(QLatin1String("id"))});
+            else if (name == u"module")
+                record.requests.modules.append(attribute(QLatin1String("name")));
+            else if (name == u"file")
+                record.requests.files.append(attribute(QLatin1String("name")));
+            else if (name == u"element")
+                record.requests.elements.append(attribute(QLatin1String("name")));
+            else if (name == u"claim")
+                record.requests.claims.append(attribute(QLatin1String("name")));
+            m_xml.skipCurrentElement();
+        }
+        return record;
+    }
+    QString attribute(QLatin1String name) const
+    {
+        return m_xml.attributes().value(name).toString();
+    }
+    // A record of the mapping's form, which states were written in before.
+    PageSourceRecord record()
+    {
+        PageSourceRecord record;
+        // The first element of each name counts.
+        enum Field { Page, Sources, Modules, SearchIndex, Files, Elements, Claims, FieldCount };
+        bool read[FieldCount] = {};
+        const auto first = [&](Field field) {
+            const bool unread = !read[field];
+            read[field] = true;
+            return unread;
+        };
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (name == u"page" && first(Page)) {
+                record.page = value();
+            } else if (name == u"sources" && first(Sources)) {
+                while (m_xml.readNextStartElement())
+                    record.sources.append(entry());
+            } else if (name == u"modules" && first(Modules)) {
+                record.requests.modules = names();
+            } else if (name == u"search_index" && first(SearchIndex)) {
+                const QString text = value();
+                record.requests.searchIndex
+                    = text == QLatin1String("1") || text == QLatin1String("true");
+            } else if (name == u"files" && first(Files)) {
+                record.requests.files = names();
+            } else if (name == u"elements" && first(Elements)) {
+                record.requests.elements = names();
+            } else if (name == u"claims" && first(Claims)) {
+                record.requests.claims = names();
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return record;
+    }
+
+    QXmlStreamReader m_xml;
+};
+
+} // namespace
 
 WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
     : QObject(parent)
@@ -14,6 +264,8 @@ WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
 
 void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
 {
+    if (ctx->isWriting())
+        fillStoredItems();
     xmlMap(ctx, QStringLiteral("id_modification_project"), m_idModificationProject);
     xmlMap(ctx, QStringLiteral("synchro_elements"), m_synchroElements);
     // Absent from states written before pages were recorded, and from states without a page
@@ -22,6 +274,24 @@ void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
         return;
     xmlMap(ctx, QStringLiteral("page_inputs"), m_pageInputs);
     xmlMap(ctx, QStringLiteral("page_records"), m_pageRecordItems);
+    if (ctx->isWriting()) {
+        m_synchroElements.items.clear();
+        m_pageRecordItems.items.clear();
+    }
+}
+
+void WebSiteSynchronizationStatus::fillStoredItems()
+{
+    m_synchroElements.items.clear();
+    for (const SynchroElement &element : std::as_const(m_elements)) {
+        if (element.isUsed())
+            m_synchroElements.items.append(SynchroElement(element.name(), element.id()));
+    }
+    m_pageRecordItems.items.clear();
+    for (const PageSourceRecord &record : std::as_const(m_pageRecords)) {
+        if (m_keptPageRecords.contains(record.page))
+            m_pageRecordItems.items.append(record);
+    }
 }
 
 QString WebSiteSynchronizationStatus::folderOf(const QString &name)
@@ -38,7 +308,17 @@ bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
         || name.contains(QChar(0)) || name.contains(QLatin1Char('\r'))
         || name.contains(QLatin1Char('\n')) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
         return false;
-    return !name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+    // No ".." part: looked for without splitting, as every name of a pass passes here.
+    for (qsizetype start = 0; start <= name.size();) {
+        qsizetype end = name.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = name.size();
+        if (end - start == 2 && name.at(start) == QLatin1Char('.')
+            && name.at(start + 1) == QLatin1Char('.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool used)
@@ -91,15 +371,6 @@ void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
     m_pageInputs = inputs;
     m_pageRecords.clear();
     m_keptPageRecords.clear();
-}
-
-bool WebSiteSynchronizationStatus::pageRecord(const QString &page, PageSourceRecord &record) const
-{
-    const auto found = m_pageRecords.constFind(page);
-    if (found == m_pageRecords.constEnd())
-        return false;
-    record = *found;
-    return true;
 }
 
 void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
@@ -200,13 +471,28 @@ QString WebSiteSynchronizationStatus::describe() const
 
 bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
 {
-    XmlDocument document;
     if (data.isEmpty()) {
-        loadFromDocument(document);
+        loadFromDocument(XmlDocument());
         return true;
     }
-    XmlDocumentParser::parse(data, document, fileName);
-    return loadFromDocument(document);
+    QString modification = m_idModificationProject;
+    QList<SynchroElement> elements;
+    QString pageInputs;
+    QList<PageSourceRecord> records;
+    StateReader reader(data.size() > XmlDocumentParser::maximumSize
+                           ? QByteArray()
+                           : XmlCharacterFilter::allowedDocument(data));
+    const bool read = reader.read(modification, elements, pageInputs, records);
+    // A file that is no whole state gives an empty one, as an empty file does.
+    loadFromDocument(XmlDocument());
+    if (!read)
+        return false;
+    m_idModificationProject = modification;
+    m_synchroElements.items = elements;
+    m_pageInputs = pageInputs;
+    m_pageRecordItems.items = records;
+    takeStoredItems();
+    return true;
 }
 
 bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
@@ -219,6 +505,12 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
     m_keptPageRecords.clear();
     m_pageRecordItems.items.clear();
     const bool read = fromDocument(document, xmlTagName());
+    takeStoredItems();
+    return read;
+}
+
+void WebSiteSynchronizationStatus::takeStoredItems()
+{
     for (const SynchroElement &element : std::as_const(m_synchroElements.items)) {
         // Names decide what is removed from the web space: one that could reach outside the site
         // is dropped.
@@ -231,22 +523,59 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
             m_pageRecords.insert(record.page, record);
     }
     m_pageRecordItems.items.clear();
-    return read;
+}
+
+QByteArray WebSiteSynchronizationStatus::toBytes() const
+{
+    StateWriter out;
+    // About what a page's record and a file's element take.
+    out.bytes.reserve(100 * m_elements.size() + 1300 * m_keptPageRecords.size() + 256);
+    out.bytes += XmlMappingContext::xmlDeclaration().toUtf8() + '\n';
+    out.open("synchro_status", 0);
+    out.value("id_modification_project", m_idModificationProject, 1);
+    out.open("synchro_elements", 1);
+    for (const SynchroElement &element : m_elements) {
+        if (element.isUsed())
+            out.entry(element.name(), element.id(), 2);
+    }
+    out.close("synchro_elements", 1);
+    // Absent from states without a page record. Each record is one element of attributes:
+    // half the size of the mapping's form of states written before, which is still read, and
+    // which readers of that time pass over (they then read every page once).
+    bool anyRecord = false;
+    for (const PageSourceRecord &record : m_pageRecords) {
+        if (!m_keptPageRecords.contains(record.page))
+            continue;
+        if (!anyRecord) {
+            out.value("page_inputs", m_pageInputs, 1);
+            out.open("page_sources", 1);
+            anyRecord = true;
+        }
+        out.attributes("record",
+                       {{"page", record.page},
+                        {"search_index", record.requests.searchIndex ? QStringLiteral("true")
+                                                                     : QStringLiteral("false")}},
+                       2, false);
+        for (const auto &source : record.sources)
+            out.attributes("source", {{"name", source.first}, {"id", source.second}}, 3);
+        out.names("module", record.requests.modules, 3);
+        out.names("file", record.requests.files, 3);
+        out.names("element", record.requests.elements, 3);
+        out.names("claim", record.requests.claims, 3);
+        out.close("record", 2);
+    }
+    if (anyRecord)
+        out.close("page_sources", 1);
+    out.close("synchro_status", 0);
+    return out.bytes;
 }
 
 bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
 {
-    m_synchroElements.items.clear();
-    for (const SynchroElement &element : std::as_const(m_elements)) {
-        if (element.isUsed())
-            m_synchroElements.items.append(SynchroElement(element.name(), element.id()));
-    }
-    m_pageRecordItems.items.clear();
-    for (const PageSourceRecord &record : std::as_const(m_pageRecords)) {
-        if (m_keptPageRecords.contains(record.page))
-            m_pageRecordItems.items.append(record);
-    }
-    const bool saved = XmlMapping::saveToFile(path, xmlTagName());
-    m_pageRecordItems.items.clear();
-    return saved;
+    if (path.isEmpty())
+        return false;
+    FileSystemUtil::makePath(path);
+    QSaveFile file(path);
+    const QByteArray bytes = toBytes();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

@@ -63,8 +63,6 @@ public:
     // other inputs are dropped when they are set.
     QString pageInputs() const { return m_pageInputs; }
     void setPageInputs(const QString &inputs);
-    // The record of a page, false when there is none.
-    bool pageRecord(const QString &page, PageSourceRecord &record) const;
     // Records how a page was written in this pass (replacing an earlier record), or keeps the
     // earlier one; only the records set or kept since loading are saved.
     void setPageRecord(const PageSourceRecord &record);
@@ -81,6 +79,8 @@ public:
     bool loadFromDocument(const XmlDocument &document);
     // Writes the used elements; false when the file could not be written whole.
     bool saveToFile(const QString &path);
+    // The file's bytes: the used elements and the page records set or kept since loading.
+    QByteArray toBytes() const;
 
     // The folder key of a name ("a/b/" for "a/b/c.html"), empty for a name at the root.
     static QString folderOf(const QString &name);
@@ -92,6 +92,11 @@ signals:
     void message(const QString &text);
 
 private:
+    // The persisted lists, filled from the state while the mapping writes it.
+    void fillStoredItems();
+    // Enters the persisted lists just read into the state and empties them.
+    void takeStoredItems();
+
     QMap<QString, SynchroElement> m_elements;
     QMap<QString, int> m_folderCounts;
     QString m_idModificationProject;

@@ -50,3 +50,21 @@ bool GlobalHTMLGenerationContext::isFirstReport(const QString &text)
     m_reports.insert(text);
     return true;
 }
+
+void GlobalHTMLGenerationContext::notePageHtmlFiles(const QString &page,
+                                                    const QMap<QString, QString> &files)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_pageHtmlFiles.insert(page, files);
+}
+
+bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QString &language,
+                                               QString &file) const
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto found = m_pageHtmlFiles.constFind(page);
+    if (found == m_pageHtmlFiles.cend() || !found->contains(language))
+        return false;
+    file = found->value(language);
+    return true;
+}

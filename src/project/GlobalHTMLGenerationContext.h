@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
@@ -32,6 +33,12 @@ public:
     // language writing the same component would give is given once.
     bool isFirstReport(const QString &text);
 
+    // The HTML file of a written page in each language (an empty name when the page is listed
+    // nowhere: a master, a page under construction), kept by the pass so that the site-wide
+    // files listing pages need not hold every page in memory. False for a page not noted.
+    void notePageHtmlFiles(const QString &page, const QMap<QString, QString> &files);
+    bool pageHtmlFile(const QString &page, const QString &language, QString &file) const;
+
 private:
     // Pages of one pass are written on several threads at once.
     mutable QMutex m_mutex;
@@ -39,5 +46,6 @@ private:
     GenerationServices *m_generator;
     QMap<QString, bool> m_modules;
     QSet<QString> m_reports;
+    QHash<QString, QMap<QString, QString>> m_pageHtmlFiles;
     WebProject *m_project;
 };

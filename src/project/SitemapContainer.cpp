@@ -87,7 +87,14 @@ QString SitemapContainer::urlEntry(const QString &prefix, GlobalHTMLGenerationCo
     if (!page || page->isTemplate() || page->isUnderConstruction())
         return QString();
     const bool preview = ctx && ctx->isPreview();
-    const QString location = prefix + encodedPageName(page->htmlFileName(language, preview));
+    return fileEntry(prefix, page->htmlFileName(language, preview));
+}
+
+QString SitemapContainer::fileEntry(const QString &prefix, const QString &htmlFile)
+{
+    if (htmlFile.isEmpty())
+        return QString();
+    const QString location = prefix + encodedPageName(htmlFile);
     return QStringLiteral("<url>\n<loc>") + location.toHtmlEscaped()
            + QStringLiteral("</loc>\n</url>\n");
 }
@@ -106,8 +113,14 @@ bool SitemapContainer::writeSitemap(const QStringList &languages, WebProject *pr
         = project->generalSettings().multidomainFeatures() ? multidomainPrefix : m_base;
     QString list;
     for (const QString &language : languages) {
-        for (const QString &name : m_pages)
-            list += urlEntry(prefix, ctx, language, project->page(name, true));
+        for (const QString &name : m_pages) {
+            // A page the pass wrote has told its file: a large site's pages are not read again.
+            QString file;
+            if (ctx && ctx->pageHtmlFile(name, language, file))
+                list += fileEntry(prefix, file);
+            else
+                list += urlEntry(prefix, ctx, language, project->page(name, true));
+        }
     }
     const QString text = sitemapText(list, dateText(QDateTime::currentDateTime()));
     return FileSystemUtil::writeFile(path, text.toUtf8());

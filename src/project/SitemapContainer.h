@@ -48,6 +48,8 @@ public:
                       const QString &path) const;
     static QString urlEntry(const QString &prefix, GlobalHTMLGenerationContext *ctx,
                             const QString &language, const WebPageData *page);
+    // The entry of an HTML file; none for an empty name.
+    static QString fileEntry(const QString &prefix, const QString &htmlFile);
     // ISO 8601 to the second followed by "+00:00".
     static QString dateText(const QDateTime &dateTime);
     // A page file name as a URL path: UTF-8 percent-encoded, "/" and unreserved characters kept.

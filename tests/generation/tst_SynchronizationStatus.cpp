@@ -51,6 +51,7 @@ private slots:
     void difference();
     void uploadOrder();
     void failedSave();
+    void escapedNamesRoundTrip();
 };
 
 void tst_SynchronizationStatus::savedFileForm()
@@ -290,6 +291,34 @@ void tst_SynchronizationStatus::failedSave()
     WebSiteSynchronizationStatus state;
     state.checkElement("a.html", "1", true);
     QVERIFY(!state.saveToFile(path));
+}
+
+void tst_SynchronizationStatus::escapedNamesRoundTrip()
+{
+    // Written as the XML mapping writes them (escaped, UTF-8, characters XML cannot hold left
+    // out) and read back whole.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
+    const QStringList names{"a&b.html", "q\"'<>.html", QString::fromUtf8("été/ü.html"),
+                            QString("tab") + QChar(0x1) + ".html"};
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("m&1");
+    for (const QString &name : names)
+        state.checkElement(name, name + "#id", true);
+    QVERIFY(state.saveToFile(path));
+    const QByteArray saved = TestFiles::readFile(path);
+    QCOMPARE(saved, state.toXmlString(state.xmlTagName(), true).toUtf8());
+    QVERIFY(saved.contains("a&amp;b.html") && !saved.contains(char(0x1)));
+
+    WebSiteSynchronizationStatus loaded;
+    QVERIFY(loaded.loadFromData(saved));
+    QCOMPARE(loaded.idModificationProject(), QString("m&1"));
+    QStringList expected = names;
+    expected.last() = "tab.html";
+    expected.sort();
+    QCOMPARE(loaded.elements().keys(), expected);
+    for (const SynchroElement &element : loaded.elements())
+        QCOMPARE(element.id(), element.name() + "#id");
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SynchronizationStatus)

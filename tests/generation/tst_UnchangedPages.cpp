@@ -3,12 +3,20 @@
 // place in the state without being read.
 
 #include "GenerationTestSite.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+namespace {
+
+// The fixture's pages and those every test writes, in name order.
+const QStringList allPages{"0.wpml", "0.wtml", "a.wpml", "b.wpml", "c.wpml", "f.wpml", "m.wtml"};
+
+} // namespace
 
 class tst_UnchangedPages : public QObject
 {
@@ -25,6 +33,8 @@ private slots:
     void failedPageIsReadAgain();
     void pageInMemoryIsWrittenFromMemory();
     void otherInputsReadEveryPage();
+    void writtenPagesAreReleased();
+    void olderStateFiles();
 
 private:
     // Writes a page of one component linking to the file; master and footer by name.
@@ -34,7 +44,7 @@ private:
     // page files, or every file.
     void settle(const QStringList &pages = QStringList());
     // One pass as the next publication makes it: the state read back from its file, no page in
-    // memory. The pages the pass read.
+    // memory. The pages the pass read and wrote.
     QStringList pass();
 
     std::unique_ptr<GenerationTestSite> m_site;
@@ -100,7 +110,7 @@ QStringList tst_UnchangedPages::pass()
     if (!m_site->run() || !m_site->pass->failedFiles().isEmpty()
         || !m_site->state.saveToFile(stateFile))
         return {QStringLiteral("(the pass failed)")};
-    QStringList read = m_site->project.cachedPageNames();
+    QStringList read = m_site->pass->writtenPages();
     read.sort();
     return read;
 }
@@ -226,6 +236,61 @@ void tst_UnchangedPages::otherInputsReadEveryPage()
     m_site->project.setMultilanguageSettings(languages);
     const QStringList read = pass();
     QVERIFY(read.contains("a.wpml") && read.contains("b.wpml") && read.contains("c.wpml"));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::writtenPagesAreReleased()
+{
+    // The sitemap lists every page by the names the pass noted, without reading them again.
+    m_site->project.generalSettings().setSitemapEnabled(true);
+    m_site->project.refreshSiteFiles();
+    QVERIFY(m_site->project.sitemap()->pages().contains("c.wpml"));
+    m_site->project.clearPageCache();
+    // A page in memory before the pass, as the page open in the editor, stays the same object.
+    WebPageData *open = m_site->project.page("b.wpml");
+    QVERIFY(open);
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QCOMPARE(m_site->pass->writtenPages(), allPages);
+    // The pages the pass read are not held once written, but for the master and the footer
+    // that pages share.
+    QStringList held = m_site->project.cachedPageNames();
+    held.sort();
+    QCOMPARE(held, (QStringList{"b.wpml", "f.wpml", "m.wtml"}));
+    QCOMPARE(m_site->project.page("b.wpml"), open);
+    QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_a.html"));
+    QVERIFY(QFileInfo::exists(m_site->workPath() + "tlvx_c.html"));
+    const QByteArray sitemap = TestFiles::readFile(m_site->workPath() + "sitemap.xml");
+    for (const char *file : {"tlvx_a.html", "tlvx_c_en.html", "tlvx_f.html"})
+        QVERIFY2(sitemap.contains(file), sitemap.constData());
+    QVERIFY(!sitemap.contains("m.wtml"));
+}
+
+void tst_UnchangedPages::olderStateFiles()
+{
+    pass();
+    const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
+    QVERIFY(TestFiles::readFile(stateFile).contains("<page_sources>"));
+    // States were written in the XML mapping's form of the page records before: such a file
+    // keeps the next pass incremental.
+    const QByteArray mapped = m_site->state.toXmlString(m_site->state.xmlTagName(), true).toUtf8();
+    QVERIFY(mapped.contains("<page_records>") && !mapped.contains("<page_sources>"));
+    QVERIFY(FileSystemUtil::writeFile(stateFile, mapped));
+    QCOMPARE(pass(), QStringList());
+    QVERIFY(TestFiles::readFile(stateFile).contains("<page_sources>"));
+    QCOMPARE(pass(), QStringList());
+
+    // A state from before pages were recorded: every page is read once, then none.
+    WebSiteSynchronizationStatus older;
+    QVERIFY(older.loadFromData(TestFiles::readFile(stateFile)));
+    older.setAllUsed(true);
+    QVERIFY(older.saveToFile(stateFile));
+    QVERIFY(!TestFiles::readFile(stateFile).contains("page_"));
+    QCOMPARE(pass(), allPages);
+    QStringList unused;
+    QStringList changed;
+    QVERIFY2(!m_site->state.listChanges(unused, changed),
+             qPrintable(unused.join(' ') + " / " + changed.join(' ')));
     QCOMPARE(pass(), QStringList());
 }
 

@@ -1,9 +1,10 @@
 // A generation costs what changed: a site of text pages (20 text components each, a master and a
 // footer, every page file dated an hour back as on a site edited earlier) is generated three
 // times with the state of the previous pass: a first pass, a pass with nothing changed, and a
-// pass after one page was edited and saved. Prints the three times and exits with 1 when a goal
-// is missed: the unchanged pass at most 5 % of the first, and at 10,000 pages or more the pass
-// after one edit at most 0.3 s.
+// pass after one page was edited and saved. Prints the three times and the peak memory of the
+// process after the first pass, and exits with 1 when a goal is missed: the unchanged pass at
+// most 5 % of the first, and at 10,000 pages or more the pass after one edit at most 0.3 s and
+// the first pass within 150 MB (the pass holds a bounded number of pages at a time).
 //
 //     bench_incremental [pages, 1000 by default] [site folder, a temporary one by default]
 //     bench_incremental pass <site folder>      one pass into the folder's "$distant/", timed
@@ -12,6 +13,7 @@
 // process can also be timed whole from outside, pass by pass.
 
 #include "../common/Goal.h"
+#include "../common/ProcessMemory.h"
 #include "../common/TimedGeneration.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
@@ -33,6 +35,7 @@ constexpr int textsPerPage = 20;
 constexpr double unchangedGoal = 0.05;
 constexpr qint64 editedGoalMs = 300;
 constexpr int editedGoalPages = 10000;
+constexpr double firstPassMemoryGoalMB = 150;
 
 void print(const QString &line)
 {
@@ -140,6 +143,8 @@ int main(int argc, char *argv[])
     QDir(site + QStringLiteral("$distant")).removeRecursively();
 
     const qint64 first = onePass(site);
+    // The site was written by a project closed before: the peak is the first pass's.
+    const double firstPeakMB = statusKilobytes("VmHWM") / 1024.0;
     const qint64 unchanged = onePass(site);
     qint64 edited = -1;
     {
@@ -164,8 +169,11 @@ int main(int argc, char *argv[])
     print(QStringLiteral("first pass: %1 ms").arg(first));
     print(QStringLiteral("nothing changed: %1 ms").arg(unchanged));
     print(QStringLiteral("one page edited: %1 ms").arg(edited));
+    print(QStringLiteral("peak memory after the first pass: %1 MB").arg(firstPeakMB, 0, 'f', 1));
     int status = goalStatus("unchanged / first", double(unchanged) / double(first), unchangedGoal);
-    if (pages >= editedGoalPages)
+    if (pages >= editedGoalPages) {
         status |= goalStatus("one page edited, seconds", edited / 1000.0, editedGoalMs / 1000.0);
+        status |= goalStatus("first pass peak memory, MB", firstPeakMB, firstPassMemoryGoalMB);
+    }
     return status;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// What a generation folder holds, read in one walk: every file, by its path relative to the
+// folder, with its size, and every folder below it. The end of a pass counts the site's size,
+// deletes the obsolete files and the emptied folders from it; a large site's folder holds tens of
+// thousands of files, which listing and sorting folder by folder took most of a small pass.
+// Links to folders are not followed; hidden files and folders, and files left by an interrupted
+// write, are not listed.
+class WorkFolderScan
+{
+public:
+    explicit WorkFolderScan(const QString &folder);
+
+    // Files by relative path ("a/b.html"), with their sizes.
+    const QHash<QString, qint64> &files() const { return m_files; }
+    // Removes every folder below the scanned one that is empty now, deepest first, then the
+    // scanned folder itself when it is empty.
+    void removeEmptyFolders() const;
+
+private:
+    void scan(const QString &prefix);
+
+    QString m_folder;
+    QHash<QString, qint64> m_files;
+    // Relative paths ending with "/", each after the folder holding it.
+    QStringList m_folders;
+};
