@@ -1,0 +1,583 @@
+#include "ComponentPicture.h"
+#include "ModalAnswerer.h"
+#include "PageStamps.h"
+#include "SiteCommandsSetup.h"
+#include "TestMain.h"
+
+#include "app/ActionRegistry.h"
+#include "app/MainWindow.h"
+#include "app/ProgramClasses.h"
+
+#include "components/market/editor/MarketItemEditDlg.h"
+#include "components/menu/editor/DynMenuTreeItem.h"
+#include "components/menu/editor/DynMenuTreeView.h"
+#include "components/photoalbum/editor/PhotoAlbumThumbnailPropertiesDlg.h"
+#include "editor/ComponentRenderService.h"
+#include "editor/PickerColorWidget.h"
+#include "editor/PickerGradientWidget.h"
+#include "editor/TlvxLinkDialog.h"
+#include "editor/TlvxModuleGeneric.h"
+#include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygInspectorSheet.h"
+#include "editor/WysiwygTlvxScene.h"
+#include "editor/WysiwygTolvexView.h"
+#include "editor/WysiwygToolBar.h"
+#include "editor/WysiwygToolBarButton.h"
+#include "project/HyperLink.h"
+#include "project/WebProject.h"
+#include "resources/ResourcesManagerDialog.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+namespace {
+
+const QString changedLabel = QStringLiteral("Subscribe");
+const QString changedAddress = QStringLiteral("https://example.org/subscribe");
+
+// What a user does on the sheet: the editor it uses, and the dialog it opens on the way.
+enum class Change {
+    MenuAdd,
+    MenuRename,
+    MenuLink,
+    AlbumAdd,
+    AlbumPhoto,
+    FieldAdd,
+    MarketItem,
+};
+
+// The texts a user reads on a dialog that are no words: a translation key (words joined by
+// underscores), or the name a form designer leaves on a new widget.
+QStringList textsThatAreNoWords(QWidget *dialog)
+{
+    static const QRegularExpression key(QStringLiteral("^[A-Za-z0-9]+(_[A-Za-z0-9]+)+$"));
+    static const QStringList placeholders
+        = {QStringLiteral("TextLabel"), QStringLiteral("PushButton"),  QStringLiteral("GroupBox"),
+           QStringLiteral("CheckBox"),  QStringLiteral("RadioButton"), QStringLiteral("ToolButton"),
+           QStringLiteral("Form"),      QStringLiteral("Dialog")};
+    QStringList texts{dialog->windowTitle()};
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(dialog) && label->pixmap().isNull())
+            texts.append(label->text());
+    }
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(dialog))
+            texts.append(button->text());
+    }
+    for (QGroupBox *group : dialog->findChildren<QGroupBox *>()) {
+        if (group->isVisibleTo(dialog))
+            texts.append(group->title());
+    }
+    QStringList faults;
+    for (const QString &text : std::as_const(texts)) {
+        const QString plain = text.trimmed();
+        if (key.match(plain).hasMatch() || placeholders.contains(plain))
+            faults.append(plain);
+    }
+    return faults;
+}
+
+// The enabled button of the sheet or dialog that shows the tool tip.
+QAbstractButton *buttonWithTip(QWidget *parent, const QString &toolTip)
+{
+    for (QAbstractButton *button : parent->findChildren<QAbstractButton *>()) {
+        if (button->toolTip() == toolTip && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+// Clicks an item of a tree or list where it is shown, as a user selects it.
+void clickRow(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+// Presses OK or Cancel of the dialog's button box as a user does (the dialog may do more than
+// close on them); closes the dialog itself when it has no such button.
+void pressClosingButton(QDialog *dialog, bool accept)
+{
+    const QDialogButtonBox::StandardButton wanted
+        = accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *button = box->button(wanted); button && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+    if (accept)
+        dialog->accept();
+    else
+        dialog->reject();
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// A small photo that shows when it stands upright: red on top, blue below.
+QString writePhoto(const QString &folder)
+{
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QPainter painter(&photo);
+    painter.fillRect(0, 0, 64, 16, Qt::red);
+    painter.end();
+    const QString file = folder + QStringLiteral("/upright.png");
+    return photo.save(file) ? file : QString();
+}
+
+QStringList undoTexts(const QUndoStack *undo)
+{
+    QStringList texts;
+    for (int step = 0; step < undo->count(); ++step)
+        texts.append(undo->text(step));
+    return texts;
+}
+
+bool showsColour(const QImage &picture, const QColor &colour)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+// The dialogs and list editors that a component's inspector sheets open, used as a user does
+// in the real window: the dialog shows the component's items and words, its OK changes the
+// canvas and the stored page as one undoable edit, and its Cancel changes nothing.
+class tst_ComponentDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void changeUndoRedo_data();
+    void changeUndoRedo();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void emptyTextShowsItsBackground();
+
+private:
+    WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
+    WysiwygInspector *inspector() const { return m_window->view()->inspector(); }
+    // Inserts the kind as the Insertion menu does and shows its sheet as its tab's click does.
+    WysiwygComponent *insert(const QString &kind, const QString &sheet, bool rendered);
+    // What the change needs on the component beforehand (a photo in the album).
+    bool prepare(Change change);
+    // Makes the change on the shown sheet through the dialog it opens, pressing OK when accept,
+    // else Cancel; an empty text when done, else what went wrong.
+    QString make(Change change, bool accept);
+    // Answers the dialog of class dialogClass with check (which makes the change and says
+    // what is wrong) then OK or Cancel, while action opens it.
+    QString throughDialog(const char *dialogClass, const std::function<void()> &action,
+                          const std::function<QString(QDialog *)> &change, bool accept);
+    QByteArray storedPage();
+    // The table of changes; only those made through a dialog when dialogsOnly.
+    void addRows(bool dialogsOnly);
+    WysiwygInspectorSheet *sheet() const { return inspector()->currentSheet(); }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_site;
+    WysiwygComponent *m_item = nullptr;
+};
+
+void tst_ComponentDialogs::initTestCase()
+{
+    prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
+    registerProgramClasses();
+}
+
+void tst_ComponentDialogs::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = newMainWindow(m_folder->path());
+    const QString published = m_folder->filePath(QStringLiteral("published"));
+    QVERIFY(QDir().mkpath(published));
+    m_site = startWithNewSite(m_window.get(), published);
+    QVERIFY(!m_site.isEmpty());
+}
+
+void tst_ComponentDialogs::cleanup()
+{
+    m_item = nullptr;
+    m_window.reset();
+    m_folder.reset();
+    ComponentRenderService::shutdown();
+}
+
+WysiwygComponent *tst_ComponentDialogs::insert(const QString &kind, const QString &sheetName,
+                                               bool rendered)
+{
+    QAction *action = m_window->actionRegistry().action(kind);
+    if (!action)
+        return nullptr;
+    action->trigger();
+    const QList<WysiwygComponent *> selected = scene()->selectedComponents();
+    if (selected.size() != 1)
+        return nullptr;
+    if (rendered) {
+        QSignalSpy loaded(qobject_cast<TlvxModuleGeneric *>(selected.first()->module()),
+                          &TlvxModuleGeneric::webkitContentLoaded);
+        if (!loaded.wait(30000))
+            return nullptr;
+    }
+    WysiwygInspectorSheet *wanted = inspector()->sheet(sheetName);
+    WysiwygToolBarButton *tab = wanted ? inspector()->toolBar()->buttonForSheet(wanted) : nullptr;
+    if (!tab)
+        return nullptr;
+    tab->click();
+    return inspector()->currentSheet() == wanted ? selected.first() : nullptr;
+}
+
+QByteArray tst_ComponentDialogs::storedPage()
+{
+    if (!m_window->project()->savePage())
+        return QByteArray();
+    QFile page(m_site + QStringLiteral("web_pages/0.wpml"));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+QString tst_ComponentDialogs::throughDialog(const char *dialogClass,
+                                            const std::function<void()> &action,
+                                            const std::function<QString(QDialog *)> &change,
+                                            bool accept)
+{
+    QString fault = QStringLiteral("no %1 opened").arg(QLatin1String(dialogClass));
+    QStringList boxes;
+    bool answered = false;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            boxes.append(box->text());
+            box->reject();
+            return;
+        }
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (answered || !dialog || !dialog->inherits(dialogClass) || !dialog->isVisible())
+            return;
+        answered = true;
+        fault = change(dialog);
+        const QStringList keys = textsThatAreNoWords(dialog);
+        if (fault.isEmpty() && !keys.isEmpty())
+            fault = QStringLiteral("texts that are no words: ") + keys.join(QLatin1String(", "));
+        pressClosingButton(dialog, accept);
+    });
+    action();
+    if (!boxes.isEmpty())
+        return QStringLiteral("message: ") + boxes.join(QLatin1String(", "));
+    return fault;
+}
+
+bool tst_ComponentDialogs::prepare(Change change)
+{
+    if (change != Change::AlbumPhoto)
+        return true;
+    if (!make(Change::AlbumAdd, true).isEmpty())
+        return false;
+    auto *photos = sheet()->findChild<QListWidget *>(QStringLiteral("treeview_images"));
+    if (!photos || photos->count() != 1)
+        return false;
+    // The album shows its photo once its new render came.
+    QDeadlineTimer deadline(30000);
+    while (!showsColour(componentPicture(m_item), Qt::red) && !deadline.hasExpired())
+        QTest::qWait(20);
+    return !deadline.hasExpired();
+}
+
+QString tst_ComponentDialogs::make(Change change, bool accept)
+{
+    WysiwygInspectorSheet *shown = sheet();
+    switch (change) {
+    case Change::MenuAdd: {
+        auto *tree = shown->findChild<DynMenuTreeView *>(QStringLiteral("treeWidget_menu"));
+        if (!tree || !tree->rootItem() || tree->rootItem()->childCount() == 0)
+            return QStringLiteral("the menu tree shows no entry");
+        QAbstractButton *add = buttonWithTip(shown, QStringLiteral("Add a menu"));
+        if (!add)
+            return QStringLiteral("no button adds an entry");
+        const int entries = tree->rootItem()->childCount();
+        add->click();
+        return tree->rootItem()->childCount() == entries + 1 ? QString()
+                                                             : QStringLiteral("no entry added");
+    }
+    case Change::MenuRename:
+    case Change::MenuLink: {
+        auto *tree = shown->findChild<DynMenuTreeView *>(QStringLiteral("treeWidget_menu"));
+        if (!tree || !tree->rootItem() || tree->rootItem()->childCount() == 0)
+            return QStringLiteral("the menu tree shows no entry");
+        QTreeWidgetItem *first = tree->rootItem()->child(0);
+        clickRow(tree, tree->indexFromItem(first));
+        if (tree->currentItem() != first)
+            return QStringLiteral("the first entry cannot be selected");
+        if (change == Change::MenuRename) {
+            auto *label = shown->findChild<QLineEdit *>(QStringLiteral("editLabelMenu"));
+            if (!label || label->text().isEmpty())
+                return QStringLiteral("the label field shows no label");
+            typeInto(label, changedLabel);
+            return first->text(0) == changedLabel ? QString()
+                                                  : QStringLiteral("the entry keeps its label");
+        }
+        auto *linkButton = shown->findChild<QAbstractButton *>(QStringLiteral("buttonChooseLink"));
+        auto *description = shown->findChild<QLineEdit *>(QStringLiteral("editLinkDescription"));
+        if (!linkButton || !description)
+            return QStringLiteral("no link button");
+        const QString before = description->text();
+        const QString fault = throughDialog(
+            "TlvxLinkDialog", [linkButton] { linkButton->click(); },
+            [](QDialog *dialog) {
+                auto *types = dialog->findChild<QComboBox *>(QStringLiteral("cb_type_link"));
+                if (!types || types->count() < 2)
+                    return QStringLiteral("the link dialog offers no link type");
+                const int web = types->findData(int(HyperLink::WebLink));
+                if (web < 0)
+                    return QStringLiteral("the link dialog offers no web address");
+                types->setCurrentIndex(web);
+                emit types->activated(web);
+                auto *address = dialog->findChild<QLineEdit *>(QStringLiteral("edit_internet_url"));
+                if (!address || !address->isVisible())
+                    return QStringLiteral("no web address field shown");
+                typeInto(address, changedAddress);
+                return QString();
+            },
+            accept);
+        if (!fault.isEmpty())
+            return fault;
+        const bool changed = description->text() != before;
+        return changed == accept ? QString() : QStringLiteral("the link description is wrong");
+    }
+    case Change::AlbumAdd: {
+        const QString file = writePhoto(m_folder->path());
+        const QString key = m_window->project()->importImageFile(file, QString());
+        if (key.isEmpty())
+            return QStringLiteral("the photo could not be imported");
+        auto *photos = shown->findChild<QListWidget *>(QStringLiteral("treeview_images"));
+        QAbstractButton *add = buttonWithTip(shown, QStringLiteral("Add photos"));
+        if (!photos || !add)
+            return QStringLiteral("no photo list or add button");
+        const int count = photos->count();
+        const QString fault = throughDialog(
+            "ResourcesManagerDialog", [add] { add->click(); },
+            [key](QDialog *dialog) {
+                auto *manager = static_cast<ResourcesManagerDialog *>(dialog);
+                manager->selectKey(key);
+                return QString();
+            },
+            accept);
+        if (!fault.isEmpty())
+            return fault;
+        return photos->count() == count + (accept ? 1 : 0) ? QString()
+                                                           : QStringLiteral("no photo added");
+    }
+    case Change::AlbumPhoto: {
+        auto *photos = shown->findChild<QListWidget *>(QStringLiteral("treeview_images"));
+        if (!photos || photos->count() == 0)
+            return QStringLiteral("the album shows no photo");
+        clickRow(photos, photos->model()->index(0, 0));
+        QAbstractButton *properties = buttonWithTip(shown, QStringLiteral("Photo properties"));
+        if (!properties)
+            return QStringLiteral("no photo properties button");
+        return throughDialog(
+            "PhotoAlbumThumbnailPropertiesDlg", [properties] { properties->click(); },
+            [](QDialog *dialog) {
+                auto *view = dialog->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
+                if (!view || view->scene()->itemsBoundingRect().isEmpty())
+                    return QStringLiteral("the photo is not shown");
+                QAbstractButton *rotate = buttonWithTip(dialog, QStringLiteral("Rotate clockwise"));
+                if (!rotate)
+                    return QStringLiteral("no rotate button");
+                rotate->click();
+                return QString();
+            },
+            accept);
+    }
+    case Change::FieldAdd: {
+        auto *fields = shown->findChild<QComboBox *>(QStringLiteral("cb_index_current_field"));
+        auto *add = shown->findChild<QAbstractButton *>(QStringLiteral("tbAdd"));
+        if (!fields || fields->count() == 0)
+            return QStringLiteral("the field list shows no field");
+        if (!add || !add->isEnabled())
+            return QStringLiteral("no button adds a field");
+        const int count = fields->count();
+        add->click();
+        return fields->count() == count + 1 ? QString() : QStringLiteral("no field added");
+    }
+    case Change::MarketItem: {
+        auto *items = shown->findChild<QTreeWidget *>(QStringLiteral("treeview_items"));
+        if (!items || items->topLevelItemCount() == 0)
+            return QStringLiteral("the article list shows no article");
+        clickRow(items, items->indexFromItem(items->topLevelItem(0)));
+        QAbstractButton *edit = buttonWithTip(shown, QStringLiteral("Item properties"));
+        if (!edit)
+            return QStringLiteral("no article properties button");
+        return throughDialog(
+            "MarketItemEditDlg", [edit] { edit->click(); },
+            [](QDialog *dialog) {
+                auto *title = dialog->findChild<QLineEdit *>(QStringLiteral("edit_title"));
+                if (!title || title->text().isEmpty())
+                    return QStringLiteral("the article shows no title");
+                typeInto(title, changedLabel);
+                return QString();
+            },
+            accept);
+    }
+    }
+    return QStringLiteral("unknown change");
+}
+
+void tst_ComponentDialogs::addRows(bool dialogsOnly)
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<Change>("change");
+    // Whether the canvas shows what changed (a link, for one, does not show on it).
+    QTest::addColumn<bool>("shown");
+    // Whether the canvas shows the kind through a render of its page.
+    QTest::addColumn<bool>("rendered");
+    const QString menu = QStringLiteral("TlvxDataDynMenu");
+    const QString menuSheet = QStringLiteral("InspectorDynMenu_general");
+    const QString album = QStringLiteral("TlvxDataPhotoAlbum");
+    const QString albumSheet = QStringLiteral("InspectorPhotoAlbum_general");
+    if (!dialogsOnly) {
+        // The sample menu's entries already fill its width: one more is not in sight.
+        QTest::newRow("menu tree: add an entry")
+            << menu << menuSheet << Change::MenuAdd << false << true;
+        QTest::newRow("menu tree: rename an entry")
+            << menu << menuSheet << Change::MenuRename << true << true;
+        QTest::newRow("contact form field list")
+            << QStringLiteral("TlvxDataContactForm") << QStringLiteral("InspectorForm_general")
+            << Change::FieldAdd << true << true;
+        QTest::newRow("form field list")
+            << QStringLiteral("TlvxDataForm") << QStringLiteral("InspectorForm_generalV3")
+            << Change::FieldAdd << true << true;
+    }
+    QTest::newRow("menu entry link dialog")
+        << menu << menuSheet << Change::MenuLink << false << true;
+    QTest::newRow("photo album: add a photo")
+        << album << albumSheet << Change::AlbumAdd << true << true;
+    QTest::newRow("photo properties dialog")
+        << album << albumSheet << Change::AlbumPhoto << true << true;
+    QTest::newRow("shop article editor")
+        << QStringLiteral("TlvxDataMarketPlace") << QStringLiteral("InspectorMarketPlace_general")
+        << Change::MarketItem << true << true;
+}
+
+void tst_ComponentDialogs::changeUndoRedo_data()
+{
+    addRows(false);
+}
+
+void tst_ComponentDialogs::changeUndoRedo()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheet);
+    QFETCH(Change, change);
+    QFETCH(bool, shown);
+    QFETCH(bool, rendered);
+
+    m_item = insert(kind, sheet, rendered);
+    QVERIFY(m_item);
+    QVERIFY(prepare(change));
+    QUndoStack *undo = scene()->undoStack();
+    const int steps = undo->count();
+    const QStringList stepsBefore = undoTexts(undo);
+    const QImage before = componentPicture(m_item);
+    const QByteArray pageBefore = storedPage();
+    QVERIFY(!pageBefore.isEmpty());
+
+    const QString fault = make(change, true);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (shown)
+        QTRY_VERIFY_WITH_TIMEOUT(componentPicture(m_item) != before, 30000);
+    QVERIFY2(undo->count() == steps + 1,
+             qPrintable(undoTexts(undo).mid(stepsBefore.size()).join(QLatin1String(" | "))));
+    const QByteArray pageChanged = storedPage();
+    QVERIFY(withoutSaveStamps(pageChanged) != withoutSaveStamps(pageBefore));
+
+    m_window->view()->setFocus();
+    scene()->undo();
+    QTRY_COMPARE_WITH_TIMEOUT(componentPicture(m_item), before, 30000);
+    QCOMPARE(withoutSaveStamps(storedPage()), withoutSaveStamps(pageBefore));
+    scene()->redo();
+    if (shown)
+        QTRY_VERIFY_WITH_TIMEOUT(componentPicture(m_item) != before, 30000);
+    QCOMPARE(withoutSaveStamps(storedPage()), withoutSaveStamps(pageChanged));
+}
+
+void tst_ComponentDialogs::cancelChangesNothing_data()
+{
+    addRows(true);
+}
+
+void tst_ComponentDialogs::cancelChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheet);
+    QFETCH(Change, change);
+    QFETCH(bool, rendered);
+    m_item = insert(kind, sheet, rendered);
+    QVERIFY(m_item);
+    QVERIFY(prepare(change));
+    const QImage before = componentPicture(m_item);
+    const QByteArray pageBefore = storedPage();
+
+    const QString fault = make(change, false);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCoreApplication::processEvents();
+    QCOMPARE(componentPicture(m_item), before);
+    QCOMPARE(withoutSaveStamps(storedPage()), withoutSaveStamps(pageBefore));
+}
+
+// A text not yet written shows the background chosen for it behind its placeholder, as the
+// page will.
+void tst_ComponentDialogs::emptyTextShowsItsBackground()
+{
+    const QColor colour(QStringLiteral("#ff00ff"));
+    m_item
+        = insert(QStringLiteral("TlvxDataRichText"), QStringLiteral("InspectorBackground"), false);
+    QVERIFY(m_item);
+    auto *gradient = sheet()->findChild<PickerGradientWidget *>();
+    QVERIFY(gradient);
+    PickerColorWidget *first = nullptr;
+    for (PickerColorWidget *button : gradient->findChildren<PickerColorWidget *>()) {
+        if (button != gradient->color2Button())
+            first = button;
+    }
+    QVERIFY(first);
+    first->setColorAndSendSignal(colour);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColour(componentPicture(m_item), colour), 30000);
+}
+
+VELLORIA_TEST_MAIN(tst_ComponentDialogs)
+#include "tst_ComponentDialogs.moc"
