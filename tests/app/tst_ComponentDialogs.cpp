@@ -8,6 +8,8 @@
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
 
+#include "components/forms/Form5Templates.h"
+#include "components/forms/editor/FormListWidget.h"
 #include "components/market/editor/MarketItemEditDlg.h"
 #include "components/menu/editor/DynMenuTreeItem.h"
 #include "components/menu/editor/DynMenuTreeView.h"
@@ -33,10 +35,12 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,6 +49,10 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QUndoStack>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <optional>
 
 namespace {
 
@@ -60,6 +68,7 @@ enum class Change {
     AlbumPhoto,
     FieldAdd,
     MarketItem,
+    FormDesign,
 };
 
 // The texts a user reads on a dialog that are no words: a translation key (words joined by
@@ -147,6 +156,47 @@ QString writePhoto(const QString &folder)
     return photo.save(file) ? file : QString();
 }
 
+// A form designer dialog as a user meets it: once its page shows the component's form, one
+// more field is inserted from the list of field types; done once the page shows it too. The
+// page answers asynchronously, so each step asks it for its form and reads the previous answer.
+class FormDesignerState
+{
+public:
+    std::optional<QString> step(QDialog *dialog)
+    {
+        auto *view = dialog->findChild<QWebEngineView *>(QStringLiteral("widget_webview"));
+        auto *list = dialog->findChild<FormListWidget *>(QStringLiteral("listWidget"));
+        if (!view || !list || list->count() == 0)
+            return QStringLiteral("the form designer has no page or list of field types");
+        if (m_asking)
+            return std::nullopt;
+        const int fields = m_form.count(QLatin1String("\"type\""));
+        // A new form has no field yet: the page shows the component's form once it answers one.
+        if (m_shown < 0 && m_form.startsWith(QLatin1String("{\"form\""))) {
+            m_shown = fields;
+            // A press on an entry starts a drag the offscreen platform cannot run: its release
+            // inserts the field, which the list says with this signal.
+            emit list->sig_insertNewFormElement(QStringLiteral("staticText"));
+        } else if (m_shown >= 0 && fields == m_shown + 1) {
+            return QString();
+        }
+        m_asking = true;
+        view->page()->runJavaScript(
+            QStringLiteral("typeof vqFormDesignerFactory === 'undefined' ? '' : "
+                           "vqFormDesignerFactory._vqToJson()"),
+            [this](const QVariant &reply) {
+                m_form = reply.toString();
+                m_asking = false;
+            });
+        return std::nullopt;
+    }
+
+private:
+    QString m_form;
+    int m_shown = -1;
+    bool m_asking = false;
+};
+
 QStringList undoTexts(const QUndoStack *undo)
 {
     QStringList texts;
@@ -180,6 +230,7 @@ class tst_ComponentDialogs : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void changeUndoRedo_data();
@@ -198,10 +249,12 @@ private:
     // Makes the change on the shown sheet through the dialog it opens, pressing OK when accept,
     // else Cancel; an empty text when done, else what went wrong.
     QString make(Change change, bool accept);
-    // Answers the dialog of class dialogClass with check (which makes the change and says
-    // what is wrong) then OK or Cancel, while action opens it.
+    // Answers the dialog of class dialogClass with change (which makes the change and says what
+    // is wrong, or nothing while the dialog is not ready for it yet) then OK or Cancel, while
+    // action opens it.
     QString throughDialog(const char *dialogClass, const std::function<void()> &action,
-                          const std::function<QString(QDialog *)> &change, bool accept);
+                          const std::function<std::optional<QString>(QDialog *)> &change,
+                          bool accept);
     QByteArray storedPage();
     // The table of changes; only those made through a dialog when dialogsOnly.
     void addRows(bool dialogsOnly);
@@ -218,6 +271,14 @@ void tst_ComponentDialogs::initTestCase()
 {
     prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
     registerProgramClasses();
+    // The form designer's page lies in the program's data, beside the program, not the test.
+    Form5Templates::setFolder(QFileInfo(QStringLiteral(VELLORIA_PROGRAM)).absolutePath()
+                              + QStringLiteral("/datas/form5/"));
+}
+
+void tst_ComponentDialogs::cleanupTestCase()
+{
+    Form5Templates::setFolder(QString());
 }
 
 void tst_ComponentDialogs::init()
@@ -242,6 +303,11 @@ WysiwygComponent *tst_ComponentDialogs::insert(const QString &kind, const QStrin
                                                bool rendered)
 {
     QAction *action = m_window->actionRegistry().action(kind);
+    // The form designer is offered in the Insertion menu of a development build only: its
+    // action is made as that menu makes it.
+    QMenu insertion;
+    if (!action)
+        action = m_window->componentAction(&insertion, m_window->actionRegistry(), kind);
     if (!action)
         return nullptr;
     action->trigger();
@@ -270,14 +336,15 @@ QByteArray tst_ComponentDialogs::storedPage()
     return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
-QString tst_ComponentDialogs::throughDialog(const char *dialogClass,
-                                            const std::function<void()> &action,
-                                            const std::function<QString(QDialog *)> &change,
-                                            bool accept)
+QString
+tst_ComponentDialogs::throughDialog(const char *dialogClass, const std::function<void()> &action,
+                                    const std::function<std::optional<QString>(QDialog *)> &change,
+                                    bool accept)
 {
     QString fault = QStringLiteral("no %1 opened").arg(QLatin1String(dialogClass));
     QStringList boxes;
     bool answered = false;
+    QElapsedTimer ready;
     ModalAnswerer answerer([&](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
             boxes.append(box->text());
@@ -287,12 +354,20 @@ QString tst_ComponentDialogs::throughDialog(const char *dialogClass,
         auto *dialog = qobject_cast<QDialog *>(modal);
         if (answered || !dialog || !dialog->inherits(dialogClass) || !dialog->isVisible())
             return;
+        if (!ready.isValid())
+            ready.start();
+        std::optional<QString> made = change(dialog);
+        if (!made && ready.hasExpired(30000))
+            made = QStringLiteral("the dialog was not ready within 30 seconds");
+        if (!made)
+            return;
         answered = true;
-        fault = change(dialog);
+        fault = *made;
         const QStringList keys = textsThatAreNoWords(dialog);
         if (fault.isEmpty() && !keys.isEmpty())
             fault = QStringLiteral("texts that are no words: ") + keys.join(QLatin1String(", "));
-        pressClosingButton(dialog, accept);
+        // A dialog that did not take the change is left as it was.
+        pressClosingButton(dialog, accept && fault.isEmpty());
     });
     action();
     if (!boxes.isEmpty())
@@ -356,7 +431,7 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
         const QString before = description->text();
         const QString fault = throughDialog(
             "TlvxLinkDialog", [linkButton] { linkButton->click(); },
-            [](QDialog *dialog) {
+            [](QDialog *dialog) -> std::optional<QString> {
                 auto *types = dialog->findChild<QComboBox *>(QStringLiteral("cb_type_link"));
                 if (!types || types->count() < 2)
                     return QStringLiteral("the link dialog offers no link type");
@@ -389,7 +464,7 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
         const int count = photos->count();
         const QString fault = throughDialog(
             "ResourcesManagerDialog", [add] { add->click(); },
-            [key](QDialog *dialog) {
+            [key](QDialog *dialog) -> std::optional<QString> {
                 auto *manager = static_cast<ResourcesManagerDialog *>(dialog);
                 manager->selectKey(key);
                 return QString();
@@ -410,7 +485,7 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
             return QStringLiteral("no photo properties button");
         return throughDialog(
             "PhotoAlbumThumbnailPropertiesDlg", [properties] { properties->click(); },
-            [](QDialog *dialog) {
+            [](QDialog *dialog) -> std::optional<QString> {
                 auto *view = dialog->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
                 if (!view || view->scene()->itemsBoundingRect().isEmpty())
                     return QStringLiteral("the photo is not shown");
@@ -443,7 +518,7 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
             return QStringLiteral("no article properties button");
         return throughDialog(
             "MarketItemEditDlg", [edit] { edit->click(); },
-            [](QDialog *dialog) {
+            [](QDialog *dialog) -> std::optional<QString> {
                 auto *title = dialog->findChild<QLineEdit *>(QStringLiteral("edit_title"));
                 if (!title || title->text().isEmpty())
                     return QStringLiteral("the article shows no title");
@@ -451,6 +526,15 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
                 return QString();
             },
             accept);
+    }
+    case Change::FormDesign: {
+        auto *open = shown->findChild<QAbstractButton *>(QStringLiteral("bt_form_settings"));
+        if (!open || !open->isEnabled())
+            return QStringLiteral("no button opens the form designer");
+        auto designer = std::make_shared<FormDesignerState>();
+        return throughDialog(
+            "Form5_SettingsDialog", [open] { open->click(); },
+            [designer](QDialog *dialog) { return designer->step(dialog); }, accept);
     }
     }
     return QStringLiteral("unknown change");
@@ -488,6 +572,9 @@ void tst_ComponentDialogs::addRows(bool dialogsOnly)
         << album << albumSheet << Change::AlbumAdd << true << true;
     QTest::newRow("photo properties dialog")
         << album << albumSheet << Change::AlbumPhoto << true << true;
+    QTest::newRow("form designer")
+        << QStringLiteral("TlvxDataContactForm5") << QStringLiteral("InspectorForm5_general")
+        << Change::FormDesign << true << true;
     QTest::newRow("shop article editor")
         << QStringLiteral("TlvxDataMarketPlace") << QStringLiteral("InspectorMarketPlace_general")
         << Change::MarketItem << true << true;
