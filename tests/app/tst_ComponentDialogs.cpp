@@ -32,6 +32,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -41,12 +42,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QWebEnginePage>
@@ -89,6 +92,10 @@ QStringList textsThatAreNoWords(QWidget *dialog)
         if (button->isVisibleTo(dialog))
             texts.append(button->text());
     }
+    for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+        for (int item = 0; combo->isVisibleTo(dialog) && item < combo->count(); ++item)
+            texts.append(combo->itemText(item));
+    }
     for (QGroupBox *group : dialog->findChildren<QGroupBox *>()) {
         if (group->isVisibleTo(dialog))
             texts.append(group->title());
@@ -127,7 +134,9 @@ void pressClosingButton(QDialog *dialog, bool accept)
         = accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
     for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
         if (QPushButton *button = box->button(wanted); button && button->isVisible()) {
-            button->click();
+            // Clicked once the answering is over, so that a message the button brings up is
+            // answered too.
+            QTimer::singleShot(0, button, &QAbstractButton::click);
             return;
         }
     }
@@ -237,6 +246,8 @@ private slots:
     void changeUndoRedo();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
+    void siteSettingsDialogs_data();
+    void siteSettingsDialogs();
     void emptyTextShowsItsBackground();
 
 private:
@@ -256,6 +267,12 @@ private:
                           const std::function<std::optional<QString>(QDialog *)> &change,
                           bool accept);
     QByteArray storedPage();
+    // Opens the dialog with the button of the shown sheet and reads the setting's widget (a
+    // check box or combo box); changes it when change is set, then presses OK when accept,
+    // else Cancel. The value shown when the dialog opened, or a text starting with "!" saying
+    // what went wrong.
+    QString settingThroughDialog(const QString &button, const char *dialogClass,
+                                 const QString &setting, bool change, bool accept);
     // The table of changes; only those made through a dialog when dialogsOnly.
     void addRows(bool dialogsOnly);
     WysiwygInspectorSheet *sheet() const { return inspector()->currentSheet(); }
@@ -351,9 +368,20 @@ tst_ComponentDialogs::throughDialog(const char *dialogClass, const std::function
             box->reject();
             return;
         }
-        auto *dialog = qobject_cast<QDialog *>(modal);
-        if (answered || !dialog || !dialog->inherits(dialogClass) || !dialog->isVisible())
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxes.append(box->text());
+            box->reject();
             return;
+        }
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!dialog || !dialog->inherits(dialogClass) || !dialog->isVisible())
+            return;
+        if (answered) {
+            // The dialog refused its OK with a message: it is left without the change.
+            if (!boxes.isEmpty())
+                dialog->reject();
+            return;
+        }
         if (!ready.isValid())
             ready.start();
         std::optional<QString> made = change(dialog);
@@ -644,6 +672,80 @@ void tst_ComponentDialogs::cancelChangesNothing()
     QCoreApplication::processEvents();
     QCOMPARE(componentPicture(m_item), before);
     QCOMPARE(withoutSaveStamps(storedPage()), withoutSaveStamps(pageBefore));
+}
+
+QString tst_ComponentDialogs::settingThroughDialog(const QString &buttonName,
+                                                   const char *dialogClass, const QString &setting,
+                                                   bool change, bool accept)
+{
+    auto *button = sheet()->findChild<QAbstractButton *>(buttonName);
+    if (!button || !button->isEnabled())
+        return QStringLiteral("!no button opens the dialog");
+    QString shown;
+    const QString fault = throughDialog(
+        dialogClass, [button] { button->click(); },
+        [&](QDialog *dialog) -> std::optional<QString> {
+            if (auto *check = dialog->findChild<QCheckBox *>(setting)) {
+                shown = check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+                if (change)
+                    check->click();
+                return QString();
+            }
+            auto *combo = dialog->findChild<QComboBox *>(setting);
+            if (!combo || combo->count() < 2)
+                return QStringLiteral("the setting offers no choice");
+            shown = combo->currentText();
+            if (change)
+                combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+            return QString();
+        },
+        accept);
+    return fault.isEmpty() ? shown : QLatin1Char('!') + fault;
+}
+
+void tst_ComponentDialogs::siteSettingsDialogs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("dialog");
+    QTest::addColumn<QString>("setting");
+    // The switch of the sheet that offers the button, when it is off at first.
+    QTest::addColumn<QString>("enable");
+    QTest::newRow("lightbox settings")
+        << QStringLiteral("TlvxDataImage") << QStringLiteral("InspectorImage_fancybox")
+        << QStringLiteral("bt_fancybox_default_settings") << QByteArray("FancyBoxSettingsDialog")
+        << QStringLiteral("cbAnimationType") << QStringLiteral("cb_fancy_box");
+    QTest::newRow("search indexing settings")
+        << QStringLiteral("TlvxDataSearchEngine") << QStringLiteral("InspectorSearchEngine_general")
+        << QStringLiteral("pbSettings") << QByteArray("UISearchSettings")
+        << QStringLiteral("cb_index_meta_titles") << QString();
+}
+
+// The settings a sheet's button opens belong to the whole site: the dialog shows them as
+// stored, OK keeps a change (the dialog shows it when opened again), Cancel drops it.
+void tst_ComponentDialogs::siteSettingsDialogs()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheet);
+    QFETCH(QString, button);
+    QFETCH(QByteArray, dialog);
+    QFETCH(QString, setting);
+    QFETCH(QString, enable);
+    m_item = insert(kind, sheet, false);
+    QVERIFY(m_item);
+    if (!enable.isEmpty()) {
+        auto *on = this->sheet()->findChild<QGroupBox *>(enable);
+        QVERIFY(on && on->isCheckable());
+        on->setChecked(true);
+    }
+
+    const QString stored = settingThroughDialog(button, dialog.constData(), setting, true, false);
+    QVERIFY2(!stored.startsWith(QLatin1Char('!')), qPrintable(stored));
+    QCOMPARE(settingThroughDialog(button, dialog.constData(), setting, true, true), stored);
+    const QString changed = settingThroughDialog(button, dialog.constData(), setting, false, false);
+    QVERIFY2(!changed.startsWith(QLatin1Char('!')), qPrintable(changed));
+    QVERIFY(changed != stored);
 }
 
 // A text not yet written shows the background chosen for it behind its placeholder, as the
