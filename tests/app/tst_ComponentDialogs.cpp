@@ -69,6 +69,7 @@ enum class Change {
     MenuLink,
     AlbumAdd,
     AlbumPhoto,
+    AlbumPhotoLink,
     FieldAdd,
     MarketItem,
     FormDesign,
@@ -151,6 +152,24 @@ void typeInto(QLineEdit *edit, const QString &text)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+// Makes the link of a link dialog a web address, as a user picks the type and types it.
+std::optional<QString> chooseWebAddress(QDialog *dialog)
+{
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("cb_type_link"));
+    if (!types || types->count() < 2)
+        return QStringLiteral("the link dialog offers no link type");
+    const int web = types->findData(int(HyperLink::WebLink));
+    if (web < 0)
+        return QStringLiteral("the link dialog offers no web address");
+    types->setCurrentIndex(web);
+    emit types->activated(web);
+    auto *address = dialog->findChild<QLineEdit *>(QStringLiteral("edit_internet_url"));
+    if (!address || !address->isVisible())
+        return QStringLiteral("no web address field shown");
+    typeInto(address, changedAddress);
+    return QString();
 }
 
 // A small photo that shows when it stands upright: red on top, blue below.
@@ -405,7 +424,7 @@ tst_ComponentDialogs::throughDialog(const char *dialogClass, const std::function
 
 bool tst_ComponentDialogs::prepare(Change change)
 {
-    if (change != Change::AlbumPhoto)
+    if (change != Change::AlbumPhoto && change != Change::AlbumPhotoLink)
         return true;
     if (!make(Change::AlbumAdd, true).isEmpty())
         return false;
@@ -458,23 +477,7 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
             return QStringLiteral("no link button");
         const QString before = description->text();
         const QString fault = throughDialog(
-            "TlvxLinkDialog", [linkButton] { linkButton->click(); },
-            [](QDialog *dialog) -> std::optional<QString> {
-                auto *types = dialog->findChild<QComboBox *>(QStringLiteral("cb_type_link"));
-                if (!types || types->count() < 2)
-                    return QStringLiteral("the link dialog offers no link type");
-                const int web = types->findData(int(HyperLink::WebLink));
-                if (web < 0)
-                    return QStringLiteral("the link dialog offers no web address");
-                types->setCurrentIndex(web);
-                emit types->activated(web);
-                auto *address = dialog->findChild<QLineEdit *>(QStringLiteral("edit_internet_url"));
-                if (!address || !address->isVisible())
-                    return QStringLiteral("no web address field shown");
-                typeInto(address, changedAddress);
-                return QString();
-            },
-            accept);
+            "TlvxLinkDialog", [linkButton] { linkButton->click(); }, chooseWebAddress, accept);
         if (!fault.isEmpty())
             return fault;
         const bool changed = description->text() != before;
@@ -503,7 +506,8 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
         return photos->count() == count + (accept ? 1 : 0) ? QString()
                                                            : QStringLiteral("no photo added");
     }
-    case Change::AlbumPhoto: {
+    case Change::AlbumPhoto:
+    case Change::AlbumPhotoLink: {
         auto *photos = shown->findChild<QListWidget *>(QStringLiteral("treeview_images"));
         if (!photos || photos->count() == 0)
             return QStringLiteral("the album shows no photo");
@@ -513,10 +517,24 @@ QString tst_ComponentDialogs::make(Change change, bool accept)
             return QStringLiteral("no photo properties button");
         return throughDialog(
             "PhotoAlbumThumbnailPropertiesDlg", [properties] { properties->click(); },
-            [](QDialog *dialog) -> std::optional<QString> {
+            [this, change](QDialog *dialog) -> std::optional<QString> {
                 auto *view = dialog->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
                 if (!view || view->scene()->itemsBoundingRect().isEmpty())
                     return QStringLiteral("the photo is not shown");
+                if (change == Change::AlbumPhotoLink) {
+                    auto *edit = dialog->findChild<QAbstractButton *>(QStringLiteral("pbLinkEdit"));
+                    auto *shownLink = dialog->findChild<QLabel *>(QStringLiteral("lLink"));
+                    if (!edit || !shownLink)
+                        return QStringLiteral("no link button");
+                    const QString before = shownLink->text();
+                    const QString fault = throughDialog(
+                        "TlvxLinkDialog", [edit] { edit->click(); }, chooseWebAddress, true);
+                    if (!fault.isEmpty())
+                        return fault;
+                    return shownLink->text() != before
+                               ? QString()
+                               : QStringLiteral("the photo's link is not shown");
+                }
                 QAbstractButton *rotate = buttonWithTip(dialog, QStringLiteral("Rotate clockwise"));
                 if (!rotate)
                     return QStringLiteral("no rotate button");
@@ -600,6 +618,8 @@ void tst_ComponentDialogs::addRows(bool dialogsOnly)
         << album << albumSheet << Change::AlbumAdd << true << true;
     QTest::newRow("photo properties dialog")
         << album << albumSheet << Change::AlbumPhoto << true << true;
+    QTest::newRow("photo link dialog")
+        << album << albumSheet << Change::AlbumPhotoLink << false << true;
     QTest::newRow("form designer")
         << QStringLiteral("TlvxDataContactForm5") << QStringLiteral("InspectorForm5_general")
         << Change::FormDesign << true << true;
