@@ -291,7 +291,8 @@ private:
     // else Cancel. The value shown when the dialog opened, or a text starting with "!" saying
     // what went wrong.
     QString settingThroughDialog(const QString &button, const char *dialogClass,
-                                 const QString &setting, bool change, bool accept);
+                                 const QString &setting, const QString &mandatory, bool change,
+                                 bool accept);
     // The table of changes; only those made through a dialog when dialogsOnly.
     void addRows(bool dialogsOnly);
     WysiwygInspectorSheet *sheet() const { return inspector()->currentSheet(); }
@@ -696,7 +697,8 @@ void tst_ComponentDialogs::cancelChangesNothing()
 
 QString tst_ComponentDialogs::settingThroughDialog(const QString &buttonName,
                                                    const char *dialogClass, const QString &setting,
-                                                   bool change, bool accept)
+                                                   const QString &mandatory, bool change,
+                                                   bool accept)
 {
     auto *button = sheet()->findChild<QAbstractButton *>(buttonName);
     if (!button || !button->isEnabled())
@@ -705,6 +707,10 @@ QString tst_ComponentDialogs::settingThroughDialog(const QString &buttonName,
     const QString fault = throughDialog(
         dialogClass, [button] { button->click(); },
         [&](QDialog *dialog) -> std::optional<QString> {
+            // The one field a dialog asks for before it takes any change.
+            if (auto *needed = dialog->findChild<QLineEdit *>(mandatory);
+                needed && needed->text().isEmpty())
+                typeInto(needed, QStringLiteral("shop@example.org"));
             if (auto *check = dialog->findChild<QCheckBox *>(setting)) {
                 shown = check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
                 if (change)
@@ -732,14 +738,21 @@ void tst_ComponentDialogs::siteSettingsDialogs_data()
     QTest::addColumn<QString>("setting");
     // The switch of the sheet that offers the button, when it is off at first.
     QTest::addColumn<QString>("enable");
+    // The address field the dialog requires before it takes a change.
+    QTest::addColumn<QString>("mandatory");
     QTest::newRow("lightbox settings")
         << QStringLiteral("TlvxDataImage") << QStringLiteral("InspectorImage_fancybox")
         << QStringLiteral("bt_fancybox_default_settings") << QByteArray("FancyBoxSettingsDialog")
-        << QStringLiteral("cbAnimationType") << QStringLiteral("cb_fancy_box");
+        << QStringLiteral("cbAnimationType") << QStringLiteral("cb_fancy_box") << QString();
     QTest::newRow("search indexing settings")
         << QStringLiteral("TlvxDataSearchEngine") << QStringLiteral("InspectorSearchEngine_general")
         << QStringLiteral("pbSettings") << QByteArray("UISearchSettings")
-        << QStringLiteral("cb_index_meta_titles") << QString();
+        << QStringLiteral("cb_index_meta_titles") << QString() << QString();
+    QTest::newRow("shop options") << QStringLiteral("TlvxDataMarketPlace")
+                                  << QStringLiteral("InspectorMarketPlace_general")
+                                  << QStringLiteral("pbSettings") << QByteArray("UIMarketOptions")
+                                  << QStringLiteral("cbCopyToBuyer") << QString()
+                                  << QStringLiteral("leEmailMarketNotification");
 }
 
 // The settings a sheet's button opens belong to the whole site: the dialog shows them as
@@ -752,6 +765,7 @@ void tst_ComponentDialogs::siteSettingsDialogs()
     QFETCH(QByteArray, dialog);
     QFETCH(QString, setting);
     QFETCH(QString, enable);
+    QFETCH(QString, mandatory);
     m_item = insert(kind, sheet, false);
     QVERIFY(m_item);
     if (!enable.isEmpty()) {
@@ -760,10 +774,13 @@ void tst_ComponentDialogs::siteSettingsDialogs()
         on->setChecked(true);
     }
 
-    const QString stored = settingThroughDialog(button, dialog.constData(), setting, true, false);
+    const QString stored
+        = settingThroughDialog(button, dialog.constData(), setting, mandatory, true, false);
     QVERIFY2(!stored.startsWith(QLatin1Char('!')), qPrintable(stored));
-    QCOMPARE(settingThroughDialog(button, dialog.constData(), setting, true, true), stored);
-    const QString changed = settingThroughDialog(button, dialog.constData(), setting, false, false);
+    QCOMPARE(settingThroughDialog(button, dialog.constData(), setting, mandatory, true, true),
+             stored);
+    const QString changed
+        = settingThroughDialog(button, dialog.constData(), setting, mandatory, false, false);
     QVERIFY2(!changed.startsWith(QLatin1Char('!')), qPrintable(changed));
     QVERIFY(changed != stored);
 }
