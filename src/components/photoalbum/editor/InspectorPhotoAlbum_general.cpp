@@ -198,6 +198,13 @@ void InspectorPhotoAlbum_general::commitImageList(bool reselect)
 {
     if (!m_album)
         return;
+    storeImageList(reselect);
+    m_album->updateDefinitionReference();
+    notifyPropertyChanged();
+}
+
+void InspectorPhotoAlbum_general::storeImageList(bool reselect)
+{
     PhotoAlbumImagesView *list = ui->treeview_images;
     m_album->imageList().clear();
     const QStringList languages = editedLanguages();
@@ -211,8 +218,6 @@ void InspectorPhotoAlbum_general::commitImageList(bool reselect)
         m_album->imageList().append(photoItem(list, row)->image());
     if (reselect)
         reselectCurrentImage();
-    m_album->updateDefinitionReference();
-    notifyPropertyChanged();
 }
 
 void InspectorPhotoAlbum_general::reselectCurrentImage()
@@ -275,8 +280,11 @@ void InspectorPhotoAlbum_general::editCurrentPhotoProperties()
     if (!m_album || !ui->treeview_images->currentItem())
         return;
     PhotoAlbumThumbnailPropertiesDlg dialog(view(), m_langCode, ui->treeview_images);
-    if (dialog.exec() == QDialog::Accepted)
-        commitImageList(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The dialog's edit is undone alone, not with the photo's adding or moving before it.
+    storeImageList(true);
+    PhotoAlbumSheetChange::recordOwnStep(this, m_album);
 }
 
 void InspectorPhotoAlbum_general::on_treeview_images_itemSelectionChanged()

@@ -58,7 +58,9 @@ protected slots:
     void on_treeview_images_itemSelectionChanged();
 
 private:
+    // Rebuilds the album's photos and their texts from the list, then records the change.
     void commitImageList(bool reselect);
+    void storeImageList(bool reselect);
     void loadImageList(TlvxDataPhotoAlbum *album);
     void reselectCurrentImage();
 

@@ -2,6 +2,7 @@
 
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "editor/WysiwygInspectorSheet.h"
+#include "editor/WysiwygPropertiesManager.h"
 
 namespace {
 
@@ -17,4 +18,16 @@ void PhotoAlbumSheetChange::renewDefinition(WysiwygInspectorSheet *sheet, TlvxDa
     album->updateDefinitionReference();
     sheet->notifyPropertyChanged();
     recordingAgain = false;
+}
+
+void PhotoAlbumSheetChange::recordOwnStep(WysiwygInspectorSheet *sheet, TlvxDataPhotoAlbum *album)
+{
+    if (!album)
+        return;
+    album->updateDefinitionReference();
+    // The reference is renewed already: the sheets need not record the change a second time.
+    const bool recording = recordingAgain;
+    recordingAgain = true;
+    sheet->propertiesManager()->notifyPropertyChanged(false);
+    recordingAgain = recording;
 }

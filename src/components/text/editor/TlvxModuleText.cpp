@@ -330,6 +330,9 @@ void TlvxModuleText::paint(QPainter *painter)
     if (item && item->isInPlaceEditing())
         return;
     if (m_document && m_document->isEmpty() && item) {
+        // The rendering still holds the background and border chosen for the text: the
+        // placeholder lies over them, so that they show before the first word is typed.
+        paintWebKitRenderer(painter);
         const QSize size = item->geometry().size();
         paintComponentIcon(painter, QRect(0, 0, size.width() - 1, size.height() - 1), QString(),
                            true);
