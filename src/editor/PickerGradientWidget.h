@@ -1,12 +1,12 @@
 #pragma once
 
 #include "editor/GradiantEditorWidget.h"
+#include "editor/PickerColorWidget.h"
 #include "project/GradientValue.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class PickerColorWidget;
 class QBoxLayout;
 class QCheckBox;
 class QHBoxLayout;

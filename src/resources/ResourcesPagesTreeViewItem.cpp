@@ -1,5 +1,6 @@
 #include "resources/ResourcesPagesTreeViewItem.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectContext.h"
 #include "project/WebPageData.h"
@@ -8,6 +9,7 @@
 #include "resources/ResourcesPagesTreeView.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPainter>
 
 #include <iterator>
@@ -67,17 +69,26 @@ bool ResourcesPagesTreeViewItem::isTemplateRow() const
     return WebProject::currentProject() && pagesView() && pagesView()->isTemplateMode();
 }
 
+std::optional<PageSummaryList::Summary> ResourcesPagesTreeViewItem::summary() const
+{
+    // A row of a large site is drawn from the stored summary, without reading its page.
+    WebProject *project = WebProject::currentProject();
+    if (!project || isFolder())
+        return std::nullopt;
+    return project->pageSummary(key());
+}
+
 bool ResourcesPagesTreeViewItem::isPageUnderConstruction() const
 {
-    const WebPageData *rowPage = page();
-    return rowPage && rowPage->isUnderConstruction();
+    const auto rowPage = summary();
+    return rowPage && rowPage->underConstruction;
 }
 
 bool ResourcesPagesTreeViewItem::isMultilanguagePage() const
 {
-    const WebPageData *rowPage = page();
+    const auto rowPage = summary();
     return rowPage && WebProject::currentProject()->multilanguageSettings().isMultilanguage()
-           && rowPage->isMultilanguage();
+           && rowPage->multilanguage;
 }
 
 QColor ResourcesPagesTreeViewItem::colourOfName(const QString &fileName)
@@ -100,9 +111,15 @@ QColor ResourcesPagesTreeViewItem::computeTemplateColour() const
         return QColor();
     if (pagesView() && pagesView()->isTemplateMode())
         return colourOfName(key());
-    const WebPageData *rowPage = page();
-    const WebPageData *pageTemplate = rowPage ? rowPage->templatePage() : nullptr;
-    return pageTemplate ? colourOfName(pageTemplate->fileName()) : QColor();
+    // Only a master that exists marks its pages.
+    const auto rowPage = summary();
+    if (!rowPage || rowPage->templateName.isEmpty() || rowPage->templateName == key()
+        || !FileSystemUtil::isBareName(rowPage->templateName))
+        return QColor();
+    const WebProject *project = WebProject::currentProject();
+    return QFileInfo::exists(project->projectContext().webPagesPath() + rowPage->templateName)
+               ? colourOfName(rowPage->templateName)
+               : QColor();
 }
 
 void ResourcesPagesTreeViewItem::updateIcon()

@@ -6,15 +6,10 @@
 // times and both ratios against the copy, and the time of reading the page files alone; the last
 // line is the first generation's ratio (goal: at most 5).
 
+#include "../common/ComponentSite.h"
 #include "../common/TimedGeneration.h"
-#include "components/button/TlvxDataColorZone.h"
-#include "components/image/TlvxDataImage.h"
-#include "components/text/TlvxDataRichText.h"
-#include "components/text/TlvxLanguageDataRichText.h"
 #include "core/util/HeapPolicy.h"
-#include "project/LanguageDependantDataPage.h"
 #include "project/ProjectLoaderThread.h"
-#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
@@ -33,61 +28,11 @@ namespace {
 
 constexpr int pageCount = 1000;
 constexpr int boxesPerPage = 20;
-constexpr int pictureCount = 10;
 
 void print(const QString &line)
 {
     std::printf("%s\n", qUtf8Printable(line));
     std::fflush(stdout);
-}
-
-bool savePage(WebProject *project, const QString &name, int boxes, int seed,
-              const QString &templateName, const QString &footer)
-{
-    WebPageData page(project, name);
-    page.pageProperties().setTemplateName(templateName);
-    page.pageProperties().setPageFooter(footer);
-    auto *item = dynamic_cast<LanguageDependantDataPage *>(page.languageData(QString(), true));
-    if (item) {
-        item->setWebTitle(QStringLiteral("Page %1").arg(seed));
-        item->setWebDescription(QStringLiteral("The description of page %1").arg(seed));
-    }
-    for (int i = 0; i < boxes; ++i) {
-        TlvxDataGeneric *component = nullptr;
-        switch (i % 3) {
-        case 0: {
-            auto *text = new TlvxDataRichText;
-            text->languageData(QString(), true)
-                ->setText(QStringLiteral("<vq_text_04><f=DejaVu%20Sans s=14.00 >Page %1, "
-                                         "<b>text %2</b> with <lnk=http://example.org/%2 >a link")
-                              .arg(seed)
-                              .arg(i));
-            component = text;
-            break;
-        }
-        case 1: {
-            auto *image = new TlvxDataImage;
-            image->rollOver().setImage(QStringLiteral("pic%1.png").arg((seed + i) % pictureCount));
-            component = image;
-            break;
-        }
-        default:
-            component = new TlvxDataColorZone;
-            component->background().setBackgroundColor(QColor(20 * (i % 12), 128, 200));
-            break;
-        }
-        component->newUnid();
-        component->geometry().setPos(QPoint(20 + (i % 4) * 200, 40 + (i / 4) * 120 + seed % 7));
-        component->geometry().setSize(QSize(180, 100));
-        component->geometry().setZ(i);
-        page.components().append(component);
-    }
-    QString error;
-    if (!page.save(&error)) {
-        print(error);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -118,26 +63,23 @@ int main(int argc, char *argv[])
             print(QStringLiteral("cannot create the site: %1").arg(project.lastError()));
             return 1;
         }
-        const QString images = project.projectContext().imagesPath();
-        QDir().mkpath(images);
-        for (int i = 0; i < pictureCount; ++i) {
-            QImage picture(QSize(320, 200), QImage::Format_RGB32);
-            picture.fill(QColor(25 * i, 90, 160));
-            if (!picture.save(images + QStringLiteral("pic%1.png").arg(i))) {
-                print(QStringLiteral("cannot write the pictures in %1").arg(images));
-                return 1;
-            }
+        if (!ComponentSite::writePictures(&project)) {
+            print(QStringLiteral("cannot write the pictures in %1")
+                      .arg(project.projectContext().imagesPath()));
+            return 1;
         }
-        bool saved
-            = savePage(&project, QStringLiteral("master.wtml"), boxesPerPage, 0, QString(),
-                       QStringLiteral("footer.wpml"))
-              && savePage(&project, QStringLiteral("footer.wpml"), 4, 0, QString(), QString());
+        QString error;
+        bool saved = ComponentSite::savePage(&project, QStringLiteral("master.wtml"), boxesPerPage,
+                                             0, QString(), QStringLiteral("footer.wpml"), &error)
+                     && ComponentSite::savePage(&project, QStringLiteral("footer.wpml"), 4, 0,
+                                                QString(), QString(), &error);
         for (int i = 0; saved && i < pageCount; ++i)
-            saved = savePage(&project, QStringLiteral("p%1.wpml").arg(i), boxesPerPage, i,
-                             QStringLiteral("master.wtml"), QString());
+            saved
+                = ComponentSite::savePage(&project, QStringLiteral("p%1.wpml").arg(i), boxesPerPage,
+                                          i, QStringLiteral("master.wtml"), QString(), &error);
         project.projectContext().setHomePage(QStringLiteral("p0.wpml"));
         if (!saved || !project.save()) {
-            print(QStringLiteral("cannot write the site"));
+            print(QStringLiteral("cannot write the site: %1").arg(error));
             return 1;
         }
         project.close(WebProject::CloseWithoutSaving);
