@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,6 +37,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -68,38 +71,42 @@ bool writeSite(const QString &site, int pages)
     bool saved
         = ComponentSite::savePage(&project, master, componentsPerPage, 0, QString(), footer, &error)
           && ComponentSite::savePage(&project, footer, 4, 0, QString(), QString(), &error);
-    const QString folder = project.projectContext().webPagesPath();
-    for (int i = 0; saved && i < pages; ++i) {
-        const QString name = QStringLiteral("p%1.wpml").arg(i);
-        saved = i < distinctPages
-                    ? ComponentSite::savePage(&project, name, componentsPerPage, i, master,
-                                              QString(), &error)
-                    : QFile::copy(folder + QStringLiteral("p%1.wpml").arg(i % distinctPages),
-                                  folder + name);
-    }
+    for (int i = 0; saved && i < std::min(pages, distinctPages); ++i)
+        saved = ComponentSite::savePage(&project, QStringLiteral("p%1.wpml").arg(i),
+                                        componentsPerPage, i, master, QString(), &error);
     if (!saved)
         print(error);
+    // Saved before the copies are made: the first save of a new site brings every page it
+    // holds to the current format, writing each.
     project.projectContext().setHomePage(QStringLiteral("p0.wpml"));
     saved = saved && project.save();
     project.close(WebProject::CloseWithoutSaving);
+    const QString folder = site + QStringLiteral("/web_pages/");
+    for (int i = distinctPages; saved && i < pages; ++i)
+        saved = QFile::copy(folder + QStringLiteral("p%1.wpml").arg(i % distinctPages),
+                            folder + QStringLiteral("p%1.wpml").arg(i));
     return saved;
 }
 
-// Stops the event loop at the first paint of the editor after the page was shown.
+// Ends a wait at the first paint of the editor after the page was shown.
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(QEventLoop *wait)
+        : m_wait(wait)
+    {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            m_wait->quit();
         }
         return QObject::eventFilter(watched, event);
     }
     bool painted() const { return m_painted; }
 
 private:
+    QEventLoop *m_wait;
     bool m_painted = false;
 };
 
@@ -124,7 +131,8 @@ int openOnce(int argc, char *argv[], const QString &site)
     window.show();
     QCoreApplication::processEvents();
 
-    FirstPaint firstPaint;
+    QEventLoop wait;
+    FirstPaint firstPaint(&wait);
     QElapsedTimer timer;
     timer.start();
     if (!window.loadProject(site, false, false) || !window.view()) {
@@ -133,8 +141,8 @@ int openOnce(int argc, char *argv[], const QString &site)
     }
     window.view()->viewport()->installEventFilter(&firstPaint);
     window.view()->viewport()->update();
-    QTimer::singleShot(runTimeoutMs, &app, &QCoreApplication::quit);
-    app.exec();
+    QTimer::singleShot(runTimeoutMs, &wait, &QEventLoop::quit);
+    wait.exec();
     const qint64 elapsed = timer.elapsed();
     if (!firstPaint.painted() || window.project()->currentPageName().isEmpty()) {
         print(QStringLiteral("no page was drawn"));
@@ -183,6 +191,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The page renderer refuses to start for root without these, as in the program's tests.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS") && geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
     if (argc > 2 && QByteArray(argv[1]) == "open")
         return openOnce(argc, argv, QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
 
