@@ -22,6 +22,7 @@ void ProjectLoaderThread::load()
     if (!m_refresh) {
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
+        m_project->refreshPageSummaries();
         reloadStaticFiles();
         if (m_project->upgradeProject())
             m_project->save();
@@ -35,6 +36,7 @@ void ProjectLoaderThread::load()
         m_project->setGeneralSettings(settings);
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
+        m_project->refreshPageSummaries();
         m_project->resetGeneration();
         reloadStaticFiles();
     }

@@ -5,11 +5,12 @@
 
 class WebProject;
 
-// Lists the pages of the opened site, builds the folder trees and the resource list and brings
-// the site to the current format (or, for a site just imported or restored, renews it for a
-// complete regeneration). No page is read: opening a large site costs what it shows, and a page
-// is read when it is first asked for. Runs while the GUI thread waits in the loader dialog;
-// nothing else uses the project meanwhile.
+// Lists the pages of the opened site, builds the folder trees, the resource list and the stored
+// page summaries and brings the site to the current format (or, for a site just imported or
+// restored, renews it for a complete regeneration). No page is held: opening a large site costs
+// what it shows, the summaries read only the pages changed since the last opening, and a page is
+// read into memory when it is first asked for. Runs while the GUI thread waits in the loader
+// dialog; nothing else uses the project meanwhile.
 class ProjectLoaderThread : public QThread
 {
     Q_OBJECT

@@ -630,6 +630,22 @@ void WebProject::recordPageSummary(WebPageData *page)
     m_pageSummaries.record(page->fileName(), file, page);
 }
 
+void WebProject::refreshPageSummaries()
+{
+    QStringList stale;
+    for (const QString &name : pageFileNames(AllPageKinds)) {
+        const QFileInfo file(m_context.webPagesPath() + name);
+        const std::lock_guard lock(m_summaryMutex);
+        if (!m_pageSummaries.find(name, file))
+            stale.append(name);
+    }
+    // Only pages new or changed since the last opening (every page the first time) are read,
+    // on several threads, and let go again.
+    QtConcurrent::blockingMap(stale, [this](const QString &name) { pageSummary(name); });
+    if (!stale.isEmpty())
+        savePageSummaries();
+}
+
 std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &name)
 {
     {

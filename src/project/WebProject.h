@@ -277,6 +277,8 @@ public:
     // unchanged, else from the page (read for it, and let go again when it was not in memory).
     // None for a page that does not read.
     std::optional<PageSummaryList::Summary> pageSummary(const QString &name);
+    // Brings the stored summaries up to date with the page files and writes them.
+    void refreshPageSummaries();
     // The page held in memory under that name, or null; never reads a file.
     WebPageData *cachedPage(const QString &name);
     // Lets go of the pages held in memory but the current page, its master and their footers,
@@ -376,7 +378,8 @@ private:
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the referential lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;
-    std::mutex m_imageReferentialMutex;
+    // Recursive: building it reads pages, whose masters may name their pictures through it.
+    std::recursive_mutex m_imageReferentialMutex;
     MultilanguageSettings m_multilanguage;
     SynchroModification m_screenshotStamp;
     QString m_idModification;

@@ -86,7 +86,12 @@ bool ResourcesPagesTreeViewItem::isPageUnderConstruction() const
 
 bool ResourcesPagesTreeViewItem::isMultilanguagePage() const
 {
-    const auto rowPage = summary();
+    return isMultilanguage(summary());
+}
+
+bool ResourcesPagesTreeViewItem::isMultilanguage(
+    const std::optional<PageSummaryList::Summary> &rowPage) const
+{
     return rowPage && WebProject::currentProject()->multilanguageSettings().isMultilanguage()
            && rowPage->multilanguage;
 }
@@ -107,12 +112,17 @@ QColor ResourcesPagesTreeViewItem::colourOfName(const QString &fileName)
 
 QColor ResourcesPagesTreeViewItem::computeTemplateColour() const
 {
+    return templateColour(summary());
+}
+
+QColor ResourcesPagesTreeViewItem::templateColour(
+    const std::optional<PageSummaryList::Summary> &rowPage) const
+{
     if (isFolder())
         return QColor();
     if (pagesView() && pagesView()->isTemplateMode())
         return colourOfName(key());
     // Only a master that exists marks its pages.
-    const auto rowPage = summary();
     if (!rowPage || rowPage->templateName.isEmpty() || rowPage->templateName == key()
         || !FileSystemUtil::isBareName(rowPage->templateName))
         return QColor();
@@ -128,8 +138,10 @@ void ResourcesPagesTreeViewItem::updateIcon()
         updateFolderIcon();
         return;
     }
-    m_templateColour = computeTemplateColour();
-    const bool multilanguage = isMultilanguagePage();
+    // One look at the page's summary for the whole row.
+    const auto rowSummary = summary();
+    m_templateColour = templateColour(rowSummary);
+    const bool multilanguage = isMultilanguage(rowSummary);
     const bool templateMode = pagesView() && pagesView()->isTemplateMode();
     QIcon icon;
     if (isHomePage())
@@ -142,7 +154,8 @@ void ResourcesPagesTreeViewItem::updateIcon()
         icon = templateMode ? ResourcesPagesTreeView::templateIcon()
                             : ResourcesPagesTreeView::pageIcon();
     setIcon(0, icon);
-    setBackground(0, QBrush(QColor(255, 0, 0, isPageUnderConstruction() ? 40 : 0)));
+    m_underConstruction = rowSummary && rowSummary->underConstruction;
+    setBackground(0, QBrush(QColor(255, 0, 0, m_underConstruction ? 40 : 0)));
 
     const WebPageData *rowPage = pagesView() && pagesView()->isPrestaMode() ? page() : nullptr;
     if (rowPage && rowPage->hasComponentOfClass(shopBlockClass)) {
@@ -202,9 +215,9 @@ bool ResourcesPagesTreeViewItem::operator<(const QTreeWidgetItem &other) const
         return true;
     if (row.isHomePage())
         return false;
-    const bool building = isPageUnderConstruction();
-    if (building != row.isPageUnderConstruction())
-        return !building;
+    // As the row shows it: sorting a large tree asks each row many times.
+    if (m_underConstruction != row.m_underConstruction)
+        return !m_underConstruction;
     if (text(0).toLower() == row.text(0).toLower())
         return key() < row.key();
     return VirtualTreeViewItem::operator<(other);

@@ -45,6 +45,9 @@ private:
     ResourcesPagesTreeView *pagesView() const;
     WebPageData *page() const;
     std::optional<PageSummaryList::Summary> summary() const;
+    QColor templateColour(const std::optional<PageSummaryList::Summary> &rowPage) const;
+    bool isMultilanguage(const std::optional<PageSummaryList::Summary> &rowPage) const;
 
     QColor m_templateColour;
+    bool m_underConstruction = false;
 };

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -149,7 +150,9 @@ int openOnce(int argc, char *argv[], const QString &site)
         return 1;
     }
     print(QStringLiteral("%1 %2").arg(elapsed).arg(statusKilobytes("VmHWM")));
-    return 0;
+    // Only the opening is measured: the page renderer's teardown at exit is left out (it may
+    // crash when the window goes before the renderer has settled).
+    std::_Exit(0);
 }
 
 struct Run
