@@ -19,7 +19,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void openingReadsNoPage();
+    void openingHoldsNoPage();
     void savingAPageHoldsNoOtherPage();
     void operationOverTheSiteKeepsOnlyTheChangedPages();
     void releaseKeepsThePagesShown();
@@ -68,10 +68,17 @@ QSet<QString> tst_PageCache::cached() const
     return QSet<QString>(names.cbegin(), names.cend());
 }
 
-void tst_PageCache::openingReadsNoPage()
+void tst_PageCache::openingHoldsNoPage()
 {
-    QCOMPARE(cached(), QSet<QString>());
+    // At most the master, which its pages read through the cache.
+    QVERIFY(cached().isEmpty() || cached() == QSet<QString>({"0.wtml"}));
     QCOMPARE(m_project->pageFileNames(WebProject::Pages).size(), 3 + extraPages);
+    // What the pages tree shows of each page is stored for the next opening.
+    QVERIFY(QFile::exists(m_sites->site() + "$cache/pages_summary.txt"));
+    const auto summary = m_project->pageSummary("p4.wpml");
+    QVERIFY(summary);
+    QCOMPARE(summary->templateName, QStringLiteral("0.wtml"));
+    QVERIFY(!cached().contains("p4.wpml"));
 }
 
 void tst_PageCache::savingAPageHoldsNoOtherPage()

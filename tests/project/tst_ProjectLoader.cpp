@@ -71,9 +71,10 @@ void tst_ProjectLoader::progress()
     QCOMPARE(run.messages, QStringList({"Update references of project"}));
     const QList<QPair<int, int>> expected{{3, 4}};
     QCOMPARE(run.progress, expected);
-    // Opening reads no page: a page is read when it is first asked for. The trees still list
-    // every page and template.
-    QCOMPARE(project.pageCache().size(), 0);
+    // Opening keeps no page in memory but the masters its pages read through (a page is read
+    // into memory when it is first asked for). The trees still list every page and template.
+    for (const QString &name : project.pageCache().keys())
+        QVERIFY2(WebPageData::isTemplateName(name), qPrintable(name));
     QVERIFY(project.pagesVirtualDir() && project.templatesVirtualDir());
     for (const QString &name : project.pageFileNames(WebProject::AllPageKinds)) {
         const VirtualDirectory *tree = WebPageData::isTemplateName(name)
