@@ -976,6 +976,9 @@ WebPageData *WebProject::beginNewPage(bool isTemplate, bool showWizard,
                                       QString &previousCurrentPage, bool &accept)
 {
     previousCurrentPage = m_currentPageName;
+    // Without a site its pages folder would be a folder of the current one.
+    if (!isOpened())
+        return nullptr;
     bool ok = true;
     closeCurrentPage(CloseAsking, &ok);
     if (!ok)

@@ -5,8 +5,10 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 // The pages a large site holds in memory: opening, saving one page and the operations over the
 // whole site read or keep only what they must, so that a generation pass afterwards still
@@ -24,6 +26,7 @@ private slots:
     void operationOverTheSiteKeepsOnlyTheChangedPages();
     void releaseKeepsThePagesShown();
     void imageReferentialReadsWithoutHolding();
+    void noNewPageWithoutSite();
 
 private:
     QSet<QString> cached() const;
@@ -127,6 +130,19 @@ void tst_PageCache::imageReferentialReadsWithoutHolding()
     m_project->imageReferential();
     // At most the master, which its pages read through the cache.
     QVERIFY(cached().isEmpty() || cached() == QSet<QString>({"0.wtml"}));
+}
+
+void tst_PageCache::noNewPageWithoutSite()
+{
+    // A project with no site open has no pages folder: nothing is written into the current one.
+    QTemporaryDir current;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    WebProject closed;
+    const QString name = closed.newPage(false, false);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(name, QString());
+    QVERIFY(QDir(current.path()).isEmpty());
 }
 
 VELLORIA_TEST_MAIN(tst_PageCache)
