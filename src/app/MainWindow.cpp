@@ -42,6 +42,7 @@
 #include "project/SitemapContainer.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/UserSettings.h"
+#include "project/WebFontUsageList.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "project/WebSpaceHolder.h"
@@ -119,6 +120,9 @@ constexpr int changeSiteDelay = 10;
 // The shop interface is asked for its version this long after the title last changed.
 constexpr int shopCheckDelay = 15000;
 constexpr int modalDialogPollDelay = 200;
+// Pages read for the thumbnails and the pages visited stay in memory up to this many; past it,
+// all but the page shown are let go at the next change of page.
+constexpr int pagesHeldInMemory = 64;
 // Three days less one second.
 constexpr qint64 updateCheckInterval = 259199;
 
@@ -155,6 +159,9 @@ MainWindow::MainWindow(QWidget *parent)
     WebProject::setCurrentProject(m_project);
     connect(m_project, &WebProject::sig_project_closed, this,
             &MainWindow::onProject_sig_project_closed);
+    // Queued: the page just left may still be in use while the signal is sent.
+    connect(m_project, &WebProject::sig_page_loaded, this, &MainWindow::limitPagesInMemory,
+            Qt::QueuedConnection);
 
     m_siteSelector = new QComboBox(this);
     m_siteSelector->setObjectName(QStringLiteral("site_selector"));
@@ -627,7 +634,8 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
                            .arg(QDir::toNativeSeparators(siteFolder), m_project->lastError()));
         return false;
     }
-    QStringList pages = m_project->pageNames(WebProject::Pages);
+    // Listed unread: opening a large site reads only the page it shows.
+    QStringList pages = m_project->pageFileNames(WebProject::Pages);
     m_ui->mainToolBar->setEnabled(true);
 
     if (pages.isEmpty()) {
@@ -645,7 +653,7 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
                                .arg(QDir::toNativeSeparators(siteFolder), m_project->lastError()));
             return false;
         }
-        pages = m_project->pageNames(WebProject::Pages);
+        pages = m_project->pageFileNames(WebProject::Pages);
         saveAfterLoading = true;
         useInterfaceLanguage = true;
     }
@@ -663,15 +671,6 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     {
         ProjectLoaderDialog loader(this, m_project, saveAfterLoading, language);
         loader.exec();
-        const QStringList missingFonts = loader.missingFonts();
-        if (!missingFonts.isEmpty())
-            QMessageBox::information(
-                nullptr, QString(),
-                tr("Somes web fonts used in your project are not installed in your computer, it "
-                   "strongly recommended to install this fonts before modify your project\nHere "
-                   "is concerned web fonts:\n\n%1")
-                    .arg(missingFonts.join(QLatin1Char('\n'))),
-                QMessageBox::Ok);
     }
     m_project->emitProjectLoaded();
 
@@ -680,15 +679,53 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     if (saveAfterLoading)
         m_project->save();
 
-    const QString homePage = m_project->projectContext().homePage();
-    const QString page = pages.contains(homePage) ? homePage : pages.value(0);
     updateProjectLangInfos();
-    m_project->openPage(page, true);
+    const QString page = openStartPage(pages);
     setSiteWidgetsEnabled(true);
+    warnOfMissingFonts();
     std::fprintf(stderr, "site opened: %s, page %s\n", qUtf8Printable(siteFolder),
                  qUtf8Printable(page));
     std::fflush(stderr);
     return true;
+}
+
+void MainWindow::limitPagesInMemory()
+{
+    // Never while a publication works on the project (it is then no current project).
+    if (WebProject::currentProject() != m_project || !m_project->isOpened())
+        return;
+    if (m_project->cachedPageNames().size() > pagesHeldInMemory)
+        m_project->releaseInactivePages();
+}
+
+QString MainWindow::openStartPage(QStringList pages)
+{
+    // The home page first; a page file that does not read (moved aside when it holds no page)
+    // gives way to the next one.
+    const QString homePage = m_project->projectContext().homePage();
+    if (pages.removeOne(homePage))
+        pages.prepend(homePage);
+    for (const QString &page : std::as_const(pages)) {
+        if (m_project->page(page, true))
+            return m_project->openPage(page, true) ? page : QString();
+    }
+    return QString();
+}
+
+void MainWindow::warnOfMissingFonts()
+{
+    // The fonts of the pages the editor shows, which the user is about to change.
+    QStringList missingFonts;
+    WebFontUsageList::missingWebFonts(m_project, missingFonts);
+    if (missingFonts.isEmpty())
+        return;
+    QMessageBox::information(
+        nullptr, QString(),
+        tr("Somes web fonts used in your project are not installed in your computer, it "
+           "strongly recommended to install this fonts before modify your project\nHere "
+           "is concerned web fonts:\n\n%1")
+            .arg(missingFonts.join(QLatin1Char('\n'))),
+        QMessageBox::Ok);
 }
 
 bool MainWindow::editWebTheme()
@@ -1784,6 +1821,10 @@ void MainWindow::temporized_launchSynchronization()
     if (!m_localSite && !checkWebSpaceHost())
         return;
 
+    // The pass writes the pages held in memory as they are there, and skips the unchanged ones
+    // only when they are read from their files: all but the page shown (saved just before) are
+    // let go first, and those the pass read are let go after it.
+    project->releaseInactivePages();
     // Nothing may react to the project while the publisher works on it.
     project->blockSignals(true);
     WebProject::setCurrentProject(nullptr);
@@ -1809,6 +1850,7 @@ void MainWindow::temporized_launchSynchronization()
         connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
         dialog.exec();
     }
+    project->releaseInactivePages();
     project->blockSignals(false);
     WebProject::setCurrentProject(project);
     // The shop blocks draw only for the current project.

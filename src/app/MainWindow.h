@@ -306,6 +306,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Opens the home page, or the first page that reads; its name, or empty when none does.
+    QString openStartPage(QStringList pages);
+    // Tells the user of the catalogue fonts that the pages shown use and this computer lacks.
+    void warnOfMissingFonts();
+    // Lets go of the pages held in memory but those shown once there are many.
+    void limitPagesInMemory();
     // Runs the translation editor on a family of translation files; true when the interface
     // must be translated again.
     bool runMessageTranslator(const QString &title, const QStringList &prefixes,

@@ -3,7 +3,6 @@
 #include "core/util/Util.h"
 #include "pages/PreviewPagesWidget.h"
 #include "project/VirtualDirectory.h"
-#include "project/VirtualFileRecord.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "resources/ResourcesPagesTreeView.h"
@@ -213,15 +212,12 @@ void GlobalPageController::reloadPreview(bool force)
         const QString key = item->key();
         if (item->treeWidget() && item->isSelected())
             selected.append(key);
-        if (item->isFolder() || !m_project)
+        if (item->isFolder())
             continue;
-        WebPageData *page = m_project->page(key, true);
-        if (!page)
-            continue;
+        // Named from the tree; the strip reads a page for its snapshot once it is in view.
         PreviewImageEntry entry;
-        entry.text = page->virtualFile().virtualName();
+        entry.text = item->virtualName();
         entry.key = key;
-        entry.imagePath = page->snapshotFileName();
         entries.append(entry);
     }
     m_preview->setEntries(entries, m_displayedFolder);

@@ -30,10 +30,18 @@ void PreviewPagesWidget::entryFromTreeItem(VirtualTreeViewItem *treeItem, Previe
 {
     entry.key = treeItem->key();
     entry.text = treeItem->virtualName();
-    if (!m_project)
-        return;
-    if (WebPageData *page = m_project->page(entry.key, true))
-        entry.imagePath = page->snapshotFileName();
+}
+
+QString PreviewPagesWidget::thumbnailFile(PreviewImageItem *item)
+{
+    // The snapshot's name follows the page's and its master's stamps, kept in the page file:
+    // the page is read once its thumbnail is about to be shown, and not kept for it.
+    if (item->imagePath().isEmpty() && m_project) {
+        m_project->visitPages({item->key()}, [item](const QString &, WebPageData *page) {
+            item->setImagePath(page->snapshotFileName());
+        });
+    }
+    return item->imagePath();
 }
 
 void PreviewPagesWidget::refreshImageItem(QString key)

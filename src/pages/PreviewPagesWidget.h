@@ -21,6 +21,7 @@ public slots:
 
 protected:
     void entryFromTreeItem(VirtualTreeViewItem *treeItem, PreviewImageEntry &entry) override;
+    QString thumbnailFile(PreviewImageItem *item) override;
 
 private:
     QPointer<WebProject> m_project;

@@ -37,11 +37,6 @@ ProjectLoaderDialog::~ProjectLoaderDialog()
     }
 }
 
-QStringList ProjectLoaderDialog::missingFonts() const
-{
-    return m_thread ? m_thread->missingFonts() : QStringList();
-}
-
 void ProjectLoaderDialog::reject()
 {
     if (m_thread && m_thread->isRunning())

@@ -25,8 +25,6 @@ public:
                         const QString &defaultMessageLanguage);
     ~ProjectLoaderDialog() override;
 
-    QStringList missingFonts() const;
-
 public slots:
     void reject() override;
 

@@ -1,8 +1,6 @@
 #include "project/ProjectLoaderThread.h"
 
 #include "project/ProjectFileResources.h"
-#include "project/WebFontUsageList.h"
-#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
 ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refresh,
@@ -19,18 +17,12 @@ void ProjectLoaderThread::run()
 
 void ProjectLoaderThread::load()
 {
-    const QStringList names = m_project->pageNames(WebProject::AllPageKinds);
-    const int count = int(names.size());
+    const int count = int(m_project->pageFileNames(WebProject::AllPageKinds).size());
     const int total = m_refresh ? count + 2 : count + 1;
-    for (int i = 0; i < count; ++i) {
-        m_project->page(names.at(i), true);
-        emit messageProgress(tr("Load page %1 of %2").arg(i + 1).arg(count));
-        emit loadingProgress(i, total);
-    }
     if (!m_refresh) {
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
-        nameConvertedPictures(names);
+        m_project->refreshPageSummaries();
         reloadStaticFiles();
         if (m_project->upgradeProject())
             m_project->save();
@@ -44,20 +36,9 @@ void ProjectLoaderThread::load()
         m_project->setGeneralSettings(settings);
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
+        m_project->refreshPageSummaries();
         m_project->resetGeneration();
         reloadStaticFiles();
-    }
-    WebFontUsageList::missingWebFonts(m_project, m_missingFonts);
-}
-
-void ProjectLoaderThread::nameConvertedPictures(const QStringList &pages)
-{
-    // As a page edited and saved would get them; without names their pictures would be
-    // published with empty addresses.
-    for (const QString &name : pages) {
-        WebPageData *page = m_project->page(name, true);
-        if (page && page->convertedOnReading())
-            m_project->imageReferential().updatePage(page);
     }
 }
 

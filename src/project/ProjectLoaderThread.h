@@ -5,10 +5,12 @@
 
 class WebProject;
 
-// Reads every page of the opened site into its page cache, then builds the folder trees, the
-// image referential and the resource list and brings the site to the current format (or, for
-// a site just imported or restored, renews it for a complete regeneration). Runs while the GUI
-// thread waits in the loader dialog; nothing else uses the project meanwhile.
+// Lists the pages of the opened site, builds the folder trees, the resource list and the stored
+// page summaries and brings the site to the current format (or, for a site just imported or
+// restored, renews it for a complete regeneration). No page is held: opening a large site costs
+// what it shows, the summaries read only the pages changed since the last opening, and a page is
+// read into memory when it is first asked for. Runs while the GUI thread waits in the loader
+// dialog; nothing else uses the project meanwhile.
 class ProjectLoaderThread : public QThread
 {
     Q_OBJECT
@@ -20,9 +22,6 @@ public:
     // loader dialog.
     void load();
 
-    // Web fonts used by the site's pages that this computer lacks; read after the run.
-    QStringList missingFonts() const { return m_missingFonts; }
-
 signals:
     void loadingProgress(int n, int total);
     void messageProgress(const QString &mess);
@@ -31,12 +30,9 @@ protected:
     void run() override;
 
 private:
-    // Gives the pictures of pages converted from older classes their published names.
-    void nameConvertedPictures(const QStringList &pages);
     // Rescans the catalogue of the program's web files, with their version ids.
     void reloadStaticFiles();
 
-    QStringList m_missingFonts;
     WebProject *m_project;
     QString m_defaultMessageLanguage;
     bool m_refresh;

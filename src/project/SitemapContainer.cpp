@@ -68,12 +68,11 @@ void SitemapContainer::updatePages(WebProject *project)
     ResourceReferenceOperation op;
     op.initRetrieveAllInternalPages();
     project->applyResourceOperation(&op);
-    for (const QString &name : op.collectedNames()) {
-        const WebPageData *page = project->page(name, true);
-        if (page && !page->isTemplate() && !page->isIgnoredBySitemap()
-            && !page->isUnderConstruction() && !page->isProtected())
+    project->visitPages(op.collectedNames(), [this](const QString &name, WebPageData *page) {
+        if (!page->isTemplate() && !page->isIgnoredBySitemap() && !page->isUnderConstruction()
+            && !page->isProtected())
             m_pages.append(name);
-    }
+    });
 }
 
 QString SitemapContainer::encodedPageName(const QString &name)

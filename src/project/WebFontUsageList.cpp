@@ -107,8 +107,8 @@ bool WebFontUsageList::missingWebFonts(WebProject *project, QStringList &missing
             catalogSpelling.insert(family.toLower(), family);
     }
     QSet<QString> used;
-    for (const QString &name : project->pageNames(WebProject::AllPageKinds)) {
-        if (WebPageData *page = project->page(name)) {
+    for (const QString &name : project->cachedPageNames()) {
+        if (WebPageData *page = project->cachedPage(name)) {
             for (const QString &family : page->fontGlyphs().families())
                 used.insert(family);
         }

@@ -201,7 +201,41 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     if (page && useCache)
         insertCachedPage(page);
     m_pageRead.notify_all();
+    lock.unlock();
+    if (page)
+        recordPageSummary(page);
+    if (page && useCache && page->convertedOnReading())
+        nameConvertedPictures(page);
     return page;
+}
+
+void WebProject::nameConvertedPictures(WebPageData *page)
+{
+    // Without names its pictures would be published with empty addresses; the names are chosen
+    // among those of the whole site.
+    ImageReferential &referential = imageReferential();
+    const std::lock_guard lock(m_imageReferentialMutex);
+    referential.updatePage(page);
+}
+
+ImageReferential &WebProject::imageReferential()
+{
+    const std::lock_guard lock(m_imageReferentialMutex);
+    if (!m_imageReferentialDue)
+        return m_imageReferential;
+    m_imageReferentialDue = false;
+    // Reading for the referential is no dependency of a page being generated.
+    const PageBuildRecord::Scope unrecorded(nullptr);
+    m_imageReferential.rebuild(this, false);
+    for (const QString &name : pageFileNames(AllPageKinds)) {
+        if (WebPageData *cached = cachedPage(name)) {
+            m_imageReferential.refreshPage(cached);
+            continue;
+        }
+        const std::unique_ptr<WebPageData> read(page(name, false));
+        m_imageReferential.refreshPage(read.get());
+    }
+    return m_imageReferential;
 }
 
 bool WebProject::waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const
@@ -257,6 +291,36 @@ QStringList WebProject::cachedPageNames()
 {
     const std::lock_guard lock(m_pageMutex);
     return m_pageCache.keys();
+}
+
+WebPageData *WebProject::cachedPage(const QString &name)
+{
+    const std::lock_guard lock(m_pageMutex);
+    return m_pageCache.value(name);
+}
+
+void WebProject::releaseInactivePages()
+{
+    QSet<QString> shown;
+    if (WebPageData *current = cachedPage(m_currentPageName)) {
+        shown.insert(current->fileName());
+        for (WebPageData *page : {current, current->templatePage()}) {
+            if (!page)
+                continue;
+            shown.insert(page->fileName());
+            if (WebPageData *footer = page->footerPage())
+                shown.insert(footer->fileName());
+        }
+    }
+    const std::lock_guard lock(m_pageMutex);
+    for (auto it = m_pageCache.begin(); it != m_pageCache.end();) {
+        if (shown.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        delete it.value();
+        it = m_pageCache.erase(it);
+    }
 }
 
 bool WebProject::removeCachedPage(const QString &name)
@@ -407,9 +471,13 @@ void WebProject::ensureHomePage()
         home.clear();
     if (!home.isEmpty())
         return;
-    const QStringList names = pageNames(Pages);
-    if (!names.isEmpty())
-        m_context.setHomePage(names.first());
+    // The first page file that reads, without reading the others.
+    for (const QString &name : pageFileNames(Pages)) {
+        if (page(name, true)) {
+            m_context.setHomePage(name);
+            return;
+        }
+    }
 }
 
 // The shop access tokens, one "key=value" item each, are stored encrypted; an older file holding
@@ -533,7 +601,67 @@ bool WebProject::open(const QString &path, bool force)
     m_infos = WebProjectInfos();
     m_infos.load(this);
     updatePrestaShopSynchronizer();
+    {
+        const std::lock_guard lock(m_summaryMutex);
+        m_pageSummaries.load(pageSummariesFile());
+    }
     return true;
+}
+
+QString WebProject::pageSummariesFile() const
+{
+    return m_context.cachePath() + QStringLiteral("pages_summary.txt");
+}
+
+void WebProject::savePageSummaries()
+{
+    // Only a help to the next opening: a list that cannot be written is made again then.
+    if (m_filesUnwritten || !isInsideSite(m_context.cachePath()))
+        return;
+    QDir().mkpath(m_context.cachePath());
+    const std::lock_guard lock(m_summaryMutex);
+    m_pageSummaries.save(pageSummariesFile());
+}
+
+void WebProject::recordPageSummary(WebPageData *page)
+{
+    const QFileInfo file(page->filePath());
+    const std::lock_guard lock(m_summaryMutex);
+    m_pageSummaries.record(page->fileName(), file, page);
+}
+
+void WebProject::refreshPageSummaries()
+{
+    QStringList stale;
+    for (const QString &name : pageFileNames(AllPageKinds)) {
+        const QFileInfo file(m_context.webPagesPath() + name);
+        const std::lock_guard lock(m_summaryMutex);
+        if (!m_pageSummaries.find(name, file))
+            stale.append(name);
+    }
+    // Only pages new or changed since the last opening (every page the first time) are read,
+    // on several threads, and let go again.
+    QtConcurrent::blockingMap(stale, [this](const QString &name) { pageSummary(name); });
+    if (!stale.isEmpty())
+        savePageSummaries();
+}
+
+std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &name)
+{
+    {
+        const QFileInfo file(m_context.webPagesPath() + name);
+        const std::lock_guard lock(m_summaryMutex);
+        if (const auto summary = m_pageSummaries.find(name, file))
+            return summary;
+    }
+    // Read for it (and let go again when it was not in memory) and recorded.
+    std::optional<PageSummaryList::Summary> summary;
+    visitPages({name}, [&](const QString &, WebPageData *page) {
+        summary = PageSummaryList::Summary{page->isUnderConstruction(),
+                                           page->multilanguageSupport().isEnabled(),
+                                           page->pageProperties().templateName()};
+    });
+    return summary;
 }
 
 void WebProject::updatePrestaShopSynchronizer()
@@ -580,11 +708,21 @@ bool WebProject::close(int mode, bool *ok)
     if (const auto &closing = PrestaShopHooks::instance().closing;
         m_prestaShopSynchronizer && closing)
         closing(m_prestaShopSynchronizer);
-    m_imageReferential.rebuild(this, false);
-    if (mode != CloseDiscarding)
+    {
+        const std::lock_guard lock(m_imageReferentialMutex);
+        m_imageReferential.rebuild(this, false);
+        m_imageReferentialDue = false;
+    }
+    if (mode != CloseDiscarding) {
         saveVirtualDirs();
+        savePageSummaries();
+    }
     m_projectName.clear();
     clearPageCache();
+    {
+        const std::lock_guard lock(m_summaryMutex);
+        m_pageSummaries.clear();
+    }
     m_prestashopCurrentInstall = QString();
     m_prestashopSecurityTokens.clear();
     resetShopBlockStyleProperties();
@@ -616,6 +754,7 @@ bool WebProject::save()
         failures.append(tr("The project file %1 could not be written: %2").arg(path, error));
     if (!saveVirtualDirs(&error))
         failures.append(error);
+    savePageSummaries();
     if (m_filesInfo && !m_filesInfo->path().isEmpty()
         && (!isInsideSite(m_filesInfo->path()) || !m_filesInfo->save()))
         failures.append(tr("The resource list %1 could not be written.").arg(m_filesInfo->path()));
@@ -744,6 +883,9 @@ bool WebProject::savePage(const QString &name)
     WebPageData *saved = page(pageName, true);
     if (!saved)
         return false;
+    // The page as its file had it, to tell whether the site-wide files must be refreshed.
+    const QByteArray before
+        = siteFileTraits(std::unique_ptr<WebPageData>(page(pageName, false)).get());
     emit sig_saving_page(saved, true);
     QString error;
     if (!saved->save(&error)) {
@@ -751,10 +893,20 @@ bool WebProject::savePage(const QString &name)
         emit sig_error_occured(error);
         return false;
     }
+    recordPageSummary(saved);
     emit sig_page_saved(pageName);
-    if (saved->isTemplate())
+    if (saved->isTemplate()) {
         writePages(templateDependants(pageName), true, false);
-    refreshSiteFiles();
+        refreshSiteFiles();
+    } else if (before.isEmpty() || before != siteFileTraits(saved)) {
+        refreshSiteFiles();
+    } else {
+        // Neither the words nor the links nor the flags that the search index and the sitemap
+        // are made of changed: the other pages need not be read.
+        if (m_searchIndex)
+            m_searchIndex->updateVersion();
+        updateSiteFileVersions();
+    }
     m_infos.refresh(this);
     m_infos.save(this);
     return true;
@@ -824,6 +976,9 @@ WebPageData *WebProject::beginNewPage(bool isTemplate, bool showWizard,
                                       QString &previousCurrentPage, bool &accept)
 {
     previousCurrentPage = m_currentPageName;
+    // Without a site its pages folder would be a folder of the current one.
+    if (!isOpened())
+        return nullptr;
     bool ok = true;
     closeCurrentPage(CloseAsking, &ok);
     if (!ok)
@@ -931,7 +1086,7 @@ QString WebProject::erasePage(WebPageData *erased, bool noConfirmation)
     }
     save();
     emit sig_delete_page(name, next);
-    m_imageReferential.removePage(name);
+    imageReferential().removePage(name);
     erased->removeFiles();
     removeCachedPage(name);
     refreshSiteFiles();
@@ -979,7 +1134,21 @@ QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &lan
 void WebProject::applyResourceOperation(ResourceReferenceOperation *op)
 {
     op->setProject(this);
-    runResourceOperation(op, pageNames(AllPageKinds));
+    runResourceOperation(op, pageFileNames(AllPageKinds));
+}
+
+void WebProject::visitPages(const QStringList &names,
+                            const std::function<void(const QString &, WebPageData *)> &visit)
+{
+    for (const QString &name : names) {
+        if (WebPageData *cached = cachedPage(name)) {
+            visit(name, cached);
+            continue;
+        }
+        const std::unique_ptr<WebPageData> read(page(name, false));
+        if (read)
+            visit(name, read.get());
+    }
 }
 
 void WebProject::runResourceOperation(ResourceReferenceOperation *op, const QStringList &names)
@@ -993,12 +1162,23 @@ void WebProject::runResourceOperation(ResourceReferenceOperation *op, const QStr
                 op->processSynchroModification(&container->synchroModification());
         }
     }
+    // A page the operation changes is kept in memory for its caller to write; the others are
+    // let go again, so that an operation over a large site does not hold all its pages.
     for (const QString &name : names) {
-        if (WebPageData *target = page(name, true)) {
-            target->applyResourceOperation(op);
-            if (op->isStopped())
-                break;
+        WebPageData *target = cachedPage(name);
+        std::unique_ptr<WebPageData> read;
+        if (!target) {
+            read.reset(page(name, false));
+            target = read.get();
         }
+        if (!target)
+            continue;
+        target->applyResourceOperation(op);
+        bool modified = false;
+        if (read && op->cachedPageResult(name, &modified) && modified)
+            cachePage(read.release());
+        if (op->isStopped())
+            break;
     }
 }
 
@@ -1172,6 +1352,27 @@ bool WebProject::updateSiteFileVersions()
     return changed;
 }
 
+QByteArray WebProject::siteFileTraits(WebPageData *page)
+{
+    if (!page)
+        return QByteArray();
+    QStringList traits{page->isTemplate() ? QStringLiteral("template") : QStringLiteral("page"),
+                       QString::number(page->isIgnoredBySitemap()),
+                       QString::number(page->isUnderConstruction()),
+                       QString::number(page->isProtected())};
+    QStringList languages
+        = m_multilanguage.isMultilanguage() ? m_multilanguage.languages() : QStringList{QString()};
+    languages.append(QStringLiteral("all"));
+    for (const QString &language : std::as_const(languages))
+        traits.append(page->searchIndex().words(language).join(QLatin1Char(' ')));
+    ResourceReferenceOperation links;
+    links.initRetrieveAllInternalPages();
+    links.setProject(this);
+    page->applyResourceOperation(&links);
+    traits.append(links.collectedNames());
+    return traits.join(QLatin1Char('\n')).toUtf8();
+}
+
 quint16 WebProject::pageListChecksum()
 {
     QStringList languages;
@@ -1181,15 +1382,11 @@ quint16 WebProject::pageListChecksum()
         languages.append(QString());
     languages.append(QStringLiteral("all"));
     QMap<QString, QString> words;
-    const QStringList names = pageNames(Pages);
-    for (const QString &name : names) {
-        WebPageData *indexed = page(name, true);
-        if (!indexed)
-            continue;
+    visitPages(pageFileNames(Pages), [&](const QString &name, WebPageData *indexed) {
         for (const QString &language : std::as_const(languages))
             words.insert(name + QLatin1Char('_') + language,
                          indexed->searchIndex().words(language).join(QLatin1Char(' ')));
-    }
+    });
     QString all;
     for (const QString &text : std::as_const(words))
         all += text;
@@ -1291,7 +1488,11 @@ void WebProject::loadVirtualDirs(bool emitLoaded)
     loadVirtualDir(m_templatesVirtualDir, templatesTreeKey, m_context.webPagesPath(),
                    QStringLiteral("*.wtml"));
     loadVirtualDir(m_filesVirtualDir, filesTreeKey, m_context.filesPath(), QStringLiteral("[^$]*"));
-    m_imageReferential.rebuild(this, true);
+    {
+        const std::lock_guard lock(m_imageReferentialMutex);
+        m_imageReferential.rebuild(this, false);
+        m_imageReferentialDue = true;
+    }
     m_filesInfo->load(this);
     if (emitLoaded)
         emit sig_project_loaded();

@@ -2,6 +2,7 @@
 
 #include "project/ImageReferential.h"
 #include "project/MultilanguageSettings.h"
+#include "project/PageSummaryList.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectGeneralSettings.h"
 #include "project/SynchroModification.h"
@@ -20,7 +21,9 @@
 
 #include <array>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
 
 class FilesInfo;
 class PrestaShopSynchronizer;
@@ -100,7 +103,9 @@ public:
     ProjectFileResources *staticFiles() const { return m_staticFiles; }
     // The sitemap of the open site; null before the first open.
     SitemapContainer *sitemap() const { return m_sitemap; }
-    ImageReferential &imageReferential() { return m_imageReferential; }
+    // Built from the pages on first use after an opening, each page read for it and let go
+    // again (a page held in memory counts as it is there), so that opening a site reads none.
+    ImageReferential &imageReferential();
     const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
     QMap<QString, QString> prestaShopSecurityTokens() const { return m_prestashopSecurityTokens; }
@@ -171,7 +176,13 @@ public:
 
     // Resource operations and queries over the whole site.
     void applyResourceOperation(ResourceReferenceOperation *op);
+    // Pages held in memory take the operation there; the others are read for it, and kept in
+    // memory only when it changed them.
     void runResourceOperation(ResourceReferenceOperation *op, const QStringList &pageNames);
+    // Visits each page of the names that reads: the page held in memory, or one read for the
+    // visit and let go after it.
+    void visitPages(const QStringList &names,
+                    const std::function<void(const QString &, WebPageData *)> &visit);
     QStringList pagesReferencingResource(ResourceReference *ref);
     QStringList pagesReferencingLink(HyperLink *link);
     bool isResourceReferenced(ResourceReference *ref);
@@ -255,12 +266,25 @@ public:
     // cannot be read; a file that is read but is no page is moved aside as "$corrupted_".
     // Safe from several threads: a page another thread is reading is waited for.
     WebPageData *page(const QString &name, bool useCache = true, QString *errorText = nullptr);
-    // File names of the readable pages (1), templates (2) or both (3), in name order.
+    // File names of the readable pages (1), templates (2) or both (3), in name order. Reads
+    // every page: what only lists them takes pageFileNames.
     QStringList pageNames(int kinds);
     // The page files of the kinds, in name order, without reading them.
     QStringList pageFileNames(int kinds) const;
     // The names of the pages held in memory now (the cache may change on other threads).
     QStringList cachedPageNames();
+    // What the pages tree shows of a page: from the summary stored in the site while its file is
+    // unchanged, else from the page (read for it, and let go again when it was not in memory).
+    // None for a page that does not read.
+    std::optional<PageSummaryList::Summary> pageSummary(const QString &name);
+    // Brings the stored summaries up to date with the page files and writes them.
+    void refreshPageSummaries();
+    // The page held in memory under that name, or null; never reads a file.
+    WebPageData *cachedPage(const QString &name);
+    // Lets go of the pages held in memory but the current page, its master and their footers,
+    // which the editor shows. Only between two operations on the GUI thread: a page let go is
+    // deleted, and a page read later comes from its file.
+    void releaseInactivePages();
     // Deletes the cached page of that name; false when none is cached.
     bool removeCachedPage(const QString &name);
     void clearPageCache();
@@ -290,6 +314,13 @@ private:
     bool waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const;
     static QString moveCorruptedPage(const QString &folder, const QString &fileName);
     void ensureHomePage();
+    QString pageSummariesFile() const;
+    void savePageSummaries();
+    // The summary of a page just read from or written to its file.
+    void recordPageSummary(WebPageData *page);
+    // Gives the pictures of a page converted from an older format when it was read their
+    // published names, as a save of the page would.
+    void nameConvertedPictures(WebPageData *page);
     void serializeSecurityTokens(XmlMappingContext *ctx);
     // The four shop block styles back to their defaults, with their limits.
     void resetShopBlockStyleProperties();
@@ -306,6 +337,9 @@ private:
     // Ends a new page or a duplicate: saved and announced when accepted, dropped otherwise.
     QString finishNewPage(WebPageData *page, bool accepted, const QString &previousCurrentPage);
     QStringList collectReferencingPages(ResourceReferenceOperation *op);
+    // What the search index and the sitemap take from a page: its kind and flags, its words in
+    // every language and the pages it links to; empty without a page.
+    QByteArray siteFileTraits(WebPageData *page);
     // Brings every site file to the current version of its kind; true when one changed.
     bool updateSiteFileVersions();
     void loadVirtualDir(VirtualDirectory *&tree, const QString &key, const QString &folder,
@@ -338,6 +372,14 @@ private:
     VirtualDirectory *m_filesVirtualDir = nullptr;
     FilesInfo *m_filesInfo;
     ImageReferential m_imageReferential;
+    // Read on every thread that reads pages.
+    PageSummaryList m_pageSummaries;
+    std::mutex m_summaryMutex;
+    // Whether the referential still has to be built from the pages of the open site; guarded by
+    // the referential lock, as the generation's threads may ask for it at once.
+    bool m_imageReferentialDue = false;
+    // Recursive: building it reads pages, whose masters may name their pictures through it.
+    std::recursive_mutex m_imageReferentialMutex;
     MultilanguageSettings m_multilanguage;
     SynchroModification m_screenshotStamp;
     QString m_idModification;

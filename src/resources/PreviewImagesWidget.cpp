@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionFocusRect>
 
@@ -48,6 +49,8 @@ PreviewImagesWidget::PreviewImagesWidget(QWidget *parent)
     connect(this, &QListWidget::itemSelectionChanged, this,
             &PreviewImagesWidget::onPreviewImagesSelectionChanged);
     connect(this, &QListWidget::itemDoubleClicked, this, &PreviewImagesWidget::onItemDoubleClicked);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { m_loadingTimer.start(); });
 }
 
 void PreviewImagesWidget::setThumbnailSize(const QSize &size)
@@ -82,7 +85,7 @@ bool PreviewImagesWidget::setEntries(const QVector<PreviewImageEntry> &entries, 
     m_displayedSource = source;
     m_sourceShown = true;
     m_loader->stop();
-    m_entries = entries;
+    m_requested.clear();
     setUpdatesEnabled(false);
     clear();
     for (const PreviewImageEntry &entry : entries) {
@@ -101,6 +104,11 @@ void PreviewImagesWidget::initItem(const PreviewImageEntry &entry, PreviewImageI
     item->setKey(entry.key);
     item->setData(Qt::SizeHintRole, m_itemSize);
     item->setData(Qt::DisplayRole, caption(entry.text));
+}
+
+QString PreviewImagesWidget::thumbnailFile(PreviewImageItem *item)
+{
+    return item->imagePath();
 }
 
 void PreviewImagesWidget::entryFromTreeItem(VirtualTreeViewItem *treeItem, PreviewImageEntry &entry)
@@ -166,17 +174,32 @@ void PreviewImagesWidget::startLoading()
     if (m_loader->isRunning())
         return;
     m_loadingTimer.stop();
+    // What is in view and a view's height above and below it, so that scrolling finds the
+    // next thumbnails ready; a folder of thousands decodes only what is looked at.
+    const QRect wanted
+        = viewport()->rect().adjusted(0, -viewport()->height(), 0, viewport()->height());
     QVector<ImageLoadRequest> requests;
-    requests.reserve(m_entries.size());
-    for (const PreviewImageEntry &entry : std::as_const(m_entries)) {
+    for (int i = 0; i < count(); ++i) {
+        auto *entry = static_cast<PreviewImageItem *>(item(i));
+        if (m_requested.contains(entry->key()) || entry->isHidden()
+            || !visualItemRect(entry).intersects(wanted))
+            continue;
+        m_requested.insert(entry->key());
         ImageLoadRequest request;
-        request.key = entry.key;
-        request.fileName = entry.imagePath;
+        request.key = entry->key();
+        request.fileName = thumbnailFile(entry);
         request.size = m_iconSize;
         request.fastJpeg = m_fastJpeg;
         requests.append(request);
     }
-    m_loader->load(requests, true);
+    if (!requests.isEmpty())
+        m_loader->load(requests, true);
+}
+
+void PreviewImagesWidget::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    m_loadingTimer.start();
 }
 
 void PreviewImagesWidget::finishLoading()

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QTimer>
 #include <QVector>
@@ -65,12 +66,15 @@ protected slots:
 protected:
     virtual void initItem(const PreviewImageEntry &entry, PreviewImageItem *item);
     virtual void entryFromTreeItem(VirtualTreeViewItem *treeItem, PreviewImageEntry &entry);
+    // The picture file of a thumbnail about to be shown; an owner may find it only then.
+    virtual QString thumbnailFile(PreviewImageItem *item);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     static QString caption(const QString &text);
@@ -78,7 +82,9 @@ private:
 
     QTimer m_loadingTimer;
     AsyncImageLoader *m_loader;
-    QVector<PreviewImageEntry> m_entries;
+    // The keys of the thumbnails asked for since the entries were set: only thumbnails
+    // scrolled into view (or about to be) are decoded.
+    QSet<QString> m_requested;
     const void *m_displayedSource = nullptr;
     bool m_sourceShown = false;
     QPointer<VirtualTreeView> m_tree;

@@ -1,5 +1,6 @@
 #include "resources/ResourcesPagesTreeViewItem.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectContext.h"
 #include "project/WebPageData.h"
@@ -8,6 +9,7 @@
 #include "resources/ResourcesPagesTreeView.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPainter>
 
 #include <iterator>
@@ -67,17 +69,31 @@ bool ResourcesPagesTreeViewItem::isTemplateRow() const
     return WebProject::currentProject() && pagesView() && pagesView()->isTemplateMode();
 }
 
+std::optional<PageSummaryList::Summary> ResourcesPagesTreeViewItem::summary() const
+{
+    // A row of a large site is drawn from the stored summary, without reading its page.
+    WebProject *project = WebProject::currentProject();
+    if (!project || isFolder())
+        return std::nullopt;
+    return project->pageSummary(key());
+}
+
 bool ResourcesPagesTreeViewItem::isPageUnderConstruction() const
 {
-    const WebPageData *rowPage = page();
-    return rowPage && rowPage->isUnderConstruction();
+    const auto rowPage = summary();
+    return rowPage && rowPage->underConstruction;
 }
 
 bool ResourcesPagesTreeViewItem::isMultilanguagePage() const
 {
-    const WebPageData *rowPage = page();
+    return isMultilanguage(summary());
+}
+
+bool ResourcesPagesTreeViewItem::isMultilanguage(
+    const std::optional<PageSummaryList::Summary> &rowPage) const
+{
     return rowPage && WebProject::currentProject()->multilanguageSettings().isMultilanguage()
-           && rowPage->isMultilanguage();
+           && rowPage->multilanguage;
 }
 
 QColor ResourcesPagesTreeViewItem::colourOfName(const QString &fileName)
@@ -96,13 +112,24 @@ QColor ResourcesPagesTreeViewItem::colourOfName(const QString &fileName)
 
 QColor ResourcesPagesTreeViewItem::computeTemplateColour() const
 {
+    return templateColour(summary());
+}
+
+QColor ResourcesPagesTreeViewItem::templateColour(
+    const std::optional<PageSummaryList::Summary> &rowPage) const
+{
     if (isFolder())
         return QColor();
     if (pagesView() && pagesView()->isTemplateMode())
         return colourOfName(key());
-    const WebPageData *rowPage = page();
-    const WebPageData *pageTemplate = rowPage ? rowPage->templatePage() : nullptr;
-    return pageTemplate ? colourOfName(pageTemplate->fileName()) : QColor();
+    // Only a master that exists marks its pages.
+    if (!rowPage || rowPage->templateName.isEmpty() || rowPage->templateName == key()
+        || !FileSystemUtil::isBareName(rowPage->templateName))
+        return QColor();
+    const WebProject *project = WebProject::currentProject();
+    return QFileInfo::exists(project->projectContext().webPagesPath() + rowPage->templateName)
+               ? colourOfName(rowPage->templateName)
+               : QColor();
 }
 
 void ResourcesPagesTreeViewItem::updateIcon()
@@ -111,8 +138,10 @@ void ResourcesPagesTreeViewItem::updateIcon()
         updateFolderIcon();
         return;
     }
-    m_templateColour = computeTemplateColour();
-    const bool multilanguage = isMultilanguagePage();
+    // One look at the page's summary for the whole row.
+    const auto rowSummary = summary();
+    m_templateColour = templateColour(rowSummary);
+    const bool multilanguage = isMultilanguage(rowSummary);
     const bool templateMode = pagesView() && pagesView()->isTemplateMode();
     QIcon icon;
     if (isHomePage())
@@ -125,7 +154,8 @@ void ResourcesPagesTreeViewItem::updateIcon()
         icon = templateMode ? ResourcesPagesTreeView::templateIcon()
                             : ResourcesPagesTreeView::pageIcon();
     setIcon(0, icon);
-    setBackground(0, QBrush(QColor(255, 0, 0, isPageUnderConstruction() ? 40 : 0)));
+    m_underConstruction = rowSummary && rowSummary->underConstruction;
+    setBackground(0, QBrush(QColor(255, 0, 0, m_underConstruction ? 40 : 0)));
 
     const WebPageData *rowPage = pagesView() && pagesView()->isPrestaMode() ? page() : nullptr;
     if (rowPage && rowPage->hasComponentOfClass(shopBlockClass)) {
@@ -185,9 +215,9 @@ bool ResourcesPagesTreeViewItem::operator<(const QTreeWidgetItem &other) const
         return true;
     if (row.isHomePage())
         return false;
-    const bool building = isPageUnderConstruction();
-    if (building != row.isPageUnderConstruction())
-        return !building;
+    // As the row shows it: sorting a large tree asks each row many times.
+    if (m_underConstruction != row.m_underConstruction)
+        return !m_underConstruction;
     if (text(0).toLower() == row.text(0).toLower())
         return key() < row.key();
     return VirtualTreeViewItem::operator<(other);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "project/PageSummaryList.h"
 #include "resources/VirtualTreeViewItem.h"
 
 #include <QColor>
+
+#include <optional>
 
 class ResourcesPagesTreeView;
 class WebPageData;
@@ -41,6 +44,10 @@ public:
 private:
     ResourcesPagesTreeView *pagesView() const;
     WebPageData *page() const;
+    std::optional<PageSummaryList::Summary> summary() const;
+    QColor templateColour(const std::optional<PageSummaryList::Summary> &rowPage) const;
+    bool isMultilanguage(const std::optional<PageSummaryList::Summary> &rowPage) const;
 
     QColor m_templateColour;
+    bool m_underConstruction = false;
 };

@@ -111,6 +111,7 @@ private slots:
     void siteFolderNeverShowsTheDialog();
     void layerDock();
     void pagesDock();
+    void openingReadsOnlyThePageShown();
     void shopMenu();
 
 private:
@@ -723,6 +724,35 @@ void tst_MainWindow::pagesDock()
     const QByteArray state = dock->splitter()->saveState();
     QVERIFY(m_window->close());
     QCOMPARE(ApplicationSettings::instance()->pageSelectorSplitterState(), state);
+}
+
+void tst_MainWindow::openingReadsOnlyThePageShown()
+{
+    // A site of a hundred pages more, copies of a page built on the master.
+    const QString site = copySite();
+    const QString pages = site + QStringLiteral("/web_pages/");
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(QFile::copy(pages + QStringLiteral("1.wpml"),
+                            pages + QStringLiteral("p%1.wpml").arg(i)));
+    QVERIFY(m_window->loadProject(site, false, false));
+    WebProject *project = m_window->project();
+    QCOMPARE(project->currentPageName(), QStringLiteral("0.wpml"));
+    // The page shown, and at most the masters that pages read (for their first rows) name.
+    for (const QString &name : project->cachedPageNames())
+        QVERIFY2(name == QStringLiteral("0.wpml") || WebPageData::isTemplateName(name),
+                 qPrintable(name));
+    // The tree lists every page all the same, under its name.
+    ResourcesPagesTreeView *tree = m_window->pagesDock()->pagesTree();
+    for (const QString &name : project->pageFileNames(WebProject::Pages))
+        QVERIFY2(tree->findItem(name), qPrintable(name));
+
+    // Pages read since (here all of them) are let go at the next change of page, but those
+    // shown.
+    for (const QString &name : project->pageFileNames(WebProject::AllPageKinds))
+        QVERIFY(project->page(name));
+    QVERIFY(project->openPage(QStringLiteral("p7.wpml")));
+    QTRY_COMPARE(project->cachedPageNames(),
+                 QStringList({QStringLiteral("0.wtml"), QStringLiteral("p7.wpml")}));
 }
 
 void tst_MainWindow::shopMenu()

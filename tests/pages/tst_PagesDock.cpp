@@ -262,8 +262,9 @@ void tst_PagesDock::loadedSite()
     QCOMPARE(m_host->controller->currentTree(), dock->pagesTree());
     QTRY_COMPARE(stripKeys(dock->preview()), QStringList({"home.wpml", "about.wpml"}));
     QCOMPARE(dock->preview()->selectedKeys(), QStringList({"home.wpml"}));
-    QCOMPARE(static_cast<PreviewImageItem *>(dock->preview()->item(0))->imagePath(),
-             m_host->site.path() + "web_pages/snaps/home_wpml_snap.png");
+    // The snapshot is found once its thumbnail is about to be shown.
+    QTRY_COMPARE(static_cast<PreviewImageItem *>(dock->preview()->item(0))->imagePath(),
+                 m_host->site.path() + "web_pages/snaps/home_wpml_snap.png");
     QCOMPARE(dock->preview()->item(1)->text(), "About");
 
     MultilanguageToolBar *bar = dock->languageBar();

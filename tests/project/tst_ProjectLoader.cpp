@@ -5,6 +5,7 @@
 #include "project/ProjectFileResources.h"
 #include "project/ProjectLoaderDialog.h"
 #include "project/ProjectLoaderThread.h"
+#include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
 
 #include <QDir>
@@ -67,12 +68,20 @@ void tst_ProjectLoader::progress()
     WebProject project;
     QVERIFY(project.open(sites.site()));
     const Run run = runThread(project, false);
-    QCOMPARE(run.messages, QStringList({"Load page 1 of 3", "Load page 2 of 3", "Load page 3 of 3",
-                                        "Update references of project"}));
-    const QList<QPair<int, int>> expected{{0, 4}, {1, 4}, {2, 4}, {3, 4}};
+    QCOMPARE(run.messages, QStringList({"Update references of project"}));
+    const QList<QPair<int, int>> expected{{3, 4}};
     QCOMPARE(run.progress, expected);
-    QCOMPARE(project.pageCache().size(), 3);
-    QVERIFY(project.pagesVirtualDir());
+    // Opening keeps no page in memory but the masters its pages read through (a page is read
+    // into memory when it is first asked for). The trees still list every page and template.
+    for (const QString &name : project.pageCache().keys())
+        QVERIFY2(WebPageData::isTemplateName(name), qPrintable(name));
+    QVERIFY(project.pagesVirtualDir() && project.templatesVirtualDir());
+    for (const QString &name : project.pageFileNames(WebProject::AllPageKinds)) {
+        const VirtualDirectory *tree = WebPageData::isTemplateName(name)
+                                           ? project.templatesVirtualDir()
+                                           : project.pagesVirtualDir();
+        QVERIFY2(tree->findNode(name), qPrintable(name));
+    }
 }
 
 void tst_ProjectLoader::progressWithRefresh()
@@ -97,7 +106,7 @@ void tst_ProjectLoader::progressWithRefresh()
     QVERIFY(project.staticFiles()->url("fresh.js", false).isEmpty());
 
     const Run run = runThread(project, true);
-    QCOMPARE(run.messages.mid(4), QStringList({"Refresh project", "Update references of project"}));
+    QCOMPARE(run.messages, QStringList({"Refresh project", "Update references of project"}));
     QCOMPARE(run.progress.last(), qMakePair(4, 6));
     QVERIFY(project.idModification() != id);
     QCOMPARE(project.generalSettings().defaultMessageLanguage(), QStringLiteral("de"));
@@ -143,7 +152,6 @@ void tst_ProjectLoader::olderSiteIsUpgraded()
     QVERIFY(project.open(old));
     ProjectLoaderDialog dialog(nullptr, &project, false, QString());
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QVERIFY(dialog.missingFonts().isEmpty());
     const QByteArray content = fileContent(old + "web_project.xml");
     QVERIFY(content.contains("<version_global_webpage val=\"4.28\"/>"));
     QVERIFY(content.contains("<version_web_engine val=\"40002\"/>"));

@@ -10,6 +10,7 @@
 #include "ResourceSite.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void rubberBandReachesTreeOnce();
     void doubleClickAndKeys();
     void quickFolderSwitches();
+    void onlyThumbnailsInViewAreDecoded();
 
 private:
     static QImage iconImage(PreviewImagesWidget &widget, const QString &key);
@@ -273,6 +275,35 @@ void tst_PreviewImagesWidget::quickFolderSwitches()
     QCOMPARE(events, expected);
     for (const QString &key : last)
         QVERIFY(!iconImage(widget, key).isNull());
+}
+
+void tst_PreviewImagesWidget::onlyThumbnailsInViewAreDecoded()
+{
+    // A folder of five hundred pictures in a strip that shows a few of them.
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(m_site->imagesPath() + "one.png"));
+    QVector<PreviewImageEntry> entries;
+    for (int i = 0; i < 500; ++i)
+        entries.append({QStringLiteral("Picture %1").arg(i), QStringLiteral("k%1").arg(i),
+                        m_site->imagesPath() + "one.png"});
+    PreviewImagesWidget widget;
+    widget.resize(140, 300);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSet<QString> decoded;
+    connect(widget.loader(), &AsyncImageLoader::loaded, this,
+            [&](const QString &key) { decoded.insert(key); });
+    widget.setEntries(entries, this);
+    QTRY_VERIFY(!iconImage(widget, "k0").isNull());
+    QTRY_VERIFY(!widget.loader()->isRunning());
+    QVERIFY(decoded.size() < 50);
+    QVERIFY(iconImage(widget, "k499").isNull());
+
+    // Scrolled to the end, the last ones are decoded in turn.
+    widget.scrollToBottom();
+    QTRY_VERIFY(!iconImage(widget, "k499").isNull());
+    QVERIFY(decoded.size() < 100);
 }
 
 VELLORIA_TEST_MAIN(tst_PreviewImagesWidget)

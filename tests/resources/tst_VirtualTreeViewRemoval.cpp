@@ -316,7 +316,9 @@ void tst_VirtualTreeViewRemoval::foreignKeyNotDeleted()
 
 void tst_VirtualTreeViewRemoval::unsavedPageNamed()
 {
-    // A page file that a link puts outside the site is never written through the link.
+    // A page file that a link puts outside the site is never written through the link, not even
+    // a page read before the link was made (opening a site reads no page: this one was shown).
+    QVERIFY(m_site->project()->page("a.wpml"));
     QTemporaryDir outside;
     const QString pagePath = m_site->project()->projectContext().webPagesPath() + "a.wpml";
     QVERIFY(QFile::rename(pagePath, outside.filePath("a.wpml")));

@@ -314,6 +314,11 @@ void tst_WebFontCatalog::missingWebFonts()
                       {usage("open sans"), usage("dejavu sans"), usage("arial")}));
     QVERIFY(writePage(project, QStringLiteral("master.wtml"),
                       {usage("roboto bold"), usage("dejavu serif"), usage("open sans")}));
+    // Only the pages held in memory count: opening a site reads no other.
+    QVERIFY(WebFontUsageList::missingWebFonts(&project, missing));
+    QCOMPARE(missing, QStringList());
+    QVERIFY(project.page(QStringLiteral("index.wpml")));
+    QVERIFY(project.page(QStringLiteral("master.wtml")));
     QVERIFY(WebFontUsageList::missingWebFonts(&project, missing));
     missing.sort();
     QCOMPARE(missing, QStringList({QStringLiteral("Dejavu Serif"), QStringLiteral("Open Sans")}));

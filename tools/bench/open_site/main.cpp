@@ -1,131 +1,191 @@
-// Opening a large site the way the program does, measured against parsing its files alone.
-// Builds a 1,000-page site of 20 components per page in a temporary folder, opens it with
-// WebProject::open and the page loader thread, and compares the best of three timed runs (after
-// a warm-up) with QDomDocument::setContent over the same bytes held in memory (goal: at most
-// twice as long); the exit status is 1 when the goal is missed.
+// Opening a large site in the program's main window, to its first page drawn. A site of pages of
+// 20 real components each (texts, pictures of the site's library, colour zones), a master and a
+// footer is written into a temporary folder, with a one-page site of the same pages beside it as
+// the baseline; each is then opened by a process of its own (this program with "open"), in turn,
+// three times, and each run reports the time from the opening to the first page drawn in the
+// editor and the peak memory of the process (the page renderer processes not counted). Prints
+// the medians, the ratios against the baseline, and exits with 1 when a goal is missed: at
+// 10,000 pages or more the opening at most 2 s and at most 300 MB.
+//
+//     bench_open_site [pages, 10000 by default] [site folder, a temporary one by default]
+//     bench_open_site open <site folder>      one opening, timed: prints "ms kB"
+//
+// Given a folder that holds the site already, the site is not written again, so that the
+// opening can also be timed whole from outside.
 
+#include "../common/ComponentSite.h"
 #include "../common/Goal.h"
-#include "core/xml/XmlMappingContext.h"
-#include "core/xml/XmlMappingRegistration.h"
-#include "project/ComponentLanguageDataList.h"
-#include "project/ProjectContext.h"
-#include "project/ProjectLoaderThread.h"
-#include "project/TlvxDataGeneric.h"
-#include "project/TlvxLanguageDataGeneric.h"
-#include "project/WebPageData.h"
+#include "../common/ProcessMemory.h"
+#include "app/MainWindow.h"
+#include "app/ProgramClasses.h"
+#include "app/StartupPreparation.h"
+#include "core/util/HeapPolicy.h"
+#include "editor/WysiwygTolvexView.h"
+#include "project/ApplicationSettings.h"
 #include "project/WebProject.h"
-#include "registration/ClassRegistration.h"
+#include "registration/ProgramFolder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QDomDocument>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
-constexpr int pageCount = 1000;
 constexpr int componentsPerPage = 20;
-constexpr int timedRuns = 3;
+constexpr int distinctPages = 20;
+constexpr int runs = 3;
+constexpr int goalPages = 10000;
+constexpr double goalSeconds = 2.0;
+constexpr double goalMegabytes = 300.0;
+constexpr int runTimeoutMs = 120000;
 
-class BenchLanguageData : public TlvxLanguageDataGeneric
+void print(const QString &line)
 {
-public:
-    QString className() const override { return QStringLiteral("BenchLanguageData"); }
-    void xmlSerialize(XmlMappingContext *ctx) override
-    {
-        TlvxLanguageDataGeneric::xmlSerialize(ctx);
-        xmlMap(ctx, QStringLiteral("caption"), caption);
-    }
+    std::printf("%s\n", qUtf8Printable(line));
+    std::fflush(stdout);
+}
 
-    QString caption;
-};
-
-class BenchComponentData : public TlvxDataGeneric
+// A few pages are written; the others are copies of them (a page file does not hold its own
+// name), which is much quicker than saving each.
+bool writeSite(const QString &site, int pages)
 {
-public:
-    QString className() const override { return QStringLiteral("BenchComponentData"); }
-    bool hasBackground() const override { return true; }
-};
-
-bool buildSite(const QString &folder)
-{
-    WebProject project;
-    if (!project.open(folder, true))
+    if (!QDir().mkpath(site))
         return false;
-    for (int i = 0; i < pageCount; ++i) {
-        WebPageData page(&project, QStringLiteral("%1.wpml").arg(i));
-        for (int c = 0; c < componentsPerPage; ++c) {
-            auto *component = new BenchComponentData;
-            component->geometry().setPos(QPoint(10 * c, 20 * c));
-            component->geometry().setSize(QSize(200, 100));
-            component->geometry().setZ(c);
-            component->background().setBackgroundColor(QColor(20 * (c % 12), 128, 200));
-            for (const QString &code : {QStringLiteral("fr"), QStringLiteral("en")}) {
-                auto *text = static_cast<BenchLanguageData *>(component->languageDataList().find(
-                    code, true, QStringLiteral("BenchLanguageData")));
-                text->caption
-                    = QStringLiteral("Page %1, component %2 (%3)").arg(i).arg(c).arg(code);
-            }
-            page.components().append(component);
-        }
-        QString error;
-        if (!page.save(&error)) {
-            std::fprintf(stderr, "%s\n", qUtf8Printable(error));
-            return false;
-        }
-    }
-    project.projectContext().setHomePage(QStringLiteral("0.wpml"));
-    const bool saved = project.save();
+    WebProject project;
+    if (!project.open(site, true) || !ComponentSite::writePictures(&project))
+        return false;
+    const QString master = QStringLiteral("master.wtml");
+    const QString footer = QStringLiteral("footer.wpml");
+    QString error;
+    bool saved
+        = ComponentSite::savePage(&project, master, componentsPerPage, 0, QString(), footer, &error)
+          && ComponentSite::savePage(&project, footer, 4, 0, QString(), QString(), &error);
+    for (int i = 0; saved && i < std::min(pages, distinctPages); ++i)
+        saved = ComponentSite::savePage(&project, QStringLiteral("p%1.wpml").arg(i),
+                                        componentsPerPage, i, master, QString(), &error);
+    if (!saved)
+        print(error);
+    // Saved before the copies are made: the first save of a new site brings every page it
+    // holds to the current format, writing each.
+    project.projectContext().setHomePage(QStringLiteral("p0.wpml"));
+    saved = saved && project.save();
     project.close(WebProject::CloseWithoutSaving);
+    const QString folder = site + QStringLiteral("/web_pages/");
+    for (int i = distinctPages; saved && i < pages; ++i)
+        saved = QFile::copy(folder + QStringLiteral("p%1.wpml").arg(i % distinctPages),
+                            folder + QStringLiteral("p%1.wpml").arg(i));
     return saved;
 }
 
-qint64 openSite(const QString &folder)
+// Ends a wait at the first paint of the editor after the page was shown.
+class FirstPaint : public QObject
 {
+public:
+    explicit FirstPaint(QEventLoop *wait)
+        : m_wait(wait)
+    {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            m_wait->quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool painted() const { return m_painted; }
+
+private:
+    QEventLoop *m_wait;
+    bool m_painted = false;
+};
+
+// One opening in this process, as the program does it from its command line.
+int openOnce(int argc, char *argv[], const QString &site)
+{
+    HeapPolicy::keepFreedMemory();
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    QApplication app(argc, argv);
+    if (!enterProgramFolder()) {
+        print(QStringLiteral("no program data (datas/) above %1")
+                  .arg(QCoreApplication::applicationDirPath()));
+        return 1;
+    }
+    ApplicationSettings::instance()->load();
+    initializeApplication();
+    registerProgramClasses();
+    MainWindow window;
+    // No welcome dialog nor update check: only the site is opened.
+    QCoreApplication::removePostedEvents(&window, QEvent::MetaCall);
+    window.show();
+    QCoreApplication::processEvents();
+
+    QEventLoop wait;
+    FirstPaint firstPaint(&wait);
     QElapsedTimer timer;
     timer.start();
-    WebProject project;
-    if (!project.open(folder))
-        return -1;
-    ProjectLoaderThread loader(&project, false, QStringLiteral("en"));
-    loader.start();
-    loader.wait();
+    if (!window.loadProject(site, false, false) || !window.view()) {
+        print(QStringLiteral("cannot open the site %1").arg(site));
+        return 1;
+    }
+    window.view()->viewport()->installEventFilter(&firstPaint);
+    window.view()->viewport()->update();
+    QTimer::singleShot(runTimeoutMs, &wait, &QEventLoop::quit);
+    wait.exec();
     const qint64 elapsed = timer.elapsed();
-    if (project.pageCache().size() != pageCount)
-        return -1;
-    project.close(WebProject::CloseWithoutSaving);
-    return elapsed;
+    if (!firstPaint.painted() || window.project()->currentPageName().isEmpty()) {
+        print(QStringLiteral("no page was drawn"));
+        return 1;
+    }
+    print(QStringLiteral("%1 %2").arg(elapsed).arg(statusKilobytes("VmHWM")));
+    // Only the opening is measured: the page renderer's teardown at exit is left out (it may
+    // crash when the window goes before the renderer has settled).
+    std::_Exit(0);
 }
 
-qint64 parseFiles(const QList<QByteArray> &files)
+struct Run
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (const QByteArray &content : files) {
-        QDomDocument document;
-        if (!document.setContent(content))
-            return -1;
+    qint64 ms = -1;
+    qint64 kilobytes = -1;
+};
+
+Run timedOpening(const QString &site, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("open"), site});
+    if (!process.waitForFinished(runTimeoutMs) || process.exitCode() != 0) {
+        print(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed());
+        return {};
     }
-    return timer.elapsed();
+    const QStringList last = QString::fromLocal8Bit(process.readAllStandardOutput())
+                                 .trimmed()
+                                 .split(QLatin1Char('\n'))
+                                 .constLast()
+                                 .split(QLatin1Char(' '));
+    return {last.value(0).toLongLong(), last.value(1).toLongLong()};
 }
 
-qint64 bestOf(const std::function<qint64()> &run)
+qint64 median(QList<qint64> values)
 {
-    run();
-    qint64 best = -1;
-    for (int i = 0; i < timedRuns; ++i) {
-        const qint64 elapsed = run();
-        if (elapsed < 0)
-            return -1;
-        best = best < 0 ? elapsed : std::min(best, elapsed);
-    }
-    return best;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 } // namespace
@@ -134,42 +194,75 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerClassesAndServices();
-    XmlMappingRegistration::add<BenchComponentData>(QStringLiteral("BenchComponentData"));
-    XmlMappingRegistration::add<BenchLanguageData>(QStringLiteral("BenchLanguageData"));
+    // The page renderer refuses to start for root without these, as in the program's tests.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS") && geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    if (argc > 2 && QByteArray(argv[1]) == "open")
+        return openOnce(argc, argv, QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
 
-    QTemporaryDir folder;
-    const QString site = folder.filePath(QStringLiteral("bench_site"));
-    std::printf("building %d pages of %d components...\n", pageCount, componentsPerPage);
-    std::fflush(stdout);
-    if (!QDir().mkpath(site) || !buildSite(site)) {
-        std::fprintf(stderr, "the bench site could not be built\n");
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const int pages = arguments.size() > 1 ? arguments.at(1).toInt() : goalPages;
+    if (pages < 1) {
+        print(QStringLiteral("usage: bench_open_site [pages] [site folder]"));
+        return 2;
+    }
+    if (!enterProgramFolder()) {
+        print(QStringLiteral("no program data (datas/) above %1")
+                  .arg(QCoreApplication::applicationDirPath()));
+        return 1;
+    }
+    registerProgramClasses();
+    QTemporaryDir temporary;
+    const QString site = arguments.size() > 2 ? QDir(arguments.at(2)).absolutePath()
+                                              : temporary.filePath(QStringLiteral("site"));
+    const QString baseline = temporary.filePath(QStringLiteral("one_page"));
+    const QString home = temporary.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    print(QStringLiteral("writing %1 pages of %2 components...").arg(pages).arg(componentsPerPage));
+    if ((!QFileInfo::exists(site + QLatin1Char('/') + WebProject::defaultProjectFileName)
+         && !writeSite(site, pages))
+        || !writeSite(baseline, 1)) {
+        print(QStringLiteral("cannot write the sites"));
         return 1;
     }
 
-    QList<QByteArray> files;
-    qint64 bytes = 0;
-    const QDir pages(site + QStringLiteral("/web_pages"));
-    for (const QString &name : pages.entryList({QStringLiteral("*.wpml")}, QDir::Files)) {
-        QFile file(pages.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            files.append(file.readAll());
-        bytes += files.last().size();
+    // A warm-up of each, then the two in turn.
+    timedOpening(site, home);
+    timedOpening(baseline, home);
+    QList<qint64> times, memories, baseTimes, baseMemories;
+    for (int i = 0; i < runs; ++i) {
+        const Run large = timedOpening(site, home);
+        const Run small = timedOpening(baseline, home);
+        if (large.ms < 0 || small.ms < 0) {
+            print(QStringLiteral("an opening failed"));
+            return 1;
+        }
+        times.append(large.ms);
+        memories.append(large.kilobytes);
+        baseTimes.append(small.ms);
+        baseMemories.append(small.kilobytes);
     }
-    QFile project(site + QLatin1Char('/') + WebProject::defaultProjectFileName);
-    if (project.open(QIODevice::ReadOnly))
-        files.append(project.readAll());
-
-    const qint64 open = bestOf([&site] { return openSite(site); });
-    const qint64 parse = bestOf([&files] { return parseFiles(files); });
-    if (open < 0 || parse < 0) {
-        std::fprintf(stderr, "the bench site could not be opened or parsed\n");
-        return 1;
-    }
-    std::printf("pages: %d, page bytes: %lld\n", int(files.size() - 1), bytes);
-    std::printf("open (WebProject::open + loader thread): %lld ms\n", open);
-    std::printf("QDomDocument::setContent alone: %lld ms\n", parse);
-    return goalStatus("opening / parsing the page files",
-                      double(open) / double(qMax<qint64>(parse, 1)), 2.0);
+    const qint64 ms = median(times);
+    const qint64 kb = median(memories);
+    const qint64 baseMs = std::max<qint64>(1, median(baseTimes));
+    const qint64 baseKb = std::max<qint64>(1, median(baseMemories));
+    print(QStringLiteral("%1 pages of %2 components (text, image, colour zone), a master and a "
+                         "footer; medians of %3 runs")
+              .arg(pages)
+              .arg(componentsPerPage)
+              .arg(runs));
+    print(QStringLiteral("opening to the first page drawn: %1 ms, peak memory %2 MB")
+              .arg(ms)
+              .arg(kb / 1024.0, 0, 'f', 1));
+    print(QStringLiteral("one-page site (baseline): %1 ms, peak memory %2 MB")
+              .arg(baseMs)
+              .arg(baseKb / 1024.0, 0, 'f', 1));
+    print(QStringLiteral("time / baseline: %1, memory / baseline: %2")
+              .arg(double(ms) / baseMs, 0, 'f', 2)
+              .arg(double(kb) / baseKb, 0, 'f', 2));
+    if (pages < goalPages)
+        return 0;
+    return goalStatus("opening, seconds", ms / 1000.0, goalSeconds)
+           | goalStatus("peak memory, MB", kb / 1024.0, goalMegabytes);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+class QFileInfo;
+class WebPageData;
+
+// What the pages tree shows of a page without reading it: whether it is under construction or
+// in several languages and the master it is built on. Kept in the site's working folder with the
+// size and time of each page file it was taken from, so that opening a large site reads no page
+// again until its file changes.
+class PageSummaryList
+{
+public:
+    struct Summary
+    {
+        bool underConstruction = false;
+        bool multilanguage = false;
+        QString templateName;
+    };
+
+    // Replaces the list by the one stored in the file; an unreadable file gives an empty list.
+    void load(const QString &fileName);
+    // Writes the list when it changed since it was loaded or written; false when it could not be.
+    bool save(const QString &fileName);
+    void clear();
+    // The summary taken from the page file as it is now, if there is one.
+    std::optional<Summary> find(const QString &pageName, const QFileInfo &file) const;
+    void record(const QString &pageName, const QFileInfo &file, WebPageData *page);
+
+private:
+    struct Entry
+    {
+        qint64 modified = 0;
+        qint64 size = -1;
+        Summary summary;
+    };
+
+    QHash<QString, Entry> m_entries;
+    bool m_changed = false;
+};

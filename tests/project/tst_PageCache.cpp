@@ -1,0 +1,149 @@
+#include "SiteTestClasses.h"
+#include "TestMain.h"
+
+#include "project/ProjectLoaderThread.h"
+#include "project/ResourceReferenceOperation.h"
+#include "project/WebPageData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+// The pages a large site holds in memory: opening, saving one page and the operations over the
+// whole site read or keep only what they must, so that a generation pass afterwards still
+// skips the unchanged pages (it writes the pages held in memory from there).
+class tst_PageCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void openingHoldsNoPage();
+    void savingAPageHoldsNoOtherPage();
+    void operationOverTheSiteKeepsOnlyTheChangedPages();
+    void releaseKeepsThePagesShown();
+    void imageReferentialReadsWithoutHolding();
+    void noNewPageWithoutSite();
+
+private:
+    QSet<QString> cached() const;
+
+    std::unique_ptr<FixtureSites> m_sites;
+    std::unique_ptr<WebProject> m_project;
+};
+
+namespace {
+
+constexpr int extraPages = 20;
+
+} // namespace
+
+void tst_PageCache::initTestCase()
+{
+    registerSiteTestClasses();
+}
+
+void tst_PageCache::init()
+{
+    m_sites = std::make_unique<FixtureSites>();
+    // Pages built on the master, beside the fixture's own.
+    const QString pages = m_sites->site() + "web_pages/";
+    for (int i = 0; i < extraPages; ++i)
+        QVERIFY(QFile::copy(pages + "1.wpml", pages + QStringLiteral("p%1.wpml").arg(i)));
+    m_project = std::make_unique<WebProject>();
+    WebProject::setCurrentProject(m_project.get());
+    QVERIFY(m_project->open(m_sites->site()));
+    ProjectLoaderThread(m_project.get(), false, QString()).load();
+}
+
+void tst_PageCache::cleanup()
+{
+    m_project.reset();
+    m_sites.reset();
+}
+
+QSet<QString> tst_PageCache::cached() const
+{
+    const QStringList names = m_project->cachedPageNames();
+    return QSet<QString>(names.cbegin(), names.cend());
+}
+
+void tst_PageCache::openingHoldsNoPage()
+{
+    // At most the master, which its pages read through the cache.
+    QVERIFY(cached().isEmpty() || cached() == QSet<QString>({"0.wtml"}));
+    QCOMPARE(m_project->pageFileNames(WebProject::Pages).size(), 3 + extraPages);
+    // What the pages tree shows of each page is stored for the next opening.
+    QVERIFY(QFile::exists(m_sites->site() + "$cache/pages_summary.txt"));
+    const auto summary = m_project->pageSummary("p4.wpml");
+    QVERIFY(summary);
+    QCOMPARE(summary->templateName, QStringLiteral("0.wtml"));
+    QVERIFY(!cached().contains("p4.wpml"));
+}
+
+void tst_PageCache::savingAPageHoldsNoOtherPage()
+{
+    QVERIFY(m_project->openPage("1.wpml"));
+    WebPageData *shown = m_project->page("1.wpml");
+    QVERIFY(shown);
+    shown->markModified();
+    QVERIFY(m_project->savePage());
+    // The page, its master: nothing else was kept from the save.
+    QCOMPARE(cached(), QSet<QString>({"1.wpml", "0.wtml"}));
+    QVERIFY(m_project->isOpened());
+}
+
+void tst_PageCache::operationOverTheSiteKeepsOnlyTheChangedPages()
+{
+    ResourceReferenceOperation links;
+    links.initRetrieveAllInternalPages();
+    m_project->applyResourceOperation(&links);
+    // The pages were visited, and only their master (read through them) stays.
+    QVERIFY(!cached().contains("p0.wpml"));
+    QVERIFY(!cached().contains("3.wpml"));
+
+    // A change to every page keeps every page, for its caller to write.
+    ResourceReferenceOperation reset(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    m_project->applyResourceOperation(&reset);
+    bool modified = false;
+    QVERIFY(reset.cachedPageResult("p0.wpml", &modified));
+    QCOMPARE(cached().contains("p0.wpml"), modified);
+}
+
+void tst_PageCache::releaseKeepsThePagesShown()
+{
+    QVERIFY(m_project->openPage("1.wpml"));
+    for (const QString &name : m_project->pageFileNames(WebProject::AllPageKinds))
+        QVERIFY(m_project->page(name));
+    QCOMPARE(cached().size(), 4 + extraPages);
+    m_project->releaseInactivePages();
+    QCOMPARE(cached(), QSet<QString>({"1.wpml", "0.wtml"}));
+    // A page let go reads again from its file.
+    QVERIFY(m_project->page("p3.wpml"));
+}
+
+void tst_PageCache::imageReferentialReadsWithoutHolding()
+{
+    m_project->imageReferential();
+    // At most the master, which its pages read through the cache.
+    QVERIFY(cached().isEmpty() || cached() == QSet<QString>({"0.wtml"}));
+}
+
+void tst_PageCache::noNewPageWithoutSite()
+{
+    // A project with no site open has no pages folder: nothing is written into the current one.
+    QTemporaryDir current;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    WebProject closed;
+    const QString name = closed.newPage(false, false);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(name, QString());
+    QVERIFY(QDir(current.path()).isEmpty());
+}
+
+VELLORIA_TEST_MAIN(tst_PageCache)
+#include "tst_PageCache.moc"
