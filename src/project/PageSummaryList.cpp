@@ -3,6 +3,7 @@
 #include "project/WebPageData.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -54,6 +55,8 @@ bool PageSummaryList::save(const QString &fileName)
                    + (entry.summary.multilanguage ? "1" : "0") + separator
                    + entry.summary.templateName.toUtf8() + '\n';
     }
+    // The folder is made only when there is something to write in it.
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return false;

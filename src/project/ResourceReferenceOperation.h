@@ -109,6 +109,12 @@ public:
     QString secondNameArgument() const { return m_secondNameArgument; }
     QString pageItemKey() const { return m_pageItemKey; }
     MarketItemListing *marketItemListing() const { return m_marketItemListing; }
+    // Whether what the operation hands out points into the pages it visits (the catalogue items
+    // of a listing), so that they must stay in memory after it.
+    bool holdsVisitedPages() const
+    {
+        return m_type == OP_LISTING_MARKETITEM && m_marketItemListing;
+    }
     QMap<QString, bool> &visitedPages() { return m_visitedPages; }
     bool cachedPageResult(const QString &pageName, bool *modified) const;
     void storePageResult(const QString &pageName, bool modified);

@@ -618,7 +618,6 @@ void WebProject::savePageSummaries()
     // Only a help to the next opening: a list that cannot be written is made again then.
     if (m_filesUnwritten || !isInsideSite(m_context.cachePath()))
         return;
-    QDir().mkpath(m_context.cachePath());
     const std::lock_guard lock(m_summaryMutex);
     m_pageSummaries.save(pageSummariesFile());
 }
@@ -1162,8 +1161,9 @@ void WebProject::runResourceOperation(ResourceReferenceOperation *op, const QStr
                 op->processSynchroModification(&container->synchroModification());
         }
     }
-    // A page the operation changes is kept in memory for its caller to write; the others are
-    // let go again, so that an operation over a large site does not hold all its pages.
+    // A page the operation changes is kept in memory for its caller to write, as is one whose
+    // items it hands out; the others are let go again, so that an operation over a large site
+    // does not hold all its pages.
     for (const QString &name : names) {
         WebPageData *target = cachedPage(name);
         std::unique_ptr<WebPageData> read;
@@ -1175,7 +1175,8 @@ void WebProject::runResourceOperation(ResourceReferenceOperation *op, const QStr
             continue;
         target->applyResourceOperation(op);
         bool modified = false;
-        if (read && op->cachedPageResult(name, &modified) && modified)
+        if (read
+            && (op->holdsVisitedPages() || (op->cachedPageResult(name, &modified) && modified)))
             cachePage(read.release());
         if (op->isStopped())
             break;
