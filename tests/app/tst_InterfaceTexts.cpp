@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -375,6 +376,8 @@ private slots:
     void ruleCatchesRawTexts();
     void sheetTextsAreWhole_data();
     void sheetTextsAreWhole();
+    void sheetHintsNameTheirButton_data();
+    void sheetHintsNameTheirButton();
 
 private:
     QTemporaryDir m_home;
@@ -689,6 +692,53 @@ void tst_InterfaceTexts::sheetTextsAreWhole()
             check(box, box->text(), false);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void tst_InterfaceTexts::sheetHintsNameTheirButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("button");
+    for (const char *language : {"en", "fr"}) {
+        QTest::addRow("shop reload %s", language)
+            << QString::fromLatin1(language) << QStringLiteral("TlvxDataPrestaShop")
+            << QStringLiteral("lReload") << QStringLiteral("pbUpdateCache");
+    }
+}
+
+// A sheet's hint that tells the user to click a button calls it by the name the button shows.
+void tst_InterfaceTexts::sheetHintsNameTheirButton()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    QFETCH(QString, hint);
+    QFETCH(QString, button);
+    UrlCatcher urls;
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = newMainWindow(m_folder->path(), language);
+    const QString site = m_folder->filePath(QStringLiteral("site_1"));
+    QVERIFY(copyOpenSiteFixture(site));
+    m_window->show();
+    QVERIFY(m_window->loadProject(site, false, false));
+    QAction *insert = m_window->actionRegistry().action(kind);
+    QVERIFY2(insert, qPrintable(kind));
+    insert->trigger();
+
+    QLabel *shownHint = nullptr;
+    QPushButton *shownButton = nullptr;
+    for (QWidget *sheet : m_window->view()->inspector()->toolBar()->allSheets()) {
+        if (!shownHint)
+            shownHint = sheet->findChild<QLabel *>(hint);
+        if (!shownButton)
+            shownButton = sheet->findChild<QPushButton *>(button);
+    }
+    QVERIFY(shownHint);
+    QVERIFY(shownButton);
+    const QString name = QString(shownButton->text()).remove(QLatin1Char('&'));
+    QVERIFY2(
+        shownHint->text().contains(name),
+        qPrintable(QStringLiteral("\"%1\" does not name \"%2\"").arg(shownHint->text(), name)));
 }
 
 VELLORIA_TEST_MAIN(tst_InterfaceTexts)
