@@ -380,6 +380,10 @@ private slots:
     void sheetHintsNameTheirButton();
 
 private:
+    // A new window on a copy of the fixture site in language, with one kind inserted as the
+    // Insertion menu does.
+    bool openSiteAndInsert(const QString &language, const QString &kind);
+
     QTemporaryDir m_home;
     CatalogueKnowledge m_catalogues;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -604,6 +608,23 @@ void tst_InterfaceTexts::ruleCatchesRawTexts()
              expected);
 }
 
+bool tst_InterfaceTexts::openSiteAndInsert(const QString &language, const QString &kind)
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = newMainWindow(m_folder->path(), language);
+    const QString site = m_folder->filePath(QStringLiteral("site_1"));
+    if (!copyOpenSiteFixture(site))
+        return false;
+    m_window->show();
+    if (!m_window->loadProject(site, false, false) || !QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    QAction *insert = m_window->actionRegistry().action(kind);
+    if (!insert)
+        return false;
+    insert->trigger();
+    return true;
+}
+
 void tst_InterfaceTexts::sheetTextsAreWhole_data()
 {
     QTest::addColumn<QString>("language");
@@ -645,17 +666,7 @@ void tst_InterfaceTexts::sheetTextsAreWhole()
     QFETCH(QString, language);
     QFETCH(QString, kind);
     UrlCatcher urls;
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = newMainWindow(m_folder->path(), language);
-    const QString site = m_folder->filePath(QStringLiteral("site_1"));
-    QVERIFY(copyOpenSiteFixture(site));
-    m_window->show();
-    QVERIFY(m_window->loadProject(site, false, false));
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-
-    QAction *insert = m_window->actionRegistry().action(kind);
-    QVERIFY2(insert, qPrintable(kind));
-    insert->trigger();
+    QVERIFY(openSiteAndInsert(language, kind));
 
     WysiwygInspector *inspector = m_window->view()->inspector();
     WysiwygToolBar *bar = inspector->toolBar();
@@ -715,15 +726,7 @@ void tst_InterfaceTexts::sheetHintsNameTheirButton()
     QFETCH(QString, hint);
     QFETCH(QString, button);
     UrlCatcher urls;
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = newMainWindow(m_folder->path(), language);
-    const QString site = m_folder->filePath(QStringLiteral("site_1"));
-    QVERIFY(copyOpenSiteFixture(site));
-    m_window->show();
-    QVERIFY(m_window->loadProject(site, false, false));
-    QAction *insert = m_window->actionRegistry().action(kind);
-    QVERIFY2(insert, qPrintable(kind));
-    insert->trigger();
+    QVERIFY(openSiteAndInsert(language, kind));
 
     QLabel *shownHint = nullptr;
     QPushButton *shownButton = nullptr;
