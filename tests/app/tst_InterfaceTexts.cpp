@@ -9,7 +9,11 @@
 #include "app/ProgramClasses.h"
 #include "core/language/LanguageManager.h"
 #include "editor/ComponentRenderService.h"
+#include "editor/WysiwygInspector.h"
 #include "editor/WysiwygInspectorSheet.h"
+#include "editor/WysiwygTolvexView.h"
+#include "editor/WysiwygToolBar.h"
+#include "editor/WysiwygToolBarButton.h"
 #include "users/UsersChoiceDlg.h"
 
 #include <QAbstractButton>
@@ -17,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDockWidget>
@@ -30,6 +35,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -367,8 +374,16 @@ private slots:
     void everyShownTextIsWording();
     void ruleCatchesRawTexts_data();
     void ruleCatchesRawTexts();
+    void sheetTextsAreWhole_data();
+    void sheetTextsAreWhole();
+    void sheetHintsNameTheirButton_data();
+    void sheetHintsNameTheirButton();
 
 private:
+    // A new window on a copy of the fixture site in language, with one kind inserted as the
+    // Insertion menu does.
+    bool openSiteAndInsert(const QString &language, const QString &kind);
+
     QTemporaryDir m_home;
     CatalogueKnowledge m_catalogues;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -591,6 +606,142 @@ void tst_InterfaceTexts::ruleCatchesRawTexts()
     QFETCH(QString, expected);
     QCOMPARE(fault({QStringLiteral("label"), QString(), text}, language, m_catalogues, {}),
              expected);
+}
+
+bool tst_InterfaceTexts::openSiteAndInsert(const QString &language, const QString &kind)
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = newMainWindow(m_folder->path(), language);
+    const QString site = m_folder->filePath(QStringLiteral("site_1"));
+    if (!copyOpenSiteFixture(site))
+        return false;
+    m_window->show();
+    if (!m_window->loadProject(site, false, false) || !QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    QAction *insert = m_window->actionRegistry().action(kind);
+    if (!insert)
+        return false;
+    insert->trigger();
+    return true;
+}
+
+void tst_InterfaceTexts::sheetTextsAreWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    const QList<std::pair<const char *, const char *>> kinds = {
+        {"image", "TlvxDataImage"},
+        {"text", "TlvxDataRichText"},
+        {"colour zone", "TlvxDataColorZone"},
+        {"button", "TlvxDataButton"},
+        {"photo album", "TlvxDataPhotoAlbum"},
+        {"menu", "TlvxDataDynMenu"},
+        {"template frame", "TlvxDataTemplateFrame"},
+        {"search box", "TlvxDataSearchEngine"},
+        {"contact form", "TlvxDataContactForm"},
+        {"map", "TlvxDataGoogleMap"},
+        {"shop products", "TlvxDataPrestaShop"},
+        {"shop cart", "TlvxDataPrestaShopCart"},
+        {"shop account", "TlvxDataPrestaShopAccount"},
+        {"shop currency", "TlvxDataPrestaShopCurrency"},
+        {"sound", "TlvxDataSound"},
+        {"video", "TlvxDataVideo"},
+        {"flash", "TlvxDataFlash"},
+        {"anchor", "TlvxDataAnchor"},
+        {"frame", "TlvxDataFrame"},
+        {"HTML code", "TlvxDataHtml"},
+        {"form", "TlvxDataForm"},
+    };
+    for (const char *language : {"en", "fr"}) {
+        for (const auto &[name, kind] : kinds)
+            QTest::addRow("%s %s", name, language)
+                << QString::fromLatin1(language) << QString::fromLatin1(kind);
+    }
+}
+
+// Each sheet of a kind's inspector, as the palette shows it, leaves every one-line label and
+// check box its whole text: none is squeezed below its text's width or runs past the palette.
+void tst_InterfaceTexts::sheetTextsAreWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    UrlCatcher urls;
+    QVERIFY(openSiteAndInsert(language, kind));
+
+    WysiwygInspector *inspector = m_window->view()->inspector();
+    WysiwygToolBar *bar = inspector->toolBar();
+    const QList<QWidget *> sheets = bar->shownSheets();
+    QVERIFY(!sheets.isEmpty());
+    QStringList cut;
+    for (QWidget *sheet : sheets) {
+        WysiwygToolBarButton *tab = bar->buttonForSheet(sheet);
+        QVERIFY(tab);
+        tab->click();
+        QWidget *palette = sheet->window();
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+        // The palette grows or shrinks to the sheet's wish in a short animation.
+        auto *resizing = bar->findChild<QPropertyAnimation *>();
+        QVERIFY(resizing);
+        QTRY_COMPARE_WITH_TIMEOUT(resizing->state(), QAbstractAnimation::Stopped, 5000);
+        QCoreApplication::processEvents();
+        const auto check = [&](QWidget *widget, const QString &text, bool wraps) {
+            if (!widget->isVisibleTo(palette) || text.trimmed().isEmpty())
+                return;
+            const int right = widget->mapTo(palette, QPoint(widget->width(), 0)).x();
+            if ((!wraps && widget->width() < widget->minimumSizeHint().width())
+                || right > palette->width())
+                cut.append(QStringLiteral("%1: \"%2\" is %3 wide of %4, ends at %5 of %6")
+                               .arg(QString::fromLatin1(sheet->metaObject()->className()), text)
+                               .arg(widget->width())
+                               .arg(widget->minimumSizeHint().width())
+                               .arg(right)
+                               .arg(palette->width()));
+        };
+        for (QLabel *label : sheet->findChildren<QLabel *>())
+            check(label, label->text(), label->wordWrap());
+        for (QCheckBox *box : sheet->findChildren<QCheckBox *>())
+            check(box, box->text(), false);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void tst_InterfaceTexts::sheetHintsNameTheirButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("button");
+    for (const char *language : {"en", "fr"}) {
+        QTest::addRow("shop reload %s", language)
+            << QString::fromLatin1(language) << QStringLiteral("TlvxDataPrestaShop")
+            << QStringLiteral("lReload") << QStringLiteral("pbUpdateCache");
+    }
+}
+
+// A sheet's hint that tells the user to click a button calls it by the name the button shows.
+void tst_InterfaceTexts::sheetHintsNameTheirButton()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    QFETCH(QString, hint);
+    QFETCH(QString, button);
+    UrlCatcher urls;
+    QVERIFY(openSiteAndInsert(language, kind));
+
+    QLabel *shownHint = nullptr;
+    QPushButton *shownButton = nullptr;
+    for (QWidget *sheet : m_window->view()->inspector()->toolBar()->allSheets()) {
+        if (!shownHint)
+            shownHint = sheet->findChild<QLabel *>(hint);
+        if (!shownButton)
+            shownButton = sheet->findChild<QPushButton *>(button);
+    }
+    QVERIFY(shownHint);
+    QVERIFY(shownButton);
+    const QString name = QString(shownButton->text()).remove(QLatin1Char('&'));
+    QVERIFY2(
+        shownHint->text().contains(name),
+        qPrintable(QStringLiteral("\"%1\" does not name \"%2\"").arg(shownHint->text(), name)));
 }
 
 VELLORIA_TEST_MAIN(tst_InterfaceTexts)

@@ -2642,7 +2642,7 @@ Install it and try again.</translation>
     </message>
     <message>
         <source>You can refresh all the New-Marketwell components by clicking the &apos;Update&apos; button below. This can be useful to reload categories and products properties.</source>
-        <translation>Click &quot;Update&quot; below to refresh every New-Marketwell component, for example to reload categories and products.</translation>
+        <translation>Click &quot;Reload&quot; below to refresh every New-Marketwell component, for example to reload categories and products.</translation>
     </message>
 </context>
 <context>
@@ -7400,7 +7400,7 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     </message>
     <message>
         <source>This element (%1) is limited to one per page and one is already available in one of your template.</source>
-        <translation>This element (%1) is limited to one per page, and one of your templates already holds one.</translation>
+        <translation>This element (%1) is limited to one per page, and this page or one of its templates already holds one.</translation>
     </message>
     <message>
         <source>Unselect</source>
@@ -7802,7 +7802,7 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     </message>
     <message>
         <source>is mandatory</source>
-        <translation>is required</translation>
+        <translation>Required</translation>
     </message>
 </context>
 <context>
@@ -7873,7 +7873,7 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     </message>
     <message>
         <source>is mandatory</source>
-        <translation>is required</translation>
+        <translation>Required</translation>
     </message>
 </context>
 <context>

@@ -2642,7 +2642,7 @@ Installez-la puis réessayez.</translation>
     </message>
     <message>
         <source>You can refresh all the New-Marketwell components by clicking the &apos;Update&apos; button below. This can be useful to reload categories and products properties.</source>
-        <translation>Cliquez sur « Mettre à jour » ci-dessous pour actualiser tous les composants New-Marketwell, par exemple pour recharger les catégories et les produits.</translation>
+        <translation>Cliquez sur « Recharger » ci-dessous pour actualiser tous les composants New-Marketwell, par exemple pour recharger les catégories et les produits.</translation>
     </message>
 </context>
 <context>
@@ -7400,7 +7400,7 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     </message>
     <message>
         <source>This element (%1) is limited to one per page and one is already available in one of your template.</source>
-        <translation>Cet élément (%1) est limité à un par page et l&apos;un de vos modèles en contient déjà un.</translation>
+        <translation>Cet élément (%1) est limité à un par page, et cette page ou l&apos;un de ses modèles en contient déjà un.</translation>
     </message>
     <message>
         <source>Unselect</source>
@@ -7802,7 +7802,7 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     </message>
     <message>
         <source>is mandatory</source>
-        <translation>est obligatoire</translation>
+        <translation>Obligatoire</translation>
     </message>
 </context>
 <context>
@@ -7873,7 +7873,7 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     </message>
     <message>
         <source>is mandatory</source>
-        <translation>est obligatoire</translation>
+        <translation>Obligatoire</translation>
     </message>
 </context>
 <context>

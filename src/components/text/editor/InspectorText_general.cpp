@@ -58,6 +58,8 @@ InspectorText_general::InspectorText_general(QWidget *parent)
     const auto label = [this](const char *name, const QString &text) {
         auto *shown = new QLabel(text, groupBox_hyperlink);
         shown->setObjectName(QLatin1String(name));
+        // The sheet is narrow: a long wording takes a second line rather than losing its end.
+        shown->setWordWrap(true);
         return shown;
     };
     links->addWidget(label("label_4", tr("Link style")), 0, 0);
@@ -124,6 +126,7 @@ InspectorText_general::InspectorText_general(QWidget *parent)
     headRow->setContentsMargins(0, 0, 0, 0);
     auto *headLabel = new QLabel(tr("Apply HTML head tag on text"), widget_seo_h_tag);
     headLabel->setObjectName(QStringLiteral("label_2"));
+    headLabel->setWordWrap(true);
     headRow->addWidget(headLabel);
     cb_head_tag = new QComboBox(widget_seo_h_tag);
     cb_head_tag->setObjectName(QStringLiteral("cb_head_tag"));
