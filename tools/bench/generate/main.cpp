@@ -12,20 +12,11 @@
 // bench_generate --pass DIR OUT only generates DIR into OUT: run by an outside timer, they
 // measure the same runs.
 
+#include "../common/ComponentSite.h"
 #include "../common/Goal.h"
 #include "../common/TimedGeneration.h"
-#include "components/button/TlvxDataButtonV4.h"
-#include "components/button/TlvxDataColorZone.h"
-#include "components/image/TlvxDataImage.h"
-#include "components/menu/DynMenuNode.h"
-#include "components/menu/TlvxDataDynMenu.h"
-#include "components/text/TlvxDataRichText.h"
-#include "components/text/TlvxLanguageDataRichText.h"
 #include "core/util/HeapPolicy.h"
-#include "project/HyperLink.h"
-#include "project/LanguageDependantDataPage.h"
 #include "project/ProjectLoaderThread.h"
-#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
@@ -33,7 +24,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -46,128 +36,12 @@ namespace {
 
 constexpr int defaultPageCount = 1000;
 constexpr int boxesPerPage = 20;
-constexpr int pictureCount = 10;
-constexpr int menuItems = 6;
 constexpr double defaultGoal = 3.0;
 
 void print(const QString &line)
 {
     std::printf("%s\n", qUtf8Printable(line));
     std::fflush(stdout);
-}
-
-QString pageName(int index)
-{
-    return QStringLiteral("p%1.wpml").arg(index);
-}
-
-// About 420 characters of running text in three runs: plain, bold and a link.
-QString paragraph(int page, int box)
-{
-    const QString font = QStringLiteral("f=DejaVu%20Sans s=14.00");
-    return QStringLiteral("<vq_text_04><%1 >Page %2, paragraph %3. The lighthouse keepers of the "
-                          "northern coast kept a log of every ship that passed, the weather of "
-                          "each day and the state of the lamp; <%1 b=1 >their notes, read "
-                          "today, tell how the harbour grew<%1 > from a fishing village into "
-                          "a port that sent timber and grain across the sea, and how the town "
-                          "around it changed with every season. <%1 lnk=http://example.org/%3| "
-                          ">Read the keepers' log<%1 > for the whole story.")
-        .arg(font)
-        .arg(page)
-        .arg(box);
-}
-
-TlvxDataGeneric *textBox(int page, int box)
-{
-    auto *text = new TlvxDataRichText;
-    text->languageData(QString(), true)->setText(paragraph(page, box));
-    return text;
-}
-
-TlvxDataGeneric *imageBox(int page, int box)
-{
-    auto *image = new TlvxDataImage;
-    image->rollOver().setImage(QStringLiteral("pic%1.png").arg((page + box) % pictureCount));
-    return image;
-}
-
-TlvxDataGeneric *colourZone(int box)
-{
-    auto *zone = new TlvxDataColorZone;
-    zone->background().setBackgroundColor(QColor(20 * (box % 12), 128, 200));
-    return zone;
-}
-
-TlvxDataGeneric *button(int page, int box, int pageCount)
-{
-    auto *button = new TlvxDataButtonV4;
-    ButtonGraphicProperties &look = button->graphicProps();
-    look.stateNormal().background().color().setColor(QColor(40, 90, 140));
-    look.stateOver().background().color().setColor(QColor(60, 120, 180));
-    look.link().setLinkType(HyperLink::InternalPageLink);
-    look.link().setUrl(pageName((page + box + 1) % pageCount));
-    button->setLabel(QString(), QStringLiteral("Next page %1").arg(box));
-    return button;
-}
-
-TlvxDataGeneric *menu(int pageCount)
-{
-    auto *menu = new TlvxDataDynMenu;
-    DynMenuTree &tree = menu->menuTree();
-    for (int i = 0; i < menuItems; ++i) {
-        DynMenuNode node;
-        node.setNodeData(DynMenuNodeData(QStringLiteral("Chapter %1").arg(i + 1)));
-        node.link().hyperLink().setLinkType(HyperLink::InternalPageLink);
-        node.link().hyperLink().setUrl(pageName(i * pageCount / menuItems));
-        tree.appendRoot(node);
-    }
-    tree.storeLanguageData(menu->languageData(QString()));
-    return menu;
-}
-
-// Of every 20 boxes: 8 texts, 4 pictures, 3 colour zones, 4 buttons and a menu.
-TlvxDataGeneric *component(int page, int box, int pageCount)
-{
-    static const char kinds[boxesPerPage + 1] = "tiztbtiztbtiztbtiztm";
-    switch (kinds[box % boxesPerPage]) {
-    case 't':
-        return textBox(page, box);
-    case 'i':
-        return imageBox(page, box);
-    case 'z':
-        return colourZone(box);
-    case 'b':
-        return button(page, box, pageCount);
-    default:
-        return menu(pageCount);
-    }
-}
-
-bool savePage(WebProject *project, const QString &name, const QList<TlvxDataGeneric *> &boxes,
-              int seed, const QString &templateName, const QString &footer)
-{
-    WebPageData page(project, name);
-    page.pageProperties().setTemplateName(templateName);
-    page.pageProperties().setPageFooter(footer);
-    auto *item = dynamic_cast<LanguageDependantDataPage *>(page.languageData(QString(), true));
-    if (item) {
-        item->setWebTitle(QStringLiteral("Page %1").arg(seed));
-        item->setWebDescription(QStringLiteral("The description of page %1").arg(seed));
-    }
-    for (int i = 0; i < boxes.size(); ++i) {
-        TlvxDataGeneric *data = boxes.at(i);
-        data->newUnid();
-        data->geometry().setPos(QPoint(20 + (i % 4) * 200, 40 + (i / 4) * 160 + seed % 7));
-        data->geometry().setSize(QSize(180, 140));
-        data->geometry().setZ(i);
-        page.components().append(data);
-    }
-    QString error;
-    if (!page.save(&error)) {
-        print(error);
-        return false;
-    }
-    return true;
 }
 
 bool makeSite(const QString &site, int pageCount)
@@ -178,28 +52,25 @@ bool makeSite(const QString &site, int pageCount)
         print(QStringLiteral("cannot create the site: %1").arg(project.lastError()));
         return false;
     }
-    const QString images = project.projectContext().imagesPath();
-    QDir().mkpath(images);
-    for (int i = 0; i < pictureCount; ++i) {
-        QImage picture(QSize(320, 200), QImage::Format_RGB32);
-        picture.fill(QColor(25 * i, 90, 160));
-        if (!picture.save(images + QStringLiteral("pic%1.png").arg(i))) {
-            print(QStringLiteral("cannot write the pictures in %1").arg(images));
-            return false;
-        }
+    if (!ComponentSite::writePictures(&project)) {
+        print(QStringLiteral("cannot write the pictures in %1")
+                  .arg(project.projectContext().imagesPath()));
+        return false;
     }
+    using namespace ComponentSite;
     // The master holds a text, a picture and the menu; the footer a text and a button.
-    bool saved = savePage(&project, QStringLiteral("master.wtml"),
-                          {textBox(0, 0), imageBox(0, 1), menu(pageCount)}, 0, QString(),
-                          QStringLiteral("footer.wpml"))
-                 && savePage(&project, QStringLiteral("footer.wpml"),
-                             {textBox(0, 0), button(0, 0, pageCount)}, 0, QString(), QString());
-    for (int i = 0; saved && i < pageCount; ++i) {
-        QList<TlvxDataGeneric *> boxes;
-        for (int box = 0; box < boxesPerPage; ++box)
-            boxes.append(component(i, box, pageCount));
-        saved = savePage(&project, pageName(i), boxes, i, QStringLiteral("master.wtml"), QString());
-    }
+    QString error;
+    bool saved
+        = savePage(&project, QStringLiteral("master.wtml"),
+                   {textBox(0, 0), imageBox(0, 1), menu(pageCount)}, 0, QString(),
+                   QStringLiteral("footer.wpml"), &error)
+          && savePage(&project, QStringLiteral("footer.wpml"),
+                      {textBox(0, 0), button(0, 0, pageCount)}, 0, QString(), QString(), &error);
+    for (int i = 0; saved && i < pageCount; ++i)
+        saved = savePage(&project, pageName(i), pageBoxes(i, boxesPerPage, pageCount, everyKind), i,
+                         QStringLiteral("master.wtml"), QString(), &error);
+    if (!saved)
+        print(error);
     project.projectContext().setHomePage(pageName(0));
     if (!saved || !project.save()) {
         print(QStringLiteral("cannot write the site"));
@@ -306,7 +177,7 @@ int main(int argc, char *argv[])
             pass = {arguments.takeFirst(), arguments.takeFirst()};
         else
             valid = false;
-        if (!valid || pageCount < menuItems || goal <= 0)
+        if (!valid || pageCount < ComponentSite::menuItems || goal <= 0)
             return usage();
     }
     if (!enterProgramFolder()) {

@@ -70,11 +70,18 @@ bool writeSite(const QString &site, int pages)
     const QString footer = QStringLiteral("footer.wpml");
     QString error;
     bool saved
-        = ComponentSite::savePage(&project, master, componentsPerPage, 0, QString(), footer, &error)
-          && ComponentSite::savePage(&project, footer, 4, 0, QString(), QString(), &error);
+        = ComponentSite::savePage(
+              &project, master,
+              ComponentSite::pageBoxes(0, componentsPerPage, pages, ComponentSite::plainKinds), 0,
+              QString(), footer, &error)
+          && ComponentSite::savePage(
+              &project, footer, ComponentSite::pageBoxes(0, 4, pages, ComponentSite::plainKinds), 0,
+              QString(), QString(), &error);
     for (int i = 0; saved && i < std::min(pages, distinctPages); ++i)
-        saved = ComponentSite::savePage(&project, QStringLiteral("p%1.wpml").arg(i),
-                                        componentsPerPage, i, master, QString(), &error);
+        saved = ComponentSite::savePage(
+            &project, ComponentSite::pageName(i),
+            ComponentSite::pageBoxes(i, componentsPerPage, pages, ComponentSite::plainKinds), i,
+            master, QString(), &error);
     if (!saved)
         print(error);
     // Saved before the copies are made: the first save of a new site brings every page it
