@@ -36,8 +36,21 @@ function message() {
     var box = document.querySelector(".vq-form-message");
     return box ? box.textContent + "|" + box.children.length : "none";
 }
+// Whether a visitor can click the button of that class: it is where the page shows it, not
+// clipped by the form's box nor covered.
+function reachable(className) {
+    var box = document.querySelector("." + className + " button").getBoundingClientRect();
+    var hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return !!(hit && hit.closest("." + className));
+}
+function buttonTop(className) {
+    return document.querySelector("." + className + " button").getBoundingClientRect().top;
+}
 probe.steps([
     [300, function () {
+        probe.out("buttons", reachable("vq-form-button-reset") + " "
+                  + reachable("vq-form-button-submit") + " "
+                  + (buttonTop("vq-form-button-reset") === buttonTop("vq-form-button-submit")));
         field(0)[0].value = "Ann";
         document.querySelector(".vq-form-button-submit").click();
     }],
@@ -222,6 +235,8 @@ void tst_ContactFormPublication::visitorSendsTheForm()
     QVERIFY(run.waitForFinished(120000));
     const QStringList console = run.console();
     QVERIFY2(console.isEmpty(), qPrintable(console.join('\n')));
+    // Reset and send side by side, both within the form's box.
+    QCOMPARE(run.value("buttons"), QStringLiteral("true true true"));
     QCOMPARE(run.value("refused"), QStringLiteral("Please fill in the required fields|0"));
     QCOMPARE(run.value("invalid"), QStringLiteral("true"));
     QCOMPARE(run.value("sent"), QStringLiteral("Message sent|0"));
