@@ -35,6 +35,9 @@ private slots:
 private:
     static QSignalSpy *jsonSpy(PrestaShopNetworkManager *manager);
     QUrl serviceUrl(const QString &query) const;
+    // The requests the stub logged whose query or body holds marker: a request an earlier test
+    // gave up on may still reach the stub's workers late, so a test counts only its own.
+    QList<QJsonObject> loggedWith(const QString &marker) const;
 
     ShopStub m_stub;
 };
@@ -48,6 +51,17 @@ void tst_PrestaShopNetworkManager::init()
 {
     m_stub.setMode(QString());
     m_stub.clearRequests();
+}
+
+QList<QJsonObject> tst_PrestaShopNetworkManager::loggedWith(const QString &marker) const
+{
+    QList<QJsonObject> own;
+    for (const QJsonObject &request : m_stub.requests()) {
+        if (request.value(QStringLiteral("query")).toString().contains(marker)
+            || request.value(QStringLiteral("body")).toString().contains(marker))
+            own.append(request);
+    }
+    return own;
 }
 
 QSignalSpy *tst_PrestaShopNetworkManager::jsonSpy(PrestaShopNetworkManager *manager)
@@ -158,9 +172,11 @@ void tst_PrestaShopNetworkManager::formPostsSendTheQueryAsBody()
     QVERIFY(spy->wait(10000));
     QTest::qWait(200);
     QCOMPARE(spy->size(), 1);
-    QCOMPARE(m_stub.requests().size(), 1);
+    // Each request of this test carries a parameter "a".
+    const QString own = QStringLiteral("&a=");
+    QCOMPARE(loggedWith(own).size(), 1);
 
-    const QJsonObject first = m_stub.requests().at(0);
+    const QJsonObject first = loggedWith(own).at(0);
     QCOMPARE(first.value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
     QCOMPARE(first.value(QStringLiteral("query")).toString(), QString());
     QCOMPARE(first.value(QStringLiteral("body")).toString(),
@@ -180,7 +196,7 @@ void tst_PrestaShopNetworkManager::formPostsSendTheQueryAsBody()
     QVERIFY(plainFinished.size() == 1 || plainFinished.wait(10000));
     QTest::qWait(100);
     QCOMPARE(spy->size(), 1);
-    QCOMPARE(m_stub.requests().size(), 3);
+    QCOMPARE(loggedWith(own).size(), 3);
 }
 
 void tst_PrestaShopNetworkManager::replyBodiesBecomeOneEnvelope_data()
