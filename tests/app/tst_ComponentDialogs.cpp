@@ -1,6 +1,8 @@
 #include "ComponentPicture.h"
 #include "ModalAnswerer.h"
 #include "PageStamps.h"
+#include "PhpTool.h"
+#include "ShopStub.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
 
@@ -29,6 +31,9 @@
 #include "project/HyperLink.h"
 #include "project/WebProject.h"
 #include "resources/ResourcesManagerDialog.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/editor/ShopWebProfile.h"
+#include "shop/prestashop/style/editor/PSCustomizationDialog.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAbstractButton>
@@ -47,6 +52,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -268,6 +274,8 @@ private slots:
     void siteSettingsDialogs_data();
     void siteSettingsDialogs();
     void emptyTextShowsItsBackground();
+    void shopBlockStyleDialog_data();
+    void shopBlockStyleDialog();
 
 private:
     WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
@@ -315,6 +323,8 @@ void tst_ComponentDialogs::initTestCase()
 
 void tst_ComponentDialogs::cleanupTestCase()
 {
+    // The style dialog's previews made shop browser profiles: they go before the web engine.
+    ShopWebProfile::shutdown();
     Form5Templates::setFolder(QString());
 }
 
@@ -803,6 +813,61 @@ void tst_ComponentDialogs::emptyTextShowsItsBackground()
     QVERIFY(first);
     first->setColorAndSendSignal(colour);
     QTRY_VERIFY_WITH_TIMEOUT(showsColour(componentPicture(m_item), colour), 30000);
+}
+
+void tst_ComponentDialogs::shopBlockStyleDialog_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The dialog's tab the block's style is on.
+    QTest::addColumn<QString>("page");
+    QTest::newRow("products") << QStringLiteral("TlvxDataPrestaShop") << QStringLiteral("wProduct");
+    QTest::newRow("cart") << QStringLiteral("TlvxDataPrestaShopCart") << QStringLiteral("wCart");
+    QTest::newRow("account") << QStringLiteral("TlvxDataPrestaShopAccount")
+                             << QStringLiteral("wAccount");
+    QTest::newRow("currency") << QStringLiteral("TlvxDataPrestaShopCurrency")
+                              << QStringLiteral("wCurrency");
+}
+
+// The customisation sheet of a shop block on a site whose store is installed: its button asks
+// the store and opens the style dialog on the block's own tab, with no message box.
+void tst_ComponentDialogs::shopBlockStyleDialog()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, page);
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    ShopStub store;
+    QVERIFY(store.start());
+    store.setReply(QStringLiteral("backoffice"),
+                   QByteArrayLiteral("{\"success\": true, \"data\": \"admin\"}"));
+    WebProject *project = m_window->project();
+    project->setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    project->setPrestaShopSecurityToken(QStringLiteral("shop"), QStringLiteral("secret"));
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QVERIFY(synchronizer);
+    synchronizer->setBaseUrl(store.baseUrl());
+    m_item = insert(kind, QStringLiteral("PrestaShopCustomizationInspector"), false);
+    QVERIFY(m_item);
+    auto *button = sheet()->findChild<QAbstractButton *>(QStringLiteral("pbCustomization"));
+    QVERIFY(button);
+
+    QString shown;
+    QStringList boxes;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            boxes.append(box->text());
+            box->reject();
+        } else if (auto *dialog = qobject_cast<PSCustomizationDialog *>(modal)) {
+            auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("twPages"));
+            shown = tabs && tabs->currentWidget() ? tabs->currentWidget()->objectName()
+                                                  : QStringLiteral("?");
+            dialog->reject();
+        }
+    });
+    button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() || !boxes.isEmpty(), 30000);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(shown, page);
 }
 
 VELLORIA_TEST_MAIN(tst_ComponentDialogs)

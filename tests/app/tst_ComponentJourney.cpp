@@ -2,6 +2,8 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
+#include "PhpTool.h"
+#include "ShopStub.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
 
@@ -27,6 +29,9 @@
 #include "project/WysiwygDataGeneric.h"
 #include "publishing/UIPublisher.h"
 #include "resources/ResourcesManagerDialog.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/editor/AbstractPrestaShopModule.h"
+#include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "widgets/ColorControlPicker.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -55,13 +60,26 @@ const QString journeyLabel = QStringLiteral("Subscribe");
 // How a row changes its component, with the widget named on the row's sheet: the colour of a
 // gradient or colour picker; the text of a code editor (a paragraph, or an embedded frame) or of a
 // line edit; a web link to a page served on loopback; the value of a spin box; a picture of the
-// library chosen in its chooser.
-enum class Edit { Gradient, ColourPicker, ColourButton, Code, Embed, Text, Link, Size, Image };
+// library chosen in its chooser; the number of products a shop block's page holds.
+enum class Edit {
+    Gradient,
+    ColourPicker,
+    ColourButton,
+    Code,
+    Embed,
+    Text,
+    Link,
+    Size,
+    Image,
+    Count
+};
 
 // The picture a row chooses, imported into the site's library as its name says.
 const QString journeyPicture = QStringLiteral("journey-picture.png");
 
 const int journeySize = 321;
+// Fewer products than the block's page holds at first, so that the canvas shows fewer.
+const int journeyCount = 1;
 
 bool journeyPageShows(Edit edit, QString html)
 {
@@ -75,6 +93,9 @@ bool journeyPageShows(Edit edit, QString html)
         return html.contains(QString::number(journeySize) + QLatin1String("px"));
     case Edit::Image:
         return html.contains(QFileInfo(journeyPicture).completeBaseName());
+    case Edit::Count:
+        return html.contains(
+            QRegularExpression(QStringLiteral("[?&;]ps=%1(?![0-9])").arg(journeyCount)));
     default:
         break;
     }
@@ -126,6 +147,7 @@ class tst_ComponentJourney : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void insertEditUndoPublish_data();
@@ -147,11 +169,22 @@ private:
     // The page file as the project writes it now.
     QByteArray storedPage();
     bool publish();
+    // Connects the site to a stand-in store installed in its web space, which serves the
+    // published site too, so that shop blocks show the store's content on the canvas and on
+    // the published page.
+    bool connectToStore(const QString &published);
+    // Lists the products of the store's first category on the products block's own sheet, then
+    // makes the block wider on the geometry sheet, as a user does before choosing how many
+    // products it shows: a block listing no product shows only a message, and successive
+    // changes of one block's properties make one step.
+    bool listCategory(WysiwygComponent *item);
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_folder;
     // Serves the page a link row leads to.
     LoopbackPeer m_linked;
+    // The stand-in store a shop row connects its site to, serving the published site beside it.
+    std::unique_ptr<ShopStub> m_store;
     std::unique_ptr<MainWindow> m_window;
     QString m_site;
 };
@@ -160,6 +193,12 @@ void tst_ComponentJourney::initTestCase()
 {
     prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
     registerProgramClasses();
+}
+
+// The shop blocks' browser profiles go before the web engine does.
+void tst_ComponentJourney::cleanupTestCase()
+{
+    ShopWebProfile::shutdown();
 }
 
 void tst_ComponentJourney::init()
@@ -172,6 +211,7 @@ void tst_ComponentJourney::cleanup()
 {
     m_window.reset();
     m_linked.stop();
+    m_store.reset();
     m_folder.reset();
     ComponentRenderService::shutdown();
 }
@@ -304,16 +344,18 @@ bool tst_ComponentJourney::change(const QString &sheetName, Edit edit, const QSt
         line->clearFocus();
         return line->text().contains(journeyLabel);
     }
-    case Edit::Size: {
+    case Edit::Size:
+    case Edit::Count: {
         auto *spin = sheet->findChild<QSpinBox *>(widget);
         if (!spin)
             return false;
+        const int value = edit == Edit::Size ? journeySize : journeyCount;
         spin->setFocus();
         spin->selectAll();
-        QTest::keyClicks(spin, QString::number(journeySize));
+        QTest::keyClicks(spin, QString::number(value));
         QTest::keyClick(spin, Qt::Key_Return);
         spin->clearFocus();
-        return spin->value() == journeySize;
+        return spin->value() == value;
     }
     case Edit::Image: {
         auto *picker = sheet->findChild<PickerImageWidget *>(widget);
@@ -382,6 +424,52 @@ bool tst_ComponentJourney::publish()
     return finished;
 }
 
+bool tst_ComponentJourney::connectToStore(const QString &published)
+{
+    m_store = std::make_unique<ShopStub>();
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer || !m_store->start(published))
+        return false;
+    // The store stands at the root of the stub: the install folder names it only.
+    m_window->project()->setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    synchronizer->setBaseUrl(m_store->baseUrl());
+    return true;
+}
+
+bool tst_ComponentJourney::listCategory(WysiwygComponent *item)
+{
+    auto *sheet = inspector()->sheet(QStringLiteral("GeneralPrestaShopInspector"));
+    auto *filter = sheet ? sheet->findChild<QComboBox *>(QStringLiteral("cbFilterType")) : nullptr;
+    auto *category = sheet ? sheet->findChild<QComboBox *>(QStringLiteral("cbCategory")) : nullptr;
+    const int byCategory
+        = filter ? filter->findData(int(PrestaShopSynchronizer::FilterCategory)) : -1;
+    if (byCategory < 0 || !category)
+        return false;
+    filter->setCurrentIndex(byCategory);
+    emit filter->activated(byCategory);
+    // The sheet shows the store's first category, which the store named when the sheet opened.
+    if (category->currentIndex() < 0
+        || !change(QStringLiteral("InspectorGeometry"), Edit::Size, QStringLiteral("geo_width")))
+        return false;
+    auto *module = qobject_cast<AbstractPrestaShopModule *>(item->module());
+    // The block settles after its page loaded (arrows, layout corrections): the picture the
+    // journey starts from is the one that stays.
+    QImage last;
+    int same = 0;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        // Painting the block writes into its tip what keeps it from showing the store's content.
+        const QImage picture = componentPicture(item);
+        same = picture == last ? same + 1 : 0;
+        last = picture;
+        if (module && module->isLoaded() && !module->isRendererLoading()
+            && item->toolTip().isEmpty() && same >= 10)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
 void tst_ComponentJourney::insertEditUndoPublish_data()
 {
     QTest::addColumn<QString>("kind");
@@ -393,65 +481,79 @@ void tst_ComponentJourney::insertEditUndoPublish_data()
     // A text typed into the component in place before the journey, for a kind that shows only
     // a placeholder without one.
     QTest::addColumn<QString>("typed");
+    // For a shop block, the text of the store's block the published page shows: the site is
+    // connected to the stand-in store before the kind is inserted.
+    QTest::addColumn<QString>("store");
     const QString background = QStringLiteral("InspectorBackground");
     const QString buttonLook = QStringLiteral("InspectorButton_general");
     const QString buttonColour = QStringLiteral("state_normal_bt_bg_color");
     QTest::newRow("colour zone") << QStringLiteral("TlvxDataColorZone") << background
-                                 << Edit::Gradient << QString() << true << QString();
+                                 << Edit::Gradient << QString() << true << QString() << QString();
     QTest::newRow("search box") << QStringLiteral("TlvxDataSearchEngine") << buttonLook
-                                << Edit::ColourPicker << buttonColour << true << QString();
+                                << Edit::ColourPicker << buttonColour << true << QString()
+                                << QString();
     QTest::newRow("menu") << QStringLiteral("TlvxDataDynMenu")
                           << QStringLiteral("InspectorDynMenu_design") << Edit::Gradient
-                          << QStringLiteral("gradient_bg_menu_1") << true << QString();
+                          << QStringLiteral("gradient_bg_menu_1") << true << QString() << QString();
     QTest::newRow("HTML code") << QStringLiteral("TlvxDataHtml")
                                << QStringLiteral("InspectorHtml_general") << Edit::Code
-                               << QStringLiteral("code_edit") << true << QString();
+                               << QStringLiteral("code_edit") << true << QString() << QString();
     QTest::newRow("contact form") << QStringLiteral("TlvxDataContactForm") << background
-                                  << Edit::Gradient << QString() << true << QString();
-    QTest::newRow("contact form button") << QStringLiteral("TlvxDataContactForm") << buttonLook
-                                         << Edit::ColourPicker << buttonColour << true << QString();
+                                  << Edit::Gradient << QString() << true << QString() << QString();
+    QTest::newRow("contact form button")
+        << QStringLiteral("TlvxDataContactForm") << buttonLook << Edit::ColourPicker << buttonColour
+        << true << QString() << QString();
     QTest::newRow("sound") << QStringLiteral("TlvxDataSound")
                            << QStringLiteral("InspectorSound_design") << Edit::ColourButton
-                           << QStringLiteral("nav_bg_color1") << false << QString();
+                           << QStringLiteral("nav_bg_color1") << false << QString() << QString();
     QTest::newRow("form") << QStringLiteral("TlvxDataForm") << background << Edit::Gradient
-                          << QString() << true << QString();
+                          << QString() << true << QString() << QString();
     const QString geometry = QStringLiteral("InspectorGeometry");
     const QString width = QStringLiteral("geo_width");
     QTest::newRow("image") << QStringLiteral("TlvxDataImage")
                            << QStringLiteral("InspectorImage_general") << Edit::Image
-                           << QStringLiteral("bt_image_0") << false << QString();
+                           << QStringLiteral("bt_image_0") << false << QString() << QString();
     QTest::newRow("rich text") << QStringLiteral("TlvxDataRichText") << background << Edit::Gradient
-                               << QString() << true << QStringLiteral("Opening hours");
+                               << QString() << true << QStringLiteral("Opening hours") << QString();
     QTest::newRow("button") << QStringLiteral("TlvxDataButtonV4") << buttonLook
-                            << Edit::ColourPicker << buttonColour << true << QString();
+                            << Edit::ColourPicker << buttonColour << true << QString() << QString();
     QTest::newRow("button label") << QStringLiteral("TlvxDataButtonV4")
                                   << QStringLiteral("InspectorButton_text") << Edit::Text
-                                  << QStringLiteral("edit_button_label") << true << QString();
+                                  << QStringLiteral("edit_button_label") << true << QString()
+                                  << QString();
     QTest::newRow("photo album") << QStringLiteral("TlvxDataPhotoAlbum") << geometry << Edit::Size
-                                 << width << true << QString();
+                                 << width << true << QString() << QString();
     QTest::newRow("template frame") << QStringLiteral("TlvxDataTemplateFrame") << geometry
-                                    << Edit::Size << width << true << QString();
+                                    << Edit::Size << width << true << QString() << QString();
     QTest::newRow("map") << QStringLiteral("TlvxDataGoogleMap") << background << Edit::Gradient
-                         << QString() << true << QString();
+                         << QString() << true << QString() << QString();
     QTest::newRow("video") << QStringLiteral("TlvxDataVideoV4")
                            << QStringLiteral("InspectorVideo_general") << Edit::Embed
-                           << QStringLiteral("edit_online_code") << false << QString();
+                           << QStringLiteral("edit_online_code") << false << QString() << QString();
     QTest::newRow("Flash") << QStringLiteral("TlvxDataFlash") << geometry << Edit::Size << width
-                           << false << QString();
+                           << false << QString() << QString();
     QTest::newRow("anchor") << QStringLiteral("TlvxDataAnchor")
                             << QStringLiteral("InspectorAnchor_general") << Edit::Text
-                            << QStringLiteral("edit_anchor_name") << false << QString();
+                            << QStringLiteral("edit_anchor_name") << false << QString()
+                            << QString();
     QTest::newRow("frame") << QStringLiteral("TlvxDataFrame")
                            << QStringLiteral("InspectorFrame_general") << Edit::Link
-                           << QStringLiteral("edit_internet_url") << true << QString();
-    QTest::newRow("shop products") << QStringLiteral("TlvxDataPrestaShop") << geometry << Edit::Size
-                                   << width << false << QString();
+                           << QStringLiteral("edit_internet_url") << true << QString() << QString();
+    // The shop blocks on a site connected to the store: the products block shows fewer
+    // products; the other blocks, whose own sheets hold no property of their own, are made
+    // wider.
+    QTest::newRow("shop products")
+        << QStringLiteral("TlvxDataPrestaShop") << QStringLiteral("GeneralPrestaShopInspector")
+        << Edit::Count << QStringLiteral("sbLayoutProducts") << true << QString()
+        << QStringLiteral("Stub store product 1");
     QTest::newRow("shop cart") << QStringLiteral("TlvxDataPrestaShopCart") << geometry << Edit::Size
-                               << width << false << QString();
+                               << width << true << QString() << QStringLiteral("Stub store");
     QTest::newRow("shop account") << QStringLiteral("TlvxDataPrestaShopAccount") << geometry
-                                  << Edit::Size << width << false << QString();
-    QTest::newRow("shop currency") << QStringLiteral("TlvxDataPrestaShopCurrency") << geometry
-                                   << Edit::Size << width << false << QString();
+                                  << Edit::Size << width << true << QString()
+                                  << QStringLiteral("Log in to Stub store");
+    QTest::newRow("shop currency")
+        << QStringLiteral("TlvxDataPrestaShopCurrency") << geometry << Edit::Size << width << true
+        << QString() << QStringLiteral("EUR");
 }
 
 void tst_ComponentJourney::insertEditUndoPublish()
@@ -462,9 +564,15 @@ void tst_ComponentJourney::insertEditUndoPublish()
     QFETCH(QString, widget);
     QFETCH(bool, rendered);
     QFETCH(QString, typed);
+    QFETCH(QString, store);
+    const bool shop = !store.isEmpty();
+    if (shop && PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
     const QString published = path("published");
     QVERIFY(QDir().mkpath(published));
     QVERIFY(startWithNewSite(published));
+    if (shop)
+        QVERIFY(connectToStore(published));
     QStringList boxTexts;
     ModalAnswerer boxes([&boxTexts](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
@@ -477,6 +585,13 @@ void tst_ComponentJourney::insertEditUndoPublish()
     QVERIFY(item);
     if (!typed.isEmpty())
         QVERIFY(typeInPlace(item, typed));
+    if (edit == Edit::Count)
+        QVERIFY(listCategory(item));
+    if (shop) {
+        // The store's content, not the placeholder naming what the block lacks.
+        componentPicture(item);
+        QVERIFY2(item->toolTip().isEmpty(), qPrintable(item->toolTip()));
+    }
     const QStringList sheets = openEverySheet();
     QVERIFY2(sheets.contains(sheet), qPrintable(sheets.join(QLatin1Char(','))));
     qInfo().noquote() << kind << "sheets:" << sheets.join(QLatin1Char(','));
@@ -515,12 +630,19 @@ void tst_ComponentJourney::insertEditUndoPublish()
     // Over HTTP on loopback, as visitors load it: some kinds read their files by requests that
     // a page opened from a file may not make.
     LoopbackPeer server;
-    QVERIFY(server.startHttpServer(published));
-    HeadlessBrowser::PageRun run(
-        QStringLiteral("http://127.0.0.1:%1/index.html").arg(server.port()), path("profile"));
+    if (!shop)
+        QVERIFY(server.startHttpServer(published));
+    const QString site
+        = shop ? m_store->baseUrl() : QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    // The store's blocks come after the page loaded, by requests of its scripts.
+    HeadlessBrowser::PageRun run(site + QStringLiteral("/index.html"), path("profile"),
+                                 shop ? 5000 : 0);
     run.start();
     QVERIFY(run.waitForFinished());
     QVERIFY(journeyPageShows(edit, run.dom()));
+    // The store filled the shop block's place on the page.
+    if (shop)
+        QVERIFY2(run.dom().contains(store), qPrintable(store));
     QVERIFY2(run.console().isEmpty(), qPrintable(run.console().join(QLatin1Char('\n'))));
 }
 

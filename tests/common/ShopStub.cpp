@@ -9,7 +9,7 @@
 #include <QJsonDocument>
 #include <QSet>
 
-bool ShopStub::start()
+bool ShopStub::start(const QString &siteFolder)
 {
     const QString php = PhpTool::program();
     if (php.isEmpty() || !m_state.isValid())
@@ -19,8 +19,8 @@ bool ShopStub::start()
     const QString stub = QStringLiteral(VELLORIA_FIXTURES_DIR "/shop-stub");
     return m_peer.start(
         php,
-        {QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"), QStringLiteral("-t"), m_state.path(),
-         stub + QStringLiteral("/router.php")},
+        {QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"), QStringLiteral("-t"),
+         siteFolder.isEmpty() ? m_state.path() : siteFolder, stub + QStringLiteral("/router.php")},
         QRegularExpression(QStringLiteral("Development Server \\(http://127\\.0\\.0\\"
                                           ".1:(\\d+)\\) started")),
         stub);

@@ -14,7 +14,9 @@ class QImage;
 class ShopStub
 {
 public:
-    bool start();
+    // siteFolder: a published site served beside the store on the same origin, as a site whose
+    // store is installed in its web space; else only the store answers.
+    bool start(const QString &siteFolder = QString());
     void stop() { m_peer.stop(); }
 
     // "http://127.0.0.1:<port>", without a trailing "/".
