@@ -481,9 +481,11 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
         }
         QCOMPARE(html.count(QStringLiteral("var prestaBase")), 1);
 
+        // A profile of its own for each page: the probe page keeps its address, and a cached
+        // copy of the previous one would be shown in its place.
         HeadlessBrowser::PageRun run(
             QStringLiteral("http://127.0.0.1:%1/probe.html").arg(server.port()),
-            program.filePath(QStringLiteral("chromium")));
+            program.filePath(QStringLiteral("chromium-") + language));
         run.start();
         QVERIFY(run.waitForFinished());
         QVERIFY2(run.value("count") == QStringLiteral("4"), qPrintable(run.dom()));
