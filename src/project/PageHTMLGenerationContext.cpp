@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <cstring>
 
 PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                                      const QString &pageName)
@@ -28,15 +29,23 @@ QString temporaryPagePath(const QString &path)
 // Page files use CR LF: every line feed not already after a carriage return gets one.
 QByteArray withCrLf(const QByteArray &text)
 {
+    // Copied a line at a time: a page runs to hundreds of kilobytes.
     QByteArray result;
     result.reserve(text.size() + text.size() / 16);
-    char previous = 0;
-    for (const char c : text) {
-        if (c == '\n' && previous != '\r')
+    const char *const begin = text.constData();
+    const char *const end = begin + text.size();
+    const char *from = begin;
+    while (from < end) {
+        const auto *newline = static_cast<const char *>(std::memchr(from, '\n', end - from));
+        if (!newline)
+            break;
+        result.append(from, newline - from);
+        if (newline == begin || newline[-1] != '\r')
             result.append('\r');
-        result.append(c);
-        previous = c;
+        result.append('\n');
+        from = newline + 1;
     }
+    result.append(from, end - from);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QUrl>
@@ -245,13 +246,38 @@ QString TextStyle::parseFamilyName(const QString &encoded, bool *bold, bool *ita
 QString TextStyle::cssFontFamily(const QString &encoded, bool *bold, bool *italic,
                                  bool resolveInstalled)
 {
-    QString name = parseFamilyName(encoded, bold, italic, resolveInstalled);
-    if (resolveInstalled && name.isEmpty())
-        name = parseFamilyName(encoded);
-    name = cssSafeFamily(name);
-    if (resolveInstalled || !name.contains(QLatin1Char(' ')))
-        return QLatin1Char('\'') + name + QLatin1Char('\'');
-    return name + QLatin1Char(',') + name.simplified().remove(QLatin1Char(' '));
+    // Every run of every text asks for its family while a site is written, and a site uses a
+    // handful of them: each thread keeps what it worked out (the installed faces are read once
+    // per program, so the answers never change).
+    struct Answer
+    {
+        QString css;
+        bool bold = false;
+        bool italic = false;
+    };
+    constexpr qsizetype kept = 256;
+    thread_local QHash<QString, Answer> answers[2];
+    QHash<QString, Answer> &known = answers[resolveInstalled ? 1 : 0];
+    auto found = known.constFind(encoded);
+    if (found == known.cend()) {
+        Answer answer;
+        QString name = parseFamilyName(encoded, &answer.bold, &answer.italic, resolveInstalled);
+        if (resolveInstalled && name.isEmpty())
+            name = parseFamilyName(encoded);
+        name = cssSafeFamily(name);
+        if (resolveInstalled || !name.contains(QLatin1Char(' ')))
+            answer.css = QLatin1Char('\'') + name + QLatin1Char('\'');
+        else
+            answer.css = name + QLatin1Char(',') + name.simplified().remove(QLatin1Char(' '));
+        if (known.size() >= kept)
+            known.clear();
+        found = known.insert(encoded, answer);
+    }
+    if (bold && found->bold)
+        *bold = true;
+    if (italic && found->italic)
+        *italic = true;
+    return found->css;
 }
 
 QString TextStyle::cssSafeFamily(const QString &family)

@@ -1,7 +1,6 @@
 #include "components/text/RichTextConverterContext.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -221,9 +220,18 @@ QString RichTextConverterContext::alignmentValue() const
 
 QString RichTextConverterContext::colorValue() const
 {
-    static const QRegularExpression hexColor(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+    // "#" and six hexadecimal digits, checked by hand as every run asks; a line break may close
+    // the value, as the end of a pattern allows one.
     const QString c = attribute(QStringLiteral("c"));
-    return hexColor.match(c).hasMatch() ? c : QStringLiteral("#000000");
+    const qsizetype length = c.size() == 8 && c.back() == QLatin1Char('\n') ? 7 : c.size();
+    const auto isHex = [](QChar digit) {
+        return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9'))
+               || (digit >= QLatin1Char('a') && digit <= QLatin1Char('f'))
+               || (digit >= QLatin1Char('A') && digit <= QLatin1Char('F'));
+    };
+    const bool valid = length == 7 && c.front() == QLatin1Char('#')
+                       && std::all_of(c.cbegin() + 1, c.cbegin() + 7, isHex);
+    return valid ? c : QStringLiteral("#000000");
 }
 
 int numberFromDigits(const QString &text)

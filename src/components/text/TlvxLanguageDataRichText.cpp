@@ -97,6 +97,9 @@ void TlvxLanguageDataRichText::applyTextOperation(ResourceReferenceOperation *op
             op->searchIndexBuilder()->addText(lang(), plainText(), QString(), 1);
         break;
     default: {
+        // Only links are looked at or changed: a text without any is left as it is unread.
+        if (!m_text.contains(QLatin1String("lnk=")))
+            break;
         LinkOperationConverter converter(op, m_text);
         converter.convert();
         if (converter.isChanged())

@@ -38,9 +38,13 @@ int hexPair(const QString &text, int position)
     return value;
 }
 
-QString hexByte(int value)
+// Two lower-case hexadecimal digits of a colour component (0 to 255); written by hand, as every
+// colour of every generated page comes through here.
+void appendHexByte(QString &text, int value)
 {
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
+    static constexpr char digits[] = "0123456789abcdef";
+    text += QLatin1Char(digits[(value >> 4) & 0xf]);
+    text += QLatin1Char(digits[value & 0xf]);
 }
 
 // A floating-point length truncated toward zero, or -1 when it has no integer value (a ratio
@@ -128,9 +132,13 @@ QString colorToHex(const QColor &color, bool withAlpha)
     if (!color.isValid())
         return QString();
     const QColor rgb = color.toRgb();
-    QString text = hexByte(rgb.red()) + hexByte(rgb.green()) + hexByte(rgb.blue());
+    QString text;
+    text.reserve(8);
+    appendHexByte(text, rgb.red());
+    appendHexByte(text, rgb.green());
+    appendHexByte(text, rgb.blue());
     if (withAlpha && rgb.alpha() <= 254)
-        text += hexByte(rgb.alpha());
+        appendHexByte(text, rgb.alpha());
     return text;
 }
 

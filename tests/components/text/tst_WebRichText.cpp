@@ -135,6 +135,14 @@ void tst_WebRichText::published_data()
            "<div style=\"font-family:'b';font-size:10px;\">&nbsp;<br /></div>"
            "<div align=\"left\"><span style=\"font-family:'/onmouseover=y';font-size:10px;"
            "font-weight:normal;color:#000000;\" >z</span></div>";
+    const auto coloured = [&span](const char *colour) {
+        return span.arg(QStringLiteral("font-weight:normal;color:%1;").arg(colour), "x");
+    };
+    QTest::newRow("colour of mixed case") << "<vq_text_04><c=#A1b2C3 >x" << coloured("#A1b2C3");
+    QTest::newRow("colour too short") << "<vq_text_04><c=#12345 >x" << coloured("#000000");
+    QTest::newRow("colour too long") << "<vq_text_04><c=#1234567 >x" << coloured("#000000");
+    QTest::newRow("colour without hash") << "<vq_text_04><c=1234567 >x" << coloured("#000000");
+    QTest::newRow("colour not hexadecimal") << "<vq_text_04><c=#12345g >x" << coloured("#000000");
     QTest::newRow("tag without end")
         << "<vq_text_04><x&#10;line two" << span.arg(plain, "&#60;x") + span.arg(plain, "line two");
 }
