@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QMultiMap>
 #include <QSet>
+#include <QtConcurrent>
 
 namespace {
 
@@ -194,6 +195,50 @@ SearchItem resolveItem(const QString &pageKey, const QHash<QString, PageFacts> &
     return item;
 }
 
+// Pages read at once for their words: enough for every thread, few enough to hold.
+constexpr qsizetype pageBatchSize = 64;
+
+// One entry of a page's words: the word with its location, the page key and the count.
+struct WordPlace
+{
+    QString word;
+    QString pageKey;
+    int count = 0;
+};
+
+// What the index takes of one page of the site.
+struct PageWords
+{
+    QString name;
+    bool indexed = false;
+    PageFacts facts;
+    QList<WordPlace> places;
+};
+
+// The page's words for the language, in the order the index counts them: the language's (or
+// the main language's) list, then the list of every language.
+QList<WordPlace> wordsOf(const WebPageData *page, const QString &name, const QString &language)
+{
+    QList<WordPlace> places;
+    const QStringList keys{page->componentLanguage(language), QStringLiteral("all")};
+    for (const QString &key : keys) {
+        for (const QString &entry : page->searchIndex().words(key)) {
+            QString word = Util::removeAccents(entry).simplified();
+            int count = 0;
+            const qsizetype colon = word.indexOf(QLatin1Char(':'));
+            if (colon >= 0) {
+                count = word.mid(colon + 1).toInt();
+                word.truncate(colon);
+            }
+            const qsizetype at = word.indexOf(atSign);
+            const QString location = at < 0 ? QString() : word.mid(at + 1);
+            const QString pageKey = location.isEmpty() ? name : name + atSign + location;
+            places.append({word, pageKey, count});
+        }
+    }
+    return places;
+}
+
 // Reads the pages the items name beyond the indexed ones, and those holding the items'
 // components, one at a time, for what the items need of them.
 void gatherItemFacts(WebProject *project, const QStringList &items, const QString &indexLanguage,
@@ -292,31 +337,33 @@ QString SearchIndexContainer::buildJavascriptIndex(WebProject *project, const QS
     const bool multilanguage = project->multilanguageSettings().isMultilanguage();
     const QString urlLanguage = multilanguage ? project->nonDefaultLanguage(language) : QString();
 
-    // Word with location -> page key -> count. Each page is read for its words and let go.
+    // Word with location -> page key -> count.
     QMap<QString, QMap<QString, int>> wordPlaces;
     QHash<QString, PageFacts> facts;
-    project->visitPages(
-        project->pageFileNames(WebProject::Pages), [&](const QString &name, WebPageData *page) {
-            if (!isIndexedPage(page))
-                return;
-            facts.insert(name, pageFacts(project, page, language, urlLanguage, preview));
-            const QStringList keys{page->componentLanguage(language), QStringLiteral("all")};
-            for (const QString &key : keys) {
-                for (const QString &entry : page->searchIndex().words(key)) {
-                    QString word = Util::removeAccents(entry).simplified();
-                    int count = 0;
-                    const qsizetype colon = word.indexOf(QLatin1Char(':'));
-                    if (colon >= 0) {
-                        count = word.mid(colon + 1).toInt();
-                        word.truncate(colon);
-                    }
-                    const qsizetype at = word.indexOf(atSign);
-                    const QString location = at < 0 ? QString() : word.mid(at + 1);
-                    const QString pageKey = location.isEmpty() ? name : name + atSign + location;
-                    wordPlaces[word][pageKey] = count;
-                }
-            }
+    const QStringList names = project->pageFileNames(WebProject::Pages);
+    for (qsizetype first = 0; first < names.size(); first += pageBatchSize) {
+        // A batch of pages is read on several threads, each page let go once its words and
+        // facts are taken; the words are then counted in the pages' order.
+        QList<PageWords> batch;
+        for (const QString &name : names.mid(first, pageBatchSize))
+            batch.append({name, false, {}, {}});
+        QtConcurrent::blockingMap(batch, [&](PageWords &read) {
+            project->visitPages({read.name}, [&](const QString &name, WebPageData *page) {
+                read.indexed = isIndexedPage(page);
+                if (!read.indexed)
+                    return;
+                read.facts = pageFacts(project, page, language, urlLanguage, preview);
+                read.places = wordsOf(page, name, language);
+            });
         });
+        for (const PageWords &read : std::as_const(batch)) {
+            if (!read.indexed)
+                continue;
+            facts.insert(read.name, read.facts);
+            for (const WordPlace &place : read.places)
+                wordPlaces[place.word][place.pageKey] = place.count;
+        }
+    }
 
     QHash<QString, int> itemNumbers;
     QStringList items;
