@@ -15,6 +15,8 @@
 #include <QDebug>
 #include <QMap>
 #include <QMultiMap>
+#include <QSet>
+#include <QtConcurrent>
 
 namespace {
 
@@ -55,64 +57,222 @@ bool isIndexedPage(const WebPageData *page)
     return page && !page->isUnderConstruction() && !page->isTemplate() && !page->isProtected();
 }
 
-SearchItem resolveItem(WebProject *project, const QString &pageKey, const QString &indexLanguage,
-                       PageNumbers &pages)
+// What the index needs of a component asked for by an item.
+struct ComponentFacts
+{
+    bool found = false;
+    bool hasItem = false;
+    bool market = false;
+    bool album = false;
+    QString className;
+};
+
+// What the index needs of a page, kept in place of the page itself, so that the pages of a large
+// site are read one at a time and let go.
+struct PageFacts
+{
+    QString fileName;
+    bool underConstruction = false;
+    bool isTemplate = false;
+    QString url;
+    QString title;
+    QString description;
+    // By component request key (see ItemPlace::requestKey).
+    QHash<QString, ComponentFacts> components;
+};
+
+// Where an item of the index points: its page, and for an article or an album image the page and
+// component that hold it.
+struct ItemPlace
+{
+    explicit ItemPlace(const QString &pageKey)
+    {
+        const qsizetype at = pageKey.indexOf(atSign);
+        const QString pagePart = at < 0 ? pageKey : pageKey.left(at);
+        const QString location = at < 0 ? QString() : pageKey.mid(at + 1);
+        fileName = pagePart.section(QLatin1Char('|'), 0, 0);
+        explicitLanguage = pagePart.contains(QLatin1Char('|'));
+        if (explicitLanguage)
+            language = pagePart.section(QLatin1Char('|'), 1);
+        const qsizetype dash = location.indexOf(QLatin1Char('-'));
+        indexText = dash < 0 ? QString() : location.mid(dash + 1);
+        const QString beforeDash = location.left(dash);
+        const qsizetype slash = beforeDash.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0) {
+            holderName = beforeDash.left(slash);
+            componentId = beforeDash.mid(slash + 1);
+        }
+    }
+    bool isArticle() const { return !indexText.isEmpty(); }
+    QString requestKey() const
+    {
+        return componentId + QLatin1Char('\n')
+               + (explicitLanguage ? QLatin1Char('|') + language : QString());
+    }
+
+    QString fileName;
+    QString indexText;
+    QString holderName;
+    QString componentId;
+    bool explicitLanguage = false;
+    QString language;
+};
+
+PageFacts pageFacts(WebProject *project, const WebPageData *page, const QString &indexLanguage,
+                    const QString &urlLanguage, bool preview)
+{
+    PageFacts facts;
+    facts.fileName = page->fileName();
+    facts.underConstruction = page->isUnderConstruction();
+    facts.isTemplate = page->isTemplate();
+    const auto *texts = dynamic_cast<const LanguageDependantDataPage *>(
+        page->item(page->isMultilanguage() ? indexLanguage : QString()));
+    if (texts) {
+        facts.title = texts->webTitle();
+        facts.description = texts->webDescription();
+    }
+    facts.url = project->pageHtmlFileName(page, urlLanguage, preview);
+    return facts;
+}
+
+ComponentFacts componentFacts(const WebPageData *holder, const ItemPlace &place,
+                              const QString &indexLanguage)
+{
+    ComponentFacts facts;
+    TlvxDataGeneric *component = holder->componentByUnid(place.componentId);
+    if (!component)
+        return facts;
+    facts.found = true;
+    // The words were gathered without their language: an article's texts are the ones its page
+    // shows in the index's language.
+    const QString language = place.explicitLanguage
+                                 ? place.language
+                                 : (holder->isMultilanguage() ? indexLanguage : QString());
+    facts.hasItem = component->languageDataList().find(language, false, QString());
+    facts.market = component->isClass("TlvxDataMarketPlace");
+    facts.album = component->isClass("TlvxDataPhotoAlbum");
+    facts.className = component->className();
+    return facts;
+}
+
+SearchItem resolveItem(const QString &pageKey, const QHash<QString, PageFacts> &facts,
+                       bool imageIndexation, PageNumbers &pages)
 {
     SearchItem item;
-    const qsizetype at = pageKey.indexOf(atSign);
-    const QString pagePart = at < 0 ? pageKey : pageKey.left(at);
-    const QString location = at < 0 ? QString() : pageKey.mid(at + 1);
-    const QString fileName = pagePart.section(QLatin1Char('|'), 0, 0);
-    WebPageData *page = project->page(fileName);
-    if (!page || page->isUnderConstruction())
+    const ItemPlace place(pageKey);
+    const auto page = facts.constFind(place.fileName);
+    if (page == facts.cend() || page->underConstruction)
         return item;
-    item.pageNumber = pages.number(fileName);
-    const qsizetype dash = location.indexOf(QLatin1Char('-'));
-    const QString indexText = dash < 0 ? QString() : location.mid(dash + 1);
-    if (indexText.isEmpty()) {
+    item.pageNumber = pages.number(place.fileName);
+    if (!place.isArticle()) {
         item.type = 0;
         item.valid = true;
         return item;
     }
-    const QString beforeDash = location.left(dash);
-    const qsizetype slash = beforeDash.lastIndexOf(QLatin1Char('/'));
-    QString holderName;
-    QString componentId;
-    if (slash > 0) {
-        holderName = beforeDash.left(slash);
-        componentId = beforeDash.mid(slash + 1);
-        if (!holderName.isEmpty())
-            pages.number(holderName);
-    }
-    WebPageData *holder = holderName.isEmpty() ? nullptr : project->page(holderName);
-    if (!holder)
+    if (!place.holderName.isEmpty())
+        pages.number(place.holderName);
+    auto holder = place.holderName.isEmpty() ? facts.cend() : facts.constFind(place.holderName);
+    if (holder == facts.cend())
         holder = page;
-    TlvxDataGeneric *component = holder->componentByUnid(componentId);
+    const ComponentFacts component = holder->components.value(place.requestKey());
     item.valid = true;
-    if (!component) {
-        qDebug() << "TlvxDataGeneric is NULL id_comp=" << componentId << " index_page=" << pageKey;
+    if (!component.found) {
+        qDebug() << "TlvxDataGeneric is NULL id_comp=" << place.componentId
+                 << " index_page=" << pageKey;
         return item;
     }
-    item.anchor = holder->fileName().section(QLatin1Char('.'), 0, -2) + QLatin1Char('_')
-                  + (holder->isTemplate() ? QLatin1Char('t') : QLatin1Char('p'));
-    item.itemId = componentId + QLatin1Char('-') + QString::number(indexText.toInt());
-    // The words were gathered without their language: an article's texts are the ones its page
-    // shows in the index's language.
-    const QString language = pagePart.contains(QLatin1Char('|'))
-                                 ? pagePart.section(QLatin1Char('|'), 1)
-                                 : (holder->isMultilanguage() ? indexLanguage : QString());
-    const bool hasItem = component->languageDataList().find(language, false, QString());
-    if (component->isClass("TlvxDataMarketPlace")) {
-        item.type = hasItem ? 1 : -1;
-    } else if (component->isClass("TlvxDataPhotoAlbum")) {
-        const bool images
-            = project->generalSettings().searchIndexationSettings().enableImageIndexation();
-        item.type = images && hasItem ? 2 : -1;
+    item.anchor = holder->fileName.section(QLatin1Char('.'), 0, -2) + QLatin1Char('_')
+                  + (holder->isTemplate ? QLatin1Char('t') : QLatin1Char('p'));
+    item.itemId = place.componentId + QLatin1Char('-') + QString::number(place.indexText.toInt());
+    if (component.market) {
+        item.type = component.hasItem ? 1 : -1;
+    } else if (component.album) {
+        item.type = imageIndexation && component.hasItem ? 2 : -1;
     } else {
-        qDebug() << "is_doc_valid = false " << component->className();
+        qDebug() << "is_doc_valid = false " << component.className;
         item.valid = false;
     }
     return item;
+}
+
+// Pages read at once for their words: enough for every thread, few enough to hold.
+constexpr qsizetype pageBatchSize = 64;
+
+// One entry of a page's words: the word with its location, the page key and the count.
+struct WordPlace
+{
+    QString word;
+    QString pageKey;
+    int count = 0;
+};
+
+// What the index takes of one page of the site.
+struct PageWords
+{
+    QString name;
+    bool indexed = false;
+    PageFacts facts;
+    QList<WordPlace> places;
+};
+
+// The page's words for the language, in the order the index counts them: the language's (or
+// the main language's) list, then the list of every language.
+QList<WordPlace> wordsOf(const WebPageData *page, const QString &name, const QString &language)
+{
+    QList<WordPlace> places;
+    const QStringList keys{page->componentLanguage(language), QStringLiteral("all")};
+    for (const QString &key : keys) {
+        for (const QString &entry : page->searchIndex().words(key)) {
+            QString word = Util::removeAccents(entry).simplified();
+            int count = 0;
+            const qsizetype colon = word.indexOf(QLatin1Char(':'));
+            if (colon >= 0) {
+                count = word.mid(colon + 1).toInt();
+                word.truncate(colon);
+            }
+            const qsizetype at = word.indexOf(atSign);
+            const QString location = at < 0 ? QString() : word.mid(at + 1);
+            const QString pageKey = location.isEmpty() ? name : name + atSign + location;
+            places.append({word, pageKey, count});
+        }
+    }
+    return places;
+}
+
+// Reads the pages the items name beyond the indexed ones, and those holding the items'
+// components, one at a time, for what the items need of them.
+void gatherItemFacts(WebProject *project, const QStringList &items, const QString &indexLanguage,
+                     const QString &urlLanguage, bool preview, QHash<QString, PageFacts> &facts)
+{
+    QStringList toRead;
+    QSet<QString> listed;
+    QHash<QString, QList<ItemPlace>> requests;
+    const auto need = [&](const QString &name) {
+        if (!listed.contains(name)) {
+            listed.insert(name);
+            toRead.append(name);
+        }
+    };
+    for (const QString &pageKey : items) {
+        const ItemPlace place(pageKey);
+        if (!facts.contains(place.fileName))
+            need(place.fileName);
+        if (!place.isArticle())
+            continue;
+        // A holder page that cannot be read leaves the component to the item's own page.
+        for (const QString &name : {place.holderName, place.fileName}) {
+            if (name.isEmpty())
+                continue;
+            need(name);
+            requests[name].append(place);
+        }
+    }
+    project->visitPages(toRead, [&](const QString &name, WebPageData *page) {
+        PageFacts read = pageFacts(project, page, indexLanguage, urlLanguage, preview);
+        for (const ItemPlace &place : requests.value(name))
+            read.components.insert(place.requestKey(), componentFacts(page, place, indexLanguage));
+        facts.insert(name, read);
+    });
 }
 
 } // namespace
@@ -179,25 +339,29 @@ QString SearchIndexContainer::buildJavascriptIndex(WebProject *project, const QS
 
     // Word with location -> page key -> count.
     QMap<QString, QMap<QString, int>> wordPlaces;
-    for (const QString &name : project->pageNames(WebProject::Pages)) {
-        WebPageData *page = project->page(name);
-        if (!isIndexedPage(page))
-            continue;
-        const QStringList keys{page->componentLanguage(language), QStringLiteral("all")};
-        for (const QString &key : keys) {
-            for (const QString &entry : page->searchIndex().words(key)) {
-                QString word = Util::removeAccents(entry).simplified();
-                int count = 0;
-                const qsizetype colon = word.indexOf(QLatin1Char(':'));
-                if (colon >= 0) {
-                    count = word.mid(colon + 1).toInt();
-                    word.truncate(colon);
-                }
-                const qsizetype at = word.indexOf(atSign);
-                const QString location = at < 0 ? QString() : word.mid(at + 1);
-                const QString pageKey = location.isEmpty() ? name : name + atSign + location;
-                wordPlaces[word][pageKey] = count;
-            }
+    QHash<QString, PageFacts> facts;
+    const QStringList names = project->pageFileNames(WebProject::Pages);
+    for (qsizetype first = 0; first < names.size(); first += pageBatchSize) {
+        // A batch of pages is read on several threads, each page let go once its words and
+        // facts are taken; the words are then counted in the pages' order.
+        QList<PageWords> batch;
+        for (const QString &name : names.mid(first, pageBatchSize))
+            batch.append({name, false, {}, {}});
+        QtConcurrent::blockingMap(batch, [&](PageWords &read) {
+            project->visitPages({read.name}, [&](const QString &name, WebPageData *page) {
+                read.indexed = isIndexedPage(page);
+                if (!read.indexed)
+                    return;
+                read.facts = pageFacts(project, page, language, urlLanguage, preview);
+                read.places = wordsOf(page, name, language);
+            });
+        });
+        for (const PageWords &read : std::as_const(batch)) {
+            if (!read.indexed)
+                continue;
+            facts.insert(read.name, read.facts);
+            for (const WordPlace &place : read.places)
+                wordPlaces[place.word][place.pageKey] = place.count;
         }
     }
 
@@ -238,12 +402,15 @@ QString SearchIndexContainer::buildJavascriptIndex(WebProject *project, const QS
     text += members.join(QStringLiteral(",\n"));
     text += QStringLiteral("\n}\n,\"result_items\":[\n");
 
+    gatherItemFacts(project, items, language, urlLanguage, preview, facts);
+    const bool imageIndexation
+        = project->generalSettings().searchIndexationSettings().enableImageIndexation();
     PageNumbers pages;
     bool marketItems = false;
     bool imageItems = false;
     QStringList objects;
     for (const QString &pageKey : std::as_const(items)) {
-        const SearchItem item = resolveItem(project, pageKey, language, pages);
+        const SearchItem item = resolveItem(pageKey, facts, imageIndexation, pages);
         const QString fileName = pageKey.section(atSign, 0, 0).section(QLatin1Char('|'), 0, 0);
         QString object = QLatin1Char('{') + HtmlUtil::jsonNumber(QStringLiteral("typ"), item.type)
                          + QLatin1Char(',');
@@ -274,18 +441,10 @@ QString SearchIndexContainer::buildJavascriptIndex(WebProject *project, const QS
     QStringList entries;
     for (const QString &name : pages.names()) {
         // A page that cannot be read keeps its place, so that the page numbers stay right.
-        QString url;
-        QString title;
-        QString description;
-        if (WebPageData *page = project->page(name)) {
-            const auto *texts = dynamic_cast<const LanguageDependantDataPage *>(
-                page->item(page->isMultilanguage() ? language : QString()));
-            if (texts) {
-                title = texts->webTitle();
-                description = texts->webDescription();
-            }
-            url = project->pageHtmlFileName(page, urlLanguage, preview);
-        }
+        const PageFacts page = facts.value(name);
+        const QString &url = page.url;
+        const QString &title = page.title;
+        const QString &description = page.description;
         entries.append(QStringLiteral("\n{") + HtmlUtil::jsonString(QStringLiteral("url"), url)
                        + QLatin1Char(',') + HtmlUtil::jsonString(QStringLiteral("title"), title)
                        + QLatin1Char(',')

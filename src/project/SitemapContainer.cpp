@@ -8,8 +8,11 @@
 #include "project/WebProject.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,15 +113,33 @@ bool SitemapContainer::writeSitemap(const QStringList &languages, WebProject *pr
         return false;
     const QString prefix
         = project->generalSettings().multidomainFeatures() ? multidomainPrefix : m_base;
+    // A page the pass wrote has told its files; the others are read one at a time for theirs,
+    // so that a large site is not held whole.
+    const auto noted = [&](const QString &name, const QString &language, QString &file) {
+        return ctx && ctx->pageHtmlFile(name, language, file);
+    };
+    QStringList unnoted;
+    for (const QString &name : m_pages) {
+        QString file;
+        if (std::any_of(languages.cbegin(), languages.cend(),
+                        [&](const QString &language) { return !noted(name, language, file); }))
+            unnoted.append(name);
+    }
+    QHash<QString, QStringList> readEntries;
+    project->visitPages(unnoted, [&](const QString &name, WebPageData *page) {
+        QStringList entries;
+        for (const QString &language : languages)
+            entries.append(urlEntry(prefix, ctx, language, page));
+        readEntries.insert(name, entries);
+    });
     QString list;
-    for (const QString &language : languages) {
+    for (qsizetype language = 0; language < languages.size(); ++language) {
         for (const QString &name : m_pages) {
-            // A page the pass wrote has told its file: a large site's pages are not read again.
             QString file;
-            if (ctx && ctx->pageHtmlFile(name, language, file))
+            if (noted(name, languages.at(language), file))
                 list += fileEntry(prefix, file);
             else
-                list += urlEntry(prefix, ctx, language, project->page(name, true));
+                list += readEntries.value(name).value(language);
         }
     }
     const QString text = sitemapText(list, dateText(QDateTime::currentDateTime()));

@@ -2,6 +2,7 @@
 #include "GenerationTestSite.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "generation/sitefiles/RobotsTxtContainer.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/PageSearchIndex.h"
 #include "project/SearchIndexContainer.h"
@@ -40,6 +41,7 @@ private slots:
     void unreadablePageKeepsNumbers();
     void publishedWithSearchBox();
     void pageWordsTouchTheStamp();
+    void siteFilesLetPagesGo();
 
 private:
     // Saves a page, then stores its search words per language key as the page file holds them.
@@ -215,6 +217,101 @@ void tst_SearchIndex::pageWordsTouchTheStamp()
     m_site->project.refreshSiteFiles();
     QVERIFY(container->modificationId() != id);
     QCOMPARE(container->indexCrc(), m_site->project.pageListChecksum());
+}
+
+void tst_SearchIndex::siteFilesLetPagesGo()
+{
+    // Words of the page itself, of an item on another page, of an item on a page that is gone.
+    addPage("0.wpml",
+            {{"fr", {"maison:2", "voile@b.wpml/c9-1:1", "album@gone.wpml/c1-3:2"}},
+             {"all", {"commun:1"}}},
+            true);
+    addPage("b.wpml", {{"fr", {"maison:1", "bateau:3"}}, {"en", {"boat:3"}}});
+    // Pages kept out of search engines: one under construction, one left out of the sitemap.
+    const auto hiddenPage = [&](const QString &name, bool underConstruction) {
+        WebPageData page(&m_site->project, name);
+        page.setUnderConstruction(underConstruction);
+        page.setIgnoredBySitemap(!underConstruction);
+        QVERIFY(page.save());
+    };
+    hiddenPage("u.wpml", true);
+    hiddenPage("s.wpml", false);
+    auto *robots = dynamic_cast<RobotsTxtContainer *>(
+        m_site->project.siteFile(RobotsTxtContainer::publishedName));
+    QVERIFY(robots);
+    robots->setEnabled(true);
+    robots->setAutoManaged(true);
+    robots->setContent("Sitemap: sitemap.xml\n");
+    robots->updateContentValidity();
+    m_site->project.refreshSiteFiles();
+
+    // Pages read for the site-wide files are let go of again: a large site is never held whole.
+    m_site->project.clearPageCache();
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QCOMPARE(m_site->project.cachedPageNames(), QStringList());
+
+    // The files are those the pass wrote while it held every page.
+    QCOMPARE(QString::fromUtf8(TestFiles::readFile(m_site->workPath() + "robots.txt")),
+             QString(R"(User-agent: *
+Disallow:
+
+
+User-agent: *
+Disallow: /tlvx_s.html
+Disallow: /tlvx_u.html
+Disallow: /tlvx_s_en.html
+Disallow: /tlvx_u_en.html
+Sitemap: sitemap.xml
+)"));
+    QCOMPARE(QString::fromUtf8(TestFiles::readFile(m_site->workPath() + "vq_search_index_fr.js")),
+             QString(R"(var CONST_VQ_SEARCH_INDEX2 = {
+"min_lenght_word":3,
+"min_lenght_number":4,
+"index":{
+"album":[[0,2]],
+"bateau":[[1,3]],
+"commun":[[2,1]],
+"maison":[[1,1],[2,2]],
+"voile":[[3,1]]
+}
+,"result_items":[
+{"typ":-1,"doc":"invalid","p":0,"source_page":"0.wpml","info":"gone.wpml/c1-3","info2":"0.wpml@gone.wpml/c1-3"},
+{"typ":0,"p":2},
+{"typ":0,"p":0},
+{"typ":-1,"doc":"invalid","p":0,"source_page":"0.wpml","info":"b.wpml/c9-1","info2":"0.wpml@b.wpml/c9-1"}
+],
+"page_info":[
+{"url":"index.html","title":"","desc":""},
+{"url":"","title":"","desc":""},
+{"url":"tlvx_b.html","title":"","desc":""}
+]
+,
+"has_market_item_index":false,
+"has_image_index":false
+}
+)"));
+    QCOMPARE(QString::fromUtf8(TestFiles::readFile(m_site->workPath() + "vq_search_index_en.js")),
+             QString(R"(var CONST_VQ_SEARCH_INDEX2 = {
+"min_lenght_word":3,
+"min_lenght_number":4,
+"index":{
+"boat":[[0,3]],
+"commun":[[1,1]]
+}
+,"result_items":[
+{"typ":0,"p":0},
+{"typ":0,"p":1}
+],
+"page_info":[
+{"url":"tlvx_b_en.html","title":"","desc":""},
+{"url":"index_en.html","title":"","desc":""}
+]
+,
+"has_market_item_index":false,
+"has_image_index":false
+}
+)"));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SearchIndex)

@@ -34,6 +34,7 @@ private slots:
     void pageInMemoryIsWrittenFromMemory();
     void otherInputsReadEveryPage();
     void writtenPagesAreReleased();
+    void sitemapOfUnwrittenPages();
     void olderStateFiles();
 
 private:
@@ -264,6 +265,38 @@ void tst_UnchangedPages::writtenPagesAreReleased()
     for (const char *file : {"tlvx_a.html", "tlvx_c_en.html", "tlvx_f.html"})
         QVERIFY2(sitemap.contains(file), sitemap.constData());
     QVERIFY(!sitemap.contains("m.wtml"));
+}
+
+void tst_UnchangedPages::sitemapOfUnwrittenPages()
+{
+    m_site->project.generalSettings().setSitemapEnabled(true);
+    m_site->project.refreshSiteFiles();
+    SitemapContainer *sitemap = m_site->project.sitemap();
+    QVERIFY(sitemap->pages().contains("c.wpml"));
+    pass();
+    const auto entries = [&] {
+        // The entries, without the line that dates the file.
+        QStringList lines
+            = QString::fromUtf8(TestFiles::readFile(m_site->workPath() + "sitemap.xml"))
+                  .split('\n');
+        lines.removeAt(1);
+        return lines;
+    };
+    const QStringList written = entries();
+    QVERIFY2(written.join('\n').contains("tlvx_c_en.html"), qPrintable(written.join('\n')));
+
+    // The site's address changes, no page does: the pages the sitemap lists are read for their
+    // files one at a time, and none is held after the pass but the master and the footer that
+    // pages share.
+    sitemap->setBase("https://example.org/");
+    sitemap->setModified();
+    QCOMPARE(pass(), QStringList());
+    QStringList held = m_site->project.cachedPageNames();
+    held.sort();
+    QCOMPARE(held, (QStringList{"f.wpml", "m.wtml"}));
+    QStringList expected = written;
+    expected.replaceInStrings("<loc>", "<loc>https://example.org/");
+    QCOMPARE(entries(), expected);
 }
 
 void tst_UnchangedPages::olderStateFiles()

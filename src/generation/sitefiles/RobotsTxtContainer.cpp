@@ -6,6 +6,8 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QSet>
+
 RobotsTxtContainer::RobotsTxtContainer()
 {
     setFileName(publishedName);
@@ -43,17 +45,27 @@ QString RobotsTxtContainer::robotsText(WebProject *project) const
             const QStringList languages = multilanguage.isMultilanguage()
                                               ? multilanguage.languages()
                                               : QStringList{QString()};
-            const QStringList names = project->pageNames(WebProject::Pages);
-            for (const QString &language : languages) {
-                for (const QString &name : names) {
-                    const WebPageData *page = project->page(name, true);
-                    if (!page
-                        || !(page->isProtected() || page->isIgnoredBySitemap()
-                             || page->isUnderConstruction()))
-                        continue;
-                    const QString file = page->htmlFileName(language, false);
-                    if (!file.isEmpty() && !hidden.contains(file))
+            // Each page is read once and let go: of a hidden page only its files are kept, one
+            // per language.
+            QList<QStringList> hiddenFiles;
+            project->visitPages(project->pageFileNames(WebProject::Pages),
+                                [&](const QString &, WebPageData *page) {
+                                    if (!(page->isProtected() || page->isIgnoredBySitemap()
+                                          || page->isUnderConstruction()))
+                                        return;
+                                    QStringList files;
+                                    for (const QString &language : languages)
+                                        files.append(page->htmlFileName(language, false));
+                                    hiddenFiles.append(files);
+                                });
+            QSet<QString> listed;
+            for (qsizetype language = 0; language < languages.size(); ++language) {
+                for (const QStringList &files : std::as_const(hiddenFiles)) {
+                    const QString &file = files.at(language);
+                    if (!file.isEmpty() && !listed.contains(file)) {
+                        listed.insert(file);
                         hidden.append(file);
+                    }
                 }
             }
         }

@@ -4,9 +4,12 @@
 // pass after one page was edited and saved. Prints the three times and the peak memory of the
 // process after the first pass, and exits with 1 when a goal is missed: the unchanged pass at
 // most 5 % of the first, and at 10,000 pages or more the pass after one edit at most 0.3 s and
-// the first pass within 150 MB (the pass holds a bounded number of pages at a time).
+// the first pass within 150 MB (the pass holds a bounded number of pages at a time). With
+// --search-box the master of a site written by the run carries a search box, so that every pass
+// also writes the site's search index from the words of every page.
 //
-//     bench_incremental [pages, 1000 by default] [site folder, a temporary one by default]
+//     bench_incremental [--search-box] [pages, 1000 by default] [site folder, a temporary one by
+//     default]
 //     bench_incremental pass <site folder>      one pass into the folder's "$distant/", timed
 //
 // Given a folder that holds the site already, the site is not written again, so that the
@@ -15,6 +18,7 @@
 #include "../common/Goal.h"
 #include "../common/ProcessMemory.h"
 #include "../common/TimedGeneration.h"
+#include "components/media/TlvxDataSearchEngine.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
 #include "project/WebPageData.h"
@@ -44,9 +48,18 @@ void print(const QString &line)
 }
 
 bool savePage(WebProject *project, const QString &name, int texts, const QString &words,
-              const QString &master = QString(), const QString &footer = QString())
+              const QString &master = QString(), const QString &footer = QString(),
+              bool searchBox = false)
 {
     WebPageData page(project, name);
+    if (searchBox) {
+        auto *box = new TlvxDataSearchEngine;
+        box->setOwnerPage(&page);
+        box->newUnid();
+        box->geometry().setPos(QPoint(20, 2));
+        box->setSize(QSize(200, 16));
+        page.components().append(box);
+    }
     page.pageProperties().setTemplateName(master);
     page.pageProperties().setPageFooter(footer);
     for (int i = 0; i < texts; ++i) {
@@ -64,14 +77,15 @@ bool savePage(WebProject *project, const QString &name, int texts, const QString
     return page.save();
 }
 
-bool writeSite(const QString &site, int pages)
+bool writeSite(const QString &site, int pages, bool searchBox)
 {
     WebProject project;
     if (!project.open(site, true))
         return false;
     const QString words = QStringLiteral("Some words of a paragraph on a page of the site,");
-    bool saved = savePage(&project, QStringLiteral("m.wtml"), 4, words)
-                 && savePage(&project, QStringLiteral("f.wpml"), 2, words);
+    bool saved
+        = savePage(&project, QStringLiteral("m.wtml"), 4, words, QString(), QString(), searchBox)
+          && savePage(&project, QStringLiteral("f.wpml"), 2, words);
     saved = saved
             && savePage(&project, QStringLiteral("p0.wpml"), textsPerPage, words,
                         QStringLiteral("m.wtml"), QStringLiteral("f.wpml"));
@@ -119,7 +133,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     registerClassesAndServices();
-    const QStringList arguments = app.arguments();
+    QStringList arguments = app.arguments();
+    const bool searchBox = arguments.removeAll(QStringLiteral("--search-box")) > 0;
     if (arguments.value(1) == QLatin1String("pass")) {
         const QString site = QDir(arguments.value(2)).absolutePath() + QLatin1Char('/');
         const qint64 ms = onePass(site);
@@ -132,11 +147,11 @@ int main(int argc, char *argv[])
         = (arguments.size() > 2 ? QDir(arguments.at(2)).absolutePath() : temporary.path())
           + QLatin1Char('/');
     if (pages < 1) {
-        print(QStringLiteral("usage: bench_incremental [pages] [site folder]"));
+        print(QStringLiteral("usage: bench_incremental [--search-box] [pages] [site folder]"));
         return 2;
     }
     if (!QFileInfo::exists(site + WebProject::defaultProjectFileName)
-        && (!QDir().mkpath(site) || !writeSite(site, pages))) {
+        && (!QDir().mkpath(site) || !writeSite(site, pages, searchBox))) {
         print(QStringLiteral("cannot write the site"));
         return 1;
     }
@@ -163,9 +178,10 @@ int main(int argc, char *argv[])
         print(QStringLiteral("a pass failed"));
         return 1;
     }
-    print(QStringLiteral("%1 pages of %2 text components, a master and a footer")
+    print(QStringLiteral("%1 pages of %2 text components, a master%3 and a footer")
               .arg(pages)
-              .arg(textsPerPage));
+              .arg(textsPerPage)
+              .arg(searchBox ? QStringLiteral(" with a search box") : QString()));
     print(QStringLiteral("first pass: %1 ms").arg(first));
     print(QStringLiteral("nothing changed: %1 ms").arg(unchanged));
     print(QStringLiteral("one page edited: %1 ms").arg(edited));
