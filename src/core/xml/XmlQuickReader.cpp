@@ -25,8 +25,8 @@ bool isNameChar(char c)
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-// Whether the bytes are well-formed UTF-8: no overlong form, surrogate half or code point
-// above U+10FFFF.
+// Whether the bytes are well-formed UTF-8 of characters XML holds: no overlong form, surrogate
+// half, U+FFFE, U+FFFF or code point above U+10FFFF.
 bool isUtf8(const unsigned char *from, const unsigned char *to)
 {
     while (from < to) {
@@ -60,7 +60,8 @@ bool isUtf8(const unsigned char *from, const unsigned char *to)
                 return false;
             code = (code << 6) | (from[i] & 0x3f);
         }
-        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) || code == 0xfffe
+            || code == 0xffff)
             return false;
         from += length;
     }
@@ -74,13 +75,29 @@ bool isXmlCharacter(char32_t code)
            || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
 }
 
+// A raw byte below U+0020 other than a blank: XML cannot hold it.
+bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 && !isBlank(c);
+}
+
+// How a document is taken: as XmlDocument gets it, or as stored, before the rewriting that
+// XmlDocumentParser does.
+struct Mode
+{
+    bool keepRawBlanksInValues = false;
+    size_t maximumDepth = size_t(-1);
+};
+
 class Reader
 {
 public:
-    Reader(const QByteArray &xml, XmlTree &tree)
+    Reader(const QByteArray &xml, XmlTree &tree, Mode mode)
         : m_at(xml.constData())
         , m_end(xml.constData() + xml.size())
+        , m_mode(mode)
         , m_builder(tree, xml.size())
+        , m_pool(tree.strings)
     {}
 
     bool read()
@@ -192,7 +209,7 @@ private:
         return true;
     }
 
-    QString pooled(std::string_view bytes)
+    int pooled(std::string_view bytes)
     {
         return m_pool.get(bytes, [](std::string_view kept) {
             // An empty value is an empty string, not a null one, as the general reader gives it.
@@ -257,16 +274,16 @@ private:
     }
 
     // A quoted attribute value after its opening quote.
-    bool readValue(char quote, QString *value)
+    bool readValue(char quote, int *value)
     {
         const char *start = m_at;
         bool references = false;
         bool wide = false;
         for (; m_at < m_end && *m_at != quote; ++m_at) {
             const char c = *m_at;
-            // Raw blanks other than spaces read back normalised, and are rewritten before any
-            // reading anyway.
-            if (c == '<' || c == '\t' || c == '\n' || c == '\r')
+            // Raw blanks other than spaces read back normalised, unless kept as written.
+            if (c == '<' || isControl(c)
+                || (!m_mode.keepRawBlanksInValues && (c == '\t' || c == '\n' || c == '\r')))
                 return false;
             references |= c == '&';
             wide |= static_cast<unsigned char>(c) >= 0x80;
@@ -300,7 +317,7 @@ private:
         }
         decoded += QString::fromUtf8(run, end - run);
         m_at = end + 1;
-        *value = decoded;
+        *value = m_pool.add(std::move(decoded));
         return true;
     }
 
@@ -339,10 +356,10 @@ private:
             char quote = 0;
             if (!readOpeningQuote(&quote))
                 return false;
-            QString value;
+            int value = -1;
             if (!readValue(quote, &value))
                 return false;
-            m_builder.addAttribute(pooled(attribute), std::move(value));
+            m_builder.addAttribute(pooled(attribute), value);
         }
     }
 
@@ -370,7 +387,7 @@ private:
         bool wide = false;
         for (; m_at < m_end && *m_at != '<'; ++m_at) {
             const char c = *m_at;
-            if (c == '&' || c == '\r' || c == ']')
+            if (c == '&' || c == '\r' || c == ']' || isControl(c))
                 return false;
             blank = blank && isBlank(c);
             wide |= static_cast<unsigned char>(c) >= 0x80;
@@ -381,7 +398,7 @@ private:
             && !isUtf8(reinterpret_cast<const unsigned char *>(start),
                        reinterpret_cast<const unsigned char *>(m_at)))
             return false;
-        m_builder.addText(QString::fromUtf8(start, m_at - start));
+        m_builder.addText(m_pool.add(QString::fromUtf8(start, m_at - start)));
         return true;
     }
 
@@ -414,12 +431,15 @@ private:
                 m_builder.endElement();
             else
                 m_open.push_back(name);
+            if (m_open.size() > m_mode.maximumDepth)
+                return false;
         } while (!m_open.empty());
         return true;
     }
 
     const char *m_at;
     const char *m_end;
+    const Mode m_mode;
     XmlTreeBuilder m_builder;
     XmlStringPool<char> m_pool;
     std::vector<std::string_view> m_open;
@@ -430,7 +450,15 @@ private:
 
 bool XmlQuickReader::read(const QByteArray &xml, XmlTree &tree)
 {
-    return Reader(xml, tree).read();
+    return Reader(xml, tree, Mode()).read();
+}
+
+bool XmlQuickReader::readStored(const QByteArray &xml, XmlTree &tree, int maximumDepth)
+{
+    Mode mode;
+    mode.keepRawBlanksInValues = true;
+    mode.maximumDepth = size_t(maximumDepth);
+    return Reader(xml, tree, mode).read();
 }
 
 void XmlQuickReader::setEnabled(bool on)
