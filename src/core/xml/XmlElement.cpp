@@ -8,6 +8,17 @@
 
 #include <vector>
 
+namespace {
+
+// Names are looked up for every field read: compared as views, which test the characters for
+// equality only, rather than ordering them as comparing two strings does.
+bool sameText(const QString &stored, const QString &wanted)
+{
+    return QStringView(stored) == QStringView(wanted);
+}
+
+} // namespace
+
 XmlElement::XmlElement(std::shared_ptr<const XmlTree> tree, int index)
     : m_tree(std::move(tree))
     , m_index(index)
@@ -25,7 +36,7 @@ QString XmlElement::attribute(const QString &name, const QString &defaultValue) 
     const XmlTree::Node &node = m_tree->nodes[size_t(m_index)];
     for (int i = 0; i < node.attributeCount; ++i) {
         const XmlTree::Attribute &attribute = m_tree->attributes[size_t(node.firstAttribute + i)];
-        if (m_tree->string(attribute.name) == name)
+        if (sameText(m_tree->string(attribute.name), name))
             return m_tree->string(attribute.value);
     }
     return defaultValue;
@@ -37,7 +48,8 @@ bool XmlElement::hasAttribute(const QString &name) const
         return false;
     const XmlTree::Node &node = m_tree->nodes[size_t(m_index)];
     for (int i = 0; i < node.attributeCount; ++i) {
-        if (m_tree->string(m_tree->attributes[size_t(node.firstAttribute + i)].name) == name)
+        if (sameText(m_tree->string(m_tree->attributes[size_t(node.firstAttribute + i)].name),
+                     name))
             return true;
     }
     return false;
@@ -47,7 +59,7 @@ XmlElement XmlElement::sibling(int index, const QString &tagName) const
 {
     for (; index >= 0; index = m_tree->nodes[size_t(index)].nextSibling) {
         const XmlTree::Node &node = m_tree->nodes[size_t(index)];
-        if (!node.isText && (tagName.isEmpty() || m_tree->string(node.name) == tagName))
+        if (!node.isText && (tagName.isEmpty() || sameText(m_tree->string(node.name), tagName)))
             return XmlElement(m_tree, index);
     }
     return XmlElement();

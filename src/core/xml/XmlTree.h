@@ -163,30 +163,26 @@ public:
     // An element opens; its attributes follow through addAttribute() before anything else.
     void startElement(int name)
     {
-        XmlTree::Node node;
-        node.name = name;
-        node.firstAttribute = int(m_tree.attributes.size());
-        const int index = m_open.empty() && m_rootSeen ? -1 : append(node);
+        const int index = m_open.empty() && m_rootSeen ? -1 : append(name, false);
         m_rootSeen = true;
-        m_open.push_back({index, -1});
+        m_open.emplace_back(index);
     }
     void addAttribute(int name, int value)
     {
         const int node = m_open.back().node;
         if (node < 0)
             return;
-        m_tree.attributes.push_back({name, value});
+        // Filled in place: a whole record built aside and copied in stalls on the fresh stores.
+        XmlTree::Attribute &attribute = m_tree.attributes.emplace_back();
+        attribute.name = name;
+        attribute.value = value;
         ++m_tree.nodes[size_t(node)].attributeCount;
     }
     void endElement() { m_open.pop_back(); }
     void addText(int text)
     {
-        if (m_open.empty())
-            return;
-        XmlTree::Node node;
-        node.name = text;
-        node.isText = true;
-        append(node);
+        if (!m_open.empty())
+            append(text, true);
     }
     bool rootSeen() const { return m_rootSeen; }
     bool insideElement() const { return !m_open.empty(); }
@@ -194,7 +190,7 @@ public:
     size_t depth() const { return m_open.size(); }
 
 private:
-    int append(const XmlTree::Node &node)
+    int append(int name, bool isText)
     {
         if (!m_open.empty() && m_open.back().node < 0)
             return -1;
@@ -207,15 +203,22 @@ private:
                 m_tree.nodes[size_t(parent.lastChild)].nextSibling = index;
             parent.lastChild = index;
         }
-        m_tree.nodes.push_back(node);
+        XmlTree::Node &node = m_tree.nodes.emplace_back();
+        node.name = name;
+        node.isText = isText;
+        if (!isText)
+            node.firstAttribute = int(m_tree.attributes.size());
         return index;
     }
 
     // Per open element: its node (-1 when it is left out) and its last child so far.
     struct Open
     {
+        explicit Open(int node)
+            : node(node)
+        {}
         int node;
-        int lastChild;
+        int lastChild = -1;
     };
     XmlTree &m_tree;
     std::vector<Open> m_open;
