@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -73,6 +74,41 @@ bool isXmlCharacter(char32_t code)
 {
     return code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff)
            || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
+}
+
+// Eight bytes at a time: long values and indentation are most of a stored page's bytes, and
+// testing a word for the few bytes that matter costs less than testing each byte.
+using Word = quint64;
+constexpr Word everyByte = 0x0101010101010101ull;
+constexpr Word highBits = 0x8080808080808080ull;
+constexpr Word eightSpaces = everyByte * ' ';
+
+Word wordAt(const char *at)
+{
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Not zero when a byte of word is below limit (at most 0x80).
+Word anyBelow(Word word, unsigned char limit)
+{
+    return (word - everyByte * limit) & ~word & highBits;
+}
+
+// Not zero when a byte of word is byte.
+Word anyEqual(Word word, char byte)
+{
+    return anyBelow(word ^ (everyByte * static_cast<unsigned char>(byte)), 1);
+}
+
+// Whether none of the word's bytes ends a value quoted by quote or needs a closer look: no
+// quote, '<', '&', control or byte outside ASCII.
+bool isPlainValueWord(Word word, char quote)
+{
+    return (anyEqual(word, quote) | anyEqual(word, '<') | anyEqual(word, '&') | anyBelow(word, 0x20)
+            | (word & highBits))
+           == 0;
 }
 
 // A raw byte below U+0020 other than a blank: XML cannot hold it.
@@ -194,19 +230,20 @@ private:
         return true;
     }
 
-    bool readName(std::string_view *name)
+    // The name at the reading position, or an empty one when there is none to read. Given back
+    // rather than through a pointer: stored through memory and read back at once, it would stall.
+    std::string_view readName()
     {
         const char *start = m_at;
         if (m_at == m_end || !isNameStart(*m_at))
-            return false;
+            return {};
         ++m_at;
         while (m_at < m_end && isNameChar(*m_at))
             ++m_at;
         // Names outside ASCII and qualified names are left to the general reader.
         if (m_at < m_end && (static_cast<unsigned char>(*m_at) >= 0x80 || *m_at == ':'))
-            return false;
-        *name = std::string_view(start, size_t(m_at - start));
-        return true;
+            return {};
+        return std::string_view(start, size_t(m_at - start));
     }
 
     int pooled(std::string_view bytes)
@@ -279,7 +316,11 @@ private:
         const char *start = m_at;
         bool references = false;
         bool wide = false;
-        for (; m_at < m_end && *m_at != quote; ++m_at) {
+        for (; m_at < m_end; ++m_at) {
+            while (m_end - m_at >= qsizetype(sizeof(Word)) && isPlainValueWord(wordAt(m_at), quote))
+                m_at += sizeof(Word);
+            if (m_at == m_end || *m_at == quote)
+                break;
             const char c = *m_at;
             // Raw blanks other than spaces read back normalised, unless kept as written.
             if (c == '<' || isControl(c)
@@ -321,13 +362,14 @@ private:
         return true;
     }
 
-    // A start tag after its '<': name and attributes, up to and with its '>' or "/>"; empty tells
-    // which.
-    bool readStartTag(std::string_view *name, bool *empty)
+    // A start tag after its '<': name and attributes, up to and with its '>' or "/>". The element
+    // is left open unless the tag ends with "/>".
+    bool readStartTag()
     {
-        if (!readName(name))
+        const std::string_view name = readName();
+        if (name.empty())
             return false;
-        m_builder.startElement(pooled(*name));
+        m_builder.startElement(pooled(name));
         const size_t firstName = m_names.size();
         for (;;) {
             const char *beforeBlanks = m_at;
@@ -335,15 +377,21 @@ private:
             if (m_at == m_end)
                 return false;
             if (*m_at == '>' || *m_at == '/') {
-                *empty = *m_at == '/';
-                if (*empty && (++m_at == m_end || *m_at != '>'))
+                const bool empty = *m_at == '/';
+                if (empty && (++m_at == m_end || *m_at != '>'))
                     return false;
                 ++m_at;
                 m_names.resize(firstName);
-                return true;
+                if (empty)
+                    m_builder.endElement();
+                else
+                    m_open.emplace_back(name.data(), name.size());
+                return m_open.size() <= m_mode.maximumDepth;
             }
-            std::string_view attribute;
-            if (m_at == beforeBlanks || !readName(&attribute))
+            if (m_at == beforeBlanks)
+                return false;
+            const std::string_view attribute = readName();
+            if (attribute.empty())
                 return false;
             // Namespace declarations and repeated attributes are the general reader's.
             if (attribute.substr(0, 5) == "xmlns")
@@ -352,7 +400,7 @@ private:
                 if (m_names.at(i) == attribute)
                     return false;
             }
-            m_names.push_back(attribute);
+            m_names.emplace_back(attribute.data(), attribute.size());
             char quote = 0;
             if (!readOpeningQuote(&quote))
                 return false;
@@ -366,8 +414,8 @@ private:
     // An end tag after its "</", which must close the element opened last.
     bool readEndTag()
     {
-        std::string_view name;
-        if (!readName(&name) || m_open.empty() || name != m_open.back())
+        const std::string_view name = readName();
+        if (name.empty() || m_open.empty() || name != m_open.back())
             return false;
         skipBlanks();
         if (m_at == m_end || *m_at != '>')
@@ -383,6 +431,16 @@ private:
     bool readText()
     {
         const char *start = m_at;
+        // Nearly all text between tags is the indentation of the next one.
+        for (;;) {
+            while (m_end - m_at >= qsizetype(sizeof(Word)) && wordAt(m_at) == eightSpaces)
+                m_at += sizeof(Word);
+            if (m_at == m_end || (*m_at != ' ' && *m_at != '\n' && *m_at != '\t'))
+                break;
+            ++m_at;
+        }
+        if (m_at == m_end || *m_at == '<')
+            return true;
         bool blank = true;
         bool wide = false;
         for (; m_at < m_end && *m_at != '<'; ++m_at) {
@@ -423,15 +481,7 @@ private:
                     return false;
                 continue;
             }
-            std::string_view name;
-            bool empty = false;
-            if (!readStartTag(&name, &empty))
-                return false;
-            if (empty)
-                m_builder.endElement();
-            else
-                m_open.push_back(name);
-            if (m_open.size() > m_mode.maximumDepth)
+            if (!readStartTag())
                 return false;
         } while (!m_open.empty());
         return true;

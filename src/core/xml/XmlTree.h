@@ -51,11 +51,12 @@ public:
     // The index in strings of text, made from it by make on its first occurrence.
     template<typename Make> int get(View text, Make make)
     {
-        if (text.size() > maximumPooled)
+        const size_t size = text.size() * sizeof(Char);
+        if (size > maximumPooledBytes)
             return add(make(text));
-        const quint32 hash = hashOf(text);
-        size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Key key = keyOf(text);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
             Slot &slot = m_slots[i];
             if (slot.string < 0) {
                 // At most half full, so that a search ends soon on a free slot.
@@ -63,15 +64,12 @@ public:
                     grow();
                     return get(text, make);
                 }
-                slot.hash = hash;
-                slot.length = quint8(text.size());
-                std::memcpy(slot.key, text.data(), text.size() * sizeof(Char));
+                slot.key = key;
                 slot.string = add(make(text));
                 ++m_used;
                 return slot.string;
             }
-            if (slot.hash == hash && slot.length == text.size()
-                && std::memcmp(slot.key, text.data(), text.size() * sizeof(Char)) == 0)
+            if (slot.key == key)
                 return slot.string;
         }
     }
@@ -84,15 +82,28 @@ public:
     }
 
 private:
-    static constexpr size_t maximumPooled = 24;
+    static constexpr size_t maximumPooledBytes = 23;
     static constexpr size_t initialSlots = 256;
+
+    // Every byte of a pooled text, read a word at a time, and its length: keys are short, and
+    // words cost far less to hash and compare than bytes one by one. The first eight bytes, the
+    // seven after them with the length above, and the last eight, which overlap on shorter texts.
+    struct Key
+    {
+        quint64 head = 0;
+        quint64 middle = 0;
+        quint64 tail = 0;
+
+        bool operator==(const Key &other) const
+        {
+            return head == other.head && middle == other.middle && tail == other.tail;
+        }
+    };
 
     struct Slot
     {
-        Char key[maximumPooled];
-        quint32 hash = 0;
+        Key key;
         int string = -1;
-        quint8 length = 0;
     };
 
     static quint64 load(const unsigned char *at, size_t size)
@@ -102,25 +113,26 @@ private:
         return value;
     }
 
-    // A hash of the first and last eight bytes and the length: keys are short, and reading them
-    // a word at a time costs far less than a byte at a time.
-    static quint32 hashOf(View text)
+    static Key keyOf(View text)
     {
         const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
         const size_t size = text.size() * sizeof(Char);
-        quint64 head = 0;
-        quint64 tail = 0;
+        Key key;
         if (size >= 8) {
-            head = load(bytes, 8);
-            tail = load(bytes + size - 8, 8);
-        } else if (size >= 4) {
-            head = load(bytes, 4);
-            tail = load(bytes + size - 4, 4);
+            key.head = load(bytes, 8);
+            key.middle = size > 16 ? load(bytes + 8, 7) : 0;
+            key.tail = load(bytes + size - 8, 8);
         } else if (size > 0) {
-            head = quint64(bytes[0]) | quint64(bytes[size / 2]) << 8
-                   | quint64(bytes[size - 1]) << 16;
+            key.head = load(bytes, size);
         }
-        quint64 mixed = head * 0x9e3779b97f4a7c15ull ^ (tail + size) * 0xc2b2ae3d27d4eb4full;
+        key.middle |= quint64(size) << 56;
+        return key;
+    }
+
+    static quint32 hashOf(const Key &key)
+    {
+        quint64 mixed
+            = key.head * 0x9e3779b97f4a7c15ull ^ (key.tail + key.middle) * 0xc2b2ae3d27d4eb4full;
         mixed ^= mixed >> 32;
         mixed *= 0x165667b19e3779f9ull;
         return quint32(mixed >> 32);
@@ -134,7 +146,7 @@ private:
         for (const Slot &slot : old) {
             if (slot.string < 0)
                 continue;
-            size_t i = slot.hash & mask;
+            size_t i = hashOf(slot.key) & mask;
             while (m_slots[i].string >= 0)
                 i = (i + 1) & mask;
             m_slots[i] = slot;
