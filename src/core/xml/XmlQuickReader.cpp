@@ -1,11 +1,11 @@
 #include "core/xml/XmlQuickReader.h"
 
+#include "core/xml/XmlByteWords.h"
 #include "core/xml/XmlTree.h"
 
 #include <QString>
 
 #include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -76,38 +76,16 @@ bool isXmlCharacter(char32_t code)
            || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
 }
 
-// Eight bytes at a time: long values and indentation are most of a stored page's bytes, and
-// testing a word for the few bytes that matter costs less than testing each byte.
-using Word = quint64;
-constexpr Word everyByte = 0x0101010101010101ull;
-constexpr Word highBits = 0x8080808080808080ull;
-constexpr Word eightSpaces = everyByte * ' ';
-
-Word wordAt(const char *at)
-{
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Not zero when a byte of word is below limit (at most 0x80).
-Word anyBelow(Word word, unsigned char limit)
-{
-    return (word - everyByte * limit) & ~word & highBits;
-}
-
-// Not zero when a byte of word is byte.
-Word anyEqual(Word word, char byte)
-{
-    return anyBelow(word ^ (everyByte * static_cast<unsigned char>(byte)), 1);
-}
+using XmlByteWords::Word;
+constexpr Word eightSpaces = XmlByteWords::everyByte * ' ';
 
 // Whether none of the word's bytes ends a value quoted by quote or needs a closer look: no
 // quote, '<', '&', control or byte outside ASCII.
 bool isPlainValueWord(Word word, char quote)
 {
+    using namespace XmlByteWords;
     return (anyEqual(word, quote) | anyEqual(word, '<') | anyEqual(word, '&') | anyBelow(word, 0x20)
-            | (word & highBits))
+            | anyWide(word))
            == 0;
 }
 
@@ -317,7 +295,8 @@ private:
         bool references = false;
         bool wide = false;
         for (; m_at < m_end; ++m_at) {
-            while (m_end - m_at >= qsizetype(sizeof(Word)) && isPlainValueWord(wordAt(m_at), quote))
+            while (m_end - m_at >= qsizetype(sizeof(Word))
+                   && isPlainValueWord(XmlByteWords::at(m_at), quote))
                 m_at += sizeof(Word);
             if (m_at == m_end || *m_at == quote)
                 break;
@@ -433,7 +412,7 @@ private:
         const char *start = m_at;
         // Nearly all text between tags is the indentation of the next one.
         for (;;) {
-            while (m_end - m_at >= qsizetype(sizeof(Word)) && wordAt(m_at) == eightSpaces)
+            while (m_end - m_at >= qsizetype(sizeof(Word)) && XmlByteWords::at(m_at) == eightSpaces)
                 m_at += sizeof(Word);
             if (m_at == m_end || (*m_at != ' ' && *m_at != '\n' && *m_at != '\t'))
                 break;
