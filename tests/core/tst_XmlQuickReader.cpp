@@ -160,6 +160,10 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
                       "<a v=\"\xe9\"/>")
         << false;
     QTest::newRow("carriage return in text") << QByteArray("<a>x\r\ny</a>") << false;
+    // Characters XML cannot hold, which the stream reader refuses.
+    QTest::newRow("raw control in a value") << QByteArray("<a v=\"x\x1fy\"/>") << false;
+    QTest::newRow("raw control in text") << QByteArray("<a>x\x01y</a>") << false;
+    QTest::newRow("U+FFFF in text") << QByteArray("<a>x\xef\xbf\xbfy</a>") << false;
     // Faults: the stream reader's message, line and column.
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("mismatched tags") << QByteArray("<a><b></a>") << false;
