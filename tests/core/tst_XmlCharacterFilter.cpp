@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "XmlTestClasses.h"
 
+#include "core/xml/XmlCharacterFilter.h"
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
@@ -56,6 +57,8 @@ private slots:
     void stringFormReadsBack();
     void olderDocuments_data();
     void olderDocuments();
+    void leftOutWhereverItStands_data();
+    void leftOutWhereverItStands();
     void brokenDocumentStillFails();
     void oversizedFileRefused();
     void deepNestingRefused();
@@ -141,6 +144,42 @@ void tst_XmlCharacterFilter::olderDocuments()
     QTest::ignoreMessage(QtWarningMsg, leftOutWarning);
     QVERIFY2(label.loadFromFile(path, QStringLiteral("label"), &error), qPrintable(error));
     QCOMPARE(label.text, expected);
+}
+
+void tst_XmlCharacterFilter::leftOutWhereverItStands_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    // What is left of the piece.
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("raw vertical tab") << QByteArray("\x0b") << QByteArray();
+    QTest::newRow("raw NUL") << QByteArray(1, '\0') << QByteArray();
+    QTest::newRow("reference to a control") << QByteArray("&#11;") << QByteArray();
+    QTest::newRow("raw U+FFFE") << QByteArray("\xef\xbf\xbe") << QByteArray();
+    QTest::newRow("raw surrogate half") << QByteArray("\xed\xb0\x80") << QByteArray();
+    QTest::newRow("line end and tab") << QByteArray("\n\t") << QByteArray("\n\t");
+    QTest::newRow("non-ASCII") << QByteArray("\xc3\xa9\xe2\x82\xac")
+                               << QByteArray("\xc3\xa9\xe2\x82\xac");
+    QTest::newRow("allowed reference") << QByteArray("&#65;&amp;") << QByteArray("&#65;&amp;");
+}
+
+void tst_XmlCharacterFilter::leftOutWhereverItStands()
+{
+    // Before, across and after every boundary of the words that plain text is read by.
+    QFETCH(QByteArray, piece);
+    QFETCH(QByteArray, kept);
+    const qsizetype removedPerPiece = kept.isEmpty() ? 1 : 0;
+    for (int before = 0; before <= 24; ++before) {
+        const QByteArray head(before, 'a');
+        const QByteArray tail(24 - before, 'b');
+        qsizetype removed = 0;
+        QCOMPARE(XmlCharacterFilter::allowedDocument(head + piece + tail, &removed),
+                 head + kept + tail);
+        QCOMPARE(removed, removedPerPiece);
+        removed = 0;
+        QCOMPARE(XmlCharacterFilter::allowedDocument(head + piece + tail + piece, &removed),
+                 head + kept + tail + kept);
+        QCOMPARE(removed, 2 * removedPerPiece);
+    }
 }
 
 void tst_XmlCharacterFilter::brokenDocumentStillFails()

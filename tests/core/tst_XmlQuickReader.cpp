@@ -19,6 +19,10 @@ private slots:
     void cleanup();
     void readsLikeTheStreamReader_data();
     void readsLikeTheStreamReader();
+    void storedFormReadsAsRewritten_data();
+    void storedFormReadsAsRewritten();
+    void rawBlanksInValuesKeptAsWritten_data();
+    void rawBlanksInValuesKeptAsWritten();
     void storedFilesReadTheSame();
     void emptyValuesAsTheStreamReaderGivesThem();
 };
@@ -66,6 +70,37 @@ bool takenByQuickReader(const QByteArray &xml)
 {
     XmlTree tree;
     return XmlQuickReader::read(xml, tree);
+}
+
+bool takenAsStored(const QByteArray &xml)
+{
+    XmlTree tree;
+    return XmlQuickReader::readStored(xml, tree, XmlDocumentParser::maximumDepth);
+}
+
+QByteArray nested(int depth)
+{
+    QByteArray xml;
+    for (int i = 0; i < depth; ++i)
+        xml += "<e v=\"" + QByteArray::number(i) + "\">";
+    xml += "x";
+    for (int i = 0; i < depth; ++i)
+        xml += "</e>";
+    return xml;
+}
+
+// Many names and values, some alike but for their middle, so that they share the start and end
+// a lookup of kept strings looks at first, and more of them than it first makes room for.
+QByteArray manyNames()
+{
+    QByteArray xml("<root>\n");
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray number = QByteArray::number(i % 1000);
+        const QByteArray name = "abcdefgh" + number + "ijklmnopq";
+        xml += "  <" + name + " " + name.left(4 + i % 20) + "=\"" + QByteArray(i % 30, 'v') + number
+               + "\" k" + QByteArray::number(i % 7) + "=\"" + name + name + "\"/>\n";
+    }
+    return xml + "</root>\n";
 }
 
 } // namespace
@@ -125,6 +160,10 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
                       "<a v=\"\xe9\"/>")
         << false;
     QTest::newRow("carriage return in text") << QByteArray("<a>x\r\ny</a>") << false;
+    // Characters XML cannot hold, which the stream reader refuses.
+    QTest::newRow("raw control in a value") << QByteArray("<a v=\"x\x1fy\"/>") << false;
+    QTest::newRow("raw control in text") << QByteArray("<a>x\x01y</a>") << false;
+    QTest::newRow("U+FFFF in text") << QByteArray("<a>x\xef\xbf\xbfy</a>") << false;
     // Faults: the stream reader's message, line and column.
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("mismatched tags") << QByteArray("<a><b></a>") << false;
@@ -154,6 +193,78 @@ void tst_XmlQuickReader::readsLikeTheStreamReader()
     QFETCH(bool, taken);
     QCOMPARE(takenByQuickReader(xml), taken);
     compareReadings(xml);
+}
+
+void tst_XmlQuickReader::storedFormReadsAsRewritten_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    // Whether the quick reader takes the document as stored, before any rewriting.
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("raw blanks in double-quoted values")
+        << QByteArray("<a v=\"x\ty\nz\r\nw\rq\" w=\"\n\"/>") << true;
+    QTest::newRow("raw blanks and quotes in single-quoted values")
+        << QByteArray("<a v='\t\"a > b\"\n' w=\"it's\t>\"><b c='\r'/></a>") << true;
+    QTest::newRow("raw blanks beside references")
+        << QByteArray("<a v=\"&lt;\n&#65;\t&amp;\r&#x1F600;\"/>") << true;
+    QTest::newRow("non-ASCII beside raw blanks") << QByteArray(
+        "<a v=\"\xc3\xa9\n\xe2\x82\xac\t\xf0\x9f\x98\x80\">caf\xc3\xa9 \xe2\x82\xac</a>")
+                                                 << true;
+    QTest::newRow("empty and blank values") << QByteArray("<a v=\"\" w=' ' x=\"\t\"/>") << true;
+    QTest::newRow("many names alike") << manyNames() << true;
+    QTest::newRow("nested as deep as read") << nested(XmlDocumentParser::maximumDepth) << true;
+    // Rewriting changes these: left to the general reading, tree, warning and fault included.
+    QTest::newRow("nested too deep") << nested(XmlDocumentParser::maximumDepth + 1) << false;
+    QTest::newRow("raw control in a value") << QByteArray("<a v=\"x\x01y\"/>") << false;
+    QTest::newRow("raw control in text") << QByteArray("<a>x\x0by</a>") << false;
+    QTest::newRow("NUL in a name") << QByteArray("<a\0b/>") << false;
+    QTest::newRow("NUL between attributes") << QByteArray("<a v=\"1\"\0 w=\"2\"/>") << false;
+    QTest::newRow("U+FFFE in text") << QByteArray("<a>x\xef\xbf\xbey</a>") << false;
+    QTest::newRow("U+FFFF in a value") << QByteArray("<a v=\"\xef\xbf\xbf\"/>") << false;
+    QTest::newRow("surrogate half in a value") << QByteArray("<a v=\"\xed\xa0\x80\"/>") << false;
+    QTest::newRow("references to forbidden characters")
+        << QByteArray("<a v=\"a&#11;b&#xFFFE;c&#0;d\" w=\"&#x110000;\"/>") << false;
+    QTest::newRow("long reference to a forbidden character")
+        << QByteArray("<a v=\"a&#0000000000011;b\"/>") << false;
+    QTest::newRow("raw blanks in a value after a comment")
+        << QByteArray("<a><!-- c\n --><b v=\"1\n2\"/></a>") << false;
+    QTest::newRow("raw blanks in a value beside CDATA")
+        << QByteArray("<a v=\"\t\"><![CDATA[ <b v=\"\n\"> ]]></a>") << false;
+    QTest::newRow("raw blanks in a value after an instruction")
+        << QByteArray("<?xml version=\"1.0\"?><?pi v=\"\n\"?><a v=\"\n\"/>") << false;
+    QTest::newRow("entity in text beside raw blanks in a value")
+        << QByteArray("<a v=\"\n\">x &amp; &#233; y</a>") << false;
+    QTest::newRow("unterminated document") << QByteArray("<a v=\"\n\"><b>text") << false;
+    QTest::newRow("unterminated value") << QByteArray("<a v=\"\n/>") << false;
+    QTest::newRow("unterminated tag") << QByteArray("<a><b v=\"1\"") << false;
+    QTest::newRow("unterminated reference") << QByteArray("<a v=\"&amp\"/>") << false;
+}
+
+void tst_XmlQuickReader::storedFormReadsAsRewritten()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, taken);
+    QCOMPARE(takenAsStored(xml), taken);
+    compareReadings(xml);
+}
+
+void tst_XmlQuickReader::rawBlanksInValuesKeptAsWritten_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("quick reader") << true;
+    QTest::newRow("stream reader") << false;
+}
+
+void tst_XmlQuickReader::rawBlanksInValuesKeptAsWritten()
+{
+    QFETCH(bool, quick);
+    XmlQuickReader::setEnabled(quick);
+    XmlDocument document;
+    QVERIFY(XmlDocumentParser::parse("<a v=\"x\ty\nz\r\nw\" w='\n'>t</a>", document,
+                                     QStringLiteral("test")));
+    const XmlElement root = document.documentElement();
+    QCOMPARE(root.attribute(QStringLiteral("v")), QStringLiteral("x\ty\nz\r\nw"));
+    QCOMPARE(root.attribute(QStringLiteral("w")), QStringLiteral("\n"));
+    QCOMPARE(root.text(), QStringLiteral("t"));
 }
 
 void tst_XmlQuickReader::storedFilesReadTheSame()

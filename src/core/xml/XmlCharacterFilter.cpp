@@ -1,6 +1,15 @@
 #include "core/xml/XmlCharacterFilter.h"
 
+#include "core/xml/XmlByteWords.h"
+
 namespace {
+
+// Whether none of eight bytes can start anything left out: printable ASCII other than '&'.
+bool isPlainWord(XmlByteWords::Word word)
+{
+    using namespace XmlByteWords;
+    return (anyBelow(word, 0x20) | anyEqual(word, '&') | anyWide(word)) == 0;
+}
 
 bool isRawControl(uchar byte)
 {
@@ -123,6 +132,11 @@ QByteArray XmlCharacterFilter::allowedDocument(const QByteArray &xml, qsizetype 
     const char *data = xml.constData();
     const qsizetype size = xml.size();
     for (qsizetype i = 0; i < size;) {
+        while (size - i >= qsizetype(sizeof(XmlByteWords::Word))
+               && isPlainWord(XmlByteWords::at(data + i)))
+            i += sizeof(XmlByteWords::Word);
+        if (i == size)
+            break;
         const auto byte = uchar(data[i]);
         // Nearly every byte is printable ASCII or the start of an ordinary UTF-8 sequence.
         if (byte >= 0x20 && byte != '&' && byte < 0xed) {

@@ -2,9 +2,10 @@
 
 #include "core/xml/XmlAttributeEscaper.h"
 #include "core/xml/XmlCharacterFilter.h"
-#include "core/xml/XmlQuickReader.h"
-
 #include "core/xml/XmlElement.h"
+#include "core/xml/XmlQuickReader.h"
+#include "core/xml/XmlTree.h"
+
 #include <QDebug>
 
 namespace {
@@ -45,6 +46,15 @@ bool XmlDocumentParser::parse(const QByteArray &xml, XmlDocument &document, cons
         if (failure)
             *failure = {sizeLimitText(xml.size()), 0, 0};
         return false;
+    }
+    // Nearly every document is one the program wrote, which neither filtering nor rewriting
+    // changes: the quick reader takes it as stored, which saves copying and scanning it twice.
+    if (XmlQuickReader::isEnabled()) {
+        auto tree = std::make_shared<XmlTree>();
+        if (XmlQuickReader::readStored(xml, *tree, maximumDepth)) {
+            document.m_tree = std::move(tree);
+            return true;
+        }
     }
     // What the writer leaves out is left out before parsing too: the parser accepts some of
     // those characters (a NUL inside a name), and a document read with them would be written

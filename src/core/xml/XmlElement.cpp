@@ -8,6 +8,17 @@
 
 #include <vector>
 
+namespace {
+
+// Names are looked up for every field read: compared as views, which test the characters for
+// equality only, rather than ordering them as comparing two strings does.
+bool sameText(const QString &stored, const QString &wanted)
+{
+    return QStringView(stored) == QStringView(wanted);
+}
+
+} // namespace
+
 XmlElement::XmlElement(std::shared_ptr<const XmlTree> tree, int index)
     : m_tree(std::move(tree))
     , m_index(index)
@@ -15,7 +26,7 @@ XmlElement::XmlElement(std::shared_ptr<const XmlTree> tree, int index)
 
 QString XmlElement::tagName() const
 {
-    return m_tree ? m_tree->nodes[size_t(m_index)].name : QString();
+    return m_tree ? m_tree->string(m_tree->nodes[size_t(m_index)].name) : QString();
 }
 
 QString XmlElement::attribute(const QString &name, const QString &defaultValue) const
@@ -25,8 +36,8 @@ QString XmlElement::attribute(const QString &name, const QString &defaultValue) 
     const XmlTree::Node &node = m_tree->nodes[size_t(m_index)];
     for (int i = 0; i < node.attributeCount; ++i) {
         const XmlTree::Attribute &attribute = m_tree->attributes[size_t(node.firstAttribute + i)];
-        if (attribute.name == name)
-            return attribute.value;
+        if (sameText(m_tree->string(attribute.name), name))
+            return m_tree->string(attribute.value);
     }
     return defaultValue;
 }
@@ -37,7 +48,8 @@ bool XmlElement::hasAttribute(const QString &name) const
         return false;
     const XmlTree::Node &node = m_tree->nodes[size_t(m_index)];
     for (int i = 0; i < node.attributeCount; ++i) {
-        if (m_tree->attributes[size_t(node.firstAttribute + i)].name == name)
+        if (sameText(m_tree->string(m_tree->attributes[size_t(node.firstAttribute + i)].name),
+                     name))
             return true;
     }
     return false;
@@ -47,7 +59,7 @@ XmlElement XmlElement::sibling(int index, const QString &tagName) const
 {
     for (; index >= 0; index = m_tree->nodes[size_t(index)].nextSibling) {
         const XmlTree::Node &node = m_tree->nodes[size_t(index)];
-        if (!node.isText && (tagName.isEmpty() || node.name == tagName))
+        if (!node.isText && (tagName.isEmpty() || sameText(m_tree->string(node.name), tagName)))
             return XmlElement(m_tree, index);
     }
     return XmlElement();
@@ -92,7 +104,7 @@ QString XmlElement::text() const
         const XmlTree::Node &node = m_tree->nodes[size_t(index)];
         pending.push_back(node.nextSibling);
         if (node.isText)
-            text += node.name;
+            text += m_tree->string(node.name);
         else
             pending.push_back(node.firstChild);
     }
@@ -128,11 +140,12 @@ void XmlElement::write(QString &out, int index, int indent, int depth) const
 {
     const XmlTree::Node &node = m_tree->nodes[size_t(index)];
     const QString margin(indent * depth, QLatin1Char(' '));
-    out += margin + QLatin1Char('<') + node.name;
+    const QString &name = m_tree->string(node.name);
+    out += margin + QLatin1Char('<') + name;
     for (int i = 0; i < node.attributeCount; ++i) {
         const XmlTree::Attribute &attribute = m_tree->attributes[size_t(node.firstAttribute + i)];
-        out += QLatin1Char(' ') + attribute.name + QLatin1String("=\"")
-               + escaped(attribute.value, true) + QLatin1Char('"');
+        out += QLatin1Char(' ') + m_tree->string(attribute.name) + QLatin1String("=\"")
+               + escaped(m_tree->string(attribute.value), true) + QLatin1Char('"');
     }
     if (node.firstChild < 0) {
         out += QLatin1String("/>\n");
@@ -142,7 +155,8 @@ void XmlElement::write(QString &out, int index, int indent, int depth) const
     const XmlTree::Node &first = m_tree->nodes[size_t(node.firstChild)];
     // An element holding only text keeps it on its own line, as it was read.
     if (first.isText && first.nextSibling < 0) {
-        out += escaped(first.name, false) + QLatin1String("</") + node.name + QLatin1String(">\n");
+        out += escaped(m_tree->string(first.name), false) + QLatin1String("</") + name
+               + QLatin1String(">\n");
         return;
     }
     out += QLatin1Char('\n');
@@ -150,12 +164,12 @@ void XmlElement::write(QString &out, int index, int indent, int depth) const
          child = m_tree->nodes[size_t(child)].nextSibling) {
         const XmlTree::Node &current = m_tree->nodes[size_t(child)];
         if (current.isText)
-            out += QString(indent * (depth + 1), QLatin1Char(' ')) + escaped(current.name, false)
-                   + QLatin1Char('\n');
+            out += QString(indent * (depth + 1), QLatin1Char(' '))
+                   + escaped(m_tree->string(current.name), false) + QLatin1Char('\n');
         else
             write(out, child, indent, depth + 1);
     }
-    out += margin + QLatin1String("</") + node.name + QLatin1String(">\n");
+    out += margin + QLatin1String("</") + name + QLatin1String(">\n");
 }
 
 namespace {
@@ -165,7 +179,7 @@ bool readWithStreamReader(const QByteArray &xml, XmlTree &tree, QString *message
                           int *column)
 {
     XmlTreeBuilder builder(tree, xml.size());
-    XmlStringPool<char16_t> pool;
+    XmlStringPool<char16_t> pool(tree.strings);
     const auto pooled = [&pool](QStringView text) {
         return pool.get(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
                                             size_t(text.size())),
@@ -191,7 +205,7 @@ bool readWithStreamReader(const QByteArray &xml, XmlTree &tree, QString *message
         case QXmlStreamReader::Characters:
             // Whitespace between elements is layout, not content; a CDATA section is content.
             if (reader.isCDATA() || !reader.isWhitespace())
-                builder.addText(reader.text().toString());
+                builder.addText(pool.add(reader.text().toString()));
             break;
         default:
             break;

@@ -60,5 +60,8 @@ public:
     void clear() { m_tree.reset(); }
 
 private:
+    // Which gives documents their tree without going through setContent().
+    friend class XmlDocumentParser;
+
     std::shared_ptr<const XmlTree> m_tree;
 };

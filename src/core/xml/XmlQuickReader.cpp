@@ -1,5 +1,6 @@
 #include "core/xml/XmlQuickReader.h"
 
+#include "core/xml/XmlByteWords.h"
 #include "core/xml/XmlTree.h"
 
 #include <QString>
@@ -25,8 +26,8 @@ bool isNameChar(char c)
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-// Whether the bytes are well-formed UTF-8: no overlong form, surrogate half or code point
-// above U+10FFFF.
+// Whether the bytes are well-formed UTF-8 of characters XML holds: no overlong form, surrogate
+// half, U+FFFE, U+FFFF or code point above U+10FFFF.
 bool isUtf8(const unsigned char *from, const unsigned char *to)
 {
     while (from < to) {
@@ -60,7 +61,8 @@ bool isUtf8(const unsigned char *from, const unsigned char *to)
                 return false;
             code = (code << 6) | (from[i] & 0x3f);
         }
-        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) || code == 0xfffe
+            || code == 0xffff)
             return false;
         from += length;
     }
@@ -74,13 +76,42 @@ bool isXmlCharacter(char32_t code)
            || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
 }
 
+using XmlByteWords::Word;
+constexpr Word eightSpaces = XmlByteWords::everyByte * ' ';
+
+// Whether none of the word's bytes ends a value quoted by quote or needs a closer look: no
+// quote, '<', '&', control or byte outside ASCII.
+bool isPlainValueWord(Word word, char quote)
+{
+    using namespace XmlByteWords;
+    return (anyEqual(word, quote) | anyEqual(word, '<') | anyEqual(word, '&') | anyBelow(word, 0x20)
+            | anyWide(word))
+           == 0;
+}
+
+// A raw byte below U+0020 other than a blank: XML cannot hold it.
+bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 && !isBlank(c);
+}
+
+// How a document is taken: as XmlDocument gets it, or as stored, before the rewriting that
+// XmlDocumentParser does.
+struct Mode
+{
+    bool keepRawBlanksInValues = false;
+    size_t maximumDepth = size_t(-1);
+};
+
 class Reader
 {
 public:
-    Reader(const QByteArray &xml, XmlTree &tree)
+    Reader(const QByteArray &xml, XmlTree &tree, Mode mode)
         : m_at(xml.constData())
         , m_end(xml.constData() + xml.size())
+        , m_mode(mode)
         , m_builder(tree, xml.size())
+        , m_pool(tree.strings)
     {}
 
     bool read()
@@ -177,22 +208,23 @@ private:
         return true;
     }
 
-    bool readName(std::string_view *name)
+    // The name at the reading position, or an empty one when there is none to read. Given back
+    // rather than through a pointer: stored through memory and read back at once, it would stall.
+    std::string_view readName()
     {
         const char *start = m_at;
         if (m_at == m_end || !isNameStart(*m_at))
-            return false;
+            return {};
         ++m_at;
         while (m_at < m_end && isNameChar(*m_at))
             ++m_at;
         // Names outside ASCII and qualified names are left to the general reader.
         if (m_at < m_end && (static_cast<unsigned char>(*m_at) >= 0x80 || *m_at == ':'))
-            return false;
-        *name = std::string_view(start, size_t(m_at - start));
-        return true;
+            return {};
+        return std::string_view(start, size_t(m_at - start));
     }
 
-    QString pooled(std::string_view bytes)
+    int pooled(std::string_view bytes)
     {
         return m_pool.get(bytes, [](std::string_view kept) {
             // An empty value is an empty string, not a null one, as the general reader gives it.
@@ -257,16 +289,21 @@ private:
     }
 
     // A quoted attribute value after its opening quote.
-    bool readValue(char quote, QString *value)
+    bool readValue(char quote, int *value)
     {
         const char *start = m_at;
         bool references = false;
         bool wide = false;
-        for (; m_at < m_end && *m_at != quote; ++m_at) {
+        for (; m_at < m_end; ++m_at) {
+            while (m_end - m_at >= qsizetype(sizeof(Word))
+                   && isPlainValueWord(XmlByteWords::at(m_at), quote))
+                m_at += sizeof(Word);
+            if (m_at == m_end || *m_at == quote)
+                break;
             const char c = *m_at;
-            // Raw blanks other than spaces read back normalised, and are rewritten before any
-            // reading anyway.
-            if (c == '<' || c == '\t' || c == '\n' || c == '\r')
+            // Raw blanks other than spaces read back normalised, unless kept as written.
+            if (c == '<' || isControl(c)
+                || (!m_mode.keepRawBlanksInValues && (c == '\t' || c == '\n' || c == '\r')))
                 return false;
             references |= c == '&';
             wide |= static_cast<unsigned char>(c) >= 0x80;
@@ -300,17 +337,18 @@ private:
         }
         decoded += QString::fromUtf8(run, end - run);
         m_at = end + 1;
-        *value = decoded;
+        *value = m_pool.add(std::move(decoded));
         return true;
     }
 
-    // A start tag after its '<': name and attributes, up to and with its '>' or "/>"; empty tells
-    // which.
-    bool readStartTag(std::string_view *name, bool *empty)
+    // A start tag after its '<': name and attributes, up to and with its '>' or "/>". The element
+    // is left open unless the tag ends with "/>".
+    bool readStartTag()
     {
-        if (!readName(name))
+        const std::string_view name = readName();
+        if (name.empty())
             return false;
-        m_builder.startElement(pooled(*name));
+        m_builder.startElement(pooled(name));
         const size_t firstName = m_names.size();
         for (;;) {
             const char *beforeBlanks = m_at;
@@ -318,15 +356,21 @@ private:
             if (m_at == m_end)
                 return false;
             if (*m_at == '>' || *m_at == '/') {
-                *empty = *m_at == '/';
-                if (*empty && (++m_at == m_end || *m_at != '>'))
+                const bool empty = *m_at == '/';
+                if (empty && (++m_at == m_end || *m_at != '>'))
                     return false;
                 ++m_at;
                 m_names.resize(firstName);
-                return true;
+                if (empty)
+                    m_builder.endElement();
+                else
+                    m_open.emplace_back(name.data(), name.size());
+                return m_open.size() <= m_mode.maximumDepth;
             }
-            std::string_view attribute;
-            if (m_at == beforeBlanks || !readName(&attribute))
+            if (m_at == beforeBlanks)
+                return false;
+            const std::string_view attribute = readName();
+            if (attribute.empty())
                 return false;
             // Namespace declarations and repeated attributes are the general reader's.
             if (attribute.substr(0, 5) == "xmlns")
@@ -335,22 +379,22 @@ private:
                 if (m_names.at(i) == attribute)
                     return false;
             }
-            m_names.push_back(attribute);
+            m_names.emplace_back(attribute.data(), attribute.size());
             char quote = 0;
             if (!readOpeningQuote(&quote))
                 return false;
-            QString value;
+            int value = -1;
             if (!readValue(quote, &value))
                 return false;
-            m_builder.addAttribute(pooled(attribute), std::move(value));
+            m_builder.addAttribute(pooled(attribute), value);
         }
     }
 
     // An end tag after its "</", which must close the element opened last.
     bool readEndTag()
     {
-        std::string_view name;
-        if (!readName(&name) || m_open.empty() || name != m_open.back())
+        const std::string_view name = readName();
+        if (name.empty() || m_open.empty() || name != m_open.back())
             return false;
         skipBlanks();
         if (m_at == m_end || *m_at != '>')
@@ -366,11 +410,21 @@ private:
     bool readText()
     {
         const char *start = m_at;
+        // Nearly all text between tags is the indentation of the next one.
+        for (;;) {
+            while (m_end - m_at >= qsizetype(sizeof(Word)) && XmlByteWords::at(m_at) == eightSpaces)
+                m_at += sizeof(Word);
+            if (m_at == m_end || (*m_at != ' ' && *m_at != '\n' && *m_at != '\t'))
+                break;
+            ++m_at;
+        }
+        if (m_at == m_end || *m_at == '<')
+            return true;
         bool blank = true;
         bool wide = false;
         for (; m_at < m_end && *m_at != '<'; ++m_at) {
             const char c = *m_at;
-            if (c == '&' || c == '\r' || c == ']')
+            if (c == '&' || c == '\r' || c == ']' || isControl(c))
                 return false;
             blank = blank && isBlank(c);
             wide |= static_cast<unsigned char>(c) >= 0x80;
@@ -381,7 +435,7 @@ private:
             && !isUtf8(reinterpret_cast<const unsigned char *>(start),
                        reinterpret_cast<const unsigned char *>(m_at)))
             return false;
-        m_builder.addText(QString::fromUtf8(start, m_at - start));
+        m_builder.addText(m_pool.add(QString::fromUtf8(start, m_at - start)));
         return true;
     }
 
@@ -406,20 +460,15 @@ private:
                     return false;
                 continue;
             }
-            std::string_view name;
-            bool empty = false;
-            if (!readStartTag(&name, &empty))
+            if (!readStartTag())
                 return false;
-            if (empty)
-                m_builder.endElement();
-            else
-                m_open.push_back(name);
         } while (!m_open.empty());
         return true;
     }
 
     const char *m_at;
     const char *m_end;
+    const Mode m_mode;
     XmlTreeBuilder m_builder;
     XmlStringPool<char> m_pool;
     std::vector<std::string_view> m_open;
@@ -430,7 +479,15 @@ private:
 
 bool XmlQuickReader::read(const QByteArray &xml, XmlTree &tree)
 {
-    return Reader(xml, tree).read();
+    return Reader(xml, tree, Mode()).read();
+}
+
+bool XmlQuickReader::readStored(const QByteArray &xml, XmlTree &tree, int maximumDepth)
+{
+    Mode mode;
+    mode.keepRawBlanksInValues = true;
+    mode.maximumDepth = size_t(maximumDepth);
+    return Reader(xml, tree, mode).read();
 }
 
 void XmlQuickReader::setEnabled(bool on)

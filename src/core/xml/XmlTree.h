@@ -2,17 +2,19 @@
 
 #include <QString>
 
-#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
-// The nodes of a parsed document, in document order, as XmlElement reads them.
+// The nodes of a parsed document, in document order, as XmlElement reads them. Names and texts
+// are indexes into strings, where a name or short value that repeats is kept once: building and
+// letting go of a tree then touches each distinct string once, not once per node.
 struct XmlTree
 {
     struct Node
     {
         // The tag name of an element, the characters of a text node.
-        QString name;
+        int name = -1;
         int firstChild = -1;
         int nextSibling = -1;
         int firstAttribute = 0;
@@ -21,93 +23,144 @@ struct XmlTree
     };
     struct Attribute
     {
-        QString name;
-        QString value;
+        int name;
+        int value;
     };
 
+    const QString &string(int index) const { return strings[size_t(index)]; }
+
+    std::vector<QString> strings;
     std::vector<Node> nodes;
     std::vector<Attribute> attributes;
 };
 
 // Names and short values repeat throughout a stored document ("val", "false", "0"): each is
-// kept once, shared by every node that holds it. Char is the unit of the text read: char16_t
-// for decoded text, char for UTF-8 bytes, which make converts. An open-addressing table with a
-// short hash: looking up is a large part of reading a page, and most texts are a few characters.
+// kept once in a tree's strings. Char is the unit of the text read: char16_t for decoded text,
+// char for UTF-8 bytes, which make converts. An open-addressing table: looking up is a large
+// part of reading a page, and most texts are a few characters.
 template<typename Char> class XmlStringPool
 {
 public:
     using View = std::basic_string_view<Char>;
 
-    template<typename Make> QString get(View text, Make make)
+    explicit XmlStringPool(std::vector<QString> &strings)
+        : m_strings(strings)
+        , m_slots(initialSlots)
+    {}
+
+    // The index in strings of text, made from it by make on its first occurrence.
+    template<typename Make> int get(View text, Make make)
     {
-        if (text.size() > maximumPooled)
-            return make(text);
-        if (m_slots.empty())
-            m_slots.resize(initialSlots);
-        const quint32 hash = hashOf(text);
-        for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+        const size_t size = text.size() * sizeof(Char);
+        if (size > maximumPooledBytes)
+            return add(make(text));
+        const Key key = keyOf(text);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
             Slot &slot = m_slots[i];
-            if (!slot.used) {
+            if (slot.string < 0) {
                 // At most half full, so that a search ends soon on a free slot.
                 if ((m_used + 1) * 2 > m_slots.size()) {
                     grow();
                     return get(text, make);
                 }
-                slot.used = true;
-                slot.hash = hash;
-                slot.length = quint8(text.size());
-                std::copy(text.begin(), text.end(), slot.key);
-                slot.string = make(text);
+                slot.key = key;
+                slot.string = add(make(text));
                 ++m_used;
                 return slot.string;
             }
-            if (slot.hash == hash && View(slot.key, slot.length) == text)
+            if (slot.key == key)
                 return slot.string;
         }
     }
 
+    // A text that is not looked up: long values and text nodes, seldom repeated.
+    int add(QString text)
+    {
+        m_strings.push_back(std::move(text));
+        return int(m_strings.size() - 1);
+    }
+
 private:
-    static constexpr size_t maximumPooled = 24;
+    static constexpr size_t maximumPooledBytes = 23;
     static constexpr size_t initialSlots = 256;
+
+    // Every byte of a pooled text, read a word at a time, and its length: keys are short, and
+    // words cost far less to hash and compare than bytes one by one. The first eight bytes, the
+    // seven after them with the length above, and the last eight, which overlap on shorter texts.
+    struct Key
+    {
+        quint64 head = 0;
+        quint64 middle = 0;
+        quint64 tail = 0;
+
+        bool operator==(const Key &other) const
+        {
+            return head == other.head && middle == other.middle && tail == other.tail;
+        }
+    };
 
     struct Slot
     {
-        Char key[maximumPooled];
-        quint8 length = 0;
-        bool used = false;
-        quint32 hash = 0;
-        QString string;
+        Key key;
+        int string = -1;
     };
 
-    // FNV-1a over the units of the text.
-    static quint32 hashOf(View text)
+    static quint64 load(const unsigned char *at, size_t size)
     {
-        quint32 hash = 2166136261u;
-        for (const Char unit : text)
-            hash = (hash ^ quint32(unit)) * 16777619u;
-        return hash;
+        quint64 value = 0;
+        std::memcpy(&value, at, size);
+        return value;
+    }
+
+    static Key keyOf(View text)
+    {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+        const size_t size = text.size() * sizeof(Char);
+        Key key;
+        if (size >= 8) {
+            key.head = load(bytes, 8);
+            key.middle = size > 16 ? load(bytes + 8, 7) : 0;
+            key.tail = load(bytes + size - 8, 8);
+        } else if (size > 0) {
+            key.head = load(bytes, size);
+        }
+        key.middle |= quint64(size) << 56;
+        return key;
+    }
+
+    static quint32 hashOf(const Key &key)
+    {
+        quint64 mixed
+            = key.head * 0x9e3779b97f4a7c15ull ^ (key.tail + key.middle) * 0xc2b2ae3d27d4eb4full;
+        mixed ^= mixed >> 32;
+        mixed *= 0x165667b19e3779f9ull;
+        return quint32(mixed >> 32);
     }
 
     void grow()
     {
         std::vector<Slot> old(m_slots.size() * 2);
         old.swap(m_slots);
-        for (Slot &slot : old) {
-            if (!slot.used)
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot &slot : old) {
+            if (slot.string < 0)
                 continue;
-            size_t i = slot.hash & (m_slots.size() - 1);
-            while (m_slots[i].used)
-                i = (i + 1) & (m_slots.size() - 1);
-            m_slots[i] = std::move(slot);
+            size_t i = hashOf(slot.key) & mask;
+            while (m_slots[i].string >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
         }
     }
 
+    std::vector<QString> &m_strings;
     std::vector<Slot> m_slots;
     size_t m_used = 0;
 };
 
 // Appends the nodes of a document to a tree as a reader meets them: the first top-level element
-// is the document's, whatever follows it is left out.
+// is the document's, whatever follows it is left out. Names and texts are given as indexes
+// into the tree's strings.
 class XmlTreeBuilder
 {
 public:
@@ -116,41 +169,40 @@ public:
     {
         m_tree.nodes.reserve(size_t(documentSize / 32));
         m_tree.attributes.reserve(size_t(documentSize / 32));
+        m_tree.strings.reserve(size_t(documentSize / 256));
     }
 
     // An element opens; its attributes follow through addAttribute() before anything else.
-    void startElement(QString name)
+    void startElement(int name)
     {
-        XmlTree::Node node;
-        node.name = std::move(name);
-        node.firstAttribute = int(m_tree.attributes.size());
-        const int index = m_open.empty() && m_rootSeen ? -1 : append(std::move(node));
+        const int index = m_open.empty() && m_rootSeen ? -1 : append(name, false);
         m_rootSeen = true;
-        m_open.push_back({index, -1});
+        m_open.emplace_back(index);
     }
-    void addAttribute(QString name, QString value)
+    void addAttribute(int name, int value)
     {
         const int node = m_open.back().node;
         if (node < 0)
             return;
-        m_tree.attributes.push_back({std::move(name), std::move(value)});
+        // Filled in place: a whole record built aside and copied in stalls on the fresh stores.
+        XmlTree::Attribute &attribute = m_tree.attributes.emplace_back();
+        attribute.name = name;
+        attribute.value = value;
         ++m_tree.nodes[size_t(node)].attributeCount;
     }
     void endElement() { m_open.pop_back(); }
-    void addText(QString text)
+    void addText(int text)
     {
-        if (m_open.empty())
-            return;
-        XmlTree::Node node;
-        node.name = std::move(text);
-        node.isText = true;
-        append(std::move(node));
+        if (!m_open.empty())
+            append(text, true);
     }
     bool rootSeen() const { return m_rootSeen; }
     bool insideElement() const { return !m_open.empty(); }
+    // How many elements are open.
+    size_t depth() const { return m_open.size(); }
 
 private:
-    int append(XmlTree::Node node)
+    int append(int name, bool isText)
     {
         if (!m_open.empty() && m_open.back().node < 0)
             return -1;
@@ -163,15 +215,22 @@ private:
                 m_tree.nodes[size_t(parent.lastChild)].nextSibling = index;
             parent.lastChild = index;
         }
-        m_tree.nodes.push_back(std::move(node));
+        XmlTree::Node &node = m_tree.nodes.emplace_back();
+        node.name = name;
+        node.isText = isText;
+        if (!isText)
+            node.firstAttribute = int(m_tree.attributes.size());
         return index;
     }
 
     // Per open element: its node (-1 when it is left out) and its last child so far.
     struct Open
     {
+        explicit Open(int node)
+            : node(node)
+        {}
         int node;
-        int lastChild;
+        int lastChild = -1;
     };
     XmlTree &m_tree;
     std::vector<Open> m_open;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstring>
+
+// Stored documents tested eight bytes at a time: long values, indentation and plain text are
+// most of a page's bytes, and testing a word for the few bytes that matter costs far less than
+// testing each byte.
+namespace XmlByteWords {
+
+using Word = quint64;
+constexpr Word everyByte = 0x0101010101010101ull;
+constexpr Word highBits = 0x8080808080808080ull;
+
+inline Word at(const char *bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Not zero when a byte of word is below limit (at most 0x80).
+inline Word anyBelow(Word word, unsigned char limit)
+{
+    return (word - everyByte * limit) & ~word & highBits;
+}
+
+// Not zero when a byte of word is byte.
+inline Word anyEqual(Word word, char byte)
+{
+    return anyBelow(word ^ (everyByte * static_cast<unsigned char>(byte)), 1);
+}
+
+// Not zero when a byte of word is outside ASCII.
+inline Word anyWide(Word word)
+{
+    return word & highBits;
+}
+
+} // namespace XmlByteWords
