@@ -10,12 +10,12 @@ FontGlyphConverter::FontGlyphConverter(const QString &source, WebFontGlyphIndex 
     , m_index(index)
 {}
 
-QString FontGlyphConverter::run(const QString &text)
+QString FontGlyphConverter::run(QStringView text)
 {
     if (!m_index)
         return QString();
     const QString family = QUrl::fromPercentEncoding(attribute(QStringLiteral("f")).toUtf8());
-    m_index->addText(HtmlUtil::fromHtmlEntities(text) + QLatin1Char('\n'),
+    m_index->addText(HtmlUtil::fromHtmlEntities(text.toString()) + QLatin1Char('\n'),
                      isOn(QStringLiteral("b")), isOn(QStringLiteral("i")), family,
                      attribute(QStringLiteral("tt")));
     return QString();

@@ -13,7 +13,7 @@ public:
     FontGlyphConverter(const QString &source, WebFontGlyphIndex *index);
 
 protected:
-    QString run(const QString &text) override;
+    QString run(QStringView text) override;
 
 private:
     WebFontGlyphIndex *m_index;

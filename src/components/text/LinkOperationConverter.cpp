@@ -22,7 +22,7 @@ QString LinkOperationConverter::header()
     return isRewriting() ? versionTag : QString();
 }
 
-QString LinkOperationConverter::run(const QString &text)
+QString LinkOperationConverter::run(QStringView text)
 {
     if (text.isEmpty())
         return QString();
@@ -46,8 +46,10 @@ QString LinkOperationConverter::run(const QString &text)
             output
                 += QLatin1String("lnk=") + encodeLinkValue(link.toLinkString()) + QLatin1Char(' ');
     }
-    if (rewriting)
-        output += QLatin1Char('>') + text;
+    if (rewriting) {
+        output += QLatin1Char('>');
+        output += text;
+    }
     return output;
 }
 

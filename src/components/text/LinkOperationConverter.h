@@ -17,7 +17,7 @@ public:
 
 protected:
     QString header() override;
-    QString run(const QString &text) override;
+    QString run(QStringView text) override;
     QString paragraph(const QString &content) override;
     QString emptyLines(int count) override;
 

@@ -6,9 +6,9 @@ PlainTextConverter::PlainTextConverter(const QString &source)
     : RichTextConverterContext(source)
 {}
 
-QString PlainTextConverter::run(const QString &text)
+QString PlainTextConverter::run(QStringView text)
 {
-    return HtmlUtil::fromHtmlEntities(text) + QLatin1Char(' ');
+    return HtmlUtil::fromHtmlEntities(text.toString()) + QLatin1Char(' ');
 }
 
 QString PlainTextConverter::paragraph(const QString &content)

@@ -10,7 +10,7 @@ public:
     explicit PlainTextConverter(const QString &source);
 
 protected:
-    QString run(const QString &text) override;
+    QString run(QStringView text) override;
     QString paragraph(const QString &content) override;
     QString emptyLines(int count) override;
 };

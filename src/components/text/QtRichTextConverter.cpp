@@ -39,7 +39,7 @@ QString QtRichTextConverter::pointSize() const
     return QString::number(sizeValue() * 3 * 0.25, 'g', 6);
 }
 
-QString QtRichTextConverter::run(const QString &text)
+QString QtRichTextConverter::run(QStringView text)
 {
     if (text.isEmpty())
         return QString();
@@ -70,7 +70,8 @@ QString QtRichTextConverter::run(const QString &text)
                                             : QLatin1String("title=\"") + variant.toHtmlEscaped()
                                                   + QLatin1String("\" ");
     // Attribute values are escaped: Qt's HTML reader gives them back exactly.
-    const QString html = runTextToHtml(text);
+    QString html;
+    appendRunTextHtml(text, html, false);
     if (link.isEmpty())
         return QLatin1String("<span style=\"") + style + QLatin1String("\" ") + title
                + QLatin1Char('>') + html + QLatin1String("</span>");

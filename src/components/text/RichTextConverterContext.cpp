@@ -7,7 +7,7 @@ namespace {
 
 // The code of a reference "&#" digits ";" at index, moving index past it; 0, index unchanged,
 // where none stands.
-uint numericReference(const QString &text, qsizetype &index)
+uint numericReference(QStringView text, qsizetype &index)
 {
     const qsizetype n = text.size();
     if (index + 3 >= n || text.at(index) != QLatin1Char('&')
@@ -21,6 +21,35 @@ uint numericReference(const QString &text, qsizetype &index)
         return 0;
     index = end + 1;
     return code;
+}
+
+// Sizes are written as digits with a few decimals ("14.00"): those are read here without the
+// general number parser. Up to 15 digits, the digits and the power of ten are exact doubles, so
+// their quotient is the correctly rounded value the parser gives as well. False for any other
+// form.
+bool plainDecimal(QStringView text, double *value)
+{
+    constexpr int maxDigits = 15;
+    qint64 mantissa = 0;
+    qint64 divisor = 1;
+    int digits = 0;
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'.' && point < 0 && i > 0) {
+            point = i;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++digits > maxDigits)
+            return false;
+        mantissa = mantissa * 10 + (c - u'0');
+        if (point >= 0)
+            divisor *= 10;
+    }
+    if (digits == 0 || point == text.size() - 1)
+        return false;
+    *value = double(mantissa) / double(divisor);
+    return true;
 }
 
 } // namespace
@@ -41,7 +70,7 @@ QString RichTextConverterContext::footer()
     return QString();
 }
 
-QString RichTextConverterContext::run(const QString &)
+QString RichTextConverterContext::run(QStringView)
 {
     return QString();
 }
@@ -70,6 +99,8 @@ bool RichTextConverterContext::convert()
                     {QStringLiteral("as_lnk"), QString()},
                     {QStringLiteral("lnk"), QString()}};
     m_pending = 0;
+    ++m_styleRevision;
+    m_linkTagged = false;
     if (!m_source.startsWith(versionTag))
         return false;
 
@@ -121,23 +152,55 @@ void RichTextConverterContext::parseLine(QStringView line, QString &content)
 
 void RichTextConverterContext::parseTag(QStringView tag)
 {
-    for (const QStringView part : tag.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    qsizetype start = 0;
+    while (start < tag.size()) {
+        qsizetype end = tag.indexOf(QLatin1Char(' '), start);
+        if (end < 0)
+            end = tag.size();
+        const QStringView part = tag.sliced(start, end - start);
+        start = end + 1;
         const qsizetype equals = part.indexOf(QLatin1Char('='));
         if (equals < 0)
             continue;
+        const QStringView key = part.first(equals);
         QStringView value = part.sliced(equals + 1);
         if (value.size() >= 2 && value.startsWith(QLatin1Char('\''))
             && value.endsWith(QLatin1Char('\'')))
             value = value.sliced(1, value.size() - 2);
-        m_attributes.insert(part.first(equals).toString(), value.toString());
+        setAttribute(key, value);
     }
+}
+
+void RichTextConverterContext::setAttribute(QStringView key, QStringView value)
+{
+    const bool link = key == QLatin1String("lnk") || key == QLatin1String("as_lnk");
+    if (link)
+        m_linkTagged = true;
+    // A tag mostly repeats values already in force: those are neither stored again nor counted
+    // as a change. The map holds a dozen keys, in order.
+    auto it = m_attributes.begin();
+    const auto end = m_attributes.end();
+    while (it != end && QStringView(it.key()) < key)
+        ++it;
+    if (it != end && it.key() == key) {
+        if (it.value() == value)
+            return;
+        it.value() = value.toString();
+    } else {
+        m_attributes.insert(key.toString(), value.toString());
+    }
+    if (!link)
+        ++m_styleRevision;
 }
 
 QString RichTextConverterContext::runAndClearLink(QStringView text)
 {
-    const QString output = run(text.toString());
-    m_attributes[QStringLiteral("lnk")].clear();
-    m_attributes[QStringLiteral("as_lnk")].clear();
+    const QString output = run(text);
+    if (m_linkTagged) {
+        m_attributes[QStringLiteral("lnk")].clear();
+        m_attributes[QStringLiteral("as_lnk")].clear();
+        m_linkTagged = false;
+    }
     return output;
 }
 
@@ -165,6 +228,8 @@ QString RichTextConverterContext::encodeLinkValue(const QString &linkString)
 
 QString RichTextConverterContext::decodeLinkValue(const QString &value)
 {
+    if (!value.contains(QLatin1Char('%')))
+        return value;
     QString linkString = value;
     return linkString.replace(QLatin1String("%20"), QLatin1String(" "))
         .replace(QLatin1String("%3C"), QLatin1String("<"))
@@ -174,11 +239,42 @@ QString RichTextConverterContext::decodeLinkValue(const QString &value)
 QString RichTextConverterContext::runTextToHtml(const QString &text)
 {
     QString html;
-    html.reserve(text.size());
+    appendRunTextHtml(text, html, false);
+    return html;
+}
+
+void RichTextConverterContext::appendRunTextHtml(QStringView text, QString &html, bool keepBlanks)
+{
+    html.reserve(html.size() + text.size() + 16);
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n;) {
+    const auto isPlain = [&](qsizetype i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
+        return c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('&')
+               && !(keepBlanks && c == QLatin1Char(' ') && i + 1 < n
+                    && text.at(i + 1) == QLatin1Char(' '));
+    };
+    for (qsizetype i = 0; i < n;) {
+        // Plain characters are copied a stretch at a time.
+        qsizetype end = i;
+        while (end < n && isPlain(end))
+            ++end;
+        if (end > i) {
+            html += text.sliced(i, end - i);
+            i = end;
+            continue;
+        }
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(' ')) {
+            qsizetype blanks = 2;
+            while (i + blanks < n && text.at(i + blanks) == QLatin1Char(' '))
+                ++blanks;
+            i += blanks;
+            for (qsizetype pair = 0; pair < blanks / 2 - 1; ++pair)
+                html += QLatin1String("&nbsp; ");
+            html += blanks % 2 == 0 ? QLatin1String("&nbsp; ") : QLatin1String("&nbsp;&nbsp; ");
+            continue;
+        }
+        if (c != QLatin1Char('&')) {
             html += c == QLatin1Char('<') ? QLatin1String("&#60;") : QLatin1String("&#62;");
             ++i;
             continue;
@@ -189,8 +285,9 @@ QString RichTextConverterContext::runTextToHtml(const QString &text)
         if (QChar::isHighSurrogate(high)) {
             const uint low = numericReference(text, afterLow);
             if (QChar::isLowSurrogate(low)) {
-                html += QLatin1String("&#") + QString::number(QChar::surrogateToUcs4(high, low))
-                        + QLatin1Char(';');
+                html += QLatin1String("&#");
+                html += QString::number(QChar::surrogateToUcs4(high, low));
+                html += QLatin1Char(';');
                 i = afterLow;
                 continue;
             }
@@ -198,14 +295,21 @@ QString RichTextConverterContext::runTextToHtml(const QString &text)
         html += c;
         ++i;
     }
-    return html;
+}
+
+QString RichTextConverterContext::linkString() const
+{
+    return m_linkTagged ? decodeLinkValue(attribute(QStringLiteral("lnk"))) : QString();
 }
 
 double RichTextConverterContext::sizeValue() const
 {
     // A size beyond any font is as unreadable as one that is no number; it would overflow the
     // rounding of the web writer.
-    const double size = attribute(QStringLiteral("s")).toDouble();
+    const QString text = attribute(QStringLiteral("s"));
+    double size = 0.0;
+    if (!plainDecimal(text, &size))
+        size = text.toDouble();
     return std::isfinite(size) && std::abs(size) <= 1e6 ? size : 0.0;
 }
 

@@ -44,19 +44,26 @@ public:
     // halves of a surrogate pair becomes one reference of the character, which browsers would
     // otherwise show as two replacement characters.
     static QString runTextToHtml(const QString &text);
+    // The same, appended to html; with keepBlanks, each pair of blanks is written as a
+    // non-breaking space and a blank, and a blank left over after such pairs turns the last of
+    // them into two non-breaking spaces, so that browsers show every blank.
+    static void appendRunTextHtml(QStringView text, QString &html, bool keepBlanks);
 
 protected:
     virtual QString header();
     virtual QString footer();
-    virtual QString run(const QString &text);
+    virtual QString run(QStringView text);
     virtual QString paragraph(const QString &content);
     virtual QString emptyLines(int count);
 
     QString attribute(const QString &key) const { return m_attributes.value(key); }
     // Only the exact value "0" is off.
     bool isOn(const QString &key) const { return m_attributes.value(key) != QLatin1String("0"); }
+    // Counts the changes of every attribute but the link ones since the start of the text:
+    // whatever a converter derives from the other attributes holds while it stays the same.
+    quint64 styleRevision() const { return m_styleRevision; }
     // The link of the current run, read from its "lnk" value.
-    QString linkString() const { return decodeLinkValue(attribute(QStringLiteral("lnk"))); }
+    QString linkString() const;
     // The size "s" in pixels; a text that is no number, or a number beyond a million, gives 0.
     double sizeValue() const;
     // The alignment "a" when it is one of the four names, else "left".
@@ -67,12 +74,16 @@ protected:
 private:
     void parseLine(QStringView line, QString &content);
     void parseTag(QStringView tag);
+    void setAttribute(QStringView key, QStringView value);
     QString runAndClearLink(QStringView text);
 
     QString m_source;
     QMap<QString, QString> m_attributes;
     QString m_result;
     int m_pending = 0;
+    quint64 m_styleRevision = 0;
+    // Set when a tag gave a link attribute, which the next run then clears.
+    bool m_linkTagged = false;
 };
 
 // The digits of a text read as a decimal number ("600italic" gives 600); 0 when there are none

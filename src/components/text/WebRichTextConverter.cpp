@@ -21,54 +21,83 @@ QString WebRichTextConverter::fontStyle(const QString &size, bool normalWeight) 
     const QString family
         = TextStyle::cssFontFamily(attribute(QStringLiteral("f")), &bold, &italic, editor);
     const QString variant = attribute(QStringLiteral("tt"));
-    const int weight = numberFromDigits(variant);
+    const int weight = variant.isEmpty() ? 0 : numberFromDigits(variant);
     if (variant.contains(QLatin1String("italic")))
         italic = true;
 
-    QString style = QLatin1String("font-family:") + family + QLatin1String(";font-size:") + size
-                    + QLatin1String("px;");
-    if (weight != 0)
-        style += QStringLiteral("font-weight:%1;").arg(weight);
-    else if (isOn(QStringLiteral("b")) || bold)
+    QString style;
+    style.reserve(family.size() + size.size() + 80);
+    style += QLatin1String("font-family:");
+    style += family;
+    style += QLatin1String(";font-size:");
+    style += size;
+    style += QLatin1String("px;");
+    if (weight != 0) {
+        style += QLatin1String("font-weight:");
+        style += QString::number(weight);
+        style += QLatin1Char(';');
+    } else if (isOn(QStringLiteral("b")) || bold) {
         style += QLatin1String("font-weight:bold;");
-    else if (normalWeight)
+    } else if (normalWeight) {
         style += QLatin1String("font-weight:normal;");
+    }
     if (isOn(QStringLiteral("i")) || italic)
         style += QLatin1String("font-style:italic;");
     return style;
 }
 
-QString WebRichTextConverter::run(const QString &text)
+void WebRichTextConverter::updateRunStyles()
+{
+    // Zero is never a revision once a text is read: the first run always works its styles out.
+    if (m_revision == styleRevision())
+        return;
+    m_revision = styleRevision();
+    m_linkRunStyle = fontStyle(QString::number(Util::roundHalfUp(sizeValue())), true);
+    m_runStyle = m_linkRunStyle;
+    if (isOn(QStringLiteral("u")))
+        m_runStyle += QLatin1String("text-decoration:underline;");
+    m_runStyle += QLatin1String("color:");
+    m_runStyle += colorValue();
+    m_runStyle += QLatin1Char(';');
+}
+
+QString WebRichTextConverter::run(QStringView text)
 {
     if (text.isEmpty())
         return QString();
-    QString html = text;
-    // Twice, so that every second blank of a longer run is kept as well.
-    html.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
-    html.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
-    html = runTextToHtml(html);
-
+    updateRunStyles();
     const QString link = linkString();
-    QString style = fontStyle(QString::number(Util::roundHalfUp(sizeValue())), true);
-    if (link.isEmpty()) {
-        if (isOn(QStringLiteral("u")))
-            style += QLatin1String("text-decoration:underline;");
-        style += QLatin1String("color:") + colorValue() + QLatin1Char(';');
-    }
-    QString span = QLatin1String("<span style=\"") + style + QLatin1String("\" >") + html
-                   + QLatin1String("</span>");
+    const QString &style = link.isEmpty() ? m_runStyle : m_linkRunStyle;
     const int level = m_settings ? m_settings->headTagStyle() : 0;
-    if (level > 0)
-        span = QStringLiteral("<h%1 style='margin:0px;display:inline;'>").arg(level) + span
-               + QStringLiteral("</h%1>").arg(level);
-    if (link.isEmpty())
-        return span;
 
-    m_hasLinks = true;
-    HyperLink hyperLink;
-    hyperLink.fromLinkString(link);
-    return QLatin1String("<a style=\"\" ") + hyperLink.htmlHref(m_context) + QLatin1Char('>') + span
-           + QLatin1String("</a>");
+    QString html;
+    html.reserve(text.size() + style.size() + 96);
+    if (!link.isEmpty()) {
+        m_hasLinks = true;
+        HyperLink hyperLink;
+        hyperLink.fromLinkString(link);
+        html += QLatin1String("<a style=\"\" ");
+        html += hyperLink.htmlHref(m_context);
+        html += QLatin1Char('>');
+    }
+    if (level > 0) {
+        html += QLatin1String("<h");
+        html += QString::number(level);
+        html += QLatin1String(" style='margin:0px;display:inline;'>");
+    }
+    html += QLatin1String("<span style=\"");
+    html += style;
+    html += QLatin1String("\" >");
+    appendRunTextHtml(text, html, true);
+    html += QLatin1String("</span>");
+    if (level > 0) {
+        html += QLatin1String("</h");
+        html += QString::number(level);
+        html += QLatin1Char('>');
+    }
+    if (!link.isEmpty())
+        html += QLatin1String("</a>");
+    return html;
 }
 
 QString WebRichTextConverter::paragraph(const QString &content)

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // Writes every hook call with the attributes it sees, one call a line.
@@ -14,7 +16,7 @@ public:
 protected:
     QString header() override { return QStringLiteral("H\n"); }
     QString footer() override { return QStringLiteral("F\n"); }
-    QString run(const QString &text) override
+    QString run(QStringView text) override
     {
         return QStringLiteral("run(%1) b=%2 f=%3 lnk=%4 tt=%5\n")
             .arg(text, attribute("b"), attribute("f"), attribute("lnk"), attribute("tt"));
@@ -26,6 +28,21 @@ protected:
     QString emptyLines(int count) override
     {
         return QStringLiteral("emptyLines(%1) s=%2\n").arg(count).arg(attribute("s"));
+    }
+};
+
+// Reads the size of the last run of a text.
+class SizeReader : public RichTextConverterContext
+{
+public:
+    using RichTextConverterContext::RichTextConverterContext;
+    double size = -1.0;
+
+protected:
+    QString run(QStringView) override
+    {
+        size = sizeValue();
+        return QString();
     }
 };
 
@@ -46,6 +63,8 @@ private slots:
     void runTextToHtml();
     void numberFromDigits_data();
     void numberFromDigits();
+    void sizeValue_data();
+    void sizeValue();
 };
 
 void tst_TextMarkupParser::convert_data()
@@ -199,6 +218,47 @@ void tst_TextMarkupParser::numberFromDigits()
     QFETCH(QString, text);
     QFETCH(int, number);
     QCOMPARE(::numberFromDigits(text), number);
+}
+
+// Sizes are read exactly as a number parser reads them, whatever their form: the published size
+// in pixels and the point size of the editor both come from this value.
+void tst_TextMarkupParser::sizeValue_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << "14" << 14.0;
+    QTest::newRow("two decimals") << "14.00" << 14.0;
+    QTest::newRow("thirds") << "13.33" << 13.33;
+    QTest::newRow("tenth") << "0.1" << 0.1;
+    QTest::newRow("leading zeros") << "007.50" << 7.5;
+    QTest::newRow("fifteen digits") << "1234.56789012345" << 1234.56789012345;
+    QTest::newRow("sixteen digits") << "1234.567890123456" << 1234.567890123456;
+    QTest::newRow("many decimals")
+        << "0.1000000000000000055511151231257827" << 0.1000000000000000055511151231257827;
+    QTest::newRow("exponent") << "1.5e1" << 15.0;
+    QTest::newRow("negative") << "-3" << -3.0;
+    QTest::newRow("plus sign") << "+4.5" << 4.5;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("point last") << "5." << QString("5.").toDouble();
+    QTest::newRow("two points") << "1.2.3" << 0.0;
+    QTest::newRow("comma") << "12,5" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("a million") << "1000000" << 1e6;
+    QTest::newRow("beyond a million") << "1000000.5" << 0.0;
+    QTest::newRow("huge") << "1e300" << 0.0;
+    QTest::newRow("not a number") << "nan" << 0.0;
+}
+
+void tst_TextMarkupParser::sizeValue()
+{
+    QFETCH(QString, size);
+    QFETCH(double, value);
+    SizeReader reader(QStringLiteral("<vq_text_04><s=%1 >x").arg(size));
+    QVERIFY(reader.convert());
+    // Exactly the same double: a fuzzy comparison would let a rounding slip through.
+    QVERIFY2(reader.size == value && std::signbit(reader.size) == std::signbit(value),
+             qPrintable(QString::number(reader.size, 'g', 17)));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_TextMarkupParser)
