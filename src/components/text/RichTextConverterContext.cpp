@@ -52,6 +52,18 @@ bool plainDecimal(QStringView text, double *value)
     return true;
 }
 
+const std::pair<QString, QString> defaultAttributes[]
+    = {{QStringLiteral("f"), QStringLiteral("Arial")},
+       {QStringLiteral("s"), QStringLiteral("10")},
+       {QStringLiteral("a"), QStringLiteral("left")},
+       {QStringLiteral("c"), QStringLiteral("#000000")},
+       {QStringLiteral("b"), QStringLiteral("0")},
+       {QStringLiteral("i"), QStringLiteral("0")},
+       {QStringLiteral("u"), QStringLiteral("0")},
+       {QStringLiteral("y"), QStringLiteral("0")},
+       {QStringLiteral("as_lnk"), QString()},
+       {QStringLiteral("lnk"), QString()}};
+
 } // namespace
 
 RichTextConverterContext::RichTextConverterContext(const QString &source)
@@ -70,15 +82,11 @@ QString RichTextConverterContext::footer()
     return QString();
 }
 
-QString RichTextConverterContext::run(QStringView)
-{
-    return QString();
-}
+void RichTextConverterContext::run(QStringView, QString &)
+{}
 
-QString RichTextConverterContext::paragraph(const QString &)
-{
-    return QString();
-}
+void RichTextConverterContext::paragraph(QStringView, QString &)
+{}
 
 QString RichTextConverterContext::emptyLines(int)
 {
@@ -88,16 +96,9 @@ QString RichTextConverterContext::emptyLines(int)
 bool RichTextConverterContext::convert()
 {
     m_result = header();
-    m_attributes = {{QStringLiteral("f"), QStringLiteral("Arial")},
-                    {QStringLiteral("s"), QStringLiteral("10")},
-                    {QStringLiteral("a"), QStringLiteral("left")},
-                    {QStringLiteral("c"), QStringLiteral("#000000")},
-                    {QStringLiteral("b"), QStringLiteral("0")},
-                    {QStringLiteral("i"), QStringLiteral("0")},
-                    {QStringLiteral("u"), QStringLiteral("0")},
-                    {QStringLiteral("y"), QStringLiteral("0")},
-                    {QStringLiteral("as_lnk"), QString()},
-                    {QStringLiteral("lnk"), QString()}};
+    m_attributes.clear();
+    for (const auto &[key, value] : defaultAttributes)
+        m_attributes.append({key, value});
     m_pending = 0;
     ++m_styleRevision;
     m_linkTagged = false;
@@ -118,9 +119,10 @@ bool RichTextConverterContext::convert()
                 m_result += emptyLines(m_pending);
                 m_pending = 0;
             }
-            content.clear();
+            // Emptied, its room kept for the next line.
+            content.resize(0);
             parseLine(line, content);
-            m_result += paragraph(content);
+            paragraph(content, m_result);
         }
         if (separator < 0)
             break;
@@ -143,11 +145,11 @@ void RichTextConverterContext::parseLine(QStringView line, QString &content)
         if (gt < 0)
             break;
         if (lt > 0)
-            content += runAndClearLink(line.sliced(textStart, lt - textStart));
+            runAndClearLink(line.sliced(textStart, lt - textStart), content);
         parseTag(line.sliced(lt + 1, gt - lt - 1));
         textStart = gt + 1;
     }
-    content += runAndClearLink(line.sliced(textStart));
+    runAndClearLink(line.sliced(textStart), content);
 }
 
 void RichTextConverterContext::parseTag(QStringView tag)
@@ -176,32 +178,49 @@ void RichTextConverterContext::setAttribute(QStringView key, QStringView value)
     const bool link = key == QLatin1String("lnk") || key == QLatin1String("as_lnk");
     if (link)
         m_linkTagged = true;
-    // A tag mostly repeats values already in force: those are neither stored again nor counted
-    // as a change. The map holds a dozen keys, in order.
-    auto it = m_attributes.begin();
-    const auto end = m_attributes.end();
-    while (it != end && QStringView(it.key()) < key)
-        ++it;
-    if (it != end && it.key() == key) {
-        if (it.value() == value)
-            return;
-        it.value() = value.toString();
+    const auto found = std::find_if(m_attributes.begin(), m_attributes.end(),
+                                    [key](const Attribute &item) { return item.key == key; });
+    if (found == m_attributes.end()) {
+        m_attributes.append({key.toString(), value.toString()});
     } else {
-        m_attributes.insert(key.toString(), value.toString());
+        // A tag mostly repeats values already in force: those are neither stored again nor
+        // counted as a change.
+        if (found->value == value)
+            return;
+        found->value = value.toString();
     }
     if (!link)
         ++m_styleRevision;
 }
 
-QString RichTextConverterContext::runAndClearLink(QStringView text)
+const QString &RichTextConverterContext::attribute(QStringView key) const
 {
-    const QString output = run(text);
+    static const QString none;
+    for (const Attribute &item : m_attributes) {
+        if (item.key == key)
+            return item.value;
+    }
+    return none;
+}
+
+QMap<QString, QString> RichTextConverterContext::attributes() const
+{
+    QMap<QString, QString> all;
+    for (const Attribute &item : m_attributes)
+        all.insert(item.key, item.value);
+    return all;
+}
+
+void RichTextConverterContext::runAndClearLink(QStringView text, QString &content)
+{
+    run(text, content);
     if (m_linkTagged) {
-        m_attributes[QStringLiteral("lnk")].clear();
-        m_attributes[QStringLiteral("as_lnk")].clear();
+        for (Attribute &item : m_attributes) {
+            if (item.key == QLatin1String("lnk") || item.key == QLatin1String("as_lnk"))
+                item.value.clear();
+        }
         m_linkTagged = false;
     }
-    return output;
 }
 
 QString RichTextConverterContext::formatAttribute(const QMap<QString, QString> &attributes,
@@ -299,14 +318,14 @@ void RichTextConverterContext::appendRunTextHtml(QStringView text, QString &html
 
 QString RichTextConverterContext::linkString() const
 {
-    return m_linkTagged ? decodeLinkValue(attribute(QStringLiteral("lnk"))) : QString();
+    return m_linkTagged ? decodeLinkValue(attribute(u"lnk")) : QString();
 }
 
 double RichTextConverterContext::sizeValue() const
 {
     // A size beyond any font is as unreadable as one that is no number; it would overflow the
     // rounding of the web writer.
-    const QString text = attribute(QStringLiteral("s"));
+    const QString &text = attribute(u"s");
     double size = 0.0;
     if (!plainDecimal(text, &size))
         size = text.toDouble();
@@ -315,7 +334,7 @@ double RichTextConverterContext::sizeValue() const
 
 QString RichTextConverterContext::alignmentValue() const
 {
-    const QString a = attribute(QStringLiteral("a"));
+    const QString &a = attribute(u"a");
     if (a == QLatin1String("right") || a == QLatin1String("center")
         || a == QLatin1String("justify"))
         return a;
@@ -326,7 +345,7 @@ QString RichTextConverterContext::colorValue() const
 {
     // "#" and six hexadecimal digits, checked by hand as every run asks; a line break may close
     // the value, as the end of a pattern allows one.
-    const QString c = attribute(QStringLiteral("c"));
+    const QString &c = attribute(u"c");
     const qsizetype length = c.size() == 8 && c.back() == QLatin1Char('\n') ? 7 : c.size();
     const auto isHex = [](QChar digit) {
         return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9'))

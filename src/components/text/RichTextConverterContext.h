@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVarLengthArray>
 
 // The reader of the stored text markup of text components and the base of its converters.
 //
@@ -26,7 +27,8 @@ public:
     // the version tag.
     bool convert();
     QString result() const { return m_result; }
-    const QMap<QString, QString> &attributes() const { return m_attributes; }
+    // The attributes in force, by key.
+    QMap<QString, QString> attributes() const;
 
     // "key=value " (empty value for a missing key).
     static QString formatAttribute(const QMap<QString, QString> &attributes, const QString &key);
@@ -52,13 +54,15 @@ public:
 protected:
     virtual QString header();
     virtual QString footer();
-    virtual QString run(QStringView text);
-    virtual QString paragraph(const QString &content);
+    // Runs and paragraphs append what they write to out: a text is written in one piece.
+    virtual void run(QStringView text, QString &out);
+    virtual void paragraph(QStringView content, QString &out);
     virtual QString emptyLines(int count);
 
-    QString attribute(const QString &key) const { return m_attributes.value(key); }
+    // The value of key, empty when no tag gave it.
+    const QString &attribute(QStringView key) const;
     // Only the exact value "0" is off.
-    bool isOn(const QString &key) const { return m_attributes.value(key) != QLatin1String("0"); }
+    bool isOn(QStringView key) const { return attribute(key) != QLatin1String("0"); }
     // Counts the changes of every attribute but the link ones since the start of the text:
     // whatever a converter derives from the other attributes holds while it stays the same.
     quint64 styleRevision() const { return m_styleRevision; }
@@ -75,10 +79,17 @@ private:
     void parseLine(QStringView line, QString &content);
     void parseTag(QStringView tag);
     void setAttribute(QStringView key, QStringView value);
-    QString runAndClearLink(QStringView text);
+    void runAndClearLink(QStringView text, QString &content);
 
     QString m_source;
-    QMap<QString, QString> m_attributes;
+    struct Attribute
+    {
+        QString key;
+        QString value;
+    };
+    // A text uses a dozen keys at most, read at every run: a short list searched in turn costs
+    // less than any map.
+    QVarLengthArray<Attribute, 16> m_attributes;
     QString m_result;
     int m_pending = 0;
     quint64 m_styleRevision = 0;

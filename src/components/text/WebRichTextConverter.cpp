@@ -18,9 +18,8 @@ QString WebRichTextConverter::fontStyle(const QString &size, bool normalWeight) 
     bool bold = false;
     bool italic = false;
     const bool editor = m_context && m_context->isEditorRendering();
-    const QString family
-        = TextStyle::cssFontFamily(attribute(QStringLiteral("f")), &bold, &italic, editor);
-    const QString variant = attribute(QStringLiteral("tt"));
+    const QString family = TextStyle::cssFontFamily(attribute(u"f"), &bold, &italic, editor);
+    const QString &variant = attribute(u"tt");
     const int weight = variant.isEmpty() ? 0 : numberFromDigits(variant);
     if (variant.contains(QLatin1String("italic")))
         italic = true;
@@ -36,12 +35,12 @@ QString WebRichTextConverter::fontStyle(const QString &size, bool normalWeight) 
         style += QLatin1String("font-weight:");
         style += QString::number(weight);
         style += QLatin1Char(';');
-    } else if (isOn(QStringLiteral("b")) || bold) {
+    } else if (isOn(u"b") || bold) {
         style += QLatin1String("font-weight:bold;");
     } else if (normalWeight) {
         style += QLatin1String("font-weight:normal;");
     }
-    if (isOn(QStringLiteral("i")) || italic)
+    if (isOn(u"i") || italic)
         style += QLatin1String("font-style:italic;");
     return style;
 }
@@ -54,56 +53,56 @@ void WebRichTextConverter::updateRunStyles()
     m_revision = styleRevision();
     m_linkRunStyle = fontStyle(QString::number(Util::roundHalfUp(sizeValue())), true);
     m_runStyle = m_linkRunStyle;
-    if (isOn(QStringLiteral("u")))
+    if (isOn(u"u"))
         m_runStyle += QLatin1String("text-decoration:underline;");
     m_runStyle += QLatin1String("color:");
     m_runStyle += colorValue();
     m_runStyle += QLatin1Char(';');
 }
 
-QString WebRichTextConverter::run(QStringView text)
+void WebRichTextConverter::run(QStringView text, QString &out)
 {
     if (text.isEmpty())
-        return QString();
+        return;
     updateRunStyles();
     const QString link = linkString();
     const QString &style = link.isEmpty() ? m_runStyle : m_linkRunStyle;
     const int level = m_settings ? m_settings->headTagStyle() : 0;
 
-    QString html;
-    html.reserve(text.size() + style.size() + 96);
     if (!link.isEmpty()) {
         m_hasLinks = true;
         HyperLink hyperLink;
         hyperLink.fromLinkString(link);
-        html += QLatin1String("<a style=\"\" ");
-        html += hyperLink.htmlHref(m_context);
-        html += QLatin1Char('>');
+        out += QLatin1String("<a style=\"\" ");
+        out += hyperLink.htmlHref(m_context);
+        out += QLatin1Char('>');
     }
     if (level > 0) {
-        html += QLatin1String("<h");
-        html += QString::number(level);
-        html += QLatin1String(" style='margin:0px;display:inline;'>");
+        out += QLatin1String("<h");
+        out += QString::number(level);
+        out += QLatin1String(" style='margin:0px;display:inline;'>");
     }
-    html += QLatin1String("<span style=\"");
-    html += style;
-    html += QLatin1String("\" >");
-    appendRunTextHtml(text, html, true);
-    html += QLatin1String("</span>");
+    out += QLatin1String("<span style=\"");
+    out += style;
+    out += QLatin1String("\" >");
+    appendRunTextHtml(text, out, true);
+    out += QLatin1String("</span>");
     if (level > 0) {
-        html += QLatin1String("</h");
-        html += QString::number(level);
-        html += QLatin1Char('>');
+        out += QLatin1String("</h");
+        out += QString::number(level);
+        out += QLatin1Char('>');
     }
     if (!link.isEmpty())
-        html += QLatin1String("</a>");
-    return html;
+        out += QLatin1String("</a>");
 }
 
-QString WebRichTextConverter::paragraph(const QString &content)
+void WebRichTextConverter::paragraph(QStringView content, QString &out)
 {
-    return QLatin1String("<div align=\"") + alignmentValue() + QLatin1String("\">") + content
-           + QLatin1String("</div>");
+    out += QLatin1String("<div align=\"");
+    out += alignmentValue();
+    out += QLatin1String("\">");
+    out += content;
+    out += QLatin1String("</div>");
 }
 
 QString WebRichTextConverter::emptyLines(int count)

@@ -20,8 +20,8 @@ public:
     bool hasLinks() const { return m_hasLinks; }
 
 protected:
-    QString run(QStringView text) override;
-    QString paragraph(const QString &content) override;
+    void run(QStringView text, QString &out) override;
+    void paragraph(QStringView content, QString &out) override;
     QString emptyLines(int count) override;
 
 private:

@@ -16,18 +16,20 @@ public:
 protected:
     QString header() override { return QStringLiteral("H\n"); }
     QString footer() override { return QStringLiteral("F\n"); }
-    QString run(QStringView text) override
+    void run(QStringView text, QString &out) override
     {
-        return QStringLiteral("run(%1) b=%2 f=%3 lnk=%4 tt=%5\n")
-            .arg(text, attribute("b"), attribute("f"), attribute("lnk"), attribute("tt"));
+        out += QStringLiteral("run(%1) b=%2 f=%3 lnk=%4 tt=%5\n")
+                   .arg(text, attribute(u"b"), attribute(u"f"), attribute(u"lnk"),
+                        attribute(u"tt"));
     }
-    QString paragraph(const QString &content) override
+    void paragraph(QStringView content, QString &out) override
     {
-        return QStringLiteral("paragraph a=%1\n").arg(attribute("a")) + content;
+        out += QStringLiteral("paragraph a=%1\n").arg(attribute(u"a"));
+        out += content;
     }
     QString emptyLines(int count) override
     {
-        return QStringLiteral("emptyLines(%1) s=%2\n").arg(count).arg(attribute("s"));
+        return QStringLiteral("emptyLines(%1) s=%2\n").arg(count).arg(attribute(u"s"));
     }
 };
 
@@ -39,11 +41,7 @@ public:
     double size = -1.0;
 
 protected:
-    QString run(QStringView) override
-    {
-        size = sizeValue();
-        return QString();
-    }
+    void run(QStringView, QString &) override { size = sizeValue(); }
 };
 
 } // namespace
