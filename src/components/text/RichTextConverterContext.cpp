@@ -64,6 +64,21 @@ const std::pair<QString, QString> defaultAttributes[]
        {QStringLiteral("as_lnk"), QString()},
        {QStringLiteral("lnk"), QString()}};
 
+// Where needle starts at or after from, -1 if none. The search runs over the needle's character
+// at key, picked as one that texts hold rarely: that is much faster than matching the whole
+// needle at every position.
+qsizetype indexOfByRareCharacter(QStringView text, QStringView needle, qsizetype key,
+                                 qsizetype from)
+{
+    for (qsizetype at = text.indexOf(needle.at(key), from + key); at >= 0;
+         at = text.indexOf(needle.at(key), at + 1)) {
+        if (at - key + needle.size() <= text.size()
+            && text.sliced(at - key, needle.size()) == needle)
+            return at - key;
+    }
+    return -1;
+}
+
 } // namespace
 
 RichTextConverterContext::RichTextConverterContext(const QString &source)
@@ -109,7 +124,7 @@ bool RichTextConverterContext::convert()
     qsizetype pos = versionTag.size();
     QString content;
     for (;;) {
-        const qsizetype separator = source.indexOf(lineSeparator, pos);
+        const qsizetype separator = indexOfByRareCharacter(source, lineSeparator, 0, pos);
         const QStringView line
             = separator < 0 ? source.sliced(pos) : source.sliced(pos, separator - pos);
         if (line.isEmpty()) {
@@ -235,6 +250,11 @@ QString RichTextConverterContext::formatAttributes(const QMap<QString, QString> 
     for (const char *key : {"f", "s", "a", "c", "b", "i", "u", "y"})
         text += formatAttribute(attributes, QLatin1String(key));
     return text;
+}
+
+bool RichTextConverterContext::mayHoldLinks(QStringView markup)
+{
+    return indexOfByRareCharacter(markup, u"lnk=", 3, 0) >= 0;
 }
 
 QString RichTextConverterContext::encodeLinkValue(const QString &linkString)

@@ -35,6 +35,9 @@ public:
     // The pairs f, s, a, c, b, i, u and y.
     static QString formatAttributes(const QMap<QString, QString> &attributes);
 
+    // False when the markup holds no "lnk=" at all, so that it has no link to look at.
+    static bool mayHoldLinks(QStringView markup);
+
     // The "lnk" value as a tag can carry it: tags end at ">" and split at blanks, which page,
     // file and e-mail links may hold, so those three are percent-escaped; readers undo exactly
     // these three before reading the link.

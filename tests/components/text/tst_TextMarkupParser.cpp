@@ -63,6 +63,8 @@ private slots:
     void numberFromDigits();
     void sizeValue_data();
     void sizeValue();
+    void mayHoldLinks_data();
+    void mayHoldLinks();
 };
 
 void tst_TextMarkupParser::convert_data()
@@ -257,6 +259,30 @@ void tst_TextMarkupParser::sizeValue()
     // Exactly the same double: a fuzzy comparison would let a rounding slip through.
     QVERIFY2(reader.size == value && std::signbit(reader.size) == std::signbit(value),
              qPrintable(QString::number(reader.size, 'g', 17)));
+}
+
+void tst_TextMarkupParser::mayHoldLinks_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<bool>("links");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("alone") << "lnk=" << true;
+    QTest::newRow("in a tag") << "<vq_text_04>a<lnk=http://x| >b" << true;
+    QTest::newRow("anchor link") << "<vq_text_04><as_lnk=1 >b" << true;
+    QTest::newRow("at the end") << "<vq_text_04>text lnk=" << true;
+    QTest::newRow("without value sign") << "<vq_text_04>lnk lnk =" << false;
+    QTest::newRow("sign first") << "=lnk" << false;
+    QTest::newRow("other case") << "<LNK=x >" << false;
+    QTest::newRow("split by a sign") << "<ln=k= >" << false;
+    QTest::newRow("signs only") << "====" << false;
+    QTest::newRow("other attributes") << "<vq_text_04><f=Arial s=10 b=1 >lnk" << false;
+}
+
+void tst_TextMarkupParser::mayHoldLinks()
+{
+    QFETCH(QString, markup);
+    QFETCH(bool, links);
+    QCOMPARE(RichTextConverterContext::mayHoldLinks(markup), links);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_TextMarkupParser)

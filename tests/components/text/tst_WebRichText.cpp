@@ -261,6 +261,10 @@ void tst_WebRichText::runs_data()
                + "<div style=\"font-family:'Arial';font-size:10px;\">&nbsp;<br /><br /></div>"
                + line("<span style=\"font-family:'Arial';font-size:20px;font-weight:normal;"
                       "color:#000000;\" >b</span>");
+    QTest::newRow("separator look-alikes")
+        << "<vq_text_04>a&#1&#10;b&#10c&#100;&&#10;&#10"
+        << line(span(plain, "a&#1")) + line(span(plain, "b&#10c&#100;&"))
+               + line(span(plain, "&#10"));
     QTest::newRow("raw angle brackets")
         << "<vq_text_04>a > b<c" << line(span(plain, "a &#62; b&#60;c"));
     QTest::newRow("tag without a pair")
