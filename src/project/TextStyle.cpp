@@ -156,15 +156,21 @@ QString TextStyle::toCss(bool resolveInstalled) const
     bool bold = m_bold;
     bool italic = m_italic;
     const QString family = cssFontFamily(m_family, &bold, &italic, resolveInstalled);
-    QString css
-        = bold ? QStringLiteral("font-weight:bold;") : QStringLiteral("font-weight:normal;");
+    // Buttons and menus ask for it on every page: written in one string.
+    QString css;
+    css.reserve(family.size() + 128);
+    css += bold ? QLatin1String("font-weight:bold;") : QLatin1String("font-weight:normal;");
     if (italic)
         css += QLatin1String("font-style:italic;");
     if (m_underline)
         css += QLatin1String("text-decoration:underline;");
-    css += QStringLiteral("font-size:%1px;").arg(m_size);
-    css += QLatin1String("color:") + HtmlUtil::cssColor(m_color.toQColor()) + QLatin1Char(';');
-    css += QLatin1String("font-family:") + family + QLatin1Char(';');
+    css += QLatin1String("font-size:");
+    css += QString::number(m_size);
+    css += QLatin1String("px;color:");
+    css += HtmlUtil::cssColor(m_color.toQColor());
+    css += QLatin1String(";font-family:");
+    css += family;
+    css += QLatin1Char(';');
     return css;
 }
 
@@ -248,36 +254,49 @@ QString TextStyle::cssFontFamily(const QString &encoded, bool *bold, bool *itali
 {
     // Every run of every text asks for its family while a site is written, and a site uses a
     // handful of them: each thread keeps what it worked out (the installed faces are read once
-    // per program, so the answers never change).
+    // per program, so the answers never change). Runs in a row mostly share their family, so
+    // the last answer is checked before the table.
     struct Answer
     {
         QString css;
         bool bold = false;
         bool italic = false;
     };
+    struct Answers
+    {
+        QHash<QString, Answer> table;
+        QString lastEncoded;
+        Answer last;
+        bool hasLast = false;
+    };
     constexpr qsizetype kept = 256;
-    thread_local QHash<QString, Answer> answers[2];
-    QHash<QString, Answer> &known = answers[resolveInstalled ? 1 : 0];
-    auto found = known.constFind(encoded);
-    if (found == known.cend()) {
-        Answer answer;
-        QString name = parseFamilyName(encoded, &answer.bold, &answer.italic, resolveInstalled);
-        if (resolveInstalled && name.isEmpty())
-            name = parseFamilyName(encoded);
-        name = cssSafeFamily(name);
-        if (resolveInstalled || !name.contains(QLatin1Char(' ')))
-            answer.css = QLatin1Char('\'') + name + QLatin1Char('\'');
-        else
-            answer.css = name + QLatin1Char(',') + name.simplified().remove(QLatin1Char(' '));
-        if (known.size() >= kept)
-            known.clear();
-        found = known.insert(encoded, answer);
+    thread_local Answers answers[2];
+    Answers &known = answers[resolveInstalled ? 1 : 0];
+    if (!known.hasLast || known.lastEncoded != encoded) {
+        auto found = known.table.constFind(encoded);
+        if (found == known.table.cend()) {
+            Answer answer;
+            QString name = parseFamilyName(encoded, &answer.bold, &answer.italic, resolveInstalled);
+            if (resolveInstalled && name.isEmpty())
+                name = parseFamilyName(encoded);
+            name = cssSafeFamily(name);
+            if (resolveInstalled || !name.contains(QLatin1Char(' ')))
+                answer.css = QLatin1Char('\'') + name + QLatin1Char('\'');
+            else
+                answer.css = name + QLatin1Char(',') + name.simplified().remove(QLatin1Char(' '));
+            if (known.table.size() >= kept)
+                known.table.clear();
+            found = known.table.insert(encoded, answer);
+        }
+        known.last = *found;
+        known.lastEncoded = encoded;
+        known.hasLast = true;
     }
-    if (bold && found->bold)
+    if (bold && known.last.bold)
         *bold = true;
-    if (italic && found->italic)
+    if (italic && known.last.italic)
         *italic = true;
-    return found->css;
+    return known.last.css;
 }
 
 QString TextStyle::cssSafeFamily(const QString &family)

@@ -31,6 +31,7 @@ private slots:
     void parseFamilyName();
     void cssFontFamily_data();
     void cssFontFamily();
+    void cssFontFamilyInTurn();
     void installedFamilies();
     void glyphIndexStyledText();
 };
@@ -374,6 +375,46 @@ void tst_TextStyle::cssFontFamily()
     QFETCH(bool, resolveInstalled);
     QFETCH(QString, css);
     QCOMPARE(TextStyle::cssFontFamily(family, nullptr, nullptr, resolveInstalled), css);
+}
+
+// Families asked one after another, again and again, as the runs of a text ask for them: each
+// answer, with its bold and italic words, is that of its own family and way of resolving.
+void tst_TextStyle::cssFontFamilyInTurn()
+{
+    struct Ask
+    {
+        const char *family;
+        bool resolveInstalled;
+        const char *css;
+        bool bold;
+        bool italic;
+    };
+    const Ask asks[] = {
+        {"Open%20Sans%20Bold", false, "Open Sans,OpenSans", true, false},
+        {"Open%20Sans%20Bold", false, "Open Sans,OpenSans", true, false},
+        {"Verdana", false, "'Verdana'", false, false},
+        {"Open%20Sans%20Bold", false, "Open Sans,OpenSans", true, false},
+        {"Lato%20Italic", false, "'Lato'", false, true},
+        {"Lato%20Italic", false, "'Lato'", false, true},
+        {"dejavu%20sans", true, "'DejaVu Sans'", false, false},
+        {"dejavu%20sans", false, "dejavu sans,dejavusans", false, false},
+        {"dejavu%20sans", true, "'DejaVu Sans'", false, false},
+        {"Verdana", false, "'Verdana'", false, false},
+    };
+    for (const Ask &ask : asks) {
+        bool bold = false;
+        bool italic = false;
+        QCOMPARE(TextStyle::cssFontFamily(QLatin1String(ask.family), &bold, &italic,
+                                          ask.resolveInstalled),
+                 QLatin1String(ask.css));
+        QCOMPARE(bold, ask.bold);
+        QCOMPARE(italic, ask.italic);
+        // The words only ever add their flag: one set by the caller stays set.
+        bold = true;
+        italic = true;
+        TextStyle::cssFontFamily(QLatin1String(ask.family), &bold, &italic, ask.resolveInstalled);
+        QVERIFY(bold && italic);
+    }
 }
 
 void tst_TextStyle::installedFamilies()

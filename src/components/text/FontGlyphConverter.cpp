@@ -10,13 +10,11 @@ FontGlyphConverter::FontGlyphConverter(const QString &source, WebFontGlyphIndex 
     , m_index(index)
 {}
 
-QString FontGlyphConverter::run(const QString &text)
+void FontGlyphConverter::run(QStringView text, QString &)
 {
     if (!m_index)
-        return QString();
-    const QString family = QUrl::fromPercentEncoding(attribute(QStringLiteral("f")).toUtf8());
-    m_index->addText(HtmlUtil::fromHtmlEntities(text) + QLatin1Char('\n'),
-                     isOn(QStringLiteral("b")), isOn(QStringLiteral("i")), family,
-                     attribute(QStringLiteral("tt")));
-    return QString();
+        return;
+    const QString family = QUrl::fromPercentEncoding(attribute(u"f").toUtf8());
+    m_index->addText(HtmlUtil::fromHtmlEntities(text.toString()) + QLatin1Char('\n'), isOn(u"b"),
+                     isOn(u"i"), family, attribute(u"tt"));
 }

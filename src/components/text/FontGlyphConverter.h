@@ -13,7 +13,7 @@ public:
     FontGlyphConverter(const QString &source, WebFontGlyphIndex *index);
 
 protected:
-    QString run(const QString &text) override;
+    void run(QStringView text, QString &out) override;
 
 private:
     WebFontGlyphIndex *m_index;

@@ -22,18 +22,19 @@ QString LinkOperationConverter::header()
     return isRewriting() ? versionTag : QString();
 }
 
-QString LinkOperationConverter::run(const QString &text)
+void LinkOperationConverter::run(QStringView text, QString &out)
 {
     if (text.isEmpty())
-        return QString();
+        return;
     const bool rewriting = isRewriting();
-    QString output;
     if (rewriting) {
-        output = QLatin1Char('<') + formatAttributes(attributes());
+        const QMap<QString, QString> all = attributes();
+        out += QLatin1Char('<');
+        out += formatAttributes(all);
         // The weight and the web-font variant of the run are kept as well.
         for (const char *key : {"w", "tt"}) {
-            if (attributes().contains(QLatin1String(key)))
-                output += formatAttribute(attributes(), QLatin1String(key));
+            if (all.contains(QLatin1String(key)))
+                out += formatAttribute(all, QLatin1String(key));
         }
     }
     const QString value = linkString();
@@ -43,17 +44,18 @@ QString LinkOperationConverter::run(const QString &text)
         if (m_operation->processLink(&link, m_operation->currentPageName()))
             m_changed = true;
         if (rewriting && link.isDefined())
-            output
-                += QLatin1String("lnk=") + encodeLinkValue(link.toLinkString()) + QLatin1Char(' ');
+            out += QLatin1String("lnk=") + encodeLinkValue(link.toLinkString()) + QLatin1Char(' ');
     }
-    if (rewriting)
-        output += QLatin1Char('>') + text;
-    return output;
+    if (rewriting) {
+        out += QLatin1Char('>');
+        out += text;
+    }
 }
 
-QString LinkOperationConverter::paragraph(const QString &content)
+void LinkOperationConverter::paragraph(QStringView content, QString &out)
 {
-    return content + lineSeparator;
+    out += content;
+    out += lineSeparator;
 }
 
 QString LinkOperationConverter::emptyLines(int count)

@@ -6,14 +6,15 @@ PlainTextConverter::PlainTextConverter(const QString &source)
     : RichTextConverterContext(source)
 {}
 
-QString PlainTextConverter::run(const QString &text)
+void PlainTextConverter::run(QStringView text, QString &out)
 {
-    return HtmlUtil::fromHtmlEntities(text) + QLatin1Char(' ');
+    out += HtmlUtil::fromHtmlEntities(text.toString());
+    out += QLatin1Char(' ');
 }
 
-QString PlainTextConverter::paragraph(const QString &content)
+void PlainTextConverter::paragraph(QStringView content, QString &out)
 {
-    return content;
+    out += content;
 }
 
 QString PlainTextConverter::emptyLines(int)

@@ -10,7 +10,7 @@ public:
     explicit PlainTextConverter(const QString &source);
 
 protected:
-    QString run(const QString &text) override;
-    QString paragraph(const QString &content) override;
+    void run(QStringView text, QString &out) override;
+    void paragraph(QStringView content, QString &out) override;
     QString emptyLines(int count) override;
 };

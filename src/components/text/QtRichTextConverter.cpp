@@ -39,30 +39,30 @@ QString QtRichTextConverter::pointSize() const
     return QString::number(sizeValue() * 3 * 0.25, 'g', 6);
 }
 
-QString QtRichTextConverter::run(const QString &text)
+void QtRichTextConverter::run(QStringView text, QString &out)
 {
     if (text.isEmpty())
-        return QString();
-    const QString decoded = TextStyle::parseFamilyName(attribute(QStringLiteral("f")));
+        return;
+    const QString decoded = TextStyle::parseFamilyName(attribute(u"f"));
     QString family = TextStyle::installedFamily(decoded);
     // A family the machine lacks keeps its name: the font system substitutes a face for it, and
     // an empty name would turn the run into the body's family at the next save.
     if (family.isEmpty())
         family = decoded;
-    const QString variant = attribute(QStringLiteral("tt"));
+    const QString variant = attribute(u"tt");
     const int weight = numberFromDigits(variant);
-    const QString link = attribute(QStringLiteral("lnk"));
+    const QString link = attribute(u"lnk");
 
     QString style = QLatin1String("font-family:'") + TextStyle::cssSafeFamily(family)
                     + QLatin1String("';font-size:") + pointSize() + QLatin1String("pt;");
     if (weight != 0)
         style += QStringLiteral("font-weight:%1;").arg(weight);
-    else if (isOn(QStringLiteral("b")))
+    else if (isOn(u"b"))
         style += QLatin1String("font-weight:bold;");
-    if (isOn(QStringLiteral("i")))
+    if (isOn(u"i"))
         style += QLatin1String("font-style:italic;");
     if (link.isEmpty()) {
-        if (isOn(QStringLiteral("u")))
+        if (isOn(u"u"))
             style += QLatin1String("text-decoration:underline;");
         style += QLatin1String("color:") + colorValue() + QLatin1Char(';');
     }
@@ -70,26 +70,30 @@ QString QtRichTextConverter::run(const QString &text)
                                             : QLatin1String("title=\"") + variant.toHtmlEscaped()
                                                   + QLatin1String("\" ");
     // Attribute values are escaped: Qt's HTML reader gives them back exactly.
-    const QString html = runTextToHtml(text);
     if (link.isEmpty())
-        return QLatin1String("<span style=\"") + style + QLatin1String("\" ") + title
-               + QLatin1Char('>') + html + QLatin1String("</span>");
-    return QLatin1String("<a style=\"") + style + QLatin1String("\" href=\"") + link.toHtmlEscaped()
-           + QLatin1String("\" ") + title + QLatin1Char('>') + html + QLatin1String("</a>");
+        out += QLatin1String("<span style=\"") + style + QLatin1String("\" ") + title
+               + QLatin1Char('>');
+    else
+        out += QLatin1String("<a style=\"") + style + QLatin1String("\" href=\"")
+               + link.toHtmlEscaped() + QLatin1String("\" ") + title + QLatin1Char('>');
+    appendRunTextHtml(text, out, false);
+    out += link.isEmpty() ? QLatin1String("</span>") : QLatin1String("</a>");
 }
 
-QString QtRichTextConverter::paragraph(const QString &content)
+void QtRichTextConverter::paragraph(QStringView content, QString &out)
 {
     if (content.isEmpty())
-        return QString();
-    return QLatin1String("<p style=\"") + paragraphMargins + QLatin1String("\" align='")
-           + alignmentValue() + QLatin1String("'>") + content + QLatin1String("</p>\n");
+        return;
+    out += QLatin1String("<p style=\"") + paragraphMargins + QLatin1String("\" align='")
+           + alignmentValue() + QLatin1String("'>");
+    out += content;
+    out += QLatin1String("</p>\n");
 }
 
 QString QtRichTextConverter::emptyLines(int count)
 {
-    const QString family = TextStyle::cssSafeFamily(
-        QUrl::fromPercentEncoding(attribute(QStringLiteral("f")).toUtf8()));
+    const QString family
+        = TextStyle::cssSafeFamily(QUrl::fromPercentEncoding(attribute(u"f").toUtf8()));
     const QString line = QLatin1String("<p style=\"-qt-paragraph-type:empty; ") + paragraphMargins
                          + QLatin1String("font-family:'") + family + QLatin1String("';font-size:")
                          + pointSize() + QLatin1String("pt;\" ></p>\n");

@@ -16,8 +16,8 @@ public:
 protected:
     QString header() override;
     QString footer() override;
-    QString run(const QString &text) override;
-    QString paragraph(const QString &content) override;
+    void run(QStringView text, QString &out) override;
+    void paragraph(QStringView content, QString &out) override;
     QString emptyLines(int count) override;
 
 private:

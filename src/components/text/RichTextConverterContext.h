@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVarLengthArray>
 
 // The reader of the stored text markup of text components and the base of its converters.
 //
@@ -26,12 +27,16 @@ public:
     // the version tag.
     bool convert();
     QString result() const { return m_result; }
-    const QMap<QString, QString> &attributes() const { return m_attributes; }
+    // The attributes in force, by key.
+    QMap<QString, QString> attributes() const;
 
     // "key=value " (empty value for a missing key).
     static QString formatAttribute(const QMap<QString, QString> &attributes, const QString &key);
     // The pairs f, s, a, c, b, i, u and y.
     static QString formatAttributes(const QMap<QString, QString> &attributes);
+
+    // False when the markup holds no "lnk=" at all, so that it has no link to look at.
+    static bool mayHoldLinks(QStringView markup);
 
     // The "lnk" value as a tag can carry it: tags end at ">" and split at blanks, which page,
     // file and e-mail links may hold, so those three are percent-escaped; readers undo exactly
@@ -44,19 +49,28 @@ public:
     // halves of a surrogate pair becomes one reference of the character, which browsers would
     // otherwise show as two replacement characters.
     static QString runTextToHtml(const QString &text);
+    // The same, appended to html; with keepBlanks, each pair of blanks is written as a
+    // non-breaking space and a blank, and a blank left over after such pairs turns the last of
+    // them into two non-breaking spaces, so that browsers show every blank.
+    static void appendRunTextHtml(QStringView text, QString &html, bool keepBlanks);
 
 protected:
     virtual QString header();
     virtual QString footer();
-    virtual QString run(const QString &text);
-    virtual QString paragraph(const QString &content);
+    // Runs and paragraphs append what they write to out: a text is written in one piece.
+    virtual void run(QStringView text, QString &out);
+    virtual void paragraph(QStringView content, QString &out);
     virtual QString emptyLines(int count);
 
-    QString attribute(const QString &key) const { return m_attributes.value(key); }
+    // The value of key, empty when no tag gave it.
+    const QString &attribute(QStringView key) const;
     // Only the exact value "0" is off.
-    bool isOn(const QString &key) const { return m_attributes.value(key) != QLatin1String("0"); }
+    bool isOn(QStringView key) const { return attribute(key) != QLatin1String("0"); }
+    // Counts the changes of every attribute but the link ones since the start of the text:
+    // whatever a converter derives from the other attributes holds while it stays the same.
+    quint64 styleRevision() const { return m_styleRevision; }
     // The link of the current run, read from its "lnk" value.
-    QString linkString() const { return decodeLinkValue(attribute(QStringLiteral("lnk"))); }
+    QString linkString() const;
     // The size "s" in pixels; a text that is no number, or a number beyond a million, gives 0.
     double sizeValue() const;
     // The alignment "a" when it is one of the four names, else "left".
@@ -67,12 +81,23 @@ protected:
 private:
     void parseLine(QStringView line, QString &content);
     void parseTag(QStringView tag);
-    QString runAndClearLink(QStringView text);
+    void setAttribute(QStringView key, QStringView value);
+    void runAndClearLink(QStringView text, QString &content);
 
     QString m_source;
-    QMap<QString, QString> m_attributes;
+    struct Attribute
+    {
+        QString key;
+        QString value;
+    };
+    // A text uses a dozen keys at most, read at every run: a short list searched in turn costs
+    // less than any map.
+    QVarLengthArray<Attribute, 16> m_attributes;
     QString m_result;
     int m_pending = 0;
+    quint64 m_styleRevision = 0;
+    // Set when a tag gave a link attribute, which the next run then clears.
+    bool m_linkTagged = false;
 };
 
 // The digits of a text read as a decimal number ("600italic" gives 600); 0 when there are none

@@ -126,19 +126,29 @@ void TlvxDataRichText::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
 QString TlvxDataRichText::linkCss(const QString &className) const
 {
     const auto decoration = [](bool underlined) {
-        return underlined ? QStringLiteral("underline") : QStringLiteral("none");
+        return underlined ? QLatin1String("underline") : QLatin1String("none");
     };
     const QString normal = Util::colorToHex(m_settings.normalLinkColor().toQColor());
-    const QString normalDecoration = decoration(m_settings.isNormalLinkUnderlined());
+    const QLatin1String normalDecoration = decoration(m_settings.isNormalLinkUnderlined());
     QString css;
-    for (const char *state : {" A:link{", " A:visited{"})
-        css += QLatin1Char('.') + className + QLatin1String(state) + QStringLiteral("color:#")
-               + normal + QStringLiteral(";text-decoration:") + normalDecoration
-               + QStringLiteral(";outline: none;}\n");
-    css += QLatin1Char('.') + className + QStringLiteral(" A:hover {color:#")
-           + Util::colorToHex(m_settings.overLinkColor().toQColor())
-           + QStringLiteral(";text-decoration:") + decoration(m_settings.isOverLinkUnderlined())
-           + QStringLiteral(";}\n");
+    css.reserve(3 * className.size() + 200);
+    for (const char *state : {" A:link{", " A:visited{"}) {
+        css += QLatin1Char('.');
+        css += className;
+        css += QLatin1String(state);
+        css += QLatin1String("color:#");
+        css += normal;
+        css += QLatin1String(";text-decoration:");
+        css += normalDecoration;
+        css += QLatin1String(";outline: none;}\n");
+    }
+    css += QLatin1Char('.');
+    css += className;
+    css += QLatin1String(" A:hover {color:#");
+    css += Util::colorToHex(m_settings.overLinkColor().toQColor());
+    css += QLatin1String(";text-decoration:");
+    css += decoration(m_settings.isOverLinkUnderlined());
+    css += QLatin1String(";}\n");
     return css;
 }
 
@@ -152,58 +162,82 @@ QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
     const int border = background().borderSize();
     const int width = rect.right() - rect.left() - 1;
     const int height = rect.bottom() - rect.top() - 1;
-    const QString className = QStringLiteral("vqCSStext") + unid();
+    const QString className = QLatin1String("vqCSStext") + unid();
+    const bool withLinkCss = hasLinks && !m_displayTextAsImage;
+    // Pages hold many texts: the page is written in one piece rather than in parts joined up.
+    QString html;
+    html.reserve(text.size() + 1024);
+    if (withLinkCss) {
+        const QString css = linkCss(className);
+        if (editor) {
+            html += QLatin1String("<style type=\"text/css\">\n<!--\n");
+            html += css;
+            html += QLatin1String("\n-->\n</style>\n");
+        } else {
+            ctx->addCss(css + QLatin1Char('\n'));
+        }
+    }
 
-    QString inner = QStringLiteral("position:absolute;z-index:10;line-height:1.2;margin:2px;"
-                                   "top:%1px;left:%2px;")
-                        .arg(rect.top() - border)
-                        .arg(rect.left() - border);
+    const int z = geometry().z();
+    const QSize size = geometry().size();
+    html += QLatin1String("<div style=\"");
+    html += positionSizeStyle(ctx, z);
+    html += backgroundStyle(ctx);
+    html += QLatin1String("overflow:hidden;\" class=\"vq-comp vq-text ");
+    if (m_settings.isMarquee()) {
+        html += QLatin1String("vq-textmarquee param_marquee[orientation(");
+        html += QString::number(m_settings.orientation());
+        html += QLatin1String(") speed(");
+        html += QString::number(m_settings.marqueeSpeed());
+        html += QLatin1String(")] ");
+    }
+    html += background().gradient().toGradientParamClass(size, border,
+                                                         background().borderColor().toQColor());
+    html += QLatin1String(" \" >");
+
+    html += QLatin1String("<div style=\"position:absolute;z-index:10;line-height:1.2;margin:2px;"
+                          "top:");
+    html += QString::number(rect.top() - border);
+    html += QLatin1String("px;left:");
+    html += QString::number(rect.left() - border);
+    html += QLatin1String("px;");
     if (!m_settings.isMarquee()) {
-        inner += QStringLiteral("width:%1px;height:%2px;").arg(width).arg(height);
+        html += QLatin1String("width:");
+        html += QString::number(width);
+        html += QLatin1String("px;height:");
+        html += QString::number(height);
+        html += QLatin1String("px;");
     } else if (m_settings.orientation() == 1) {
         // A line running sideways must not wrap; the editor shows it unwrapped as well.
         if (editor)
-            inner += QStringLiteral("width:20000px;");
-        inner += QStringLiteral("height:%1px;").arg(height);
+            html += QLatin1String("width:20000px;");
+        html += QLatin1String("height:");
+        html += QString::number(height);
+        html += QLatin1String("px;");
     } else {
-        inner += QStringLiteral("width:%1px;").arg(width);
+        html += QLatin1String("width:");
+        html += QString::number(width);
+        html += QLatin1String("px;");
     }
     if (!m_displayTextAsImage)
-        inner += m_settings.shadow().toCss(true);
+        html += m_settings.shadow().toCss(true);
     if (m_settings.orientation() == 0)
-        inner += QStringLiteral("word-wrap:break-word;");
+        html += QLatin1String("word-wrap:break-word;");
     if (m_settings.isMarquee())
-        inner += QStringLiteral("overflow:hidden;");
+        html += QLatin1String("overflow:hidden;");
     else if (!m_settings.isScrollbarHidden() && !m_displayTextAsImage)
-        inner += QStringLiteral("overflow-y:auto;overflow-x:hidden;");
-
-    QString html;
-    if (hasLinks && !m_displayTextAsImage) {
-        const QString css = linkCss(className);
-        if (editor)
-            html = QStringLiteral("<style type=\"text/css\">\n<!--\n") + css
-                   + QStringLiteral("\n-->\n</style>\n");
-        else
-            ctx->addCss(css + QLatin1Char('\n'));
+        html += QLatin1String("overflow-y:auto;overflow-x:hidden;");
+    html += QLatin1String("\" ");
+    if (hasLinks) {
+        html += QLatin1String("class=\"");
+        html += className;
+        html += QLatin1Char('"');
     }
-    const int z = geometry().z();
-    const QSize size = geometry().size();
-    QString classes = QStringLiteral("vq-comp vq-text ");
-    if (m_settings.isMarquee())
-        classes += QStringLiteral("vq-textmarquee param_marquee[orientation(%1) speed(%2)] ")
-                       .arg(m_settings.orientation())
-                       .arg(m_settings.marqueeSpeed());
-    classes += background().gradient().toGradientParamClass(size, border,
-                                                            background().borderColor().toQColor())
-               + QLatin1Char(' ');
-    html += QStringLiteral("<div style=\"") + positionSizeStyle(ctx, z) + backgroundStyle(ctx)
-            + QStringLiteral("overflow:hidden;\" class=\"") + classes + QStringLiteral("\" >");
-    html += QStringLiteral("<div style=\"") + inner + QStringLiteral("\" ")
-            + (hasLinks ? QStringLiteral("class=\"") + className + QLatin1Char('"') : QString())
-            + QLatin1Char('>');
+    html += QLatin1Char('>');
     if (rect.isValid())
         html += text;
-    return html + QStringLiteral("</div></div>");
+    html += QLatin1String("</div></div>");
+    return html;
 }
 
 QString TlvxDataRichText::pictureHtml(HTMLElementTemplateContext *ctx,

@@ -4,6 +4,7 @@
 #include "components/text/LinkOperationConverter.h"
 #include "components/text/PlainTextConverter.h"
 #include "components/text/QtRichTextConverter.h"
+#include "components/text/RichTextConverterContext.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/WebRichTextConverter.h"
 #include "project/GenerationServices.h"
@@ -98,7 +99,7 @@ void TlvxLanguageDataRichText::applyTextOperation(ResourceReferenceOperation *op
         break;
     default: {
         // Only links are looked at or changed: a text without any is left as it is unread.
-        if (!m_text.contains(QLatin1String("lnk=")))
+        if (!RichTextConverterContext::mayHoldLinks(m_text))
             break;
         LinkOperationConverter converter(op, m_text);
         converter.convert();

@@ -18,63 +18,91 @@ QString WebRichTextConverter::fontStyle(const QString &size, bool normalWeight) 
     bool bold = false;
     bool italic = false;
     const bool editor = m_context && m_context->isEditorRendering();
-    const QString family
-        = TextStyle::cssFontFamily(attribute(QStringLiteral("f")), &bold, &italic, editor);
-    const QString variant = attribute(QStringLiteral("tt"));
-    const int weight = numberFromDigits(variant);
+    const QString family = TextStyle::cssFontFamily(attribute(u"f"), &bold, &italic, editor);
+    const QString &variant = attribute(u"tt");
+    const int weight = variant.isEmpty() ? 0 : numberFromDigits(variant);
     if (variant.contains(QLatin1String("italic")))
         italic = true;
 
-    QString style = QLatin1String("font-family:") + family + QLatin1String(";font-size:") + size
-                    + QLatin1String("px;");
-    if (weight != 0)
-        style += QStringLiteral("font-weight:%1;").arg(weight);
-    else if (isOn(QStringLiteral("b")) || bold)
+    QString style;
+    style.reserve(family.size() + size.size() + 80);
+    style += QLatin1String("font-family:");
+    style += family;
+    style += QLatin1String(";font-size:");
+    style += size;
+    style += QLatin1String("px;");
+    if (weight != 0) {
+        style += QLatin1String("font-weight:");
+        style += QString::number(weight);
+        style += QLatin1Char(';');
+    } else if (isOn(u"b") || bold) {
         style += QLatin1String("font-weight:bold;");
-    else if (normalWeight)
+    } else if (normalWeight) {
         style += QLatin1String("font-weight:normal;");
-    if (isOn(QStringLiteral("i")) || italic)
+    }
+    if (isOn(u"i") || italic)
         style += QLatin1String("font-style:italic;");
     return style;
 }
 
-QString WebRichTextConverter::run(const QString &text)
+void WebRichTextConverter::updateRunStyles()
 {
-    if (text.isEmpty())
-        return QString();
-    QString html = text;
-    // Twice, so that every second blank of a longer run is kept as well.
-    html.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
-    html.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
-    html = runTextToHtml(html);
-
-    const QString link = linkString();
-    QString style = fontStyle(QString::number(Util::roundHalfUp(sizeValue())), true);
-    if (link.isEmpty()) {
-        if (isOn(QStringLiteral("u")))
-            style += QLatin1String("text-decoration:underline;");
-        style += QLatin1String("color:") + colorValue() + QLatin1Char(';');
-    }
-    QString span = QLatin1String("<span style=\"") + style + QLatin1String("\" >") + html
-                   + QLatin1String("</span>");
-    const int level = m_settings ? m_settings->headTagStyle() : 0;
-    if (level > 0)
-        span = QStringLiteral("<h%1 style='margin:0px;display:inline;'>").arg(level) + span
-               + QStringLiteral("</h%1>").arg(level);
-    if (link.isEmpty())
-        return span;
-
-    m_hasLinks = true;
-    HyperLink hyperLink;
-    hyperLink.fromLinkString(link);
-    return QLatin1String("<a style=\"\" ") + hyperLink.htmlHref(m_context) + QLatin1Char('>') + span
-           + QLatin1String("</a>");
+    // Zero is never a revision once a text is read: the first run always works its styles out.
+    if (m_revision == styleRevision())
+        return;
+    m_revision = styleRevision();
+    m_linkRunStyle = fontStyle(QString::number(Util::roundHalfUp(sizeValue())), true);
+    m_runStyle = m_linkRunStyle;
+    if (isOn(u"u"))
+        m_runStyle += QLatin1String("text-decoration:underline;");
+    m_runStyle += QLatin1String("color:");
+    m_runStyle += colorValue();
+    m_runStyle += QLatin1Char(';');
 }
 
-QString WebRichTextConverter::paragraph(const QString &content)
+void WebRichTextConverter::run(QStringView text, QString &out)
 {
-    return QLatin1String("<div align=\"") + alignmentValue() + QLatin1String("\">") + content
-           + QLatin1String("</div>");
+    if (text.isEmpty())
+        return;
+    updateRunStyles();
+    const QString link = linkString();
+    const QString &style = link.isEmpty() ? m_runStyle : m_linkRunStyle;
+    const int level = m_settings ? m_settings->headTagStyle() : 0;
+
+    if (!link.isEmpty()) {
+        m_hasLinks = true;
+        HyperLink hyperLink;
+        hyperLink.fromLinkString(link);
+        out += QLatin1String("<a style=\"\" ");
+        out += hyperLink.htmlHref(m_context);
+        out += QLatin1Char('>');
+    }
+    if (level > 0) {
+        out += QLatin1String("<h");
+        out += QString::number(level);
+        out += QLatin1String(" style='margin:0px;display:inline;'>");
+    }
+    out += QLatin1String("<span style=\"");
+    out += style;
+    out += QLatin1String("\" >");
+    appendRunTextHtml(text, out, true);
+    out += QLatin1String("</span>");
+    if (level > 0) {
+        out += QLatin1String("</h");
+        out += QString::number(level);
+        out += QLatin1Char('>');
+    }
+    if (!link.isEmpty())
+        out += QLatin1String("</a>");
+}
+
+void WebRichTextConverter::paragraph(QStringView content, QString &out)
+{
+    out += QLatin1String("<div align=\"");
+    out += alignmentValue();
+    out += QLatin1String("\">");
+    out += content;
+    out += QLatin1String("</div>");
 }
 
 QString WebRichTextConverter::emptyLines(int count)

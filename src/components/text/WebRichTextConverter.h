@@ -20,15 +20,21 @@ public:
     bool hasLinks() const { return m_hasLinks; }
 
 protected:
-    QString run(const QString &text) override;
-    QString paragraph(const QString &content) override;
+    void run(QStringView text, QString &out) override;
+    void paragraph(QStringView content, QString &out) override;
     QString emptyLines(int count) override;
 
 private:
     // The font-family, size and weight declarations shared by runs and empty lines.
     QString fontStyle(const QString &size, bool normalWeight) const;
+    // Brings the styles of runs up to the attributes in force: most runs of a text share them.
+    void updateRunStyles();
 
     const HTMLElementTemplateContext *m_context;
     const TextSettings *m_settings;
     bool m_hasLinks = false;
+    // The style attribute of a run with and without a link, for the attributes at m_revision.
+    QString m_runStyle;
+    QString m_linkRunStyle;
+    quint64 m_revision = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // Writes every hook call with the attributes it sees, one call a line.
@@ -14,19 +16,32 @@ public:
 protected:
     QString header() override { return QStringLiteral("H\n"); }
     QString footer() override { return QStringLiteral("F\n"); }
-    QString run(const QString &text) override
+    void run(QStringView text, QString &out) override
     {
-        return QStringLiteral("run(%1) b=%2 f=%3 lnk=%4 tt=%5\n")
-            .arg(text, attribute("b"), attribute("f"), attribute("lnk"), attribute("tt"));
+        out += QStringLiteral("run(%1) b=%2 f=%3 lnk=%4 tt=%5\n")
+                   .arg(text, attribute(u"b"), attribute(u"f"), attribute(u"lnk"),
+                        attribute(u"tt"));
     }
-    QString paragraph(const QString &content) override
+    void paragraph(QStringView content, QString &out) override
     {
-        return QStringLiteral("paragraph a=%1\n").arg(attribute("a")) + content;
+        out += QStringLiteral("paragraph a=%1\n").arg(attribute(u"a"));
+        out += content;
     }
     QString emptyLines(int count) override
     {
-        return QStringLiteral("emptyLines(%1) s=%2\n").arg(count).arg(attribute("s"));
+        return QStringLiteral("emptyLines(%1) s=%2\n").arg(count).arg(attribute(u"s"));
     }
+};
+
+// Reads the size of the last run of a text.
+class SizeReader : public RichTextConverterContext
+{
+public:
+    using RichTextConverterContext::RichTextConverterContext;
+    double size = -1.0;
+
+protected:
+    void run(QStringView, QString &) override { size = sizeValue(); }
 };
 
 } // namespace
@@ -46,6 +61,10 @@ private slots:
     void runTextToHtml();
     void numberFromDigits_data();
     void numberFromDigits();
+    void sizeValue_data();
+    void sizeValue();
+    void mayHoldLinks_data();
+    void mayHoldLinks();
 };
 
 void tst_TextMarkupParser::convert_data()
@@ -199,6 +218,71 @@ void tst_TextMarkupParser::numberFromDigits()
     QFETCH(QString, text);
     QFETCH(int, number);
     QCOMPARE(::numberFromDigits(text), number);
+}
+
+// Sizes are read exactly as a number parser reads them, whatever their form: the published size
+// in pixels and the point size of the editor both come from this value.
+void tst_TextMarkupParser::sizeValue_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << "14" << 14.0;
+    QTest::newRow("two decimals") << "14.00" << 14.0;
+    QTest::newRow("thirds") << "13.33" << 13.33;
+    QTest::newRow("tenth") << "0.1" << 0.1;
+    QTest::newRow("leading zeros") << "007.50" << 7.5;
+    QTest::newRow("fifteen digits") << "1234.56789012345" << 1234.56789012345;
+    QTest::newRow("sixteen digits") << "1234.567890123456" << 1234.567890123456;
+    QTest::newRow("many decimals")
+        << "0.1000000000000000055511151231257827" << 0.1000000000000000055511151231257827;
+    QTest::newRow("exponent") << "1.5e1" << 15.0;
+    QTest::newRow("negative") << "-3" << -3.0;
+    QTest::newRow("plus sign") << "+4.5" << 4.5;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("point last") << "5." << QString("5.").toDouble();
+    QTest::newRow("two points") << "1.2.3" << 0.0;
+    QTest::newRow("comma") << "12,5" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("a million") << "1000000" << 1e6;
+    QTest::newRow("beyond a million") << "1000000.5" << 0.0;
+    QTest::newRow("huge") << "1e300" << 0.0;
+    QTest::newRow("not a number") << "nan" << 0.0;
+}
+
+void tst_TextMarkupParser::sizeValue()
+{
+    QFETCH(QString, size);
+    QFETCH(double, value);
+    SizeReader reader(QStringLiteral("<vq_text_04><s=%1 >x").arg(size));
+    QVERIFY(reader.convert());
+    // Exactly the same double: a fuzzy comparison would let a rounding slip through.
+    QVERIFY2(reader.size == value && std::signbit(reader.size) == std::signbit(value),
+             qPrintable(QString::number(reader.size, 'g', 17)));
+}
+
+void tst_TextMarkupParser::mayHoldLinks_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<bool>("links");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("alone") << "lnk=" << true;
+    QTest::newRow("in a tag") << "<vq_text_04>a<lnk=http://x| >b" << true;
+    QTest::newRow("anchor link") << "<vq_text_04><as_lnk=1 >b" << true;
+    QTest::newRow("at the end") << "<vq_text_04>text lnk=" << true;
+    QTest::newRow("without value sign") << "<vq_text_04>lnk lnk =" << false;
+    QTest::newRow("sign first") << "=lnk" << false;
+    QTest::newRow("other case") << "<LNK=x >" << false;
+    QTest::newRow("split by a sign") << "<ln=k= >" << false;
+    QTest::newRow("signs only") << "====" << false;
+    QTest::newRow("other attributes") << "<vq_text_04><f=Arial s=10 b=1 >lnk" << false;
+}
+
+void tst_TextMarkupParser::mayHoldLinks()
+{
+    QFETCH(QString, markup);
+    QFETCH(bool, links);
+    QCOMPARE(RichTextConverterContext::mayHoldLinks(markup), links);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_TextMarkupParser)

@@ -58,6 +58,9 @@ private slots:
     void cleanup();
     void published_data();
     void published();
+    void runs_data();
+    void runs();
+    void convertAgainStartsAfresh();
     void links();
     void editorRendering();
     void inBrowser();
@@ -155,6 +158,141 @@ void tst_WebRichText::published()
     bool hasLinks = true;
     QCOMPARE(webHtml(page.element.get(), markup, 0, &hasLinks), html);
     QVERIFY(!hasLinks);
+}
+
+// Runs whose style follows from the attributes set before them, in any number of tags and lines:
+// each run shows exactly the attributes in force, however often they change or stay the same.
+void tst_WebRichText::runs_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("html");
+
+    const auto span = [](const QString &style, const QString &text) {
+        return QStringLiteral("<span style=\"font-family:'Arial';font-size:10px;%1\" >%2</span>")
+            .arg(style, text);
+    };
+    const auto line = [](const QString &content, const char *align = "left") {
+        return QStringLiteral("<div align=\"%1\">%2</div>").arg(QLatin1String(align), content);
+    };
+    const QString plain = QStringLiteral("font-weight:normal;color:#000000;");
+    const QString bold = QStringLiteral("font-weight:bold;color:#000000;");
+
+    QTest::newRow("bold on then off")
+        << "<vq_text_04>a<b=1 >b<b=0 >c"
+        << line(span(plain, "a") + span(bold, "b") + span(plain, "c"));
+    QTest::newRow("same value again keeps the style")
+        << "<vq_text_04><b=1 >a<b=1 >b<s=10 >c"
+        << line(span(bold, "a") + span(bold, "b") + span(bold, "c"));
+    QTest::newRow("attributes last across tags and lines")
+        << "<vq_text_04><c=#ff0000 >a<i=1 >b&#10;c<c=#00ff00 >d"
+        << line(span("font-weight:normal;color:#ff0000;", "a")
+                + span("font-weight:normal;font-style:italic;color:#ff0000;", "b"))
+               + line(span("font-weight:normal;font-style:italic;color:#ff0000;", "c")
+                      + span("font-weight:normal;font-style:italic;color:#00ff00;", "d"));
+    QTest::newRow("size changes between equal numbers")
+        << "<vq_text_04><s=14 >a<s=14.00 >b<s=14.4 >c<s=14.5 >d"
+        << line(QStringLiteral(
+               "<span style=\"font-family:'Arial';font-size:14px;font-weight:normal;"
+               "color:#000000;\" >a</span><span style=\"font-family:'Arial';font-size:14px;"
+               "font-weight:normal;color:#000000;\" >b</span><span style=\"font-family:'Arial';"
+               "font-size:14px;font-weight:normal;color:#000000;\" >c</span><span "
+               "style=\"font-family:'Arial';font-size:15px;font-weight:normal;color:#000000;\" "
+               ">d</span>"));
+    QTest::newRow("family changes")
+        << "<vq_text_04><f=Verdana >a<f=Open%20Sans%20Bold >b<f=Verdana >c"
+        << line(QStringLiteral(
+               "<span style=\"font-family:'Verdana';font-size:10px;font-weight:normal;"
+               "color:#000000;\" >a</span><span style=\"font-family:Open Sans,OpenSans;"
+               "font-size:10px;font-weight:bold;color:#000000;\" >b</span><span "
+               "style=\"font-family:'Verdana';font-size:10px;font-weight:normal;"
+               "color:#000000;\" >c</span>"));
+    QTest::newRow("variant then none")
+        << "<vq_text_04><tt=300 >a<tt= >b<tt=bolditalic b=1 >c"
+        << line(span("font-weight:300;color:#000000;", "a") + span(plain, "b")
+                + span("font-weight:bold;font-style:italic;color:#000000;", "c"));
+    QTest::newRow("alignment per line")
+        << "<vq_text_04><a=right >a&#10;b<a=center >c&#10;<a=justify >d&#10;<a=middle >e"
+        << line(span(plain, "a"), "right") + line(span(plain, "b") + span(plain, "c"), "center")
+               + line(span(plain, "d"), "justify") + line(span(plain, "e"));
+    QTest::newRow("underline and colour after a link")
+        << "<vq_text_04><u=1 c=#123456 >a<lnk=| >b<u=0 >c"
+        << line(span("font-weight:normal;text-decoration:underline;color:#123456;", "a")
+                + "<a style=\"\" href=\"javascript:void(0)\" >" + span("font-weight:normal;", "b")
+                + "</a>" + span("font-weight:normal;color:#123456;", "c"));
+    QTest::newRow("link holds for one run")
+        << "<vq_text_04><lnk=| >a<b=1 >b"
+        << line("<a style=\"\" href=\"javascript:void(0)\" >" + span("font-weight:normal;", "a")
+                + "</a>" + span(bold, "b"));
+    QTest::newRow("empty value of a link") << "<vq_text_04><lnk= >a" << line(span(plain, "a"));
+    QTest::newRow("quoted values") << "<vq_text_04><c='#00ff00' b='1' >a"
+                                   << line(span("font-weight:bold;color:#00ff00;", "a"));
+    QTest::newRow("blank keys and stray words")
+        << "<vq_text_04><  b=1   word =x  >a" << line(span(bold, "a"));
+    for (int count = 1; count <= 7; ++count) {
+        const QString blanks(count, QLatin1Char(' '));
+        QString expected;
+        if (count == 1)
+            expected = QStringLiteral(" ");
+        else if (count % 2 == 0)
+            expected = QStringLiteral("&nbsp; ").repeated(count / 2);
+        else
+            expected = QStringLiteral("&nbsp; ").repeated((count - 3) / 2)
+                       + QStringLiteral("&nbsp;&nbsp; ");
+        QTest::addRow("%d blanks inside", count)
+            << "<vq_text_04>a" + blanks + "b" << line(span(plain, "a" + expected + "b"));
+        QTest::addRow("%d blanks alone", count)
+            << "<vq_text_04>" + blanks << line(span(plain, expected));
+    }
+    QTest::newRow("blanks around references")
+        << "<vq_text_04>&#60;  &#55357;&#56832;  &amp;   &#62;"
+        << line(span(plain, "&#60;&nbsp; &#128512;&nbsp; &amp;&nbsp;&nbsp; &#62;"));
+    QTest::newRow("halves of a pair apart")
+        << "<vq_text_04>&#55357; &#56832;&#56832;&#55357;"
+        << line(span(plain, "&#55357; &#56832;&#56832;&#55357;"));
+    QTest::newRow("reference without end")
+        << "<vq_text_04>&#55357;&#56832 x &#12345678901; &#;"
+        << line(span(plain, "&#55357;&#56832 x &#12345678901; &#;"));
+    QTest::newRow("non-ASCII text")
+        << "<vq_text_04><b=1 >été  日本語 🙂&#10;ünd"
+        << line(span(bold, "été&nbsp; 日本語 🙂")) + line(span(bold, "ünd"));
+    QTest::newRow("lines and empty lines")
+        << "<vq_text_04>a&#10;&#10;&#10;<s=20 >b&#10;"
+        << line(span(plain, "a"))
+               + "<div style=\"font-family:'Arial';font-size:10px;\">&nbsp;<br /><br /></div>"
+               + line("<span style=\"font-family:'Arial';font-size:20px;font-weight:normal;"
+                      "color:#000000;\" >b</span>");
+    QTest::newRow("separator look-alikes")
+        << "<vq_text_04>a&#1&#10;b&#10c&#100;&&#10;&#10"
+        << line(span(plain, "a&#1")) + line(span(plain, "b&#10c&#100;&"))
+               + line(span(plain, "&#10"));
+    QTest::newRow("raw angle brackets")
+        << "<vq_text_04>a > b<c" << line(span(plain, "a &#62; b&#60;c"));
+    QTest::newRow("tag without a pair")
+        << "<vq_text_04>a > b<c>d" << line(span(plain, "a &#62; b") + span(plain, "d"));
+}
+
+void tst_WebRichText::runs()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, html);
+    PublishedTextPage page(m_project.get());
+    QCOMPARE(webHtml(page.element.get(), markup), html);
+}
+
+// A converter used twice writes the same page: nothing of the first pass leaks into the second.
+void tst_WebRichText::convertAgainStartsAfresh()
+{
+    PublishedTextPage page(m_project.get());
+    TextSettings settings;
+    WebRichTextConverter converter(
+        page.element.get(), QStringLiteral("<vq_text_04>a<b=1 c=#ff0000 >b&#10;c"), &settings);
+    QVERIFY(converter.convert());
+    const QString first = converter.result();
+    QVERIFY(converter.convert());
+    QCOMPARE(converter.result(), first);
+    QVERIFY(first.startsWith(QLatin1String("<div align=\"left\"><span style=\"font-family:'Arial';"
+                                           "font-size:10px;font-weight:normal;color:#000000;\" "
+                                           ">a</span>")));
 }
 
 void tst_WebRichText::links()
