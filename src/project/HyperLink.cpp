@@ -7,7 +7,6 @@
 #include "project/HTMLElementTemplateContext.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/VirtualFileRecord.h"
-#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
 #include <QByteArray>
@@ -368,20 +367,18 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
             language = urlLanguage;
         if (!project->multilanguageSettings().isMultilanguage())
             language.clear();
-        const WebPageData *page = project->page(getUrl(), true);
-        if (!page)
-            return QString();
-        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+        const QString name = project->linkedPageHtmlFileName(getUrl(), language, preview);
+        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
     }
     case WebLink:
         return percentEncoded(getUrl(), "&=:/?-@#~!,%$+");
     case LanguageSwitchLink: {
         const QString language
             = m_targetLanguage.isEmpty() ? urlLanguage : effectiveTargetLanguage(project);
-        const WebPageData *page = project ? project->page(currentPageName, true) : nullptr;
-        if (!page)
-            return QString();
-        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+        const QString name
+            = project ? project->linkedPageHtmlFileName(currentPageName, language, preview)
+                      : QString();
+        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
     }
     case InternalFileLink:
         return (preview ? QStringLiteral("../resources/tolvex_files/")

@@ -1,5 +1,6 @@
 #include "project/PageSummaryList.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "project/WebPageData.h"
 
 #include <QDateTime>
@@ -11,9 +12,19 @@
 namespace {
 
 // One line a page: name, file time in ms, file size, under construction, several languages,
-// master. Page names hold neither tabs nor line breaks.
+// master. Page names hold neither tabs nor line breaks. Then one line for each page whose custom
+// name is known: name and custom name, empty when it has none. Lists written before custom names
+// were kept have no such lines, and their readers pass over lines of another number of fields:
+// each reads the other's lists.
 constexpr int fieldCount = 6;
+constexpr int customNameFieldCount = 2;
 const char separator = '\t';
+constexpr qint64 settledMs = 2000;
+
+bool isOneLine(const QString &text)
+{
+    return !text.contains(QLatin1Char(separator)) && !text.contains(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -24,8 +35,13 @@ void PageSummaryList::load(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QList<QByteArray> lines = file.readAll().split('\n');
+    QHash<QString, QString> customNames;
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(separator);
+        if (fields.size() == customNameFieldCount) {
+            customNames.insert(QString::fromUtf8(fields.at(0)), QString::fromUtf8(fields.at(1)));
+            continue;
+        }
         if (fields.size() != fieldCount)
             continue;
         Entry entry;
@@ -38,7 +54,15 @@ void PageSummaryList::load(const QString &fileName)
         entry.summary.underConstruction = fields.at(3) == "1";
         entry.summary.multilanguage = fields.at(4) == "1";
         entry.summary.templateName = QString::fromUtf8(fields.at(5));
-        m_entries.insert(QString::fromUtf8(fields.at(0)), entry);
+        const QString name = QString::fromUtf8(fields.at(0));
+        // Only a name of the pages folder is a page's.
+        if (FileSystemUtil::isBareName(name))
+            m_entries.insert(name, entry);
+    }
+    for (auto it = customNames.cbegin(); it != customNames.cend(); ++it) {
+        const auto entry = m_entries.find(it.key());
+        if (entry != m_entries.end())
+            entry->summary.customPageName = it.value();
     }
 }
 
@@ -54,6 +78,10 @@ bool PageSummaryList::save(const QString &fileName)
                    + (entry.summary.underConstruction ? "1" : "0") + separator
                    + (entry.summary.multilanguage ? "1" : "0") + separator
                    + entry.summary.templateName.toUtf8() + '\n';
+    }
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (const std::optional<QString> &custom = it->summary.customPageName)
+            content += it.key().toUtf8() + separator + custom->toUtf8() + '\n';
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -83,9 +111,9 @@ std::optional<PageSummaryList::Summary> PageSummaryList::find(const QString &pag
 void PageSummaryList::record(const QString &pageName, const QFileInfo &file, WebPageData *page)
 {
     const QString templateName = page->pageProperties().templateName();
-    if (!file.exists() || pageName.contains(QLatin1Char(separator))
-        || pageName.contains(QLatin1Char('\n')) || templateName.contains(QLatin1Char(separator))
-        || templateName.contains(QLatin1Char('\n')))
+    const QString customName = page->customPageName();
+    if (!file.exists() || !isOneLine(pageName) || !isOneLine(templateName)
+        || !isOneLine(customName))
         return;
     Entry entry;
     entry.modified = file.lastModified().toMSecsSinceEpoch();
@@ -93,6 +121,11 @@ void PageSummaryList::record(const QString &pageName, const QFileInfo &file, Web
     entry.summary.underConstruction = page->isUnderConstruction();
     entry.summary.multilanguage = page->multilanguageSupport().isEnabled();
     entry.summary.templateName = templateName;
+    // Links take the custom name from here without reading the page: only a file older than the
+    // file system's time resolution could not be written again, with another name, and keep the
+    // time and the size it was summarised with.
+    if (entry.modified < QDateTime::currentMSecsSinceEpoch() - settledMs)
+        entry.summary.customPageName = customName;
     m_entries.insert(pageName, entry);
     m_changed = true;
 }

@@ -9,9 +9,9 @@ class QFileInfo;
 class WebPageData;
 
 // What the pages tree shows of a page without reading it: whether it is under construction or
-// in several languages and the master it is built on. Kept in the site's working folder with the
-// size and time of each page file it was taken from, so that opening a large site reads no page
-// again until its file changes.
+// in several languages and the master it is built on, and the custom name under which links
+// reach it. Kept in the site's working folder with the size and time of each page file it was
+// taken from, so that opening a large site reads no page again until its file changes.
 class PageSummaryList
 {
 public:
@@ -20,6 +20,9 @@ public:
         bool underConstruction = false;
         bool multilanguage = false;
         QString templateName;
+        // Unknown (a list written before it was kept, a file written just before it was read)
+        // until the page is read again.
+        std::optional<QString> customPageName;
     };
 
     // Replaces the list by the one stored in the file; an unreadable file gives an empty list.
