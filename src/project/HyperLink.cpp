@@ -413,6 +413,11 @@ QString HyperLink::attributeUrl(const HTMLElementTemplateContext *c) const
     return genericWebUrl(c);
 }
 
+QString HyperLink::attributeUrl(const QString &webUrl) const
+{
+    return m_type == MarketCardLink || m_type == BlogLink ? QString() : webUrl;
+}
+
 QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
 {
     QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
@@ -437,10 +442,22 @@ QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c) const
 {
     if (!isDefined())
         return QString();
-    const QString url = attributeUrl(c).trimmed();
+    return onClickAttribute(c, attributeUrl(c));
+}
+
+QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c, const QString &webUrl) const
+{
+    if (!isDefined())
+        return QString();
+    return onClickAttribute(c, attributeUrl(webUrl));
+}
+
+QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *c, const QString &url) const
+{
+    const QString address = url.trimmed();
     QString options;
     const QString target = targetWindow();
-    if (!url.isEmpty() && !target.isEmpty())
+    if (!address.isEmpty() && !target.isEmpty())
         options = QStringLiteral("'targ':'") + javaScriptString(target) + QLatin1Char('\'');
     const QString script = getJsOnClick(c);
     if (!script.isEmpty()) {
@@ -450,16 +467,24 @@ QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c) const
     }
     options.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     options.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return QStringLiteral("onclick=\"return vqOnClick('%1',{%2})\" ")
-        .arg(HtmlUtil::toHtmlEntities(javaScriptString(url)), options);
+    return QLatin1String("onclick=\"return vqOnClick('")
+           + HtmlUtil::toHtmlEntities(javaScriptString(address)) + QLatin1String("',{") + options
+           + QLatin1String("})\" ");
 }
 
 QString HyperLink::htmlHrefVoidClick(const HTMLElementTemplateContext *c) const
 {
     if (!isDefined())
         return QString();
-    return QStringLiteral("href=\"%1\" onclick=\"void(0)\" ")
-        .arg(HtmlUtil::toHtmlEntities(attributeUrl(c)));
+    return htmlHrefVoidClick(attributeUrl(c));
+}
+
+QString HyperLink::htmlHrefVoidClick(const QString &webUrl) const
+{
+    if (!isDefined())
+        return QString();
+    return QLatin1String("href=\"") + HtmlUtil::toHtmlEntities(attributeUrl(webUrl))
+           + QLatin1String("\" onclick=\"void(0)\" ");
 }
 
 QVariantMap HyperLink::variant(const QString &url, const QString &script) const

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 // One line a page: name, file time in ms, file size, under construction, several languages,
@@ -27,6 +29,17 @@ bool isOneLine(const QString &text)
 }
 
 } // namespace
+
+std::optional<PageSummaryList::FileStamp> PageSummaryList::fileStamp(const QString &path)
+{
+    // Read straight from the file system: links look at the file of every page they lead to,
+    // and a local date of each file's time would cost more than the look itself.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
+                     qint64(status.st_size)};
+}
 
 void PageSummaryList::load(const QString &fileName)
 {
@@ -47,8 +60,8 @@ void PageSummaryList::load(const QString &fileName)
         Entry entry;
         bool timeRead = false;
         bool sizeRead = false;
-        entry.modified = fields.at(1).toLongLong(&timeRead);
-        entry.size = fields.at(2).toLongLong(&sizeRead);
+        entry.file.modified = fields.at(1).toLongLong(&timeRead);
+        entry.file.size = fields.at(2).toLongLong(&sizeRead);
         if (!timeRead || !sizeRead)
             continue;
         entry.summary.underConstruction = fields.at(3) == "1";
@@ -73,8 +86,8 @@ bool PageSummaryList::save(const QString &fileName)
     QByteArray content;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const Entry &entry = it.value();
-        content += it.key().toUtf8() + separator + QByteArray::number(entry.modified) + separator
-                   + QByteArray::number(entry.size) + separator
+        content += it.key().toUtf8() + separator + QByteArray::number(entry.file.modified)
+                   + separator + QByteArray::number(entry.file.size) + separator
                    + (entry.summary.underConstruction ? "1" : "0") + separator
                    + (entry.summary.multilanguage ? "1" : "0") + separator
                    + entry.summary.templateName.toUtf8() + '\n';
@@ -98,33 +111,31 @@ void PageSummaryList::clear()
     m_changed = false;
 }
 
-std::optional<PageSummaryList::Summary> PageSummaryList::find(const QString &pageName,
-                                                              const QFileInfo &file) const
+std::optional<PageSummaryList::Summary>
+PageSummaryList::find(const QString &pageName, const std::optional<FileStamp> &file) const
 {
     const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend() || !file.exists() || entry->size != file.size()
-        || entry->modified != file.lastModified().toMSecsSinceEpoch())
+    if (entry == m_entries.cend() || !file || entry->file.size != file->size
+        || entry->file.modified != file->modified)
         return std::nullopt;
     return entry->summary;
 }
 
-void PageSummaryList::record(const QString &pageName, const QFileInfo &file, WebPageData *page)
+void PageSummaryList::record(const QString &pageName, const FileStamp &file, WebPageData *page)
 {
     const QString templateName = page->pageProperties().templateName();
     const QString customName = page->customPageName();
-    if (!file.exists() || !isOneLine(pageName) || !isOneLine(templateName)
-        || !isOneLine(customName))
+    if (!isOneLine(pageName) || !isOneLine(templateName) || !isOneLine(customName))
         return;
     Entry entry;
-    entry.modified = file.lastModified().toMSecsSinceEpoch();
-    entry.size = file.size();
+    entry.file = file;
     entry.summary.underConstruction = page->isUnderConstruction();
     entry.summary.multilanguage = page->multilanguageSupport().isEnabled();
     entry.summary.templateName = templateName;
     // Links take the custom name from here without reading the page: only a file older than the
     // file system's time resolution could not be written again, with another name, and keep the
     // time and the size it was summarised with.
-    if (entry.modified < QDateTime::currentMSecsSinceEpoch() - settledMs)
+    if (file.modified < QDateTime::currentMSecsSinceEpoch() - settledMs)
         entry.summary.customPageName = customName;
     m_entries.insert(pageName, entry);
     m_changed = true;

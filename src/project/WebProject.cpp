@@ -624,16 +624,18 @@ void WebProject::savePageSummaries()
 
 void WebProject::recordPageSummary(WebPageData *page)
 {
-    const QFileInfo file(page->filePath());
+    const auto file = PageSummaryList::fileStamp(page->filePath());
+    if (!file)
+        return;
     const std::lock_guard lock(m_summaryMutex);
-    m_pageSummaries.record(page->fileName(), file, page);
+    m_pageSummaries.record(page->fileName(), *file, page);
 }
 
 void WebProject::refreshPageSummaries()
 {
     QStringList stale;
     for (const QString &name : pageFileNames(AllPageKinds)) {
-        const QFileInfo file(m_context.webPagesPath() + name);
+        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::lock_guard lock(m_summaryMutex);
         if (!m_pageSummaries.find(name, file))
             stale.append(name);
@@ -648,7 +650,7 @@ void WebProject::refreshPageSummaries()
 std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &name)
 {
     {
-        const QFileInfo file(m_context.webPagesPath() + name);
+        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::lock_guard lock(m_summaryMutex);
         if (const auto summary = m_pageSummaries.find(name, file))
             return summary;
@@ -1110,7 +1112,7 @@ QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &l
     if (const WebPageData *held = cachedPage(name)) {
         customName = held->customPageName();
     } else {
-        const QFileInfo file(m_context.webPagesPath() + name);
+        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::lock_guard lock(m_summaryMutex);
         if (const auto summary = m_pageSummaries.find(name, file))
             customName = summary->customPageName;

@@ -199,15 +199,15 @@ void tst_LinkedPageNames::summaryListKeepsCustomNames()
     for (const QString name : {"a.wpml", "b.wpml"}) {
         WebPageData page(m_project.get(), name);
         QVERIFY(page.load());
-        list.record(name, QFileInfo(pages + name), &page);
+        list.record(name, *PageSummaryList::fileStamp(pages + name), &page);
     }
     const QString fileName = m_dir->path() + "/summary.txt";
     QVERIFY(list.save(fileName));
     PageSummaryList read;
     read.load(fileName);
-    QCOMPARE(read.find("a.wpml", QFileInfo(pages + "a.wpml"))->customPageName,
+    QCOMPARE(read.find("a.wpml", PageSummaryList::fileStamp(pages + "a.wpml"))->customPageName,
              std::optional<QString>("named"));
-    QCOMPARE(read.find("b.wpml", QFileInfo(pages + "b.wpml"))->customPageName,
+    QCOMPARE(read.find("b.wpml", PageSummaryList::fileStamp(pages + "b.wpml"))->customPageName,
              std::optional<QString>(QString()));
 
     // Readers of the lists written before custom names were kept take the lines of six fields
@@ -236,7 +236,7 @@ void tst_LinkedPageNames::olderSummaryListIsRead()
     older.close();
     PageSummaryList list;
     list.load(fileName);
-    const auto summary = list.find("a.wpml", info);
+    const auto summary = list.find("a.wpml", PageSummaryList::fileStamp(path));
     QVERIFY(summary);
     QVERIFY(summary->underConstruction);
     QCOMPARE(summary->templateName, QStringLiteral("m.wtml"));
