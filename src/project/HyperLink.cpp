@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -36,12 +37,20 @@ const QLatin1String blogPrefix("blog://");
 QString percentEncoded(const QString &text, const char *kept)
 {
     static const char hex[] = "0123456789ABCDEF";
-    const QByteArray keptSet(kept);
+    const auto isKept = [kept](uchar c) {
+        return (c < 0x80 && QChar::isLetterOrNumber(c)) || c == '-' || c == '.' || c == '_'
+               || c == '~' || (c != 0 && std::strchr(kept, c));
+    };
+    // Most addresses need no escape at all.
+    if (std::all_of(text.cbegin(), text.cend(),
+                    [&](QChar c) { return c.unicode() < 0x80 && isKept(uchar(c.unicode())); }))
+        return text;
+    const QByteArray bytes = text.toUtf8();
     QString result;
-    for (const char byte : text.toUtf8()) {
+    result.reserve(bytes.size() * 3);
+    for (const char byte : bytes) {
         const uchar c = static_cast<uchar>(byte);
-        if ((c < 0x80 && QChar::isLetterOrNumber(c)) || c == '-' || c == '.' || c == '_' || c == '~'
-            || keptSet.contains(byte)) {
+        if (isKept(c)) {
             result += QLatin1Char(byte);
         } else {
             result += QLatin1Char('%');

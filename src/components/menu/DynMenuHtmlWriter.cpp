@@ -117,7 +117,10 @@ QString DynMenuHtmlWriter::html() const
 {
     if (!m_ctx || !m_languageData)
         return QString();
-    QString html = containerOpening();
+    // A menu's elements take a few thousand characters: grown once, not item by item.
+    QString html;
+    html.reserve(4096);
+    html += containerOpening();
     if (m_menu.design().isVertical())
         html += verticalItems();
     else if (m_menu.design().isHorizontal())

@@ -101,7 +101,10 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
     if (!style.contains(QLatin1String("height:")))
         style += QStringLiteral("height:") + px(m_height);
 
-    QString out = QStringLiteral("<div ") + link.htmlOnClick(m_ctx) + QLatin1Char(' ');
+    // A button's element takes about a thousand characters: grown once, not step by step.
+    QString out;
+    out.reserve(1536);
+    out += QLatin1String("<div ") + link.htmlOnClick(m_ctx) + QLatin1Char(' ');
     if (!tooltip.isEmpty())
         out += QStringLiteral("title=") + quote + HtmlUtil::toHtmlEntities(tooltip, true) + quote
                + QLatin1Char(' ');
