@@ -29,8 +29,6 @@ private:
     void writeTarget(const QString &customName);
     // Dates the page file back as a file saved long before the pass.
     void settle(const QString &name);
-    // One pass as the next publication makes it, no page in memory: the pages it wrote.
-    QStringList pass();
     QString published(const QString &fileName) const;
 
     std::unique_ptr<GenerationTestSite> m_site;
@@ -106,22 +104,6 @@ void tst_MenuLinkedPages::settle(const QString &name)
                              QFileDevice::FileModificationTime));
 }
 
-QStringList tst_MenuLinkedPages::pass()
-{
-    const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
-    QFile stored(stateFile);
-    m_site->state.loadFromData(stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray());
-    stored.close();
-    m_site->project.clearPageCache();
-    m_site->newPass();
-    if (!m_site->run() || !m_site->pass->failedFiles().isEmpty()
-        || !m_site->state.saveToFile(stateFile))
-        return {QStringLiteral("(the pass failed)")};
-    QStringList written = m_site->pass->writtenPages();
-    written.sort();
-    return written;
-}
-
 QString tst_MenuLinkedPages::published(const QString &fileName) const
 {
     return QString::fromUtf8(TestFiles::readFile(m_site->workPath() + fileName));
@@ -129,20 +111,20 @@ QString tst_MenuLinkedPages::published(const QString &fileName) const
 
 void tst_MenuLinkedPages::renamedTargetRewritesTheMenu()
 {
-    QVERIFY(pass().contains("a.wpml"));
+    QVERIFY(m_site->nextPass().contains("a.wpml"));
     QVERIFY2(published("tlvx_a.html").contains("first.html"), qPrintable(published("tlvx_a.html")));
-    QCOMPARE(pass(), QStringList());
+    QCOMPARE(m_site->nextPass(), QStringList());
 
     // The menu page alone is written again: the pass takes b's name from its summary, b unread.
     writeMenuPage();
-    QCOMPARE(pass(), QStringList{"a.wpml"});
+    QCOMPARE(m_site->nextPass(), QStringList{"a.wpml"});
     QVERIFY(published("tlvx_a.html").contains("first.html"));
 
     // Renamed, b has the pass write a again, whose menu read its name.
     writeTarget("second");
-    QCOMPARE(pass(), (QStringList{"a.wpml", "b.wpml"}));
+    QCOMPARE(m_site->nextPass(), (QStringList{"a.wpml", "b.wpml"}));
     QVERIFY(QFile::exists(m_site->workPath() + "second.html"));
-    QCOMPARE(pass(), QStringList());
+    QCOMPARE(m_site->nextPass(), QStringList());
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_MenuLinkedPages)
