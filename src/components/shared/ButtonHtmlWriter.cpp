@@ -132,11 +132,14 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
     out += QStringLiteral("<button class=") + quote + QStringLiteral("vq-button ")
            + faceParameters() + quote + QStringLiteral(" style=") + quote
            + QStringLiteral("overflow: hidden; ") + faceStyle(faceUrl);
+    const bool withLabel = !label.isEmpty();
+    // Taken once for the face and the label; the editor's, which looks at the installed fonts,
+    // only for a label.
+    const QString textCss = !editor || withLabel ? m_normal.textStyle.toCss(editor) : QString();
     if (!editor)
-        out += m_normal.textStyle.toCss(false);
+        out += textCss;
     out += quote + QStringLiteral(" >\n");
 
-    const bool withLabel = !label.isEmpty();
     const QSize picture = m_normal.hasPicto && m_normal.picto.isDefined()
                               ? pictureSize(m_normal.picto, m_normal.pictoPercent)
                               : QSize();
@@ -160,7 +163,7 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
                               "vertical-align:middle;width:0px;\" alt=\"\"/>");
     }
     if (withLabel)
-        out += this->label(label, inTable);
+        out += this->label(label, inTable, textCss);
     out += QStringLiteral("</button>\n</div>");
     return out;
 }
@@ -288,7 +291,7 @@ QString ButtonHtmlWriter::faceParameters() const
     return params + QLatin1Char(']');
 }
 
-QString ButtonHtmlWriter::label(const QString &text, bool inTable) const
+QString ButtonHtmlWriter::label(const QString &text, bool inTable, const QString &textCss) const
 {
     const HyperLink &link = m_gp.link();
     const bool plain = link.isBlogLink() || link.isMarketCardLink();
@@ -309,7 +312,7 @@ QString ButtonHtmlWriter::label(const QString &text, bool inTable) const
     if (m_ctx->isEditorRendering())
         out += QStringLiteral("height:") + px(m_height) + QStringLiteral("line-height:")
                + px(m_height);
-    out += QStringLiteral("margin:0px;") + m_normal.textStyle.toCss(m_ctx->isEditorRendering())
+    out += QStringLiteral("margin:0px;") + textCss
            + QStringLiteral("padding:0px;display:inline;vertical-align:middle;");
     if (!plain && !m_normal.textStyle.isUnderlined())
         out += QStringLiteral("text-decoration:none;");
