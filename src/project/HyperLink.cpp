@@ -7,7 +7,6 @@
 #include "project/HTMLElementTemplateContext.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/VirtualFileRecord.h"
-#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
 #include <QByteArray>
@@ -18,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -37,12 +37,20 @@ const QLatin1String blogPrefix("blog://");
 QString percentEncoded(const QString &text, const char *kept)
 {
     static const char hex[] = "0123456789ABCDEF";
-    const QByteArray keptSet(kept);
+    const auto isKept = [kept](uchar c) {
+        return (c < 0x80 && QChar::isLetterOrNumber(c)) || c == '-' || c == '.' || c == '_'
+               || c == '~' || (c != 0 && std::strchr(kept, c));
+    };
+    // Most addresses need no escape at all.
+    if (std::all_of(text.cbegin(), text.cend(),
+                    [&](QChar c) { return c.unicode() < 0x80 && isKept(uchar(c.unicode())); }))
+        return text;
+    const QByteArray bytes = text.toUtf8();
     QString result;
-    for (const char byte : text.toUtf8()) {
+    result.reserve(bytes.size() * 3);
+    for (const char byte : bytes) {
         const uchar c = static_cast<uchar>(byte);
-        if ((c < 0x80 && QChar::isLetterOrNumber(c)) || c == '-' || c == '.' || c == '_' || c == '~'
-            || keptSet.contains(byte)) {
+        if (isKept(c)) {
             result += QLatin1Char(byte);
         } else {
             result += QLatin1Char('%');
@@ -368,20 +376,18 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
             language = urlLanguage;
         if (!project->multilanguageSettings().isMultilanguage())
             language.clear();
-        const WebPageData *page = project->page(getUrl(), true);
-        if (!page)
-            return QString();
-        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+        const QString name = project->linkedPageHtmlFileName(getUrl(), language, preview);
+        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
     }
     case WebLink:
         return percentEncoded(getUrl(), "&=:/?-@#~!,%$+");
     case LanguageSwitchLink: {
         const QString language
             = m_targetLanguage.isEmpty() ? urlLanguage : effectiveTargetLanguage(project);
-        const WebPageData *page = project ? project->page(currentPageName, true) : nullptr;
-        if (!page)
-            return QString();
-        return encodedPath(page->htmlFileName(language, preview)) + publishedAnchorPart();
+        const QString name
+            = project ? project->linkedPageHtmlFileName(currentPageName, language, preview)
+                      : QString();
+        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
     }
     case InternalFileLink:
         return (preview ? QStringLiteral("../resources/tolvex_files/")
@@ -416,6 +422,11 @@ QString HyperLink::attributeUrl(const HTMLElementTemplateContext *c) const
     return genericWebUrl(c);
 }
 
+QString HyperLink::attributeUrl(const QString &webUrl) const
+{
+    return m_type == MarketCardLink || m_type == BlogLink ? QString() : webUrl;
+}
+
 QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
 {
     QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
@@ -440,10 +451,22 @@ QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c) const
 {
     if (!isDefined())
         return QString();
-    const QString url = attributeUrl(c).trimmed();
+    return onClickAttribute(c, attributeUrl(c));
+}
+
+QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c, const QString &webUrl) const
+{
+    if (!isDefined())
+        return QString();
+    return onClickAttribute(c, attributeUrl(webUrl));
+}
+
+QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *c, const QString &url) const
+{
+    const QString address = url.trimmed();
     QString options;
     const QString target = targetWindow();
-    if (!url.isEmpty() && !target.isEmpty())
+    if (!address.isEmpty() && !target.isEmpty())
         options = QStringLiteral("'targ':'") + javaScriptString(target) + QLatin1Char('\'');
     const QString script = getJsOnClick(c);
     if (!script.isEmpty()) {
@@ -453,16 +476,24 @@ QString HyperLink::htmlOnClick(const HTMLElementTemplateContext *c) const
     }
     options.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     options.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return QStringLiteral("onclick=\"return vqOnClick('%1',{%2})\" ")
-        .arg(HtmlUtil::toHtmlEntities(javaScriptString(url)), options);
+    return QLatin1String("onclick=\"return vqOnClick('")
+           + HtmlUtil::toHtmlEntities(javaScriptString(address)) + QLatin1String("',{") + options
+           + QLatin1String("})\" ");
 }
 
 QString HyperLink::htmlHrefVoidClick(const HTMLElementTemplateContext *c) const
 {
     if (!isDefined())
         return QString();
-    return QStringLiteral("href=\"%1\" onclick=\"void(0)\" ")
-        .arg(HtmlUtil::toHtmlEntities(attributeUrl(c)));
+    return htmlHrefVoidClick(attributeUrl(c));
+}
+
+QString HyperLink::htmlHrefVoidClick(const QString &webUrl) const
+{
+    if (!isDefined())
+        return QString();
+    return QLatin1String("href=\"") + HtmlUtil::toHtmlEntities(attributeUrl(webUrl))
+           + QLatin1String("\" onclick=\"void(0)\" ");
 }
 
 QVariantMap HyperLink::variant(const QString &url, const QString &script) const

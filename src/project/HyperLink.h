@@ -90,6 +90,9 @@ public:
     QString htmlHref(const HTMLElementTemplateContext *c) const;
     QString htmlOnClick(const HTMLElementTemplateContext *c) const;
     QString htmlHrefVoidClick(const HTMLElementTemplateContext *c) const;
+    // The same for the address genericWebUrl gave, for a writer that needs it more than once.
+    QString htmlOnClick(const HTMLElementTemplateContext *c, const QString &webUrl) const;
+    QString htmlHrefVoidClick(const QString &webUrl) const;
     // The opening a element that a linked component is wrapped in: href and handler, a pointer
     // cursor, and the classes through which the shop script takes an e-shop card link.
     QString htmlOpeningTag(const HTMLElementTemplateContext *c) const;
@@ -112,6 +115,8 @@ private:
     QString jsOnClickFor(const WebProject *project) const;
     // The context's address, or none for the links that the site scripts open themselves.
     QString attributeUrl(const HTMLElementTemplateContext *c) const;
+    QString attributeUrl(const QString &webUrl) const;
+    QString onClickAttribute(const HTMLElementTemplateContext *c, const QString &url) const;
     QVariantMap variant(const QString &url, const QString &script) const;
     bool isCurrentPage(const QString &pageName, const QString &dataLanguage,
                        const QString &targetLanguage) const;

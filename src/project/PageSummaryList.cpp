@@ -1,5 +1,6 @@
 #include "project/PageSummaryList.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "project/WebPageData.h"
 
 #include <QDateTime>
@@ -8,14 +9,37 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 // One line a page: name, file time in ms, file size, under construction, several languages,
-// master. Page names hold neither tabs nor line breaks.
+// master. Page names hold neither tabs nor line breaks. Then one line for each page whose custom
+// name is known: name and custom name, empty when it has none. Lists written before custom names
+// were kept have no such lines, and their readers pass over lines of another number of fields:
+// each reads the other's lists.
 constexpr int fieldCount = 6;
+constexpr int customNameFieldCount = 2;
 const char separator = '\t';
+constexpr qint64 settledMs = 2000;
+
+bool isOneLine(const QString &text)
+{
+    return !text.contains(QLatin1Char(separator)) && !text.contains(QLatin1Char('\n'));
+}
 
 } // namespace
+
+std::optional<PageSummaryList::FileStamp> PageSummaryList::fileStamp(const QString &path)
+{
+    // Read straight from the file system: links look at the file of every page they lead to,
+    // and a local date of each file's time would cost more than the look itself.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
+                     qint64(status.st_size)};
+}
 
 void PageSummaryList::load(const QString &fileName)
 {
@@ -24,21 +48,34 @@ void PageSummaryList::load(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QList<QByteArray> lines = file.readAll().split('\n');
+    QHash<QString, QString> customNames;
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(separator);
+        if (fields.size() == customNameFieldCount) {
+            customNames.insert(QString::fromUtf8(fields.at(0)), QString::fromUtf8(fields.at(1)));
+            continue;
+        }
         if (fields.size() != fieldCount)
             continue;
         Entry entry;
         bool timeRead = false;
         bool sizeRead = false;
-        entry.modified = fields.at(1).toLongLong(&timeRead);
-        entry.size = fields.at(2).toLongLong(&sizeRead);
+        entry.file.modified = fields.at(1).toLongLong(&timeRead);
+        entry.file.size = fields.at(2).toLongLong(&sizeRead);
         if (!timeRead || !sizeRead)
             continue;
         entry.summary.underConstruction = fields.at(3) == "1";
         entry.summary.multilanguage = fields.at(4) == "1";
         entry.summary.templateName = QString::fromUtf8(fields.at(5));
-        m_entries.insert(QString::fromUtf8(fields.at(0)), entry);
+        const QString name = QString::fromUtf8(fields.at(0));
+        // Only a name of the pages folder is a page's.
+        if (FileSystemUtil::isBareName(name))
+            m_entries.insert(name, entry);
+    }
+    for (auto it = customNames.cbegin(); it != customNames.cend(); ++it) {
+        const auto entry = m_entries.find(it.key());
+        if (entry != m_entries.end())
+            entry->summary.customPageName = it.value();
     }
 }
 
@@ -49,11 +86,15 @@ bool PageSummaryList::save(const QString &fileName)
     QByteArray content;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const Entry &entry = it.value();
-        content += it.key().toUtf8() + separator + QByteArray::number(entry.modified) + separator
-                   + QByteArray::number(entry.size) + separator
+        content += it.key().toUtf8() + separator + QByteArray::number(entry.file.modified)
+                   + separator + QByteArray::number(entry.file.size) + separator
                    + (entry.summary.underConstruction ? "1" : "0") + separator
                    + (entry.summary.multilanguage ? "1" : "0") + separator
                    + entry.summary.templateName.toUtf8() + '\n';
+    }
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (const std::optional<QString> &custom = it->summary.customPageName)
+            content += it.key().toUtf8() + separator + custom->toUtf8() + '\n';
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -70,29 +111,32 @@ void PageSummaryList::clear()
     m_changed = false;
 }
 
-std::optional<PageSummaryList::Summary> PageSummaryList::find(const QString &pageName,
-                                                              const QFileInfo &file) const
+std::optional<PageSummaryList::Summary>
+PageSummaryList::find(const QString &pageName, const std::optional<FileStamp> &file) const
 {
     const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend() || !file.exists() || entry->size != file.size()
-        || entry->modified != file.lastModified().toMSecsSinceEpoch())
+    if (entry == m_entries.cend() || !file || entry->file.size != file->size
+        || entry->file.modified != file->modified)
         return std::nullopt;
     return entry->summary;
 }
 
-void PageSummaryList::record(const QString &pageName, const QFileInfo &file, WebPageData *page)
+void PageSummaryList::record(const QString &pageName, const FileStamp &file, WebPageData *page)
 {
     const QString templateName = page->pageProperties().templateName();
-    if (!file.exists() || pageName.contains(QLatin1Char(separator))
-        || pageName.contains(QLatin1Char('\n')) || templateName.contains(QLatin1Char(separator))
-        || templateName.contains(QLatin1Char('\n')))
+    const QString customName = page->customPageName();
+    if (!isOneLine(pageName) || !isOneLine(templateName) || !isOneLine(customName))
         return;
     Entry entry;
-    entry.modified = file.lastModified().toMSecsSinceEpoch();
-    entry.size = file.size();
+    entry.file = file;
     entry.summary.underConstruction = page->isUnderConstruction();
     entry.summary.multilanguage = page->multilanguageSupport().isEnabled();
     entry.summary.templateName = templateName;
+    // Links take the custom name from here without reading the page: only a file older than the
+    // file system's time resolution could not be written again, with another name, and keep the
+    // time and the size it was summarised with.
+    if (file.modified < QDateTime::currentMSecsSinceEpoch() - settledMs)
+        entry.summary.customPageName = customName;
     m_entries.insert(pageName, entry);
     m_changed = true;
 }

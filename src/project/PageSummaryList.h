@@ -5,13 +5,12 @@
 
 #include <optional>
 
-class QFileInfo;
 class WebPageData;
 
 // What the pages tree shows of a page without reading it: whether it is under construction or
-// in several languages and the master it is built on. Kept in the site's working folder with the
-// size and time of each page file it was taken from, so that opening a large site reads no page
-// again until its file changes.
+// in several languages and the master it is built on, and the custom name under which links
+// reach it. Kept in the site's working folder with the size and time of each page file it was
+// taken from, so that opening a large site reads no page again until its file changes.
 class PageSummaryList
 {
 public:
@@ -20,22 +19,34 @@ public:
         bool underConstruction = false;
         bool multilanguage = false;
         QString templateName;
+        // Unknown (a list written before it was kept, a file written just before it was read)
+        // until the page is read again.
+        std::optional<QString> customPageName;
     };
+
+    // The modification time (ms since the epoch) and the size of a page file.
+    struct FileStamp
+    {
+        qint64 modified = 0;
+        qint64 size = -1;
+    };
+    // None when there is no such file.
+    static std::optional<FileStamp> fileStamp(const QString &path);
 
     // Replaces the list by the one stored in the file; an unreadable file gives an empty list.
     void load(const QString &fileName);
     // Writes the list when it changed since it was loaded or written; false when it could not be.
     bool save(const QString &fileName);
     void clear();
-    // The summary taken from the page file as it is now, if there is one.
-    std::optional<Summary> find(const QString &pageName, const QFileInfo &file) const;
-    void record(const QString &pageName, const QFileInfo &file, WebPageData *page);
+    // The summary taken from the page file as it is now (its stamp), if there is one.
+    std::optional<Summary> find(const QString &pageName,
+                                const std::optional<FileStamp> &file) const;
+    void record(const QString &pageName, const FileStamp &file, WebPageData *page);
 
 private:
     struct Entry
     {
-        qint64 modified = 0;
-        qint64 size = -1;
+        FileStamp file;
         Summary summary;
     };
 

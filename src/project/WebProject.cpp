@@ -624,16 +624,18 @@ void WebProject::savePageSummaries()
 
 void WebProject::recordPageSummary(WebPageData *page)
 {
-    const QFileInfo file(page->filePath());
+    const auto file = PageSummaryList::fileStamp(page->filePath());
+    if (!file)
+        return;
     const std::lock_guard lock(m_summaryMutex);
-    m_pageSummaries.record(page->fileName(), file, page);
+    m_pageSummaries.record(page->fileName(), *file, page);
 }
 
 void WebProject::refreshPageSummaries()
 {
     QStringList stale;
     for (const QString &name : pageFileNames(AllPageKinds)) {
-        const QFileInfo file(m_context.webPagesPath() + name);
+        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::lock_guard lock(m_summaryMutex);
         if (!m_pageSummaries.find(name, file))
             stale.append(name);
@@ -648,7 +650,7 @@ void WebProject::refreshPageSummaries()
 std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &name)
 {
     {
-        const QFileInfo file(m_context.webPagesPath() + name);
+        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::lock_guard lock(m_summaryMutex);
         if (const auto summary = m_pageSummaries.find(name, file))
             return summary;
@@ -656,9 +658,9 @@ std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &n
     // Read for it (and let go again when it was not in memory) and recorded.
     std::optional<PageSummaryList::Summary> summary;
     visitPages({name}, [&](const QString &, WebPageData *page) {
-        summary = PageSummaryList::Summary{page->isUnderConstruction(),
-                                           page->multilanguageSupport().isEnabled(),
-                                           page->pageProperties().templateName()};
+        summary = PageSummaryList::Summary{
+            page->isUnderConstruction(), page->multilanguageSupport().isEnabled(),
+            page->pageProperties().templateName(), page->customPageName()};
     });
     return summary;
 }
@@ -1097,16 +1099,49 @@ QString WebProject::erasePage(WebPageData *erased, bool noConfirmation)
 QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &language,
                                      bool keepLanguageSuffix) const
 {
+    return pageHtmlFileName(page->fileName(), page->customPageName(), language, keepLanguageSuffix);
+}
+
+QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &language,
+                                           bool keepLanguageSuffix)
+{
+    if (name.isEmpty())
+        return QString();
+    std::optional<QString> customName;
+    // A page held in memory may differ from its file.
+    if (const WebPageData *held = cachedPage(name)) {
+        customName = held->customPageName();
+    } else {
+        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
+        const std::lock_guard lock(m_summaryMutex);
+        if (const auto summary = m_pageSummaries.find(name, file))
+            customName = summary->customPageName;
+    }
+    if (!customName) {
+        const WebPageData *linked = page(name, true);
+        return linked ? pageHtmlFileName(linked, language, keepLanguageSuffix) : QString();
+    }
+    // Recorded as page() records a page it reads: a later change of the file writes the linking
+    // page again.
+    if (PageBuildRecord *record = PageBuildRecord::current()) {
+        if (!record->pagesRead.contains(name))
+            record->pagesRead.append(name);
+    }
+    return pageHtmlFileName(name, *customName, language, keepLanguageSuffix);
+}
+
+QString WebProject::pageHtmlFileName(const QString &fileName, QString custom,
+                                     const QString &language, bool keepLanguageSuffix) const
+{
     QString suffix = nonDefaultLanguage(language);
-    if (page->fileName() == m_context.homePage()) {
+    if (fileName == m_context.homePage()) {
         if (!suffix.isEmpty() && suffix != languagePlaceholder)
             suffix.prepend(QLatin1Char('_'));
         if (m_generalSettings.multidomainFeatures() && !keepLanguageSuffix)
             return QStringLiteral("index.html");
         return QStringLiteral("index") + suffix + QStringLiteral(".html");
     }
-    QString name = page->fileName();
-    QString custom = page->customPageName();
+    QString name = fileName;
     if (!custom.isEmpty()) {
         if (custom.startsWith(ApplicationSettings::generatedFilePrefix(), Qt::CaseInsensitive))
             custom.prepend(QLatin1Char('_'));
@@ -1116,7 +1151,7 @@ QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &lan
         else
             custom.clear();
     }
-    QString base = page->isTemplate() ? name : QFileInfo(name).baseName();
+    QString base = WebPageData::isTemplateName(fileName) ? name : QFileInfo(name).baseName();
     // The prefix is read from the project file: one that would lead out of the published folder
     // is not used either.
     const QString prefix = m_generalSettings.prefixePageFilename();

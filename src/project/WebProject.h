@@ -173,6 +173,12 @@ public:
     // generation to replace).
     QString pageHtmlFileName(const WebPageData *page, const QString &language,
                              bool keepLanguageSuffix) const;
+    // The same for the page of that name, which a link leads to: taken from the page held in
+    // memory, else from its summary while its file is unchanged, else from the page read for
+    // it; empty when there is no such page. The page counts among those the page being
+    // generated read.
+    QString linkedPageHtmlFileName(const QString &name, const QString &language,
+                                   bool keepLanguageSuffix);
 
     // Resource operations and queries over the whole site.
     void applyResourceOperation(ResourceReferenceOperation *op);
@@ -316,6 +322,8 @@ private:
     void ensureHomePage();
     QString pageSummariesFile() const;
     void savePageSummaries();
+    QString pageHtmlFileName(const QString &fileName, QString customName, const QString &language,
+                             bool keepLanguageSuffix) const;
     // The summary of a page just read from or written to its file.
     void recordPageSummary(WebPageData *page);
     // Gives the pictures of a page converted from an older format when it was read their

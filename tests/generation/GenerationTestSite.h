@@ -120,6 +120,22 @@ public:
         pass->startGeneration();
         return pass->buildWebSite();
     }
+    // One pass as the next publication makes it: the state read back from its file, no page in
+    // memory. The pages the pass read and wrote, in name order.
+    QStringList nextPass()
+    {
+        const QString stateFile = workPath() + WebSiteSynchronizationStatus::fileName;
+        QFile stored(stateFile);
+        state.loadFromData(stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray());
+        stored.close();
+        project.clearPageCache();
+        newPass();
+        if (!run() || !pass->failedFiles().isEmpty() || !state.saveToFile(stateFile))
+            return {QStringLiteral("(the pass failed)")};
+        QStringList read = pass->writtenPages();
+        read.sort();
+        return read;
+    }
     // Adds a page holding one component that links to a file of the site's files.
     void addPageLinkingTo(const QString &fileName)
     {

@@ -102,18 +102,7 @@ void tst_UnchangedPages::settle(const QStringList &pages)
 
 QStringList tst_UnchangedPages::pass()
 {
-    const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
-    QFile stored(stateFile);
-    m_site->state.loadFromData(stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray());
-    stored.close();
-    m_site->project.clearPageCache();
-    m_site->newPass();
-    if (!m_site->run() || !m_site->pass->failedFiles().isEmpty()
-        || !m_site->state.saveToFile(stateFile))
-        return {QStringLiteral("(the pass failed)")};
-    QStringList read = m_site->pass->writtenPages();
-    read.sort();
-    return read;
+    return m_site->nextPass();
 }
 
 void tst_UnchangedPages::unchangedPagesAreNotRead()

@@ -158,6 +158,14 @@ void tst_HyperLinkOutput::webUrl_data()
         << makeLink(4, "a.pdf") << true << "../resources/tolvex_files/a.pdf";
     QTest::newRow("web kept set") << makeLink(2, "http://h/?a=1&b=2#x,$+!~%20;'") << false
                                   << "http://h/?a=1&b=2#x,$+!~%20%3B%27";
+    QTest::newRow("web all kept") << makeLink(2, "https://h.org/a-b_c.d~e/?x=1&y=%41#top") << false
+                                  << "https://h.org/a-b_c.d~e/?x=1&y=%41#top";
+    QTest::newRow("web non-ASCII")
+        << makeLink(2, "http://h/é中") << false << "http://h/%C3%A9%E4%B8%AD";
+    QTest::newRow("web control and blank") << makeLink(2, QStringLiteral("http://h/a\x01"
+                                                                         "b c\x7f"))
+                                           << false << "http://h/a%01b%20c%7F";
+    QTest::newRow("file not kept") << makeLink(4, "a:b?.pdf") << false << "vq_files/a%3Ab%3F.pdf";
     QTest::newRow("mailto kept set")
         << makeLink(5, "a@b.org?s=x,y+z") << false << "mailto:a@b.org?s=x%2Cy%2Bz";
     QTest::newRow("market card") << makeLink(6, {}) << false << "MARKET_CARD";

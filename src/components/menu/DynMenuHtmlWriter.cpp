@@ -17,28 +17,61 @@ QString cssColorOf(const TlvxColor &color)
     return HtmlUtil::cssColor(color.toQColor());
 }
 
-// A string value of the configuration: backslash, double quote and control characters escaped
-// as JSON reads them, before every double quote becomes two apostrophes.
-QString jsonText(const QString &text)
+// A string value of the configuration, appended to it: backslash, double quote and control
+// characters escaped as JSON reads them, and every double quote, those around the value among
+// them, written as two apostrophes.
+void appendJsonText(QString &out, QStringView text)
 {
-    QString result;
-    result.reserve(text.size() + 2);
-    result += QLatin1Char('"');
+    static const char hex[] = "0123456789abcdef";
+    out += QLatin1String("''");
     for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            result += QLatin1Char('\\') + QString(c);
-        else if (c.unicode() < 0x20)
-            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            result += c;
+        if (c == QLatin1Char('\\')) {
+            out += QLatin1String("\\\\");
+        } else if (c == QLatin1Char('"')) {
+            out += QLatin1String("\\''");
+        } else if (c.unicode() < 0x20) {
+            out += QLatin1String("\\u00");
+            out += QLatin1Char(hex[c.unicode() >> 4]);
+            out += QLatin1Char(hex[c.unicode() & 0xF]);
+        } else {
+            out += c;
+        }
     }
-    return result + QLatin1Char('"');
+    out += QLatin1String("''");
 }
 
-QString jsonBool(bool value)
+// The configuration object, member by member.
+class ConfigurationText
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
+public:
+    ConfigurationText() { m_text.reserve(768); }
+    void add(QLatin1String name, const QString &value)
+    {
+        key(name);
+        appendJsonText(m_text, value);
+    }
+    void add(QLatin1String name, bool value)
+    {
+        key(name);
+        m_text += value ? QLatin1String("true") : QLatin1String("false");
+    }
+    void add(QLatin1String name, int value)
+    {
+        key(name);
+        m_text += QString::number(value);
+    }
+    QString text() const { return QLatin1Char('{') + m_text + QLatin1Char('}'); }
+
+private:
+    void key(QLatin1String name)
+    {
+        if (!m_text.isEmpty())
+            m_text += QLatin1Char(',');
+        m_text += QLatin1String("''") + name + QLatin1String("'':");
+    }
+
+    QString m_text;
+};
 
 } // namespace
 
@@ -84,7 +117,10 @@ QString DynMenuHtmlWriter::html() const
 {
     if (!m_ctx || !m_languageData)
         return QString();
-    QString html = containerOpening();
+    // A menu's elements take a few thousand characters: grown once, not item by item.
+    QString html;
+    html.reserve(4096);
+    html += containerOpening();
     if (m_menu.design().isVertical())
         html += verticalItems();
     else if (m_menu.design().isHorizontal())
@@ -96,31 +132,26 @@ QString DynMenuHtmlWriter::configuration() const
 {
     const DynMenuDesign &design = m_menu.design();
     const bool editor = m_ctx && m_ctx->isEditorRendering();
-    const QList<QPair<const char *, QString>> pairs = {
-        {"root_col_text_over", jsonText(cssColorOf(m_rootOver.textColor()))},
-        {"root_col_border", jsonText(cssColorOf(design.mainMenuBorderColor()))},
-        {"root_col_bg_over", jsonText(cssColorOf(m_rootOver.backgroundColor()))},
-        {"root_text_u_over", jsonBool(m_rootOver.isUnderline())},
-        {"sub_col_border", jsonText(cssColorOf(design.subMenuBorderColor()))},
-        {"sub_col_bg", jsonText(cssColorOf(design.gradientBgSubMenu().col1()))},
-        {"sub_style_text", jsonText(m_subText.toCss(editor))},
-        {"sub_align_text", jsonText(m_subText.alignmentName())},
-        {"sub_menu_shadow", jsonBool(design.subMenuHasShadow())},
-        {"sub_menu_corner", QString::number(design.subMenuCornerSize())},
-        {"sub_col_text", jsonText(cssColorOf(m_subText.color()))},
-        {"sub_col_text_over", jsonText(cssColorOf(m_subOver.textColor()))},
-        {"sub_col_bg_over", jsonText(cssColorOf(m_subOver.backgroundColor()))},
-        {"sub_text_u", jsonBool(m_subText.isUnderlined())},
-        {"sub_text_u_over", jsonBool(m_subOver.isUnderline())},
-        {"sub_corner", QString::number(design.subMenuCornerSize())},
-        {"vertical", jsonBool(design.orientation() == DynMenuDesign::Vertical)},
-        {"root_extend", jsonBool(m_hiddenItemsExist)},
-    };
-    QStringList members;
-    for (const auto &pair : pairs)
-        members << jsonText(QLatin1String(pair.first)) + QLatin1Char(':') + pair.second;
-    QString text = QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
-    return text.replace(QLatin1Char('"'), QLatin1String("''"));
+    ConfigurationText config;
+    config.add(QLatin1String("root_col_text_over"), cssColorOf(m_rootOver.textColor()));
+    config.add(QLatin1String("root_col_border"), cssColorOf(design.mainMenuBorderColor()));
+    config.add(QLatin1String("root_col_bg_over"), cssColorOf(m_rootOver.backgroundColor()));
+    config.add(QLatin1String("root_text_u_over"), m_rootOver.isUnderline());
+    config.add(QLatin1String("sub_col_border"), cssColorOf(design.subMenuBorderColor()));
+    config.add(QLatin1String("sub_col_bg"), cssColorOf(design.gradientBgSubMenu().col1()));
+    config.add(QLatin1String("sub_style_text"), m_subText.toCss(editor));
+    config.add(QLatin1String("sub_align_text"), m_subText.alignmentName());
+    config.add(QLatin1String("sub_menu_shadow"), design.subMenuHasShadow());
+    config.add(QLatin1String("sub_menu_corner"), design.subMenuCornerSize());
+    config.add(QLatin1String("sub_col_text"), cssColorOf(m_subText.color()));
+    config.add(QLatin1String("sub_col_text_over"), cssColorOf(m_subOver.textColor()));
+    config.add(QLatin1String("sub_col_bg_over"), cssColorOf(m_subOver.backgroundColor()));
+    config.add(QLatin1String("sub_text_u"), m_subText.isUnderlined());
+    config.add(QLatin1String("sub_text_u_over"), m_subOver.isUnderline());
+    config.add(QLatin1String("sub_corner"), design.subMenuCornerSize());
+    config.add(QLatin1String("vertical"), design.orientation() == DynMenuDesign::Vertical);
+    config.add(QLatin1String("root_extend"), m_hiddenItemsExist);
+    return config.text();
 }
 
 QString DynMenuHtmlWriter::containerOpening() const
@@ -190,6 +221,7 @@ QString DynMenuHtmlWriter::verticalItems() const
         const DynMenuNode &node = nodes.at(i);
         const HyperLink &link = node.link().hyperLink();
         const bool hasLink = link.isDefined();
+        const QString url = hasLink ? link.genericWebUrl(m_ctx) : QString();
         html += QLatin1String("<div style=\"position:absolute;")
                 + HtmlUtil::cssGeometry(QRect(0, y, boxWidth, boxHeight))
                 + QStringLiteral("line-height:%1px;").arg(boxHeight) + m_rootCss;
@@ -202,11 +234,10 @@ QString DynMenuHtmlWriter::verticalItems() const
         html += QLatin1String("text-align:") + m_alignment + QLatin1String(";\" ")
                 + itemClass(node, hasLink);
         if (hasLink)
-            html += link.htmlOnClick(m_ctx);
+            html += link.htmlOnClick(m_ctx, url);
         html += QLatin1Char('>');
         if (hasLink) {
-            html += QLatin1String("<a href=\"")
-                    + HtmlUtil::toHtmlEntities(link.genericWebUrl(m_ctx))
+            html += QLatin1String("<a href=\"") + HtmlUtil::toHtmlEntities(url)
                     + QLatin1String("\" style=\"") + m_rootCss + QLatin1String("cursor:pointer;");
             if (!m_rootText.isUnderlined())
                 html += QLatin1String("text-decoration:none;");
@@ -240,12 +271,13 @@ QString DynMenuHtmlWriter::horizontalItems() const
         const DynMenuNode &node = nodes.at(i);
         const HyperLink &link = node.link().hyperLink();
         const bool hasLink = link.isDefined();
+        const QString url = hasLink ? link.genericWebUrl(m_ctx) : QString();
         int cellWidth = node.nodeData().rootWidth() + (m_separatorVisible && i > 0 ? 5 : 6);
         if (sideAligned)
             cellWidth -= 2;
         html += QLatin1String("<td ") + itemClass(node, hasLink);
         if (hasLink)
-            html += QLatin1Char(' ') + link.htmlOnClick(m_ctx);
+            html += QLatin1Char(' ') + link.htmlOnClick(m_ctx, url);
         html += QLatin1String("style=\"");
         if (i == 0 && m_visibleIndex == 0)
             html += QLatin1String("width:100%;");
@@ -259,8 +291,8 @@ QString DynMenuHtmlWriter::horizontalItems() const
             html += QStringLiteral("padding-right:%1px;").arg(sidePadding);
         if (m_alignment != QLatin1String("left"))
             html += QLatin1String("text-align:") + m_alignment + QLatin1Char(';');
-        html += QLatin1String("\"  ><a ") + link.htmlHrefVoidClick(m_ctx)
-                + QLatin1String(" style=\"") + m_rootCss + QLatin1String("cursor:pointer;");
+        html += QLatin1String("\"  ><a ") + link.htmlHrefVoidClick(url) + QLatin1String(" style=\"")
+                + m_rootCss + QLatin1String("cursor:pointer;");
         if (!m_rootText.isUnderlined())
             html += QLatin1String("text-decoration:none;");
         html += QLatin1String("\" >") + label(node) + QLatin1String("</a></td>");

@@ -67,7 +67,7 @@ void DynMenuNode::measure(const DynMenuDesign &design, const QSize &available)
 
 QString DynMenuNode::itemScript(const HTMLElementTemplateContext *ctx) const
 {
-    const HyperLink link = m_data.hyperLink();
+    const HyperLink &link = m_data.hyperLink();
     QString url;
     QString target;
     if (link.isDefined()) {

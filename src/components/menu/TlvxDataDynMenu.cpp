@@ -9,7 +9,6 @@
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 
-
 TlvxDataDynMenu::TlvxDataDynMenu()
 {
     geometry().setSize(QSize(100, 100));

@@ -101,7 +101,10 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
     if (!style.contains(QLatin1String("height:")))
         style += QStringLiteral("height:") + px(m_height);
 
-    QString out = QStringLiteral("<div ") + link.htmlOnClick(m_ctx) + QLatin1Char(' ');
+    // A button's element takes about a thousand characters: grown once, not step by step.
+    QString out;
+    out.reserve(1536);
+    out += QLatin1String("<div ") + link.htmlOnClick(m_ctx) + QLatin1Char(' ');
     if (!tooltip.isEmpty())
         out += QStringLiteral("title=") + quote + HtmlUtil::toHtmlEntities(tooltip, true) + quote
                + QLatin1Char(' ');
@@ -129,11 +132,14 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
     out += QStringLiteral("<button class=") + quote + QStringLiteral("vq-button ")
            + faceParameters() + quote + QStringLiteral(" style=") + quote
            + QStringLiteral("overflow: hidden; ") + faceStyle(faceUrl);
+    const bool withLabel = !label.isEmpty();
+    // Taken once for the face and the label; the editor's, which looks at the installed fonts,
+    // only for a label.
+    const QString textCss = !editor || withLabel ? m_normal.textStyle.toCss(editor) : QString();
     if (!editor)
-        out += m_normal.textStyle.toCss(false);
+        out += textCss;
     out += quote + QStringLiteral(" >\n");
 
-    const bool withLabel = !label.isEmpty();
     const QSize picture = m_normal.hasPicto && m_normal.picto.isDefined()
                               ? pictureSize(m_normal.picto, m_normal.pictoPercent)
                               : QSize();
@@ -157,7 +163,7 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
                               "vertical-align:middle;width:0px;\" alt=\"\"/>");
     }
     if (withLabel)
-        out += this->label(label, inTable);
+        out += this->label(label, inTable, textCss);
     out += QStringLiteral("</button>\n</div>");
     return out;
 }
@@ -285,7 +291,7 @@ QString ButtonHtmlWriter::faceParameters() const
     return params + QLatin1Char(']');
 }
 
-QString ButtonHtmlWriter::label(const QString &text, bool inTable) const
+QString ButtonHtmlWriter::label(const QString &text, bool inTable, const QString &textCss) const
 {
     const HyperLink &link = m_gp.link();
     const bool plain = link.isBlogLink() || link.isMarketCardLink();
@@ -306,7 +312,7 @@ QString ButtonHtmlWriter::label(const QString &text, bool inTable) const
     if (m_ctx->isEditorRendering())
         out += QStringLiteral("height:") + px(m_height) + QStringLiteral("line-height:")
                + px(m_height);
-    out += QStringLiteral("margin:0px;") + m_normal.textStyle.toCss(m_ctx->isEditorRendering())
+    out += QStringLiteral("margin:0px;") + textCss
            + QStringLiteral("padding:0px;display:inline;vertical-align:middle;");
     if (!plain && !m_normal.textStyle.isUnderlined())
         out += QStringLiteral("text-decoration:none;");

@@ -46,7 +46,8 @@ private:
     QString glossLayer() const;
     QString faceStyle(const QString &faceUrl) const;
     QString faceParameters() const;
-    QString label(const QString &text, bool inTable) const;
+    // textCss: the normal look's text style as CSS.
+    QString label(const QString &text, bool inTable, const QString &textCss) const;
 
     HTMLElementTemplateContext *m_ctx;
     const ButtonGraphicProperties &m_gp;

@@ -1,0 +1,257 @@
+#include "TestMain.h"
+#include "project/PageBuildRecord.h"
+#include "project/PageSummaryList.h"
+#include "project/WebPageData.h"
+#include "project/WebProject.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The published name of a page that a link leads to, given without reading the page while its
+// stored summary is up to date: the same name as the page read gives, counted among the pages
+// the page being written read, and never an outdated one.
+class tst_LinkedPageNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sameNameAsThePage_data();
+    void sameNameAsThePage();
+    void noPageNoName();
+    void pageHeldInMemoryWins();
+    void pageChangedOnDiskIsRead();
+    void summaryListKeepsCustomNames();
+    void olderSummaryListIsRead();
+
+private:
+    // Writes a page with that custom name, dated an hour back unless it is to stand as just
+    // written (at that time, when given); false when it cannot be written.
+    bool writePage(const QString &name, const QString &customName, bool settled = true,
+                   const QDateTime &time = QDateTime());
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WebProject> m_project;
+};
+
+void tst_LinkedPageNames::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_project = std::make_unique<WebProject>();
+    m_project->projectContext().setProjectPath(m_dir->path() + QLatin1Char('/'));
+    m_project->projectContext().setHomePage("home.wpml");
+    QDir().mkpath(m_project->projectContext().webPagesPath());
+}
+
+void tst_LinkedPageNames::cleanup()
+{
+    m_project.reset();
+    m_dir.reset();
+}
+
+bool tst_LinkedPageNames::writePage(const QString &name, const QString &customName, bool settled,
+                                    const QDateTime &time)
+{
+    WebPageData page(m_project.get(), name);
+    page.pageProperties().setCustomPageName(customName);
+    if (!page.saveToFile(page.filePath()))
+        return false;
+    if (settled || time.isValid()) {
+        QFile file(page.filePath());
+        return file.open(QIODevice::ReadWrite)
+               && file.setFileTime(time.isValid() ? time
+                                                  : QDateTime::currentDateTime().addSecs(-3600),
+                                   QFileDevice::FileModificationTime);
+    }
+    return true;
+}
+
+void tst_LinkedPageNames::sameNameAsThePage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("customName");
+    QTest::addColumn<bool>("multilanguage");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("keepSuffix");
+    QTest::addColumn<QString>("prefix");
+
+    QTest::newRow("plain") << "sub.wpml" << QString() << false << QString() << false << QString();
+    QTest::newRow("custom") << "sub.wpml"
+                            << "Über uns" << false << QString() << false << QString();
+    QTest::newRow("custom with the generated prefix")
+        << "sub.wpml"
+        << "tlvx_sub" << false << QString() << false << QString();
+    QTest::newRow("custom leading out") << "sub.wpml"
+                                        << "../out" << false << QString() << false << QString();
+    QTest::newRow("prefix") << "sub.wpml" << QString() << false << QString() << false << "pre_";
+    QTest::newRow("custom and prefix") << "sub.wpml"
+                                       << "named" << false << QString() << false << "pre_";
+    QTest::newRow("master") << "m.wtml" << QString() << false << QString() << false << QString();
+    QTest::newRow("home") << "home.wpml"
+                          << "ignored" << true << "fr" << false << QString();
+    QTest::newRow("language") << "sub.wpml"
+                              << "named" << true << "fr" << false << QString();
+    QTest::newRow("default language") << "sub.wpml"
+                                      << "named" << true << "en" << true << QString();
+    QTest::newRow("placeholder") << "sub.wpml" << QString() << true << "@lng@" << false
+                                 << QString();
+}
+
+void tst_LinkedPageNames::sameNameAsThePage()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, customName);
+    QFETCH(bool, multilanguage);
+    QFETCH(QString, language);
+    QFETCH(bool, keepSuffix);
+    QFETCH(QString, prefix);
+
+    MultilanguageSettings languages;
+    languages.setMultilanguage(multilanguage);
+    languages.setLanguages({"en", "fr"});
+    m_project->setMultilanguageSettings(languages);
+    m_project->generalSettings().setPrefixePageFilename(prefix);
+    QVERIFY(writePage(page, customName));
+    const WebPageData *read = m_project->page(page);
+    QVERIFY(read);
+    const QString expected = read->htmlFileName(language, keepSuffix);
+    QCOMPARE(m_project->linkedPageHtmlFileName(page, language, keepSuffix), expected);
+
+    // Let go, the page is not read again for its name, and still counts as read.
+    QVERIFY(m_project->removeCachedPage(page));
+    PageBuildRecord record;
+    {
+        const PageBuildRecord::Scope recording(&record);
+        QCOMPARE(m_project->linkedPageHtmlFileName(page, language, keepSuffix), expected);
+    }
+    QVERIFY(!m_project->cachedPage(page));
+    QCOMPARE(record.pagesRead, QStringList{page});
+}
+
+void tst_LinkedPageNames::noPageNoName()
+{
+    QVERIFY(writePage("sub.wpml", "named"));
+    QVERIFY(m_project->page("sub.wpml"));
+    QVERIFY(m_project->removeCachedPage("sub.wpml"));
+    QVERIFY(m_project->linkedPageHtmlFileName("none.wpml", QString(), false).isEmpty());
+    QVERIFY(m_project->linkedPageHtmlFileName(QString(), QString(), false).isEmpty());
+    // Only a name of the pages folder is a page, not a path that leads to one.
+    QVERIFY(m_project->linkedPageHtmlFileName("../web_pages/sub.wpml", QString(), false).isEmpty());
+    // Nor is a page whose file is gone.
+    QVERIFY(QFile::remove(m_project->projectContext().webPagesPath() + "sub.wpml"));
+    QVERIFY(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false).isEmpty());
+}
+
+void tst_LinkedPageNames::pageHeldInMemoryWins()
+{
+    QVERIFY(writePage("sub.wpml", "stored"));
+    WebPageData *held = m_project->page("sub.wpml");
+    QVERIFY(held);
+    // Changed in memory and not saved: links lead to the name the page is written under.
+    held->pageProperties().setCustomPageName("edited");
+    PageBuildRecord record;
+    {
+        const PageBuildRecord::Scope recording(&record);
+        QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
+                 QStringLiteral("edited.html"));
+    }
+    QCOMPARE(record.pagesRead, QStringList{"sub.wpml"});
+}
+
+void tst_LinkedPageNames::pageChangedOnDiskIsRead()
+{
+    QVERIFY(writePage("sub.wpml", "first"));
+    QVERIFY(m_project->page("sub.wpml"));
+    QVERIFY(m_project->removeCachedPage("sub.wpml"));
+    QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
+             QStringLiteral("first.html"));
+    // Written again without the project: the summary of the former file does not stand for it.
+    QVERIFY(writePage("sub.wpml", "other", false));
+    QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
+             QStringLiteral("other.html"));
+
+    // Read just after it was written, then written again within the file system's time
+    // resolution with a name of the same size: same time, same size, and yet another name.
+    QVERIFY(m_project->removeCachedPage("sub.wpml"));
+    const QString path = m_project->projectContext().webPagesPath() + "sub.wpml";
+    const QDateTime time = QFileInfo(path).lastModified();
+    QVERIFY(writePage("sub.wpml", "third", false, time));
+    QVERIFY(m_project->page("sub.wpml"));
+    QVERIFY(m_project->removeCachedPage("sub.wpml"));
+    QVERIFY(writePage("sub.wpml", "forth", false, time));
+    QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
+             QStringLiteral("forth.html"));
+}
+
+void tst_LinkedPageNames::summaryListKeepsCustomNames()
+{
+    QVERIFY(writePage("a.wpml", "named"));
+    QVERIFY(writePage("b.wpml", QString()));
+    PageSummaryList list;
+    const QString pages = m_project->projectContext().webPagesPath();
+    for (const QString name : {"a.wpml", "b.wpml"}) {
+        WebPageData page(m_project.get(), name);
+        QVERIFY(page.load());
+        list.record(name, *PageSummaryList::fileStamp(pages + name), &page);
+    }
+    const QString fileName = m_dir->path() + "/summary.txt";
+    QVERIFY(list.save(fileName));
+    PageSummaryList read;
+    read.load(fileName);
+    QCOMPARE(read.find("a.wpml", PageSummaryList::fileStamp(pages + "a.wpml"))->customPageName,
+             std::optional<QString>("named"));
+    QCOMPARE(read.find("b.wpml", PageSummaryList::fileStamp(pages + "b.wpml"))->customPageName,
+             std::optional<QString>(QString()));
+
+    // Readers of the lists written before custom names were kept take the lines of six fields
+    // and pass over the others: each page still has its line of six.
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList sixFields;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.split('\t').size() == 6)
+            sixFields.append(QString::fromUtf8(line.left(line.indexOf('\t'))));
+    }
+    sixFields.sort();
+    QCOMPARE(sixFields, (QStringList{"a.wpml", "b.wpml"}));
+}
+
+void tst_LinkedPageNames::olderSummaryListIsRead()
+{
+    QVERIFY(writePage("a.wpml", "named"));
+    const QString path = m_project->projectContext().webPagesPath() + "a.wpml";
+    const QFileInfo info(path);
+    const QString fileName = m_dir->path() + "/summary.txt";
+    QFile older(fileName);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("a.wpml\t" + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\t'
+                + QByteArray::number(info.size()) + "\t1\t0\tm.wtml\n");
+    older.close();
+    PageSummaryList list;
+    list.load(fileName);
+    const auto summary = list.find("a.wpml", PageSummaryList::fileStamp(path));
+    QVERIFY(summary);
+    QVERIFY(summary->underConstruction);
+    QCOMPARE(summary->templateName, QStringLiteral("m.wtml"));
+    // Its custom name is unknown, not empty.
+    QVERIFY(!summary->customPageName);
+
+    // Through the project: such a list has the page read for its name.
+    QVERIFY(QDir().mkpath(m_project->projectContext().cachePath()));
+    QVERIFY(QFile::copy(fileName, m_project->projectContext().cachePath() + "pages_summary.txt"));
+    WebProject reopened;
+    reopened.projectContext().setProjectPath(m_dir->path() + QLatin1Char('/'));
+    QVERIFY(reopened.open(m_dir->path() + QLatin1Char('/'), true));
+    QCOMPARE(reopened.linkedPageHtmlFileName("a.wpml", QString(), false),
+             QStringLiteral("named.html"));
+}
+
+VELLORIA_TEST_GUILESS_MAIN(tst_LinkedPageNames)
+#include "tst_LinkedPageNames.moc"
