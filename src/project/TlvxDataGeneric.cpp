@@ -13,8 +13,8 @@
 #include "project/WysiwygClipboardItem.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -25,6 +25,20 @@ constexpr double cornerInset = 0.29261173083280023;
 // Ids are made by several threads (page loading, generation, the editor); the counter keeps two
 // objects made in one millisecond apart, also when one reuses the memory of a deleted one.
 std::atomic<quint64> unidCounter{0};
+
+// Each thread takes its numbers from a block of its own, so that threads reading pages side by
+// side do not take turns at one counter for every component; no number is handed out twice.
+quint64 nextUnidNumber()
+{
+    constexpr quint64 blockSize = 1024;
+    thread_local quint64 next = 0;
+    thread_local quint64 blockEnd = 0;
+    if (next == blockEnd) {
+        next = unidCounter.fetch_add(blockSize, std::memory_order_relaxed);
+        blockEnd = next + blockSize;
+    }
+    return ++next;
+}
 
 void runOperation(TlvxDataGeneric *data, int type)
 {
@@ -42,13 +56,16 @@ TlvxDataGeneric::TlvxDataGeneric()
 bool TlvxDataGeneric::isValidUnid(const QString &unid)
 {
     // A counter and a time stamp in base 36 take at most 23 digits.
-    static const QRegularExpression form(QStringLiteral("^[0-9a-z]{1,32}$"));
-    return form.match(unid).hasMatch();
+    if (unid.isEmpty() || unid.size() > 32)
+        return false;
+    return std::all_of(unid.cbegin(), unid.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+    });
 }
 
 void TlvxDataGeneric::newUnid()
 {
-    m_unid = QString::number(++unidCounter, 36) + Util::uniqueId();
+    m_unid = QString::number(nextUnidNumber(), 36) + Util::uniqueId();
 }
 
 void TlvxDataGeneric::xmlSerialize(XmlMappingContext *ctx)

@@ -12,6 +12,8 @@ class tst_Util : public QObject
 
 private slots:
     void uniqueId();
+    void uniqueIdOfMoment_data();
+    void uniqueIdOfMoment();
     void colorFromHex_data();
     void colorFromHex();
     void colorToHex_data();
@@ -64,6 +66,30 @@ void tst_Util::uniqueId()
     };
     QVERIFY(value(Util::uniqueId(before)) <= value(now));
     QVERIFY(value(now) <= value(Util::uniqueId(after)));
+}
+
+void tst_Util::uniqueIdOfMoment_data()
+{
+    // The moment and its fields padded and read as one decimal number.
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("first moment of a century")
+        << QDateTime(QDate(2000, 1, 1), QTime(0, 0)) << "000101000000000";
+    QTest::newRow("last moment of a year")
+        << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 999)) << "991231235959999";
+    QTest::newRow("single digits")
+        << QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 7)) << "260203040506007";
+    QTest::newRow("year of two digits")
+        << QDateTime(QDate(99, 9, 9), QTime(9, 9)) << "990909090900000";
+    // An invalid moment has no digits to read: the number is zero.
+    QTest::newRow("invalid") << QDateTime() << "0";
+}
+
+void tst_Util::uniqueIdOfMoment()
+{
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, digits);
+    QCOMPARE(Util::uniqueId(moment), QString::number(digits.toULongLong(), 36));
 }
 
 void tst_Util::colorFromHex_data()

@@ -8,10 +8,13 @@
 #include <QDateTime>
 #include <QPoint>
 #include <QPointF>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -102,6 +105,11 @@ private slots:
     void listsAndMaps();
     void memberObjectWithoutElement();
     void lookups();
+    void lookupsFindTheFirstOfTheName_data();
+    void lookupsFindTheFirstOfTheName();
+    void manyNamesInAnyOrder();
+    void numberTexts_data();
+    void numberTexts();
 };
 
 void tst_XmlValueMappers::writtenForms_data()
@@ -347,6 +355,150 @@ void tst_XmlValueMappers::lookups()
 
     XmlMappingContext empty{XmlElement()};
     QVERIFY(XmlMapping::findElement(&empty, QString(), XmlElement()).isNull());
+}
+
+void tst_XmlValueMappers::lookupsFindTheFirstOfTheName_data()
+{
+    // The children of the root, by name, and the names looked up one after the other.
+    QTest::addColumn<QStringList>("children");
+    QTest::addColumn<QStringList>("lookups");
+    const QStringList abcd{"a", "b", "c", "d"};
+    QTest::newRow("in order") << abcd << abcd;
+    QTest::newRow("reversed") << abcd << QStringList{"d", "c", "b", "a"};
+    QTest::newRow("missing names between")
+        << abcd << QStringList{"a", "x", "b", "y", "c", "d", "z"};
+    QTest::newRow("children not looked up") << abcd << QStringList{"a", "c", "d", "b"};
+    QTest::newRow("same name twice") << abcd << QStringList{"a", "b", "b", "a", "c", "c", "d"};
+    QTest::newRow("repeated child")
+        << QStringList{"a", "b", "a", "c", "b"} << QStringList{"a", "b", "a", "c", "b", "a"};
+    QTest::newRow("repeated child after a skip")
+        << QStringList{"a", "b", "c", "b"} << QStringList{"c", "b", "b"};
+    QTest::newRow("after the last child") << abcd << QStringList{"d", "a", "e", "d", "c"};
+    QTest::newRow("no children") << QStringList() << QStringList{"a", "a"};
+    QTest::newRow("one name throughout")
+        << QStringList{"o", "o", "o"} << QStringList{"o", "o", "x", "o"};
+}
+
+void tst_XmlValueMappers::lookupsFindTheFirstOfTheName()
+{
+    QFETCH(QStringList, children);
+    QFETCH(QStringList, lookups);
+    QString xml = QStringLiteral("<r>");
+    for (qsizetype i = 0; i < children.size(); ++i)
+        xml += QStringLiteral("<%1 val=\"%2\"/>text").arg(children.at(i)).arg(i);
+    xml += QStringLiteral("</r>");
+    XmlDocument document;
+    QVERIFY(document.setContent(xml.toUtf8()));
+    const XmlElement root = document.documentElement();
+    XmlMappingContext context(root);
+    for (const QString &name : std::as_const(lookups)) {
+        QCOMPARE(XmlMapping::findElement(&context, name, XmlElement()),
+                 root.firstChildElement(name));
+    }
+}
+
+void tst_XmlValueMappers::manyNamesInAnyOrder()
+{
+    // Many names, repeated, looked up in any order, with nested objects read in between: every
+    // lookup finds what a search from the first child finds, and a nested read gives the outer
+    // element back as it was.
+    QRandomGenerator random(20261216);
+    const auto name = [&random]() {
+        return QStringLiteral("n%1").arg(random.bounded(90));
+    };
+    for (int round = 0; round < 200; ++round) {
+        QString xml = QStringLiteral("<r>");
+        const int count = random.bounded(1, 60);
+        for (int i = 0; i < count; ++i) {
+            const QString child = name();
+            xml += QStringLiteral("<%1 val=\"%2\">").arg(child).arg(i);
+            for (int j = random.bounded(3); j > 0; --j)
+                xml += QStringLiteral("<%1/>").arg(name());
+            xml += QStringLiteral("</%1>").arg(child);
+        }
+        xml += QStringLiteral("</r>");
+        XmlDocument document;
+        QVERIFY2(document.setContent(xml.toUtf8()), qPrintable(xml));
+        const XmlElement root = document.documentElement();
+        XmlMappingContext context(root);
+        for (int i = 0; i < 3 * count; ++i) {
+            const QString looked = name();
+            const XmlElement found = XmlMapping::findElement(&context, looked, XmlElement());
+            QCOMPARE(found, root.firstChildElement(looked));
+            if (found.isNull() || random.bounded(4) != 0)
+                continue;
+            struct Nested : XmlMapping
+            {
+                void xmlSerialize(XmlMappingContext *nested) override
+                {
+                    for (const QString &inner : std::as_const(names))
+                        QCOMPARE(findElement(nested, inner, XmlElement()),
+                                 nested->element().firstChildElement(inner));
+                }
+                QStringList names;
+            } nested;
+            for (int j = 0; j < 4; ++j)
+                nested.names.append(name());
+            XmlMapping::xmlMap(&context, looked, nested);
+            QCOMPARE(context.element(), root);
+        }
+    }
+}
+
+void tst_XmlValueMappers::numberTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"0",
+                             "-0",
+                             "7",
+                             "-12",
+                             "007",
+                             "-007",
+                             "00",
+                             "+5",
+                             " 5",
+                             "5 ",
+                             "",
+                             "-",
+                             "--1",
+                             "12a",
+                             "999999999",
+                             "-999999999",
+                             "1000000000",
+                             "2147483647",
+                             "2147483648",
+                             "-2147483648",
+                             "-2147483649",
+                             "123456789012345",
+                             "-123456789012345",
+                             "1234567890123456",
+                             "9007199254740993",
+                             "1e3",
+                             "1.5",
+                             "-0.0",
+                             ".5",
+                             "0x10",
+                             "inf",
+                             "nan",
+                             "\u0663",
+                             "1\u0663",
+                             "\uff11"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void tst_XmlValueMappers::numberTexts()
+{
+    // Whatever the text, a number field reads what QString's conversion reads from it.
+    QFETCH(QString, text);
+    const QString body = QStringLiteral("<v val=\"%1\" x=\"%1\" y=\"%1\"/>").arg(text);
+    QCOMPARE(readFrom(body, 42).value, text.toInt());
+    const double real = readFrom(body, 4.2).value;
+    const double expected = text.toDouble();
+    QVERIFY2(real == expected || (std::isnan(real) && std::isnan(expected)), qPrintable(text));
+    QCOMPARE(std::signbit(real), std::signbit(expected));
+    QCOMPARE(readFrom(body, QPoint(1, 1)).value, QPoint(text.toInt(), text.toInt()));
+    const QPointF point = readFrom(body, QPointF(1, 1)).value;
+    QCOMPARE(std::signbit(point.x()), std::signbit(expected));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_XmlValueMappers)

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <thread>
+
 class tst_ComponentData : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ private slots:
     void readingUnid();
     void readingForeignUnid_data();
     void readingForeignUnid();
+    void idsMadeOnSeveralThreads();
     void storedOrder();
     void copyAndLanguages();
     void positionStyle_data();
@@ -110,6 +113,35 @@ void tst_ComponentData::readingUnid()
     // A stored id of the program's form is kept exactly.
     QVERIFY(data.fromXmlString("<dump><unid val=\"k3x9q2m1ab\"/></dump>", "dump"));
     QCOMPARE(data.unid(), QStringLiteral("k3x9q2m1ab"));
+
+    // Nothing may follow the id's letters and digits, not even a line break.
+    QVERIFY(data.fromXmlString("<dump><unid val=\"k3x9q2m1ab&#10;\"/></dump>", "dump"));
+    QVERIFY(!data.unid().contains(QLatin1Char('\n')));
+    QVERIFY(unidForm.match(data.unid()).hasMatch());
+}
+
+void tst_ComponentData::idsMadeOnSeveralThreads()
+{
+    // Pages are read on several threads at once, each making components: no two get one id.
+    constexpr int perThread = 3000;
+    QList<QStringList> made(4);
+    std::vector<std::thread> threads;
+    for (QStringList &ids : made) {
+        threads.emplace_back([&ids]() {
+            for (int i = 0; i < perThread; ++i)
+                ids.append(TestBoxData().unid());
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QSet<QString> distinct;
+    for (const QStringList &ids : std::as_const(made)) {
+        for (const QString &id : ids) {
+            QVERIFY2(TlvxDataGeneric::isValidUnid(id), qPrintable(id));
+            distinct.insert(id);
+        }
+    }
+    QCOMPARE(distinct.size(), made.size() * perThread);
 }
 
 void tst_ComponentData::readingForeignUnid_data()

@@ -79,7 +79,7 @@ namespace {
 
 // Each field padded to its full width (two digits, three for the milliseconds) and read as one
 // decimal number: without padding, 11 January and 1 November would give the same digits.
-QString uniqueIdOf(const QDate &date, const QTime &time)
+QString paddedDigitsId(const QDate &date, const QTime &time)
 {
     QString digits;
     for (int field :
@@ -89,28 +89,55 @@ QString uniqueIdOf(const QDate &date, const QTime &time)
     return QString::number(digits.toULongLong(), 36);
 }
 
+// The same number worked out without text: every component made takes an id, also each one a
+// page reading creates. Fields outside their width (an invalid date or time) keep the padded
+// text's reading.
+QString uniqueIdOf(const QDate &date, const QTime &time)
+{
+    quint64 number = 0;
+    for (int field :
+         {date.year() % 100, date.month(), date.day(), time.hour(), time.minute(), time.second()}) {
+        if (field < 0 || field > 99)
+            return paddedDigitsId(date, time);
+        number = number * 100 + quint64(field);
+    }
+    const int msec = time.msec();
+    if (msec < 0 || msec > 999)
+        return paddedDigitsId(date, time);
+    return QString::number(number * 1000 + quint64(msec), 36);
+}
+
 } // namespace
 
 QString uniqueId()
 {
     // Every component made, also each one a page reading creates, takes an id: the local time
     // is worked out once a minute per thread (each conversion reads the system's time zone under
-    // a process-wide lock), and a zone's offset never changes within a minute.
+    // a process-wide lock), and a zone's offset never changes within a minute. Pages are read
+    // faster than the clock ticks: within one millisecond, the id already made serves again.
     constexpr qint64 minute = 60 * 1000;
     thread_local qint64 minuteStart = std::numeric_limits<qint64>::min();
-    thread_local QDateTime localAtStart;
+    thread_local QDate startDate;
+    thread_local QTime startTime;
+    thread_local qint64 lastMoment = std::numeric_limits<qint64>::min();
+    thread_local QString lastId;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now == lastMoment)
+        return lastId;
     const qint64 start = now - ((now % minute) + minute) % minute;
     if (start != minuteStart) {
-        localAtStart = QDateTime::fromMSecsSinceEpoch(start);
+        const QDateTime localAtStart = QDateTime::fromMSecsSinceEpoch(start);
+        startDate = localAtStart.date();
+        startTime = localAtStart.time();
         minuteStart = start;
     }
-    QDate date = localAtStart.date();
-    const QTime startTime = localAtStart.time();
+    QDate date = startDate;
     const QTime time = startTime.addMSecs(int(now - start));
     if (time < startTime)
         date = date.addDays(1);
-    return uniqueIdOf(date, time);
+    lastId = uniqueIdOf(date, time);
+    lastMoment = now;
+    return lastId;
 }
 
 QString uniqueId(const QDateTime &at)

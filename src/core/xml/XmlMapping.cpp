@@ -35,14 +35,53 @@ QString realText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// The value of a plain decimal integer: an optional minus sign and up to digits digits, the
+// first not a zero unless it is the only one. Most stored numbers are of this form; false for
+// any other text, which the caller hands to QString's conversion.
+bool plainInteger(const QString &text, qsizetype digits, qint64 &value)
+{
+    const QChar *unit = text.constData();
+    const QChar *const end = unit + text.size();
+    const bool negative = unit != end && *unit == u'-';
+    if (negative)
+        ++unit;
+    const qsizetype count = end - unit;
+    if (count == 0 || count > digits || (*unit == u'0' && count > 1))
+        return false;
+    qint64 number = 0;
+    for (; unit != end; ++unit) {
+        const char16_t digit = unit->unicode();
+        if (digit < u'0' || digit > u'9')
+            return false;
+        number = number * 10 + (digit - u'0');
+    }
+    value = negative ? -number : number;
+    return true;
+}
+
+int toInt(const QString &text)
+{
+    qint64 value = 0;
+    return plainInteger(text, 9, value) ? int(value) : text.toInt();
+}
+
+double toReal(const QString &text)
+{
+    // Fifteen digits hold exactly in a double; a minus zero stays one.
+    qint64 value = 0;
+    if (!plainInteger(text, 15, value))
+        return text.toDouble();
+    return value == 0 && text.startsWith(u'-') ? -0.0 : double(value);
+}
+
 int intAttribute(const XmlElement &element, const QString &name)
 {
-    return element.attribute(name).toInt();
+    return toInt(element.attribute(name));
 }
 
 double realAttribute(const XmlElement &element, const QString &name)
 {
-    return element.attribute(name).toDouble();
+    return toReal(element.attribute(name));
 }
 
 // The one-line mappers: writes the line that line() makes, or sets the value from the field's
@@ -75,13 +114,11 @@ bool mapValue(XmlMappingContext *context, const QString &name, T &value, const X
 }
 
 // Runs read on the found element made current, then restores the current element.
-template<typename Read>
-void readInside(XmlMappingContext *context, const XmlElement &found, Read read)
+template<typename Read> void readInside(XmlMappingContext *context, XmlElement found, Read read)
 {
-    const XmlElement saved = context->element();
-    context->setElement(found);
+    XmlElement saved = context->enter(std::move(found));
     read();
-    context->setElement(saved);
+    context->leave(std::move(saved));
 }
 
 } // namespace
@@ -283,7 +320,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, int &va
 {
     return mapValue(
         context, name, value, element, [&]() { return QString::number(value); },
-        [](const QString &text) { return text.toInt(); });
+        [](const QString &text) { return toInt(text); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, ushort &value,
@@ -315,7 +352,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, double 
 {
     return mapValue(
         context, name, value, element, [&]() { return realText(value); },
-        [](const QString &text) { return text.toDouble(); });
+        [](const QString &text) { return toReal(text); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QByteArray &value,
@@ -439,7 +476,10 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QString
 {
     return mapValue(
         context, name, value, element, [&]() { return escapeXml(value.join(QLatin1Char(';'))); },
-        [](const QString &text) { return text.split(QLatin1Char(';'), Qt::SkipEmptyParts); });
+        [](const QString &text) {
+            return text.isEmpty() ? QStringList()
+                                  : text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QList<int> &value,
@@ -556,12 +596,9 @@ XmlElement XmlMapping::findElement(XmlMappingContext *context, const QString &na
 {
     if (!element.isNull())
         return element;
-    const XmlElement current = context->element();
-    if (current.isNull())
-        return XmlElement();
     if (name.isEmpty())
-        return current;
-    return current.firstChildElement(name);
+        return context->element();
+    return context->element().firstChildElement(name);
 }
 
 bool XmlMapping::hasElement(XmlMappingContext *context, const QString &name)
@@ -573,8 +610,7 @@ bool XmlMapping::hasChildElement(XmlMappingContext *context, const QString &name
 {
     if (!context->isReading() || name.isEmpty())
         return false;
-    const XmlElement current = context->element();
-    return !current.isNull() && !current.firstChildElement(name).isNull();
+    return !context->element().firstChildElement(name).isNull();
 }
 
 QString XmlMapping::escapeXml(const QString &text)

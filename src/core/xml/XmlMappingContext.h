@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QSaveFile;
 class QTextStream;
 
@@ -41,7 +43,15 @@ public:
     void unindent() { --m_depth; }
 
     void setElement(const XmlElement &element) { m_element = element; }
-    XmlElement element() const { return m_element; }
+    const XmlElement &element() const { return m_element; }
+    // Makes element the one whose children are read and gives back the one it replaces, for
+    // leave() to restore once the element is read.
+    XmlElement enter(XmlElement element)
+    {
+        std::swap(m_element, element);
+        return element;
+    }
+    void leave(XmlElement previous) { m_element = std::move(previous); }
 
     Mode mode() const { return m_mode; }
     // Characters left out of what was written because XML 1.0 cannot hold them.
