@@ -22,6 +22,14 @@ void GlobalHTMLGenerationContext::addModule(const QString &id)
     m_modules.insert(id, true);
 }
 
+void GlobalHTMLGenerationContext::notePageSize(qsizetype size)
+{
+    qsizetype known = m_pageSizeHint.load(std::memory_order_relaxed);
+    while (size > known
+           && !m_pageSizeHint.compare_exchange_weak(known, size, std::memory_order_relaxed)) {
+    }
+}
+
 QStringList GlobalHTMLGenerationContext::requiredModules() const
 {
     const QMutexLocker lock(&m_mutex);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class GenerationServices;
 class WebProject;
 
@@ -39,7 +41,13 @@ public:
     void notePageHtmlFiles(const QString &page, const QMap<QString, QString> &files);
     bool pageHtmlFile(const QString &page, const QString &language, QString &file) const;
 
+    // The length of the longest page text written so far: room for the next page's text taken
+    // at once, not grown a piece at a time.
+    qsizetype pageSizeHint() const { return m_pageSizeHint.load(std::memory_order_relaxed); }
+    void notePageSize(qsizetype size);
+
 private:
+    std::atomic<qsizetype> m_pageSizeHint{0};
     // Pages of one pass are written on several threads at once.
     mutable QMutex m_mutex;
     bool m_searchIndexRequested = false;

@@ -3,6 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/HyperLink.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/shop/MarketOptions.h"
@@ -100,6 +101,8 @@ bool PageHTMLGenerationContext::open(const QString &path)
     }
     m_file = std::move(file);
     m_output.clear();
+    if (m_global)
+        m_output.reserve(m_global->pageSizeHint());
     return true;
 }
 
@@ -107,6 +110,12 @@ void PageHTMLGenerationContext::append(const QString &text)
 {
     if (m_outputEnabled)
         m_output += text;
+}
+
+void PageHTMLGenerationContext::appendComponent(QStringView html, int z)
+{
+    if (m_outputEnabled)
+        HTMLElementTemplateContext::appendResolvingPageMarkers(m_output, html, z);
 }
 
 void PageHTMLGenerationContext::replaceInOutput(const QString &placeholder,
@@ -121,6 +130,8 @@ bool PageHTMLGenerationContext::close()
     if (!m_file)
         return true;
     const std::unique_ptr<QFile> file = std::move(m_file);
+    if (m_global)
+        m_global->notePageSize(m_output.size());
     // A short write (full disk, size limit) is not always reported as an error: the count is
     // checked, and the earlier page stays unless the whole text reached the disk.
     const QByteArray bytes = withCrLf(m_output.toUtf8());

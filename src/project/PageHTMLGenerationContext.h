@@ -53,6 +53,8 @@ public:
     bool open(const QString &path);
     QString fileName() const { return m_fileName; }
     void append(const QString &text);
+    // Appends a component's HTML with its position markers resolved for a page, z its z-index.
+    void appendComponent(QStringView html, int z);
     void replaceInOutput(const QString &placeholder, const QString &replacement);
     QString output() const { return m_output; }
     // Writes the page text as UTF-8 with CR LF line ends and replaces the file with it. True when

@@ -146,9 +146,7 @@ void TlvxDataGeneric::writeIntoPage(PageHTMLGenerationContext *ctx, int)
 void TlvxDataGeneric::appendComponentHtml(PageHTMLGenerationContext *ctx, int z)
 {
     HTMLElementTemplateContext element(ctx);
-    QString html = componentHtml(&element);
-    HTMLElementTemplateContext::resolvePageMarkers(html, z);
-    ctx->append(html);
+    ctx->appendComponent(componentHtml(&element), z);
 }
 
 HyperLink *TlvxDataGeneric::componentLink()

@@ -33,6 +33,8 @@ private slots:
     void expandVariables();
     void resolveMacro_data();
     void resolveMacro();
+    void pageMarkers_data();
+    void pageMarkers();
     void placement();
     void pageInBrowser();
 
@@ -304,6 +306,66 @@ void tst_GenerationContexts::resolveMacro()
     QFETCH(QString, resolved);
     HTMLElementTemplateContext::resolveMacro(name, html, value, byValue);
     QCOMPARE(html, resolved);
+}
+
+void tst_GenerationContexts::pageMarkers_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("resolved");
+    const auto row = [](const char *name, const char *html, const char *resolved) {
+        QTest::newRow(name) << QString::fromUtf8(html) << QString::fromUtf8(resolved);
+    };
+    row("none", "<p>caf\u00e9</p>", "<p>caf\u00e9</p>");
+    row("empty", "", "");
+    row("style",
+        "z-index:#_VQ_ZINDEX_(3)#;left:#_VQ_POSITIONX_(12)#px;top:#_VQ_POSITIONY_(-3)#px;"
+        "rotate(#_VQ_ROTATION_(90)#deg)",
+        "z-index:10005;left:12px;top:-3px;rotate(90deg)");
+    row("at both ends", "#_VQ_POSITIONX_(1)#-#_VQ_POSITIONY_(2)#", "1-2");
+    row("touching", "#_VQ_POSITIONX_(1)##_VQ_POSITIONY_(2)#", "12");
+    row("sharing a hash", "#_VQ_ZINDEX_(1)#_VQ_POSITIONX_(2)#", "#_VQ_ZINDEX_(1)2");
+    row("made by another", "#_VQ_POSITIONY_(#_VQ_POSITIONX_(4)#)#", "4");
+    row("unmade by another", "#_VQ_ZINDEX_(#_VQ_POSITIONX_(4)#)#", "10005");
+    row("minus zero", "#_VQ_POSITIONX_(-0)#", "0");
+    row("zeros", "#_VQ_POSITIONY_(000)# #_VQ_POSITIONY_(-007)#", "0 -7");
+    row("six and seven digits", "#_VQ_POSITIONX_(999999)# #_VQ_POSITIONX_(-1234567)#",
+        "999999 -1.23457e+06");
+    row("z keeps no number", "#_VQ_ZINDEX_(-1234567)#", "10005");
+    row("decimal rotation stays", "#_VQ_ROTATION_(12.5)# #_VQ_POSITIONX_(3)#",
+        "#_VQ_ROTATION_(12.5)# 3");
+    row("no digits", "#_VQ_POSITIONX_()# #_VQ_POSITIONX_(-)# #_VQ_POSITIONY_(5)#",
+        "#_VQ_POSITIONX_()# #_VQ_POSITIONX_(-)# 5");
+    row("unclosed", "#_VQ_POSITIONX_(5)", "#_VQ_POSITIONX_(5)");
+    row("other names", "A_VQ_B #_VQ_OTHER_(1)# #_vq_zindex_(1)# #_VQ_ZINDEX_(1)#",
+        "A_VQ_B #_VQ_OTHER_(1)# #_vq_zindex_(1)# 10005");
+    row("stem at the start", "_VQ_ZINDEX_(1)#", "_VQ_ZINDEX_(1)#");
+}
+
+// The page writer reads a component's text once; what it writes is what resolving one marker
+// name after the other writes.
+void tst_GenerationContexts::pageMarkers()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, resolved);
+    QString sequential = html;
+    HTMLElementTemplateContext::resolveMacro("VQ_POSITIONX", sequential, 0, false);
+    HTMLElementTemplateContext::resolveMacro("VQ_POSITIONY", sequential, 0, false);
+    HTMLElementTemplateContext::resolveMacro("VQ_ZINDEX", sequential, 10005, true);
+    HTMLElementTemplateContext::resolveMacro("VQ_ROTATION", sequential, 0, false);
+    QCOMPARE(sequential, resolved);
+
+    QString inPlace = html;
+    HTMLElementTemplateContext::resolvePageMarkers(inPlace, 10005);
+    QCOMPARE(inPlace, resolved);
+
+    QString appended = QStringLiteral("<body>");
+    HTMLElementTemplateContext::appendResolvingPageMarkers(appended, html, 10005);
+    QCOMPARE(appended, QStringLiteral("<body>") + resolved);
+
+    PageHTMLGenerationContext page(nullptr, "index.wpml");
+    page.append("<body>");
+    page.appendComponent(html, 10005);
+    QCOMPARE(page.output(), QStringLiteral("<body>") + resolved);
 }
 
 void tst_GenerationContexts::placement()
