@@ -9,7 +9,7 @@
 
 namespace {
 
-// Every marker name begins with it, and no other text the writers produce holds it.
+// Every marker of the page writer opens with '#' and this.
 constexpr QLatin1StringView markerStem("_VQ_");
 
 struct PageMarker
@@ -23,8 +23,6 @@ struct PageMarker
 PageMarker pageMarkerAt(QStringView html, qsizetype hash)
 {
     PageMarker marker;
-    if (hash < 0 || html.at(hash) != u'#')
-        return marker;
     const QStringView rest = html.mid(hash + 2);
     const QString *names[] = {
         &HTMLElementTemplateContext::positionXMarker, &HTMLElementTemplateContext::positionYMarker,
@@ -55,10 +53,12 @@ void appendKeptNumber(QString &out, QStringView number)
 {
     const QStringView digits = number.startsWith(u'-') ? number.mid(1) : number;
     const bool asWritten = digits.size() <= 6 && (digits.at(0) != u'0' || number == u"0");
-    if (asWritten)
+    if (asWritten) {
         out += number;
-    else // Adding zero turns -0 into 0, as the sum always did.
-        out += QString::number(number.toFloat() + float(0), 'g', 6);
+        return;
+    }
+    // Adding zero turns -0 into 0, as the sum always did.
+    out += QString::number(number.toFloat() + float(0), 'g', 6);
 }
 
 void appendInteger(QString &out, int value)
@@ -154,13 +154,14 @@ void HTMLElementTemplateContext::appendResolvingPageMarkers(QString &out, QStrin
 {
     const qsizetype start = out.size();
     qsizetype from = 0;
-    for (qsizetype stem = html.indexOf(markerStem); stem >= 0;
-         stem = html.indexOf(markerStem, from)) {
-        const qsizetype hash = stem - 1;
-        const PageMarker marker = pageMarkerAt(html, hash < from ? -1 : hash);
-        if (marker.end < 0) {
-            // Text like a marker but not one, or markers that touch: resolved one name after
-            // the other, where resolving one can make or unmake another.
+    // Looking for '#' is much quicker than looking for the marker text itself.
+    for (qsizetype hash = html.indexOf(u'#'); hash >= 0; hash = html.indexOf(u'#', hash + 1)) {
+        if (!html.mid(hash + 1).startsWith(markerStem))
+            continue;
+        const PageMarker marker = pageMarkerAt(html, hash);
+        if (marker.end < 0 || html.mid(marker.end).startsWith(markerStem)) {
+            // Text like a marker but not one, or a marker whose closing '#' opens another: resolved
+            // one name after the other, where resolving one can make or unmake another.
             out.truncate(start);
             QString text = html.toString();
             resolveMacro(positionXMarker, text, 0, false);
@@ -176,6 +177,7 @@ void HTMLElementTemplateContext::appendResolvingPageMarkers(QString &out, QStrin
         else
             appendKeptNumber(out, marker.number);
         from = marker.end;
+        hash = marker.end - 1;
     }
     out += html.mid(from);
 }

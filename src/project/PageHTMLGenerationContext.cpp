@@ -164,6 +164,9 @@ bool PageHTMLGenerationContext::claimElementId(const QString &id)
 
 void PageHTMLGenerationContext::addModule(const QString &id)
 {
+    // Every component of a kind asks for the same ids: the pass has heard of this one already.
+    if (m_modules.contains(id))
+        return;
     m_modules.insert(id, true);
     if (m_global)
         m_global->addModule(id);
@@ -230,6 +233,8 @@ QSet<QString> componentNeeds(TlvxDataGeneric *data, const QString &className, We
 // What the component's own ids bring along, each rule seeing what the earlier ones added.
 void addDerivedNeeds(QSet<QString> &ids)
 {
+    if (ids.isEmpty())
+        return;
     const auto any = [&ids](std::initializer_list<const char *> names) {
         for (const char *name : names) {
             if (ids.contains(QLatin1String(name)))
