@@ -27,27 +27,26 @@ QString temporaryPagePath(const QString &path)
     return path + QStringLiteral(".part");
 }
 
-// Page files use CR LF: every line feed not already after a carriage return gets one.
-QByteArray withCrLf(const QByteArray &text)
+// Page files use CR LF: copies text to out with a carriage return before every line feed not
+// already after one, and returns the end of the copy. Copied a line at a time: a page runs to
+// hundreds of kilobytes.
+char *copyWithCrLf(char *out, const char *outBegin, QByteArrayView text)
 {
-    // Copied a line at a time: a page runs to hundreds of kilobytes.
-    QByteArray result;
-    result.reserve(text.size() + text.size() / 16);
-    const char *const begin = text.constData();
-    const char *const end = begin + text.size();
-    const char *from = begin;
+    const char *from = text.data();
+    const char *const end = from + text.size();
     while (from < end) {
         const auto *newline = static_cast<const char *>(std::memchr(from, '\n', end - from));
+        const char *const stop = newline ? newline : end;
+        std::memcpy(out, from, stop - from);
+        out += stop - from;
         if (!newline)
             break;
-        result.append(from, newline - from);
-        if (newline == begin || newline[-1] != '\r')
-            result.append('\r');
-        result.append('\n');
+        if (out == outBegin || out[-1] != '\r')
+            *out++ = '\r';
+        *out++ = '\n';
         from = newline + 1;
     }
-    result.append(from, end - from);
-    return result;
+    return out;
 }
 
 } // namespace
@@ -101,6 +100,7 @@ bool PageHTMLGenerationContext::open(const QString &path)
     }
     m_file = std::move(file);
     m_output.clear();
+    m_parts.clear();
     if (m_global)
         m_output.reserve(m_global->pageSizeHint());
     return true;
@@ -118,11 +118,57 @@ void PageHTMLGenerationContext::appendComponent(QStringView html, int z)
         HTMLElementTemplateContext::appendResolvingPageMarkers(m_output, html, z);
 }
 
-void PageHTMLGenerationContext::replaceInOutput(const QString &placeholder,
-                                                const QString &replacement)
+int PageHTMLGenerationContext::appendPart()
 {
-    if (m_outputEnabled)
-        m_output.replace(placeholder, replacement, Qt::CaseSensitive);
+    if (!m_outputEnabled)
+        return -1;
+    m_parts.append({m_output.size(), QString()});
+    return int(m_parts.size() - 1);
+}
+
+void PageHTMLGenerationContext::fillPart(int part, const QString &text)
+{
+    if (part >= 0 && part < m_parts.size())
+        m_parts[part].text = text;
+}
+
+QByteArray PageHTMLGenerationContext::fileBytes() const
+{
+    // A UTF-16 unit takes at most three bytes, a line feed with its carriage return two.
+    qsizetype size = m_output.size();
+    for (const Part &part : m_parts)
+        size += part.text.size();
+    QByteArray bytes(size * 3, Qt::Uninitialized);
+    char *const begin = bytes.data();
+    char *end = begin;
+    qsizetype from = 0;
+    for (const Part &part : m_parts) {
+        end = copyWithCrLf(end, begin, QStringView(m_output).mid(from, part.at - from).toUtf8());
+        end = copyWithCrLf(end, begin, part.text.toUtf8());
+        from = part.at;
+    }
+    end = copyWithCrLf(end, begin, QStringView(m_output).mid(from).toUtf8());
+    bytes.truncate(end - begin);
+    return bytes;
+}
+
+QString PageHTMLGenerationContext::output() const
+{
+    if (m_parts.isEmpty())
+        return m_output;
+    qsizetype size = m_output.size();
+    for (const Part &part : m_parts)
+        size += part.text.size();
+    QString text;
+    text.reserve(size);
+    qsizetype from = 0;
+    for (const Part &part : m_parts) {
+        text += QStringView(m_output).mid(from, part.at - from);
+        text += part.text;
+        from = part.at;
+    }
+    text += QStringView(m_output).mid(from);
+    return text;
 }
 
 bool PageHTMLGenerationContext::close()
@@ -134,7 +180,7 @@ bool PageHTMLGenerationContext::close()
         m_global->notePageSize(m_output.size());
     // A short write (full disk, size limit) is not always reported as an error: the count is
     // checked, and the earlier page stays unless the whole text reached the disk.
-    const QByteArray bytes = withCrLf(m_output.toUtf8());
+    const QByteArray bytes = fileBytes();
     const bool written = file->write(bytes) == bytes.size() && file->flush();
     const QString writeError = file->errorString();
     file->close();

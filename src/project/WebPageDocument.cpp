@@ -26,9 +26,6 @@
 
 namespace {
 
-const QString cssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
-const QString cssFilesPlaceholder = QStringLiteral("$CSS_RESOURCES_DECLARATION$");
-const QString headPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 constexpr int pageBand = 10000;
 constexpr int minimumPageBottom = 200;
 
@@ -403,6 +400,9 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
             footer->writeHtmlDocument(ctx, visited);
     }
     const QString htmlLanguage = language.isEmpty() ? site->defaultLanguage() : language;
+    int cssPart = -1;
+    int cssFilesPart = -1;
+    int headPart = -1;
     const QString fileLanguage = site->nonDefaultLanguage(ctx->urlLanguage());
     if (m_fileName == site->projectContext().homePage() && pass)
         pass->publishImage(ctx, &site->generalSettings().favicon(), ImagePublishOptions());
@@ -439,15 +439,15 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
                     + WebProject::applicationVersionText().toHtmlEscaped()
                     + QStringLiteral(" (WIN)\"/>\n"));
         writeTitleAndMetas(ctx);
-        ctx->append(QStringLiteral("\n") + cssPlaceholder);
+        ctx->append(QStringLiteral("\n"));
+        cssPart = ctx->appendPart();
         ImageResourceReference &favicon = site->generalSettings().favicon();
         if (favicon.isDefined())
             appendLine(ctx, QStringLiteral("<link rel=\"shortcut icon\" href=\"")
                                 + favicon.versionedUrl().toHtmlEscaped() + QStringLiteral("\" />"));
-        ctx->append(
-            QStringLiteral(
-                "<link rel=\"stylesheet\" type=\"text/css\" href=\"vq_global_style.css\"/>\n")
-            + cssFilesPlaceholder);
+        ctx->append(QStringLiteral(
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"vq_global_style.css\"/>\n"));
+        cssFilesPart = ctx->appendPart();
         ctx->append(includeTag(ctx, QStringLiteral("jquery.js")));
         ctx->append(QStringLiteral("<script type=\"text/javascript\">\n"
                                    "var vqJSQuery = jQuery.noConflict();\n</script>\n"));
@@ -466,7 +466,7 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         ctx->append(preview ? QStringLiteral("0") : QStringLiteral("1"));
         ctx->append(QStringLiteral(")+\"'>\\u003c/script>\");\n"));
         ctx->append(QStringLiteral("</script>\n"));
-        ctx->append(headPlaceholder);
+        headPart = ctx->appendPart();
         if (settings.blockMouseRightClick())
             ctx->append(QStringLiteral("<meta http-equiv=\"imagetoolbar\" content=\"no\"/>\n"
                                        "<script type=\"text/javascript\">\n<!-- \n"
@@ -672,17 +672,16 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
             + (preview ? QStringLiteral("0") : QStringLiteral("5")) + QStringLiteral("));\n"));
     ctx->append(QStringLiteral("-->\n</script>\n"));
 
-    // Placeholders.
-    ctx->replaceInOutput(cssPlaceholder,
-                         QStringLiteral("<style type=\"text/css\">\nbody{margin-left:0px;"
-                                        "margin-top:0px;margin-right:0px;margin-bottom:0px;")
-                             + properties.toCss(ctx) + QStringLiteral("}\n") + ctx->css()
-                             + QStringLiteral("</style>\n"));
+    // The head's parts that the components decided.
+    ctx->fillPart(cssPart, QStringLiteral("<style type=\"text/css\">\nbody{margin-left:0px;"
+                                          "margin-top:0px;margin-right:0px;margin-bottom:0px;")
+                               + properties.toCss(ctx) + QStringLiteral("}\n") + ctx->css()
+                               + QStringLiteral("</style>\n"));
     QString cssFiles;
     for (const QString &url : ctx->cssFiles())
         cssFiles += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"")
                     + url.toHtmlEscaped() + QStringLiteral("\"/>\n");
-    ctx->replaceInOutput(cssFilesPlaceholder, cssFiles);
+    ctx->fillPart(cssFilesPart, cssFiles);
 
     const bool media = has("TlvxDataFlash") || has("TlvxDataSound") || has("TlvxDataVideo");
     const bool video4 = has("TlvxDataVideoV4");
@@ -722,7 +721,7 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
                 + MapServiceAddresses::apiScriptUrl(QString(), site)
                 + QStringLiteral("\"></script>\n");
     head += includeTag(ctx, QStringLiteral("velloria_tools.js"));
-    ctx->replaceInOutput(headPlaceholder, head);
+    ctx->fillPart(headPart, head);
     appendLine(ctx, QStringLiteral("</body>"));
     appendLine(ctx, QStringLiteral("</html>\n"));
 }

@@ -25,6 +25,8 @@ private slots:
     void pageText();
     void outputDisabled();
     void pageFile();
+    void pageFileBytes_data();
+    void pageFileBytes();
     void closeFailureKeepsEarlierPage();
     void openFailure();
     void contextsWithoutPass();
@@ -87,10 +89,23 @@ void tst_GenerationContexts::moduleSets()
 
 void tst_GenerationContexts::pageText()
 {
+    // Parts of the head are filled once the body is written; text of the site that reads like
+    // the writer's own placeholders stays as it is.
     PageHTMLGenerationContext page(nullptr, "index.wpml");
-    page.append("<head>$CSS$</head><body>$CSS$ $css$</body>");
-    page.replaceInOutput("$CSS$", "<style/>");
-    QCOMPARE(page.output(), QStringLiteral("<head><style/></head><body><style/> $css$</body>"));
+    page.append("<head>");
+    const int style = page.appendPart();
+    const int unfilled = page.appendPart();
+    const int scripts = page.appendPart();
+    page.append("</head><body>$CSS_DECLARATION$ $HEAD_DECLARATION$ \u00e9t\u00e9</body>");
+    QCOMPARE(page.output(), QStringLiteral("<head></head><body>$CSS_DECLARATION$ "
+                                           "$HEAD_DECLARATION$ \u00e9t\u00e9</body>"));
+    page.fillPart(scripts, "<script/>\n");
+    page.fillPart(style, "<style>$HEAD_DECLARATION$</style>\n");
+    page.fillPart(unfilled + 10, "lost");
+    page.fillPart(-1, "lost");
+    QCOMPARE(page.output(), QStringLiteral("<head><style>$HEAD_DECLARATION$</style>\n<script/>\n"
+                                           "</head><body>$CSS_DECLARATION$ $HEAD_DECLARATION$ "
+                                           "\u00e9t\u00e9</body>"));
     page.addCss("a{}");
     page.addCssFile("form.css");
     QCOMPARE(page.css(), QStringLiteral("a{}"));
@@ -109,7 +124,9 @@ void tst_GenerationContexts::outputDisabled()
     QVERIFY(!page.open(path));
     QCOMPARE(page.fileName(), path);
     page.append("text");
-    page.replaceInOutput("text", "other");
+    QCOMPARE(page.appendPart(), -1);
+    page.fillPart(0, "other");
+    page.fillPart(-1, "other");
     QVERIFY(page.output().isEmpty());
     QVERIFY(page.close());
     QVERIFY(!QFileInfo::exists(path));
@@ -135,6 +152,51 @@ void tst_GenerationContexts::pageFile()
         page.append("half a page");
     }
     QCOMPARE(readAll(path), QByteArray("<p>\xc3\xa9t\xc3\xa9</p>"));
+}
+
+void tst_GenerationContexts::pageFileBytes_data()
+{
+    // The page text in pieces: even ones appended, odd ones parts filled later.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QStringList{} << QByteArray();
+    QTest::newRow("line feeds") << QStringList{"\na\nb\n\n"} << QByteArray("\r\na\r\nb\r\n\r\n");
+    QTest::newRow("already CR LF and lone CR")
+        << QStringList{"a\r\nb\rc\r\r\n"} << QByteArray("a\r\nb\rc\r\r\n");
+    QTest::newRow("parts") << QStringList{"<head>\n", "<style/>\n", "</head>\n", "<script/>",
+                                          "<body>\n"}
+                           << QByteArray("<head>\r\n<style/>\r\n</head>\r\n<script/><body>\r\n");
+    QTest::newRow("carriage return before a part")
+        << QStringList{"a\r", "\nb", "\r", "", "\n"} << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty parts at the ends")
+        << QStringList{"", "", "x\n", ""} << QByteArray("x\r\n");
+    QTest::newRow("non-ascii") << QStringList{QStringLiteral("\u00e9\n"),
+                                              QString::fromUcs4(U"\U0001F600\n"),
+                                              QStringLiteral("\u20ac")}
+                               << QByteArray("\xc3\xa9\r\n\xf0\x9f\x98\x80\r\n\xe2\x82\xac");
+    QTest::newRow("lone surrogate")
+        << QStringList{QString(QChar(0xd800)) + "\n"} << QByteArray("?\r\n");
+    QTest::newRow("all line feeds") << QStringList{"\n\n", "\n"} << QByteArray("\r\n\r\n\r\n");
+}
+
+void tst_GenerationContexts::pageFileBytes()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath("bytes/page.html");
+    PageHTMLGenerationContext page(nullptr, "index.wpml");
+    QVERIFY(page.open(path));
+    QList<std::pair<int, QString>> parts;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i % 2 == 0)
+            page.append(pieces.at(i));
+        else
+            parts.append({page.appendPart(), pieces.at(i)});
+    }
+    for (const auto &[part, text] : std::as_const(parts))
+        page.fillPart(part, text);
+    QVERIFY(page.close());
+    QCOMPARE(readAll(path), bytes);
 }
 
 void tst_GenerationContexts::closeFailureKeepsEarlierPage()
@@ -403,8 +465,10 @@ void tst_GenerationContexts::pageInBrowser()
     GlobalHTMLGenerationContext global(nullptr, nullptr);
     PageHTMLGenerationContext page(&global, "index.wpml");
     QVERIFY(page.open(path));
-    page.append("<!DOCTYPE html>\n<html><head>$CSS_DECLARATION$$CSS_RESOURCES_DECLARATION$"
-                "$HEAD_DECLARATION$</head>\n<body>");
+    page.append("<!DOCTYPE html>\n<html><head>");
+    const int style = page.appendPart();
+    const int head = page.appendPart();
+    page.append("</head>\n<body>");
     box.writeIntoPage(&page, 10003);
     const QString id = box.htmlElementId();
     page.append(
@@ -413,9 +477,8 @@ void tst_GenerationContexts::pageInBrowser()
                        "out.textContent = [r.left, r.top, r.width, r.height].join(' ');"
                        "document.body.appendChild(out);</script></body></html>\n")
             .arg(id));
-    page.replaceInOutput("$CSS_DECLARATION$", "<style>body{margin:0}" + page.css() + "</style>");
-    page.replaceInOutput("$CSS_RESOURCES_DECLARATION$", QString());
-    page.replaceInOutput("$HEAD_DECLARATION$", "<meta charset=\"utf-8\">");
+    page.fillPart(style, "<style>body{margin:0}" + page.css() + "</style>");
+    page.fillPart(head, "<meta charset=\"utf-8\">");
     QVERIFY(!page.output().contains("#_VQ_"));
     QVERIFY(page.output().contains("z-index:10003;"));
     QVERIFY(page.close());
