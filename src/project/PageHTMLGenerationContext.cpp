@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -281,12 +282,12 @@ void addDerivedNeeds(QSet<QString> &ids)
 {
     if (ids.isEmpty())
         return;
+    // The set holds an id or two: compared as they are, without making a string per name.
     const auto any = [&ids](std::initializer_list<const char *> names) {
-        for (const char *name : names) {
-            if (ids.contains(QLatin1String(name)))
-                return true;
-        }
-        return false;
+        return std::any_of(ids.cbegin(), ids.cend(), [names](const QString &id) {
+            return std::any_of(names.begin(), names.end(),
+                               [&id](const char *name) { return id == QLatin1StringView(name); });
+        });
     };
     if (any({"MARKETWELL", "BLOG", "SEARCH", "FORM", "FORM5"}))
         ids.insert(QStringLiteral("DIALOG"));
