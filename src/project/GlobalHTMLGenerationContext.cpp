@@ -76,3 +76,19 @@ bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QStrin
     file = found->value(language);
     return true;
 }
+
+bool GlobalHTMLGenerationContext::siteFileTag(const QString &name, QString *tag) const
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto found = m_siteFileTags.constFind(name);
+    if (found == m_siteFileTags.cend())
+        return false;
+    *tag = found.value();
+    return true;
+}
+
+void GlobalHTMLGenerationContext::noteSiteFileTag(const QString &name, const QString &tag)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_siteFileTags.insert(name, tag);
+}

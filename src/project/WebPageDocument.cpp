@@ -5,6 +5,7 @@
 #include "core/util/HtmlUtil.h"
 #include "core/xml/MD5.h"
 #include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
 #include "project/HyperLink.h"
 #include "project/ImagePublishOptions.h"
 #include "project/LanguageDependantDataPage.h"
@@ -69,6 +70,10 @@ QString bcp47(const QString &code)
 // gets no tag, since an empty address would load the page itself as a script.
 QString includeTag(PageHTMLGenerationContext *ctx, const QString &name)
 {
+    GlobalHTMLGenerationContext *global = ctx->global();
+    QString tag;
+    if (global && global->siteFileTag(name, &tag))
+        return tag;
     WebProject *site = ctx->project();
     const ProjectFileResources *files = site ? site->staticFiles() : nullptr;
     if (!files)
@@ -78,7 +83,10 @@ QString includeTag(PageHTMLGenerationContext *ctx, const QString &name)
             pass->emitConsoleInformations(QStringLiteral("missing site file %1").arg(name));
         return QString();
     }
-    return files->includeTag(name, false);
+    tag = files->includeTag(name, false);
+    if (global)
+        global->noteSiteFileTag(name, tag);
+    return tag;
 }
 
 QString modificationIdOf(const SynchronizedContainer *container)
