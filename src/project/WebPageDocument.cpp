@@ -238,6 +238,14 @@ void WebPageData::writeComponents(PageHTMLGenerationContext *ctx, int zBase, QRe
 {
     if (isUnderConstruction(ctx))
         return;
+    writeComponents(ctx, collectPublishedComponents(ctx), zBase, bounds);
+}
+
+void WebPageData::writeComponents(PageHTMLGenerationContext *ctx,
+                                  const QList<PublishedComponent> &list, int zBase, QRect *bounds)
+{
+    if (isUnderConstruction(ctx))
+        return;
     const QString language = ctx->language();
     const QString urlLanguage = ctx->urlLanguage();
     const QString pageLanguage = dataLanguage(language);
@@ -245,7 +253,6 @@ void WebPageData::writeComponents(PageHTMLGenerationContext *ctx, int zBase, QRe
     if (WebPageData *pageTemplate = templatePage())
         masterLanguage = relatedPageLanguage(this, pageTemplate, language, project());
 
-    const QList<PublishedComponent> list = collectPublishedComponents(ctx);
     if (ctx->isOutputEnabled()) {
         // Every component declares its modules before the first one writes.
         for (const PublishedComponent &item : list) {
@@ -276,8 +283,15 @@ QRect WebPageData::contentBounds(PageHTMLGenerationContext *ctx)
 
 QRect WebPageData::contentBounds(PageHTMLGenerationContext *ctx, QSet<const WebPageData *> &visited)
 {
+    return contentBounds(ctx, collectPublishedComponents(ctx), visited);
+}
+
+QRect WebPageData::contentBounds(PageHTMLGenerationContext *ctx,
+                                 const QList<PublishedComponent> &published,
+                                 QSet<const WebPageData *> &visited)
+{
     QRect bounds;
-    for (const PublishedComponent &item : collectPublishedComponents(ctx))
+    for (const PublishedComponent &item : published)
         bounds = unitedBounds(bounds, item.data->rotatedBoundingRect());
     if (WebPageData *footer = documentFooter(m_bkProperties, visited)) {
         const QRect below = footer->contentBounds(ctx, visited);
@@ -546,10 +560,13 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
     // Body layers and components.
     const bool centered = properties.workspace()->isCentered();
     int width = 0;
+    // Collected once: the width of the page needs them before they are written.
+    QList<PublishedComponent> published;
     if (output) {
+        published = collectPublishedComponents(ctx);
         QSet<const WebPageData *> boundsVisited{this};
         width = qMax(properties.workspace()->size().width(),
-                     contentBounds(ctx, boundsVisited).width());
+                     contentBounds(ctx, published, boundsVisited).width());
         ctx->append(QStringLiteral("<div id='vq-dialog-container' class='vq-fullscreen-contenair' "
                                    "style='position:absolute;z-index:52000;'></div>"));
         if (centered)
@@ -569,7 +586,10 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         ctx->setOffset(QPoint(0, 0));
     }
     QRect bounds;
-    writeComponents(ctx, 0, &bounds);
+    if (output)
+        writeComponents(ctx, published, 0, &bounds);
+    else
+        writeComponents(ctx, 0, &bounds);
     int bottom = qMax(bounds.bottom(), minimumPageBottom);
     if (output) {
         // The footer goes below the page's content; a footer that is the page, its template or a
