@@ -92,12 +92,18 @@ bool PageHTMLGenerationContext::open(const QString &path)
     if (!m_outputEnabled)
         return false;
     FileSystemUtil::makePath(path);
-    // Written beside the page and renamed over it at close: the earlier page stays whole until
-    // then, without the cost of a flush to the disk per page.
-    auto file = std::make_unique<QFile>(temporaryPagePath(path));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_errorString = file->errorString();
-        return false;
+    // A page new to its folder is written in place: there is no earlier page to keep, and one
+    // that fails or is left unfinished is removed as the temporary file would be. Over an
+    // earlier page, it is written beside and renamed over it at close: the earlier page stays
+    // whole until then, without the cost of a flush to the disk per page.
+    auto file = std::make_unique<QFile>(path);
+    m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!m_inPlace) {
+        file->setFileName(temporaryPagePath(path));
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_errorString = file->errorString();
+            return false;
+        }
     }
     m_file = std::move(file);
     m_output.clear();
@@ -190,6 +196,8 @@ bool PageHTMLGenerationContext::close()
         m_errorString = QStringLiteral("cannot write %1: %2").arg(m_fileName, writeError);
         return false;
     }
+    if (m_inPlace)
+        return true;
     // rename() replaces the page in one step, where QFile::rename would refuse an existing one.
     if (std::rename(QFile::encodeName(file->fileName()).constData(),
                     QFile::encodeName(m_fileName).constData())

@@ -102,6 +102,8 @@ private:
     QPoint m_offset{0, 0};
     QString m_fileName;
     std::unique_ptr<QFile> m_file;
+    // The file is the page itself, new to its folder, not a temporary file beside it.
+    bool m_inPlace = false;
     QString m_errorString;
     GlobalHTMLGenerationContext *m_global;
     QString m_output;

@@ -27,6 +27,7 @@ private slots:
     void pageFile();
     void pageFileBytes_data();
     void pageFileBytes();
+    void closeFailureKeepsEarlierPage_data();
     void closeFailureKeepsEarlierPage();
     void openFailure();
     void contextsWithoutPass();
@@ -152,6 +153,25 @@ void tst_GenerationContexts::pageFile()
         page.append("half a page");
     }
     QCOMPARE(readAll(path), QByteArray("<p>\xc3\xa9t\xc3\xa9</p>"));
+
+    // One that stops before closing a new page leaves no page.
+    const QString newPath = m_dir.filePath("new/folder/other.html");
+    {
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        QVERIFY(page.open(newPath));
+        page.append("half a page");
+    }
+    QVERIFY(!QFileInfo::exists(newPath));
+
+    // Writing the page again replaces it whole, with no temporary file left beside it.
+    {
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        QVERIFY(page.open(path));
+        page.append("<p>again</p>");
+        QVERIFY(page.close());
+    }
+    QCOMPARE(readAll(path), QByteArray("<p>again</p>"));
+    QCOMPARE(QDir(m_dir.filePath("new/folder")).entryList(QDir::Files), QStringList({"page.html"}));
 }
 
 void tst_GenerationContexts::pageFileBytes_data()
@@ -199,12 +219,22 @@ void tst_GenerationContexts::pageFileBytes()
     QCOMPARE(readAll(path), bytes);
 }
 
+void tst_GenerationContexts::closeFailureKeepsEarlierPage_data()
+{
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::newRow("earlier page") << QByteArray("<html>earlier page</html>");
+    QTest::newRow("new page") << QByteArray();
+}
+
 void tst_GenerationContexts::closeFailureKeepsEarlierPage()
 {
-    const QString path = m_dir.filePath("limited/page.html");
-    QDir().mkpath(m_dir.filePath("limited"));
-    const QByteArray earlier = "<html>earlier page</html>";
-    writeFile(path, earlier);
+    QFETCH(QByteArray, earlier);
+    const QString folder
+        = m_dir.filePath(QStringLiteral("limited-%1").arg(QTest::currentDataTag()));
+    const QString path = folder + "/page.html";
+    QDir().mkpath(folder);
+    if (!earlier.isEmpty())
+        writeFile(path, earlier);
 
     // The child may write no file larger than 4 KiB, and is told so by a failed write rather
     // than killed.
@@ -225,8 +255,13 @@ void tst_GenerationContexts::closeFailureKeepsEarlierPage()
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 1);
-    QCOMPARE(readAll(path), earlier);
-    QCOMPARE(QDir(m_dir.filePath("limited")).entryList(QDir::Files), QStringList({"page.html"}));
+    // Neither a part of the page nor a temporary file is left.
+    if (earlier.isEmpty()) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    } else {
+        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"page.html"}));
+    }
 }
 
 void tst_GenerationContexts::openFailure()
