@@ -522,10 +522,13 @@ void tst_PageDocument::pageFileClash()
 
 void tst_PageDocument::openFailureReported()
 {
-    // A folder in the way of the page file.
+    // A folder in the way of the file that replaces the earlier page.
+    const QByteArray earlier = "<html>earlier page</html>";
+    QVERIFY(TestFiles::writeFile(m_site->workPath() + "index.html", earlier));
     QVERIFY(QDir().mkpath(m_site->workPath() + "index.html.part/x"));
     QVERIFY(m_site->run());
     QVERIFY(m_site->pass->failedFiles().contains("index.html"));
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "index.html"), earlier);
     QVERIFY(QFileInfo::exists(m_site->workPath() + "index_en.html"));
 }
 
