@@ -12,8 +12,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                                      const QString &pageName)
@@ -48,6 +51,29 @@ char *copyWithCrLf(char *out, const char *outBegin, QByteArrayView text)
         from = newline + 1;
     }
     return out;
+}
+
+// Writes the page in one go to the file, past the buffering and checks of a device that a
+// single write does not need. A short write (full disk, size limit) is not always reported as
+// an error: the count is checked, and the earlier page stays unless the whole text reached the
+// disk. False, with errno set, when some bytes did not reach the file.
+bool writeWhole(int handle, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t count = ::write(handle, data, size_t(left));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count == 0)
+                errno = EIO;
+            return false;
+        }
+        data += count;
+        left -= count;
+    }
+    return true;
 }
 
 } // namespace
@@ -185,11 +211,9 @@ bool PageHTMLGenerationContext::close()
     const std::unique_ptr<QFile> file = std::move(m_file);
     if (m_global)
         m_global->notePageSize(m_output.size());
-    // A short write (full disk, size limit) is not always reported as an error: the count is
-    // checked, and the earlier page stays unless the whole text reached the disk.
     const QByteArray bytes = fileBytes();
-    const bool written = file->write(bytes) == bytes.size() && file->flush();
-    const QString writeError = file->errorString();
+    const bool written = writeWhole(file->handle(), bytes);
+    const QString writeError = qt_error_string(errno);
     file->close();
     if (!written) {
         file->remove();
