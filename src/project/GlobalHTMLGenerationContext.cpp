@@ -22,6 +22,14 @@ void GlobalHTMLGenerationContext::addModule(const QString &id)
     m_modules.insert(id, true);
 }
 
+void GlobalHTMLGenerationContext::notePageSize(qsizetype size)
+{
+    qsizetype known = m_pageSizeHint.load(std::memory_order_relaxed);
+    while (size > known
+           && !m_pageSizeHint.compare_exchange_weak(known, size, std::memory_order_relaxed)) {
+    }
+}
+
 QStringList GlobalHTMLGenerationContext::requiredModules() const
 {
     const QMutexLocker lock(&m_mutex);
@@ -67,4 +75,20 @@ bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QStrin
         return false;
     file = found->value(language);
     return true;
+}
+
+bool GlobalHTMLGenerationContext::siteFileTag(const QString &name, QString *tag) const
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto found = m_siteFileTags.constFind(name);
+    if (found == m_siteFileTags.cend())
+        return false;
+    *tag = found.value();
+    return true;
+}
+
+void GlobalHTMLGenerationContext::noteSiteFileTag(const QString &name, const QString &tag)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_siteFileTags.insert(name, tag);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class GenerationServices;
 class WebProject;
 
@@ -39,7 +41,18 @@ public:
     void notePageHtmlFiles(const QString &page, const QMap<QString, QString> &files);
     bool pageHtmlFile(const QString &page, const QString &language, QString &file) const;
 
+    // The include tag of one of the application's site files, kept by the pass once found: the
+    // site files do not change while pages are written, and every page includes the same ones.
+    bool siteFileTag(const QString &name, QString *tag) const;
+    void noteSiteFileTag(const QString &name, const QString &tag);
+
+    // The length of the longest page text written so far: room for the next page's text taken
+    // at once, not grown a piece at a time.
+    qsizetype pageSizeHint() const { return m_pageSizeHint.load(std::memory_order_relaxed); }
+    void notePageSize(qsizetype size);
+
 private:
+    std::atomic<qsizetype> m_pageSizeHint{0};
     // Pages of one pass are written on several threads at once.
     mutable QMutex m_mutex;
     bool m_searchIndexRequested = false;
@@ -47,5 +60,6 @@ private:
     QMap<QString, bool> m_modules;
     QSet<QString> m_reports;
     QHash<QString, QMap<QString, QString>> m_pageHtmlFiles;
+    QHash<QString, QString> m_siteFileTags;
     WebProject *m_project;
 };

@@ -199,13 +199,20 @@ QString GradientValue::toCssBackground(const QSize &size, bool asParameters) con
 QString GradientValue::toGradientParamClass(const QSize &size, int borderWidth,
                                             const QColor &borderColor) const
 {
-    QString text = QStringLiteral("vq-bg-gradient param[grad(") + toCssBackground(size, true)
-                   + QStringLiteral(") ");
+    QString text;
+    text.reserve(96);
+    text += QLatin1StringView("vq-bg-gradient param[grad(");
+    text += toCssBackground(size, true);
+    text += QLatin1StringView(") ");
     if (borderColor.alpha() > 0) {
-        text += QStringLiteral("border(") + QString::number(borderWidth) + QLatin1Char(' ')
-                + HtmlUtil::cssColor(borderColor) + QLatin1Char(')');
+        text += QLatin1StringView("border(");
+        text += QString::number(borderWidth);
+        text += QLatin1Char(' ');
+        text += HtmlUtil::cssColor(borderColor);
+        text += QLatin1Char(')');
     }
-    return text + QStringLiteral("] ");
+    text += QLatin1StringView("] ");
+    return text;
 }
 
 void GradientValue::xmlSerialize(XmlMappingContext *ctx)

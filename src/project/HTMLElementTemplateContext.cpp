@@ -5,6 +5,71 @@
 
 #include <QStringList>
 
+#include <charconv>
+
+namespace {
+
+// Every marker of the page writer opens with '#' and this.
+constexpr QLatin1StringView markerStem("_VQ_");
+
+struct PageMarker
+{
+    qsizetype end = -1;
+    QStringView number;
+    bool zIndex = false;
+};
+
+// The marker of the page writer whose '#' is at hash, if one is there.
+PageMarker pageMarkerAt(QStringView html, qsizetype hash)
+{
+    PageMarker marker;
+    const QStringView rest = html.mid(hash + 2);
+    const QString *names[] = {
+        &HTMLElementTemplateContext::positionXMarker, &HTMLElementTemplateContext::positionYMarker,
+        &HTMLElementTemplateContext::zIndexMarker, &HTMLElementTemplateContext::rotationMarker};
+    for (const QString *name : names) {
+        if (!rest.startsWith(*name) || !rest.mid(name->size()).startsWith(u"_("))
+            continue;
+        const qsizetype numberStart = hash + 2 + name->size() + 2;
+        qsizetype end = numberStart;
+        if (end < html.size() && html.at(end) == u'-')
+            ++end;
+        const qsizetype digits = end;
+        while (end < html.size() && html.at(end) >= u'0' && html.at(end) <= u'9')
+            ++end;
+        if (end == digits || !html.mid(end).startsWith(u")#"))
+            return marker;
+        marker.end = end + 2;
+        marker.number = html.mid(numberStart, end - numberStart);
+        marker.zIndex = name == &HTMLElementTemplateContext::zIndexMarker;
+        return marker;
+    }
+    return marker;
+}
+
+// A number of a marker that keeps it: the single-precision value written with six significant
+// digits, which is the number as written when it has no leading zero and at most six digits.
+void appendKeptNumber(QString &out, QStringView number)
+{
+    const QStringView digits = number.startsWith(u'-') ? number.mid(1) : number;
+    const bool asWritten = digits.size() <= 6 && (digits.at(0) != u'0' || number == u"0");
+    if (asWritten) {
+        out += number;
+        return;
+    }
+    // Adding zero turns -0 into 0, as the sum always did.
+    out += QString::number(number.toFloat() + float(0), 'g', 6);
+}
+
+void appendInteger(QString &out, int value)
+{
+    char text[16];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    out += QLatin1StringView(text, result.ptr - text);
+}
+
+} // namespace
+
 HTMLElementTemplateContext::HTMLElementTemplateContext() = default;
 
 HTMLElementTemplateContext::HTMLElementTemplateContext(PageHTMLGenerationContext *pageContext)
@@ -77,8 +142,42 @@ void HTMLElementTemplateContext::resolveMacro(const QString &name, QString &html
 
 void HTMLElementTemplateContext::resolvePageMarkers(QString &html, int z)
 {
-    resolveMacro(positionXMarker, html, 0, false);
-    resolveMacro(positionYMarker, html, 0, false);
-    resolveMacro(zIndexMarker, html, z, true);
-    resolveMacro(rotationMarker, html, 0, false);
+    if (!html.contains(markerStem))
+        return;
+    QString resolved;
+    resolved.reserve(html.size());
+    appendResolvingPageMarkers(resolved, html, z);
+    html = resolved;
+}
+
+void HTMLElementTemplateContext::appendResolvingPageMarkers(QString &out, QStringView html, int z)
+{
+    const qsizetype start = out.size();
+    qsizetype from = 0;
+    // Looking for '#' is much quicker than looking for the marker text itself.
+    for (qsizetype hash = html.indexOf(u'#'); hash >= 0; hash = html.indexOf(u'#', hash + 1)) {
+        if (!html.mid(hash + 1).startsWith(markerStem))
+            continue;
+        const PageMarker marker = pageMarkerAt(html, hash);
+        if (marker.end < 0 || html.mid(marker.end).startsWith(markerStem)) {
+            // Text like a marker but not one, or a marker whose closing '#' opens another: resolved
+            // one name after the other, where resolving one can make or unmake another.
+            out.truncate(start);
+            QString text = html.toString();
+            resolveMacro(positionXMarker, text, 0, false);
+            resolveMacro(positionYMarker, text, 0, false);
+            resolveMacro(zIndexMarker, text, z, true);
+            resolveMacro(rotationMarker, text, 0, false);
+            out += text;
+            return;
+        }
+        out += html.mid(from, hash - from);
+        if (marker.zIndex)
+            appendInteger(out, z);
+        else
+            appendKeptNumber(out, marker.number);
+        from = marker.end;
+        hash = marker.end - 1;
+    }
+    out += html.mid(from);
 }

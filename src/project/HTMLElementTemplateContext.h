@@ -54,6 +54,8 @@ public:
     // The page writer's resolution: positions and rotation keep their numbers, every z-index
     // becomes z.
     static void resolvePageMarkers(QString &html, int z);
+    // Appends html to out with the page writer's resolution of its markers, reading it once.
+    static void appendResolvingPageMarkers(QString &out, QStringView html, int z);
 
 private:
     QString m_language;

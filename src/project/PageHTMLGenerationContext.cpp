@@ -3,6 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/HyperLink.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/shop/MarketOptions.h"
@@ -10,8 +11,12 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                                      const QString &pageName)
@@ -26,27 +31,49 @@ QString temporaryPagePath(const QString &path)
     return path + QStringLiteral(".part");
 }
 
-// Page files use CR LF: every line feed not already after a carriage return gets one.
-QByteArray withCrLf(const QByteArray &text)
+// Page files use CR LF: copies text to out with a carriage return before every line feed not
+// already after one, and returns the end of the copy. Copied a line at a time: a page runs to
+// hundreds of kilobytes.
+char *copyWithCrLf(char *out, const char *outBegin, QByteArrayView text)
 {
-    // Copied a line at a time: a page runs to hundreds of kilobytes.
-    QByteArray result;
-    result.reserve(text.size() + text.size() / 16);
-    const char *const begin = text.constData();
-    const char *const end = begin + text.size();
-    const char *from = begin;
+    const char *from = text.data();
+    const char *const end = from + text.size();
     while (from < end) {
         const auto *newline = static_cast<const char *>(std::memchr(from, '\n', end - from));
+        const char *const stop = newline ? newline : end;
+        std::memcpy(out, from, stop - from);
+        out += stop - from;
         if (!newline)
             break;
-        result.append(from, newline - from);
-        if (newline == begin || newline[-1] != '\r')
-            result.append('\r');
-        result.append('\n');
+        if (out == outBegin || out[-1] != '\r')
+            *out++ = '\r';
+        *out++ = '\n';
         from = newline + 1;
     }
-    result.append(from, end - from);
-    return result;
+    return out;
+}
+
+// Writes the page in one go to the file, past the buffering and checks of a device that a
+// single write does not need. A short write (full disk, size limit) is not always reported as
+// an error: the count is checked, and the earlier page stays unless the whole text reached the
+// disk. False, with errno set, when some bytes did not reach the file.
+bool writeWhole(int handle, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t count = ::write(handle, data, size_t(left));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count == 0)
+                errno = EIO;
+            return false;
+        }
+        data += count;
+        left -= count;
+    }
+    return true;
 }
 
 } // namespace
@@ -91,15 +118,24 @@ bool PageHTMLGenerationContext::open(const QString &path)
     if (!m_outputEnabled)
         return false;
     FileSystemUtil::makePath(path);
-    // Written beside the page and renamed over it at close: the earlier page stays whole until
-    // then, without the cost of a flush to the disk per page.
-    auto file = std::make_unique<QFile>(temporaryPagePath(path));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_errorString = file->errorString();
-        return false;
+    // A page new to its folder is written in place: there is no earlier page to keep, and one
+    // that fails or is left unfinished is removed as the temporary file would be. Over an
+    // earlier page, it is written beside and renamed over it at close: the earlier page stays
+    // whole until then, without the cost of a flush to the disk per page.
+    auto file = std::make_unique<QFile>(path);
+    m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!m_inPlace) {
+        file->setFileName(temporaryPagePath(path));
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_errorString = file->errorString();
+            return false;
+        }
     }
     m_file = std::move(file);
     m_output.clear();
+    m_parts.clear();
+    if (m_global)
+        m_output.reserve(m_global->pageSizeHint());
     return true;
 }
 
@@ -109,11 +145,63 @@ void PageHTMLGenerationContext::append(const QString &text)
         m_output += text;
 }
 
-void PageHTMLGenerationContext::replaceInOutput(const QString &placeholder,
-                                                const QString &replacement)
+void PageHTMLGenerationContext::appendComponent(QStringView html, int z)
 {
     if (m_outputEnabled)
-        m_output.replace(placeholder, replacement, Qt::CaseSensitive);
+        HTMLElementTemplateContext::appendResolvingPageMarkers(m_output, html, z);
+}
+
+int PageHTMLGenerationContext::appendPart()
+{
+    if (!m_outputEnabled)
+        return -1;
+    m_parts.append({m_output.size(), QString()});
+    return int(m_parts.size() - 1);
+}
+
+void PageHTMLGenerationContext::fillPart(int part, const QString &text)
+{
+    if (part >= 0 && part < m_parts.size())
+        m_parts[part].text = text;
+}
+
+QByteArray PageHTMLGenerationContext::fileBytes() const
+{
+    // A UTF-16 unit takes at most three bytes, a line feed with its carriage return two.
+    qsizetype size = m_output.size();
+    for (const Part &part : m_parts)
+        size += part.text.size();
+    QByteArray bytes(size * 3, Qt::Uninitialized);
+    char *const begin = bytes.data();
+    char *end = begin;
+    qsizetype from = 0;
+    for (const Part &part : m_parts) {
+        end = copyWithCrLf(end, begin, QStringView(m_output).mid(from, part.at - from).toUtf8());
+        end = copyWithCrLf(end, begin, part.text.toUtf8());
+        from = part.at;
+    }
+    end = copyWithCrLf(end, begin, QStringView(m_output).mid(from).toUtf8());
+    bytes.truncate(end - begin);
+    return bytes;
+}
+
+QString PageHTMLGenerationContext::output() const
+{
+    if (m_parts.isEmpty())
+        return m_output;
+    qsizetype size = m_output.size();
+    for (const Part &part : m_parts)
+        size += part.text.size();
+    QString text;
+    text.reserve(size);
+    qsizetype from = 0;
+    for (const Part &part : m_parts) {
+        text += QStringView(m_output).mid(from, part.at - from);
+        text += part.text;
+        from = part.at;
+    }
+    text += QStringView(m_output).mid(from);
+    return text;
 }
 
 bool PageHTMLGenerationContext::close()
@@ -121,17 +209,19 @@ bool PageHTMLGenerationContext::close()
     if (!m_file)
         return true;
     const std::unique_ptr<QFile> file = std::move(m_file);
-    // A short write (full disk, size limit) is not always reported as an error: the count is
-    // checked, and the earlier page stays unless the whole text reached the disk.
-    const QByteArray bytes = withCrLf(m_output.toUtf8());
-    const bool written = file->write(bytes) == bytes.size() && file->flush();
-    const QString writeError = file->errorString();
+    if (m_global)
+        m_global->notePageSize(m_output.size());
+    const QByteArray bytes = fileBytes();
+    const bool written = writeWhole(file->handle(), bytes);
+    const QString writeError = qt_error_string(errno);
     file->close();
     if (!written) {
         file->remove();
         m_errorString = QStringLiteral("cannot write %1: %2").arg(m_fileName, writeError);
         return false;
     }
+    if (m_inPlace)
+        return true;
     // rename() replaces the page in one step, where QFile::rename would refuse an existing one.
     if (std::rename(QFile::encodeName(file->fileName()).constData(),
                     QFile::encodeName(m_fileName).constData())
@@ -153,6 +243,9 @@ bool PageHTMLGenerationContext::claimElementId(const QString &id)
 
 void PageHTMLGenerationContext::addModule(const QString &id)
 {
+    // Every component of a kind asks for the same ids: the pass has heard of this one already.
+    if (m_modules.contains(id))
+        return;
     m_modules.insert(id, true);
     if (m_global)
         m_global->addModule(id);
@@ -219,12 +312,14 @@ QSet<QString> componentNeeds(TlvxDataGeneric *data, const QString &className, We
 // What the component's own ids bring along, each rule seeing what the earlier ones added.
 void addDerivedNeeds(QSet<QString> &ids)
 {
+    if (ids.isEmpty())
+        return;
+    // The set holds an id or two: compared as they are, without making a string per name.
     const auto any = [&ids](std::initializer_list<const char *> names) {
-        for (const char *name : names) {
-            if (ids.contains(QLatin1String(name)))
-                return true;
-        }
-        return false;
+        return std::any_of(ids.cbegin(), ids.cend(), [names](const QString &id) {
+            return std::any_of(names.begin(), names.end(),
+                               [&id](const char *name) { return id == QLatin1StringView(name); });
+        });
     };
     if (any({"MARKETWELL", "BLOG", "SEARCH", "FORM", "FORM5"}))
         ids.insert(QStringLiteral("DIALOG"));

@@ -53,8 +53,15 @@ public:
     bool open(const QString &path);
     QString fileName() const { return m_fileName; }
     void append(const QString &text);
-    void replaceInOutput(const QString &placeholder, const QString &replacement);
-    QString output() const { return m_output; }
+    // Appends a component's HTML with its position markers resolved for a page, z its z-index.
+    void appendComponent(QStringView html, int z);
+    // Keeps the place of a part of the page known only later (what the components add to the
+    // head) and returns its number for fillPart; -1 when output is disabled. A part is text of the
+    // writer's own: it is never looked for in the page, so no text of the site can stand for it.
+    int appendPart();
+    void fillPart(int part, const QString &text);
+    // The page text, with its parts in place.
+    QString output() const;
     // Writes the page text as UTF-8 with CR LF line ends and replaces the file with it. True when
     // nothing was to be written (the file was never opened) or the file was written whole.
     bool close();
@@ -84,6 +91,9 @@ public:
     int takeImageIndex() { return m_imageIndex++; }
 
 private:
+    // The page text with its parts in place, as UTF-8 with CR LF line ends.
+    QByteArray fileBytes() const;
+
     QString m_pageName;
     QString m_language;
     QString m_urlLanguage;
@@ -92,9 +102,17 @@ private:
     QPoint m_offset{0, 0};
     QString m_fileName;
     std::unique_ptr<QFile> m_file;
+    // The file is the page itself, new to its folder, not a temporary file beside it.
+    bool m_inPlace = false;
     QString m_errorString;
     GlobalHTMLGenerationContext *m_global;
     QString m_output;
+    struct Part
+    {
+        qsizetype at;
+        QString text;
+    };
+    QList<Part> m_parts;
     bool m_protectedPage = false;
     QMap<QString, bool> m_modules;
     QSet<QString> m_elementIds;

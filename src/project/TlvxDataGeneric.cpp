@@ -163,9 +163,7 @@ void TlvxDataGeneric::writeIntoPage(PageHTMLGenerationContext *ctx, int)
 void TlvxDataGeneric::appendComponentHtml(PageHTMLGenerationContext *ctx, int z)
 {
     HTMLElementTemplateContext element(ctx);
-    QString html = componentHtml(&element);
-    HTMLElementTemplateContext::resolvePageMarkers(html, z);
-    ctx->append(html);
+    ctx->appendComponent(componentHtml(&element), z);
 }
 
 HyperLink *TlvxDataGeneric::componentLink()
@@ -184,7 +182,10 @@ QString TlvxDataGeneric::positionStyle(HTMLElementTemplateContext *ctx, int z) c
     const QPoint offset = ctx ? ctx->offset() : QPoint();
     double x = g.pos().x() + offset.x();
     double y = g.pos().y() + offset.y();
-    QString text = QStringLiteral("position:absolute;");
+    // Every component of every page writes it: appended piece by piece, room taken once.
+    QString text;
+    text.reserve(120);
+    text += QLatin1StringView("position:absolute;");
     if (g.rot() != 0) {
         // The element turns about its top-left corner, which is placed so that the turned box
         // falls on the stored bounding box.
@@ -200,10 +201,13 @@ QString TlvxDataGeneric::positionStyle(HTMLElementTemplateContext *ctx, int z) c
         x -= box.left();
         y -= box.top();
     }
-    text += QStringLiteral("z-index:#_VQ_ZINDEX_(%1)#;").arg(z);
-    text += QStringLiteral("left:#_VQ_POSITIONX_(%1)#px;top:#_VQ_POSITIONY_(%2)#px;")
-                .arg(int(x))
-                .arg(int(y));
+    text += QLatin1StringView("z-index:#_VQ_ZINDEX_(");
+    text += QString::number(z);
+    text += QLatin1StringView(")#;left:#_VQ_POSITIONX_(");
+    text += QString::number(int(x));
+    text += QLatin1StringView(")#px;top:#_VQ_POSITIONY_(");
+    text += QString::number(int(y));
+    text += QLatin1StringView(")#px;");
     return text;
 }
 
@@ -211,18 +215,23 @@ QString TlvxDataGeneric::positionSizeStyle(HTMLElementTemplateContext *ctx, int 
 {
     const QSize size = geometry().size();
     const int border = m_background.borderSize();
-    return positionStyle(ctx, z)
-           + QStringLiteral("width:%1px;height:%2px;")
-                 .arg(size.width() - 2 * border)
-                 .arg(size.height() - 2 * border);
+    QString text = positionStyle(ctx, z);
+    text += QLatin1StringView("width:");
+    text += QString::number(size.width() - 2 * border);
+    text += QLatin1StringView("px;height:");
+    text += QString::number(size.height() - 2 * border);
+    text += QLatin1StringView("px;");
+    return text;
 }
 
 QString TlvxDataGeneric::backgroundStyle(HTMLElementTemplateContext *ctx) const
 {
     const QSize size = geometry().size();
-    return HtmlUtil::cssBorderRadius(m_background.cornerSizes(), size)
-           + HtmlUtil::cssBorder(m_background.borderSize(), m_background.borderColor().toQColor())
-           + m_background.shadow().toCss(false) + m_background.toCss(ctx, size);
+    QString text = HtmlUtil::cssBorderRadius(m_background.cornerSizes(), size);
+    text += HtmlUtil::cssBorder(m_background.borderSize(), m_background.borderColor().toQColor());
+    text += m_background.shadow().toCss(false);
+    text += m_background.toCss(ctx, size);
+    return text;
 }
 
 QRect TlvxDataGeneric::innerRect() const

@@ -184,6 +184,11 @@ private:
                                 QSet<const WebPageData *> &visited);
     void writeHtmlDocument(PageHTMLGenerationContext *ctx, QSet<const WebPageData *> &visited);
     QRect contentBounds(PageHTMLGenerationContext *ctx, QSet<const WebPageData *> &visited);
+    // The same, from the page's published components already collected.
+    QRect contentBounds(PageHTMLGenerationContext *ctx, const QList<PublishedComponent> &published,
+                        QSet<const WebPageData *> &visited);
+    void writeComponents(PageHTMLGenerationContext *ctx, const QList<PublishedComponent> &list,
+                         int zBase, QRect *bounds);
     WebPageData *relatedPage(const QString &name) const;
     QString compositeSnapshotName(WebPageData *templatePage);
     void writeComponents(XmlMappingContext *ctx);

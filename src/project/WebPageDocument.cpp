@@ -5,6 +5,7 @@
 #include "core/util/HtmlUtil.h"
 #include "core/xml/MD5.h"
 #include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
 #include "project/HyperLink.h"
 #include "project/ImagePublishOptions.h"
 #include "project/LanguageDependantDataPage.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-const QString cssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
-const QString cssFilesPlaceholder = QStringLiteral("$CSS_RESOURCES_DECLARATION$");
-const QString headPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 constexpr int pageBand = 10000;
 constexpr int minimumPageBottom = 200;
 
@@ -72,6 +70,10 @@ QString bcp47(const QString &code)
 // gets no tag, since an empty address would load the page itself as a script.
 QString includeTag(PageHTMLGenerationContext *ctx, const QString &name)
 {
+    GlobalHTMLGenerationContext *global = ctx->global();
+    QString tag;
+    if (global && global->siteFileTag(name, &tag))
+        return tag;
     WebProject *site = ctx->project();
     const ProjectFileResources *files = site ? site->staticFiles() : nullptr;
     if (!files)
@@ -81,7 +83,10 @@ QString includeTag(PageHTMLGenerationContext *ctx, const QString &name)
             pass->emitConsoleInformations(QStringLiteral("missing site file %1").arg(name));
         return QString();
     }
-    return files->includeTag(name, false);
+    tag = files->includeTag(name, false);
+    if (global)
+        global->noteSiteFileTag(name, tag);
+    return tag;
 }
 
 QString modificationIdOf(const SynchronizedContainer *container)
@@ -111,6 +116,24 @@ QString relatedPageLanguage(const WebPageData *page, const WebPageData *related,
     if (!page->isMultilanguage())
         return site->defaultLanguage();
     return related->dataLanguage(language);
+}
+
+// The comment that dates a page: the local time and a row of stars drawn from it. Every page
+// written in one second has the same one, made once a second on each thread.
+QString generationStamp()
+{
+    thread_local qint64 second = -1;
+    thread_local QString stamp;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        QRandomGenerator random{quint32(now)};
+        stamp = QStringLiteral("<!-- ")
+                + QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                + QLatin1Char(' ') + QString(int(random.bounded(35)), QLatin1Char('*'))
+                + QStringLiteral("-->\n");
+        second = now;
+    }
+    return stamp;
 }
 
 QString analyticsBlock(const QString &code)
@@ -193,7 +216,9 @@ PageBkProperties &WebPageData::effectivePageProperties()
 
 void WebPageData::appendLine(PageHTMLGenerationContext *ctx, const QString &text)
 {
-    ctx->append(text + QLatin1Char('\n'));
+    static const QString lineFeed = QStringLiteral("\n");
+    ctx->append(text);
+    ctx->append(lineFeed);
 }
 
 WebPageData *WebPageData::documentFooter(const PageBkProperties &properties,
@@ -233,6 +258,14 @@ void WebPageData::writeComponents(PageHTMLGenerationContext *ctx, int zBase, QRe
 {
     if (isUnderConstruction(ctx))
         return;
+    writeComponents(ctx, collectPublishedComponents(ctx), zBase, bounds);
+}
+
+void WebPageData::writeComponents(PageHTMLGenerationContext *ctx,
+                                  const QList<PublishedComponent> &list, int zBase, QRect *bounds)
+{
+    if (isUnderConstruction(ctx))
+        return;
     const QString language = ctx->language();
     const QString urlLanguage = ctx->urlLanguage();
     const QString pageLanguage = dataLanguage(language);
@@ -240,7 +273,6 @@ void WebPageData::writeComponents(PageHTMLGenerationContext *ctx, int zBase, QRe
     if (WebPageData *pageTemplate = templatePage())
         masterLanguage = relatedPageLanguage(this, pageTemplate, language, project());
 
-    const QList<PublishedComponent> list = collectPublishedComponents(ctx);
     if (ctx->isOutputEnabled()) {
         // Every component declares its modules before the first one writes.
         for (const PublishedComponent &item : list) {
@@ -271,8 +303,15 @@ QRect WebPageData::contentBounds(PageHTMLGenerationContext *ctx)
 
 QRect WebPageData::contentBounds(PageHTMLGenerationContext *ctx, QSet<const WebPageData *> &visited)
 {
+    return contentBounds(ctx, collectPublishedComponents(ctx), visited);
+}
+
+QRect WebPageData::contentBounds(PageHTMLGenerationContext *ctx,
+                                 const QList<PublishedComponent> &published,
+                                 QSet<const WebPageData *> &visited)
+{
     QRect bounds;
-    for (const PublishedComponent &item : collectPublishedComponents(ctx))
+    for (const PublishedComponent &item : published)
         bounds = unitedBounds(bounds, item.data->rotatedBoundingRect());
     if (WebPageData *footer = documentFooter(m_bkProperties, visited)) {
         const QRect below = footer->contentBounds(ctx, visited);
@@ -403,6 +442,9 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
             footer->writeHtmlDocument(ctx, visited);
     }
     const QString htmlLanguage = language.isEmpty() ? site->defaultLanguage() : language;
+    int cssPart = -1;
+    int cssFilesPart = -1;
+    int headPart = -1;
     const QString fileLanguage = site->nonDefaultLanguage(ctx->urlLanguage());
     if (m_fileName == site->projectContext().homePage() && pass)
         pass->publishImage(ctx, &site->generalSettings().favicon(), ImagePublishOptions());
@@ -419,11 +461,7 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
                     + QStringLiteral("xmlns=\"http://www.w3.org/1999/xhtml\">\n"));
         appendLine(ctx, QStringLiteral("<head>"));
         appendLine(ctx, QStringLiteral("<!--page generated by Velloria-->"));
-        QRandomGenerator random{quint32(QDateTime::currentSecsSinceEpoch())};
-        ctx->append(QStringLiteral("<!-- ")
-                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                    + QLatin1Char(' ') + QString(int(random.bounded(35)), QLatin1Char('*'))
-                    + QStringLiteral("-->\n"));
+        ctx->append(generationStamp());
         ctx->append(settings.forceIe7Rendering()
                         ? QStringLiteral("<meta http-equiv=\"X-UA-Compatible\" "
                                          "content=\"IE=EmulateIE7\" />\n")
@@ -439,15 +477,15 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
                     + WebProject::applicationVersionText().toHtmlEscaped()
                     + QStringLiteral(" (WIN)\"/>\n"));
         writeTitleAndMetas(ctx);
-        ctx->append(QStringLiteral("\n") + cssPlaceholder);
+        ctx->append(QStringLiteral("\n"));
+        cssPart = ctx->appendPart();
         ImageResourceReference &favicon = site->generalSettings().favicon();
         if (favicon.isDefined())
             appendLine(ctx, QStringLiteral("<link rel=\"shortcut icon\" href=\"")
                                 + favicon.versionedUrl().toHtmlEscaped() + QStringLiteral("\" />"));
-        ctx->append(
-            QStringLiteral(
-                "<link rel=\"stylesheet\" type=\"text/css\" href=\"vq_global_style.css\"/>\n")
-            + cssFilesPlaceholder);
+        ctx->append(QStringLiteral(
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"vq_global_style.css\"/>\n"));
+        cssFilesPart = ctx->appendPart();
         ctx->append(includeTag(ctx, QStringLiteral("jquery.js")));
         ctx->append(QStringLiteral("<script type=\"text/javascript\">\n"
                                    "var vqJSQuery = jQuery.noConflict();\n</script>\n"));
@@ -466,7 +504,7 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         ctx->append(preview ? QStringLiteral("0") : QStringLiteral("1"));
         ctx->append(QStringLiteral(")+\"'>\\u003c/script>\");\n"));
         ctx->append(QStringLiteral("</script>\n"));
-        ctx->append(headPlaceholder);
+        headPart = ctx->appendPart();
         if (settings.blockMouseRightClick())
             ctx->append(QStringLiteral("<meta http-equiv=\"imagetoolbar\" content=\"no\"/>\n"
                                        "<script type=\"text/javascript\">\n<!-- \n"
@@ -538,10 +576,13 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
     // Body layers and components.
     const bool centered = properties.workspace()->isCentered();
     int width = 0;
+    // Collected once: the width of the page needs them before they are written.
+    QList<PublishedComponent> published;
     if (output) {
+        published = collectPublishedComponents(ctx);
         QSet<const WebPageData *> boundsVisited{this};
         width = qMax(properties.workspace()->size().width(),
-                     contentBounds(ctx, boundsVisited).width());
+                     contentBounds(ctx, published, boundsVisited).width());
         ctx->append(QStringLiteral("<div id='vq-dialog-container' class='vq-fullscreen-contenair' "
                                    "style='position:absolute;z-index:52000;'></div>"));
         if (centered)
@@ -561,7 +602,10 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
         ctx->setOffset(QPoint(0, 0));
     }
     QRect bounds;
-    writeComponents(ctx, 0, &bounds);
+    if (output)
+        writeComponents(ctx, published, 0, &bounds);
+    else
+        writeComponents(ctx, 0, &bounds);
     int bottom = qMax(bounds.bottom(), minimumPageBottom);
     if (output) {
         // The footer goes below the page's content; a footer that is the page, its template or a
@@ -672,17 +716,16 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
             + (preview ? QStringLiteral("0") : QStringLiteral("5")) + QStringLiteral("));\n"));
     ctx->append(QStringLiteral("-->\n</script>\n"));
 
-    // Placeholders.
-    ctx->replaceInOutput(cssPlaceholder,
-                         QStringLiteral("<style type=\"text/css\">\nbody{margin-left:0px;"
-                                        "margin-top:0px;margin-right:0px;margin-bottom:0px;")
-                             + properties.toCss(ctx) + QStringLiteral("}\n") + ctx->css()
-                             + QStringLiteral("</style>\n"));
+    // The head's parts that the components decided.
+    ctx->fillPart(cssPart, QStringLiteral("<style type=\"text/css\">\nbody{margin-left:0px;"
+                                          "margin-top:0px;margin-right:0px;margin-bottom:0px;")
+                               + properties.toCss(ctx) + QStringLiteral("}\n") + ctx->css()
+                               + QStringLiteral("</style>\n"));
     QString cssFiles;
     for (const QString &url : ctx->cssFiles())
         cssFiles += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"")
                     + url.toHtmlEscaped() + QStringLiteral("\"/>\n");
-    ctx->replaceInOutput(cssFilesPlaceholder, cssFiles);
+    ctx->fillPart(cssFilesPart, cssFiles);
 
     const bool media = has("TlvxDataFlash") || has("TlvxDataSound") || has("TlvxDataVideo");
     const bool video4 = has("TlvxDataVideoV4");
@@ -722,7 +765,7 @@ void WebPageData::writeHtmlDocument(PageHTMLGenerationContext *ctx,
                 + MapServiceAddresses::apiScriptUrl(QString(), site)
                 + QStringLiteral("\"></script>\n");
     head += includeTag(ctx, QStringLiteral("velloria_tools.js"));
-    ctx->replaceInOutput(headPlaceholder, head);
+    ctx->fillPart(headPart, head);
     appendLine(ctx, QStringLiteral("</body>"));
     appendLine(ctx, QStringLiteral("</html>\n"));
 }

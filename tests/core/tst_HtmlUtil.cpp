@@ -10,6 +10,8 @@ class tst_HtmlUtil : public QObject
 private slots:
     void cssColor_data();
     void cssColor();
+    void attributeValues_data();
+    void attributeValues();
     void escapeJavaScript_data();
     void escapeJavaScript();
     void toHtmlEntities_data();
@@ -49,6 +51,43 @@ void tst_HtmlUtil::cssColor()
     QFETCH(QColor, color);
     QFETCH(QString, expected);
     QCOMPARE(HtmlUtil::cssColor(color), expected);
+}
+
+void tst_HtmlUtil::attributeValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("classParameter");
+
+    QTest::newRow("null") << QString() << QString() << QString();
+    QTest::newRow("plain") << QStringLiteral("pic0.png") << QStringLiteral("pic0.png")
+                           << QStringLiteral("pic0.png");
+    QTest::newRow("markup") << QStringLiteral("a&b \"c\" <d>")
+                            << QStringLiteral("a&amp;b &quot;c&quot; &lt;d&gt;")
+                            << QStringLiteral("a&amp;b%20&quot;c&quot;%20&lt;d&gt;");
+    QTest::newRow("entity kept as text")
+        << QStringLiteral("&amp;") << QStringLiteral("&amp;amp;") << QStringLiteral("&amp;amp;");
+    QTest::newRow("parentheses and spaces")
+        << QStringLiteral("f(x) y") << QStringLiteral("f(x) y") << QStringLiteral("f%28x%29%20y");
+    QTest::newRow("escape at the end")
+        << QStringLiteral("abc>") << QStringLiteral("abc&gt;") << QStringLiteral("abc&gt;");
+    QTest::newRow("percent stays") << QStringLiteral("50% (off)") << QStringLiteral("50% (off)")
+                                   << QStringLiteral("50%%20%28off%29");
+    QTest::newRow("non-ascii and emoji")
+        << (QStringLiteral("\u00e9 ") + emoji + QStringLiteral("<"))
+        << (QStringLiteral("\u00e9 ") + emoji + QStringLiteral("&lt;"))
+        << (QStringLiteral("\u00e9%20") + emoji + QStringLiteral("&lt;"));
+    QTest::newRow("apostrophe and tab stay")
+        << QStringLiteral("it's\t") << QStringLiteral("it's\t") << QStringLiteral("it's\t");
+}
+
+void tst_HtmlUtil::attributeValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, attribute);
+    QFETCH(QString, classParameter);
+    QCOMPARE(HtmlUtil::attributeValue(text), attribute);
+    QCOMPARE(HtmlUtil::classParameterValue(text), classParameter);
 }
 
 void tst_HtmlUtil::escapeJavaScript_data()

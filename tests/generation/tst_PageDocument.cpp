@@ -144,6 +144,7 @@ private slots:
     void underConstruction();
     void titleAndMetasEscaped_data();
     void titleAndMetasEscaped();
+    void headCodeKeepsPlaceholderLikeText();
     void languageTable();
     void footerLoops_data();
     void footerLoops();
@@ -388,6 +389,22 @@ void tst_PageDocument::titleAndMetasEscaped()
     QVERIFY(page("index_en.html").contains("<title>Home</title>"));
 }
 
+// The head's style and scripts go where the writer put them, never where the page's own code
+// happens to read like the writer's placeholders.
+void tst_PageDocument::headCodeKeepsPlaceholderLikeText()
+{
+    const QString code = QStringLiteral("<meta name=\"note\" content=\"$CSS_DECLARATION$ "
+                                        "$CSS_RESOURCES_DECLARATION$ $HEAD_DECLARATION$\"/>");
+    addPage("0.wpml", {{{10, 20}, {100, 50}, 3}},
+            [&code](WebPageData &page) { page.pageProperties().setHeadCode(code); });
+    QVERIFY(m_site->run());
+    const QString html = page("index.html");
+    QVERIFY2(html.contains(code), qPrintable(html.left(3000)));
+    QCOMPARE(html.count("<style type=\"text/css\">"), 1);
+    QCOMPARE(html.count("<!--[if lte IE 7]>"), 1);
+    QCOMPARE(htmlErrors(m_site->workPath() + "index.html"), QString());
+}
+
 void tst_PageDocument::languageTable()
 {
     addPage("multi.wpml", {});
@@ -505,10 +522,13 @@ void tst_PageDocument::pageFileClash()
 
 void tst_PageDocument::openFailureReported()
 {
-    // A folder in the way of the page file.
+    // A folder in the way of the file that replaces the earlier page.
+    const QByteArray earlier = "<html>earlier page</html>";
+    QVERIFY(TestFiles::writeFile(m_site->workPath() + "index.html", earlier));
     QVERIFY(QDir().mkpath(m_site->workPath() + "index.html.part/x"));
     QVERIFY(m_site->run());
     QVERIFY(m_site->pass->failedFiles().contains("index.html"));
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "index.html"), earlier);
     QVERIFY(QFileInfo::exists(m_site->workPath() + "index_en.html"));
 }
 

@@ -25,6 +25,9 @@ private slots:
     void pageText();
     void outputDisabled();
     void pageFile();
+    void pageFileBytes_data();
+    void pageFileBytes();
+    void closeFailureKeepsEarlierPage_data();
     void closeFailureKeepsEarlierPage();
     void openFailure();
     void contextsWithoutPass();
@@ -33,6 +36,8 @@ private slots:
     void expandVariables();
     void resolveMacro_data();
     void resolveMacro();
+    void pageMarkers_data();
+    void pageMarkers();
     void placement();
     void pageInBrowser();
 
@@ -85,10 +90,23 @@ void tst_GenerationContexts::moduleSets()
 
 void tst_GenerationContexts::pageText()
 {
+    // Parts of the head are filled once the body is written; text of the site that reads like
+    // the writer's own placeholders stays as it is.
     PageHTMLGenerationContext page(nullptr, "index.wpml");
-    page.append("<head>$CSS$</head><body>$CSS$ $css$</body>");
-    page.replaceInOutput("$CSS$", "<style/>");
-    QCOMPARE(page.output(), QStringLiteral("<head><style/></head><body><style/> $css$</body>"));
+    page.append("<head>");
+    const int style = page.appendPart();
+    const int unfilled = page.appendPart();
+    const int scripts = page.appendPart();
+    page.append("</head><body>$CSS_DECLARATION$ $HEAD_DECLARATION$ \u00e9t\u00e9</body>");
+    QCOMPARE(page.output(), QStringLiteral("<head></head><body>$CSS_DECLARATION$ "
+                                           "$HEAD_DECLARATION$ \u00e9t\u00e9</body>"));
+    page.fillPart(scripts, "<script/>\n");
+    page.fillPart(style, "<style>$HEAD_DECLARATION$</style>\n");
+    page.fillPart(unfilled + 10, "lost");
+    page.fillPart(-1, "lost");
+    QCOMPARE(page.output(), QStringLiteral("<head><style>$HEAD_DECLARATION$</style>\n<script/>\n"
+                                           "</head><body>$CSS_DECLARATION$ $HEAD_DECLARATION$ "
+                                           "\u00e9t\u00e9</body>"));
     page.addCss("a{}");
     page.addCssFile("form.css");
     QCOMPARE(page.css(), QStringLiteral("a{}"));
@@ -107,7 +125,9 @@ void tst_GenerationContexts::outputDisabled()
     QVERIFY(!page.open(path));
     QCOMPARE(page.fileName(), path);
     page.append("text");
-    page.replaceInOutput("text", "other");
+    QCOMPARE(page.appendPart(), -1);
+    page.fillPart(0, "other");
+    page.fillPart(-1, "other");
     QVERIFY(page.output().isEmpty());
     QVERIFY(page.close());
     QVERIFY(!QFileInfo::exists(path));
@@ -133,14 +153,88 @@ void tst_GenerationContexts::pageFile()
         page.append("half a page");
     }
     QCOMPARE(readAll(path), QByteArray("<p>\xc3\xa9t\xc3\xa9</p>"));
+
+    // One that stops before closing a new page leaves no page.
+    const QString newPath = m_dir.filePath("new/folder/other.html");
+    {
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        QVERIFY(page.open(newPath));
+        page.append("half a page");
+    }
+    QVERIFY(!QFileInfo::exists(newPath));
+
+    // Writing the page again replaces it whole, with no temporary file left beside it.
+    {
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        QVERIFY(page.open(path));
+        page.append("<p>again</p>");
+        QVERIFY(page.close());
+    }
+    QCOMPARE(readAll(path), QByteArray("<p>again</p>"));
+    QCOMPARE(QDir(m_dir.filePath("new/folder")).entryList(QDir::Files), QStringList({"page.html"}));
+}
+
+void tst_GenerationContexts::pageFileBytes_data()
+{
+    // The page text in pieces: even ones appended, odd ones parts filled later.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QStringList{} << QByteArray();
+    QTest::newRow("line feeds") << QStringList{"\na\nb\n\n"} << QByteArray("\r\na\r\nb\r\n\r\n");
+    QTest::newRow("already CR LF and lone CR")
+        << QStringList{"a\r\nb\rc\r\r\n"} << QByteArray("a\r\nb\rc\r\r\n");
+    QTest::newRow("parts") << QStringList{"<head>\n", "<style/>\n", "</head>\n", "<script/>",
+                                          "<body>\n"}
+                           << QByteArray("<head>\r\n<style/>\r\n</head>\r\n<script/><body>\r\n");
+    QTest::newRow("carriage return before a part")
+        << QStringList{"a\r", "\nb", "\r", "", "\n"} << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty parts at the ends")
+        << QStringList{"", "", "x\n", ""} << QByteArray("x\r\n");
+    QTest::newRow("non-ascii") << QStringList{QStringLiteral("\u00e9\n"),
+                                              QString::fromUcs4(U"\U0001F600\n"),
+                                              QStringLiteral("\u20ac")}
+                               << QByteArray("\xc3\xa9\r\n\xf0\x9f\x98\x80\r\n\xe2\x82\xac");
+    QTest::newRow("lone surrogate")
+        << QStringList{QString(QChar(0xd800)) + "\n"} << QByteArray("?\r\n");
+    QTest::newRow("all line feeds") << QStringList{"\n\n", "\n"} << QByteArray("\r\n\r\n\r\n");
+}
+
+void tst_GenerationContexts::pageFileBytes()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath("bytes/page.html");
+    PageHTMLGenerationContext page(nullptr, "index.wpml");
+    QVERIFY(page.open(path));
+    QList<std::pair<int, QString>> parts;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i % 2 == 0)
+            page.append(pieces.at(i));
+        else
+            parts.append({page.appendPart(), pieces.at(i)});
+    }
+    for (const auto &[part, text] : std::as_const(parts))
+        page.fillPart(part, text);
+    QVERIFY(page.close());
+    QCOMPARE(readAll(path), bytes);
+}
+
+void tst_GenerationContexts::closeFailureKeepsEarlierPage_data()
+{
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::newRow("earlier page") << QByteArray("<html>earlier page</html>");
+    QTest::newRow("new page") << QByteArray();
 }
 
 void tst_GenerationContexts::closeFailureKeepsEarlierPage()
 {
-    const QString path = m_dir.filePath("limited/page.html");
-    QDir().mkpath(m_dir.filePath("limited"));
-    const QByteArray earlier = "<html>earlier page</html>";
-    writeFile(path, earlier);
+    QFETCH(QByteArray, earlier);
+    const QString folder
+        = m_dir.filePath(QStringLiteral("limited-%1").arg(QTest::currentDataTag()));
+    const QString path = folder + "/page.html";
+    QDir().mkpath(folder);
+    if (!earlier.isEmpty())
+        writeFile(path, earlier);
 
     // The child may write no file larger than 4 KiB, and is told so by a failed write rather
     // than killed.
@@ -161,8 +255,13 @@ void tst_GenerationContexts::closeFailureKeepsEarlierPage()
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 1);
-    QCOMPARE(readAll(path), earlier);
-    QCOMPARE(QDir(m_dir.filePath("limited")).entryList(QDir::Files), QStringList({"page.html"}));
+    // Neither a part of the page nor a temporary file is left.
+    if (earlier.isEmpty()) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    } else {
+        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"page.html"}));
+    }
 }
 
 void tst_GenerationContexts::openFailure()
@@ -306,6 +405,66 @@ void tst_GenerationContexts::resolveMacro()
     QCOMPARE(html, resolved);
 }
 
+void tst_GenerationContexts::pageMarkers_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("resolved");
+    const auto row = [](const char *name, const char *html, const char *resolved) {
+        QTest::newRow(name) << QString::fromUtf8(html) << QString::fromUtf8(resolved);
+    };
+    row("none", "<p>caf\u00e9</p>", "<p>caf\u00e9</p>");
+    row("empty", "", "");
+    row("style",
+        "z-index:#_VQ_ZINDEX_(3)#;left:#_VQ_POSITIONX_(12)#px;top:#_VQ_POSITIONY_(-3)#px;"
+        "rotate(#_VQ_ROTATION_(90)#deg)",
+        "z-index:10005;left:12px;top:-3px;rotate(90deg)");
+    row("at both ends", "#_VQ_POSITIONX_(1)#-#_VQ_POSITIONY_(2)#", "1-2");
+    row("touching", "#_VQ_POSITIONX_(1)##_VQ_POSITIONY_(2)#", "12");
+    row("sharing a hash", "#_VQ_ZINDEX_(1)#_VQ_POSITIONX_(2)#", "#_VQ_ZINDEX_(1)2");
+    row("made by another", "#_VQ_POSITIONY_(#_VQ_POSITIONX_(4)#)#", "4");
+    row("unmade by another", "#_VQ_ZINDEX_(#_VQ_POSITIONX_(4)#)#", "10005");
+    row("minus zero", "#_VQ_POSITIONX_(-0)#", "0");
+    row("zeros", "#_VQ_POSITIONY_(000)# #_VQ_POSITIONY_(-007)#", "0 -7");
+    row("six and seven digits", "#_VQ_POSITIONX_(999999)# #_VQ_POSITIONX_(-1234567)#",
+        "999999 -1.23457e+06");
+    row("z keeps no number", "#_VQ_ZINDEX_(-1234567)#", "10005");
+    row("decimal rotation stays", "#_VQ_ROTATION_(12.5)# #_VQ_POSITIONX_(3)#",
+        "#_VQ_ROTATION_(12.5)# 3");
+    row("no digits", "#_VQ_POSITIONX_()# #_VQ_POSITIONX_(-)# #_VQ_POSITIONY_(5)#",
+        "#_VQ_POSITIONX_()# #_VQ_POSITIONX_(-)# 5");
+    row("unclosed", "#_VQ_POSITIONX_(5)", "#_VQ_POSITIONX_(5)");
+    row("other names", "A_VQ_B #_VQ_OTHER_(1)# #_vq_zindex_(1)# #_VQ_ZINDEX_(1)#",
+        "A_VQ_B #_VQ_OTHER_(1)# #_vq_zindex_(1)# 10005");
+    row("stem at the start", "_VQ_ZINDEX_(1)#", "_VQ_ZINDEX_(1)#");
+}
+
+// The page writer reads a component's text once; what it writes is what resolving one marker
+// name after the other writes.
+void tst_GenerationContexts::pageMarkers()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, resolved);
+    QString sequential = html;
+    HTMLElementTemplateContext::resolveMacro("VQ_POSITIONX", sequential, 0, false);
+    HTMLElementTemplateContext::resolveMacro("VQ_POSITIONY", sequential, 0, false);
+    HTMLElementTemplateContext::resolveMacro("VQ_ZINDEX", sequential, 10005, true);
+    HTMLElementTemplateContext::resolveMacro("VQ_ROTATION", sequential, 0, false);
+    QCOMPARE(sequential, resolved);
+
+    QString inPlace = html;
+    HTMLElementTemplateContext::resolvePageMarkers(inPlace, 10005);
+    QCOMPARE(inPlace, resolved);
+
+    QString appended = QStringLiteral("<body>");
+    HTMLElementTemplateContext::appendResolvingPageMarkers(appended, html, 10005);
+    QCOMPARE(appended, QStringLiteral("<body>") + resolved);
+
+    PageHTMLGenerationContext page(nullptr, "index.wpml");
+    page.append("<body>");
+    page.appendComponent(html, 10005);
+    QCOMPARE(page.output(), QStringLiteral("<body>") + resolved);
+}
+
 void tst_GenerationContexts::placement()
 {
     ComponentPlacement none;
@@ -341,8 +500,10 @@ void tst_GenerationContexts::pageInBrowser()
     GlobalHTMLGenerationContext global(nullptr, nullptr);
     PageHTMLGenerationContext page(&global, "index.wpml");
     QVERIFY(page.open(path));
-    page.append("<!DOCTYPE html>\n<html><head>$CSS_DECLARATION$$CSS_RESOURCES_DECLARATION$"
-                "$HEAD_DECLARATION$</head>\n<body>");
+    page.append("<!DOCTYPE html>\n<html><head>");
+    const int style = page.appendPart();
+    const int head = page.appendPart();
+    page.append("</head>\n<body>");
     box.writeIntoPage(&page, 10003);
     const QString id = box.htmlElementId();
     page.append(
@@ -351,9 +512,8 @@ void tst_GenerationContexts::pageInBrowser()
                        "out.textContent = [r.left, r.top, r.width, r.height].join(' ');"
                        "document.body.appendChild(out);</script></body></html>\n")
             .arg(id));
-    page.replaceInOutput("$CSS_DECLARATION$", "<style>body{margin:0}" + page.css() + "</style>");
-    page.replaceInOutput("$CSS_RESOURCES_DECLARATION$", QString());
-    page.replaceInOutput("$HEAD_DECLARATION$", "<meta charset=\"utf-8\">");
+    page.fillPart(style, "<style>body{margin:0}" + page.css() + "</style>");
+    page.fillPart(head, "<meta charset=\"utf-8\">");
     QVERIFY(!page.output().contains("#_VQ_"));
     QVERIFY(page.output().contains("z-index:10003;"));
     QVERIFY(page.close());

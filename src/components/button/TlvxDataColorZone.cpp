@@ -37,10 +37,13 @@ QString TlvxDataColorZone::componentHtml(HTMLElementTemplateContext *ctx)
     const QSize size = geometry().size();
     const bool linked = m_link.isDefined();
     QString html = linked ? m_link.htmlOpeningTag(ctx) : QString();
-    html += QStringLiteral("<span style=\"") + positionSizeStyle(ctx, geometry().z())
-            + backgroundStyle(ctx) + QStringLiteral("\" class=\"")
-            + bg.gradient().toGradientParamClass(size, bg.borderSize(), bg.borderColor().toQColor())
-            + QStringLiteral("vq-comp \"></span>");
+    html.reserve(html.size() + 600);
+    html += QLatin1StringView("<span style=\"");
+    html += positionSizeStyle(ctx, geometry().z());
+    html += backgroundStyle(ctx);
+    html += QLatin1StringView("\" class=\"");
+    html += bg.gradient().toGradientParamClass(size, bg.borderSize(), bg.borderColor().toQColor());
+    html += QLatin1StringView("vq-comp \"></span>");
     if (linked)
         html += QStringLiteral("</a>");
     return html;

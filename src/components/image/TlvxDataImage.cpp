@@ -165,21 +165,33 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
 
     const QString source = hasImage() ? HtmlUtil::attributeValue(m_rollOver.image().url(ctx))
                                       : QStringLiteral("vq_transparent.gif");
-    QString html = opening + QStringLiteral("<img src=\"") + source + QStringLiteral("\" alt=\"")
-                   + alt + QStringLiteral("\"  ");
-    if (!alt.isEmpty() && !lightbox)
-        html += QStringLiteral("title=\"") + alt + QStringLiteral("\" ");
-    QString classes = QStringLiteral("vq-img vq-comp ");
-    if (hasRollOver() && !lightbox)
-        classes += QStringLiteral("param[over(")
-                   + HtmlUtil::classParameterValue(m_rollOver.imageOver().url(ctx))
-                   + QStringLiteral(")]");
+    // Appended piece by piece into room taken once: every picture of every page comes here.
+    QString html;
+    html.reserve(opening.size() + source.size() + 2 * alt.size() + 400);
+    html += opening;
+    html += QLatin1StringView("<img src=\"");
+    html += source;
+    html += QLatin1StringView("\" alt=\"");
+    html += alt;
+    html += QLatin1StringView("\"  ");
+    if (!alt.isEmpty() && !lightbox) {
+        html += QLatin1StringView("title=\"");
+        html += alt;
+        html += QLatin1StringView("\" ");
+    }
+    html += QLatin1StringView("class=\"vq-img vq-comp ");
+    if (hasRollOver() && !lightbox) {
+        html += QLatin1StringView("param[over(");
+        html += HtmlUtil::classParameterValue(m_rollOver.imageOver().url(ctx));
+        html += QLatin1StringView(")]");
+    }
     if (m_hasReflexion)
-        classes += QStringLiteral(" reflect");
-    html += QStringLiteral("class=\"") + classes + QStringLiteral("\" style=\"") + imageStyle(ctx)
-            + QStringLiteral("\"/>");
+        html += QLatin1StringView(" reflect");
+    html += QLatin1StringView("\" style=\"");
+    html += imageStyle(ctx);
+    html += QLatin1StringView("\"/>");
     if (!opening.isEmpty())
-        html += QStringLiteral("</a>");
+        html += QLatin1StringView("</a>");
     return html;
 }
 
@@ -211,10 +223,14 @@ QString TlvxDataImage::imageStyle(HTMLElementTemplateContext *ctx) const
 {
     const int border = effectiveBorderSize();
     const QSize box = geometry().size() - QSize(2 * border, 2 * border);
-    QString style = positionStyle(ctx, geometry().z())
-                    + QStringLiteral("width:%1px;height:%2px;").arg(box.width()).arg(box.height())
-                    + HtmlUtil::cssBorder(border, background().borderColor().toQColor())
-                    + HtmlUtil::cssBorderRadius(cornerRadii(), box);
+    QString style = positionStyle(ctx, geometry().z());
+    style += QLatin1StringView("width:");
+    style += QString::number(box.width());
+    style += QLatin1StringView("px;height:");
+    style += QString::number(box.height());
+    style += QLatin1StringView("px;");
+    style += HtmlUtil::cssBorder(border, background().borderColor().toQColor());
+    style += HtmlUtil::cssBorderRadius(cornerRadii(), box);
     if (hasShadow())
         style += background().shadow().toCss(false);
     const int opacity = m_rollOver.opacity();

@@ -52,6 +52,49 @@ QString shadowValue(int angle, int distance, int blur, const QColor &color)
            + HtmlUtil::cssColor(color) + QLatin1Char(';');
 }
 
+// The text of an attribute value, and for a class parameter also without spaces and
+// parentheses; read once, and shared as it is when nothing needs escaping, as most values.
+QString escaped(const QString &text, bool classParameter)
+{
+    const auto replacement = [classParameter](QChar unit) -> QLatin1StringView {
+        switch (unit.unicode()) {
+        case '&':
+            return QLatin1StringView("&amp;");
+        case '"':
+            return QLatin1StringView("&quot;");
+        case '<':
+            return QLatin1StringView("&lt;");
+        case '>':
+            return QLatin1StringView("&gt;");
+        case ' ':
+            return classParameter ? QLatin1StringView("%20") : QLatin1StringView();
+        case '(':
+            return classParameter ? QLatin1StringView("%28") : QLatin1StringView();
+        case ')':
+            return classParameter ? QLatin1StringView("%29") : QLatin1StringView();
+        default:
+            return QLatin1StringView();
+        }
+    };
+    qsizetype first = 0;
+    while (first < text.size() && replacement(text.at(first)).isEmpty())
+        ++first;
+    if (first == text.size())
+        return text;
+    QString result;
+    result.reserve(text.size() + 16);
+    result += QStringView(text).left(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        const QLatin1StringView escape = replacement(unit);
+        if (escape.isEmpty())
+            result += unit;
+        else
+            result += escape;
+    }
+    return result;
+}
+
 } // namespace
 
 namespace HtmlUtil {
@@ -63,11 +106,16 @@ QString cssColor(const QColor &color)
     if (color.alpha() == 255)
         return QLatin1Char('#') + Util::colorToHex(color);
     const QColor rgb = color.toRgb();
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(rgb.red())
-        .arg(rgb.green())
-        .arg(rgb.blue())
-        .arg(QString::number(rgb.alpha() / 255.0, 'g', 2));
+    QString text;
+    text.reserve(24);
+    text += QLatin1StringView("rgba(");
+    for (const int channel : {rgb.red(), rgb.green(), rgb.blue()}) {
+        text += QString::number(channel);
+        text += QLatin1Char(',');
+    }
+    text += QString::number(rgb.alpha() / 255.0, 'g', 2);
+    text += QLatin1Char(')');
+    return text;
 }
 
 QString escapeJavaScript(const QString &text)
@@ -117,21 +165,12 @@ QString toHtmlEntities(const QString &text, bool blanksAsNbsp)
 
 QString attributeValue(const QString &text)
 {
-    QString result = text;
-    result.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-        .replace(QLatin1Char('"'), QLatin1String("&quot;"))
-        .replace(QLatin1Char('<'), QLatin1String("&lt;"))
-        .replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return result;
+    return escaped(text, false);
 }
 
 QString classParameterValue(const QString &text)
 {
-    QString result = text;
-    result.replace(QLatin1Char(' '), QLatin1String("%20"))
-        .replace(QLatin1Char('('), QLatin1String("%28"))
-        .replace(QLatin1Char(')'), QLatin1String("%29"));
-    return attributeValue(result);
+    return escaped(text, true);
 }
 
 QString toHtmlText(const QString &text)
