@@ -593,11 +593,15 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
 
 void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)
 {
-    const QStringList failures = failedFiles();
-    const QSet<QString> failed(failures.cbegin(), failures.cend());
-    QMutexLocker lock(&m_mutex);
     if (!m_synchroState)
         return;
+    const QStringList failures = failedFiles();
+    const QSet<QString> failed(failures.cbegin(), failures.cend());
+    // Every page reads the master, the footer and the pages its menus list: each page file is
+    // looked at once.
+    QHash<QString, QString> fingerprints;
+    fingerprints.reserve(records.size() + 16);
+    QMutexLocker lock(&m_mutex);
     for (PageSourceRecord &record : records) {
         bool complete = !record.sources.constFirst().second.isEmpty();
         for (const QString &read : std::as_const(record.requests.pagesRead)) {
@@ -605,9 +609,11 @@ void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)
                 break;
             if (read == record.page)
                 continue;
-            const QString fingerprint = sourceFingerprint(read);
-            complete = !fingerprint.isEmpty();
-            record.sources.append({read, fingerprint});
+            auto fingerprint = fingerprints.constFind(read);
+            if (fingerprint == fingerprints.cend())
+                fingerprint = fingerprints.insert(read, sourceFingerprint(read));
+            complete = !fingerprint->isEmpty();
+            record.sources.append({read, *fingerprint});
         }
         for (const QString &name : std::as_const(record.requests.files))
             complete = complete && !failed.contains(name);
