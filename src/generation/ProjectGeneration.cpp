@@ -32,6 +32,7 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+
 #include <mutex>
 
 namespace {
