@@ -28,11 +28,11 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <sys/stat.h>
 
 #include <condition_variable>
-
 #include <mutex>
 
 namespace {
@@ -357,18 +357,22 @@ bool ProjectGeneration::buildWebSite()
     // are read and written on several threads, a batch at a time. Once a batch is written, the
     // pages the pass read for it are released, all but the masters and footers that pages
     // share, so that a large site never lies in memory whole; no writer runs between two
-    // batches, so no thread still holds a released page.
+    // batches, so no thread still holds a released page: they are taken out of the cache there.
     {
         QMutexLocker lock(&m_mutex);
         if (m_synchroState)
             m_synchroState->setPageInputs(pageInputs());
         m_writtenPages.clear();
     }
+    {
+        const std::lock_guard lock(m_fingerprintMutex);
+        m_passFingerprints.clear();
+    }
     // A page held in memory may differ from its file: it is written from memory, and kept.
     const QStringList inMemory = site->cachedPageNames();
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
-    // The pages kept as they are take a few file times each: one thread looks at them all,
-    // each master and footer once.
+    // The pages kept as they are take a few file times each, each master and footer looked at
+    // once.
     const QStringList changed = keepUnchangedPages(pages, cached);
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
@@ -377,6 +381,8 @@ bool ProjectGeneration::buildWebSite()
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
     QVector<PageSourceRecord> records;
+    // Waits, however the pass ends, for the pages of the last batch to be deleted.
+    std::future<void> released;
     for (int first = 0; first < changedCount; first += pageBatchSize) {
         const int count = qMin(pageBatchSize, changedCount - first);
         QVector<PageSourceRecord> batch(count);
@@ -405,6 +411,7 @@ bool ProjectGeneration::buildWebSite()
                         related[offset].append(other->fileName());
                 }
                 buildPage(page);
+                completePageRecord(record);
             },
             keptCount + first);
         if (m_stopRequested)
@@ -417,7 +424,9 @@ bool ProjectGeneration::buildWebSite()
             for (const QString &name : related.at(offset))
                 shared.insert(name);
         }
-        releasePages(cached, shared);
+        if (released.valid())
+            released.wait();
+        released = releasePages(cached, shared);
     }
     {
         QMutexLocker lock(&m_mutex);
@@ -456,13 +465,13 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
-void ProjectGeneration::releasePages(const QSet<QString> &kept, const QSet<QString> &shared)
+std::future<void> ProjectGeneration::releasePages(const QSet<QString> &kept,
+                                                  const QSet<QString> &shared)
 {
-    WebProject *site = project();
-    for (const QString &name : site->cachedPageNames()) {
-        if (!kept.contains(name) && !shared.contains(name))
-            site->removeCachedPage(name);
-    }
+    // Out of the cache no writer finds the pages any more: deleting them, a large share of a
+    // batch's time on one thread, goes on while the next batch is written.
+    const QList<WebPageData *> released = project()->takeCachedPagesExcept(kept + shared);
+    return std::async(std::launch::async, [released] { qDeleteAll(released); });
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -532,12 +541,40 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
+QHash<QString, QString> ProjectGeneration::sourceFingerprints(const QStringList &pages) const
+{
+    // Masters, footers and the pages menus list are sources of many pages: each page file is
+    // looked at once, and a large site's thousands of them on several threads.
+    const QSet<QString> unique(pages.cbegin(), pages.cend());
+    QList<QPair<QString, QString>> fingerprints;
+    fingerprints.reserve(unique.size());
+    for (const QString &page : unique)
+        fingerprints.append({page, QString()});
+    QtConcurrent::blockingMap(fingerprints, [this](QPair<QString, QString> &fingerprint) {
+        fingerprint.second = sourceFingerprint(fingerprint.first);
+    });
+    QHash<QString, QString> byPage;
+    byPage.reserve(fingerprints.size());
+    for (const auto &[page, fingerprint] : std::as_const(fingerprints))
+        byPage.insert(page, fingerprint);
+    return byPage;
+}
+
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                                                   const QSet<QString> &inMemory)
 {
-    // Masters and footers are sources of many pages: each page file is looked at once.
-    QHash<QString, QString> fingerprints;
-    fingerprints.reserve(pages.size() + 16);
+    QStringList sources;
+    if (m_synchroState) {
+        QMutexLocker lock(&m_mutex);
+        for (const QString &page : pages) {
+            const auto found = m_synchroState->pageRecords().constFind(page);
+            if (found == m_synchroState->pageRecords().cend() || inMemory.contains(page))
+                continue;
+            for (const auto &source : found->sources)
+                sources.append(source.first);
+        }
+    }
+    const QHash<QString, QString> fingerprints = sourceFingerprints(sources);
     QStringList changed;
     QStringList files;
     QList<QPair<QString, QString>> claims;
@@ -555,10 +592,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             bool same = record != nullptr;
             for (qsizetype source = 0; same && source < record->sources.size(); ++source) {
                 const auto &[name, recorded] = record->sources.at(source);
-                auto now = fingerprints.constFind(name);
-                if (now == fingerprints.cend())
-                    now = fingerprints.insert(name, sourceFingerprint(name));
-                same = !now->isEmpty() && *now == recorded;
+                const QString now = fingerprints.value(name);
+                same = !now.isEmpty() && now == recorded;
             }
             // Every file the page's writing checked must still be recorded as built; one that
             // failed or is gone from the state has the page written again.
@@ -592,45 +627,63 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     return changed;
 }
 
-void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)
+void ProjectGeneration::storePageRecords(const QVector<PageSourceRecord> &records)
 {
     if (!m_synchroState)
         return;
     const QStringList failures = failedFiles();
     const QSet<QString> failed(failures.cbegin(), failures.cend());
-    // Every page reads the master, the footer and the pages its menus list: each page file is
-    // looked at once.
-    QHash<QString, QString> fingerprints;
-    fingerprints.reserve(records.size() + 16);
     QMutexLocker lock(&m_mutex);
-    for (PageSourceRecord &record : records) {
-        bool complete = !record.sources.constFirst().second.isEmpty();
-        for (const QString &read : std::as_const(record.requests.pagesRead)) {
-            if (!complete)
-                break;
-            if (read == record.page)
-                continue;
-            auto fingerprint = fingerprints.constFind(read);
-            if (fingerprint == fingerprints.cend())
-                fingerprint = fingerprints.insert(read, sourceFingerprint(read));
-            complete = !fingerprint->isEmpty();
-            record.sources.append({read, *fingerprint});
-        }
-        for (const QString &name : std::as_const(record.requests.files))
+    for (const PageSourceRecord &record : records) {
+        bool complete = true;
+        for (const auto &source : record.sources)
+            complete = complete && !source.second.isEmpty();
+        for (const QString &name : record.requests.files)
             complete = complete && !failed.contains(name);
-        for (const QString &name : std::as_const(record.requests.elements))
+        for (const QString &name : record.requests.elements)
             complete = complete && !failed.contains(name);
-        record.requests.pagesRead.clear();
-        // Every component of a kind asks for the same module: each request is kept once.
-        for (QStringList *names : {&record.requests.modules, &record.requests.files,
-                                   &record.requests.elements, &record.requests.claims})
-            names->removeDuplicates();
         // A page that cannot be kept whole is read again by the next pass.
         if (complete)
             m_synchroState->setPageRecord(record);
         else
             m_synchroState->removePageRecord(record.page);
     }
+}
+
+void ProjectGeneration::completePageRecord(PageSourceRecord &record)
+{
+    // The other page files the writing read, with their fingerprints after the reading; the
+    // first without one makes the record incomplete.
+    bool complete = !record.sources.constFirst().second.isEmpty();
+    for (const QString &read : std::as_const(record.requests.pagesRead)) {
+        if (!complete)
+            break;
+        if (read == record.page)
+            continue;
+        const QString fingerprint = passFingerprint(read);
+        complete = !fingerprint.isEmpty();
+        record.sources.append({read, fingerprint});
+    }
+    record.requests.pagesRead.clear();
+    // Every component of a kind asks for the same module: each request is kept once.
+    for (QStringList *names : {&record.requests.modules, &record.requests.files,
+                               &record.requests.elements, &record.requests.claims})
+        names->removeDuplicates();
+}
+
+QString ProjectGeneration::passFingerprint(const QString &page)
+{
+    // Masters, footers and the pages menus list are read for many pages: each page file is
+    // looked at once a pass.
+    {
+        const std::lock_guard lock(m_fingerprintMutex);
+        const auto found = m_passFingerprints.constFind(page);
+        if (found != m_passFingerprints.cend())
+            return found.value();
+    }
+    const QString fingerprint = sourceFingerprint(page);
+    const std::lock_guard lock(m_fingerprintMutex);
+    return *m_passFingerprints.insert(page, fingerprint);
 }
 
 void ProjectGeneration::buildScreenshot()

@@ -331,6 +331,21 @@ bool WebProject::removeCachedPage(const QString &name)
     return cached != nullptr;
 }
 
+QList<WebPageData *> WebProject::takeCachedPagesExcept(const QSet<QString> &kept)
+{
+    QList<WebPageData *> taken;
+    const std::lock_guard lock(m_pageMutex);
+    for (auto it = m_pageCache.begin(); it != m_pageCache.end();) {
+        if (kept.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        taken.append(it.value());
+        it = m_pageCache.erase(it);
+    }
+    return taken;
+}
+
 void WebProject::clearPageCache()
 {
     const std::lock_guard lock(m_pageMutex);
