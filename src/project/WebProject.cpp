@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
 
 #include <dirent.h>
@@ -1514,13 +1515,25 @@ void WebProject::loadVirtualDir(VirtualDirectory *&tree, const QString &key, con
 
 void WebProject::loadVirtualDirs(bool emitLoaded)
 {
-    loadVirtualDir(m_imagesVirtualDir, imagesTreeKey, m_context.imagesPath(),
-                   ApplicationSettings::imageFileFilter());
+    // Each tree reads its own records file and folder: the four are read at once, a large
+    // site's folders being most of the time of an opening.
+    const QString imageFilter = ApplicationSettings::imageFileFilter();
+    std::future<void> images = std::async(std::launch::async, [&] {
+        loadVirtualDir(m_imagesVirtualDir, imagesTreeKey, m_context.imagesPath(), imageFilter);
+    });
+    std::future<void> templates = std::async(std::launch::async, [&] {
+        loadVirtualDir(m_templatesVirtualDir, templatesTreeKey, m_context.webPagesPath(),
+                       QStringLiteral("*.wtml"));
+    });
+    std::future<void> files = std::async(std::launch::async, [&] {
+        loadVirtualDir(m_filesVirtualDir, filesTreeKey, m_context.filesPath(),
+                       QStringLiteral("[^$]*"));
+    });
     loadVirtualDir(m_pagesVirtualDir, pagesTreeKey, m_context.webPagesPath(),
                    QStringLiteral("*.wpml"));
-    loadVirtualDir(m_templatesVirtualDir, templatesTreeKey, m_context.webPagesPath(),
-                   QStringLiteral("*.wtml"));
-    loadVirtualDir(m_filesVirtualDir, filesTreeKey, m_context.filesPath(), QStringLiteral("[^$]*"));
+    images.wait();
+    templates.wait();
+    files.wait();
     {
         const std::lock_guard lock(m_imageReferentialMutex);
         m_imageReferential.rebuild(this, false);
