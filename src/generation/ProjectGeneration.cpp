@@ -357,7 +357,7 @@ bool ProjectGeneration::buildWebSite()
     // are read and written on several threads, a batch at a time. Once a batch is written, the
     // pages the pass read for it are released, all but the masters and footers that pages
     // share, so that a large site never lies in memory whole; no writer runs between two
-    // batches, so no thread still holds a released page: they are taken out of the cache there.
+    // batches, so no thread still holds a released page.
     {
         QMutexLocker lock(&m_mutex);
         if (m_synchroState)
@@ -381,8 +381,6 @@ bool ProjectGeneration::buildWebSite()
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
     QVector<PageSourceRecord> records;
-    // Waits, however the pass ends, for the pages of the last batch to be deleted.
-    std::future<void> released;
     for (int first = 0; first < changedCount; first += pageBatchSize) {
         const int count = qMin(pageBatchSize, changedCount - first);
         QVector<PageSourceRecord> batch(count);
@@ -424,9 +422,7 @@ bool ProjectGeneration::buildWebSite()
             for (const QString &name : related.at(offset))
                 shared.insert(name);
         }
-        if (released.valid())
-            released.wait();
-        released = releasePages(cached, shared);
+        releasePages(cached, shared);
     }
     {
         QMutexLocker lock(&m_mutex);
@@ -465,13 +461,12 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
-std::future<void> ProjectGeneration::releasePages(const QSet<QString> &kept,
-                                                  const QSet<QString> &shared)
+void ProjectGeneration::releasePages(const QSet<QString> &kept, const QSet<QString> &shared)
 {
-    // Out of the cache no writer finds the pages any more: deleting them, a large share of a
-    // batch's time on one thread, goes on while the next batch is written.
-    const QList<WebPageData *> released = project()->takeCachedPagesExcept(kept + shared);
-    return std::async(std::launch::async, [released] { qDeleteAll(released); });
+    // Deleting a batch of pages took a share of the batch's time on one thread: the pages are
+    // deleted on several, and all before the next batch, whose pages reuse their memory.
+    QList<WebPageData *> released = project()->takeCachedPagesExcept(kept + shared);
+    QtConcurrent::blockingMap(released, [](WebPageData *page) { delete page; });
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -654,8 +649,12 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
 {
     // The other page files the writing read, with their fingerprints after the reading; the
     // first without one makes the record incomplete.
+    // The records of a large site's pages are held until its end: each takes no more than it
+    // keeps.
+    const QStringList pagesRead = std::exchange(record.requests.pagesRead, QStringList());
+    record.sources.reserve(record.sources.size() + pagesRead.size());
     bool complete = !record.sources.constFirst().second.isEmpty();
-    for (const QString &read : std::as_const(record.requests.pagesRead)) {
+    for (const QString &read : pagesRead) {
         if (!complete)
             break;
         if (read == record.page)
@@ -664,11 +663,12 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
         complete = !fingerprint.isEmpty();
         record.sources.append({read, fingerprint});
     }
-    record.requests.pagesRead.clear();
     // Every component of a kind asks for the same module: each request is kept once.
     for (QStringList *names : {&record.requests.modules, &record.requests.files,
-                               &record.requests.elements, &record.requests.claims})
+                               &record.requests.elements, &record.requests.claims}) {
         names->removeDuplicates();
+        names->squeeze();
+    }
 }
 
 QString ProjectGeneration::passFingerprint(const QString &page)

@@ -17,7 +17,6 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <mutex>
 
 class GlobalHTMLGenerationContext;
@@ -134,9 +133,8 @@ private:
     // Runs work(index) for each index below count on up to one thread per core and reports the
     // progress, counted on from progressBase; the number of items handled.
     int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0);
-    // Takes the cached pages but those held before the pass and the shared ones out of the
-    // cache, and deletes them on a thread of their own, which the returned future waits for.
-    std::future<void> releasePages(const QSet<QString> &kept, const QSet<QString> &shared);
+    // Deletes the cached pages but those held before the pass and the shared ones.
+    void releasePages(const QSet<QString> &kept, const QSet<QString> &shared);
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
     // The project file's fingerprint, or a text no other pass gives while it is unsettled.
