@@ -28,7 +28,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <sys/stat.h>
 
@@ -465,8 +464,25 @@ void ProjectGeneration::releasePages(const QSet<QString> &kept, const QSet<QStri
 {
     // Deleting a batch of pages took a share of the batch's time on one thread: the pages are
     // deleted on several, and all before the next batch, whose pages reuse their memory.
-    QList<WebPageData *> released = project()->takeCachedPagesExcept(kept + shared);
-    QtConcurrent::blockingMap(released, [](WebPageData *page) { delete page; });
+    const QList<WebPageData *> released = project()->takeCachedPagesExcept(kept + shared);
+    runOnOwnThreads(int(released.size()), [&](int index) { delete released.at(index); });
+}
+
+void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
+{
+    // Threads of a pool of the pass's own, which end with it: the memory their heaps hold goes
+    // to the threads of the next batch, which a shared pool's threads, living on, would keep.
+    const int workers = qMax(1, qMin(m_workerCount, count));
+    std::atomic_int next{0};
+    QThreadPool pool;
+    pool.setMaxThreadCount(workers);
+    for (int w = 0; w < workers; ++w) {
+        pool.start([&] {
+            for (int index = next++; index < count; index = next++)
+                work(index);
+        });
+    }
+    pool.waitForDone();
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -545,8 +561,8 @@ QHash<QString, QString> ProjectGeneration::sourceFingerprints(const QStringList 
     fingerprints.reserve(unique.size());
     for (const QString &page : unique)
         fingerprints.append({page, QString()});
-    QtConcurrent::blockingMap(fingerprints, [this](QPair<QString, QString> &fingerprint) {
-        fingerprint.second = sourceFingerprint(fingerprint.first);
+    runOnOwnThreads(int(fingerprints.size()), [&](int index) {
+        fingerprints[index].second = sourceFingerprint(fingerprints.at(index).first);
     });
     QHash<QString, QString> byPage;
     byPage.reserve(fingerprints.size());

@@ -133,6 +133,9 @@ private:
     // Runs work(index) for each index below count on up to one thread per core and reports the
     // progress, counted on from progressBase; the number of items handled.
     int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0);
+    // Runs work(index) for each index below count on up to one thread per core, without
+    // reporting progress.
+    void runOnOwnThreads(int count, const std::function<void(int)> &work) const;
     // Deletes the cached pages but those held before the pass and the shared ones.
     void releasePages(const QSet<QString> &kept, const QSet<QString> &shared);
     // The site-wide inputs of every page's document, as one text.
