@@ -353,10 +353,11 @@ bool ProjectGeneration::buildWebSite()
 
     // A page whose page files are all as the last pass of this folder found them is neither
     // read nor written: what its writing asked of the pass then is asked again. The other pages
-    // are read and written on several threads, a batch at a time. Once a batch is written, the
-    // pages the pass read for it are released, all but the masters and footers that pages
-    // share, so that a large site never lies in memory whole; no writer runs between two
-    // batches, so no thread still holds a released page.
+    // are read and written on several threads, in batches. Once a batch is written, the pages
+    // the pass read for it are taken out of the cache, all but the masters and footers that
+    // pages share, so that a large site never lies in memory whole; the threads go on with the
+    // next batch meanwhile, and a page taken out is deleted once the writings begun before are
+    // over, as none begun later can find it.
     {
         QMutexLocker lock(&m_mutex);
         if (m_synchroState)
@@ -380,49 +381,96 @@ bool ProjectGeneration::buildWebSite()
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
     QVector<PageSourceRecord> records;
-    for (int first = 0; first < changedCount; first += pageBatchSize) {
-        const int count = qMin(pageBatchSize, changedCount - first);
-        QVector<PageSourceRecord> batch(count);
-        QVector<QStringList> related(count);
-        runInParallel(
-            count,
-            [&](int offset) {
-                const QString &name = changed.at(first + offset);
-                // Taken before the reading: a change made while the page is read shows next
-                // time.
-                const QString fingerprint = sourceFingerprint(name);
-                WebPageData *page = site->page(name);
-                if (!page)
-                    return;
-                PageSourceRecord &record = batch[offset];
-                record.page = name;
-                record.sources.append({name, fingerprint});
-                const PageBuildRecord::Scope recording(&record.requests);
-                // The master and the footers count among the page's sources whether or not its
-                // writers ask for them again.
-                WebPageData *pageTemplate = page->templatePage();
-                for (const WebPageData *other :
-                     {pageTemplate, pageTemplate ? pageTemplate->footerPage() : nullptr,
-                      page->footerPage()}) {
-                    if (other)
-                        related[offset].append(other->fileName());
-                }
-                buildPage(page);
-                completePageRecord(record);
-            },
-            keptCount + first);
-        if (m_stopRequested)
-            return false;
-        for (int offset = 0; offset < count; ++offset) {
-            if (batch.at(offset).page.isEmpty())
-                emitConsoleInformations(tr("Can't read page %1").arg(changed.at(first + offset)));
-            else
-                records.append(batch.at(offset));
-            for (const QString &name : related.at(offset))
-                shared.insert(name);
+    QVector<PageSourceRecord> written(changedCount);
+    QVector<QStringList> related(changedCount);
+    // Whether each page's writing has begun, and ended.
+    std::vector<std::atomic_bool> begun(changedCount);
+    std::vector<std::atomic_bool> ended(changedCount);
+    // Pages out of the cache, each set deleted once the writings that had begun when it was
+    // taken out have ended: a writing begun later finds none of them.
+    struct Released
+    {
+        QList<WebPageData *> pages;
+        QList<int> writings;
+    };
+    QList<Released> released;
+    int batchesDone = 0;
+    int firstUnended = 0;
+    const auto deleteReleased = [&](bool all) {
+        for (auto set = released.begin(); set != released.end();) {
+            const bool free = all
+                              || std::all_of(set->writings.cbegin(), set->writings.cend(),
+                                             [&](int index) { return ended[index].load(); });
+            if (!free) {
+                ++set;
+                continue;
+            }
+            qDeleteAll(set->pages);
+            set = released.erase(set);
         }
-        releasePages(cached, shared);
-    }
+    };
+    // On the calling thread as pages end, in the order of the batches.
+    const auto releaseBatches = [&] {
+        while (firstUnended < changedCount && ended[firstUnended].load())
+            ++firstUnended;
+        for (;;) {
+            const int first = batchesDone * pageBatchSize;
+            const int end = qMin(first + pageBatchSize, changedCount);
+            if (first >= changedCount || firstUnended < end)
+                break;
+            for (int index = first; index < end; ++index) {
+                if (written.at(index).page.isEmpty())
+                    emitConsoleInformations(tr("Can't read page %1").arg(changed.at(index)));
+                else
+                    records.append(std::move(written[index]));
+                for (const QString &name : std::as_const(related[index]))
+                    shared.insert(name);
+                related[index].clear();
+            }
+            ++batchesDone;
+            Released set{site->takeCachedPagesExcept(cached + shared), {}};
+            for (int index = firstUnended; index < changedCount; ++index) {
+                if (begun[index].load() && !ended[index].load())
+                    set.writings.append(index);
+            }
+            released.append(set);
+        }
+        deleteReleased(false);
+    };
+    runInParallel(
+        changedCount,
+        [&](int index) {
+            begun[index] = true;
+            const auto end = qScopeGuard([&] { ended[index] = true; });
+            const QString &name = changed.at(index);
+            // Taken before the reading: a change made while the page is read shows next time.
+            const QString fingerprint = sourceFingerprint(name);
+            WebPageData *page = site->page(name);
+            if (!page)
+                return;
+            PageSourceRecord &record = written[index];
+            record.page = name;
+            record.sources.append({name, fingerprint});
+            const PageBuildRecord::Scope recording(&record.requests);
+            // The master and the footers count among the page's sources whether or not its
+            // writers ask for them again.
+            WebPageData *pageTemplate = page->templatePage();
+            for (const WebPageData *other :
+                 {pageTemplate, pageTemplate ? pageTemplate->footerPage() : nullptr,
+                  page->footerPage()}) {
+                if (other)
+                    related[index].append(other->fileName());
+            }
+            buildPage(page);
+            completePageRecord(record);
+        },
+        keptCount, releaseBatches);
+    // Every writing has ended.
+    deleteReleased(true);
+    if (m_stopRequested)
+        return false;
+    releaseBatches();
+    deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
         for (const PageSourceRecord &record : std::as_const(records))
@@ -460,18 +508,10 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
-void ProjectGeneration::releasePages(const QSet<QString> &kept, const QSet<QString> &shared)
-{
-    // Deleting a batch of pages took a share of the batch's time on one thread: the pages are
-    // deleted on several, and all before the next batch, whose pages reuse their memory.
-    const QList<WebPageData *> released = project()->takeCachedPagesExcept(kept + shared);
-    runOnOwnThreads(int(released.size()), [&](int index) { delete released.at(index); });
-}
-
 void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
 {
-    // Threads of a pool of the pass's own, which end with it: the memory their heaps hold goes
-    // to the threads of the next batch, which a shared pool's threads, living on, would keep.
+    // Threads of a pool of the call's own, which end with it: what their heaps hold goes to the
+    // threads that write the pages next, which a shared pool's threads, living on, would keep.
     const int workers = qMax(1, qMin(m_workerCount, count));
     std::atomic_int next{0};
     QThreadPool pool;
@@ -909,13 +949,13 @@ int ProjectGeneration::buildImages()
 }
 
 int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &work,
-                                     int progressBase)
+                                     int progressBase, const std::function<void()> &progressed)
 {
     // Items are independent files: several are built at once, and the calling thread reports the
     // progress as they finish. A stop starts no further item. The standard library's lock and wait
     // condition let ThreadSanitizer follow the waits.
     std::mutex progressMutex;
-    std::condition_variable progressed;
+    std::condition_variable itemEnded;
     std::atomic_int next{0};
     int handled = 0;
     int runningWorkers = qMax(1, qMin(m_workerCount, count));
@@ -933,25 +973,29 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
                 work(index);
                 const std::lock_guard lock(progressMutex);
                 ++handled;
-                progressed.notify_all();
+                itemEnded.notify_all();
             }
             const std::lock_guard lock(progressMutex);
             --runningWorkers;
-            progressed.notify_all();
+            itemEnded.notify_all();
         });
     }
     int reported = 0;
     std::unique_lock lock(progressMutex);
     for (;;) {
-        while (reported < handled) {
-            const int value = ++reported;
+        if (reported < handled) {
+            const int last = handled;
             lock.unlock();
-            emitProgressBarValueChanged(progressBase + value);
+            while (reported < last)
+                emitProgressBarValueChanged(progressBase + ++reported);
+            if (progressed)
+                progressed();
             lock.lock();
+            continue;
         }
-        if (runningWorkers == 0 && reported == handled)
+        if (runningWorkers == 0)
             break;
-        progressed.wait(lock);
+        itemEnded.wait(lock);
     }
     lock.unlock();
     pool.waitForDone();

@@ -131,13 +131,13 @@ private:
     // Writes the page's HTML file in every site language and lists the site files it links to.
     void buildPage(WebPageData *page);
     // Runs work(index) for each index below count on up to one thread per core and reports the
-    // progress, counted on from progressBase; the number of items handled.
-    int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0);
+    // progress, counted on from progressBase, calling progressed (on the calling thread) after
+    // each report; the number of items handled.
+    int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0,
+                      const std::function<void()> &progressed = nullptr);
     // Runs work(index) for each index below count on up to one thread per core, without
     // reporting progress.
     void runOnOwnThreads(int count, const std::function<void(int)> &work) const;
-    // Deletes the cached pages but those held before the pass and the shared ones.
-    void releasePages(const QSet<QString> &kept, const QSet<QString> &shared);
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
     // The project file's fingerprint, or a text no other pass gives while it is unsettled.
