@@ -353,21 +353,26 @@ bool ProjectGeneration::buildWebSite()
 
     // A page whose page files are all as the last pass of this folder found them is neither
     // read nor written: what its writing asked of the pass then is asked again. The other pages
-    // are read and written on several threads, a batch at a time. Once a batch is written, the
-    // pages the pass read for it are released, all but the masters and footers that pages
-    // share, so that a large site never lies in memory whole; no writer runs between two
-    // batches, so no thread still holds a released page.
+    // are read and written on several threads, in batches. Once a batch is written, the pages
+    // the pass read for it are taken out of the cache, all but the masters and footers that
+    // pages share, so that a large site never lies in memory whole; the threads go on with the
+    // next batch meanwhile, and a page taken out is deleted once the writings begun before are
+    // over, as none begun later can find it.
     {
         QMutexLocker lock(&m_mutex);
         if (m_synchroState)
             m_synchroState->setPageInputs(pageInputs());
         m_writtenPages.clear();
     }
+    {
+        const std::lock_guard lock(m_fingerprintMutex);
+        m_passFingerprints.clear();
+    }
     // A page held in memory may differ from its file: it is written from memory, and kept.
     const QStringList inMemory = site->cachedPageNames();
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
-    // The pages kept as they are take a few file times each: one thread looks at them all,
-    // each master and footer once.
+    // The pages kept as they are take a few file times each, each master and footer looked at
+    // once.
     const QStringList changed = keepUnchangedPages(pages, cached);
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
@@ -376,48 +381,96 @@ bool ProjectGeneration::buildWebSite()
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
     QVector<PageSourceRecord> records;
-    for (int first = 0; first < changedCount; first += pageBatchSize) {
-        const int count = qMin(pageBatchSize, changedCount - first);
-        QVector<PageSourceRecord> batch(count);
-        QVector<QStringList> related(count);
-        runInParallel(
-            count,
-            [&](int offset) {
-                const QString &name = changed.at(first + offset);
-                // Taken before the reading: a change made while the page is read shows next
-                // time.
-                const QString fingerprint = sourceFingerprint(name);
-                WebPageData *page = site->page(name);
-                if (!page)
-                    return;
-                PageSourceRecord &record = batch[offset];
-                record.page = name;
-                record.sources.append({name, fingerprint});
-                const PageBuildRecord::Scope recording(&record.requests);
-                // The master and the footers count among the page's sources whether or not its
-                // writers ask for them again.
-                WebPageData *pageTemplate = page->templatePage();
-                for (const WebPageData *other :
-                     {pageTemplate, pageTemplate ? pageTemplate->footerPage() : nullptr,
-                      page->footerPage()}) {
-                    if (other)
-                        related[offset].append(other->fileName());
-                }
-                buildPage(page);
-            },
-            keptCount + first);
-        if (m_stopRequested)
-            return false;
-        for (int offset = 0; offset < count; ++offset) {
-            if (batch.at(offset).page.isEmpty())
-                emitConsoleInformations(tr("Can't read page %1").arg(changed.at(first + offset)));
-            else
-                records.append(batch.at(offset));
-            for (const QString &name : related.at(offset))
-                shared.insert(name);
+    QVector<PageSourceRecord> written(changedCount);
+    QVector<QStringList> related(changedCount);
+    // Whether each page's writing has begun, and ended.
+    std::vector<std::atomic_bool> begun(changedCount);
+    std::vector<std::atomic_bool> ended(changedCount);
+    // Pages out of the cache, each set deleted once the writings that had begun when it was
+    // taken out have ended: a writing begun later finds none of them.
+    struct Released
+    {
+        QList<WebPageData *> pages;
+        QList<int> writings;
+    };
+    QList<Released> released;
+    int batchesDone = 0;
+    int firstUnended = 0;
+    const auto deleteReleased = [&](bool all) {
+        for (auto set = released.begin(); set != released.end();) {
+            const bool free = all
+                              || std::all_of(set->writings.cbegin(), set->writings.cend(),
+                                             [&](int index) { return ended[index].load(); });
+            if (!free) {
+                ++set;
+                continue;
+            }
+            qDeleteAll(set->pages);
+            set = released.erase(set);
         }
-        releasePages(cached, shared);
-    }
+    };
+    // On the calling thread as pages end, in the order of the batches.
+    const auto releaseBatches = [&] {
+        while (firstUnended < changedCount && ended[firstUnended].load())
+            ++firstUnended;
+        for (;;) {
+            const int first = batchesDone * pageBatchSize;
+            const int end = qMin(first + pageBatchSize, changedCount);
+            if (first >= changedCount || firstUnended < end)
+                break;
+            for (int index = first; index < end; ++index) {
+                if (written.at(index).page.isEmpty())
+                    emitConsoleInformations(tr("Can't read page %1").arg(changed.at(index)));
+                else
+                    records.append(std::move(written[index]));
+                for (const QString &name : std::as_const(related[index]))
+                    shared.insert(name);
+                related[index].clear();
+            }
+            ++batchesDone;
+            Released set{site->takeCachedPagesExcept(cached + shared), {}};
+            for (int index = firstUnended; index < changedCount; ++index) {
+                if (begun[index].load() && !ended[index].load())
+                    set.writings.append(index);
+            }
+            released.append(set);
+        }
+        deleteReleased(false);
+    };
+    runInParallel(
+        changedCount,
+        [&](int index) {
+            begun[index] = true;
+            const auto end = qScopeGuard([&] { ended[index] = true; });
+            const QString &name = changed.at(index);
+            // Taken before the reading: a change made while the page is read shows next time.
+            const QString fingerprint = sourceFingerprint(name);
+            WebPageData *page = site->page(name);
+            if (!page)
+                return;
+            PageSourceRecord &record = written[index];
+            record.page = name;
+            record.sources.append({name, fingerprint});
+            const PageBuildRecord::Scope recording(&record.requests);
+            // The master and the footers count among the page's sources whether or not its
+            // writers ask for them again.
+            WebPageData *pageTemplate = page->templatePage();
+            for (const WebPageData *other :
+                 {pageTemplate, pageTemplate ? pageTemplate->footerPage() : nullptr,
+                  page->footerPage()}) {
+                if (other)
+                    related[index].append(other->fileName());
+            }
+            buildPage(page);
+            completePageRecord(record);
+        },
+        keptCount, releaseBatches);
+    // Every writing has ended.
+    deleteReleased(true);
+    if (m_stopRequested)
+        return false;
+    releaseBatches();
+    deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
         for (const PageSourceRecord &record : std::as_const(records))
@@ -455,13 +508,21 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
-void ProjectGeneration::releasePages(const QSet<QString> &kept, const QSet<QString> &shared)
+void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
 {
-    WebProject *site = project();
-    for (const QString &name : site->cachedPageNames()) {
-        if (!kept.contains(name) && !shared.contains(name))
-            site->removeCachedPage(name);
+    // Threads of a pool of the call's own, which end with it: what their heaps hold goes to the
+    // threads that write the pages next, which a shared pool's threads, living on, would keep.
+    const int workers = qMax(1, qMin(m_workerCount, count));
+    std::atomic_int next{0};
+    QThreadPool pool;
+    pool.setMaxThreadCount(workers);
+    for (int w = 0; w < workers; ++w) {
+        pool.start([&] {
+            for (int index = next++; index < count; index = next++)
+                work(index);
+        });
     }
+    pool.waitForDone();
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -531,12 +592,40 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
+QHash<QString, QString> ProjectGeneration::sourceFingerprints(const QStringList &pages) const
+{
+    // Masters, footers and the pages menus list are sources of many pages: each page file is
+    // looked at once, and a large site's thousands of them on several threads.
+    const QSet<QString> unique(pages.cbegin(), pages.cend());
+    QList<QPair<QString, QString>> fingerprints;
+    fingerprints.reserve(unique.size());
+    for (const QString &page : unique)
+        fingerprints.append({page, QString()});
+    runOnOwnThreads(int(fingerprints.size()), [&](int index) {
+        fingerprints[index].second = sourceFingerprint(fingerprints.at(index).first);
+    });
+    QHash<QString, QString> byPage;
+    byPage.reserve(fingerprints.size());
+    for (const auto &[page, fingerprint] : std::as_const(fingerprints))
+        byPage.insert(page, fingerprint);
+    return byPage;
+}
+
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                                                   const QSet<QString> &inMemory)
 {
-    // Masters and footers are sources of many pages: each page file is looked at once.
-    QHash<QString, QString> fingerprints;
-    fingerprints.reserve(pages.size() + 16);
+    QStringList sources;
+    if (m_synchroState) {
+        QMutexLocker lock(&m_mutex);
+        for (const QString &page : pages) {
+            const auto found = m_synchroState->pageRecords().constFind(page);
+            if (found == m_synchroState->pageRecords().cend() || inMemory.contains(page))
+                continue;
+            for (const auto &source : found->sources)
+                sources.append(source.first);
+        }
+    }
+    const QHash<QString, QString> fingerprints = sourceFingerprints(sources);
     QStringList changed;
     QStringList files;
     QList<QPair<QString, QString>> claims;
@@ -554,10 +643,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             bool same = record != nullptr;
             for (qsizetype source = 0; same && source < record->sources.size(); ++source) {
                 const auto &[name, recorded] = record->sources.at(source);
-                auto now = fingerprints.constFind(name);
-                if (now == fingerprints.cend())
-                    now = fingerprints.insert(name, sourceFingerprint(name));
-                same = !now->isEmpty() && *now == recorded;
+                const QString now = fingerprints.value(name);
+                same = !now.isEmpty() && now == recorded;
             }
             // Every file the page's writing checked must still be recorded as built; one that
             // failed or is gone from the state has the page written again.
@@ -591,39 +678,68 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     return changed;
 }
 
-void ProjectGeneration::storePageRecords(QVector<PageSourceRecord> &records)
+void ProjectGeneration::storePageRecords(const QVector<PageSourceRecord> &records)
 {
+    if (!m_synchroState)
+        return;
     const QStringList failures = failedFiles();
     const QSet<QString> failed(failures.cbegin(), failures.cend());
     QMutexLocker lock(&m_mutex);
-    if (!m_synchroState)
-        return;
-    for (PageSourceRecord &record : records) {
-        bool complete = !record.sources.constFirst().second.isEmpty();
-        for (const QString &read : std::as_const(record.requests.pagesRead)) {
-            if (!complete)
-                break;
-            if (read == record.page)
-                continue;
-            const QString fingerprint = sourceFingerprint(read);
-            complete = !fingerprint.isEmpty();
-            record.sources.append({read, fingerprint});
-        }
-        for (const QString &name : std::as_const(record.requests.files))
+    for (const PageSourceRecord &record : records) {
+        bool complete = true;
+        for (const auto &source : record.sources)
+            complete = complete && !source.second.isEmpty();
+        for (const QString &name : record.requests.files)
             complete = complete && !failed.contains(name);
-        for (const QString &name : std::as_const(record.requests.elements))
+        for (const QString &name : record.requests.elements)
             complete = complete && !failed.contains(name);
-        record.requests.pagesRead.clear();
-        // Every component of a kind asks for the same module: each request is kept once.
-        for (QStringList *names : {&record.requests.modules, &record.requests.files,
-                                   &record.requests.elements, &record.requests.claims})
-            names->removeDuplicates();
         // A page that cannot be kept whole is read again by the next pass.
         if (complete)
             m_synchroState->setPageRecord(record);
         else
             m_synchroState->removePageRecord(record.page);
     }
+}
+
+void ProjectGeneration::completePageRecord(PageSourceRecord &record)
+{
+    // The other page files the writing read, with their fingerprints after the reading; the
+    // first without one makes the record incomplete.
+    // The records of a large site's pages are held until its end: each takes no more than it
+    // keeps.
+    const QStringList pagesRead = std::exchange(record.requests.pagesRead, QStringList());
+    record.sources.reserve(record.sources.size() + pagesRead.size());
+    bool complete = !record.sources.constFirst().second.isEmpty();
+    for (const QString &read : pagesRead) {
+        if (!complete)
+            break;
+        if (read == record.page)
+            continue;
+        const QString fingerprint = passFingerprint(read);
+        complete = !fingerprint.isEmpty();
+        record.sources.append({read, fingerprint});
+    }
+    // Every component of a kind asks for the same module: each request is kept once.
+    for (QStringList *names : {&record.requests.modules, &record.requests.files,
+                               &record.requests.elements, &record.requests.claims}) {
+        names->removeDuplicates();
+        names->squeeze();
+    }
+}
+
+QString ProjectGeneration::passFingerprint(const QString &page)
+{
+    // Masters, footers and the pages menus list are read for many pages: each page file is
+    // looked at once a pass.
+    {
+        const std::lock_guard lock(m_fingerprintMutex);
+        const auto found = m_passFingerprints.constFind(page);
+        if (found != m_passFingerprints.cend())
+            return found.value();
+    }
+    const QString fingerprint = sourceFingerprint(page);
+    const std::lock_guard lock(m_fingerprintMutex);
+    return *m_passFingerprints.insert(page, fingerprint);
 }
 
 void ProjectGeneration::buildScreenshot()
@@ -833,13 +949,13 @@ int ProjectGeneration::buildImages()
 }
 
 int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &work,
-                                     int progressBase)
+                                     int progressBase, const std::function<void()> &progressed)
 {
     // Items are independent files: several are built at once, and the calling thread reports the
     // progress as they finish. A stop starts no further item. The standard library's lock and wait
     // condition let ThreadSanitizer follow the waits.
     std::mutex progressMutex;
-    std::condition_variable progressed;
+    std::condition_variable itemEnded;
     std::atomic_int next{0};
     int handled = 0;
     int runningWorkers = qMax(1, qMin(m_workerCount, count));
@@ -857,25 +973,29 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
                 work(index);
                 const std::lock_guard lock(progressMutex);
                 ++handled;
-                progressed.notify_all();
+                itemEnded.notify_all();
             }
             const std::lock_guard lock(progressMutex);
             --runningWorkers;
-            progressed.notify_all();
+            itemEnded.notify_all();
         });
     }
     int reported = 0;
     std::unique_lock lock(progressMutex);
     for (;;) {
-        while (reported < handled) {
-            const int value = ++reported;
+        if (reported < handled) {
+            const int last = handled;
             lock.unlock();
-            emitProgressBarValueChanged(progressBase + value);
+            while (reported < last)
+                emitProgressBarValueChanged(progressBase + ++reported);
+            if (progressed)
+                progressed();
             lock.lock();
+            continue;
         }
-        if (runningWorkers == 0 && reported == handled)
+        if (runningWorkers == 0)
             break;
-        progressed.wait(lock);
+        itemEnded.wait(lock);
     }
     lock.unlock();
     pool.waitForDone();

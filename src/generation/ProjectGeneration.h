@@ -131,10 +131,13 @@ private:
     // Writes the page's HTML file in every site language and lists the site files it links to.
     void buildPage(WebPageData *page);
     // Runs work(index) for each index below count on up to one thread per core and reports the
-    // progress, counted on from progressBase; the number of items handled.
-    int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0);
-    // Deletes the cached pages but those held before the pass and the shared ones.
-    void releasePages(const QSet<QString> &kept, const QSet<QString> &shared);
+    // progress, counted on from progressBase, calling progressed (on the calling thread) after
+    // each report; the number of items handled.
+    int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0,
+                      const std::function<void()> &progressed = nullptr);
+    // Runs work(index) for each index below count on up to one thread per core, without
+    // reporting progress.
+    void runOnOwnThreads(int count, const std::function<void(int)> &work) const;
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
     // The project file's fingerprint, or a text no other pass gives while it is unsettled.
@@ -142,12 +145,19 @@ private:
     // The size, times and identity of a settled file; empty for a missing or recent one.
     static QString fileFingerprint(const QString &path);
     QString sourceFingerprint(const QString &page) const;
+    // The fingerprint of each of the page files, by name.
+    QHash<QString, QString> sourceFingerprints(const QStringList &pages) const;
     // For each page none of whose page files changed since the last pass, repeats what its
     // writing asked of that pass; returns the other pages, which must be read (those held in
     // memory among them).
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory);
     // Keeps in the state how each written page was written, except pages with a failed file.
-    void storePageRecords(QVector<PageSourceRecord> &records);
+    void storePageRecords(const QVector<PageSourceRecord> &records);
+    // Once its page is written: adds the other page files its writing read to the record's
+    // sources, and keeps each request once.
+    void completePageRecord(PageSourceRecord &record);
+    // The page file's fingerprint as this pass first found it; safe from several threads.
+    QString passFingerprint(const QString &page);
     void buildScreenshot();
     void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
     // Lists the pictures of the shop blocks' style and queues those whose style changed since
@@ -185,6 +195,8 @@ private:
     QHash<QString, QString> m_pageFiles;
     int m_defaultQuality = 80;
     int m_workerCount = QThread::idealThreadCount();
+    QHash<QString, QString> m_passFingerprints;
+    std::mutex m_fingerprintMutex;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
     // Keeps the lines of writers running at once apart. The standard library's, which

@@ -256,6 +256,211 @@ private:
     QXmlStreamReader m_xml;
 };
 
+// Reads a state in the very form StateWriter gives it, several times faster than the stream
+// reader: a large site's state is read at every pass, even one that finds nothing to do. It
+// takes only values of printable ASCII without references, and refuses anything else (another
+// form, a comment, an escaped or non-ASCII value, a fault) without judging it: the state is then
+// read with the stream reader. What it accepts, the stream reader reads the same.
+class QuickStateReader
+{
+public:
+    explicit QuickStateReader(const QByteArray &data)
+        : m_at(data.constData())
+        , m_end(data.constData() + data.size())
+    {}
+
+    bool read(QString &modification, QList<SynchroElement> &elements, QString &pageInputs,
+              QList<PageSourceRecord> &records)
+    {
+        // The declaration, when there is one, stands first.
+        const QByteArray declaration = XmlMappingContext::xmlDeclaration().toLatin1();
+        if (QByteArrayView(m_at, m_end - m_at).startsWith(declaration))
+            m_at += declaration.size();
+        Tag tag;
+        if (!readTag(tag) || tag.name != "synchro_status" || tag.empty || tag.count != 0)
+            return false;
+        // Each element once: a repeated one is left to the stream reader's rule.
+        bool modificationRead = false;
+        bool elementsRead = false;
+        bool inputsRead = false;
+        bool recordsRead = false;
+        while (!readEnd("synchro_status")) {
+            if (!readTag(tag))
+                return false;
+            if (tag.name == "id_modification_project" && !modificationRead) {
+                modificationRead = value(tag, "val", modification);
+                if (!modificationRead)
+                    return false;
+            } else if (tag.name == "page_inputs" && !inputsRead) {
+                inputsRead = value(tag, "val", pageInputs);
+                if (!inputsRead)
+                    return false;
+            } else if (tag.name == "synchro_elements" && !elementsRead && !tag.empty
+                       && tag.count == 0) {
+                while (!readEnd("synchro_elements")) {
+                    QString name;
+                    QString id;
+                    if (!readTag(tag) || tag.name != "OBJECT" || tag.empty || tag.count != 0
+                        || !readTag(tag) || tag.name != "name" || !value(tag, "val", name)
+                        || !readTag(tag) || tag.name != "id" || !value(tag, "val", id)
+                        || !readEnd("OBJECT"))
+                        return false;
+                    elements.append(SynchroElement(name, id));
+                }
+                elementsRead = true;
+            } else if (tag.name == "page_sources" && !recordsRead && !tag.empty && tag.count == 0) {
+                while (!readEnd("page_sources")) {
+                    records.append(PageSourceRecord());
+                    if (!readRecord(records.last()))
+                        return false;
+                }
+                recordsRead = true;
+            } else {
+                return false;
+            }
+            if (m_at == m_end)
+                return false;
+        }
+        skipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    // A start tag of up to two attributes, their values as they stand in the bytes.
+    struct Tag
+    {
+        QByteArrayView name;
+        QByteArrayView attributeNames[2];
+        QByteArrayView values[2];
+        int count = 0;
+        bool empty = false;
+    };
+
+    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+    static bool isNameCharacter(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+               || c == '_';
+    }
+    void skipSpace()
+    {
+        while (m_at != m_end && isSpace(*m_at))
+            ++m_at;
+    }
+    QByteArrayView readName()
+    {
+        const char *start = m_at;
+        while (m_at != m_end && isNameCharacter(*m_at))
+            ++m_at;
+        return QByteArrayView(start, m_at - start);
+    }
+    // Whether the next tag, after blanks, is the end tag of that name (then passed).
+    bool readEnd(const char *name)
+    {
+        skipSpace();
+        const char *start = m_at;
+        if (m_end - m_at < 2 || m_at[0] != '<' || m_at[1] != '/')
+            return false;
+        m_at += 2;
+        if (readName() == name) {
+            skipSpace();
+            if (m_at != m_end && *m_at == '>') {
+                ++m_at;
+                return true;
+            }
+        }
+        m_at = start;
+        return false;
+    }
+    bool readTag(Tag &tag)
+    {
+        skipSpace();
+        tag.count = 0;
+        if (m_at == m_end || *m_at != '<')
+            return false;
+        ++m_at;
+        tag.name = readName();
+        if (tag.name.isEmpty())
+            return false;
+        for (;;) {
+            const char *beforeSpace = m_at;
+            skipSpace();
+            if (m_at == m_end)
+                return false;
+            if (*m_at == '>' || *m_at == '/') {
+                tag.empty = *m_at == '/';
+                m_at += tag.empty ? 1 : 0;
+                if (m_at == m_end || *m_at != '>')
+                    return false;
+                ++m_at;
+                return true;
+            }
+            if (m_at == beforeSpace || tag.count == 2)
+                return false;
+            const QByteArrayView name = readName();
+            if (name.isEmpty() || m_end - m_at < 2 || m_at[0] != '=' || m_at[1] != '"')
+                return false;
+            m_at += 2;
+            const char *start = m_at;
+            // Printable ASCII without references; "<" would be a fault.
+            while (m_at != m_end && *m_at != '"') {
+                const char c = *m_at;
+                if (c < 0x20 || c > 0x7e || c == '&' || c == '<')
+                    return false;
+                ++m_at;
+            }
+            if (m_at == m_end)
+                return false;
+            tag.attributeNames[tag.count] = name;
+            tag.values[tag.count] = QByteArrayView(start, m_at - start);
+            ++tag.count;
+            ++m_at;
+        }
+    }
+    // The value of an empty tag's one attribute, which must have that name.
+    static bool value(const Tag &tag, const char *attribute, QString &text)
+    {
+        if (!tag.empty || tag.count != 1 || tag.attributeNames[0] != attribute)
+            return false;
+        text = QString::fromLatin1(tag.values[0]);
+        return true;
+    }
+    bool readRecord(PageSourceRecord &record)
+    {
+        Tag tag;
+        if (!readTag(tag) || tag.name != "record" || tag.empty || tag.count != 2
+            || tag.attributeNames[0] != "page" || tag.attributeNames[1] != "search_index")
+            return false;
+        record.page = QString::fromLatin1(tag.values[0]);
+        record.requests.searchIndex = tag.values[1] == "1" || tag.values[1] == "true";
+        while (!readEnd("record")) {
+            if (!readTag(tag) || !tag.empty)
+                return false;
+            if (tag.name == "source") {
+                if (tag.count != 2 || tag.attributeNames[0] != "name"
+                    || tag.attributeNames[1] != "id")
+                    return false;
+                record.sources.append(
+                    {QString::fromLatin1(tag.values[0]), QString::fromLatin1(tag.values[1])});
+                continue;
+            }
+            QStringList *names = tag.name == "module"    ? &record.requests.modules
+                                 : tag.name == "file"    ? &record.requests.files
+                                 : tag.name == "element" ? &record.requests.elements
+                                 : tag.name == "claim"   ? &record.requests.claims
+                                                         : nullptr;
+            QString name;
+            if (!names || !value(tag, "name", name))
+                return false;
+            names->append(name);
+        }
+        return true;
+    }
+
+    const char *m_at;
+    const char *m_end;
+};
+
 } // namespace
 
 WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
@@ -479,10 +684,17 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
     QList<SynchroElement> elements;
     QString pageInputs;
     QList<PageSourceRecord> records;
-    StateReader reader(data.size() > XmlDocumentParser::maximumSize
-                           ? QByteArray()
-                           : XmlCharacterFilter::allowedDocument(data));
-    const bool read = reader.read(modification, elements, pageInputs, records);
+    const bool tooLarge = data.size() > XmlDocumentParser::maximumSize;
+    bool read
+        = !tooLarge && QuickStateReader(data).read(modification, elements, pageInputs, records);
+    if (!read) {
+        modification = m_idModificationProject;
+        elements.clear();
+        pageInputs.clear();
+        records.clear();
+        StateReader reader(tooLarge ? QByteArray() : XmlCharacterFilter::allowedDocument(data));
+        read = reader.read(modification, elements, pageInputs, records);
+    }
     // A file that is no whole state gives an empty one, as an empty file does.
     loadFromDocument(XmlDocument());
     if (!read)

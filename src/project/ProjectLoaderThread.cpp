@@ -3,6 +3,8 @@
 #include "project/ProjectFileResources.h"
 #include "project/WebProject.h"
 
+#include <future>
+
 ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refresh,
                                          const QString &defaultMessageLanguage)
     : m_project(project)
@@ -21,9 +23,13 @@ void ProjectLoaderThread::load()
     const int total = m_refresh ? count + 2 : count + 1;
     if (!m_refresh) {
         emit messageProgress(tr("Update references of project"));
+        // The catalogue of the program's web files owes nothing to the site: it is scanned while
+        // the site's folders and page summaries are read.
+        std::future<void> staticFiles
+            = std::async(std::launch::async, [this] { reloadStaticFiles(); });
         m_project->loadVirtualDirs(false);
         m_project->refreshPageSummaries();
-        reloadStaticFiles();
+        staticFiles.wait();
         if (m_project->upgradeProject())
             m_project->save();
     }

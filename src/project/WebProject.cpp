@@ -34,7 +34,13 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
+#include <cstring>
+#include <future>
 #include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -331,6 +337,21 @@ bool WebProject::removeCachedPage(const QString &name)
     return cached != nullptr;
 }
 
+QList<WebPageData *> WebProject::takeCachedPagesExcept(const QSet<QString> &kept)
+{
+    QList<WebPageData *> taken;
+    const std::lock_guard lock(m_pageMutex);
+    for (auto it = m_pageCache.begin(); it != m_pageCache.end();) {
+        if (kept.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        taken.append(it.value());
+        it = m_pageCache.erase(it);
+    }
+    return taken;
+}
+
 void WebProject::clearPageCache()
 {
     const std::lock_guard lock(m_pageMutex);
@@ -340,22 +361,34 @@ void WebProject::clearPageCache()
 
 QStringList WebProject::pageFileNames(int kinds) const
 {
-    const QDir folder(m_context.webPagesPath());
-    if (!folder.exists())
+    // One read of the folder, with the types it gives: opening and generating a large site list
+    // its pages several times, which a listing that looks at every file took long to do.
+    DIR *folder = ::opendir(QFile::encodeName(m_context.webPagesPath()).constData());
+    if (!folder)
         return QStringList();
-    QStringList filters;
-    if (kinds & Pages)
-        filters.append(QStringLiteral("*.wpml"));
-    if (kinds & Templates)
-        filters.append(QStringLiteral("*.wtml"));
-    // Index.wpml and index.wpml are two pages on this system.
-    const QStringList files = folder.entryList(
-        filters, QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
+    const int descriptor = ::dirfd(folder);
     QStringList names;
-    for (const QString &file : files) {
-        if (!file.startsWith(QLatin1Char('$')))
-            names.append(file);
+    while (const dirent *entry = ::readdir(folder)) {
+        const char *name = entry->d_name;
+        // Hidden files are no pages, nor are the "$" files put aside.
+        if (name[0] == '.' || name[0] == '$')
+            continue;
+        // Index.wpml and index.wpml are two pages on this system, and INDEX.WPML none.
+        const size_t length = std::strlen(name);
+        const auto endsWith = [&](const char *suffix) {
+            return length > 5 && std::memcmp(name + length - 5, suffix, 5) == 0;
+        };
+        if (!((kinds & Pages) && endsWith(".wpml")) && !((kinds & Templates) && endsWith(".wtml")))
+            continue;
+        // A link counts as the file it leads to; a folder or a link leading nowhere is no page.
+        struct stat status;
+        if (entry->d_type != DT_REG
+            && (::fstatat(descriptor, name, &status, 0) != 0 || !S_ISREG(status.st_mode)))
+            continue;
+        names.append(QFile::decodeName(name));
     }
+    ::closedir(folder);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -1517,13 +1550,25 @@ void WebProject::loadVirtualDir(VirtualDirectory *&tree, const QString &key, con
 
 void WebProject::loadVirtualDirs(bool emitLoaded)
 {
-    loadVirtualDir(m_imagesVirtualDir, imagesTreeKey, m_context.imagesPath(),
-                   ApplicationSettings::imageFileFilter());
+    // Each tree reads its own records file and folder: the four are read at once, a large
+    // site's folders being most of the time of an opening.
+    const QString imageFilter = ApplicationSettings::imageFileFilter();
+    std::future<void> images = std::async(std::launch::async, [&] {
+        loadVirtualDir(m_imagesVirtualDir, imagesTreeKey, m_context.imagesPath(), imageFilter);
+    });
+    std::future<void> templates = std::async(std::launch::async, [&] {
+        loadVirtualDir(m_templatesVirtualDir, templatesTreeKey, m_context.webPagesPath(),
+                       QStringLiteral("*.wtml"));
+    });
+    std::future<void> files = std::async(std::launch::async, [&] {
+        loadVirtualDir(m_filesVirtualDir, filesTreeKey, m_context.filesPath(),
+                       QStringLiteral("[^$]*"));
+    });
     loadVirtualDir(m_pagesVirtualDir, pagesTreeKey, m_context.webPagesPath(),
                    QStringLiteral("*.wpml"));
-    loadVirtualDir(m_templatesVirtualDir, templatesTreeKey, m_context.webPagesPath(),
-                   QStringLiteral("*.wtml"));
-    loadVirtualDir(m_filesVirtualDir, filesTreeKey, m_context.filesPath(), QStringLiteral("[^$]*"));
+    images.wait();
+    templates.wait();
+    files.wait();
     {
         const std::lock_guard lock(m_imageReferentialMutex);
         m_imageReferential.rebuild(this, false);

@@ -293,6 +293,9 @@ public:
     void releaseInactivePages();
     // Deletes the cached page of that name; false when none is cached.
     bool removeCachedPage(const QString &name);
+    // Takes every cached page whose name is not kept out of the cache and hands it to the
+    // caller, who deletes it once no thread uses it any more.
+    QList<WebPageData *> takeCachedPagesExcept(const QSet<QString> &kept);
     void clearPageCache();
 
 signals:

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "generation/PageSourceRecord.h"
 #include "generation/SynchroDifference.h"
 #include "generation/SynchroElement.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -33,6 +34,59 @@ SynchroElement atRemote(const QString &path)
     return element;
 }
 
+// A state as a pass leaves it: elements and page records, one of each kind of request.
+QByteArray writtenState()
+{
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("m1");
+    state.checkElement("a.html", "1", true);
+    state.checkElement("img/b.png", "x y", true);
+    state.setPageInputs("9.1|id|tag|publication");
+    PageSourceRecord record;
+    record.page = "p.wpml";
+    record.sources = {{"p.wpml", "10:1.2:3.4:5"}, {"m.wtml", "11:1.2:3.4:6"}};
+    record.requests.modules = {"DYNMENU"};
+    record.requests.searchIndex = true;
+    record.requests.files = {"p.html", "img/b.png"};
+    record.requests.elements = {"p.html"};
+    record.requests.claims = {"p.html"};
+    state.setPageRecord(record);
+    record.page = "q.wpml";
+    record.sources = {{"q.wpml", "12:1.2:3.4:7"}};
+    record.requests = PageBuildRecord();
+    state.setPageRecord(record);
+    return state.toBytes();
+}
+
+// What a state read from data holds, in one text to compare.
+QString readState(const QByteArray &data)
+{
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("before");
+    QString text = state.loadFromData(data) ? "read" : "refused";
+    text += "\nmodification " + state.idModificationProject();
+    text += "\ninputs " + state.pageInputs();
+    for (const SynchroElement &element : state.elements())
+        text += "\nelement " + element.name() + " = " + element.id();
+    for (const PageSourceRecord &record : state.pageRecords()) {
+        text += "\nrecord " + record.page + (record.requests.searchIndex ? " indexed" : "");
+        for (const auto &[name, id] : record.sources)
+            text += "\n  source " + name + " = " + id;
+        for (const QStringList &names : {record.requests.modules, record.requests.files,
+                                         record.requests.elements, record.requests.claims})
+            text += "\n  [" + names.join(", ") + "]";
+    }
+    return text;
+}
+
+// The same document with a comment before its root, which the program never writes: it is read
+// by the general XML reader.
+QByteArray withComment(QByteArray data)
+{
+    const qsizetype root = data.indexOf("<synchro_status");
+    return root < 0 ? data : data.insert(root, "<!-- -->");
+}
+
 } // namespace
 
 class tst_SynchronizationStatus : public QObject
@@ -52,6 +106,9 @@ private slots:
     void uploadOrder();
     void failedSave();
     void escapedNamesRoundTrip();
+    void bothReadersAgree_data();
+    void bothReadersAgree();
+    void bothReadersAgreeOnCutStates();
 };
 
 void tst_SynchronizationStatus::savedFileForm()
@@ -319,6 +376,102 @@ void tst_SynchronizationStatus::escapedNamesRoundTrip()
     QCOMPARE(loaded.elements().keys(), expected);
     for (const SynchroElement &element : loaded.elements())
         QCOMPARE(element.id(), element.name() + "#id");
+}
+
+void tst_SynchronizationStatus::bothReadersAgree_data()
+{
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray written = writtenState();
+    const auto replaced = [&](const char *before, const char *after) {
+        return QByteArray(written).replace(before, after);
+    };
+    QTest::newRow("as written") << written;
+    QTest::newRow("without declaration")
+        << replaced("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>", "");
+    QTest::newRow("blank before the declaration") << " " + written;
+    QTest::newRow("other declaration")
+        << replaced("encoding=\"UTF-8\" ?>", "encoding=\"ISO-8859-1\" ?>");
+    QTest::newRow("CRLF line ends") << replaced("\n", "\r\n");
+    QTest::newRow("no blank between tags") << replaced("\n", "");
+    QTest::newRow("tabs") << replaced("  ", "\t");
+    QTest::newRow("elements in the mapping's earlier form") << stateFile("p", {{"a.html", "1"}});
+    QTest::newRow("no element") << stateFile("p", {});
+    QTest::newRow("empty element list") << QByteArray(
+        "<synchro_status><synchro_elements/><page_inputs val=\"i\"/></synchro_status>");
+    QTest::newRow("empty root") << QByteArray("<synchro_status/>");
+    QTest::newRow("root with an attribute")
+        << replaced("<synchro_status>", "<synchro_status a=\"1\">");
+    QTest::newRow("escaped value") << replaced("x y", "x &amp; &lt;y&#62;");
+    QTest::newRow("> in a value") << replaced("x y", "x>y");
+    QTest::newRow("non-ASCII value") << replaced("a.html", "\xc3\xa9t\xc3\xa9.html");
+    QTest::newRow("invalid UTF-8 value") << replaced("a.html", "\xc3(.html");
+    QTest::newRow("raw control character") << replaced("a.html", "a\x01.html");
+    QTest::newRow("raw tab in a value") << replaced("a.html", "a\t.html");
+    QTest::newRow("character reference of a control") << replaced("a.html", "a&#1;.html");
+    QTest::newRow("< in a value") << replaced("a.html", "a<.html");
+    QTest::newRow("single quotes") << replaced("val=\"1\"", "val='1'");
+    QTest::newRow("blanks around =") << replaced("val=\"1\"", "val = \"1\"");
+    QTest::newRow("no blank between attributes") << replaced("\" id=\"10", "\"id=\"10");
+    QTest::newRow("attribute twice") << replaced("val=\"1\"", "val=\"1\" val=\"2\"");
+    QTest::newRow("other attribute") << replaced("val=\"1\"", "value=\"1\"");
+    QTest::newRow("second attribute") << replaced("val=\"1\"", "val=\"1\" more=\"2\"");
+    QTest::newRow("value of start and end tags")
+        << replaced("<id val=\"1\"/>", "<id val=\"1\"></id>");
+    QTest::newRow("id before name") << replaced("<name val=\"a.html\"/>\n      <id val=\"1\"/>",
+                                                "<id val=\"1\"/>\n      <name val=\"a.html\"/>");
+    QTest::newRow("object without id") << replaced("<id val=\"1\"/>", "");
+    QTest::newRow("unknown element at the root")
+        << replaced("<synchro_elements>", "<other a=\"1\"><b/></other>\n  <synchro_elements>");
+    QTest::newRow("modification twice, the first counts") << replaced(
+        "<synchro_elements>", "<id_modification_project val=\"m2\"/>\n  <synchro_elements>");
+    QTest::newRow("elements twice, the first counts")
+        << replaced("</synchro_elements>",
+                    "</synchro_elements>\n  <synchro_elements>\n    <OBJECT>\n      <name "
+                    "val=\"late.html\"/>\n      <id val=\"3\"/>\n    </OBJECT>\n  "
+                    "</synchro_elements>");
+    QTest::newRow("text in an element") << replaced("<OBJECT>", "<OBJECT>text");
+    QTest::newRow("comment inside") << replaced("<OBJECT>", "<OBJECT><!-- c -->");
+    QTest::newRow("wrong end tag") << replaced("</OBJECT>", "</OBJECTS>");
+    QTest::newRow("end tag with a blank") << replaced("</OBJECT>", "</OBJECT >");
+    QTest::newRow("search index as 1") << replaced("search_index=\"true\"", "search_index=\"1\"");
+    QTest::newRow("search index as yes")
+        << replaced("search_index=\"true\"", "search_index=\"yes\"");
+    QTest::newRow("record attributes swapped") << replaced("page=\"p.wpml\" search_index=\"true\"",
+                                                           "search_index=\"true\" page=\"p.wpml\"");
+    QTest::newRow("record without search index") << replaced(" search_index=\"false\"", "");
+    QTest::newRow("unknown request") << replaced("<module ", "<other ");
+    QTest::newRow("request with content")
+        << replaced("<module name=\"DYNMENU\"/>", "<module name=\"DYNMENU\"><x/></module>");
+    QTest::newRow("source without id") << replaced(" id=\"12:1.2:3.4:7\"", "");
+    QTest::newRow("record without source")
+        << replaced("<source name=\"q.wpml\" id=\"12:1.2:3.4:7\"/>", "");
+    QTest::newRow("text after the root") << written + "trailing";
+    QTest::newRow("element after the root") << written + "<x/>";
+    QTest::newRow("records before elements") << QByteArray(
+        "<synchro_status>\n<page_inputs val=\"i\"/>\n<page_sources>\n<record "
+        "page=\"p\" search_index=\"false\">\n<source name=\"p\" "
+        "id=\"1\"/>\n</record>\n</page_sources>\n<synchro_elements>\n<OBJECT>\n<name "
+        "val=\"a\"/>\n<id val=\"1\"/>\n</OBJECT>\n</synchro_elements>\n</synchro_status>\n");
+}
+
+void tst_SynchronizationStatus::bothReadersAgree()
+{
+    // States are read by a reader of the form the program writes and, for anything else, by the
+    // general XML reader: both give the same state, or refuse it alike.
+    QFETCH(QByteArray, data);
+    QCOMPARE(readState(data), readState(withComment(data)));
+}
+
+void tst_SynchronizationStatus::bothReadersAgreeOnCutStates()
+{
+    // A state cut short by a full disk or a crash is refused whole, wherever it ends.
+    const QByteArray written = writtenState();
+    QVERIFY(readState(written).startsWith("read\nmodification m1\n"));
+    for (qsizetype size = 0; size < written.size(); ++size) {
+        const QByteArray cut = written.left(size);
+        QCOMPARE(readState(cut), readState(withComment(cut)));
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SynchronizationStatus)

@@ -36,6 +36,7 @@ private slots:
     void writtenPagesAreReleased();
     void sitemapOfUnwrittenPages();
     void olderStateFiles();
+    void pagesOfSeveralBatches();
 
 private:
     // Writes a page of one component linking to the file; master and footer by name.
@@ -313,6 +314,45 @@ void tst_UnchangedPages::olderStateFiles()
     QStringList changed;
     QVERIFY2(!m_site->state.listChanges(unused, changed),
              qPrintable(unused.join(' ') + " / " + changed.join(' ')));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::pagesOfSeveralBatches()
+{
+    // More pages than a batch holds, the later ones on a master and a footer that no earlier
+    // page uses: the pages of a batch are released while the next is written, and those still
+    // being written when a batch ends keep what they read.
+    constexpr int count = 700;
+    QStringList expected = allPages;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i, 3, 10, QLatin1Char('0'));
+        const bool late = i >= count / 2;
+        writePage(name, QStringLiteral("p%1.pdf").arg(i), late ? "late.wtml" : "m.wtml",
+                  late ? "late_footer.wpml" : QString());
+        expected.append(name);
+    }
+    writePage("late.wtml", "late.pdf");
+    writePage("late_footer.wpml", "late_footer.pdf");
+    expected += QStringList{"late.wtml", "late_footer.wpml"};
+    expected.sort();
+    settle();
+    m_site->project.clearPageCache();
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->pass->failedFiles().isEmpty());
+    QStringList written = m_site->pass->writtenPages();
+    written.sort();
+    QCOMPARE(written, expected);
+    // Only masters and footers stay in memory.
+    for (const QString &held : m_site->project.cachedPageNames())
+        QVERIFY2(held.endsWith(".wtml") || held.contains("footer") || held == "f.wpml",
+                 qPrintable(held));
+    for (int i : {0, count / 2 - 1, count / 2, count - 1}) {
+        const QString page = QStringLiteral("tlvx_p%1.html").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY2(QFileInfo::exists(m_site->workPath() + page), qPrintable(page));
+    }
+    const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
+    QVERIFY(m_site->state.saveToFile(stateFile));
     QCOMPARE(pass(), QStringList());
 }
 

@@ -1,0 +1,75 @@
+#include "TestMain.h"
+
+#include "project/WebProject.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The page files of a site as opening and generating list them: plain and linked files of the
+// two kinds in the pages folder, with the case of their names, in name order; nothing hidden,
+// put aside, of another kind or leading nowhere.
+class tst_PageFileNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listing_data();
+    void listing();
+    void missingFolder();
+
+private:
+    QTemporaryDir m_dir;
+    WebProject m_project;
+};
+
+void tst_PageFileNames::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString pages = m_dir.filePath("web_pages/");
+    QVERIFY(QDir().mkpath(pages + "dir.wpml"));
+    for (const QString &name : {"b.wpml", "a.wpml", "Index.wpml", "index.wpml", "B.wtml", "m.wtml",
+                                ".hidden.wpml", "$corrupted_a.wpml", "UPPER.WPML", "x.Wtml",
+                                "x.wpml.bak", "wpml", "notes.txt", "\u00e9t\u00e9.wpml"}) {
+        QFile file(pages + name);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(name));
+    }
+    QVERIFY(QFile::link(pages + "a.wpml", pages + "link.wpml"));
+    QVERIFY(QFile::link(pages + "missing.wpml", pages + "broken.wpml"));
+    QVERIFY(QFile::link(pages + "dir.wpml", pages + "folder.wtml"));
+    m_project.projectContext().setProjectPath(m_dir.path() + '/');
+}
+
+void tst_PageFileNames::listing_data()
+{
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("pages") << int(WebProject::Pages)
+                           << QStringList{"Index.wpml", "a.wpml",    "b.wpml",
+                                          "index.wpml", "link.wpml", "\u00e9t\u00e9.wpml"};
+    QTest::newRow("templates") << int(WebProject::Templates) << QStringList{"B.wtml", "m.wtml"};
+    QTest::newRow("both") << int(WebProject::AllPageKinds)
+                          << QStringList{"B.wtml", "Index.wpml",        "a.wpml",
+                                         "b.wpml", "index.wpml",        "link.wpml",
+                                         "m.wtml", "\u00e9t\u00e9.wpml"};
+}
+
+void tst_PageFileNames::listing()
+{
+    QFETCH(int, kinds);
+    QFETCH(QStringList, names);
+    QCOMPARE(m_project.pageFileNames(kinds), names);
+}
+
+void tst_PageFileNames::missingFolder()
+{
+    WebProject project;
+    project.projectContext().setProjectPath(m_dir.filePath("nowhere/"));
+    QCOMPARE(project.pageFileNames(WebProject::AllPageKinds), QStringList());
+}
+
+VELLORIA_TEST_GUILESS_MAIN(tst_PageFileNames)
+#include "tst_PageFileNames.moc"
