@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,12 +179,20 @@ void tst_FileCopier::cancelKeepsOldTarget()
     const QString target = m_dir->filePath("out/target.bin");
     QVERIFY(TestFiles::writeFile(target, "old"));
     FileCopier copier;
+    // The cancel waits until the second request is queued: on a busy machine the first copy
+    // could otherwise be cancelled, and its batch reported done, before the second is asked for.
+    QSemaphore bothQueued;
     connect(
-        &copier, &FileCopier::dataTransferProgress, &copier, [&]() { copier.cancelAll(); },
+        &copier, &FileCopier::dataTransferProgress, &copier,
+        [&]() {
+            bothQueued.tryAcquire(1, 10000);
+            copier.cancelAll();
+        },
         Qt::DirectConnection);
     QSignalSpy done(&copier, &FileCopier::done);
     const int id = copier.copy(source, target, FileCopier::NonInteractive | FileCopier::Force);
     const int queued = copier.copy(source, m_dir->filePath("out/second.bin"));
+    bothQueued.release();
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     QCOMPARE(done.at(0).at(0).toBool(), true);
     QCOMPARE(copier.errorString(id), QStringLiteral("Cancelled"));
