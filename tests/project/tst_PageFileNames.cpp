@@ -30,9 +30,9 @@ void tst_PageFileNames::initTestCase()
     QVERIFY(m_dir.isValid());
     const QString pages = m_dir.filePath("web_pages/");
     QVERIFY(QDir().mkpath(pages + "dir.wpml"));
-    for (const QString &name : {"b.wpml", "a.wpml", "Index.wpml", "index.wpml", "B.wtml", "m.wtml",
-                                ".hidden.wpml", "$corrupted_a.wpml", "UPPER.WPML", "x.Wtml",
-                                "x.wpml.bak", "wpml", "notes.txt", "\u00e9t\u00e9.wpml"}) {
+    for (const char *name : {"b.wpml", "a.wpml", "Index.wpml", "index.wpml", "B.wtml", "m.wtml",
+                             ".hidden.wpml", "$corrupted_a.wpml", "UPPER.WPML", "x.Wtml",
+                             "x.wpml.bak", "wpml", "notes.txt", "\u00e9t\u00e9.wpml"}) {
         QFile file(pages + name);
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(name));
     }
