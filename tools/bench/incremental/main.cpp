@@ -17,6 +17,7 @@
 
 #include "../common/Goal.h"
 #include "../common/ProcessMemory.h"
+#include "../common/SettledSite.h"
 #include "../common/TimedGeneration.h"
 #include "components/media/TlvxDataSearchEngine.h"
 #include "components/text/TlvxDataRichText.h"
@@ -25,7 +26,6 @@
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -99,19 +99,7 @@ bool writeSite(const QString &site, int pages, bool searchBox)
     if (!saved || !project.save())
         return false;
     project.close(WebProject::CloseWithoutSaving);
-    // Dated back as the files of a site edited earlier: a file saved within the last seconds is
-    // read again by every pass, as its time may not show a further change.
-    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
-    QStringList files;
-    for (const QString &folder : {QStringLiteral("web_pages/"), QString()}) {
-        for (const QString &name : QDir(site + folder).entryList(QDir::Files)) {
-            QFile file(site + folder + name);
-            if (!file.open(QIODevice::ReadWrite)
-                || !file.setFileTime(earlier, QFileDevice::FileModificationTime))
-                return false;
-        }
-    }
-    return true;
+    return dateSiteBack(site);
 }
 
 qint64 onePass(const QString &site)
