@@ -51,7 +51,9 @@ bool makeSite(const QString &site, int pageCount)
 {
     QDir().mkpath(site);
     WebProject project;
-    if (!project.open(site, true)) {
+    // Saved at once, as the program saves a site it creates: the first save of a new project
+    // brings it to this version, which rewrites every page it then holds.
+    if (!project.open(site, true) || !project.save()) {
         print(QStringLiteral("cannot create the site: %1").arg(project.lastError()));
         return false;
     }

@@ -11,6 +11,7 @@
 //     bench_incremental [--search-box] [pages, 1000 by default] [site folder, a temporary one by
 //     default]
 //     bench_incremental pass <site folder>      one pass into the folder's "$distant/", timed
+//     bench_incremental make <site folder> <pages> [--search-box]      only writes the site
 //
 // Given a folder that holds the site already, the site is not written again, so that the
 // process can also be timed whole from outside, pass by pass.
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -80,7 +82,9 @@ bool savePage(WebProject *project, const QString &name, int texts, const QString
 bool writeSite(const QString &site, int pages, bool searchBox)
 {
     WebProject project;
-    if (!project.open(site, true))
+    // Saved at once, as the program saves a site it creates: the first save of a new project
+    // brings it to this version, which rewrites every page it then holds.
+    if (!project.open(site, true) || !project.save())
         return false;
     const QString words = QStringLiteral("Some words of a paragraph on a page of the site,");
     bool saved
@@ -123,6 +127,11 @@ int main(int argc, char *argv[])
     registerClassesAndServices();
     QStringList arguments = app.arguments();
     const bool searchBox = arguments.removeAll(QStringLiteral("--search-box")) > 0;
+    if (arguments.value(1) == QLatin1String("make")) {
+        const QString site = QDir(arguments.value(2)).absolutePath() + QLatin1Char('/');
+        const int pages = arguments.value(3).toInt();
+        return pages > 0 && QDir().mkpath(site) && writeSite(site, pages, searchBox) ? 0 : 1;
+    }
     if (arguments.value(1) == QLatin1String("pass")) {
         const QString site = QDir(arguments.value(2)).absolutePath() + QLatin1Char('/');
         const qint64 ms = onePass(site);
@@ -138,15 +147,24 @@ int main(int argc, char *argv[])
         print(QStringLiteral("usage: bench_incremental [--search-box] [pages] [site folder]"));
         return 2;
     }
-    if (!QFileInfo::exists(site + WebProject::defaultProjectFileName)
-        && (!QDir().mkpath(site) || !writeSite(site, pages, searchBox))) {
-        print(QStringLiteral("cannot write the site"));
-        return 1;
+    // Written by a process of its own, so that the peak memory measured below is the passes'.
+    if (!QFileInfo::exists(site + WebProject::defaultProjectFileName)) {
+        QStringList make{QStringLiteral("make"), site, QString::number(pages)};
+        if (searchBox)
+            make.append(QStringLiteral("--search-box"));
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedChannels);
+        writer.start(QCoreApplication::applicationFilePath(), make);
+        if (!writer.waitForFinished(-1) || writer.exitStatus() != QProcess::NormalExit
+            || writer.exitCode() != 0) {
+            print(QStringLiteral("cannot write the site"));
+            return 1;
+        }
     }
     QDir(site + QStringLiteral("$distant")).removeRecursively();
 
     const qint64 first = onePass(site);
-    // The site was written by a project closed before: the peak is the first pass's.
+    // The site was written by another process: the peak is the first pass's.
     const double firstPeakMB = statusKilobytes("VmHWM") / 1024.0;
     const qint64 unchanged = onePass(site);
     qint64 edited = -1;
