@@ -9,6 +9,42 @@ LinkOperationConverter::LinkOperationConverter(ResourceReferenceOperation *opera
     , m_operation(operation)
 {}
 
+namespace {
+
+// The one-line form of a link of the type without target is the prefix of every link of it.
+QString linkPrefix(int type)
+{
+    HyperLink link;
+    link.setType(type);
+    const QString text = link.toLinkString();
+    return text.left(text.indexOf(QLatin1Char('|')));
+}
+
+} // namespace
+
+QStringView LinkOperationConverter::actedOnPrefix(const ResourceReferenceOperation *operation)
+{
+    static const QString filePrefix = linkPrefix(HyperLink::InternalFileLink);
+    static const QString pagePrefix = linkPrefix(HyperLink::InternalPageLink);
+    switch (operation ? operation->type() : ResourceReferenceOperation::UNDEFINED) {
+    case ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES:
+        return filePrefix;
+    case ResourceReferenceOperation::RETRIEVE_ALL_INTERNAL_PAGES:
+        return pagePrefix;
+    default:
+        return {};
+    }
+}
+
+bool LinkOperationConverter::mayConcern(const ResourceReferenceOperation *operation,
+                                        QStringView markup)
+{
+    // A link value is the tag's text after "lnk=", maybe quoted; its escapes never touch a
+    // prefix. So a markup without the prefix holds no link of that form.
+    const QStringView prefix = actedOnPrefix(operation);
+    return prefix.isEmpty() ? mayHoldLinks(markup) : markup.contains(prefix);
+}
+
 bool LinkOperationConverter::isRewriting() const
 {
     const int type = m_operation ? m_operation->type() : ResourceReferenceOperation::UNDEFINED;
@@ -38,7 +74,8 @@ void LinkOperationConverter::run(QStringView text, QString &out)
         }
     }
     const QString value = linkString();
-    if (!value.isEmpty() && m_operation) {
+    const QStringView prefix = actedOnPrefix(m_operation);
+    if (!value.isEmpty() && m_operation && (prefix.isEmpty() || value.startsWith(prefix))) {
         HyperLink link;
         link.fromLinkString(value);
         if (m_operation->processLink(&link, m_operation->currentPageName()))

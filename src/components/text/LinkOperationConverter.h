@@ -15,6 +15,11 @@ public:
 
     bool isChanged() const { return m_changed; }
 
+    // False when the operation cannot act on any link of the markup, so that the text need not
+    // be read: the collections of internal files or pages only look at links of their one form,
+    // whose prefix a link value starts with; every other operation looks at any link.
+    static bool mayConcern(const ResourceReferenceOperation *operation, QStringView markup);
+
 protected:
     QString header() override;
     void run(QStringView text, QString &out) override;
@@ -23,6 +28,8 @@ protected:
 
 private:
     bool isRewriting() const;
+    // The prefix of the only links the operation acts on; empty when it may act on any link.
+    static QStringView actedOnPrefix(const ResourceReferenceOperation *operation);
 
     ResourceReferenceOperation *m_operation;
     bool m_changed = false;

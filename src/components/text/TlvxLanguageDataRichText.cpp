@@ -98,8 +98,9 @@ void TlvxLanguageDataRichText::applyTextOperation(ResourceReferenceOperation *op
             op->searchIndexBuilder()->addText(lang(), plainText(), QString(), 1);
         break;
     default: {
-        // Only links are looked at or changed: a text without any is left as it is unread.
-        if (!RichTextConverterContext::mayHoldLinks(m_text))
+        // Only links are looked at or changed: a text without any the operation acts on is left
+        // as it is unread.
+        if (!LinkOperationConverter::mayConcern(op, m_text))
             break;
         LinkOperationConverter converter(op, m_text);
         converter.convert();

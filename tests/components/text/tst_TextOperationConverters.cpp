@@ -2,6 +2,7 @@
 #include "components/text/FontGlyphConverter.h"
 #include "components/text/LinkOperationConverter.h"
 #include "components/text/PlainTextConverter.h"
+#include "components/text/TlvxLanguageDataRichText.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebFontGlyphIndex.h"
 
@@ -19,6 +20,8 @@ private slots:
     void removeLinkToOtherPage();
     void retrieveLinksLeavesText();
     void removeFileLinks();
+    void linksSeenByOperation_data();
+    void linksSeenByOperation();
 };
 
 void tst_TextOperationConverters::plainText_data()
@@ -121,6 +124,103 @@ void tst_TextOperationConverters::removeFileLinks()
     QVERIFY(converter.isChanged());
     QVERIFY(!converter.result().contains(QLatin1String("tlvx_file")));
     QVERIFY(converter.result().contains(QLatin1String("lnk=tlvx://p.wpml| >p&#10;")));
+}
+
+void tst_TextOperationConverters::linksSeenByOperation_data()
+{
+    using Op = ResourceReferenceOperation;
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QStringList>("collected");
+    QTest::addColumn<bool>("modified");
+    // Empty when the text stays as it is.
+    QTest::addColumn<QString>("changedText");
+
+    const QString file = QStringLiteral("<vq_text_04><lnk=tlvx_file://my%20doc.pdf| >doc");
+    const QString page = QStringLiteral("<vq_text_04><lnk=tlvx://p%20a.wpml#anchor-top| >page");
+    const QString web = QStringLiteral("<vq_text_04><lnk=http://e.com/tlvx_file://x.pdf| >web");
+    const QString mail = QStringLiteral("<vq_text_04><lnk=email://a@b.c| >mail");
+    const QString quoted = QStringLiteral("<vq_text_04><lnk='tlvx_file://q.pdf|' >q");
+    const QString escaped = QStringLiteral("<vq_text_04><lnk=tlvx_file://a%3Cb%3E%20c.pdf| >x");
+    const QString upper = QStringLiteral("<vq_text_04><lnk=TLVX_FILE://u.pdf| >u");
+    const QString wordsOnly
+        = QStringLiteral("<vq_text_04>tlvx_file://w.pdf tlvx://w.wpml<lnk=http://e.com| >w");
+    const QString mixed = QStringLiteral("<vq_text_04><lnk=http://e.com| >a<lnk=tlvx://m.wpml| >b"
+                                         "&#10;<lnk=tlvx_file://m.pdf|win=new& >c<lnk=email://"
+                                         "m@e.c| >d<b=1 >plain");
+    // A rewritten run's tag: every attribute in force is written out.
+    const QString run = QStringLiteral("<f=Arial s=10 a=left c=#000000 b=0 i=0 u=0 y=0 ");
+    const QString plainRun = "<vq_text_04>" + run + ">";
+
+    struct Case
+    {
+        const char *name;
+        QString markup;
+        QStringList files;
+        QStringList pages;
+    };
+    const Case cases[] = {
+        {"file", file, {"my doc.pdf"}, {}},
+        {"page", page, {}, {"p a.wpml"}},
+        {"web", web, {}, {}},
+        {"e-mail", mail, {}, {}},
+        {"quoted file", quoted, {"q.pdf"}, {}},
+        {"escaped file", escaped, {"a<b> c.pdf"}, {}},
+        {"upper-case scheme", upper, {}, {}},
+        {"forms in words only", wordsOnly, {}, {}},
+        {"mixed", mixed, {"m.pdf"}, {"m.wpml"}},
+    };
+    for (const Case &c : cases) {
+        QTest::addRow("files, %s", c.name)
+            << int(Op::RETRIEVE_INTERNAL_FILES) << c.markup << c.files << false << QString();
+        QTest::addRow("pages, %s", c.name)
+            << int(Op::RETRIEVE_ALL_INTERNAL_PAGES) << c.markup << c.pages << false << QString();
+        QTest::addRow("image names, %s", c.name) << int(Op::REPLACE_NAMES_RESOURCE_IMAGES)
+                                                 << c.markup << QStringList() << false << QString();
+    }
+
+    QTest::newRow("file removal, file") << int(Op::REMOVE_REF_LINK_INTERNAL_FILES) << file
+                                        << QStringList() << true << QString(plainRun + "doc&#10;");
+    QTest::newRow("file removal, quoted file")
+        << int(Op::REMOVE_REF_LINK_INTERNAL_FILES) << quoted << QStringList() << true
+        << QString(plainRun + "q&#10;");
+    QTest::newRow("file removal, web")
+        << int(Op::REMOVE_REF_LINK_INTERNAL_FILES) << web << QStringList() << false << QString();
+    QTest::newRow("file removal, page")
+        << int(Op::REMOVE_REF_LINK_INTERNAL_FILES) << page << QStringList() << false << QString();
+    QTest::newRow("page removal, page") << int(Op::REMOVE_LINK_INTERNAL_PAGES) << page
+                                        << QStringList() << true << QString(plainRun + "page&#10;");
+    QTest::newRow("page removal, file")
+        << int(Op::REMOVE_LINK_INTERNAL_PAGES) << file << QStringList() << false << QString();
+    QTest::newRow("all internal removal, file only")
+        << int(Op::REMOVE_ALL_INTERNAL_LINKS) << file << QStringList() << true << QString();
+    QTest::newRow("all internal removal, e-mail")
+        << int(Op::REMOVE_ALL_INTERNAL_LINKS) << mail << QStringList() << false << QString();
+    QTest::newRow("all internal removal, mixed")
+        << int(Op::REMOVE_ALL_INTERNAL_LINKS) << mixed << QStringList() << true
+        << QString("<vq_text_04>" + run + "lnk=http://e.com| >a" + run + ">b&#10;" + run + ">c"
+                   + run + "lnk=email://m@e.c| >d"
+                   + "<f=Arial s=10 a=left c=#000000 b=1 i=0 u=0 y=0 >plain&#10;");
+}
+
+// Which links of a stored text each operation acts on, and what it makes of the text.
+void tst_TextOperationConverters::linksSeenByOperation()
+{
+    QFETCH(int, type);
+    QFETCH(QString, markup);
+    QFETCH(QStringList, collected);
+    QFETCH(bool, modified);
+    QFETCH(QString, changedText);
+
+    ResourceReferenceOperation op(type);
+    if (type == ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES)
+        op.initRemoveLinkInternalPages(QStringLiteral("p a.wpml"));
+    TlvxLanguageDataRichText data;
+    data.setText(markup);
+    data.applyResourceOperation(&op);
+    QCOMPARE(op.collectedNames(), collected);
+    QCOMPARE(op.isModified(), modified);
+    QCOMPARE(data.text(), changedText.isEmpty() ? markup : changedText);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_TextOperationConverters)
