@@ -51,9 +51,7 @@ bool makeSite(const QString &site, int pageCount)
 {
     QDir().mkpath(site);
     WebProject project;
-    // Saved at once, as the program saves a site it creates: the first save of a new project
-    // brings it to this version, which rewrites every page it then holds.
-    if (!project.open(site, true) || !project.save()) {
+    if (!project.open(site, true)) {
         print(QStringLiteral("cannot create the site: %1").arg(project.lastError()));
         return false;
     }
@@ -77,6 +75,8 @@ bool makeSite(const QString &site, int pageCount)
     if (!saved)
         print(error);
     project.projectContext().setHomePage(pageName(0));
+    // The first save of the new project brings its pages to this version, which names their
+    // pictures as the program names a picture placed on a page.
     if (!saved || !project.save()) {
         print(QStringLiteral("cannot write the site"));
         return false;
