@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "core/xml/XmlElement.h"
+#include "core/xml/XmlQuickReader.h"
 
 #include <QDomDocument>
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
     void errorsLikeTheDom();
     void elementsOutliveTheirDocument();
     void writtenBackReadsTheSame();
+    void findsByNameLikeTheDom_data();
+    void findsByNameLikeTheDom();
 };
 
 namespace {
@@ -152,6 +155,90 @@ void tst_XmlElement::writtenBackReadsTheSame()
                  .firstChildElement(QStringLiteral("text"))
                  .attribute(QStringLiteral("val")),
              QStringLiteral("<b> & \"q\"\n\tx"));
+}
+
+namespace {
+
+// Per wanted name: the root's attribute of that name, then the child elements of that name in
+// order, each shown by its position among all the root's children.
+template<typename Element> QStringList foundByName(const Element &root, const QStringList &names)
+{
+    QStringList lines;
+    QStringList positions;
+    for (Element child = root.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        positions.append(child.attribute(QStringLiteral("n")));
+    for (const QString &name : names) {
+        QString line = name + QLatin1Char(':');
+        line += root.hasAttribute(name)
+                    ? QLatin1Char('=') + root.attribute(name, QStringLiteral("default"))
+                    : QLatin1String(" none ") + root.attribute(name, QStringLiteral("default"));
+        for (Element child = root.firstChildElement(name); !child.isNull();
+             child = child.nextSiblingElement(name))
+            line += QLatin1Char(' ') + child.attribute(QStringLiteral("n"));
+        lines.append(line);
+    }
+    return lines.isEmpty() ? lines : lines << positions.join(QLatin1Char(','));
+}
+
+} // namespace
+
+void tst_XmlElement::findsByNameLikeTheDom_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QStringList>("names");
+    const QStringList similar{
+        QStringLiteral("val"),  QStringLiteral("va"),  QStringLiteral("vals"),
+        QStringLiteral("Val"),  QStringLiteral("VAL"), QStringLiteral("item"),
+        QStringLiteral("Item"), QStringLiteral("it"),  QStringLiteral("items")};
+    const QByteArray similarXml("<root val='1' vals='2' Val='3'><items n='0'/><Item n='1'/>"
+                                "<item n='2'/><it n='3'/><item n='4'/><items n='5'/>"
+                                "<item n='6'/></root>");
+    QTest::newRow("prefixes, case and length") << similarXml << similar;
+    QTest::newRow("non-ASCII names")
+        << QByteArray("<root é='1' e='2' ée='3'><é n='0'/><e n='1'/><É n='2'/><é n='3'/>"
+                      "<日本 n='4'/><日 n='5'/></root>")
+        << QStringList{QStringLiteral("é"),  QStringLiteral("e"),    QStringLiteral("É"),
+                       QStringLiteral("ée"), QStringLiteral("日本"), QStringLiteral("日"),
+                       QStringLiteral("本")};
+    // Names too long to be kept once: each occurrence is a string of its own.
+    const QByteArray longName("aVeryLongElementNameThatIsNotPooled");
+    QTest::newRow("long names, repeated")
+        << QByteArray("<root " + longName + "='1' " + longName + "X='2'><" + longName + "X n='0'/><"
+                      + longName + " n='1'/><" + longName + "Y n='2'/><" + longName + " n='3'/><"
+                      + longName + "X n='4'/></root>")
+        << QStringList{QString::fromLatin1(longName), QString::fromLatin1(longName + "X"),
+                       QString::fromLatin1(longName + "Y"), QString::fromLatin1(longName + "Z"),
+                       QString::fromLatin1(longName.left(20))};
+    QTest::newRow("text and repeated names between")
+        << QByteArray("<root>t<a n='0'/>u<b n='1'/><b n='2'/>v<a n='3'/><![CDATA[w]]>"
+                      "<c n='4'/></root>")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                       QStringLiteral("d"), QStringLiteral("n")};
+    QTest::newRow("no children, no attributes")
+        << QByteArray("<root/>") << QStringList{QStringLiteral("root"), QStringLiteral("x")};
+    QTest::newRow("empty attribute value")
+        << QByteArray("<root a='' b='x'><a n='0'/></root>")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+}
+
+void tst_XmlElement::findsByNameLikeTheDom()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QStringList, names);
+    QDomDocument dom;
+    QVERIFY(dom.setContent(xml, false));
+    const QStringList expected = foundByName(dom.documentElement(), names);
+    // Both readers build the tree: the quick one the program's own files, the other the rest.
+    const bool quick = XmlQuickReader::isEnabled();
+    for (const bool enabled : {true, false}) {
+        XmlQuickReader::setEnabled(enabled);
+        XmlDocument document;
+        const bool read = document.setContent(xml);
+        XmlQuickReader::setEnabled(quick);
+        QVERIFY(read);
+        QCOMPARE(foundByName(document.documentElement(), names), expected);
+    }
 }
 
 VELLORIA_TEST_MAIN(tst_XmlElement)

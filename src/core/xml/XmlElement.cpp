@@ -6,15 +6,25 @@
 
 #include <QXmlStreamReader>
 
+#include <cstring>
 #include <vector>
 
 namespace {
 
-// Names are looked up for every field read: compared as views, which test the characters for
-// equality only, rather than ordering them as comparing two strings does.
+// Names are looked up for every field read and only ever tested for equality: a length that
+// differs settles most of them, and the rest compare as raw characters.
 bool sameText(const QString &stored, const QString &wanted)
 {
-    return QStringView(stored) == QStringView(wanted);
+    const qsizetype size = stored.size();
+    return size == wanted.size()
+           && std::memcmp(stored.constData(), wanted.constData(), size_t(size) * sizeof(QChar))
+                  == 0;
+}
+
+const QString &emptyText()
+{
+    static const QString empty;
+    return empty;
 }
 
 } // namespace
@@ -24,43 +34,48 @@ XmlElement::XmlElement(std::shared_ptr<const XmlTree> tree, int index)
     , m_index(index)
 {}
 
-QString XmlElement::tagName() const
+const QString &XmlElement::tagName() const
 {
-    return m_tree ? m_tree->string(m_tree->nodes[size_t(m_index)].name) : QString();
+    return m_tree ? m_tree->string(m_tree->nodes[size_t(m_index)].name) : emptyText();
 }
 
-QString XmlElement::attribute(const QString &name, const QString &defaultValue) const
+int XmlElement::attributeIndex(const QString &name) const
+{
+    const XmlTree::Node &node = m_tree->nodes[size_t(m_index)];
+    const int end = node.firstAttribute + node.attributeCount;
+    for (int i = node.firstAttribute; i < end; ++i) {
+        if (sameText(m_tree->string(m_tree->attributes[size_t(i)].name), name))
+            return i;
+    }
+    return -1;
+}
+
+const QString &XmlElement::attribute(const QString &name, const QString &defaultValue) const
 {
     if (!m_tree)
         return defaultValue;
-    const XmlTree::Node &node = m_tree->nodes[size_t(m_index)];
-    for (int i = 0; i < node.attributeCount; ++i) {
-        const XmlTree::Attribute &attribute = m_tree->attributes[size_t(node.firstAttribute + i)];
-        if (sameText(m_tree->string(attribute.name), name))
-            return m_tree->string(attribute.value);
-    }
-    return defaultValue;
+    const int found = attributeIndex(name);
+    return found < 0 ? defaultValue : m_tree->string(m_tree->attributes[size_t(found)].value);
 }
 
 bool XmlElement::hasAttribute(const QString &name) const
 {
-    if (!m_tree)
-        return false;
-    const XmlTree::Node &node = m_tree->nodes[size_t(m_index)];
-    for (int i = 0; i < node.attributeCount; ++i) {
-        if (sameText(m_tree->string(m_tree->attributes[size_t(node.firstAttribute + i)].name),
-                     name))
-            return true;
-    }
-    return false;
+    return m_tree && attributeIndex(name) >= 0;
 }
 
 XmlElement XmlElement::sibling(int index, const QString &tagName) const
 {
-    for (; index >= 0; index = m_tree->nodes[size_t(index)].nextSibling) {
-        const XmlTree::Node &node = m_tree->nodes[size_t(index)];
-        if (!node.isText && (tagName.isEmpty() || sameText(m_tree->string(node.name), tagName)))
+    const std::vector<XmlTree::Node> &nodes = m_tree->nodes;
+    // Siblings mostly repeat a few pooled names: a name already found to differ is skipped
+    // without comparing its characters again.
+    int differing = -1;
+    for (; index >= 0; index = nodes[size_t(index)].nextSibling) {
+        const XmlTree::Node &node = nodes[size_t(index)];
+        if (node.isText || node.name == differing)
+            continue;
+        if (tagName.isEmpty() || sameText(m_tree->string(node.name), tagName))
             return XmlElement(m_tree, index);
+        differing = node.name;
     }
     return XmlElement();
 }
@@ -81,10 +96,12 @@ XmlElement XmlElement::nextSiblingElement(const QString &tagName) const
 
 int XmlElement::childElementCount() const
 {
+    if (!m_tree)
+        return 0;
     int count = 0;
-    for (XmlElement child = firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        ++count;
+    for (int child = m_tree->nodes[size_t(m_index)].firstChild; child >= 0;
+         child = m_tree->nodes[size_t(child)].nextSibling)
+        count += m_tree->nodes[size_t(child)].isText ? 0 : 1;
     return count;
 }
 

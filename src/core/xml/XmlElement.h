@@ -17,8 +17,11 @@ public:
     XmlElement() = default;
 
     bool isNull() const { return !m_tree; }
-    QString tagName() const;
-    QString attribute(const QString &name, const QString &defaultValue = QString()) const;
+    // Names and values are read for every field of every stored object: they are handed out as
+    // the document's own strings, valid while the document lives (or defaultValue, while it
+    // does), and a caller that keeps one copies it.
+    const QString &tagName() const;
+    const QString &attribute(const QString &name, const QString &defaultValue = QString()) const;
     bool hasAttribute(const QString &name) const;
     // The first child element, or the first one named tagName when it is not empty.
     XmlElement firstChildElement(const QString &tagName = QString()) const;
@@ -41,6 +44,8 @@ private:
     friend class XmlDocument;
     XmlElement(std::shared_ptr<const XmlTree> tree, int index);
     XmlElement sibling(int index, const QString &tagName) const;
+    // The index in the tree's attributes of the element's attribute name, or -1.
+    int attributeIndex(const QString &name) const;
     void write(QString &out, int index, int indent, int depth) const;
 
     std::shared_ptr<const XmlTree> m_tree;
