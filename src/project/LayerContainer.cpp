@@ -1,13 +1,12 @@
 #include "project/LayerContainer.h"
 
-#include <QSet>
-
 bool LayerContainer::isLayerHidden(int layerId) const
 {
-    QSet<int> visited;
+    // Asked for every component of every page: no set of visited ids. A chain that has not ended
+    // after as many steps as there are entries has come back to an id already seen (each step
+    // needs an entry), and nothing on it was hidden.
     int id = layerId;
-    while (!visited.contains(id)) {
-        visited.insert(id);
+    for (qsizetype step = 0; step < items.items.size(); ++step) {
         const LayerItemData *entry = nullptr;
         for (const LayerItemData &item : items.items) {
             if (item.id == id) {

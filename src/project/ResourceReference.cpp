@@ -8,7 +8,6 @@
 #include "project/WebProject.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace {
 
@@ -70,8 +69,20 @@ bool ResourceReference::isSafePublishedName(const QString &name)
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
         || QDir::isAbsolutePath(name) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
         return false;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    return !name.split(separators).contains(QStringLiteral(".."));
+    // Read for every reference of every page: the ".." segments are looked for in place.
+    const auto isSeparator = [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\');
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && !isSeparator(name.at(i)))
+            continue;
+        if (i - start == 2 && name.at(start) == QLatin1Char('.')
+            && name.at(start + 1) == QLatin1Char('.'))
+            return false;
+        start = i + 1;
+    }
+    return true;
 }
 
 QString ResourceReference::newModificationId(quintptr number)

@@ -286,6 +286,30 @@ void tst_FileSystemUtil::isBareName_data()
     QTest::newRow("backslash") << "..\\a" << false;
     QTest::newRow("drive") << "C:a" << false;
     QTest::newRow("nul") << QStringLiteral("a%1b").arg(QChar(0)) << false;
+    QTest::newRow("nul alone") << QString(QChar(0)) << false;
+    QTest::newRow("trailing slash") << "a/" << false;
+    QTest::newRow("trailing backslash") << "a\\" << false;
+    QTest::newRow("colon at end") << "a:" << false;
+    QTest::newRow("slash alone") << "/" << false;
+    QTest::newRow("three dots") << "..." << true;
+    QTest::newRow("trailing dot") << "a." << true;
+    QTest::newRow("dot blank") << ". " << true;
+    QTest::newRow("blank dot dot") << " .." << true;
+    QTest::newRow("blank") << " " << true;
+    QTest::newRow("leading and trailing blanks") << " a " << true;
+    QTest::newRow("tab and new line") << "a\tb\n" << true;
+    QTest::newRow("control character") << QStringLiteral("a%1b").arg(QChar(1)) << true;
+    QTest::newRow("delete") << QStringLiteral("a%1").arg(QChar(0x7f)) << true;
+    QTest::newRow("accents") << QStringLiteral("\u00e9t\u00e9.wpml") << true;
+    QTest::newRow("fullwidth solidus") << QStringLiteral("a\uff0fb") << true;
+    QTest::newRow("division slash") << QStringLiteral("a\u2215b") << true;
+    QTest::newRow("fullwidth colon") << QStringLiteral("a\uff1ab") << true;
+    QTest::newRow("surrogate pair") << QStringLiteral("a\U0001F600") << true;
+    QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << true;
+    // Broken UTF-16 must not hide a separator behind it.
+    QTest::newRow("lone surrogate and slash") << QString(QChar(0xd800)) + "/a" << false;
+    QTest::newRow("lone surrogate and colon") << QString(QChar(0xdc00)) + ":" << false;
+    QTest::newRow("nul after slash") << QStringLiteral("/%1").arg(QChar(0)) << false;
 }
 
 void tst_FileSystemUtil::isBareName()

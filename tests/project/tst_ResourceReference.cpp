@@ -26,6 +26,8 @@ private slots:
     void publishFormat();
     void stampsAlwaysHaveIds();
     void projectContext();
+    void safePublishedNames_data();
+    void safePublishedNames();
 };
 
 void tst_ResourceReference::writtenForms()
@@ -243,6 +245,50 @@ void tst_ResourceReference::projectContext()
     context.setHomePage(QStringLiteral("0.wpml"));
     QVERIFY(context.homePageReference().syncModification() != before);
     QVERIFY(context.homePageReference().syncPublication().isEmpty());
+}
+
+void tst_ResourceReference::safePublishedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("name") << "photo.jpg" << true;
+    QTest::newRow("sub-folder") << "images/photo.jpg" << true;
+    QTest::newRow("backslash sub-folder") << "images\\photo.jpg" << true;
+    QTest::newRow("dot dot alone") << ".." << false;
+    QTest::newRow("dot alone") << "." << true;
+    QTest::newRow("dot segment") << "./a/./b" << true;
+    QTest::newRow("climbs first") << "../a.jpg" << false;
+    QTest::newRow("climbs inside") << "a/../../b.jpg" << false;
+    QTest::newRow("climbs last") << "a/.." << false;
+    QTest::newRow("climbs with backslash") << "a\\..\\b" << false;
+    QTest::newRow("mixed separators") << "a/..\\b" << false;
+    QTest::newRow("three dots") << "a/.../b" << true;
+    QTest::newRow("dots in name") << "a..b/c..d" << true;
+    QTest::newRow("dot dot with blank") << "a/.. /b" << true;
+    QTest::newRow("dot dot with extension") << "a/..jpg" << true;
+    QTest::newRow("dot dot prefix") << "..a/b" << true;
+    QTest::newRow("double separator") << "a//b" << true;
+    QTest::newRow("trailing separator") << "a/" << true;
+    QTest::newRow("absolute") << "/a.jpg" << false;
+    QTest::newRow("backslash absolute") << "\\a.jpg" << false;
+    QTest::newRow("drive") << "C:a.jpg" << false;
+    QTest::newRow("drive absolute") << "c:/a.jpg" << false;
+    QTest::newRow("colon later") << "ab:c.jpg" << true;
+    QTest::newRow("single character") << "a" << true;
+    QTest::newRow("non-ASCII") << QStringLiteral("\u00e9t\u00e9/\u00e9.jpg") << true;
+    QTest::newRow("fullwidth solidus") << QStringLiteral("a\uff0f..\uff0fb") << true;
+    // Broken UTF-16 must not hide a climbing segment behind it.
+    QTest::newRow("lone surrogate then climbs") << QString(QChar(0xd800)) + "/../a.jpg" << false;
+    QTest::newRow("lone surrogate in name") << QString(QChar(0xd800)) + "/a.jpg" << true;
+    QTest::newRow("nul") << QStringLiteral("a%1/..").arg(QChar(0)) << false;
+}
+
+void tst_ResourceReference::safePublishedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(ResourceReference::isSafePublishedName(name), safe);
 }
 
 VELLORIA_TEST_MAIN(tst_ResourceReference)

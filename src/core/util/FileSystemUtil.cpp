@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -210,9 +211,14 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
 
 bool FileSystemUtil::isBareName(const QString &name)
 {
-    static const QRegularExpression separators(QStringLiteral("[/\\\\:\\x{0}]"));
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(separators);
+    // Checked per page and per link while a site is generated, so a plain scan of the characters
+    // that separate folders or drives (or end a name in the system's calls).
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+               || c == QChar::Null;
+    });
 }
 
 bool FileSystemUtil::isInside(const QString &path, const QString &folder)
