@@ -84,6 +84,7 @@ bool ProjectGeneration::startGeneration()
     QMutexLocker lock(&m_mutex);
     m_reportedFiles = 0;
     m_imageJobs.clear();
+    m_imageJobNames.clear();
     m_generatedFiles.clear();
     m_generatedSet.clear();
     m_failedFiles.clear();
@@ -836,7 +837,7 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
         job.imageV2 = reference;
         job.options.index = m_imageIndex++;
         if (!unchanged)
-            m_imageJobs.append(job);
+            queueImageJobLocked(name, job);
     }
 }
 
@@ -934,9 +935,19 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
         job.pageName = ctx->pageName();
     if (!unchanged) {
         QMutexLocker lock(&m_mutex);
-        m_imageJobs.append(job);
+        queueImageJobLocked(name, job);
     }
     return true;
+}
+
+void ProjectGeneration::queueImageJobLocked(const QString &name, const ImageJob &job)
+{
+    // Components that show a picture under the same published name, with stamps of their own,
+    // would each write that one file, on several threads at once.
+    if (m_imageJobNames.contains(name))
+        return;
+    m_imageJobNames.insert(name);
+    m_imageJobs.append(job);
 }
 
 int ProjectGeneration::buildImages()

@@ -172,12 +172,16 @@ private:
     bool isGenerationFolder() const;
     bool checkName(const QString &name);
     int nextImageIndex(PageHTMLGenerationContext *ctx);
+    // Queues the job that writes the published file name, unless one already does in this
+    // pass; called with m_mutex held.
+    void queueImageJobLocked(const QString &name, const ImageJob &job);
 
     PublisherInformations *m_publication;
     int m_imageIndex = 0;
     int m_reportedFiles = 0;
     QString m_connectionTag;
     QVector<ImageJob> m_imageJobs;
+    QSet<QString> m_imageJobNames;
     QStringList m_generatedFiles;
     QSet<QString> m_generatedSet;
     qint64 m_generatedSize = 0;

@@ -73,6 +73,7 @@ private slots:
     void defaultQuality();
     void transparentPaletteImage();
     void publishedOnce();
+    void oneJobPerPublishedName();
     void refused();
     void unreadableSource();
     void failedWrite();
@@ -245,6 +246,29 @@ void tst_ImagePublication::publishedOnce()
     QCOMPARE(site.pass->buildImages(), 2);
     QVERIFY(QFileInfo::exists(site.workPath() + "images/photo.jpg"));
     QVERIFY(QFileInfo::exists(site.workPath() + "images/anim.gif"));
+}
+
+void tst_ImagePublication::oneJobPerPublishedName()
+{
+    // Components of several pages show one picture under one published name, each with a stamp
+    // of its own: the file is written once, not once per component.
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    ImageResourceReference first = imageReference("photo.jpg", "images/photo.jpg", 400);
+    ImageResourceReference second = first;
+    second.setSyncModification("id-other-component");
+    QVERIFY(site.pass->publishImage(nullptr, &first, ImagePublishOptions()));
+    QVERIFY(site.pass->publishImage(nullptr, &second, ImagePublishOptions()));
+    QCOMPARE(site.pass->imageJobs().size(), 1);
+    QCOMPARE(site.pass->buildImages(), 1);
+    QVERIFY(QFileInfo::exists(site.workPath() + "images/photo.jpg"));
+
+    // The next pass queues it again.
+    site.pass->startGeneration();
+    ImageResourceReference changed = first;
+    changed.setSyncModification("id-changed");
+    QVERIFY(site.pass->publishImage(nullptr, &changed, ImagePublishOptions()));
+    QCOMPARE(site.pass->imageJobs().size(), 1);
 }
 
 void tst_ImagePublication::refused()
