@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
                           .arg(QCoreApplication::applicationDirPath()));
         return 3;
     }
-    registerClassesAndServices();
+    registerSiteClassesAndServices();
 
     WebProject project;
     WebProject::setCurrentProject(&project);

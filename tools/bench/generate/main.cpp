@@ -201,7 +201,7 @@ int main(int argc, char *argv[])
                   .arg(QCoreApplication::applicationDirPath()));
         return 1;
     }
-    registerClassesAndServices();
+    registerSiteClassesAndServices();
     if (!pass.isEmpty())
         return generate(pass.at(0), pass.at(1)) ? 0 : 1;
     if (!makeSiteIn.isEmpty())
