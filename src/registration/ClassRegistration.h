@@ -7,15 +7,16 @@ class QWidget;
 // Registers every class and service that reading, generating and writing a site reach by name
 // or through a registry: the stored project and component classes, the generated site-wide
 // files, the web font catalogue and the shop's synchronisation. The site generator and the
-// benchmarks that generate call only this, so that, linked with --gc-sections, they carry none
+// whole-generation benchmark call only this, so that, linked with --gc-sections, they carry none
 // of the window's code nor the libraries (web views, QML, help) only that code loads.
 void registerSiteClassesAndServices();
 
 // Registers every class and service the program makes from its name or reaches through a
 // registry: those of registerSiteClassesAndServices() and, for the window, the editor modules
 // and inspector sheets of the components, the resource trees, the choosers of the resource
-// library and the dialogs the lower areas open. The program and the tests call it, so that each
-// of them reads and writes a site with the same classes as the site generator.
+// library and the dialogs the lower areas open. The program, the other benchmarks and the tests
+// call it, so that each of them reads and writes a site with the same classes as the site
+// generator.
 void registerClassesAndServices();
 
 // Runs the stock editor that fits the article (per combination when it has stockable options)
