@@ -63,6 +63,14 @@ function(velloria_add_area target folder)
     velloria_autogen_follows_sources(${target} "${sources}")
     target_include_directories(${target} PUBLIC "${VELLORIA_SOURCE_ROOT}")
     target_link_libraries(${target} PUBLIC ${links})
+    if(NOT VELLORIA_SHARED)
+        # Each function and datum in a section of its own, and the programs linking the library
+        # keep only the sections they reach: the site generator, which registers only what a
+        # site needs, then carries none of the window's code, and (--as-needed) loads none of
+        # the shared libraries that only that code uses.
+        target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+        target_link_options(${target} INTERFACE "LINKER:--gc-sections")
+    endif()
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${area_root}")
     if(VELLORIA_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)

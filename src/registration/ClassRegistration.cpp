@@ -52,36 +52,41 @@ bool editArticleStock(QWidget *parent, MarketItem *item, const MarketItemLanguag
     return true;
 }
 
-void registerClassesAndServices()
+void registerSiteClassesAndServices()
 {
     registerProjectXmlClasses();
     registerTextXmlClasses();
-    registerTextEditorClasses();
     registerImageXmlClasses();
-    registerImageEditorClasses();
     registerButtonXmlClasses();
     installButtonPreviewWriter();
-    installPageDialogs();
-    registerButtonEditorClasses();
     registerPhotoAlbumXmlClasses();
     registerMarketXmlClasses();
-    registerMarketEditorClasses();
-    registerPhotoAlbumEditorClasses();
     registerMediaXmlClasses();
-    registerMediaEditorClasses();
     registerMenuXmlClasses();
-    registerMenuEditorClasses();
     registerFormsXmlClasses();
-    registerFormsEditor();
     registerLegacyXmlClasses();
     registerGenerationSiteFiles();
     registerThemeSiteFiles();
     registerMarketSiteFiles();
     WebFontCatalog::registerClasses();
-    registerResourceKeyTrees();
-    registerResourceChoosers();
     registerPrestaShopHooks();
     registerMarketStockClasses();
+}
+
+void registerClassesAndServices()
+{
+    registerSiteClassesAndServices();
+    registerTextEditorClasses();
+    registerImageEditorClasses();
+    installPageDialogs();
+    registerButtonEditorClasses();
+    registerMarketEditorClasses();
+    registerPhotoAlbumEditorClasses();
+    registerMediaEditorClasses();
+    registerMenuEditorClasses();
+    registerFormsEditor();
+    registerResourceKeyTrees();
+    registerResourceChoosers();
     registerPrestaShopEditorClasses();
     InspectorPhotoAlbum_general::setImageChooser(&ResourcesManagerDialog::chooseImages);
     InspectorMarketPlace_general::setOptionsDialog([](QWidget *parent) {

@@ -4,12 +4,19 @@ class MarketItem;
 class MarketItemLanguageData;
 class QWidget;
 
+// Registers every class and service that reading, generating and writing a site reach by name
+// or through a registry: the stored project and component classes, the generated site-wide
+// files, the web font catalogue and the shop's synchronisation. The site generator and the
+// whole-generation benchmark call only this, so that, linked with --gc-sections, they carry none
+// of the window's code nor the libraries (web views, QML, help) only that code loads.
+void registerSiteClassesAndServices();
+
 // Registers every class and service the program makes from its name or reaches through a
-// registry: the stored project and component classes, their editor modules and inspector
-// sheets, the generated site-wide files, the resource trees, the choosers of the resource
-// library and the dialogs the lower areas open. The program, the site generator, the
-// benchmarks and the tests that generate all call it, so that each of them reads and writes a
-// site with the same classes.
+// registry: those of registerSiteClassesAndServices() and, for the window, the editor modules
+// and inspector sheets of the components, the resource trees, the choosers of the resource
+// library and the dialogs the lower areas open. The program, the other benchmarks and the tests
+// call it, so that each of them reads and writes a site with the same classes as the site
+// generator.
 void registerClassesAndServices();
 
 // Runs the stock editor that fits the article (per combination when it has stockable options)

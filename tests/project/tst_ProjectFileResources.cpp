@@ -21,6 +21,8 @@ private slots:
     void init();
     void cleanup();
     void scanAndVersionIds();
+    void versionIdIsTheChecksum_data();
+    void versionIdIsTheChecksum();
     void urls();
     void includeTags_data();
     void includeTags();
@@ -94,6 +96,39 @@ void tst_ProjectFileResources::scanAndVersionIds()
     QVERIFY(QFile::remove(ProjectFileResources::folder() + "copy.js"));
     resources.reload();
     QCOMPARE(resources.resources().size(), 3);
+}
+
+void tst_ProjectFileResources::versionIdIsTheChecksum_data()
+{
+    // The ids are published in the pages' addresses and stored in the sites' synchronisation
+    // states: they stay Qt's CRC-16, over every length around the eight bytes summed a step and
+    // every byte value.
+    QTest::addColumn<QByteArray>("content");
+    QByteArray everyByte;
+    QByteArray backwards;
+    for (int byte = 0; byte < 256; ++byte) {
+        everyByte.append(char(byte));
+        backwards.prepend(char(byte));
+    }
+    for (int length : {1, 2, 7, 8, 9, 15, 16, 17, 255, 256})
+        QTest::addRow("every byte value, first %d", length) << everyByte.left(length);
+    QTest::addRow("every byte value, backwards") << backwards;
+    QTest::addRow("zero bytes") << QByteArray(13, '\0');
+    QTest::addRow("high bytes") << QByteArray(21, '\xff');
+    QTest::addRow("UTF-8 text") << QStringLiteral("Été à Noël — ½ €").toUtf8();
+    QByteArray large;
+    quint32 state = 12345;
+    for (int i = 0; i < 100003; ++i) {
+        state = state * 1103515245u + 12345u;
+        large.append(char(state >> 24));
+    }
+    QTest::addRow("100,003 mixed bytes") << large;
+}
+
+void tst_ProjectFileResources::versionIdIsTheChecksum()
+{
+    QFETCH(QByteArray, content);
+    QCOMPARE(ProjectFileResources::versionId(content), QString::number(qChecksum(content), 32));
 }
 
 void tst_ProjectFileResources::urls()

@@ -19,6 +19,7 @@
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
+#include "registration/ToolExit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,33 +46,9 @@ void print(FILE *stream, const QString &line)
     std::fflush(stream);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The site opened, loaded and generated into work, with the state work holds; the exit status.
+int generateSite(const QString &siteFolder, QString work, bool preview, bool saveUpgrade)
 {
-    HeapPolicy::keepFreedMemory();
-    // Text drawn as pictures needs fonts, which need a platform; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;
-    const bool saveUpgrade = arguments.removeAll(QStringLiteral("--save-upgrade")) > 0;
-    if (arguments.size() != 2) {
-        print(stderr, QStringLiteral("usage: gen_site <site folder> <work folder> [--preview] "
-                                     "[--save-upgrade]"));
-        return 3;
-    }
-    // Taken before the program's folder becomes the current one.
-    const QString siteFolder = QDir(arguments.at(0)).absolutePath();
-    QString work = QDir(arguments.at(1)).absolutePath();
-    if (!enterProgramFolder()) {
-        print(stderr, QStringLiteral("no program data (datas/) beside or above %1")
-                          .arg(QCoreApplication::applicationDirPath()));
-        return 3;
-    }
-    registerClassesAndServices();
-
     WebProject project;
     WebProject::setCurrentProject(&project);
     if (!project.open(siteFolder)) {
@@ -125,4 +102,35 @@ int main(int argc, char *argv[])
         return 1;
     }
     return failed.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    HeapPolicy::keepFreedMemory();
+    // Text drawn as pictures needs fonts, which need a platform; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;
+    const bool saveUpgrade = arguments.removeAll(QStringLiteral("--save-upgrade")) > 0;
+    if (arguments.size() != 2) {
+        print(stderr, QStringLiteral("usage: gen_site <site folder> <work folder> [--preview] "
+                                     "[--save-upgrade]"));
+        return 3;
+    }
+    // Taken before the program's folder becomes the current one.
+    const QString siteFolder = QDir(arguments.at(0)).absolutePath();
+    const QString work = QDir(arguments.at(1)).absolutePath();
+    if (!enterProgramFolder()) {
+        print(stderr, QStringLiteral("no program data (datas/) beside or above %1")
+                          .arg(QCoreApplication::applicationDirPath()));
+        return 3;
+    }
+    registerSiteClassesAndServices();
+
+    // The project and the pass are gone when generateSite() returns.
+    endTool(generateSite(siteFolder, work, preview, saveUpgrade));
 }

@@ -23,6 +23,7 @@
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
+#include "registration/ToolExit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -201,9 +202,9 @@ int main(int argc, char *argv[])
                   .arg(QCoreApplication::applicationDirPath()));
         return 1;
     }
-    registerClassesAndServices();
+    registerSiteClassesAndServices();
     if (!pass.isEmpty())
-        return generate(pass.at(0), pass.at(1)) ? 0 : 1;
+        endTool(generate(pass.at(0), pass.at(1)) ? 0 : 1);
     if (!makeSiteIn.isEmpty())
         return makeSite(QDir(makeSiteIn).absolutePath() + QLatin1Char('/'), pageCount) ? 0 : 1;
 
