@@ -8,7 +8,6 @@
 #include "project/ResourceReference.h"
 #include "project/WebProject.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -501,10 +500,15 @@ void WebSiteSynchronizationStatus::fillStoredItems()
 
 QString WebSiteSynchronizationStatus::folderOf(const QString &name)
 {
-    const QString folder = QFileInfo(name).path();
-    if (folder == QLatin1String(".") || folder == QLatin1String("/"))
+    // Every file a pass records passes here: the name is cut at its last "/", without a file
+    // information object.
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
         return QString();
-    return folder + QLatin1Char('/');
+    const QStringView folder = QStringView(name).left(slash);
+    if (folder.isEmpty() || folder == u"." || folder == u"/")
+        return QString();
+    return name.left(slash + 1);
 }
 
 bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
@@ -529,16 +533,21 @@ bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool used)
 {
     const auto found = m_elements.find(name);
-    if (found != m_elements.end()) {
-        if (id.isEmpty())
-            return false;
-        if (found->id() == id) {
-            found->setUsed(used);
-            found->setUnchanged(true);
-            return true;
-        }
+    if (found == m_elements.end()) {
+        addElement(name, id, used);
+        return false;
     }
-    addElement(name, id, used);
+    if (id.isEmpty())
+        return false;
+    if (found->id() == id) {
+        found->setUsed(used);
+        found->setUnchanged(true);
+        return true;
+    }
+    // Recorded anew in its place: the folder holds no further file.
+    SynchroElement element(name, id);
+    element.setUsed(used);
+    *found = element;
     return false;
 }
 
@@ -549,6 +558,15 @@ bool WebSiteSynchronizationStatus::checkResource(const QString &prefix,
 {
     if (!ref)
         return false;
+    const SynchroElement element = resourceElement(prefix, ref, project, language, target, name);
+    return checkElement(element.name(), element.id(), true);
+}
+
+SynchroElement
+WebSiteSynchronizationStatus::resourceElement(const QString &prefix, const ResourceReference *ref,
+                                              const WebProject *project, const QString &language,
+                                              const QString &target, const QString &name)
+{
     const QString elementName = prefix + (name.isEmpty() ? ref->publishedImage() : name);
     QString id = ref->syncModification();
     if (ref->type() == ResourceReference::File) {
@@ -556,7 +574,7 @@ bool WebSiteSynchronizationStatus::checkResource(const QString &prefix,
         id = language + QLatin1Char('#') + target + QLatin1Char('#')
              + QLatin1Char(multilanguage ? '1' : '0') + QLatin1Char('#') + id;
     }
-    return checkElement(elementName, id, true);
+    return SynchroElement(elementName, id);
 }
 
 bool WebSiteSynchronizationStatus::keepElement(const QString &name)
@@ -606,10 +624,14 @@ void WebSiteSynchronizationStatus::addElement(const QString &name, const QString
 void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElement &element)
 {
     // A name recorded again replaces its element: its folder holds no further file.
-    const bool known = m_elements.contains(name);
+    const auto found = m_elements.find(name);
+    if (found != m_elements.end()) {
+        *found = element;
+        return;
+    }
     m_elements.insert(name, element);
     const QString folder = folderOf(name);
-    if (!folder.isEmpty() && !known)
+    if (!folder.isEmpty())
         ++m_folderCounts[folder];
 }
 
