@@ -449,7 +449,6 @@ bool ProjectGeneration::buildWebSite()
             }
             released.append(set);
         }
-        deleteReleased(false);
     };
     runInParallel(
         changedCount,
@@ -478,7 +477,13 @@ bool ProjectGeneration::buildWebSite()
             buildPage(page);
             completePageRecord(record);
         },
-        keptCount, releaseBatches);
+        keptCount,
+        [&] {
+            releaseBatches();
+            // The pages still out once every page is written are deleted off this thread, below.
+            if (firstUnended < changedCount)
+                deleteReleased(false);
+        });
     // Every writing has ended.
     if (m_stopRequested) {
         deleteReleased(true);
