@@ -213,11 +213,13 @@ bool PageHTMLGenerationContext::close()
         m_global->notePageSize(m_output.size());
     const QByteArray bytes = fileBytes();
     const bool written = writeWhole(file->handle(), bytes);
-    const QString writeError = qt_error_string(errno);
+    // Put into words only for a failure: every page of a pass passes here.
+    const int writeError = written ? 0 : errno;
     file->close();
     if (!written) {
         file->remove();
-        m_errorString = QStringLiteral("cannot write %1: %2").arg(m_fileName, writeError);
+        m_errorString
+            = QStringLiteral("cannot write %1: %2").arg(m_fileName, qt_error_string(writeError));
         return false;
     }
     if (m_inPlace)

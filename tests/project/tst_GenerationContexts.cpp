@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -249,7 +250,9 @@ void tst_GenerationContexts::closeFailureKeepsEarlierPage()
             _exit(2);
         page.append(QString(20000, QLatin1Char('x')));
         const bool closed = page.close();
-        _exit(closed ? 0 : (page.errorString().isEmpty() ? 3 : 1));
+        // The message names the cause the system gave.
+        const bool named = page.errorString().contains(qt_error_string(EFBIG));
+        _exit(closed ? 0 : (page.errorString().isEmpty() ? 3 : (named ? 1 : 4)));
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
