@@ -466,6 +466,7 @@ bool ProjectGeneration::buildWebSite()
             record.page = name;
             record.sources.append({name, fingerprint});
             const PageBuildRecord::Scope recording(&record.requests);
+            const RelatedPageMemo foundPages;
             // The master and the footers count among the page's sources whether or not its
             // writers ask for them again.
             WebPageData *pageTemplate = page->templatePage();

@@ -418,3 +418,39 @@ void PageHTMLGenerationContext::addComponentModules(TlvxDataGeneric *data)
             addModule(needId(bit));
     }
 }
+
+namespace {
+
+thread_local RelatedPageMemo *currentMemo = nullptr;
+
+} // namespace
+
+RelatedPageMemo::RelatedPageMemo()
+    : m_previous(currentMemo)
+{
+    currentMemo = this;
+}
+
+RelatedPageMemo::~RelatedPageMemo()
+{
+    currentMemo = m_previous;
+}
+
+RelatedPageMemo *RelatedPageMemo::current()
+{
+    return currentMemo;
+}
+
+WebPageData *RelatedPageMemo::find(const WebProject *project, const QString &name) const
+{
+    for (const Found &found : m_found) {
+        if (found.project == project && found.name == name)
+            return found.page;
+    }
+    return nullptr;
+}
+
+void RelatedPageMemo::keep(const WebProject *project, const QString &name, WebPageData *page)
+{
+    m_found.append({project, name, page});
+}
