@@ -34,7 +34,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 
 namespace {
 
@@ -766,7 +765,7 @@ QString ProjectGeneration::passFingerprint(const QString &page)
     // Masters, footers and the pages menus list are read for many pages: each page file is
     // looked at once a pass.
     {
-        const std::shared_lock lock(m_fingerprintMutex);
+        const std::lock_guard lock(m_fingerprintMutex);
         const auto found = m_passFingerprints.constFind(page);
         if (found != m_passFingerprints.cend())
             return found.value();

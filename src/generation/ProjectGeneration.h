@@ -18,7 +18,6 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
-#include <shared_mutex>
 
 class GlobalHTMLGenerationContext;
 class WebPageData;
@@ -203,8 +202,7 @@ private:
     int m_defaultQuality = 80;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
-    // Every page asks for the pages it links to, most of them known already: many look at once.
-    std::shared_mutex m_fingerprintMutex;
+    std::mutex m_fingerprintMutex;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
     // Guards the list of the pass's files, which every writer adds to: apart from the state,
