@@ -32,6 +32,7 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -81,12 +82,15 @@ bool ProjectGeneration::startGeneration()
 {
     emitConsoleInformations(tr("Build modified element of website..."));
     emitGeneralInformations(tr("general_info_build_pages"));
+    {
+        const QMutexLocker files(&m_filesMutex);
+        m_generatedFiles.clear();
+        m_generatedSet.clear();
+    }
     QMutexLocker lock(&m_mutex);
     m_reportedFiles = 0;
     m_imageJobs.clear();
     m_imageJobNames.clear();
-    m_generatedFiles.clear();
-    m_generatedSet.clear();
     m_failedFiles.clear();
     m_missingPictures.clear();
     m_refusedNames.clear();
@@ -112,7 +116,7 @@ void ProjectGeneration::stopTask()
 
 QStringList ProjectGeneration::generatedFiles() const
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_filesMutex);
     return m_generatedFiles;
 }
 
@@ -197,11 +201,11 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
         return false;
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->files.append(name);
-    QMutexLocker lock(&m_mutex);
-    if (!m_generatedSet.contains(name)) {
-        m_generatedSet.insert(name);
+    QMutexLocker lock(&m_filesMutex);
+    const qsizetype known = m_generatedSet.size();
+    m_generatedSet.insert(name);
+    if (m_generatedSet.size() != known)
         m_generatedFiles.append(name);
-    }
     return true;
 }
 
@@ -240,8 +244,14 @@ bool ProjectGeneration::synchronizationId(PageHTMLGenerationContext *ctx,
     const QString target = perLanguage ? m_connectionTag : QString();
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->elements.append(name.isEmpty() && ref ? ref->publishedImage() : name);
+    if (!ref)
+        return false;
+    // Named before the state is locked: pages are written on several threads, and every
+    // picture and page checks its element.
+    const SynchroElement element = WebSiteSynchronizationStatus::resourceElement(
+        QString(), ref, project(), language, target, name);
     QMutexLocker lock(&m_mutex);
-    return m_synchroState->checkResource(QString(), ref, project(), language, target, name);
+    return m_synchroState->checkElement(element.name(), element.id(), true);
 }
 
 void ProjectGeneration::reportFailure(const QString &name)
@@ -342,10 +352,13 @@ bool ProjectGeneration::buildWebSite()
     {
         QMutexLocker lock(&m_mutex);
         m_generatedSize = 0;
+        m_defaultQuality = ApplicationSettings::instance()->defaultImageQuality();
+    }
+    {
         // A page's document and the files it links to: grown once, not page by page.
+        const QMutexLocker files(&m_filesMutex);
         m_generatedSet.reserve(m_generatedSet.size() + 2 * pages.size());
         m_generatedFiles.reserve(m_generatedFiles.size() + 2 * pages.size());
-        m_defaultQuality = ApplicationSettings::instance()->defaultImageQuality();
     }
     GlobalHTMLGenerationContext ctx(site, this);
     const CurrentContextGuard current(m_publication, &ctx);
@@ -436,7 +449,6 @@ bool ProjectGeneration::buildWebSite()
             }
             released.append(set);
         }
-        deleteReleased(false);
     };
     runInParallel(
         changedCount,
@@ -453,6 +465,7 @@ bool ProjectGeneration::buildWebSite()
             record.page = name;
             record.sources.append({name, fingerprint});
             const PageBuildRecord::Scope recording(&record.requests);
+            const RelatedPageMemo foundPages;
             // The master and the footers count among the page's sources whether or not its
             // writers ask for them again.
             WebPageData *pageTemplate = page->templatePage();
@@ -465,13 +478,30 @@ bool ProjectGeneration::buildWebSite()
             buildPage(page);
             completePageRecord(record);
         },
-        keptCount, releaseBatches);
+        keptCount,
+        [&] {
+            releaseBatches();
+            // The pages still out once every page is written are deleted off this thread, below.
+            if (firstUnended < changedCount)
+                deleteReleased(false);
+        });
     // Every writing has ended.
-    deleteReleased(true);
-    if (m_stopRequested)
+    if (m_stopRequested) {
+        deleteReleased(true);
         return false;
+    }
     releaseBatches();
-    deleteReleased(true);
+    // The pages read for the last batches are deleted on a thread of their own while the site's
+    // own files and the images are written: deleting them was the longest serial step after the
+    // writing. Nothing the pass writes next reads them, as they are out of the cache.
+    QList<WebPageData *> unused;
+    for (const Released &set : std::as_const(released))
+        unused += set.pages;
+    released.clear();
+    const std::unique_ptr<QThread> deleter(
+        QThread::create([pages = std::move(unused)] { qDeleteAll(pages); }));
+    deleter->start();
+    const auto deleted = qScopeGuard([&deleter] { deleter->wait(); });
     {
         QMutexLocker lock(&m_mutex);
         for (const PageSourceRecord &record : std::as_const(records))
@@ -513,7 +543,9 @@ void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)
 {
     // Threads of a pool of the call's own, which end with it: what their heaps hold goes to the
     // threads that write the pages next, which a shared pool's threads, living on, would keep.
-    const int workers = qMax(1, qMin(m_workerCount, count));
+    if (count <= 0)
+        return;
+    const int workers = qMin(m_workerCount, count);
     std::atomic_int next{0};
     QThreadPool pool;
     pool.setMaxThreadCount(workers);
@@ -963,12 +995,15 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
                                      int progressBase, const std::function<void()> &progressed)
 {
     // Items are independent files: several are built at once, and the calling thread reports the
-    // progress as they finish. A stop starts no further item. The standard library's lock and wait
-    // condition let ThreadSanitizer follow the waits.
+    // progress as they finish. A stop starts no further item. The calling thread is woken once
+    // per step of items rather than after each: woken per page, it took a processor from a
+    // writer a thousand times a pass. Every value is still reported, in order. The standard
+    // library's lock and wait condition let ThreadSanitizer follow the waits.
+    const int step = qMax(1, count / progressSteps);
     std::mutex progressMutex;
-    std::condition_variable itemEnded;
+    std::condition_variable stepEnded;
     std::atomic_int next{0};
-    int handled = 0;
+    std::atomic_int handled{0};
     int runningWorkers = qMax(1, qMin(m_workerCount, count));
     QThreadPool pool;
     pool.setMaxThreadCount(runningWorkers);
@@ -982,20 +1017,23 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
                 if (index >= count)
                     break;
                 work(index);
-                const std::lock_guard lock(progressMutex);
-                ++handled;
-                itemEnded.notify_all();
+                if (++handled % step == 0) {
+                    // Under the lock: the calling thread is then either before its look at
+                    // the count or already waiting.
+                    const std::lock_guard lock(progressMutex);
+                    stepEnded.notify_one();
+                }
             }
             const std::lock_guard lock(progressMutex);
             --runningWorkers;
-            itemEnded.notify_all();
+            stepEnded.notify_one();
         });
     }
     int reported = 0;
     std::unique_lock lock(progressMutex);
     for (;;) {
-        if (reported < handled) {
-            const int last = handled;
+        const int last = handled.load();
+        if (reported < last) {
             lock.unlock();
             while (reported < last)
                 emitProgressBarValueChanged(progressBase + ++reported);
@@ -1006,11 +1044,12 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
         }
         if (runningWorkers == 0)
             break;
-        itemEnded.wait(lock);
+        stepEnded.wait(
+            lock, [&] { return runningWorkers == 0 || handled.load() / step > reported / step; });
     }
     lock.unlock();
     pool.waitForDone();
-    return handled;
+    return reported;
 }
 
 bool ProjectGeneration::buildImageFile(const ImageJob &job)
@@ -1060,7 +1099,7 @@ bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
         // An older file of that name is deleted by the clean-up; the failure is recorded so that
         // the image is built again once its source can be read.
         {
-            QMutexLocker lock(&m_mutex);
+            QMutexLocker lock(&m_filesMutex);
             m_generatedFiles.removeAll(name);
             m_generatedSet.remove(name);
         }

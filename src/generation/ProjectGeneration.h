@@ -194,6 +194,8 @@ private:
     QStringList m_refusedNames;
     // How many pages are read and written before the pages read for them are released.
     static constexpr int pageBatchSize = 256;
+    // How many times at most a long run of items wakes the thread that reports its progress.
+    static constexpr int progressSteps = 100;
     QStringList m_writtenPages;
     // The page that wrote each HTML file of this pass.
     QHash<QString, QString> m_pageFiles;
@@ -203,6 +205,9 @@ private:
     std::mutex m_fingerprintMutex;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
+    // Guards the list of the pass's files, which every writer adds to: apart from the state,
+    // so that a writer adding a file never waits for one checking an element.
+    mutable QMutex m_filesMutex;
     // Keeps the lines of writers running at once apart. The standard library's, which
     // ThreadSanitizer sees (Qt's recursive mutex locks inside the library).
     std::recursive_mutex m_signalMutex;

@@ -8,42 +8,53 @@
 #include "project/ResourceReference.h"
 #include "project/WebProject.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+
+#include <cstring>
 
 namespace {
 
 // Writes a state in the very form the XML mapping gives it, straight into UTF-8 bytes: the state
 // of a large site holds hundreds of thousands of lines, which the mapping's line by line text
-// stream takes most of a small pass's time to write.
+// stream takes most of a small pass's time to write. The bytes are written in place, room taken
+// a piece at a time: appended piece by piece, the lines took as long as the writing of a
+// hundred pages.
 class StateWriter
 {
 public:
-    QByteArray bytes;
+    explicit StateWriter(qsizetype expected)
+        : m_bytes(qMax(expected, qsizetype(256)), Qt::Uninitialized)
+    {}
 
-    void open(const char *tag, int depth)
+    QByteArray take()
     {
-        indent(depth);
-        bytes += '<';
-        bytes += tag;
-        bytes += ">\n";
+        m_bytes.truncate(m_size);
+        return std::move(m_bytes);
     }
-    void close(const char *tag, int depth)
+    void text(QByteArrayView text) { put(text); }
+    void open(QByteArrayView tag, int depth)
     {
         indent(depth);
-        bytes += "</";
-        bytes += tag;
-        bytes += ">\n";
+        put("<");
+        put(tag);
+        put(">\n");
     }
-    void value(const char *tag, const QString &text, int depth)
+    void close(QByteArrayView tag, int depth)
     {
         indent(depth);
-        bytes += '<';
-        bytes += tag;
-        bytes += " val=\"";
-        appendEscaped(text);
-        bytes += "\"/>\n";
+        put("</");
+        put(tag);
+        put(">\n");
+    }
+    void value(QByteArrayView tag, const QString &text, int depth)
+    {
+        indent(depth);
+        put("<");
+        put(tag);
+        put(" val=\"");
+        putEscaped(text);
+        put("\"/>\n");
     }
     // One OBJECT of a name and an id, as a state element is mapped.
     void entry(const QString &name, const QString &id, int depth)
@@ -54,51 +65,65 @@ public:
         close("OBJECT", depth);
     }
     // An element of attributes only: <tag a="..." b="..."/>.
-    void attributes(const char *tag, std::initializer_list<QPair<const char *, QString>> values,
-                    int depth, bool empty = true)
+    void attributes(QByteArrayView tag,
+                    std::initializer_list<QPair<QByteArrayView, const QString &>> values, int depth,
+                    bool empty = true)
     {
         indent(depth);
-        bytes += '<';
-        bytes += tag;
+        put("<");
+        put(tag);
         for (const auto &[name, text] : values) {
-            bytes += ' ';
-            bytes += name;
-            bytes += "=\"";
-            appendEscaped(text);
-            bytes += '"';
+            put(" ");
+            put(name);
+            put("=\"");
+            putEscaped(text);
+            put("\"");
         }
-        bytes += empty ? "/>\n" : ">\n";
+        put(empty ? QByteArrayView("/>\n") : QByteArrayView(">\n"));
     }
-    void names(const char *tag, const QStringList &list, int depth)
+    void names(QByteArrayView tag, const QStringList &list, int depth)
     {
         for (const QString &name : list)
             attributes(tag, {{"name", name}}, depth);
     }
 
 private:
-    void indent(int depth) { bytes.append(2 * depth, ' '); }
-    void appendEscaped(const QString &text)
+    // Room for count more bytes at the end of those written.
+    char *room(qsizetype count)
     {
-        // Names and ids are plain ASCII nearly always: they are copied as they are.
-        bool ascii = true;
+        if (m_bytes.size() - m_size < count)
+            m_bytes.resize(qMax(2 * m_bytes.size(), m_size + count));
+        return m_bytes.data() + m_size;
+    }
+    void put(QByteArrayView text)
+    {
+        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
+        m_size += text.size();
+    }
+    void indent(int depth)
+    {
+        std::memset(room(2 * depth), ' ', size_t(2 * depth));
+        m_size += 2 * depth;
+    }
+    void putEscaped(const QString &text)
+    {
+        // Names and ids are plain ASCII nearly always: they are copied as they are, and the
+        // copy is given up at the first character that is not.
+        char *out = room(text.size());
         for (const QChar c : text) {
             const char16_t u = c.unicode();
             if (u < 0x20 || u >= 0x80 || u == '&' || u == '<' || u == '>' || u == '"'
                 || u == '\'') {
-                ascii = false;
-                break;
+                put(XmlCharacterFilter::allowedText(XmlMapping::escapeXml(text)).toUtf8());
+                return;
             }
+            *out++ = char(u);
         }
-        if (!ascii) {
-            bytes += XmlCharacterFilter::allowedText(XmlMapping::escapeXml(text)).toUtf8();
-            return;
-        }
-        const qsizetype at = bytes.size();
-        bytes.resize(at + text.size());
-        char *out = bytes.data() + at;
-        for (const QChar c : text)
-            *out++ = char(c.unicode());
+        m_size += text.size();
     }
+
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
 };
 
 // Reads a state file in one pass of the stream reader, straight into the state's values: a
@@ -501,10 +526,15 @@ void WebSiteSynchronizationStatus::fillStoredItems()
 
 QString WebSiteSynchronizationStatus::folderOf(const QString &name)
 {
-    const QString folder = QFileInfo(name).path();
-    if (folder == QLatin1String(".") || folder == QLatin1String("/"))
+    // Every file a pass records passes here: the name is cut at its last "/", without a file
+    // information object.
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
         return QString();
-    return folder + QLatin1Char('/');
+    const QStringView folder = QStringView(name).left(slash);
+    if (folder.isEmpty() || folder == u"." || folder == u"/")
+        return QString();
+    return name.left(slash + 1);
 }
 
 bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
@@ -529,16 +559,21 @@ bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool used)
 {
     const auto found = m_elements.find(name);
-    if (found != m_elements.end()) {
-        if (id.isEmpty())
-            return false;
-        if (found->id() == id) {
-            found->setUsed(used);
-            found->setUnchanged(true);
-            return true;
-        }
+    if (found == m_elements.end()) {
+        addElement(name, id, used);
+        return false;
     }
-    addElement(name, id, used);
+    if (id.isEmpty())
+        return false;
+    if (found->id() == id) {
+        found->setUsed(used);
+        found->setUnchanged(true);
+        return true;
+    }
+    // Recorded anew in its place: the folder holds no further file.
+    SynchroElement element(name, id);
+    element.setUsed(used);
+    *found = element;
     return false;
 }
 
@@ -549,6 +584,15 @@ bool WebSiteSynchronizationStatus::checkResource(const QString &prefix,
 {
     if (!ref)
         return false;
+    const SynchroElement element = resourceElement(prefix, ref, project, language, target, name);
+    return checkElement(element.name(), element.id(), true);
+}
+
+SynchroElement
+WebSiteSynchronizationStatus::resourceElement(const QString &prefix, const ResourceReference *ref,
+                                              const WebProject *project, const QString &language,
+                                              const QString &target, const QString &name)
+{
     const QString elementName = prefix + (name.isEmpty() ? ref->publishedImage() : name);
     QString id = ref->syncModification();
     if (ref->type() == ResourceReference::File) {
@@ -556,7 +600,7 @@ bool WebSiteSynchronizationStatus::checkResource(const QString &prefix,
         id = language + QLatin1Char('#') + target + QLatin1Char('#')
              + QLatin1Char(multilanguage ? '1' : '0') + QLatin1Char('#') + id;
     }
-    return checkElement(elementName, id, true);
+    return SynchroElement(elementName, id);
 }
 
 bool WebSiteSynchronizationStatus::keepElement(const QString &name)
@@ -606,10 +650,14 @@ void WebSiteSynchronizationStatus::addElement(const QString &name, const QString
 void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElement &element)
 {
     // A name recorded again replaces its element: its folder holds no further file.
-    const bool known = m_elements.contains(name);
+    const auto found = m_elements.find(name);
+    if (found != m_elements.end()) {
+        *found = element;
+        return;
+    }
     m_elements.insert(name, element);
     const QString folder = folderOf(name);
-    if (!folder.isEmpty() && !known)
+    if (!folder.isEmpty())
         ++m_folderCounts[folder];
 }
 
@@ -739,10 +787,9 @@ void WebSiteSynchronizationStatus::takeStoredItems()
 
 QByteArray WebSiteSynchronizationStatus::toBytes() const
 {
-    StateWriter out;
     // About what a page's record and a file's element take.
-    out.bytes.reserve(100 * m_elements.size() + 1300 * m_keptPageRecords.size() + 256);
-    out.bytes += XmlMappingContext::xmlDeclaration().toUtf8() + '\n';
+    StateWriter out(100 * m_elements.size() + 2000 * m_keptPageRecords.size() + 256);
+    out.text(XmlMappingContext::xmlDeclaration().toUtf8() + '\n');
     out.open("synchro_status", 0);
     out.value("id_modification_project", m_idModificationProject, 1);
     out.open("synchro_elements", 1);
@@ -754,6 +801,8 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
     // Absent from states without a page record. Each record is one element of attributes:
     // half the size of the mapping's form of states written before, which is still read, and
     // which readers of that time pass over (they then read every page once).
+    static const QString yes = QStringLiteral("true");
+    static const QString no = QStringLiteral("false");
     bool anyRecord = false;
     for (const PageSourceRecord &record : m_pageRecords) {
         if (!m_keptPageRecords.contains(record.page))
@@ -763,11 +812,10 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
             out.open("page_sources", 1);
             anyRecord = true;
         }
-        out.attributes("record",
-                       {{"page", record.page},
-                        {"search_index", record.requests.searchIndex ? QStringLiteral("true")
-                                                                     : QStringLiteral("false")}},
-                       2, false);
+        out.attributes(
+            "record",
+            {{"page", record.page}, {"search_index", record.requests.searchIndex ? yes : no}}, 2,
+            false);
         for (const auto &source : record.sources)
             out.attributes("source", {{"name", source.first}, {"id", source.second}}, 3);
         out.names("module", record.requests.modules, 3);
@@ -779,7 +827,7 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
     if (anyRecord)
         out.close("page_sources", 1);
     out.close("synchro_status", 0);
-    return out.bytes;
+    return out.take();
 }
 
 bool WebSiteSynchronizationStatus::saveToFile(const QString &path)

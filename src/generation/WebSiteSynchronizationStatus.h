@@ -44,6 +44,11 @@ public:
     bool checkResource(const QString &prefix, const ResourceReference *ref,
                        const WebProject *project, const QString &language, const QString &target,
                        const QString &name);
+    // The element checkResource checks, ref not null: made without the state, so that writers
+    // on several threads make it before they take their turn at the state.
+    static SynchroElement resourceElement(const QString &prefix, const ResourceReference *ref,
+                                          const WebProject *project, const QString &language,
+                                          const QString &target, const QString &name);
     // Marks name used and unchanged when it is recorded with an id; false otherwise.
     bool keepElement(const QString &name);
     void addElement(const QString &name, const QString &id, bool used);

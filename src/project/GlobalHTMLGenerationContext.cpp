@@ -18,7 +18,12 @@ void GlobalHTMLGenerationContext::addModule(const QString &id)
 {
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->modules.append(id);
-    const QMutexLocker lock(&m_mutex);
+    {
+        const QReadLocker lock(&m_modulesLock);
+        if (m_modules.contains(id))
+            return;
+    }
+    const QWriteLocker lock(&m_modulesLock);
     m_modules.insert(id, true);
 }
 
@@ -32,7 +37,7 @@ void GlobalHTMLGenerationContext::notePageSize(qsizetype size)
 
 QStringList GlobalHTMLGenerationContext::requiredModules() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const QReadLocker lock(&m_modulesLock);
     return m_modules.keys();
 }
 
@@ -79,7 +84,7 @@ bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QStrin
 
 bool GlobalHTMLGenerationContext::siteFileTag(const QString &name, QString *tag) const
 {
-    const QMutexLocker lock(&m_mutex);
+    const QReadLocker lock(&m_siteFileTagsLock);
     const auto found = m_siteFileTags.constFind(name);
     if (found == m_siteFileTags.cend())
         return false;
@@ -89,6 +94,6 @@ bool GlobalHTMLGenerationContext::siteFileTag(const QString &name, QString *tag)
 
 void GlobalHTMLGenerationContext::noteSiteFileTag(const QString &name, const QString &tag)
 {
-    const QMutexLocker lock(&m_mutex);
+    const QWriteLocker lock(&m_siteFileTagsLock);
     m_siteFileTags.insert(name, tag);
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QReadWriteLock>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -53,8 +54,12 @@ public:
 
 private:
     std::atomic<qsizetype> m_pageSizeHint{0};
-    // Pages of one pass are written on several threads at once.
+    // Pages of one pass are written on several threads at once. The modules and the site files'
+    // tags, asked for by every page and nearly always known already, have locks of their own
+    // that many readers hold at once.
     mutable QMutex m_mutex;
+    mutable QReadWriteLock m_modulesLock;
+    mutable QReadWriteLock m_siteFileTagsLock;
     bool m_searchIndexRequested = false;
     GenerationServices *m_generator;
     QMap<QString, bool> m_modules;

@@ -9,9 +9,8 @@
 #include "project/shop/MarketOptions.h"
 
 #include <QFile>
-#include <QSet>
+#include <QHash>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -213,11 +212,13 @@ bool PageHTMLGenerationContext::close()
         m_global->notePageSize(m_output.size());
     const QByteArray bytes = fileBytes();
     const bool written = writeWhole(file->handle(), bytes);
-    const QString writeError = qt_error_string(errno);
+    // Put into words only for a failure: every page of a pass passes here.
+    const int writeError = written ? 0 : errno;
     file->close();
     if (!written) {
         file->remove();
-        m_errorString = QStringLiteral("cannot write %1: %2").arg(m_fileName, writeError);
+        m_errorString
+            = QStringLiteral("cannot write %1: %2").arg(m_fileName, qt_error_string(writeError));
         return false;
     }
     if (m_inPlace)
@@ -259,80 +260,148 @@ void PageHTMLGenerationContext::addNonEmptyModule(const QString &id)
 
 namespace {
 
-// The ids of one component's own needs, from its class and settings.
-QSet<QString> componentNeeds(TlvxDataGeneric *data, const QString &className, WebProject *project)
+// The module ids a component may need, one bit each, in the order of their names.
+enum Need : unsigned {
+    NeedAdmin = 1u << 0,
+    NeedBlog = 1u << 1,
+    NeedCommonPhp = 1u << 2,
+    NeedCriticalPhp = 1u << 3,
+    NeedDialog = 1u << 4,
+    NeedDynMenu = 1u << 5,
+    NeedFancybox = 1u << 6,
+    NeedFlash = 1u << 7,
+    NeedForm = 1u << 8,
+    NeedForm5 = 1u << 9,
+    NeedGallery = 1u << 10,
+    NeedMarketPagSeguro = 1u << 11,
+    NeedMarketwell = 1u << 12,
+    NeedMultimedia = 1u << 13,
+    NeedPrestaShop = 1u << 14,
+    NeedSearch = 1u << 15,
+};
+
+// The ids, bit by bit.
+const QString &needId(int bit)
 {
-    QSet<QString> ids;
-    const auto has = [&className](std::initializer_list<const char *> names) {
-        for (const char *name : names) {
-            if (className == QLatin1String(name))
-                return true;
-        }
-        return false;
+    static const QString ids[] = {
+        QStringLiteral("ADMIN"),      QStringLiteral("BLOG"),
+        QStringLiteral("COMMON_PHP"), QStringLiteral("CRITICAL_PHP"),
+        QStringLiteral("DIALOG"),     QStringLiteral("DYNMENU"),
+        QStringLiteral("FANCYBOX"),   QStringLiteral("FLASH"),
+        QStringLiteral("FORM"),       QStringLiteral("FORM5"),
+        QStringLiteral("GALLERY"),    QStringLiteral("MARKET_PAGSEGURO"),
+        QStringLiteral("MARKETWELL"), QStringLiteral("MULTIMEDIA"),
+        QStringLiteral("PRESTASHOP"), QStringLiteral("SEARCH"),
     };
+    return ids[bit];
+}
+
+// What a class of components needs of itself, before its settings are looked at.
+enum class ComponentKind {
+    Other,
+    Shop,
+    Image,
+    LinkedBox,
+    ButtonV4,
+    PhotoAlbum,
+    MarketPlace,
+    Form5,
+    Form,
+    Multimedia,
+    Search,
+    Menu,
+    Flash
+};
+
+// Every component of every page is looked up: by its class name in a table made once.
+ComponentKind componentKind(const QString &className)
+{
+    static const QHash<QString, ComponentKind> kinds{
+        {QStringLiteral("TlvxDataPrestaShop"), ComponentKind::Shop},
+        {QStringLiteral("TlvxDataPrestaShopAccount"), ComponentKind::Shop},
+        {QStringLiteral("TlvxDataPrestaShopCart"), ComponentKind::Shop},
+        {QStringLiteral("TlvxDataPrestaShopCurrency"), ComponentKind::Shop},
+        {QStringLiteral("TlvxDataImage"), ComponentKind::Image},
+        {QStringLiteral("TlvxDataColorZone"), ComponentKind::LinkedBox},
+        {QStringLiteral("TlvxDataButton"), ComponentKind::LinkedBox},
+        {QStringLiteral("TlvxDataButtonV4"), ComponentKind::ButtonV4},
+        {QStringLiteral("TlvxDataPhotoAlbum"), ComponentKind::PhotoAlbum},
+        {QStringLiteral("TlvxDataMarketPlace"), ComponentKind::MarketPlace},
+        {QStringLiteral("TlvxDataContactForm5"), ComponentKind::Form5},
+        {QStringLiteral("TlvxDataContactForm"), ComponentKind::Form},
+        {QStringLiteral("TlvxDataForm"), ComponentKind::Form},
+        {QStringLiteral("TlvxDataVideoV4"), ComponentKind::Multimedia},
+        {QStringLiteral("TlvxDataVideo"), ComponentKind::Multimedia},
+        {QStringLiteral("TlvxDataSound"), ComponentKind::Multimedia},
+        {QStringLiteral("TlvxDataSearchEngine"), ComponentKind::Search},
+        {QStringLiteral("TlvxDataDynMenu"), ComponentKind::Menu},
+        {QStringLiteral("TlvxDataFlash"), ComponentKind::Flash},
+    };
+    return kinds.value(className, ComponentKind::Other);
+}
+
+// The ids of one component's own needs, from its class and settings.
+unsigned componentNeeds(TlvxDataGeneric *data, const QString &className, WebProject *project)
+{
     const HyperLink *link = data->componentLink();
     const int linkType = link ? link->type() : HyperLink::NoLink;
-    if (has({"TlvxDataPrestaShop", "TlvxDataPrestaShopAccount", "TlvxDataPrestaShopCart",
-             "TlvxDataPrestaShopCurrency"}))
-        ids.unite({QStringLiteral("PRESTASHOP"), QStringLiteral("FANCYBOX")});
-
-    if (has({"TlvxDataImage", "TlvxDataColorZone", "TlvxDataButton"})) {
-        if (className == QLatin1String("TlvxDataImage") && data->usesLightbox())
-            ids.insert(QStringLiteral("FANCYBOX"));
+    unsigned needs = 0;
+    switch (componentKind(className)) {
+    case ComponentKind::Shop:
+        return NeedPrestaShop | NeedFancybox;
+    case ComponentKind::Image:
+        if (data->usesLightbox())
+            needs |= NeedFancybox;
+        [[fallthrough]];
+    case ComponentKind::LinkedBox:
         if (linkType == HyperLink::MarketCardLink)
-            ids.insert(QStringLiteral("MARKETWELL"));
+            needs |= NeedMarketwell;
         if (linkType == HyperLink::BlogLink)
-            ids.insert(QStringLiteral("BLOG"));
-    } else if (has({"TlvxDataButtonV4"})) {
-        if (linkType == HyperLink::BlogLink)
-            ids.insert(QStringLiteral("BLOG"));
-    } else if (has({"TlvxDataPhotoAlbum"})) {
-        ids.insert(QStringLiteral("GALLERY"));
-    } else if (has({"TlvxDataMarketPlace"})) {
-        ids.insert(QStringLiteral("MARKETWELL"));
+            needs |= NeedBlog;
+        return needs;
+    case ComponentKind::ButtonV4:
+        return linkType == HyperLink::BlogLink ? NeedBlog : 0;
+    case ComponentKind::PhotoAlbum:
+        return NeedGallery;
+    case ComponentKind::MarketPlace:
         // Payments in reais go through the PagSeguro scripts.
         if (project && MarketOptions::options(project)->currencyCode() == QLatin1String("BRL"))
-            ids.insert(QStringLiteral("MARKET_PAGSEGURO"));
-    } else if (has({"TlvxDataContactForm5"})) {
-        ids.insert(QStringLiteral("FORM5"));
-    } else if (has({"TlvxDataContactForm", "TlvxDataForm"})) {
-        ids.insert(QStringLiteral("FORM"));
-    } else if (has({"TlvxDataVideoV4", "TlvxDataVideo", "TlvxDataSound"})) {
-        ids.insert(QStringLiteral("MULTIMEDIA"));
-    } else if (has({"TlvxDataSearchEngine"})) {
-        ids.insert(QStringLiteral("SEARCH"));
-    } else if (has({"TlvxDataDynMenu"})) {
-        ids.insert(QStringLiteral("DYNMENU"));
-    } else if (has({"TlvxDataFlash"})) {
-        ids.insert(QStringLiteral("FLASH"));
+            return NeedMarketwell | NeedMarketPagSeguro;
+        return NeedMarketwell;
+    case ComponentKind::Form5:
+        return NeedForm5;
+    case ComponentKind::Form:
+        return NeedForm;
+    case ComponentKind::Multimedia:
+        return NeedMultimedia;
+    case ComponentKind::Search:
+        return NeedSearch;
+    case ComponentKind::Menu:
+        return NeedDynMenu;
+    case ComponentKind::Flash:
+        return NeedFlash;
+    case ComponentKind::Other:
+        break;
     }
-    return ids;
+    return 0;
 }
 
 // What the component's own ids bring along, each rule seeing what the earlier ones added.
-void addDerivedNeeds(QSet<QString> &ids)
+unsigned withDerivedNeeds(unsigned needs)
 {
-    if (ids.isEmpty())
-        return;
-    // The set holds an id or two: compared as they are, without making a string per name.
-    const auto any = [&ids](std::initializer_list<const char *> names) {
-        return std::any_of(ids.cbegin(), ids.cend(), [names](const QString &id) {
-            return std::any_of(names.begin(), names.end(),
-                               [&id](const char *name) { return id == QLatin1StringView(name); });
-        });
-    };
-    if (any({"MARKETWELL", "BLOG", "SEARCH", "FORM", "FORM5"}))
-        ids.insert(QStringLiteral("DIALOG"));
-    if (any({"MARKETWELL", "GALLERY"}))
-        ids.insert(QStringLiteral("FANCYBOX"));
-    if (any({"MARKETWELL", "BLOG"}))
-        ids.insert(QStringLiteral("CRITICAL_PHP"));
-    if (any({"FORM", "CRITICAL_PHP"}))
-        ids.insert(QStringLiteral("COMMON_PHP"));
-    if (any({"MULTIMEDIA"}))
-        ids.insert(QStringLiteral("FLASH"));
-    if (any({"BLOG"}))
-        ids.insert(QStringLiteral("ADMIN"));
+    if (needs & (NeedMarketwell | NeedBlog | NeedSearch | NeedForm | NeedForm5))
+        needs |= NeedDialog;
+    if (needs & (NeedMarketwell | NeedGallery))
+        needs |= NeedFancybox;
+    if (needs & (NeedMarketwell | NeedBlog))
+        needs |= NeedCriticalPhp;
+    if (needs & (NeedForm | NeedCriticalPhp))
+        needs |= NeedCommonPhp;
+    if (needs & NeedMultimedia)
+        needs |= NeedFlash;
+    if (needs & NeedBlog)
+        needs |= NeedAdmin;
+    return needs;
 }
 
 } // namespace
@@ -343,8 +412,45 @@ void PageHTMLGenerationContext::addComponentModules(TlvxDataGeneric *data)
         return;
     const QString className = data->className();
     addNonEmptyModule(className);
-    QSet<QString> ids = componentNeeds(data, className, project());
-    addDerivedNeeds(ids);
-    for (const QString &id : std::as_const(ids))
-        addNonEmptyModule(id);
+    const unsigned needs = withDerivedNeeds(componentNeeds(data, className, project()));
+    for (int bit = 0; needs >> bit; ++bit) {
+        if (needs & (1u << bit))
+            addModule(needId(bit));
+    }
+}
+
+namespace {
+
+thread_local RelatedPageMemo *currentMemo = nullptr;
+
+} // namespace
+
+RelatedPageMemo::RelatedPageMemo()
+    : m_previous(currentMemo)
+{
+    currentMemo = this;
+}
+
+RelatedPageMemo::~RelatedPageMemo()
+{
+    currentMemo = m_previous;
+}
+
+RelatedPageMemo *RelatedPageMemo::current()
+{
+    return currentMemo;
+}
+
+WebPageData *RelatedPageMemo::find(const WebProject *project, const QString &name) const
+{
+    for (const Found &found : m_found) {
+        if (found.project == project && found.name == name)
+            return found.page;
+    }
+    return nullptr;
+}
+
+void RelatedPageMemo::keep(const WebProject *project, const QString &name, WebPageData *page)
+{
+    m_found.append({project, name, page});
 }

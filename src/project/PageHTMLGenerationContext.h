@@ -12,6 +12,7 @@ class GlobalHTMLGenerationContext;
 class GenerationServices;
 class QFile;
 class TlvxDataGeneric;
+class WebPageData;
 class WebProject;
 
 // The state of writing one page in one language: the languages, whether output is produced,
@@ -121,4 +122,34 @@ private:
     QString m_menuMarkup;
     int m_stage = 1;
     int m_imageIndex = 0;
+};
+
+// The pages that one page's writing found by name (its master, its footers), kept on the thread
+// that writes it: they are asked for many times a page, each time under the lock of the site's
+// pages, which the threads writing pages then wait for. A page found stays alive until the
+// writing ends: the pass deletes a page it takes out of the site's cache only once the writings
+// begun before are over. Current on the thread that makes it, for its lifetime.
+class RelatedPageMemo
+{
+public:
+    RelatedPageMemo();
+    ~RelatedPageMemo();
+    RelatedPageMemo(const RelatedPageMemo &) = delete;
+    RelatedPageMemo &operator=(const RelatedPageMemo &) = delete;
+
+    // The memo of the calling thread; null when none is current.
+    static RelatedPageMemo *current();
+    // The page kept under that name of that site; null when none is.
+    WebPageData *find(const WebProject *project, const QString &name) const;
+    void keep(const WebProject *project, const QString &name, WebPageData *page);
+
+private:
+    struct Found
+    {
+        const WebProject *project;
+        QString name;
+        WebPageData *page;
+    };
+    QList<Found> m_found;
+    RelatedPageMemo *m_previous;
 };

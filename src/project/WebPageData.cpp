@@ -5,6 +5,7 @@
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "project/LanguageDependantDataPage.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/ReplacedOnReading.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
@@ -199,7 +200,15 @@ WebPageData *WebPageData::relatedPage(const QString &name) const
 {
     if (name.isEmpty() || name == m_fileName || !m_project)
         return nullptr;
-    return m_project->page(name, true);
+    RelatedPageMemo *memo = RelatedPageMemo::current();
+    if (memo) {
+        if (WebPageData *known = memo->find(m_project, name))
+            return known;
+    }
+    WebPageData *page = m_project->page(name, true);
+    if (memo && page)
+        memo->keep(m_project, name, page);
+    return page;
 }
 
 WebPageData *WebPageData::templatePage() const

@@ -47,6 +47,8 @@ class tst_ProjectGeneration : public QObject
 
 private slots:
     void passProtocol();
+    void progressOfManyPages_data();
+    void progressOfManyPages();
     void registry();
     void refusedNames_data();
     void refusedNames();
@@ -111,6 +113,51 @@ void tst_ProjectGeneration::passProtocol()
     QCOMPARE(nameSet(site.pass->generatedFiles()), nameSet(files));
     QCOMPARE(site.pass->reportedFiles(), 0);
     QVERIFY(QFileInfo::exists(site.workPath() + "ascreen.jpg"));
+}
+
+void tst_ProjectGeneration::progressOfManyPages_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("three threads") << 3;
+    QTest::newRow("eight threads") << 8;
+}
+
+void tst_ProjectGeneration::progressOfManyPages()
+{
+    // Many more pages than steps of the progress bar, in a number no step divides: every page
+    // moves the bar once, in order, up to its end, and the pages released on the way are all
+    // written.
+    QFETCH(int, workers);
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    for (int i = 0; i < 301; ++i) {
+        WebPageData page(&site.project, QStringLiteral("p%1.wpml").arg(i));
+        QVERIFY(page.save());
+    }
+    site.pass->setWorkerCount(workers);
+    QList<int> maximums;
+    QList<QList<int>> values;
+    QObject::connect(site.pass.get(), &ProjectGeneration::progressBarMaximumChanged,
+                     [&](int maximum) {
+                         maximums.append(maximum);
+                         values.append(QList<int>());
+                     });
+    QObject::connect(site.pass.get(), &ProjectGeneration::progressBarValueChanged, [&](int value) {
+        if (!values.isEmpty())
+            values.last().append(value);
+    });
+    QVERIFY(site.run());
+    QVERIFY(!maximums.isEmpty());
+    const int pages = maximums.first();
+    QVERIFY(pages > 301);
+    QList<int> expected;
+    for (int value = 1; value <= pages; ++value)
+        expected.append(value);
+    QCOMPARE(values.first(), expected);
+    QCOMPARE(site.pass->writtenPages().size(), pages);
+    for (int i : {0, 150, 300})
+        QVERIFY(QFileInfo::exists(site.workPath() + QStringLiteral("tlvx_p%1.html").arg(i)));
 }
 
 void tst_ProjectGeneration::registry()

@@ -101,6 +101,8 @@ private slots:
     void checkElement();
     void checkResourceIds();
     void folderCounts();
+    void folderOf_data();
+    void folderOf();
     void listAndDescribe();
     void difference();
     void uploadOrder();
@@ -266,12 +268,51 @@ void tst_SynchronizationStatus::folderCounts()
     state.addElement("a/e.html", "2", true);
     state.removeElements({"a/d.html", "a/b/c.html"});
     QCOMPARE(state.folderCounts(), (QMap<QString, int>{{"x/", 0}, {"a/", 1}, {"a/b/", 0}}));
+    // So is one whose id changed, found by the generation.
+    QVERIFY(!state.checkElement("a/e.html", "3", true));
+    QCOMPARE(state.folderCounts().value("a/"), 1);
     state.removeElement("a/e.html");
     QCOMPARE(state.folderCounts().value("a/"), 0);
 
     // Loading rebuilds the counts from the elements.
     QVERIFY(state.loadFromData(stateFile("p", {{"a/b.html", "1"}, {"a/c.html", "1"}, {"r", "1"}})));
     QCOMPARE(state.folderCounts(), (QMap<QString, int>{{"a/", 2}}));
+}
+
+void tst_SynchronizationStatus::folderOf_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("at the root") << "index.html"
+                                 << "";
+    QTest::newRow("one folder") << "images/p.jpg"
+                                << "images/";
+    QTest::newRow("nested folders") << "a/b/c.html"
+                                    << "a/b/";
+    QTest::newRow("a folder's own name") << "a/b/"
+                                         << "a/b/";
+    QTest::newRow("doubled slash") << "a//b.html"
+                                   << "a//";
+    QTest::newRow("current folder") << "./b.html"
+                                    << "";
+    QTest::newRow("current folder inside") << "a/./b.html"
+                                           << "a/./";
+    QTest::newRow("leading slash") << "/b.html"
+                                   << "";
+    QTest::newRow("two leading slashes") << "//b.html"
+                                         << "";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("d\u00e9j\u00e0/\u00e9t\u00e9.html")
+                               << QString::fromUtf8("d\u00e9j\u00e0/");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_SynchronizationStatus::folderOf()
+{
+    // The folder that counts the file, as a web space lists it.
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QCOMPARE(WebSiteSynchronizationStatus::folderOf(name), folder);
 }
 
 void tst_SynchronizationStatus::listAndDescribe()

@@ -2,14 +2,17 @@
 #include "TestMain.h"
 #include "project/ComponentPlacement.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,6 +34,7 @@ private slots:
     void closeFailureKeepsEarlierPage();
     void openFailure();
     void contextsWithoutPass();
+    void relatedPagesOfOneWriting();
     void elementContext();
     void expandVariables_data();
     void expandVariables();
@@ -249,7 +253,9 @@ void tst_GenerationContexts::closeFailureKeepsEarlierPage()
             _exit(2);
         page.append(QString(20000, QLatin1Char('x')));
         const bool closed = page.close();
-        _exit(closed ? 0 : (page.errorString().isEmpty() ? 3 : 1));
+        // The message names the cause the system gave.
+        const bool named = page.errorString().contains(qt_error_string(EFBIG));
+        _exit(closed ? 0 : (page.errorString().isEmpty() ? 3 : (named ? 1 : 4)));
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
@@ -275,6 +281,56 @@ void tst_GenerationContexts::openFailure()
     QCOMPARE(page.output(), QStringLiteral("kept in memory"));
     QVERIFY(page.close());
     QCOMPARE(readAll(blocker), QByteArray("a file, not a folder"));
+}
+
+void tst_GenerationContexts::relatedPagesOfOneWriting()
+{
+    // Two sites whose pages name masters of the same name: within one page's writing each page
+    // finds its own site's master, a footer missing at first is found once it exists, and the
+    // pages found are forgotten with the writing.
+    WebProject sites[2];
+    WebPageData *pages[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const QString folder = m_dir.filePath(QStringLiteral("related%1").arg(i));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(sites[i].open(folder, true));
+        WebPageData master(&sites[i], QStringLiteral("m.wtml"));
+        QVERIFY(master.save());
+        WebPageData page(&sites[i], QStringLiteral("p.wpml"));
+        page.pageProperties().setTemplateName(QStringLiteral("m.wtml"));
+        page.pageProperties().setPageFooter(QStringLiteral("f.wpml"));
+        QVERIFY(page.save());
+        pages[i] = sites[i].page(QStringLiteral("p.wpml"));
+        QVERIFY(pages[i]);
+    }
+    QVERIFY(!RelatedPageMemo::current());
+    {
+        const RelatedPageMemo writing;
+        QCOMPARE(RelatedPageMemo::current(), &writing);
+        WebPageData *first = pages[0]->templatePage();
+        WebPageData *second = pages[1]->templatePage();
+        QVERIFY(first && second && first != second);
+        QCOMPARE(first, sites[0].page(QStringLiteral("m.wtml")));
+        QCOMPARE(second, sites[1].page(QStringLiteral("m.wtml")));
+        QCOMPARE(pages[0]->templatePage(), first);
+        QVERIFY(!pages[0]->footerPage());
+        WebPageData footer(&sites[0], QStringLiteral("f.wpml"));
+        QVERIFY(footer.save());
+        WebPageData *found = pages[0]->footerPage();
+        QVERIFY(found);
+        QCOMPARE(found->fileName(), QStringLiteral("f.wpml"));
+        {
+            const RelatedPageMemo inner;
+            QCOMPARE(RelatedPageMemo::current(), &inner);
+        }
+        QCOMPARE(RelatedPageMemo::current(), &writing);
+    }
+    QVERIFY(!RelatedPageMemo::current());
+    // Read again after the writing, the master is the one the site now holds.
+    QVERIFY(sites[0].removeCachedPage(QStringLiteral("m.wtml")));
+    WebPageData *again = pages[0]->templatePage();
+    QVERIFY(again);
+    QCOMPARE(again, sites[0].page(QStringLiteral("m.wtml")));
 }
 
 void tst_GenerationContexts::contextsWithoutPass()

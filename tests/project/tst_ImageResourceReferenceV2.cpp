@@ -389,6 +389,23 @@ void tst_ImageResourceReferenceV2::componentModules_data()
     QTest::newRow("shop cart") << "TlvxDataPrestaShopCart" << 0 << false
                                << QStringList{"FANCYBOX", "PRESTASHOP"};
     QTest::newRow("catalogue") << "TlvxDataMarketPlace" << 0 << false << shopCard;
+    QTest::newRow("shop") << "TlvxDataPrestaShop" << 7 << true
+                          << QStringList{"FANCYBOX", "PRESTASHOP"};
+    QTest::newRow("shop account") << "TlvxDataPrestaShopAccount" << 0 << false
+                                  << QStringList{"FANCYBOX", "PRESTASHOP"};
+    QTest::newRow("shop currency")
+        << "TlvxDataPrestaShopCurrency" << 0 << false << QStringList{"FANCYBOX", "PRESTASHOP"};
+    QTest::newRow("contact form") << "TlvxDataContactForm" << 7 << false
+                                  << QStringList{"COMMON_PHP", "DIALOG", "FORM"};
+    QTest::newRow("older video") << "TlvxDataVideo" << 0 << false
+                                 << QStringList{"FLASH", "MULTIMEDIA"};
+    QTest::newRow("sound") << "TlvxDataSound" << 0 << false << QStringList{"FLASH", "MULTIMEDIA"};
+    QTest::newRow("flash") << "TlvxDataFlash" << 7 << true << QStringList{"FLASH"};
+    QTest::newRow("colour zone, lightbox") << "TlvxDataColorZone" << 0 << true << QStringList();
+    QTest::newRow("button, blog") << "TlvxDataButton" << 7 << true << blog;
+    QTest::newRow("album, blog link")
+        << "TlvxDataPhotoAlbum" << 7 << true << QStringList{"FANCYBOX", "GALLERY"};
+    QTest::newRow("class of a name alike") << "TlvxDataImages" << 7 << true << QStringList();
 }
 
 void tst_ImageResourceReferenceV2::componentModules()
