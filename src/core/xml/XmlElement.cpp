@@ -6,19 +6,38 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
 
+quint64 word(const char *at)
+{
+    quint64 value;
+    std::memcpy(&value, at, sizeof(value));
+    return value;
+}
+
 // Names are looked up for every field read and only ever tested for equality: a length that
-// differs settles most of them, and the rest compare as raw characters.
+// differs settles most of them, and the rest compare in place, eight bytes at a time (the last
+// eight overlapping those before), as a call to compare a few characters costs more than they.
 bool sameText(const QString &stored, const QString &wanted)
 {
     const qsizetype size = stored.size();
-    return size == wanted.size()
-           && std::memcmp(stored.constData(), wanted.constData(), size_t(size) * sizeof(QChar))
-                  == 0;
+    if (size != wanted.size())
+        return false;
+    const auto *left = reinterpret_cast<const char *>(stored.constData());
+    const auto *right = reinterpret_cast<const char *>(wanted.constData());
+    const size_t bytes = size_t(size) * sizeof(QChar);
+    if (bytes < sizeof(quint64))
+        return std::equal(stored.constData(), stored.constData() + size, wanted.constData());
+    for (size_t at = 0; at + sizeof(quint64) < bytes; at += sizeof(quint64)) {
+        if (word(left + at) != word(right + at))
+            return false;
+    }
+    const size_t last = bytes - sizeof(quint64);
+    return word(left + last) == word(right + last);
 }
 
 // One of 64 bits for a name, from its length and its first and last characters: names that
