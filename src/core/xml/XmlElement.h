@@ -30,7 +30,7 @@ public:
     // the fields of a stored object. Fields are mostly read in the order they were written: the
     // handle remembers the child it found last and which names may come before that one, so the
     // next field is found a step further on rather than by a search from the first child. As it
-    // updates that memory, one handle is not searched so on several threads at once.
+    // updates that memory, one handle must not be searched so on several threads at once.
     XmlElement findChildElement(const QString &tagName) const;
     // What read gives for the child that findChildElement(tagName) finds, or for a null element.
     // The child is lent for the call, without the count a handle keeps on its document (two
