@@ -215,6 +215,29 @@ void tst_XmlElement::findsByNameLikeTheDom_data()
                       "<c n='4'/></root>")
         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                        QStringLiteral("d"), QStringLiteral("n")};
+    // Names of every length up to thirteen characters, and names one character apart from them
+    // at every place, on either side of every eight bytes.
+    QByteArray apartXml("<root");
+    QByteArray apartChildren;
+    QStringList apart;
+    const QByteArray letters("abcdefghijklm");
+    for (int length = 1; length <= letters.size(); ++length) {
+        const QByteArray name = letters.left(length);
+        apartXml += ' ' + name + "='" + QByteArray::number(length) + '\'';
+        apartChildren += '<' + name + " n='" + QByteArray::number(length) + "'/>";
+        apart.append(QString::fromLatin1(name));
+        for (int place = 0; place < length; ++place) {
+            QByteArray other = name;
+            other[place] = 'Z';
+            apartChildren
+                += '<' + other + " n='" + QByteArray::number(length * 100 + place) + "'/>";
+            apart.append(QString::fromLatin1(other));
+            other[place] = 'Y';
+            apart.append(QString::fromLatin1(other));
+        }
+    }
+    QTest::newRow("one character apart at every place")
+        << apartXml + '>' + apartChildren + "</root>" << apart;
     QTest::newRow("no children, no attributes")
         << QByteArray("<root/>") << QStringList{QStringLiteral("root"), QStringLiteral("x")};
     QTest::newRow("empty attribute value")
@@ -237,7 +260,11 @@ void tst_XmlElement::findsByNameLikeTheDom()
         const bool read = document.setContent(xml);
         XmlQuickReader::setEnabled(quick);
         QVERIFY(read);
-        QCOMPARE(foundByName(document.documentElement(), names), expected);
+        const XmlElement root = document.documentElement();
+        QCOMPARE(foundByName(root, names), expected);
+        // The search that reads fields finds the same first child, whatever was looked up before.
+        for (const QString &name : std::as_const(names))
+            QCOMPARE(root.findChildElement(name), root.firstChildElement(name));
     }
 }
 

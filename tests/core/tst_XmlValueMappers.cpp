@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRect>
 #include <QRectF>
+#include <QScopeGuard>
 #include <QSize>
 #include <QTest>
 
@@ -85,6 +86,28 @@ public:
     Inner inner;
 };
 
+// Fields as a stored object reads them: two names alike but for their middle, a number, a member
+// object and a field first asked for and then read.
+class Record : public XmlMapping
+{
+public:
+    void xmlSerialize(XmlMappingContext *context) override
+    {
+        xmlMap(context, QStringLiteral("mark_a_x"), first);
+        xmlMap(context, QStringLiteral("mark_b_x"), second);
+        xmlMap(context, QStringLiteral("count"), count);
+        xmlMap(context, QStringLiteral("inner"), inner);
+        if (hasElement(context, QStringLiteral("legacy")))
+            xmlMap(context, QStringLiteral("legacy"), legacy);
+    }
+
+    QString first = QStringLiteral("-");
+    QString second = QStringLiteral("-");
+    int count = -1;
+    Inner inner;
+    QString legacy = QStringLiteral("-");
+};
+
 } // namespace
 
 class tst_XmlValueMappers : public QObject
@@ -101,6 +124,8 @@ private slots:
     void lenientConversions();
     void colourReading();
     void dateTimeReading();
+    void dateTimeTexts_data();
+    void dateTimeTexts();
     void trimmedText();
     void listsAndMaps();
     void memberObjectWithoutElement();
@@ -108,6 +133,8 @@ private slots:
     void lookupsFindTheFirstOfTheName_data();
     void lookupsFindTheFirstOfTheName();
     void manyNamesInAnyOrder();
+    void storedOrderAndRepeats_data();
+    void storedOrderAndRepeats();
     void numberTexts_data();
     void numberTexts();
 };
@@ -284,6 +311,68 @@ void tst_XmlValueMappers::dateTimeReading()
     QVERIFY(!readFrom(QStringLiteral("<v val=\"never\"/>"), kept).value.isValid());
 }
 
+void tst_XmlValueMappers::dateTimeTexts_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("text");
+    const char *const texts[] = {
+        "2026-12-16T07:26:48",   "2000-01-01T00:00:00",  "1999-12-31T23:59:59",
+        "2024-02-29T12:00:00",   "2023-02-29T12:00:00",  "2026-04-31T10:00:00",
+        "2026-00-10T10:00:00",   "2026-13-10T10:00:00",  "2026-01-00T10:00:00",
+        "2026-01-32T10:00:00",   "0000-01-01T00:00:00",  "0001-01-01T00:00:00",
+        "9999-12-31T23:59:59",   "1970-01-01T00:00:00",  "1901-12-13T20:45:52",
+        "2038-01-19T03:14:08",   "2026-12-16T24:00:00",  "2026-12-31T24:00:00",
+        "2026-12-16T23:60:00",   "2026-12-16T23:59:60",  "2026-12-16T25:00:00",
+        "2026-03-29T02:30:00",   "2026-03-29T03:00:00",  "2026-10-25T02:30:00",
+        "2026-03-08T02:30:00",   "2026-11-01T01:30:00",  "2026-04-05T01:45:00",
+        "2026-10-04T02:15:00",   "2026-12-16T07:26:48Z", "2026-12-16T07:26:48+02:00",
+        "2026-12-16T07:26:48.5", "2026-12-16T07:26",     "2026-12-16",
+        "2026-12-16 07:26:48",   "2026-12-16t07:26:48",  "2026/12/16T07:26:48",
+        "-026-12-16T07:26:48",   "+2026-12-16T07:26:48", "20261216T072648",
+        " 2026-12-16T07:26:48",  "2026-12-16T07:26:4a",  "\u0662026-12-16T07:26:48",
+    };
+    for (const char *zone : {"UTC", "Europe/Paris", "America/New_York", "Australia/Lord_Howe"}) {
+        for (const char *text : texts)
+            QTest::addRow("%s %s", zone, text) << QByteArray(zone) << QString::fromUtf8(text);
+    }
+}
+
+void tst_XmlValueMappers::dateTimeTexts()
+{
+    // Whatever the text and the local time zone, a date field reads what QDateTime's ISO
+    // conversion reads from it: the same date, time and kind of time, or an invalid one.
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, text);
+    const QByteArray previousZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    const auto restoreZone = qScopeGuard([&]() {
+        if (hadZone)
+            qputenv("TZ", previousZone);
+        else
+            qunsetenv("TZ");
+    });
+    if (zone == "Europe/Paris")
+        QCOMPARE(QDateTime(QDate(2026, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
+
+    // An hour that the return from summer time repeats takes the offset the C library guesses
+    // from its previous conversion: both readings come right after the same one.
+    const auto previousConversion = []() {
+        return QDateTime(QDate(1990, 5, 6), QTime(7, 8, 9));
+    };
+    previousConversion();
+    const QDateTime expected = QDateTime::fromString(text, Qt::ISODate);
+    const QDateTime initial = previousConversion();
+    const QDateTime read
+        = readFrom(QStringLiteral("<v val=\"%1\"/>").arg(text.toHtmlEscaped()), initial).value;
+    QCOMPARE(read.isValid(), expected.isValid());
+    QCOMPARE(read.date(), expected.date());
+    QCOMPARE(read.time(), expected.time());
+    QCOMPARE(read.timeSpec(), expected.timeSpec());
+    QCOMPARE(read.offsetFromUtc(), expected.offsetFromUtc());
+    QCOMPARE(read.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+}
+
 void tst_XmlValueMappers::trimmedText()
 {
     struct Trimmed : XmlMapping
@@ -443,6 +532,55 @@ void tst_XmlValueMappers::manyNamesInAnyOrder()
             QCOMPARE(context.element(), root);
         }
     }
+}
+
+void tst_XmlValueMappers::storedOrderAndRepeats_data()
+{
+    // The root's body and what the record reads from it: first, second, count, inner name and
+    // legacy, joined by '|'. A field stored twice reads its first element.
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("written order") << "<mark_a_x val=\"a\"/><mark_b_x val=\"b\"/><count val=\"3\"/>"
+                                      "<inner><name val=\"n\"/></inner><legacy val=\"l\"/>"
+                                   << "a|b|3|n|l";
+    QTest::newRow("reversed") << "<legacy val=\"l\"/><inner><name val=\"n\"/></inner>"
+                                 "<count val=\"3\"/><mark_b_x val=\"b\"/><mark_a_x val=\"a\"/>"
+                              << "a|b|3|n|l";
+    QTest::newRow("every field again afterwards")
+        << "<mark_a_x val=\"a\"/><mark_b_x val=\"b\"/><count val=\"3\"/>"
+           "<inner><name val=\"n\"/></inner><legacy val=\"l\"/><mark_a_x val=\"A\"/>"
+           "<mark_b_x val=\"B\"/><count val=\"4\"/><inner><name val=\"N\"/></inner>"
+           "<legacy val=\"L\"/>"
+        << "a|b|3|n|l";
+    QTest::newRow("a later field first stored early")
+        << "<mark_b_x val=\"early\"/><mark_a_x val=\"a\"/><mark_b_x val=\"b\"/>"
+           "<legacy val=\"early\"/><count val=\"3\"/><legacy val=\"l\"/>"
+        << "a|early|3||early";
+    QTest::newRow("repeats interleaved")
+        << "<count val=\"1\"/><mark_a_x val=\"a\"/><count val=\"2\"/><mark_b_x val=\"b\"/>"
+           "<mark_a_x val=\"x\"/><count val=\"3\"/>"
+        << "a|b|1||-";
+    QTest::newRow("a member's children are its own")
+        << "<inner><mark_a_x val=\"in\"/><count val=\"7\"/><name val=\"n\"/></inner>"
+           "<count val=\"3\"/>"
+        << "-|-|3|n|-";
+    QTest::newRow("unknown elements, text and comments between")
+        << "<old val=\"o\"/>text<!-- c --><mark_a_x val=\"a\"/><mark_x val=\"m\"/>"
+           "<mark_b_x val=\"b\"/>more<x/><legacy val=\"l\"/>"
+        << "a|b|-1||l";
+    QTest::newRow("nothing stored") << QString() << "-|-|-1||-";
+}
+
+void tst_XmlValueMappers::storedOrderAndRepeats()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    Record record;
+    QVERIFY(record.fromXmlString(QStringLiteral("<r>%1</r>").arg(body), rootName));
+    const QString read = QStringList{record.first, record.second, QString::number(record.count),
+                                     record.inner.name, record.legacy}
+                             .join(QLatin1Char('|'));
+    QCOMPARE(read, expected);
 }
 
 void tst_XmlValueMappers::numberTexts_data()

@@ -6,19 +6,48 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
 
+quint64 word(const char *at)
+{
+    quint64 value;
+    std::memcpy(&value, at, sizeof(value));
+    return value;
+}
+
 // Names are looked up for every field read and only ever tested for equality: a length that
-// differs settles most of them, and the rest compare as raw characters.
+// differs settles most of them, and the rest compare in place, eight bytes at a time (the last
+// eight overlapping those before), as a call to compare a few characters costs more than they.
 bool sameText(const QString &stored, const QString &wanted)
 {
     const qsizetype size = stored.size();
-    return size == wanted.size()
-           && std::memcmp(stored.constData(), wanted.constData(), size_t(size) * sizeof(QChar))
-                  == 0;
+    if (size != wanted.size())
+        return false;
+    const auto *left = reinterpret_cast<const char *>(stored.constData());
+    const auto *right = reinterpret_cast<const char *>(wanted.constData());
+    const size_t bytes = size_t(size) * sizeof(QChar);
+    if (bytes < sizeof(quint64))
+        return std::equal(stored.constData(), stored.constData() + size, wanted.constData());
+    for (size_t at = 0; at + sizeof(quint64) < bytes; at += sizeof(quint64)) {
+        if (word(left + at) != word(right + at))
+            return false;
+    }
+    const size_t last = bytes - sizeof(quint64);
+    return word(left + last) == word(right + last);
+}
+
+// One of 64 bits for a name, from its length and its first and last characters: names that
+// differ mostly differ in one of them, and the three cost no walk through the name.
+int nameBit(const QString &name)
+{
+    quint32 mixed = quint32(name.size());
+    if (!name.isEmpty())
+        mixed = (mixed * 31 + name.front().unicode()) * 31 + name.back().unicode();
+    return int((mixed * 0x9e3779b1u) >> 26);
 }
 
 const QString &emptyText()
@@ -63,7 +92,7 @@ bool XmlElement::hasAttribute(const QString &name) const
     return m_tree && attributeIndex(name) >= 0;
 }
 
-XmlElement XmlElement::sibling(int index, const QString &tagName) const
+int XmlElement::siblingIndex(int index, const QString &tagName) const
 {
     const std::vector<XmlTree::Node> &nodes = m_tree->nodes;
     // Siblings mostly repeat a few pooled names: a name already found to differ is skipped
@@ -74,24 +103,73 @@ XmlElement XmlElement::sibling(int index, const QString &tagName) const
         if (node.isText || node.name == differing)
             continue;
         if (tagName.isEmpty() || sameText(m_tree->string(node.name), tagName))
-            return XmlElement(m_tree, index);
+            return index;
         differing = node.name;
     }
-    return XmlElement();
+    return -1;
 }
 
 XmlElement XmlElement::firstChildElement(const QString &tagName) const
 {
     if (!m_tree)
         return XmlElement();
-    return sibling(m_tree->nodes[size_t(m_index)].firstChild, tagName);
+    return at(siblingIndex(m_tree->nodes[size_t(m_index)].firstChild, tagName));
 }
 
 XmlElement XmlElement::nextSiblingElement(const QString &tagName) const
 {
     if (!m_tree)
         return XmlElement();
-    return sibling(m_tree->nodes[size_t(m_index)].nextSibling, tagName);
+    return at(siblingIndex(m_tree->nodes[size_t(m_index)].nextSibling, tagName));
+}
+
+XmlElement XmlElement::findChildElement(const QString &tagName) const
+{
+    return at(findChildIndex(tagName));
+}
+
+XmlElement XmlElement::at(int index) const
+{
+    return index < 0 ? XmlElement() : XmlElement(m_tree, index);
+}
+
+XmlElement XmlElement::lent(int index) const
+{
+    // Shares the tree without its count: nothing to add or release.
+    return index < 0 ? XmlElement()
+                     : XmlElement(std::shared_ptr<const XmlTree>(std::shared_ptr<const XmlTree>(),
+                                                                 m_tree.get()),
+                                  index);
+}
+
+int XmlElement::findChildIndex(const QString &tagName) const
+{
+    if (!m_tree)
+        return -1;
+    if (tagName.isEmpty())
+        return siblingIndex(m_tree->nodes[size_t(m_index)].firstChild, tagName);
+    const std::vector<XmlTree::Node> &nodes = m_tree->nodes;
+    const int bit = nameBit(tagName);
+    // From the child found last when no child before it can bear the name, else from the first.
+    const bool onward = m_found >= 0 && (m_namesBefore >> bit & 1) == 0;
+    quint64 before = onward ? m_namesBefore : 0;
+    int index = onward ? m_found : nodes[size_t(m_index)].firstChild;
+    int differing = -1;
+    for (; index >= 0; index = nodes[size_t(index)].nextSibling) {
+        const XmlTree::Node &node = nodes[size_t(index)];
+        if (node.isText || node.name == differing)
+            continue;
+        const QString &name = m_tree->string(node.name);
+        if (sameText(name, tagName)) {
+            m_found = index;
+            m_foundBit = bit;
+            m_namesBefore = before;
+            return index;
+        }
+        before |= quint64(1) << (index == m_found ? m_foundBit : nameBit(name));
+        differing = node.name;
+    }
+    return -1;
 }
 
 int XmlElement::childElementCount() const

@@ -19,6 +19,8 @@
 #include <QRectF>
 #include <QSize>
 
+#include <string_view>
+
 namespace {
 
 const QString valueLine = QStringLiteral("<%1 val=\"%2\"/>");
@@ -74,6 +76,33 @@ double toReal(const QString &text)
     return value == 0 && text.startsWith(u'-') ? -0.0 : double(value);
 }
 
+// The form dates are written in, "yyyy-MM-ddTHH:mm:ss" in local time, read by hand: the text
+// conversion costs several times as much. Any other text, or a field outside its plain range
+// (such as the hour 24 ISO dates allow, or a leap second), is left to QDateTime::fromString().
+QDateTime toDateTime(const QString &text)
+{
+    static constexpr std::u16string_view form = u"0000-00-00T00:00:00";
+    if (text.size() == qsizetype(form.size())) {
+        int fields[6] = {};
+        int field = 0;
+        bool plain = true;
+        for (size_t i = 0; plain && i < form.size(); ++i) {
+            const char16_t unit = text.at(qsizetype(i)).unicode();
+            if (form[i] != u'0') {
+                plain = unit == form[i];
+                ++field;
+            } else {
+                plain = unit >= u'0' && unit <= u'9';
+                fields[field] = fields[field] * 10 + (unit - u'0');
+            }
+        }
+        const QDate date(fields[0], fields[1], fields[2]);
+        if (plain && date.isValid() && fields[3] < 24 && fields[4] < 60 && fields[5] < 60)
+            return QDateTime(date, QTime(fields[3], fields[4], fields[5]));
+    }
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
 int intAttribute(const XmlElement &element, const QString &name)
 {
     return toInt(element.attribute(name));
@@ -94,11 +123,16 @@ bool mapLine(XmlMappingContext *context, const QString &name, T &value, const Xm
         context->writeIndentedLine(line());
         return true;
     }
-    const XmlElement found = XmlMapping::findElement(context, name, element);
-    if (found.isNull())
-        return false;
-    value = read(found);
-    return true;
+    const auto readFound = [&](const XmlElement &found) {
+        if (found.isNull())
+            return false;
+        value = read(found);
+        return true;
+    };
+    // A field's own element is only read here, so it is lent rather than handed out.
+    if (element.isNull() && !name.isEmpty())
+        return context->element().readChildElement(name, readFound);
+    return readFound(XmlMapping::findElement(context, name, element));
 }
 
 // A one-line mapper of the form <name val="text"/>; convert reads the val text.
@@ -369,9 +403,7 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QDateTi
     // An empty text stands for an invalid date-time and leaves the field as it was.
     return mapValue(
         context, name, value, element, [&]() { return value.toString(Qt::ISODate); },
-        [&](const QString &text) {
-            return text.isEmpty() ? value : QDateTime::fromString(text, Qt::ISODate);
-        });
+        [&](const QString &text) { return text.isEmpty() ? value : toDateTime(text); });
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor &value,
@@ -598,7 +630,7 @@ XmlElement XmlMapping::findElement(XmlMappingContext *context, const QString &na
         return element;
     if (name.isEmpty())
         return context->element();
-    return context->element().firstChildElement(name);
+    return context->element().findChildElement(name);
 }
 
 bool XmlMapping::hasElement(XmlMappingContext *context, const QString &name)
@@ -610,7 +642,7 @@ bool XmlMapping::hasChildElement(XmlMappingContext *context, const QString &name
 {
     if (!context->isReading() || name.isEmpty())
         return false;
-    return !context->element().firstChildElement(name).isNull();
+    return !context->element().findChildElement(name).isNull();
 }
 
 QString XmlMapping::escapeXml(const QString &text)
