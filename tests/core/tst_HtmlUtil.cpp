@@ -10,6 +10,7 @@ class tst_HtmlUtil : public QObject
 private slots:
     void cssColor_data();
     void cssColor();
+    void cssColorOpacities();
     void attributeValues_data();
     void attributeValues();
     void escapeJavaScript_data();
@@ -44,6 +45,15 @@ void tst_HtmlUtil::cssColor_data()
     QTest::newRow("alpha 254 is not opaque")
         << QColor(10, 20, 30, 254) << QStringLiteral("rgba(10,20,30,1)");
     QTest::newRow("alpha 0") << QColor(255, 255, 255, 0) << QStringLiteral("rgba(255,255,255,0)");
+    QTest::newRow("channels of one, two and three digits")
+        << QColor(9, 10, 100, 128) << QStringLiteral("rgba(9,10,100,0.5)");
+    QTest::newRow("channels 99 and 0")
+        << QColor(99, 0, 199, 128) << QStringLiteral("rgba(99,0,199,0.5)");
+    QTest::newRow("hsv with alpha")
+        << QColor::fromHsv(120, 255, 255, 128) << QStringLiteral("rgba(0,255,0,0.5)");
+    QTest::newRow("cmyk opaque") << QColor::fromCmyk(0, 255, 255, 0) << QStringLiteral("#ff0000");
+    QTest::newRow("hsl with alpha")
+        << QColor::fromHsl(240, 255, 128, 64) << QStringLiteral("rgba(1,1,255,0.25)");
 }
 
 void tst_HtmlUtil::cssColor()
@@ -51,6 +61,20 @@ void tst_HtmlUtil::cssColor()
     QFETCH(QColor, color);
     QFETCH(QString, expected);
     QCOMPARE(HtmlUtil::cssColor(color), expected);
+    // Appended in place, after what the text holds already.
+    QString text = QStringLiteral("color:");
+    HtmlUtil::appendCssColor(text, color);
+    QCOMPARE(text, QStringLiteral("color:") + expected);
+}
+
+void tst_HtmlUtil::cssColorOpacities()
+{
+    // Every partial opacity reads as the general number form of its fraction, two digits.
+    for (int alpha = 0; alpha < 255; ++alpha) {
+        const QString opacity = QString::number(alpha / 255.0, 'g', 2);
+        QCOMPARE(HtmlUtil::cssColor(QColor(1, 2, 3, alpha)),
+                 QStringLiteral("rgba(1,2,3,") + opacity + QLatin1Char(')'));
+    }
 }
 
 void tst_HtmlUtil::attributeValues_data()

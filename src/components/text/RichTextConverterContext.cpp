@@ -122,7 +122,11 @@ bool RichTextConverterContext::convert()
 
     const QStringView source(m_source);
     qsizetype pos = versionTag.size();
+    // The markup of a text is about twice as long as its source: room is made once rather than
+    // grown run by run.
+    m_result.reserve(m_result.size() + 2 * source.size() + 256);
     QString content;
+    content.reserve(2 * source.size() + 256);
     for (;;) {
         const qsizetype separator = indexOfByRareCharacter(source, lineSeparator, 0, pos);
         const QStringView line

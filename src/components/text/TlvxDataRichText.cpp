@@ -168,13 +168,14 @@ QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
     QString html;
     html.reserve(text.size() + 1024);
     if (withLinkCss) {
-        const QString css = linkCss(className);
+        QString css = linkCss(className);
         if (editor) {
             html += QLatin1String("<style type=\"text/css\">\n<!--\n");
             html += css;
             html += QLatin1String("\n-->\n</style>\n");
         } else {
-            ctx->addCss(css + QLatin1Char('\n'));
+            css += QLatin1Char('\n');
+            ctx->addCss(css);
         }
     }
 

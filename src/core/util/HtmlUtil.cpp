@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -15,6 +16,37 @@ bool isPrintable(QChar unit)
 {
     const QChar::Category category = unit.category();
     return category != QChar::Other_Control && category != QChar::Other_NotAssigned;
+}
+
+// Two lower-case hexadecimal digits of a colour channel.
+void appendHexByte(QString &text, int value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    text += QLatin1Char(digits[(value >> 4) & 0xf]);
+    text += QLatin1Char(digits[value & 0xf]);
+}
+
+// The decimal digits of a colour channel (0 to 255).
+void appendByte(QString &text, int value)
+{
+    if (value >= 100)
+        text += QLatin1Char(char('0' + value / 100));
+    if (value >= 10)
+        text += QLatin1Char(char('0' + value / 10 % 10));
+    text += QLatin1Char(char('0' + value % 10));
+}
+
+// The opacity of an alpha channel with two significant digits ("0.5", "0.0039"); there are
+// only 256 of them, worked out once rather than for every colour written.
+const QString &opacityText(int alpha)
+{
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> all;
+        for (int value = 0; value < 256; ++value)
+            all[value] = QString::number(value / 255.0, 'g', 2);
+        return all;
+    }();
+    return texts[alpha & 0xff];
 }
 
 QString numericEntity(uint code)
@@ -101,21 +133,32 @@ namespace HtmlUtil {
 
 QString cssColor(const QColor &color)
 {
-    if (!color.isValid())
-        return QString();
-    if (color.alpha() == 255)
-        return QLatin1Char('#') + Util::colorToHex(color);
-    const QColor rgb = color.toRgb();
     QString text;
-    text.reserve(24);
+    appendCssColor(text, color);
+    return text;
+}
+
+void appendCssColor(QString &text, const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    const QColor rgb = color.spec() == QColor::Rgb ? color : color.toRgb();
+    if (rgb.alpha() == 255) {
+        text.reserve(text.size() + 7);
+        text += QLatin1Char('#');
+        appendHexByte(text, rgb.red());
+        appendHexByte(text, rgb.green());
+        appendHexByte(text, rgb.blue());
+        return;
+    }
+    text.reserve(text.size() + 24);
     text += QLatin1StringView("rgba(");
     for (const int channel : {rgb.red(), rgb.green(), rgb.blue()}) {
-        text += QString::number(channel);
+        appendByte(text, channel);
         text += QLatin1Char(',');
     }
-    text += QString::number(rgb.alpha() / 255.0, 'g', 2);
+    text += opacityText(rgb.alpha());
     text += QLatin1Char(')');
-    return text;
 }
 
 QString escapeJavaScript(const QString &text)

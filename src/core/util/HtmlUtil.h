@@ -16,6 +16,8 @@ namespace HtmlUtil {
 
 // "#rrggbb" for an opaque colour, "rgba(r,g,b,a)" otherwise, empty for an invalid colour.
 QString cssColor(const QColor &color);
+// The same, appended to text: pages hold many colours, each written in place.
+void appendCssColor(QString &text, const QColor &color);
 
 // The body of a quoted JavaScript (or JSON) string, valid between either quote character and
 // inside an inline script: quotes, backslash, "<", control characters (line feed as "\n") and
