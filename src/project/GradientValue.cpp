@@ -240,7 +240,14 @@ QString GradientValue::toGradientParamClass(const QSize &size, int borderWidth,
                                             const QColor &borderColor) const
 {
     QString text;
-    text.reserve(96);
+    appendGradientParamClass(text, size, borderWidth, borderColor);
+    return text;
+}
+
+void GradientValue::appendGradientParamClass(QString &text, const QSize &size, int borderWidth,
+                                             const QColor &borderColor) const
+{
+    text.reserve(text.size() + 96);
     text += QLatin1StringView("vq-bg-gradient param[grad(");
     appendCssBackground(text, size, true);
     text += QLatin1StringView(") ");
@@ -252,7 +259,6 @@ QString GradientValue::toGradientParamClass(const QSize &size, int borderWidth,
         text += QLatin1Char(')');
     }
     text += QLatin1StringView("] ");
-    return text;
 }
 
 void GradientValue::xmlSerialize(XmlMappingContext *ctx)

@@ -41,6 +41,9 @@ public:
     // The class-and-parameter text "vq-bg-gradient param[grad(...) border(...)] ".
     QString toGradientParamClass(const QSize &size, int borderWidth,
                                  const QColor &borderColor) const;
+    // The same, appended to text.
+    void appendGradientParamClass(QString &text, const QSize &size, int borderWidth,
+                                  const QColor &borderColor) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

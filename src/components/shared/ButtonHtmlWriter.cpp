@@ -239,7 +239,7 @@ void ButtonHtmlWriter::appendInnerBorderLayer(QString &out) const
     out += QLatin1StringView("height:");
     appendPx(out, m_height - 4);
     out += HtmlUtil::cssBorder(1, m_normal.innerBorder);
-    out += HtmlUtil::cssBorderRadius(m_radius);
+    HtmlUtil::appendCssBorderRadius(out, m_radius);
     out += QLatin1StringView("\" ></div>\n");
 }
 
@@ -267,7 +267,7 @@ void ButtonHtmlWriter::appendGlossLayer(QString &out) const
     out += QLatin1StringView("height:");
     appendPx(out, halfHeight);
     gloss.appendCssBackground(out, QSize(width, halfHeight), false);
-    out += HtmlUtil::cssBorderRadius(radius);
+    HtmlUtil::appendCssBorderRadius(out, radius);
     out += QLatin1StringView("\" ></div>\n");
 }
 
@@ -289,7 +289,7 @@ void ButtonHtmlWriter::appendFaceStyle(QString &out, const QString &faceUrl) con
     appendPx(out, m_width);
     out += QLatin1StringView("height:");
     appendPx(out, m_height);
-    out += HtmlUtil::cssBorderRadius(m_radius);
+    HtmlUtil::appendCssBorderRadius(out, m_radius);
     out += m_gp.shadow().toCss(false);
     // An unset colour draws no border either.
     if (m_normal.border.isValid() && m_normal.border.alpha() > 0) {

@@ -206,7 +206,9 @@ void RichTextConverterContext::setAttribute(QStringView key, QStringView value)
         // counted as a change.
         if (found->value == value)
             return;
-        found->value = value.toString();
+        // Written over in place: a value changed once mostly changes again, in the room it has.
+        found->value.resize(0);
+        found->value += value;
     }
     if (!link)
         ++m_styleRevision;
@@ -292,6 +294,9 @@ void RichTextConverterContext::appendRunTextHtml(QStringView text, QString &html
     const qsizetype n = text.size();
     const auto isPlain = [&](qsizetype i) {
         const QChar c = text.at(i);
+        // Letters and most characters lie above every character looked at here.
+        if (c.unicode() > u'>')
+            return true;
         return c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('&')
                && !(keepBlanks && c == QLatin1Char(' ') && i + 1 < n
                     && text.at(i + 1) == QLatin1Char(' '));

@@ -192,8 +192,8 @@ QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
         html += QString::number(m_settings.marqueeSpeed());
         html += QLatin1String(")] ");
     }
-    html += background().gradient().toGradientParamClass(size, border,
-                                                         background().borderColor().toQColor());
+    background().gradient().appendGradientParamClass(html, size, border,
+                                                     background().borderColor().toQColor());
     html += QLatin1String(" \" >");
 
     html += QLatin1String("<div style=\"position:absolute;z-index:10;line-height:1.2;margin:2px;"

@@ -70,6 +70,20 @@ QString px(int length)
     return QString::number(length) + QLatin1String("px");
 }
 
+// The declarations of one radius for every corner.
+void appendUniformRadius(QString &text, int radius)
+{
+    const QString value = QString::number(radius);
+    text.reserve(text.size() + 3 * value.size() + 64);
+    for (const QLatin1StringView property :
+         {QLatin1StringView("-moz-border-radius:"), QLatin1StringView("border-radius:"),
+          QLatin1StringView("-webkit-border-radius:")}) {
+        text += property;
+        text += value;
+        text += QLatin1StringView("px;");
+    }
+}
+
 QString jsonKey(const QString &key)
 {
     return QLatin1Char('"') + key + QLatin1String("\":");
@@ -326,9 +340,9 @@ QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLe
             radius = std::min(radius, limit);
     }
     if (std::all_of(std::begin(radii), std::end(radii), [&](int r) { return r == radii[0]; })) {
-        const QString value = px(radii[0]) + QLatin1Char(';');
-        return QLatin1String("-moz-border-radius:") + value + QLatin1String("border-radius:")
-               + value + QLatin1String("-webkit-border-radius:") + value;
+        QString text;
+        appendUniformRadius(text, radii[0]);
+        return text;
     }
     const QString value = px(radii[0]) + QLatin1Char(' ') + px(radii[1]) + QLatin1Char(' ')
                           + px(radii[2]) + QLatin1Char(' ') + px(radii[3]) + QLatin1Char(';');
@@ -342,6 +356,15 @@ QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLe
 QString cssBorderRadius(int radius, const QSize &maxSize)
 {
     return cssBorderRadius(radius, radius, radius, radius, maxSize);
+}
+
+void appendCssBorderRadius(QString &text, int radius, const QSize &maxSize)
+{
+    if (radius <= 0)
+        return;
+    if (maxSize.isValid())
+        radius = std::min(radius, std::min(maxSize.width() / 2, maxSize.height() / 2));
+    appendUniformRadius(text, radius);
 }
 
 QString cssBorderRadius(const QList<int> &radii, const QSize &maxSize)

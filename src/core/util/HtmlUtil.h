@@ -58,6 +58,8 @@ QString cssBorder(int width, const QColor &color);
 QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLeft,
                         const QSize &maxSize = QSize());
 QString cssBorderRadius(int radius, const QSize &maxSize = QSize());
+// The one-radius form, appended to text.
+void appendCssBorderRadius(QString &text, int radius, const QSize &maxSize = QSize());
 // Four radii in the order above, or one radius (the first element) for all corners.
 QString cssBorderRadius(const QList<int> &radii, const QSize &maxSize = QSize());
 // Shadow declarations; the angle is in degrees, 0 pointing right and 90 down.

@@ -265,6 +265,9 @@ void tst_WebRichText::runs_data()
         << "<vq_text_04>a&#1&#10;b&#10c&#100;&&#10;&#10"
         << line(span(plain, "a&#1")) + line(span(plain, "b&#10c&#100;&"))
                + line(span(plain, "&#10"));
+    QTest::newRow("punctuation beside the characters written as references")
+        << "<vq_text_04>=?;@[a]_`{|}~ 1:2 \"'%$#!"
+        << line(span(plain, "=?;@[a]_`{|}~ 1:2 \"'%$#!"));
     QTest::newRow("raw angle brackets")
         << "<vq_text_04>a > b<c" << line(span(plain, "a &#62; b&#60;c"));
     QTest::newRow("tag without a pair")
