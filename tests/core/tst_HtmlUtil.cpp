@@ -140,6 +140,11 @@ void tst_HtmlUtil::escapeJavaScript_data()
     QTest::newRow("line separator kept") << QString(QChar(0x2028)) << QStringLiteral("\\u2028");
     QTest::newRow("unassigned dropped")
         << (QStringLiteral("a") + QChar(0x0378)) << QStringLiteral("a");
+    QTest::newRow("escapes at both ends and side by side")
+        << QStringLiteral("'a''b<") << QStringLiteral("\\u0027a\\u0027\\u0027b\\u003c");
+    QTest::newRow("unassigned between plain stretches")
+        << (QStringLiteral("ab") + QChar(0x0378) + QStringLiteral("cd\n") + QChar(0x0378))
+        << QStringLiteral("abcd\\n");
 }
 
 void tst_HtmlUtil::escapeJavaScript()
@@ -170,6 +175,14 @@ void tst_HtmlUtil::toHtmlEntities_data()
         << (QStringLiteral("a") + emoji) << false << QStringLiteral("a&#128512;");
     QTest::newRow("lone surrogate")
         << QString(QChar(0xd83d)) << false << QStringLiteral("&#55357;");
+    QTest::newRow("entities at both ends and side by side")
+        << QStringLiteral("&<a>\"") << false << QStringLiteral("&#38;&#60;a&#62;&#34;");
+    QTest::newRow("lone surrogates between plain stretches")
+        << (QStringLiteral("ab") + QChar(0xde00) + QStringLiteral("cd") + QChar(0xd83d)) << false
+        << QStringLiteral("ab&#56832;cd&#55357;");
+    QTest::newRow("pair, blank and line feed in a row")
+        << (emoji + QStringLiteral(" \nx ")) << true
+        << QStringLiteral("&#128512;&nbsp;&#10;x&nbsp;");
 }
 
 void tst_HtmlUtil::toHtmlEntities()

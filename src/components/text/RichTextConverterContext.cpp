@@ -198,7 +198,7 @@ void RichTextConverterContext::setAttribute(QStringView key, QStringView value)
     if (link)
         m_linkTagged = true;
     const auto found = std::find_if(m_attributes.begin(), m_attributes.end(),
-                                    [key](const Attribute &item) { return item.key == key; });
+                                    [key](const Attribute &item) { return isKey(item, key); });
     if (found == m_attributes.end()) {
         m_attributes.append({key.toString(), value.toString()});
     } else {
@@ -218,7 +218,7 @@ const QString &RichTextConverterContext::attribute(QStringView key) const
 {
     static const QString none;
     for (const Attribute &item : m_attributes) {
-        if (item.key == key)
+        if (isKey(item, key))
             return item.value;
     }
     return none;

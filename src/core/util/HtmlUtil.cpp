@@ -49,9 +49,19 @@ const QString &opacityText(int alpha)
     return texts[alpha & 0xff];
 }
 
-QString numericEntity(uint code)
+void appendNumericEntity(QString &text, uint code)
 {
-    return QLatin1String("&#") + QString::number(code) + QLatin1Char(';');
+    text += QLatin1StringView("&#");
+    text += QString::number(code);
+    text += QLatin1Char(';');
+}
+
+// Where the first character at or after from that fails plain stands, or the text's end.
+template<typename Plain> qsizetype plainStretchEnd(QStringView text, qsizetype from, Plain plain)
+{
+    while (from < text.size() && plain(text.at(from).unicode()))
+        ++from;
+    return from;
 }
 
 // The code point starting at index: a surrogate pair is read as one character so that it
@@ -177,22 +187,35 @@ void appendCssColor(QString &text, const QColor &color)
 
 QString escapeJavaScript(const QString &text)
 {
+    // Printable ASCII stays as it is but for the quotes, the backslash and "<"; most texts are
+    // nothing else and are returned as they are.
+    const auto plain = [](char16_t code) {
+        return code >= 32 && code <= 126 && code != u'"' && code != u'\'' && code != u'\\'
+               && code != u'<';
+    };
+    const QStringView view(text);
+    qsizetype i = plainStretchEnd(view, 0, plain);
+    if (i == view.size())
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (const QChar unit : text) {
-        const ushort code = unit.unicode();
-        if (code == '\n') {
-            result += QLatin1String("\\n");
-        } else if (unit.category() == QChar::Other_NotAssigned) {
-            continue;
-        } else if (code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
-                   && code != '<') {
-            result += unit;
-        } else {
+    result.reserve(text.size() + 16);
+    result += view.first(i);
+    while (i < view.size()) {
+        const QChar unit = view.at(i++);
+        const char16_t code = unit.unicode();
+        if (code == u'\n') {
+            result += QLatin1StringView("\\n");
+        } else if (unit.category() != QChar::Other_NotAssigned) {
             // Control characters come back as themselves in the script, and an escaped "<" keeps
             // a "</script>" or "<!--" in the text from ending an inline script.
-            result += QLatin1String("\\u") + QString::number(code, 16).rightJustified(4, u'0');
+            static constexpr char digits[] = "0123456789abcdef";
+            result += QLatin1StringView("\\u");
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += QLatin1Char(digits[(code >> shift) & 0xf]);
         }
+        const qsizetype end = plainStretchEnd(view, i, plain);
+        result += view.sliced(i, end - i);
+        i = end;
     }
     return result;
 }
@@ -204,18 +227,27 @@ bool needsHtmlEntity(int code)
 
 QString toHtmlEntities(const QString &text, bool blanksAsNbsp)
 {
+    const auto plain = [blanksAsNbsp](char16_t code) {
+        return code != u'\n' && !(code == u' ' && blanksAsNbsp) && !needsHtmlEntity(code);
+    };
+    // Most texts need no entity at all and are returned as they are.
+    qsizetype i = plainStretchEnd(text, 0, plain);
+    if (i == text.size())
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
+    result.reserve(text.size() + 32);
+    result += QStringView(text).first(i);
+    while (i < text.size()) {
         const uint code = codePointAt(text, i);
         if (code == '\n')
             result += QLatin1String("&#10;");
-        else if (code == ' ' && blanksAsNbsp)
+        else if (code == ' ')
             result += QLatin1String("&nbsp;");
-        else if (needsHtmlEntity(static_cast<int>(code)))
-            result += numericEntity(code);
         else
-            result += QChar(static_cast<char16_t>(code));
+            appendNumericEntity(result, code);
+        const qsizetype end = plainStretchEnd(text, i, plain);
+        result += QStringView(text).sliced(i, end - i);
+        i = end;
     }
     return result;
 }
@@ -247,7 +279,7 @@ QString toNumericEntities(const QString &text)
         if (code == ' ')
             result += QLatin1String("&nbsp;");
         else if (code == '\n' || isPrintable(unit))
-            result += numericEntity(code);
+            appendNumericEntity(result, code);
     }
     return result;
 }
