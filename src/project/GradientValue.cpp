@@ -30,6 +30,18 @@ void appendCoordinate(QString &text, int value)
         text += QString::number(double(value), 'g', 6);
 }
 
+// "x1 y1", the separator, "x2 y2".
+void appendPoints(QString &text, int x1, int y1, int x2, int y2, QLatin1StringView separator)
+{
+    appendCoordinate(text, x1);
+    text += QLatin1Char(' ');
+    appendCoordinate(text, y1);
+    text += separator;
+    appendCoordinate(text, x2);
+    text += QLatin1Char(' ');
+    appendCoordinate(text, y2);
+}
+
 } // namespace
 
 GradientValue::GradientValue()
@@ -121,6 +133,7 @@ QColor GradientValue::sampleColor() const
 QString GradientValue::toCssBackground(const QSize &size, bool asParameters) const
 {
     QString text;
+    text.reserve(asParameters ? 64 : 200);
     appendCssBackground(text, size, asParameters);
     return text;
 }
@@ -155,14 +168,7 @@ void GradientValue::appendCssBackground(QString &text, const QSize &size, bool a
     const int x2 = Util::roundHalfUp(end.x());
     const int y2 = Util::roundHalfUp(end.y());
     if (asParameters) {
-        text.reserve(text.size() + 80);
-        appendCoordinate(text, x1);
-        text += QLatin1Char(' ');
-        appendCoordinate(text, y1);
-        text += QLatin1Char(' ');
-        appendCoordinate(text, x2);
-        text += QLatin1Char(' ');
-        appendCoordinate(text, y2);
+        appendPoints(text, x1, y1, x2, y2, QLatin1StringView(" "));
         text += QLatin1Char(' ');
         HtmlUtil::appendCssColor(text, c1);
         text += QLatin1Char(' ');
@@ -170,15 +176,8 @@ void GradientValue::appendCssBackground(QString &text, const QSize &size, bool a
         return;
     }
 
-    text.reserve(text.size() + 200);
     text += QLatin1StringView("background:-webkit-gradient(linear,");
-    appendCoordinate(text, x1);
-    text += QLatin1Char(' ');
-    appendCoordinate(text, y1);
-    text += QLatin1StringView(", ");
-    appendCoordinate(text, x2);
-    text += QLatin1Char(' ');
-    appendCoordinate(text, y2);
+    appendPoints(text, x1, y1, x2, y2, QLatin1StringView(", "));
     text += QLatin1StringView(",from(");
     HtmlUtil::appendCssColor(text, c1);
     text += QLatin1StringView("),to(");
@@ -240,6 +239,7 @@ QString GradientValue::toGradientParamClass(const QSize &size, int borderWidth,
                                             const QColor &borderColor) const
 {
     QString text;
+    text.reserve(96);
     appendGradientParamClass(text, size, borderWidth, borderColor);
     return text;
 }
@@ -247,7 +247,6 @@ QString GradientValue::toGradientParamClass(const QSize &size, int borderWidth,
 void GradientValue::appendGradientParamClass(QString &text, const QSize &size, int borderWidth,
                                              const QColor &borderColor) const
 {
-    text.reserve(text.size() + 96);
     text += QLatin1StringView("vq-bg-gradient param[grad(");
     appendCssBackground(text, size, true);
     text += QLatin1StringView(") ");

@@ -16,6 +16,15 @@ void appendPx(QString &out, int length)
     out += QLatin1StringView("px;");
 }
 
+// "width:" and "height:" declarations in pixels.
+void appendSize(QString &out, int width, int height)
+{
+    out += QLatin1StringView("width:");
+    appendPx(out, width);
+    out += QLatin1StringView("height:");
+    appendPx(out, height);
+}
+
 // The face's gradient: from the fill to the relief colour over the lower part of the face.
 GradientValue faceGradient(const QColor &from, const QColor &to, bool aqua)
 {
@@ -234,10 +243,8 @@ void ButtonHtmlWriter::appendInnerBorderLayer(QString &out) const
     if (!m_normal.innerBorder.isValid())
         return;
     out += QLatin1StringView("<div class=\"vqButInner\" style=\"position:absolute;left:1px;"
-                             "top:1px;padding:0px;margin:0px;width:");
-    appendPx(out, m_width - 4);
-    out += QLatin1StringView("height:");
-    appendPx(out, m_height - 4);
+                             "top:1px;padding:0px;margin:0px;");
+    appendSize(out, m_width - 4, m_height - 4);
     out += HtmlUtil::cssBorder(1, m_normal.innerBorder);
     HtmlUtil::appendCssBorderRadius(out, m_radius);
     out += QLatin1StringView("\" ></div>\n");
@@ -262,10 +269,8 @@ void ButtonHtmlWriter::appendGlossLayer(QString &out) const
     gloss.setHasGradient(true);
     out += QLatin1StringView("<div class=\"vqButGlossInner\" style=\"position:absolute;left:");
     appendPx(out, left);
-    out += QLatin1StringView("top:0px;margin:0px;width:");
-    appendPx(out, width);
-    out += QLatin1StringView("height:");
-    appendPx(out, halfHeight);
+    out += QLatin1StringView("top:0px;margin:0px;");
+    appendSize(out, width, halfHeight);
     gloss.appendCssBackground(out, QSize(width, halfHeight), false);
     HtmlUtil::appendCssBorderRadius(out, radius);
     out += QLatin1StringView("\" ></div>\n");
@@ -285,10 +290,7 @@ void ButtonHtmlWriter::appendFaceStyle(QString &out, const QString &faceUrl) con
             appendPx(out, m_textMargin);
         }
     }
-    out += QLatin1StringView("width:");
-    appendPx(out, m_width);
-    out += QLatin1StringView("height:");
-    appendPx(out, m_height);
+    appendSize(out, m_width, m_height);
     HtmlUtil::appendCssBorderRadius(out, m_radius);
     out += m_gp.shadow().toCss(false);
     // An unset colour draws no border either.

@@ -290,7 +290,6 @@ QString RichTextConverterContext::runTextToHtml(const QString &text)
 
 void RichTextConverterContext::appendRunTextHtml(QStringView text, QString &html, bool keepBlanks)
 {
-    html.reserve(html.size() + text.size() + 16);
     const qsizetype n = text.size();
     const auto isPlain = [&](qsizetype i) {
         const QChar c = text.at(i);

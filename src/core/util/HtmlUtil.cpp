@@ -18,12 +18,12 @@ bool isPrintable(QChar unit)
     return category != QChar::Other_Control && category != QChar::Other_NotAssigned;
 }
 
-// Two lower-case hexadecimal digits of a colour channel.
-void appendHexByte(QString &text, int value)
+// Two lower-case hexadecimal digits of a colour channel, written at digits.
+void writeHexByte(char16_t *digits, int value)
 {
-    static constexpr char digits[] = "0123456789abcdef";
-    text += QLatin1Char(digits[(value >> 4) & 0xf]);
-    text += QLatin1Char(digits[value & 0xf]);
+    static constexpr char16_t hex[] = u"0123456789abcdef";
+    digits[0] = hex[(value >> 4) & 0xf];
+    digits[1] = hex[value & 0xf];
 }
 
 // The decimal digits of a colour channel (0 to 255).
@@ -84,7 +84,6 @@ QString px(int length)
 void appendUniformRadius(QString &text, int radius)
 {
     const QString value = QString::number(radius);
-    text.reserve(text.size() + 3 * value.size() + 64);
     for (const QLatin1StringView property :
          {QLatin1StringView("-moz-border-radius:"), QLatin1StringView("border-radius:"),
           QLatin1StringView("-webkit-border-radius:")}) {
@@ -158,6 +157,7 @@ namespace HtmlUtil {
 QString cssColor(const QColor &color)
 {
     QString text;
+    text.reserve(24);
     appendCssColor(text, color);
     return text;
 }
@@ -168,14 +168,14 @@ void appendCssColor(QString &text, const QColor &color)
         return;
     const QColor rgb = color.spec() == QColor::Rgb ? color : color.toRgb();
     if (rgb.alpha() == 255) {
-        text.reserve(text.size() + 7);
-        text += QLatin1Char('#');
-        appendHexByte(text, rgb.red());
-        appendHexByte(text, rgb.green());
-        appendHexByte(text, rgb.blue());
+        // Written in one piece: colours are among the commonest pieces of a page.
+        char16_t hex[7] = {u'#'};
+        writeHexByte(hex + 1, rgb.red());
+        writeHexByte(hex + 3, rgb.green());
+        writeHexByte(hex + 5, rgb.blue());
+        text.append(reinterpret_cast<const QChar *>(hex), 7);
         return;
     }
-    text.reserve(text.size() + 24);
     text += QLatin1StringView("rgba(");
     for (const int channel : {rgb.red(), rgb.green(), rgb.blue()}) {
         appendByte(text, channel);
