@@ -21,9 +21,25 @@ QColor brushColor(const TlvxColor &value, int opacity)
     return color;
 }
 
-QString coordinate(int value)
+// A pixel coordinate as the general number form writes it: plain digits up to six of them.
+void appendCoordinate(QString &text, int value)
 {
-    return QString::number(double(value), 'g', 6);
+    if (value > -1000000 && value < 1000000)
+        text += QString::number(value);
+    else
+        text += QString::number(double(value), 'g', 6);
+}
+
+// "x1 y1", the separator, "x2 y2".
+void appendPoints(QString &text, int x1, int y1, int x2, int y2, QLatin1StringView separator)
+{
+    appendCoordinate(text, x1);
+    text += QLatin1Char(' ');
+    appendCoordinate(text, y1);
+    text += separator;
+    appendCoordinate(text, x2);
+    text += QLatin1Char(' ');
+    appendCoordinate(text, y2);
 }
 
 } // namespace
@@ -116,13 +132,24 @@ QColor GradientValue::sampleColor() const
 
 QString GradientValue::toCssBackground(const QSize &size, bool asParameters) const
 {
+    QString text;
+    text.reserve(asParameters ? 64 : 200);
+    appendCssBackground(text, size, asParameters);
+    return text;
+}
+
+void GradientValue::appendCssBackground(QString &text, const QSize &size, bool asParameters) const
+{
     QColor c1 = m_col1.toQColor();
     QColor c2 = m_col2.toQColor();
     if (c1 == c2 || !m_hasGradient) {
-        if (asParameters)
-            return HtmlUtil::cssColor(c1);
-        return (c1 == c2 ? QStringLiteral("background:") : QStringLiteral("background-color:"))
-               + HtmlUtil::cssColor(c1) + QLatin1Char(';');
+        if (!asParameters)
+            text += c1 == c2 ? QLatin1StringView("background:")
+                             : QLatin1StringView("background-color:");
+        HtmlUtil::appendCssColor(text, c1);
+        if (!asParameters)
+            text += QLatin1Char(';');
+        return;
     }
     // A transparent end fades the other colour out instead of greying through black.
     if (c1.alpha() == 0 && c2.alpha() > 0) {
@@ -140,18 +167,22 @@ QString GradientValue::toCssBackground(const QSize &size, bool asParameters) con
     const int y1 = Util::roundHalfUp(start.y());
     const int x2 = Util::roundHalfUp(end.x());
     const int y2 = Util::roundHalfUp(end.y());
-    const QString color1 = HtmlUtil::cssColor(c1);
-    const QString color2 = HtmlUtil::cssColor(c2);
     if (asParameters) {
-        return coordinate(x1) + QLatin1Char(' ') + coordinate(y1) + QLatin1Char(' ')
-               + coordinate(x2) + QLatin1Char(' ') + coordinate(y2) + QLatin1Char(' ') + color1
-               + QLatin1Char(' ') + color2;
+        appendPoints(text, x1, y1, x2, y2, QLatin1StringView(" "));
+        text += QLatin1Char(' ');
+        HtmlUtil::appendCssColor(text, c1);
+        text += QLatin1Char(' ');
+        HtmlUtil::appendCssColor(text, c2);
+        return;
     }
 
-    QString text = QStringLiteral("background:-webkit-gradient(linear,") + coordinate(x1)
-                   + QLatin1Char(' ') + coordinate(y1) + QStringLiteral(", ") + coordinate(x2)
-                   + QLatin1Char(' ') + coordinate(y2) + QStringLiteral(",from(") + color1
-                   + QStringLiteral("),to(") + color2 + QStringLiteral("));");
+    text += QLatin1StringView("background:-webkit-gradient(linear,");
+    appendPoints(text, x1, y1, x2, y2, QLatin1StringView(", "));
+    text += QLatin1StringView(",from(");
+    HtmlUtil::appendCssColor(text, c1);
+    text += QLatin1StringView("),to(");
+    HtmlUtil::appendCssColor(text, c2);
+    text += QLatin1StringView("));");
 
     double degrees = std::atan2(-double(y2 - y1), double(x2 - x1)) * 180 / M_PI;
     if (degrees < 0)
@@ -162,19 +193,19 @@ QString GradientValue::toCssBackground(const QSize &size, bool asParameters) con
 
     const int w = size.width();
     const int h = size.height();
-    QString corner;
+    QLatin1StringView corner;
     QPointF cornerPoint;
     if (angle == 0 || angle >= 270) {
-        corner = QStringLiteral("top left");
+        corner = QLatin1StringView("top left");
         cornerPoint = QPointF(0, 0);
     } else if (angle < 90) {
-        corner = QStringLiteral("bottom left");
+        corner = QLatin1StringView("bottom left");
         cornerPoint = QPointF(0, h - 1);
     } else if (angle < 180) {
-        corner = QStringLiteral("bottom right");
+        corner = QLatin1StringView("bottom right");
         cornerPoint = QPointF(w - 1, h - 1);
     } else {
-        corner = QStringLiteral("top right");
+        corner = QLatin1StringView("top right");
         cornerPoint = QPointF(w - 1, 0);
     }
 
@@ -189,11 +220,19 @@ QString GradientValue::toCssBackground(const QSize &size, bool asParameters) con
     const int d1 = Util::roundHalfUp(QLineF(foot, from).length());
     const int d2 = Util::roundHalfUp(QLineF(foot, to).length());
 
-    text += QStringLiteral("background:-moz-linear-gradient(") + corner + QLatin1Char(' ')
-            + coordinate(angle) + QStringLiteral("deg,") + color1 + QLatin1Char(' ')
-            + QString::number(d1) + QStringLiteral("px,") + color2 + QLatin1Char(' ')
-            + QString::number(d2) + QStringLiteral("px);");
-    return text;
+    text += QLatin1StringView("background:-moz-linear-gradient(");
+    text += corner;
+    text += QLatin1Char(' ');
+    appendCoordinate(text, angle);
+    text += QLatin1StringView("deg,");
+    HtmlUtil::appendCssColor(text, c1);
+    text += QLatin1Char(' ');
+    text += QString::number(d1);
+    text += QLatin1StringView("px,");
+    HtmlUtil::appendCssColor(text, c2);
+    text += QLatin1Char(' ');
+    text += QString::number(d2);
+    text += QLatin1StringView("px);");
 }
 
 QString GradientValue::toGradientParamClass(const QSize &size, int borderWidth,
@@ -201,18 +240,24 @@ QString GradientValue::toGradientParamClass(const QSize &size, int borderWidth,
 {
     QString text;
     text.reserve(96);
+    appendGradientParamClass(text, size, borderWidth, borderColor);
+    return text;
+}
+
+void GradientValue::appendGradientParamClass(QString &text, const QSize &size, int borderWidth,
+                                             const QColor &borderColor) const
+{
     text += QLatin1StringView("vq-bg-gradient param[grad(");
-    text += toCssBackground(size, true);
+    appendCssBackground(text, size, true);
     text += QLatin1StringView(") ");
     if (borderColor.alpha() > 0) {
         text += QLatin1StringView("border(");
         text += QString::number(borderWidth);
         text += QLatin1Char(' ');
-        text += HtmlUtil::cssColor(borderColor);
+        HtmlUtil::appendCssColor(text, borderColor);
         text += QLatin1Char(')');
     }
     text += QLatin1StringView("] ");
-    return text;
 }
 
 void GradientValue::xmlSerialize(XmlMappingContext *ctx)

@@ -36,9 +36,14 @@ public:
     // CSS background declarations of a box of that size, or the parameter form read by the
     // page script ("x1 y1 x2 y2 colour1 colour2", or one colour).
     QString toCssBackground(const QSize &size, bool asParameters = false) const;
+    // The same, appended to text.
+    void appendCssBackground(QString &text, const QSize &size, bool asParameters = false) const;
     // The class-and-parameter text "vq-bg-gradient param[grad(...) border(...)] ".
     QString toGradientParamClass(const QSize &size, int borderWidth,
                                  const QColor &borderColor) const;
+    // The same, appended to text.
+    void appendGradientParamClass(QString &text, const QSize &size, int borderWidth,
+                                  const QColor &borderColor) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 class tst_CssBuilders : public QObject
 {
     Q_OBJECT
@@ -81,6 +83,14 @@ void tst_CssBuilders::borderRadius_data()
         << QStringLiteral("-moz-border-radius:2px;border-radius:2px;-webkit-border-radius:2px;");
     QTest::newRow("all zero") << QList<int>{0, 0, 0, 0} << QSize() << QString();
     QTest::newRow("negative only") << QList<int>{-1, -2, 0, -4} << QSize(10, 10) << QString();
+    QTest::newRow("equal and negative") << QList<int>{-3, -3, -3, -3} << QSize() << QString();
+    QTest::newRow("limited to nothing by a thin box")
+        << QList<int>{5, 5, 5, 5} << QSize(1, 40)
+        << QStringLiteral("-moz-border-radius:0px;border-radius:0px;-webkit-border-radius:0px;");
+    QTest::newRow("equal, no limit")
+        << QList<int>{1234, 1234, 1234, 1234} << QSize()
+        << QStringLiteral(
+               "-moz-border-radius:1234px;border-radius:1234px;-webkit-border-radius:1234px;");
 }
 
 void tst_CssBuilders::borderRadius()
@@ -91,6 +101,12 @@ void tst_CssBuilders::borderRadius()
     QCOMPARE(HtmlUtil::cssBorderRadius(radii.at(0), radii.at(1), radii.at(2), radii.at(3), maxSize),
              expected);
     QCOMPARE(HtmlUtil::cssBorderRadius(radii, maxSize), expected);
+    if (std::all_of(radii.cbegin(), radii.cend(), [&](int r) { return r == radii.first(); })) {
+        // The one-radius form appended in place gives the same declarations.
+        QString text = QStringLiteral("top:0px;");
+        HtmlUtil::appendCssBorderRadius(text, radii.first(), maxSize);
+        QCOMPARE(text, QStringLiteral("top:0px;") + expected);
+    }
 }
 
 void tst_CssBuilders::borderRadiusForms()

@@ -10,6 +10,7 @@ class tst_HtmlUtil : public QObject
 private slots:
     void cssColor_data();
     void cssColor();
+    void cssColorOpacities();
     void attributeValues_data();
     void attributeValues();
     void escapeJavaScript_data();
@@ -44,6 +45,15 @@ void tst_HtmlUtil::cssColor_data()
     QTest::newRow("alpha 254 is not opaque")
         << QColor(10, 20, 30, 254) << QStringLiteral("rgba(10,20,30,1)");
     QTest::newRow("alpha 0") << QColor(255, 255, 255, 0) << QStringLiteral("rgba(255,255,255,0)");
+    QTest::newRow("channels of one, two and three digits")
+        << QColor(9, 10, 100, 128) << QStringLiteral("rgba(9,10,100,0.5)");
+    QTest::newRow("channels 99 and 0")
+        << QColor(99, 0, 199, 128) << QStringLiteral("rgba(99,0,199,0.5)");
+    QTest::newRow("hsv with alpha")
+        << QColor::fromHsv(120, 255, 255, 128) << QStringLiteral("rgba(0,255,0,0.5)");
+    QTest::newRow("cmyk opaque") << QColor::fromCmyk(0, 255, 255, 0) << QStringLiteral("#ff0000");
+    QTest::newRow("hsl with alpha")
+        << QColor::fromHsl(240, 255, 128, 64) << QStringLiteral("rgba(1,1,255,0.25)");
 }
 
 void tst_HtmlUtil::cssColor()
@@ -51,6 +61,20 @@ void tst_HtmlUtil::cssColor()
     QFETCH(QColor, color);
     QFETCH(QString, expected);
     QCOMPARE(HtmlUtil::cssColor(color), expected);
+    // Appended in place, after what the text holds already.
+    QString text = QStringLiteral("color:");
+    HtmlUtil::appendCssColor(text, color);
+    QCOMPARE(text, QStringLiteral("color:") + expected);
+}
+
+void tst_HtmlUtil::cssColorOpacities()
+{
+    // Every partial opacity reads as the general number form of its fraction, two digits.
+    for (int alpha = 0; alpha < 255; ++alpha) {
+        const QString opacity = QString::number(alpha / 255.0, 'g', 2);
+        QCOMPARE(HtmlUtil::cssColor(QColor(1, 2, 3, alpha)),
+                 QStringLiteral("rgba(1,2,3,") + opacity + QLatin1Char(')'));
+    }
 }
 
 void tst_HtmlUtil::attributeValues_data()
@@ -116,6 +140,11 @@ void tst_HtmlUtil::escapeJavaScript_data()
     QTest::newRow("line separator kept") << QString(QChar(0x2028)) << QStringLiteral("\\u2028");
     QTest::newRow("unassigned dropped")
         << (QStringLiteral("a") + QChar(0x0378)) << QStringLiteral("a");
+    QTest::newRow("escapes at both ends and side by side")
+        << QStringLiteral("'a''b<") << QStringLiteral("\\u0027a\\u0027\\u0027b\\u003c");
+    QTest::newRow("unassigned between plain stretches")
+        << (QStringLiteral("ab") + QChar(0x0378) + QStringLiteral("cd\n") + QChar(0x0378))
+        << QStringLiteral("abcd\\n");
 }
 
 void tst_HtmlUtil::escapeJavaScript()
@@ -146,6 +175,14 @@ void tst_HtmlUtil::toHtmlEntities_data()
         << (QStringLiteral("a") + emoji) << false << QStringLiteral("a&#128512;");
     QTest::newRow("lone surrogate")
         << QString(QChar(0xd83d)) << false << QStringLiteral("&#55357;");
+    QTest::newRow("entities at both ends and side by side")
+        << QStringLiteral("&<a>\"") << false << QStringLiteral("&#38;&#60;a&#62;&#34;");
+    QTest::newRow("lone surrogates between plain stretches")
+        << (QStringLiteral("ab") + QChar(0xde00) + QStringLiteral("cd") + QChar(0xd83d)) << false
+        << QStringLiteral("ab&#56832;cd&#55357;");
+    QTest::newRow("pair, blank and line feed in a row")
+        << (emoji + QStringLiteral(" \nx ")) << true
+        << QStringLiteral("&#128512;&nbsp;&#10;x&nbsp;");
 }
 
 void tst_HtmlUtil::toHtmlEntities()

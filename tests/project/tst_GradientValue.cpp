@@ -20,6 +20,9 @@ private slots:
     void cssPlainColours();
     void transparentEnd();
     void paramClass();
+    void coordinatesBeyondSixDigits_data();
+    void coordinatesBeyondSixDigits();
+    void appendedAfterText();
     void roundingHalvesUp();
     void dropShadow();
 };
@@ -197,6 +200,41 @@ void tst_GradientValue::paramClass()
                             "border(2 #000000)] "));
     QCOMPARE(value.toGradientParamClass(QSize(200, 100), 2, QColor(0, 0, 0, 0)),
              QStringLiteral("vq-bg-gradient param[grad(60 50 140 50 #ff0000 #0000ff) ] "));
+}
+
+void tst_GradientValue::coordinatesBeyondSixDigits_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<QString>("webkit");
+    QTest::newRow("six digits") << QSize(1999998, 100) << "599999 50 1.4e+06 50 #ff0000 #0000ff"
+                                << "linear,599999 50, 1.4e+06 50,";
+    QTest::newRow("seven digits") << QSize(4000000, 100) << "1.2e+06 50 2.8e+06 50 #ff0000 #0000ff"
+                                  << "linear,1.2e+06 50, 2.8e+06 50,";
+    QTest::newRow("negative") << QSize(-4000000, 100) << "-1.2e+06 50 -2.8e+06 50 #ff0000 #0000ff"
+                              << "linear,-1.2e+06 50, -2.8e+06 50,";
+}
+
+void tst_GradientValue::coordinatesBeyondSixDigits()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, parameters);
+    QFETCH(QString, webkit);
+    const GradientValue value = gradient({30, 50}, {70, 50}, Qt::red, Qt::blue);
+    QCOMPARE(value.toCssBackground(size, true), parameters);
+    const QString css = value.toCssBackground(size);
+    QVERIFY2(css.contains(webkit), qPrintable(css));
+}
+
+void tst_GradientValue::appendedAfterText()
+{
+    const GradientValue value = gradient({30, 50}, {70, 50}, Qt::red, Qt::blue);
+    for (const bool asParameters : {false, true}) {
+        QString text = QStringLiteral("top:0px;");
+        value.appendCssBackground(text, QSize(200, 100), asParameters);
+        QCOMPARE(text,
+                 QStringLiteral("top:0px;") + value.toCssBackground(QSize(200, 100), asParameters));
+    }
 }
 
 void tst_GradientValue::roundingHalvesUp()

@@ -42,7 +42,8 @@ QString TlvxDataColorZone::componentHtml(HTMLElementTemplateContext *ctx)
     html += positionSizeStyle(ctx, geometry().z());
     html += backgroundStyle(ctx);
     html += QLatin1StringView("\" class=\"");
-    html += bg.gradient().toGradientParamClass(size, bg.borderSize(), bg.borderColor().toQColor());
+    bg.gradient().appendGradientParamClass(html, size, bg.borderSize(),
+                                           bg.borderColor().toQColor());
     html += QLatin1StringView("vq-comp \"></span>");
     if (linked)
         html += QStringLiteral("</a>");

@@ -10,16 +10,19 @@
 
 namespace {
 
-const QChar quote = QLatin1Char('"');
-
-QString px(int length)
+void appendPx(QString &out, int length)
 {
-    return QString::number(length) + QLatin1String("px;");
+    out += QString::number(length);
+    out += QLatin1StringView("px;");
 }
 
-QString colorText(const QColor &color)
+// "width:" and "height:" declarations in pixels.
+void appendSize(QString &out, int width, int height)
 {
-    return HtmlUtil::cssColor(color);
+    out += QLatin1StringView("width:");
+    appendPx(out, width);
+    out += QLatin1StringView("height:");
+    appendPx(out, height);
 }
 
 // The face's gradient: from the fill to the relief colour over the lower part of the face.
@@ -34,15 +37,15 @@ GradientValue faceGradient(const QColor &from, const QColor &to, bool aqua)
 }
 
 // What a table's align attribute does to the table, for the spans that stand for it.
-QString tableAlignment(const QString &alignment)
+QLatin1StringView tableAlignment(const QString &alignment)
 {
     if (alignment == QLatin1String("left"))
-        return QStringLiteral("float:left;");
+        return QLatin1StringView("float:left;");
     if (alignment == QLatin1String("right"))
-        return QStringLiteral("float:right;");
+        return QLatin1StringView("float:right;");
     if (alignment == QLatin1String("center"))
-        return QStringLiteral("margin-left:auto;margin-right:auto;");
-    return QString();
+        return QLatin1StringView("margin-left:auto;margin-right:auto;");
+    return QLatin1StringView();
 }
 
 } // namespace
@@ -95,131 +98,162 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
     const HyperLink &link = m_gp.link();
     const bool editor = m_ctx->isEditorRendering();
 
-    QString style = extraStyle + QLatin1Char(';');
-    if (!style.contains(QLatin1String("width:")))
-        style += QStringLiteral("width:") + px(m_width);
-    if (!style.contains(QLatin1String("height:")))
-        style += QStringLiteral("height:") + px(m_height);
-
-    // A button's element takes about a thousand characters: grown once, not step by step.
+    // A button's element takes about two thousand characters: grown once, not step by step.
     QString out;
-    out.reserve(1536);
-    out += QLatin1String("<div ") + link.htmlOnClick(m_ctx) + QLatin1Char(' ');
-    if (!tooltip.isEmpty())
-        out += QStringLiteral("title=") + quote + HtmlUtil::toHtmlEntities(tooltip, true) + quote
-               + QLatin1Char(' ');
-    out += QStringLiteral("class=") + quote + QStringLiteral("vq-button-link ");
+    out.reserve(2560 + extraStyle.size() + label.size() + tooltip.size());
+    out += QLatin1StringView("<div ");
+    out += link.htmlOnClick(m_ctx);
+    out += QLatin1Char(' ');
+    if (!tooltip.isEmpty()) {
+        out += QLatin1StringView("title=\"");
+        out += HtmlUtil::toHtmlEntities(tooltip, true);
+        out += QLatin1StringView("\" ");
+    }
+    out += QLatin1StringView("class=\"vq-button-link ");
     if (link.isBlogLink())
-        out += QStringLiteral("vq-blog vq-js-action ");
+        out += QLatin1StringView("vq-blog vq-js-action ");
     if (link.isMarketCardLink())
-        out += QStringLiteral("vq-market-link vq-js-action ");
-    out += cssClass + QLatin1Char(' ');
+        out += QLatin1StringView("vq-market-link vq-js-action ");
+    out += cssClass;
+    out += QLatin1Char(' ');
     bool hoverPicture = false;
-    const QString hover = hoverParameters(&hoverPicture);
-    if (!hover.simplified().isEmpty())
-        out += QStringLiteral("param[") + hover + QLatin1Char(']');
-    out += quote + QLatin1Char(' ');
+    // The parameter list is left out whole when the hover look adds nothing to it.
+    const qsizetype hoverStart = out.size();
+    out += QLatin1StringView("param[");
+    const qsizetype hoverParameters = out.size();
+    appendHoverParameters(out, &hoverPicture);
+    if (out.size() == hoverParameters)
+        out.truncate(hoverStart);
+    else
+        out += QLatin1Char(']');
+    out += QLatin1StringView("\" ");
 
-    out += QStringLiteral("style=") + quote + style;
+    out += QLatin1StringView("style=\"");
+    out += extraStyle;
+    out += QLatin1Char(';');
+    if (!extraStyle.contains(QLatin1String("width:"))) {
+        out += QLatin1StringView("width:");
+        appendPx(out, m_width);
+    }
+    if (!extraStyle.contains(QLatin1String("height:"))) {
+        out += QLatin1StringView("height:");
+        appendPx(out, m_height);
+    }
     if (link.isDefined())
-        out += QStringLiteral("cursor:pointer;");
-    out += QStringLiteral("text-decoration:none;") + quote + QLatin1Char('>');
+        out += QLatin1StringView("cursor:pointer;");
+    out += QLatin1StringView("text-decoration:none;\">");
 
-    out += innerBorderLayer();
-    out += glossLayer();
+    appendInnerBorderLayer(out);
+    appendGlossLayer(out);
 
     const QString faceUrl = m_normal.fill.image().url(m_ctx);
-    out += QStringLiteral("<button class=") + quote + QStringLiteral("vq-button ")
-           + faceParameters() + quote + QStringLiteral(" style=") + quote
-           + QStringLiteral("overflow: hidden; ") + faceStyle(faceUrl);
+    out += QLatin1StringView("<button class=\"vq-button ");
+    appendFaceParameters(out);
+    out += QLatin1StringView("\" style=\"overflow: hidden; ");
+    appendFaceStyle(out, faceUrl);
     const bool withLabel = !label.isEmpty();
     // Taken once for the face and the label; the editor's, which looks at the installed fonts,
     // only for a label.
     const QString textCss = !editor || withLabel ? m_normal.textStyle.toCss(editor) : QString();
     if (!editor)
         out += textCss;
-    out += quote + QStringLiteral(" >\n");
+    out += QLatin1StringView("\" >\n");
 
     const QSize picture = m_normal.hasPicto && m_normal.picto.isDefined()
                               ? pictureSize(m_normal.picto, m_normal.pictoPercent)
                               : QSize();
     const bool inTable = withLabel && picture.isValid();
     if (picture.isValid()) {
+        if (inTable) {
+            out += QLatin1StringView("<span style=\"display:table;border:none;");
+            out += tableAlignment(m_normal.textStyle.alignmentName());
+            out += QLatin1StringView("\" ><span style=\"display:table-cell;\">");
+        }
+        out += QLatin1StringView("<img src=\"");
+        out += HtmlUtil::attributeValue(m_normal.picto.url(m_ctx));
+        out += QLatin1StringView("\" alt=\"\" style=\"margin:0px;padding:0px;border:none; "
+                                 "vertical-align:middle;width:");
+        appendPx(out, picture.width());
+        out += QLatin1StringView("height:");
+        appendPx(out, picture.height());
+        out += QLatin1StringView("\"/>");
         if (inTable)
-            out += QStringLiteral("<span style=\"display:table;border:none;")
-                   + tableAlignment(m_normal.textStyle.alignmentName())
-                   + QStringLiteral("\" ><span style=\"display:table-cell;\">");
-        out += QStringLiteral("<img src=") + quote
-               + HtmlUtil::attributeValue(m_normal.picto.url(m_ctx)) + quote
-               + QStringLiteral(" alt=\"\" style=\"margin:0px;padding:0px;border:none; "
-                                "vertical-align:middle;width:")
-               + px(picture.width()) + QStringLiteral("height:") + px(picture.height()) + quote
-               + QStringLiteral("/>");
-        if (inTable)
-            out += QStringLiteral("</span>");
+            out += QLatin1StringView("</span>");
     } else if (hoverPicture) {
         // The site script fills it with the picture under the mouse.
-        out += QStringLiteral("<img style=\"margin:0px;padding:0px;border:none;"
-                              "vertical-align:middle;width:0px;\" alt=\"\"/>");
+        out += QLatin1StringView("<img style=\"margin:0px;padding:0px;border:none;"
+                                 "vertical-align:middle;width:0px;\" alt=\"\"/>");
     }
     if (withLabel)
-        out += this->label(label, inTable, textCss);
-    out += QStringLiteral("</button>\n</div>");
+        appendLabel(out, label, inTable, textCss);
+    out += QLatin1StringView("</button>\n</div>");
     return out;
 }
 
-QString ButtonHtmlWriter::hoverParameters(bool *hoverPicture) const
+void ButtonHtmlWriter::appendHoverParameters(QString &out, bool *hoverPicture) const
 {
     const HyperLink &link = m_gp.link();
-    QString params;
-    if (link.isBlogLink())
-        params += QStringLiteral("blog_id(") + HtmlUtil::classParameterValue(link.getUrl())
-                  + QStringLiteral(") ");
-    if (!m_gp.isEnabledOver())
-        return params;
-    params += QStringLiteral("bord(") + colorText(m_over.border) + QStringLiteral(") ");
-    params += QStringLiteral("inner_bord(") + colorText(m_over.innerBorder) + QStringLiteral(") ");
-    params += QStringLiteral("bg(") + colorText(m_over.fill.color().toQColor()) + QLatin1Char(' ')
-              + colorText(m_over.gradientEnd) + QStringLiteral(") ");
-    if (m_over.textStyle.color() != m_normal.textStyle.color())
-        params += QStringLiteral("txt(") + colorText(m_over.textStyle.color().toQColor())
-                  + QStringLiteral(") ");
-    params += QStringLiteral("u(") + QLatin1String(m_over.textStyle.isUnderlined() ? "1" : "0")
-              + QStringLiteral(") ");
-    params += QStringLiteral("bg_img(")
-              + HtmlUtil::classParameterValue(m_over.fill.image().url(m_ctx))
-              + QStringLiteral(") ");
-    if (m_over.hasPicto) {
-        if (!m_over.picto.isDefined()) {
-            params += QStringLiteral("img() ");
-        } else {
-            const QSize size = pictureSize(m_over.picto, m_over.pictoPercent);
-            if (size.isValid()) {
-                params += QStringLiteral("img(")
-                          + HtmlUtil::classParameterValue(m_over.picto.url(m_ctx))
-                          + QStringLiteral(" %1 %2) ").arg(size.width()).arg(size.height());
-                *hoverPicture = true;
-            }
-        }
+    if (link.isBlogLink()) {
+        out += QLatin1StringView("blog_id(");
+        out += HtmlUtil::classParameterValue(link.getUrl());
+        out += QLatin1StringView(") ");
     }
-    return params;
+    if (!m_gp.isEnabledOver())
+        return;
+    out += QLatin1StringView("bord(");
+    HtmlUtil::appendCssColor(out, m_over.border);
+    out += QLatin1StringView(") inner_bord(");
+    HtmlUtil::appendCssColor(out, m_over.innerBorder);
+    out += QLatin1StringView(") bg(");
+    HtmlUtil::appendCssColor(out, m_over.fill.color().toQColor());
+    out += QLatin1Char(' ');
+    HtmlUtil::appendCssColor(out, m_over.gradientEnd);
+    out += QLatin1StringView(") ");
+    if (m_over.textStyle.color() != m_normal.textStyle.color()) {
+        out += QLatin1StringView("txt(");
+        HtmlUtil::appendCssColor(out, m_over.textStyle.color().toQColor());
+        out += QLatin1StringView(") ");
+    }
+    out += m_over.textStyle.isUnderlined() ? QLatin1StringView("u(1) ")
+                                           : QLatin1StringView("u(0) ");
+    out += QLatin1StringView("bg_img(");
+    out += HtmlUtil::classParameterValue(m_over.fill.image().url(m_ctx));
+    out += QLatin1StringView(") ");
+    if (!m_over.hasPicto)
+        return;
+    if (!m_over.picto.isDefined()) {
+        out += QLatin1StringView("img() ");
+        return;
+    }
+    const QSize size = pictureSize(m_over.picto, m_over.pictoPercent);
+    if (!size.isValid())
+        return;
+    out += QLatin1StringView("img(");
+    out += HtmlUtil::classParameterValue(m_over.picto.url(m_ctx));
+    out += QLatin1Char(' ');
+    out += QString::number(size.width());
+    out += QLatin1Char(' ');
+    out += QString::number(size.height());
+    out += QLatin1StringView(") ");
+    *hoverPicture = true;
 }
 
-QString ButtonHtmlWriter::innerBorderLayer() const
+void ButtonHtmlWriter::appendInnerBorderLayer(QString &out) const
 {
     if (!m_normal.innerBorder.isValid())
-        return QString();
-    return QStringLiteral("<div class=\"vqButInner\" style=\"position:absolute;left:1px;top:1px;"
-                          "padding:0px;margin:0px;width:")
-           + px(m_width - 4) + QStringLiteral("height:") + px(m_height - 4)
-           + HtmlUtil::cssBorder(1, m_normal.innerBorder) + HtmlUtil::cssBorderRadius(m_radius)
-           + QStringLiteral("\" ></div>\n");
+        return;
+    out += QLatin1StringView("<div class=\"vqButInner\" style=\"position:absolute;left:1px;"
+                             "top:1px;padding:0px;margin:0px;");
+    appendSize(out, m_width - 4, m_height - 4);
+    out += HtmlUtil::cssBorder(1, m_normal.innerBorder);
+    HtmlUtil::appendCssBorderRadius(out, m_radius);
+    out += QLatin1StringView("\" ></div>\n");
 }
 
-QString ButtonHtmlWriter::glossLayer() const
+void ButtonHtmlWriter::appendGlossLayer(QString &out) const
 {
     if (!m_gp.isButtonStyle2())
-        return QString();
+        return;
     const int halfHeight = m_height / 2;
     const int radius = std::min(m_radius, halfHeight / 2);
     const int left = m_radius - radius;
@@ -233,92 +267,105 @@ QString ButtonHtmlWriter::glossLayer() const
     gloss.col2().setColor(bottom);
     gloss.setPoints(QPointF(0, 0), QPointF(0, 100));
     gloss.setHasGradient(true);
-    return QStringLiteral("<div class=\"vqButGlossInner\" style=\"position:absolute;left:")
-           + px(left) + QStringLiteral("top:0px;margin:0px;width:") + px(width)
-           + QStringLiteral("height:") + px(halfHeight)
-           + gloss.toCssBackground(QSize(width, halfHeight), false)
-           + HtmlUtil::cssBorderRadius(radius) + QStringLiteral("\" ></div>\n");
+    out += QLatin1StringView("<div class=\"vqButGlossInner\" style=\"position:absolute;left:");
+    appendPx(out, left);
+    out += QLatin1StringView("top:0px;margin:0px;");
+    appendSize(out, width, halfHeight);
+    gloss.appendCssBackground(out, QSize(width, halfHeight), false);
+    HtmlUtil::appendCssBorderRadius(out, radius);
+    out += QLatin1StringView("\" ></div>\n");
 }
 
-QString ButtonHtmlWriter::faceStyle(const QString &faceUrl) const
+void ButtonHtmlWriter::appendFaceStyle(QString &out, const QString &faceUrl) const
 {
-    QString style = QStringLiteral("position:static;margin:0px;padding:0px;");
+    out += QLatin1StringView("position:static;margin:0px;padding:0px;");
     const int alignment = m_normal.textStyle.alignment();
     if (m_textMargin > 0 && !(alignment & Qt::AlignHCenter)) {
-        if (alignment & Qt::AlignLeft)
-            style += QStringLiteral("padding-left:") + px(m_textMargin);
-        if (alignment & Qt::AlignRight)
-            style += QStringLiteral("padding-right:") + px(m_textMargin);
+        if (alignment & Qt::AlignLeft) {
+            out += QLatin1StringView("padding-left:");
+            appendPx(out, m_textMargin);
+        }
+        if (alignment & Qt::AlignRight) {
+            out += QLatin1StringView("padding-right:");
+            appendPx(out, m_textMargin);
+        }
     }
-    style += QStringLiteral("width:") + px(m_width) + QStringLiteral("height:") + px(m_height);
-    style += HtmlUtil::cssBorderRadius(m_radius);
-    style += m_gp.shadow().toCss(false);
+    appendSize(out, m_width, m_height);
+    HtmlUtil::appendCssBorderRadius(out, m_radius);
+    out += m_gp.shadow().toCss(false);
     // An unset colour draws no border either.
-    if (m_normal.border.isValid() && m_normal.border.alpha() > 0)
-        style
-            += QStringLiteral("border:1px solid ") + colorText(m_normal.border) + QLatin1Char(';');
-    else
-        style += QStringLiteral("border:0px;");
-    const QSize size(m_width, m_height);
+    if (m_normal.border.isValid() && m_normal.border.alpha() > 0) {
+        out += QLatin1StringView("border:1px solid ");
+        HtmlUtil::appendCssColor(out, m_normal.border);
+        out += QLatin1Char(';');
+    } else {
+        out += QLatin1StringView("border:0px;");
+    }
     if (faceUrl.isEmpty())
-        style += faceGradient(m_normal.fill.color().toQColor(), m_normal.gradientEnd,
-                              m_gp.isButtonStyle2())
-                     .toCssBackground(size, false);
-    style += m_normal.textStyle.textAlignCss();
+        faceGradient(m_normal.fill.color().toQColor(), m_normal.gradientEnd, m_gp.isButtonStyle2())
+            .appendCssBackground(out, QSize(m_width, m_height), false);
+    out += m_normal.textStyle.textAlignCss();
     if (!faceUrl.isEmpty()) {
-        style += QStringLiteral("background-image:url('") + HtmlUtil::attributeValue(faceUrl)
-                 + QStringLiteral("');");
+        out += QLatin1StringView("background-image:url('");
+        out += HtmlUtil::attributeValue(faceUrl);
+        out += QLatin1StringView("');");
         if (m_ctx->isEditorRendering())
-            style += QStringLiteral(" background-origin: border-box ;");
-        style += QStringLiteral("background-size:%1px %2px;").arg(m_width).arg(m_height);
+            out += QLatin1StringView(" background-origin: border-box ;");
+        out += QLatin1StringView("background-size:");
+        out += QString::number(m_width);
+        out += QLatin1StringView("px ");
+        appendPx(out, m_height);
     }
     if (m_gp.link().isDefined())
-        style += QStringLiteral("cursor:pointer;");
-    return style;
+        out += QLatin1StringView("cursor:pointer;");
 }
 
-QString ButtonHtmlWriter::faceParameters() const
+void ButtonHtmlWriter::appendFaceParameters(QString &out) const
 {
-    const GradientValue gradient = faceGradient(m_normal.fill.color().toQColor(),
-                                                m_normal.gradientEnd, m_gp.isButtonStyle2());
-    QString params = QStringLiteral("param[grad(")
-                     + gradient.toCssBackground(QSize(m_width, m_height), true)
-                     + QStringLiteral(") ");
+    out += QLatin1StringView("param[grad(");
+    faceGradient(m_normal.fill.color().toQColor(), m_normal.gradientEnd, m_gp.isButtonStyle2())
+        .appendCssBackground(out, QSize(m_width, m_height), true);
+    out += QLatin1StringView(") ");
     if (m_gp.isButtonStyle2())
-        params += QStringLiteral("aqua(1) ");
-    params += QStringLiteral("border(") + colorText(m_normal.border) + QStringLiteral(") ");
-    params += QStringLiteral("inborder(") + colorText(m_normal.innerBorder) + QStringLiteral(") ");
-    return params + QLatin1Char(']');
+        out += QLatin1StringView("aqua(1) ");
+    out += QLatin1StringView("border(");
+    HtmlUtil::appendCssColor(out, m_normal.border);
+    out += QLatin1StringView(") inborder(");
+    HtmlUtil::appendCssColor(out, m_normal.innerBorder);
+    out += QLatin1StringView(") ]");
 }
 
-QString ButtonHtmlWriter::label(const QString &text, bool inTable, const QString &textCss) const
+void ButtonHtmlWriter::appendLabel(QString &out, const QString &text, bool inTable,
+                                   const QString &textCss) const
 {
     const HyperLink &link = m_gp.link();
     const bool plain = link.isBlogLink() || link.isMarketCardLink();
-    QString out;
     if (inTable)
-        out += QStringLiteral("<span style=\"display:table-cell;\">");
+        out += QLatin1StringView("<span style=\"display:table-cell;\">");
     // A button holds phrasing content only: spans laid out as the blocks they stand for. The
     // link is followed through the outer element's click handler.
     if (!plain)
-        out += QStringLiteral("<span style=\"display:block;\">");
-    out += QStringLiteral("<span class=") + quote + QStringLiteral("vq-but-txt ");
+        out += QLatin1StringView("<span style=\"display:block;\">");
+    out += QLatin1StringView("<span class=\"vq-but-txt ");
     if (link.isMarketCardLink())
-        out += QStringLiteral("vq-market-cart-quantity-field ");
-    out += quote + QLatin1Char(' ');
-    out += QStringLiteral("style=") + quote + QStringLiteral("position:relative;");
+        out += QLatin1StringView("vq-market-cart-quantity-field ");
+    out += QLatin1StringView("\" style=\"position:relative;");
     if (!link.isDefined())
-        out += QStringLiteral("cursor:default;");
-    if (m_ctx->isEditorRendering())
-        out += QStringLiteral("height:") + px(m_height) + QStringLiteral("line-height:")
-               + px(m_height);
-    out += QStringLiteral("margin:0px;") + textCss
-           + QStringLiteral("padding:0px;display:inline;vertical-align:middle;");
+        out += QLatin1StringView("cursor:default;");
+    if (m_ctx->isEditorRendering()) {
+        out += QLatin1StringView("height:");
+        appendPx(out, m_height);
+        out += QLatin1StringView("line-height:");
+        appendPx(out, m_height);
+    }
+    out += QLatin1StringView("margin:0px;");
+    out += textCss;
+    out += QLatin1StringView("padding:0px;display:inline;vertical-align:middle;");
     if (!plain && !m_normal.textStyle.isUnderlined())
-        out += QStringLiteral("text-decoration:none;");
-    out += quote + QStringLiteral(" >") + HtmlUtil::toHtmlEntities(text, true);
-    out += plain ? QStringLiteral("</span>") : QStringLiteral("</span></span>");
+        out += QLatin1StringView("text-decoration:none;");
+    out += QLatin1StringView("\" >");
+    out += HtmlUtil::toHtmlEntities(text, true);
+    out += plain ? QLatin1StringView("</span>") : QLatin1StringView("</span></span>");
     if (inTable)
-        out += QStringLiteral("</span></span>");
-    return out;
+        out += QLatin1StringView("</span></span>");
 }

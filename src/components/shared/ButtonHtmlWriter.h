@@ -41,13 +41,14 @@ private:
     // The pictogram's size inside its square (a percentage of the smaller side), from the
     // picture file's header; invalid when the file cannot be read.
     QSize pictureSize(const ImageResourceReference &picture, int percent) const;
-    QString hoverParameters(bool *hoverPicture) const;
-    QString innerBorderLayer() const;
-    QString glossLayer() const;
-    QString faceStyle(const QString &faceUrl) const;
-    QString faceParameters() const;
+    // The helpers append to the button's markup, which is written in one piece.
+    void appendHoverParameters(QString &out, bool *hoverPicture) const;
+    void appendInnerBorderLayer(QString &out) const;
+    void appendGlossLayer(QString &out) const;
+    void appendFaceStyle(QString &out, const QString &faceUrl) const;
+    void appendFaceParameters(QString &out) const;
     // textCss: the normal look's text style as CSS.
-    QString label(const QString &text, bool inTable, const QString &textCss) const;
+    void appendLabel(QString &out, const QString &text, bool inTable, const QString &textCss) const;
 
     HTMLElementTemplateContext *m_ctx;
     const ButtonGraphicProperties &m_gp;

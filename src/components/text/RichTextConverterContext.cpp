@@ -122,7 +122,11 @@ bool RichTextConverterContext::convert()
 
     const QStringView source(m_source);
     qsizetype pos = versionTag.size();
+    // The markup of a text is about twice as long as its source: room is made once rather than
+    // grown run by run.
+    m_result.reserve(m_result.size() + 2 * source.size() + 256);
     QString content;
+    content.reserve(2 * source.size() + 256);
     for (;;) {
         const qsizetype separator = indexOfByRareCharacter(source, lineSeparator, 0, pos);
         const QStringView line
@@ -194,7 +198,7 @@ void RichTextConverterContext::setAttribute(QStringView key, QStringView value)
     if (link)
         m_linkTagged = true;
     const auto found = std::find_if(m_attributes.begin(), m_attributes.end(),
-                                    [key](const Attribute &item) { return item.key == key; });
+                                    [key](const Attribute &item) { return isKey(item, key); });
     if (found == m_attributes.end()) {
         m_attributes.append({key.toString(), value.toString()});
     } else {
@@ -202,7 +206,9 @@ void RichTextConverterContext::setAttribute(QStringView key, QStringView value)
         // counted as a change.
         if (found->value == value)
             return;
-        found->value = value.toString();
+        // Written over in place: a value changed once mostly changes again, in the room it has.
+        found->value.resize(0);
+        found->value += value;
     }
     if (!link)
         ++m_styleRevision;
@@ -212,7 +218,7 @@ const QString &RichTextConverterContext::attribute(QStringView key) const
 {
     static const QString none;
     for (const Attribute &item : m_attributes) {
-        if (item.key == key)
+        if (isKey(item, key))
             return item.value;
     }
     return none;
@@ -284,10 +290,12 @@ QString RichTextConverterContext::runTextToHtml(const QString &text)
 
 void RichTextConverterContext::appendRunTextHtml(QStringView text, QString &html, bool keepBlanks)
 {
-    html.reserve(html.size() + text.size() + 16);
     const qsizetype n = text.size();
     const auto isPlain = [&](qsizetype i) {
         const QChar c = text.at(i);
+        // Letters and most characters lie above every character looked at here.
+        if (c.unicode() > u'>')
+            return true;
         return c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('&')
                && !(keepBlanks && c == QLatin1Char(' ') && i + 1 < n
                     && text.at(i + 1) == QLatin1Char(' '));

@@ -93,6 +93,13 @@ private:
     // A text uses a dozen keys at most, read at every run: a short list searched in turn costs
     // less than any map.
     QVarLengthArray<Attribute, 16> m_attributes;
+    // Keys are a letter or a few: their lengths and first letters tell them apart without a call
+    // to the general comparison.
+    static bool isKey(const Attribute &item, QStringView key)
+    {
+        return item.key.size() == key.size() && (key.isEmpty() || item.key.front() == key.front())
+               && item.key == key;
+    }
     QString m_result;
     int m_pending = 0;
     quint64 m_styleRevision = 0;

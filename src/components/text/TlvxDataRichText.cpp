@@ -168,13 +168,14 @@ QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
     QString html;
     html.reserve(text.size() + 1024);
     if (withLinkCss) {
-        const QString css = linkCss(className);
+        QString css = linkCss(className);
         if (editor) {
             html += QLatin1String("<style type=\"text/css\">\n<!--\n");
             html += css;
             html += QLatin1String("\n-->\n</style>\n");
         } else {
-            ctx->addCss(css + QLatin1Char('\n'));
+            css += QLatin1Char('\n');
+            ctx->addCss(css);
         }
     }
 
@@ -191,8 +192,8 @@ QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
         html += QString::number(m_settings.marqueeSpeed());
         html += QLatin1String(")] ");
     }
-    html += background().gradient().toGradientParamClass(size, border,
-                                                         background().borderColor().toQColor());
+    background().gradient().appendGradientParamClass(html, size, border,
+                                                     background().borderColor().toQColor());
     html += QLatin1String(" \" >");
 
     html += QLatin1String("<div style=\"position:absolute;z-index:10;line-height:1.2;margin:2px;"

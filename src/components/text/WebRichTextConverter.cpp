@@ -52,7 +52,9 @@ void WebRichTextConverter::updateRunStyles()
         return;
     m_revision = styleRevision();
     m_linkRunStyle = fontStyle(QString::number(Util::roundHalfUp(sizeValue())), true);
-    m_runStyle = m_linkRunStyle;
+    m_runStyle.resize(0);
+    m_runStyle.reserve(m_linkRunStyle.size() + 48);
+    m_runStyle += m_linkRunStyle;
     if (isOn(u"u"))
         m_runStyle += QLatin1String("text-decoration:underline;");
     m_runStyle += QLatin1String("color:");

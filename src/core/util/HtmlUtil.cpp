@@ -4,6 +4,7 @@
 #include "core/util/Util.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,9 +18,50 @@ bool isPrintable(QChar unit)
     return category != QChar::Other_Control && category != QChar::Other_NotAssigned;
 }
 
-QString numericEntity(uint code)
+// Two lower-case hexadecimal digits of a colour channel, written at digits.
+void writeHexByte(char16_t *digits, int value)
 {
-    return QLatin1String("&#") + QString::number(code) + QLatin1Char(';');
+    static constexpr char16_t hex[] = u"0123456789abcdef";
+    digits[0] = hex[(value >> 4) & 0xf];
+    digits[1] = hex[value & 0xf];
+}
+
+// The decimal digits of a colour channel (0 to 255).
+void appendByte(QString &text, int value)
+{
+    if (value >= 100)
+        text += QLatin1Char(char('0' + value / 100));
+    if (value >= 10)
+        text += QLatin1Char(char('0' + value / 10 % 10));
+    text += QLatin1Char(char('0' + value % 10));
+}
+
+// The opacity of an alpha channel with two significant digits ("0.5", "0.0039"); there are
+// only 256 of them, worked out once rather than for every colour written.
+const QString &opacityText(int alpha)
+{
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> all;
+        for (int value = 0; value < 256; ++value)
+            all[value] = QString::number(value / 255.0, 'g', 2);
+        return all;
+    }();
+    return texts[alpha & 0xff];
+}
+
+void appendNumericEntity(QString &text, uint code)
+{
+    text += QLatin1StringView("&#");
+    text += QString::number(code);
+    text += QLatin1Char(';');
+}
+
+// Where the first character at or after from that fails plain stands, or the text's end.
+template<typename Plain> qsizetype plainStretchEnd(QStringView text, qsizetype from, Plain plain)
+{
+    while (from < text.size() && plain(text.at(from).unicode()))
+        ++from;
+    return from;
 }
 
 // The code point starting at index: a surrogate pair is read as one character so that it
@@ -36,6 +78,19 @@ uint codePointAt(const QString &text, qsizetype &index)
 QString px(int length)
 {
     return QString::number(length) + QLatin1String("px");
+}
+
+// The declarations of one radius for every corner.
+void appendUniformRadius(QString &text, int radius)
+{
+    const QString value = QString::number(radius);
+    for (const QLatin1StringView property :
+         {QLatin1StringView("-moz-border-radius:"), QLatin1StringView("border-radius:"),
+          QLatin1StringView("-webkit-border-radius:")}) {
+        text += property;
+        text += value;
+        text += QLatin1StringView("px;");
+    }
 }
 
 QString jsonKey(const QString &key)
@@ -101,41 +156,66 @@ namespace HtmlUtil {
 
 QString cssColor(const QColor &color)
 {
-    if (!color.isValid())
-        return QString();
-    if (color.alpha() == 255)
-        return QLatin1Char('#') + Util::colorToHex(color);
-    const QColor rgb = color.toRgb();
     QString text;
     text.reserve(24);
+    appendCssColor(text, color);
+    return text;
+}
+
+void appendCssColor(QString &text, const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    const QColor rgb = color.spec() == QColor::Rgb ? color : color.toRgb();
+    if (rgb.alpha() == 255) {
+        // Written in one piece: colours are among the commonest pieces of a page.
+        char16_t hex[7] = {u'#'};
+        writeHexByte(hex + 1, rgb.red());
+        writeHexByte(hex + 3, rgb.green());
+        writeHexByte(hex + 5, rgb.blue());
+        text.append(reinterpret_cast<const QChar *>(hex), 7);
+        return;
+    }
     text += QLatin1StringView("rgba(");
     for (const int channel : {rgb.red(), rgb.green(), rgb.blue()}) {
-        text += QString::number(channel);
+        appendByte(text, channel);
         text += QLatin1Char(',');
     }
-    text += QString::number(rgb.alpha() / 255.0, 'g', 2);
+    text += opacityText(rgb.alpha());
     text += QLatin1Char(')');
-    return text;
 }
 
 QString escapeJavaScript(const QString &text)
 {
+    // Printable ASCII stays as it is but for the quotes, the backslash and "<"; most texts are
+    // nothing else and are returned as they are.
+    const auto plain = [](char16_t code) {
+        return code >= 32 && code <= 126 && code != u'"' && code != u'\'' && code != u'\\'
+               && code != u'<';
+    };
+    const QStringView view(text);
+    qsizetype i = plainStretchEnd(view, 0, plain);
+    if (i == view.size())
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (const QChar unit : text) {
-        const ushort code = unit.unicode();
-        if (code == '\n') {
-            result += QLatin1String("\\n");
-        } else if (unit.category() == QChar::Other_NotAssigned) {
-            continue;
-        } else if (code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
-                   && code != '<') {
-            result += unit;
-        } else {
+    result.reserve(text.size() + 16);
+    result += view.first(i);
+    while (i < view.size()) {
+        const QChar unit = view.at(i++);
+        const char16_t code = unit.unicode();
+        if (code == u'\n') {
+            result += QLatin1StringView("\\n");
+        } else if (unit.category() != QChar::Other_NotAssigned) {
             // Control characters come back as themselves in the script, and an escaped "<" keeps
             // a "</script>" or "<!--" in the text from ending an inline script.
-            result += QLatin1String("\\u") + QString::number(code, 16).rightJustified(4, u'0');
+            static constexpr char digits[] = "0123456789abcdef";
+            result += QLatin1StringView("\\u");
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += QLatin1Char(digits[(code >> shift) & 0xf]);
         }
+        const qsizetype end = plainStretchEnd(view, i, plain);
+        result += view.sliced(i, end - i);
+        i = end;
     }
     return result;
 }
@@ -147,18 +227,27 @@ bool needsHtmlEntity(int code)
 
 QString toHtmlEntities(const QString &text, bool blanksAsNbsp)
 {
+    const auto plain = [blanksAsNbsp](char16_t code) {
+        return code != u'\n' && !(code == u' ' && blanksAsNbsp) && !needsHtmlEntity(code);
+    };
+    // Most texts need no entity at all and are returned as they are.
+    qsizetype i = plainStretchEnd(text, 0, plain);
+    if (i == text.size())
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
+    result.reserve(text.size() + 32);
+    result += QStringView(text).first(i);
+    while (i < text.size()) {
         const uint code = codePointAt(text, i);
         if (code == '\n')
             result += QLatin1String("&#10;");
-        else if (code == ' ' && blanksAsNbsp)
+        else if (code == ' ')
             result += QLatin1String("&nbsp;");
-        else if (needsHtmlEntity(static_cast<int>(code)))
-            result += numericEntity(code);
         else
-            result += QChar(static_cast<char16_t>(code));
+            appendNumericEntity(result, code);
+        const qsizetype end = plainStretchEnd(text, i, plain);
+        result += QStringView(text).sliced(i, end - i);
+        i = end;
     }
     return result;
 }
@@ -190,7 +279,7 @@ QString toNumericEntities(const QString &text)
         if (code == ' ')
             result += QLatin1String("&nbsp;");
         else if (code == '\n' || isPrintable(unit))
-            result += numericEntity(code);
+            appendNumericEntity(result, code);
     }
     return result;
 }
@@ -283,9 +372,9 @@ QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLe
             radius = std::min(radius, limit);
     }
     if (std::all_of(std::begin(radii), std::end(radii), [&](int r) { return r == radii[0]; })) {
-        const QString value = px(radii[0]) + QLatin1Char(';');
-        return QLatin1String("-moz-border-radius:") + value + QLatin1String("border-radius:")
-               + value + QLatin1String("-webkit-border-radius:") + value;
+        QString text;
+        appendUniformRadius(text, radii[0]);
+        return text;
     }
     const QString value = px(radii[0]) + QLatin1Char(' ') + px(radii[1]) + QLatin1Char(' ')
                           + px(radii[2]) + QLatin1Char(' ') + px(radii[3]) + QLatin1Char(';');
@@ -299,6 +388,15 @@ QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLe
 QString cssBorderRadius(int radius, const QSize &maxSize)
 {
     return cssBorderRadius(radius, radius, radius, radius, maxSize);
+}
+
+void appendCssBorderRadius(QString &text, int radius, const QSize &maxSize)
+{
+    if (radius <= 0)
+        return;
+    if (maxSize.isValid())
+        radius = std::min(radius, std::min(maxSize.width() / 2, maxSize.height() / 2));
+    appendUniformRadius(text, radius);
 }
 
 QString cssBorderRadius(const QList<int> &radii, const QSize &maxSize)

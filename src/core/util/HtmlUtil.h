@@ -16,6 +16,8 @@ namespace HtmlUtil {
 
 // "#rrggbb" for an opaque colour, "rgba(r,g,b,a)" otherwise, empty for an invalid colour.
 QString cssColor(const QColor &color);
+// The same, appended to text: pages hold many colours, each written in place.
+void appendCssColor(QString &text, const QColor &color);
 
 // The body of a quoted JavaScript (or JSON) string, valid between either quote character and
 // inside an inline script: quotes, backslash, "<", control characters (line feed as "\n") and
@@ -56,6 +58,8 @@ QString cssBorder(int width, const QColor &color);
 QString cssBorderRadius(int topLeft, int topRight, int bottomRight, int bottomLeft,
                         const QSize &maxSize = QSize());
 QString cssBorderRadius(int radius, const QSize &maxSize = QSize());
+// The one-radius form, appended to text.
+void appendCssBorderRadius(QString &text, int radius, const QSize &maxSize = QSize());
 // Four radii in the order above, or one radius (the first element) for all corners.
 QString cssBorderRadius(const QList<int> &radii, const QSize &maxSize = QSize());
 // Shadow declarations; the angle is in degrees, 0 pointing right and 90 down.

@@ -226,6 +226,9 @@ void tst_WebRichText::runs_data()
     QTest::newRow("empty value of a link") << "<vq_text_04><lnk= >a" << line(span(plain, "a"));
     QTest::newRow("quoted values") << "<vq_text_04><c='#00ff00' b='1' >a"
                                    << line(span("font-weight:bold;color:#00ff00;", "a"));
+    QTest::newRow("keys alike in length or first letter")
+        << "<vq_text_04><bb=1 x=1 ss=20 c2=#ff0000 lnz=|a >a<B=1 >b"
+        << line(span(plain, "a") + span(plain, "b"));
     QTest::newRow("blank keys and stray words")
         << "<vq_text_04><  b=1   word =x  >a" << line(span(bold, "a"));
     for (int count = 1; count <= 7; ++count) {
@@ -265,6 +268,9 @@ void tst_WebRichText::runs_data()
         << "<vq_text_04>a&#1&#10;b&#10c&#100;&&#10;&#10"
         << line(span(plain, "a&#1")) + line(span(plain, "b&#10c&#100;&"))
                + line(span(plain, "&#10"));
+    QTest::newRow("punctuation beside the characters written as references")
+        << "<vq_text_04>=?;@[a]_`{|}~ 1:2 \"'%$#!"
+        << line(span(plain, "=?;@[a]_`{|}~ 1:2 \"'%$#!"));
     QTest::newRow("raw angle brackets")
         << "<vq_text_04>a > b<c" << line(span(plain, "a &#62; b&#60;c"));
     QTest::newRow("tag without a pair")
