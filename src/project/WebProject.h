@@ -24,6 +24,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 class FilesInfo;
 class PrestaShopSynchronizer;
@@ -374,18 +375,20 @@ private:
     QHash<Qt::HANDLE, QString> m_pageWaits;
     // The generation reads and writes pages on several threads, each asking for masters and
     // footers; the lock guards the cache and the reads in progress, never a read itself.
-    // The standard library's lock and wait condition, which ThreadSanitizer follows through a wait.
-    std::mutex m_pageMutex;
-    std::condition_variable m_pageRead;
+    // Read-mostly: every link and every page written asks for pages that are already cached, on
+    // all threads at once, and only a read or a release of pages changes the cache. The standard
+    // library's lock and wait condition, which ThreadSanitizer follows through a wait.
+    std::shared_mutex m_pageMutex;
+    std::condition_variable_any m_pageRead;
     VirtualDirectory *m_imagesVirtualDir = nullptr;
     VirtualDirectory *m_pagesVirtualDir = nullptr;
     VirtualDirectory *m_templatesVirtualDir = nullptr;
     VirtualDirectory *m_filesVirtualDir = nullptr;
     FilesInfo *m_filesInfo;
     ImageReferential m_imageReferential;
-    // Read on every thread that reads pages.
+    // Read on every thread that reads pages, and for every link to a page not in memory.
     PageSummaryList m_pageSummaries;
-    std::mutex m_summaryMutex;
+    std::shared_mutex m_summaryMutex;
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the referential lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;
