@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -111,13 +110,19 @@ QString escapedName(const QString &name, QLatin1String separators)
 
 QString unescapedName(const QString &text)
 {
+    // Every escape starts with "%": most names have none.
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     QString name;
     name.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto escape
-            = std::find_if(nameEscapes.begin(), nameEscapes.end(), [&](const auto &entry) {
-                  return QStringView(text).mid(i).startsWith(entry.second, Qt::CaseInsensitive);
-              });
+            = text.at(i) != QLatin1Char('%')
+                  ? nameEscapes.end()
+                  : std::find_if(nameEscapes.begin(), nameEscapes.end(), [&](const auto &entry) {
+                        return QStringView(text).mid(i).startsWith(entry.second,
+                                                                   Qt::CaseInsensitive);
+                    });
         if (escape != nameEscapes.end()) {
             name += escape->first;
             i += escape->second.size() - 1;
@@ -132,8 +137,21 @@ QString unescapedName(const QString &text)
 // "+", "-" or ".".
 bool startsWithScheme(const QString &text)
 {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    return scheme.match(text).hasMatch();
+    // Read for every link of every rich text written: a scan, not a regular expression.
+    const auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+               || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    if (text.isEmpty() || !isAsciiLetter(text.front()))
+        return false;
+    qsizetype i = 1;
+    while (i < text.size()
+           && (isAsciiLetter(text.at(i))
+               || (text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+               || text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('.')
+               || text.at(i) == QLatin1Char('-')))
+        ++i;
+    return QStringView(text).mid(i).startsWith(QLatin1String("://"));
 }
 
 } // namespace
