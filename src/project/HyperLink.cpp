@@ -380,6 +380,16 @@ QString HyperLink::publishedAnchorPart() const
                               : QLatin1Char('#') + anchorPrefix() + encodedPath(m_anchor);
 }
 
+QString HyperLink::pageAddress(const QString &htmlFileName) const
+{
+    if (htmlFileName.isEmpty())
+        return QString();
+    QString address = encodedPath(htmlFileName);
+    if (!m_anchor.isEmpty())
+        address += publishedAnchorPart();
+    return address;
+}
+
 QString HyperLink::webUrl(bool preview, WebProject *project, const QString &currentPageName,
                           const QString &urlLanguage) const
 {
@@ -395,7 +405,7 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
         if (!project->multilanguageSettings().isMultilanguage())
             language.clear();
         const QString name = project->linkedPageHtmlFileName(getUrl(), language, preview);
-        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
+        return pageAddress(name);
     }
     case WebLink:
         return percentEncoded(getUrl(), "&=:/?-@#~!,%$+");
@@ -405,7 +415,7 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
         const QString name
             = project ? project->linkedPageHtmlFileName(currentPageName, language, preview)
                       : QString();
-        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
+        return pageAddress(name);
     }
     case InternalFileLink:
         return (preview ? QStringLiteral("../resources/tolvex_files/")
@@ -447,10 +457,12 @@ QString HyperLink::attributeUrl(const QString &webUrl) const
 
 QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
 {
-    QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
-    if (url.isEmpty())
-        url = QStringLiteral("javascript:void(0)");
-    return QStringLiteral("href=\"%1\" ").arg(url) + htmlOnClick(c);
+    const QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
+    QString href = QStringLiteral("href=\"");
+    href += url.isEmpty() ? QStringLiteral("javascript:void(0)") : url;
+    href += QLatin1String("\" ");
+    href += htmlOnClick(c);
+    return href;
 }
 
 QString HyperLink::htmlOpeningTag(const HTMLElementTemplateContext *c) const
@@ -494,9 +506,15 @@ QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *c, const Q
     }
     options.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     options.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return QLatin1String("onclick=\"return vqOnClick('")
-           + HtmlUtil::toHtmlEntities(javaScriptString(address)) + QLatin1String("',{") + options
-           + QLatin1String("})\" ");
+    // Written for every link of every page: grown once.
+    QString attribute;
+    attribute.reserve(40 + 2 * address.size() + options.size());
+    attribute += QLatin1String("onclick=\"return vqOnClick('");
+    attribute += HtmlUtil::toHtmlEntities(javaScriptString(address));
+    attribute += QLatin1String("',{");
+    attribute += options;
+    attribute += QLatin1String("})\" ");
+    return attribute;
 }
 
 QString HyperLink::htmlHrefVoidClick(const HTMLElementTemplateContext *c) const
@@ -510,8 +528,10 @@ QString HyperLink::htmlHrefVoidClick(const QString &webUrl) const
 {
     if (!isDefined())
         return QString();
-    return QLatin1String("href=\"") + HtmlUtil::toHtmlEntities(attributeUrl(webUrl))
-           + QLatin1String("\" onclick=\"void(0)\" ");
+    QString href = QStringLiteral("href=\"");
+    href += HtmlUtil::toHtmlEntities(attributeUrl(webUrl));
+    href += QLatin1String("\" onclick=\"void(0)\" ");
+    return href;
 }
 
 QVariantMap HyperLink::variant(const QString &url, const QString &script) const
