@@ -152,12 +152,6 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 is not a page name").arg(name);
         return nullptr;
     }
-    // Masters and footers are asked for by every page they serve, long after they were read.
-    if (useCache) {
-        const std::shared_lock shared(m_pageMutex);
-        if (WebPageData *cached = m_pageCache.value(name))
-            return cached;
-    }
     std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
     for (;;) {
@@ -301,13 +295,13 @@ void WebProject::insertCachedPage(WebPageData *page)
 
 QStringList WebProject::cachedPageNames()
 {
-    const std::shared_lock lock(m_pageMutex);
+    const std::lock_guard lock(m_pageMutex);
     return m_pageCache.keys();
 }
 
 WebPageData *WebProject::cachedPage(const QString &name)
 {
-    const std::shared_lock lock(m_pageMutex);
+    const std::lock_guard lock(m_pageMutex);
     return m_pageCache.value(name);
 }
 

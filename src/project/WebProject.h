@@ -375,11 +375,9 @@ private:
     QHash<Qt::HANDLE, QString> m_pageWaits;
     // The generation reads and writes pages on several threads, each asking for masters and
     // footers; the lock guards the cache and the reads in progress, never a read itself.
-    // Read-mostly: every link and every page written asks for pages that are already cached, on
-    // all threads at once, and only a read or a release of pages changes the cache. The standard
-    // library's lock and wait condition, which ThreadSanitizer follows through a wait.
-    std::shared_mutex m_pageMutex;
-    std::condition_variable_any m_pageRead;
+    // The standard library's lock and wait condition, which ThreadSanitizer follows through a wait.
+    std::mutex m_pageMutex;
+    std::condition_variable m_pageRead;
     VirtualDirectory *m_imagesVirtualDir = nullptr;
     VirtualDirectory *m_pagesVirtualDir = nullptr;
     VirtualDirectory *m_templatesVirtualDir = nullptr;
