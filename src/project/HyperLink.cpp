@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -111,13 +110,19 @@ QString escapedName(const QString &name, QLatin1String separators)
 
 QString unescapedName(const QString &text)
 {
+    // Every escape starts with "%": most names have none.
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     QString name;
     name.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto escape
-            = std::find_if(nameEscapes.begin(), nameEscapes.end(), [&](const auto &entry) {
-                  return QStringView(text).mid(i).startsWith(entry.second, Qt::CaseInsensitive);
-              });
+            = text.at(i) != QLatin1Char('%')
+                  ? nameEscapes.end()
+                  : std::find_if(nameEscapes.begin(), nameEscapes.end(), [&](const auto &entry) {
+                        return QStringView(text).mid(i).startsWith(entry.second,
+                                                                   Qt::CaseInsensitive);
+                    });
         if (escape != nameEscapes.end()) {
             name += escape->first;
             i += escape->second.size() - 1;
@@ -132,8 +137,21 @@ QString unescapedName(const QString &text)
 // "+", "-" or ".".
 bool startsWithScheme(const QString &text)
 {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    return scheme.match(text).hasMatch();
+    // Read for every link of every rich text written: a scan, not a regular expression.
+    const auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+               || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    if (text.isEmpty() || !isAsciiLetter(text.front()))
+        return false;
+    qsizetype i = 1;
+    while (i < text.size()
+           && (isAsciiLetter(text.at(i))
+               || (text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+               || text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('.')
+               || text.at(i) == QLatin1Char('-')))
+        ++i;
+    return QStringView(text).mid(i).startsWith(QLatin1String("://"));
 }
 
 } // namespace
@@ -362,6 +380,16 @@ QString HyperLink::publishedAnchorPart() const
                               : QLatin1Char('#') + anchorPrefix() + encodedPath(m_anchor);
 }
 
+QString HyperLink::pageAddress(const QString &htmlFileName) const
+{
+    if (htmlFileName.isEmpty())
+        return QString();
+    QString address = encodedPath(htmlFileName);
+    if (!m_anchor.isEmpty())
+        address += publishedAnchorPart();
+    return address;
+}
+
 QString HyperLink::webUrl(bool preview, WebProject *project, const QString &currentPageName,
                           const QString &urlLanguage) const
 {
@@ -377,7 +405,7 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
         if (!project->multilanguageSettings().isMultilanguage())
             language.clear();
         const QString name = project->linkedPageHtmlFileName(getUrl(), language, preview);
-        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
+        return pageAddress(name);
     }
     case WebLink:
         return percentEncoded(getUrl(), "&=:/?-@#~!,%$+");
@@ -387,7 +415,7 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
         const QString name
             = project ? project->linkedPageHtmlFileName(currentPageName, language, preview)
                       : QString();
-        return name.isEmpty() ? QString() : encodedPath(name) + publishedAnchorPart();
+        return pageAddress(name);
     }
     case InternalFileLink:
         return (preview ? QStringLiteral("../resources/tolvex_files/")
@@ -429,10 +457,12 @@ QString HyperLink::attributeUrl(const QString &webUrl) const
 
 QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
 {
-    QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
-    if (url.isEmpty())
-        url = QStringLiteral("javascript:void(0)");
-    return QStringLiteral("href=\"%1\" ").arg(url) + htmlOnClick(c);
+    const QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
+    QString href = QStringLiteral("href=\"");
+    href += url.isEmpty() ? QStringLiteral("javascript:void(0)") : url;
+    href += QLatin1String("\" ");
+    href += htmlOnClick(c);
+    return href;
 }
 
 QString HyperLink::htmlOpeningTag(const HTMLElementTemplateContext *c) const
@@ -476,9 +506,15 @@ QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *c, const Q
     }
     options.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     options.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return QLatin1String("onclick=\"return vqOnClick('")
-           + HtmlUtil::toHtmlEntities(javaScriptString(address)) + QLatin1String("',{") + options
-           + QLatin1String("})\" ");
+    // Written for every link of every page: grown once.
+    QString attribute;
+    attribute.reserve(40 + 2 * address.size() + options.size());
+    attribute += QLatin1String("onclick=\"return vqOnClick('");
+    attribute += HtmlUtil::toHtmlEntities(javaScriptString(address));
+    attribute += QLatin1String("',{");
+    attribute += options;
+    attribute += QLatin1String("})\" ");
+    return attribute;
 }
 
 QString HyperLink::htmlHrefVoidClick(const HTMLElementTemplateContext *c) const
@@ -492,8 +528,10 @@ QString HyperLink::htmlHrefVoidClick(const QString &webUrl) const
 {
     if (!isDefined())
         return QString();
-    return QLatin1String("href=\"") + HtmlUtil::toHtmlEntities(attributeUrl(webUrl))
-           + QLatin1String("\" onclick=\"void(0)\" ");
+    QString href = QStringLiteral("href=\"");
+    href += HtmlUtil::toHtmlEntities(attributeUrl(webUrl));
+    href += QLatin1String("\" onclick=\"void(0)\" ");
+    return href;
 }
 
 QVariantMap HyperLink::variant(const QString &url, const QString &script) const

@@ -112,6 +112,8 @@ private:
     // "#anchor-" and the anchor name escaped for the one-line form, or nothing without an anchor.
     QString anchorPart() const;
     QString publishedAnchorPart() const;
+    // The published address of a page's HTML file with the anchor; empty without a file name.
+    QString pageAddress(const QString &htmlFileName) const;
     QString jsOnClickFor(const WebProject *project) const;
     // The context's address, or none for the links that the site scripts open themselves.
     QString attributeUrl(const HTMLElementTemplateContext *c) const;

@@ -111,14 +111,32 @@ void PageSummaryList::clear()
     m_changed = false;
 }
 
+const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
+                                                     const std::optional<FileStamp> &file) const
+{
+    if (!file)
+        return nullptr;
+    const auto entry = m_entries.constFind(pageName);
+    if (entry == m_entries.cend() || entry->file.size != file->size
+        || entry->file.modified != file->modified)
+        return nullptr;
+    return &entry.value();
+}
+
 std::optional<PageSummaryList::Summary>
 PageSummaryList::find(const QString &pageName, const std::optional<FileStamp> &file) const
 {
-    const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend() || !file || entry->file.size != file->size
-        || entry->file.modified != file->modified)
-        return std::nullopt;
-    return entry->summary;
+    if (const Entry *found = entry(pageName, file))
+        return found->summary;
+    return std::nullopt;
+}
+
+std::optional<QString> PageSummaryList::customPageName(const QString &pageName,
+                                                       const std::optional<FileStamp> &file) const
+{
+    if (const Entry *found = entry(pageName, file))
+        return found->summary.customPageName;
+    return std::nullopt;
 }
 
 void PageSummaryList::record(const QString &pageName, const FileStamp &file, WebPageData *page)

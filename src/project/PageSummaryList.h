@@ -41,6 +41,10 @@ public:
     // The summary taken from the page file as it is now (its stamp), if there is one.
     std::optional<Summary> find(const QString &pageName,
                                 const std::optional<FileStamp> &file) const;
+    // The custom name alone, asked for every link: none when find() gives no summary or the
+    // summary does not know it.
+    std::optional<QString> customPageName(const QString &pageName,
+                                          const std::optional<FileStamp> &file) const;
     void record(const QString &pageName, const FileStamp &file, WebPageData *page);
 
 private:
@@ -49,6 +53,8 @@ private:
         FileStamp file;
         Summary summary;
     };
+    // The entry taken from the file as it is now, or null.
+    const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;
 
     QHash<QString, Entry> m_entries;
     bool m_changed = false;

@@ -669,7 +669,7 @@ void WebProject::refreshPageSummaries()
     QStringList stale;
     for (const QString &name : pageFileNames(AllPageKinds)) {
         const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
-        const std::lock_guard lock(m_summaryMutex);
+        const std::shared_lock lock(m_summaryMutex);
         if (!m_pageSummaries.find(name, file))
             stale.append(name);
     }
@@ -684,7 +684,7 @@ std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &n
 {
     {
         const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
-        const std::lock_guard lock(m_summaryMutex);
+        const std::shared_lock lock(m_summaryMutex);
         if (const auto summary = m_pageSummaries.find(name, file))
             return summary;
     }
@@ -1146,9 +1146,8 @@ QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &l
         customName = held->customPageName();
     } else {
         const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
-        const std::lock_guard lock(m_summaryMutex);
-        if (const auto summary = m_pageSummaries.find(name, file))
-            customName = summary->customPageName;
+        const std::shared_lock lock(m_summaryMutex);
+        customName = m_pageSummaries.customPageName(name, file);
     }
     if (!customName) {
         const WebPageData *linked = page(name, true);
@@ -1162,6 +1161,19 @@ QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &l
     }
     return pageHtmlFileName(name, *customName, language, keepLanguageSuffix);
 }
+
+namespace {
+
+// What QFileInfo calls the base name, taken without building one for every link of every page:
+// the name's last part up to its first dot.
+QString pageBaseName(const QString &name)
+{
+    const QStringView last = QStringView(name).mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = last.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? last : last.left(dot)).toString();
+}
+
+} // namespace
 
 QString WebProject::pageHtmlFileName(const QString &fileName, QString custom,
                                      const QString &language, bool keepLanguageSuffix) const
@@ -1184,7 +1196,7 @@ QString WebProject::pageHtmlFileName(const QString &fileName, QString custom,
         else
             custom.clear();
     }
-    QString base = WebPageData::isTemplateName(fileName) ? name : QFileInfo(name).baseName();
+    QString base = WebPageData::isTemplateName(fileName) ? name : pageBaseName(name);
     // The prefix is read from the project file: one that would lead out of the published folder
     // is not used either.
     const QString prefix = m_generalSettings.prefixePageFilename();

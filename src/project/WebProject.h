@@ -24,6 +24,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 class FilesInfo;
 class PrestaShopSynchronizer;
@@ -383,9 +384,9 @@ private:
     VirtualDirectory *m_filesVirtualDir = nullptr;
     FilesInfo *m_filesInfo;
     ImageReferential m_imageReferential;
-    // Read on every thread that reads pages.
+    // Read on every thread that reads pages, and for every link to a page not in memory.
     PageSummaryList m_pageSummaries;
-    std::mutex m_summaryMutex;
+    std::shared_mutex m_summaryMutex;
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the referential lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;

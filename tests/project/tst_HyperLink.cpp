@@ -225,6 +225,16 @@ void tst_HyperLink::linkStringRead_data()
                                               << makeLink(4, "my%20doc.pdf", 1, "a%2", {}, "x%");
     QTest::newRow("other scheme") << "sftp://h/x#y|" << makeLink(2, "sftp://h/x#y", 0);
     QTest::newRow("blog without identifier") << "blog|" << makeLink(7, "kept", 0);
+    QTest::newRow("scheme of letters, digits and signs")
+        << "a1+b.c-d://h/x|" << makeLink(2, "a1+b.c-d://h/x", 0);
+    QTest::newRow("scheme starting with a digit") << "1a://h|" << makeLink(0, "kept", 0);
+    QTest::newRow("scheme with a blank") << "ht tp://h|" << makeLink(0, "kept", 0);
+    QTest::newRow("scheme with an accent") << "\u00e9t\u00e9://h|" << makeLink(0, "kept", 0);
+    QTest::newRow("no scheme before the slashes") << "://h|" << makeLink(0, "kept", 0);
+    QTest::newRow("scheme without slashes") << "http:h|" << makeLink(0, "kept", 0);
+    QTest::newRow("escapes in lower case and a lone %")
+        << "tlvx_file://a%7cb%25c%.pdf#anchor-x%23y|win=f%26g&"
+        << makeLink(4, "a|b%c%.pdf", 1, "x#y", {}, "f&g");
 }
 
 void tst_HyperLink::linkStringRead()

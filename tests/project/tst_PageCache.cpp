@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtConcurrent>
+
+#include <utility>
 
 // The pages a large site holds in memory: opening, saving one page and the operations over the
 // whole site read or keep only what they must, so that a generation pass afterwards still
@@ -27,6 +30,7 @@ private slots:
     void releaseKeepsThePagesShown();
     void imageReferentialReadsWithoutHolding();
     void noNewPageWithoutSite();
+    void threadsAskingAtOnceShareOnePage();
 
 private:
     QSet<QString> cached() const;
@@ -130,6 +134,33 @@ void tst_PageCache::imageReferentialReadsWithoutHolding()
     m_project->imageReferential();
     // At most the master, which its pages read through the cache.
     QVERIFY(cached().isEmpty() || cached() == QSet<QString>({"0.wtml"}));
+}
+
+void tst_PageCache::threadsAskingAtOnceShareOnePage()
+{
+    // As a generation pass asks: every page, its master and the pages its links lead to, on
+    // several threads at once, some of the pages read already and some not.
+    m_project->clearPageCache();
+    QVERIFY(m_project->page("p0.wpml"));
+    QStringList requests;
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < extraPages; ++i)
+            requests << QStringLiteral("p%1.wpml").arg((i * 7 + round) % extraPages) << "0.wtml";
+    }
+    using Answer = std::pair<WebPageData *, QString>;
+    const QList<Answer> answers
+        = QtConcurrent::blockingMapped(requests, [this](const QString &name) -> Answer {
+              WebPageData *page = m_project->page(name);
+              return {page, m_project->linkedPageHtmlFileName(name, QString(), false)};
+          });
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const QString &name = requests.at(i);
+        WebPageData *page = answers.at(i).first;
+        QVERIFY2(page, qPrintable(name));
+        QCOMPARE(page, m_project->cachedPage(name));
+        QCOMPARE(page->fileName(), name);
+        QCOMPARE(answers.at(i).second, page->htmlFileName(QString(), false));
+    }
 }
 
 void tst_PageCache::noNewPageWithoutSite()

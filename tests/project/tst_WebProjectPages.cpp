@@ -103,6 +103,18 @@ void tst_WebProjectPages::htmlFileName_data()
     QTest::newRow("custom dot dot") << "contact.wpml"
                                     << ".."
                                     << "de" << false << false << "p_contact_de.html";
+    QTest::newRow("custom with several dots") << "contact.wpml"
+                                              << "a.b.c"
+                                              << "de" << false << false << "a_de.html";
+    QTest::newRow("custom starting with a dot") << "contact.wpml"
+                                                << ".hidden"
+                                                << "fr" << false << false << ".html";
+    QTest::newRow("custom with blanks and accents") << "contact.wpml"
+                                                    << "Über uns.x"
+                                                    << "fr" << false << false << "Über uns.html";
+    QTest::newRow("page with several dots") << "my.old.page.wpml"
+                                            << ""
+                                            << "fr" << false << false << "p_my.html";
     QTest::newRow("template") << "frame.wtml"
                               << ""
                               << "fr" << false << false << "p_frame.wtml.html";

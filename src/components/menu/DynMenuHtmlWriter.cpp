@@ -60,14 +60,24 @@ public:
         key(name);
         m_text += QString::number(value);
     }
-    QString text() const { return QLatin1Char('{') + m_text + QLatin1Char('}'); }
+    QString text() const
+    {
+        QString text;
+        text.reserve(m_text.size() + 2);
+        text += QLatin1Char('{');
+        text += m_text;
+        text += QLatin1Char('}');
+        return text;
+    }
 
 private:
     void key(QLatin1String name)
     {
         if (!m_text.isEmpty())
             m_text += QLatin1Char(',');
-        m_text += QLatin1String("''") + name + QLatin1String("'':");
+        m_text += QLatin1String("''");
+        m_text += name;
+        m_text += QLatin1String("'':");
     }
 
     QString m_text;
@@ -120,12 +130,13 @@ QString DynMenuHtmlWriter::html() const
     // A menu's elements take a few thousand characters: grown once, not item by item.
     QString html;
     html.reserve(4096);
-    html += containerOpening();
+    appendContainerOpening(html);
     if (m_menu.design().isVertical())
-        html += verticalItems();
+        appendVerticalItems(html);
     else if (m_menu.design().isHorizontal())
-        html += horizontalItems();
-    return html + QLatin1String("</div>");
+        appendHorizontalItems(html);
+    html += QLatin1String("</div>");
+    return html;
 }
 
 QString DynMenuHtmlWriter::configuration() const
@@ -154,21 +165,27 @@ QString DynMenuHtmlWriter::configuration() const
     return config.text();
 }
 
-QString DynMenuHtmlWriter::containerOpening() const
+void DynMenuHtmlWriter::appendContainerOpening(QString &html) const
 {
     const DynMenuDesign &design = m_menu.design();
     const QSize size(m_width, m_height);
     const QColor border = design.mainMenuBorderColor().toQColor();
     const QRect inner = m_menu.innerRect();
-    return QLatin1String("<div class=\"vq-dynmenu vq-comp json['config']")
-           + HtmlUtil::attributeValue(configuration()) + QLatin1Char(' ')
-           + design.gradientBgMainMenu().toGradientParamClass(size, 1, border)
-           + QLatin1String("\" style=\"") + m_menu.positionStyle(m_ctx, m_menu.geometry().z())
-           + QStringLiteral("width:%1px;height:%2px;")
-                 .arg(inner.width() - 2)
-                 .arg(inner.height() - 2)
-           + HtmlUtil::cssBorderRadius(design.mainMenuCornerSize()) + HtmlUtil::cssBorder(1, border)
-           + design.gradientBgMainMenu().toCssBackground(size, false) + QLatin1String("\">");
+    html += QLatin1String("<div class=\"vq-dynmenu vq-comp json['config']");
+    html += HtmlUtil::attributeValue(configuration());
+    html += QLatin1Char(' ');
+    html += design.gradientBgMainMenu().toGradientParamClass(size, 1, border);
+    html += QLatin1String("\" style=\"");
+    html += m_menu.positionStyle(m_ctx, m_menu.geometry().z());
+    html += QLatin1String("width:");
+    html += QString::number(inner.width() - 2);
+    html += QLatin1String("px;height:");
+    html += QString::number(inner.height() - 2);
+    html += QLatin1String("px;");
+    html += HtmlUtil::cssBorderRadius(design.mainMenuCornerSize());
+    html += HtmlUtil::cssBorder(1, border);
+    html += design.gradientBgMainMenu().toCssBackground(size, false);
+    html += QLatin1String("\">");
 }
 
 int DynMenuHtmlWriter::visibleCount() const
@@ -181,19 +198,23 @@ bool DynMenuHtmlWriter::hasItemSeparator(int index) const
     return m_separatorVisible && (index < m_visibleIndex || m_hiddenItemsExist);
 }
 
-QString DynMenuHtmlWriter::label(const DynMenuNode &node) const
+void DynMenuHtmlWriter::appendLabel(QString &html, const DynMenuNode &node) const
 {
-    return HtmlUtil::toHtmlEntities(node.nodeData().displayLabel(), true);
+    html += HtmlUtil::toHtmlEntities(node.nodeData().displayLabel(), true);
 }
 
-QString DynMenuHtmlWriter::itemClass(const DynMenuNode &node, bool rootClass) const
+void DynMenuHtmlWriter::appendItemClass(QString &html, const DynMenuNode &node,
+                                        bool rootClass) const
 {
-    if (!node.hasChilds())
-        return TlvxDataDynMenu::itemClassText(m_ctx, nullptr, rootClass);
+    if (!node.hasChilds()) {
+        TlvxDataDynMenu::appendItemClassText(html, m_ctx, nullptr, rootClass);
+        return;
+    }
     QList<const DynMenuNode *> children;
+    children.reserve(node.childs().size());
     for (const DynMenuNode &child : node.childs())
         children << &child;
-    return TlvxDataDynMenu::itemClassText(m_ctx, &children, rootClass);
+    TlvxDataDynMenu::appendItemClassText(html, m_ctx, &children, rootClass);
 }
 
 QList<const DynMenuNode *> DynMenuHtmlWriter::hiddenItems() const
@@ -205,7 +226,27 @@ QList<const DynMenuNode *> DynMenuHtmlWriter::hiddenItems() const
     return items;
 }
 
-QString DynMenuHtmlWriter::verticalItems() const
+void DynMenuHtmlWriter::appendSidePadding(QString &html) const
+{
+    if (m_alignment == QLatin1String("left"))
+        html += QLatin1String("padding-left:");
+    else if (m_alignment == QLatin1String("right"))
+        html += QLatin1String("padding-right:");
+    else
+        return;
+    html += QString::number(sidePadding);
+    html += QLatin1String("px;");
+}
+
+void DynMenuHtmlWriter::appendLinkStyle(QString &html) const
+{
+    html += m_rootCss;
+    html += QLatin1String("cursor:pointer;");
+    if (!m_rootText.isUnderlined())
+        html += QLatin1String("text-decoration:none;");
+}
+
+void DynMenuHtmlWriter::appendVerticalItems(QString &html) const
 {
     const int borderBonus = m_menu.design().mainMenuBorderColor().toQColor().alpha() != 0 ? 1 : 0;
     const int w = m_width - 3 + borderBonus;
@@ -214,7 +255,7 @@ QString DynMenuHtmlWriter::verticalItems() const
     const bool sideAligned
         = m_alignment == QLatin1String("left") || m_alignment == QLatin1String("right");
     const int boxWidth = sideAligned ? w - 4 : w + 1;
-    QString html;
+    const QString lineHeight = QString::number(boxHeight);
     int y = 0;
     const QVector<DynMenuNode> &nodes = m_menu.menuTree().childs();
     for (int i = 0; i < visibleCount(); ++i) {
@@ -222,28 +263,33 @@ QString DynMenuHtmlWriter::verticalItems() const
         const HyperLink &link = node.link().hyperLink();
         const bool hasLink = link.isDefined();
         const QString url = hasLink ? link.genericWebUrl(m_ctx) : QString();
-        html += QLatin1String("<div style=\"position:absolute;")
-                + HtmlUtil::cssGeometry(QRect(0, y, boxWidth, boxHeight))
-                + QStringLiteral("line-height:%1px;").arg(boxHeight) + m_rootCss;
-        if (hasItemSeparator(i))
-            html += QLatin1String("border-bottom:1px solid ") + m_separatorColor + QLatin1Char(';');
-        if (m_alignment == QLatin1String("left"))
-            html += QStringLiteral("padding-left:%1px;").arg(sidePadding);
-        if (m_alignment == QLatin1String("right"))
-            html += QStringLiteral("padding-right:%1px;").arg(sidePadding);
-        html += QLatin1String("text-align:") + m_alignment + QLatin1String(";\" ")
-                + itemClass(node, hasLink);
+        html += QLatin1String("<div style=\"position:absolute;");
+        html += HtmlUtil::cssGeometry(QRect(0, y, boxWidth, boxHeight));
+        html += QLatin1String("line-height:");
+        html += lineHeight;
+        html += QLatin1String("px;");
+        html += m_rootCss;
+        if (hasItemSeparator(i)) {
+            html += QLatin1String("border-bottom:1px solid ");
+            html += m_separatorColor;
+            html += QLatin1Char(';');
+        }
+        appendSidePadding(html);
+        html += QLatin1String("text-align:");
+        html += m_alignment;
+        html += QLatin1String(";\" ");
+        appendItemClass(html, node, hasLink);
         if (hasLink)
             html += link.htmlOnClick(m_ctx, url);
         html += QLatin1Char('>');
         if (hasLink) {
-            html += QLatin1String("<a href=\"") + HtmlUtil::toHtmlEntities(url)
-                    + QLatin1String("\" style=\"") + m_rootCss + QLatin1String("cursor:pointer;");
-            if (!m_rootText.isUnderlined())
-                html += QLatin1String("text-decoration:none;");
+            html += QLatin1String("<a href=\"");
+            html += HtmlUtil::toHtmlEntities(url);
+            html += QLatin1String("\" style=\"");
+            appendLinkStyle(html);
             html += QLatin1String("\" onclick=\"return false\" >");
         }
-        html += label(node);
+        appendLabel(html, node);
         if (hasLink)
             html += QLatin1String("</a>");
         html += QLatin1String("</div>");
@@ -251,17 +297,18 @@ QString DynMenuHtmlWriter::verticalItems() const
     }
     if (m_hiddenItemsExist) {
         const QList<const DynMenuNode *> hidden = hiddenItems();
-        html += QLatin1String("<div style=\"position:absolute;")
-                + HtmlUtil::cssGeometry(QRect(QPoint(0, y), QPoint(w, h - 3))) + m_rootCss
-                + QLatin1String("\" ") + TlvxDataDynMenu::itemClassText(m_ctx, &hidden, false)
-                + QLatin1String("></div>");
+        html += QLatin1String("<div style=\"position:absolute;");
+        html += HtmlUtil::cssGeometry(QRect(QPoint(0, y), QPoint(w, h - 3)));
+        html += m_rootCss;
+        html += QLatin1String("\" ");
+        TlvxDataDynMenu::appendItemClassText(html, m_ctx, &hidden, false);
+        html += QLatin1String("></div>");
     }
-    return html;
 }
 
-QString DynMenuHtmlWriter::horizontalItems() const
+void DynMenuHtmlWriter::appendHorizontalItems(QString &html) const
 {
-    QString html = QStringLiteral(
+    html += QLatin1String(
         "<table style=\"position:absolute;left:0px;top:0px;padding:0px;margin:0px;width:100%;"
         "height:100%;border:0px;border-spacing:0px;;\"><tr >");
     const bool sideAligned
@@ -275,32 +322,43 @@ QString DynMenuHtmlWriter::horizontalItems() const
         int cellWidth = node.nodeData().rootWidth() + (m_separatorVisible && i > 0 ? 5 : 6);
         if (sideAligned)
             cellWidth -= 2;
-        html += QLatin1String("<td ") + itemClass(node, hasLink);
-        if (hasLink)
-            html += QLatin1Char(' ') + link.htmlOnClick(m_ctx, url);
+        html += QLatin1String("<td ");
+        appendItemClass(html, node, hasLink);
+        if (hasLink) {
+            html += QLatin1Char(' ');
+            html += link.htmlOnClick(m_ctx, url);
+        }
         html += QLatin1String("style=\"");
-        if (i == 0 && m_visibleIndex == 0)
+        if (i == 0 && m_visibleIndex == 0) {
             html += QLatin1String("width:100%;");
-        else
-            html += QStringLiteral("width:%1px;").arg(cellWidth);
-        if (hasItemSeparator(i))
-            html += QLatin1String("border-right:1px solid ") + m_separatorColor + QLatin1Char(';');
-        if (m_alignment == QLatin1String("left"))
-            html += QStringLiteral("padding-left:%1px;").arg(sidePadding);
-        if (m_alignment == QLatin1String("right"))
-            html += QStringLiteral("padding-right:%1px;").arg(sidePadding);
-        if (m_alignment != QLatin1String("left"))
-            html += QLatin1String("text-align:") + m_alignment + QLatin1Char(';');
-        html += QLatin1String("\"  ><a ") + link.htmlHrefVoidClick(url) + QLatin1String(" style=\"")
-                + m_rootCss + QLatin1String("cursor:pointer;");
-        if (!m_rootText.isUnderlined())
-            html += QLatin1String("text-decoration:none;");
-        html += QLatin1String("\" >") + label(node) + QLatin1String("</a></td>");
+        } else {
+            html += QLatin1String("width:");
+            html += QString::number(cellWidth);
+            html += QLatin1String("px;");
+        }
+        if (hasItemSeparator(i)) {
+            html += QLatin1String("border-right:1px solid ");
+            html += m_separatorColor;
+            html += QLatin1Char(';');
+        }
+        appendSidePadding(html);
+        if (m_alignment != QLatin1String("left")) {
+            html += QLatin1String("text-align:");
+            html += m_alignment;
+            html += QLatin1Char(';');
+        }
+        html += QLatin1String("\"  ><a ");
+        html += link.htmlHrefVoidClick(url);
+        html += QLatin1String(" style=\"");
+        appendLinkStyle(html);
+        html += QLatin1String("\" >");
+        appendLabel(html, node);
+        html += QLatin1String("</a></td>");
     }
     html += QLatin1String("<td ");
     if (m_hiddenItemsExist) {
         const QList<const DynMenuNode *> hidden = hiddenItems();
-        html += TlvxDataDynMenu::itemClassText(m_ctx, &hidden, false);
+        TlvxDataDynMenu::appendItemClassText(html, m_ctx, &hidden, false);
     }
-    return html + QLatin1String("style=\"\">&nbsp;</td></tr></table>");
+    html += QLatin1String("style=\"\">&nbsp;</td></tr></table>");
 }

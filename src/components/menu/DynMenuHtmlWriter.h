@@ -26,13 +26,18 @@ public:
     QString configuration() const;
 
 private:
-    QString containerOpening() const;
-    QString verticalItems() const;
-    QString horizontalItems() const;
+    // Each part is appended to the menu's text: a menu is written on every page that shows it.
+    void appendContainerOpening(QString &html) const;
+    void appendVerticalItems(QString &html) const;
+    void appendHorizontalItems(QString &html) const;
     // Every visible item but the last, and the last too when items are hidden.
     bool hasItemSeparator(int index) const;
-    QString label(const DynMenuNode &node) const;
-    QString itemClass(const DynMenuNode &node, bool rootClass) const;
+    void appendLabel(QString &html, const DynMenuNode &node) const;
+    void appendItemClass(QString &html, const DynMenuNode &node, bool rootClass) const;
+    // The padding on the side the items are aligned to, none when they are centred.
+    void appendSidePadding(QString &html) const;
+    // The style of an item's anchor.
+    void appendLinkStyle(QString &html) const;
     // The top-level items that do not fit, carried by one extra element.
     QList<const DynMenuNode *> hiddenItems() const;
     // The number of top-level items written.

@@ -14,9 +14,11 @@ namespace {
 // The least width of a measured top-level item.
 const int leastRootWidth = 50;
 
-QString quotedScriptText(const QString &text)
+void appendQuotedScriptText(QString &out, const QString &text)
 {
-    return QLatin1Char('\'') + HtmlUtil::escapeJavaScript(text) + QLatin1Char('\'');
+    out += QLatin1Char('\'');
+    out += HtmlUtil::escapeJavaScript(text);
+    out += QLatin1Char('\'');
 }
 
 } // namespace
@@ -67,6 +69,13 @@ void DynMenuNode::measure(const DynMenuDesign &design, const QSize &available)
 
 QString DynMenuNode::itemScript(const HTMLElementTemplateContext *ctx) const
 {
+    QString script;
+    appendItemScript(script, ctx);
+    return script;
+}
+
+void DynMenuNode::appendItemScript(QString &out, const HTMLElementTemplateContext *ctx) const
+{
     const HyperLink &link = m_data.hyperLink();
     QString url;
     QString target;
@@ -81,21 +90,31 @@ QString DynMenuNode::itemScript(const HTMLElementTemplateContext *ctx) const
         widestChild = std::max(widestChild, child.m_width);
     // Address and target are escaped like the label: the arrays stand in quoted strings inside
     // a class attribute.
-    QString script = QLatin1String("[[") + quotedScriptText(m_nodeData.label()) + QLatin1Char(',')
-                     + quotedScriptText(url) + QLatin1Char(',') + quotedScriptText(target)
-                     + QLatin1Char(',') + QString::number(widestChild);
+    out += QLatin1String("[[");
+    appendQuotedScriptText(out, m_nodeData.label());
+    out += QLatin1Char(',');
+    appendQuotedScriptText(out, url);
+    out += QLatin1Char(',');
+    appendQuotedScriptText(out, target);
+    out += QLatin1Char(',');
+    out += QString::number(widestChild);
     const QString onClick = link.getJsOnClick(ctx);
-    if (!onClick.isEmpty())
-        script += QLatin1String(",'function(){") + HtmlUtil::escapeJavaScript(onClick)
-                  + QLatin1String("}'");
-    script += QLatin1Char(']');
-    if (hasChilds()) {
-        QStringList childScripts;
-        for (const DynMenuNode &child : m_childs.items)
-            childScripts << child.itemScript(ctx);
-        script += QLatin1String(",[") + childScripts.join(QLatin1Char(',')) + QLatin1Char(']');
+    if (!onClick.isEmpty()) {
+        out += QLatin1String(",'function(){");
+        out += HtmlUtil::escapeJavaScript(onClick);
+        out += QLatin1String("}'");
     }
-    return script + QLatin1Char(']');
+    out += QLatin1Char(']');
+    if (hasChilds()) {
+        out += QLatin1String(",[");
+        for (qsizetype i = 0; i < m_childs.items.size(); ++i) {
+            if (i > 0)
+                out += QLatin1Char(',');
+            m_childs.items.at(i).appendItemScript(out, ctx);
+        }
+        out += QLatin1Char(']');
+    }
+    out += QLatin1Char(']');
 }
 
 void DynMenuNode::xmlSerialize(XmlMappingContext *ctx)

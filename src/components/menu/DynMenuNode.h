@@ -37,6 +37,8 @@ public:
     // The item as the array the site's menu script reads: label, address, target, widest
     // sub-item and the link's script, then the sub-items' arrays.
     QString itemScript(const HTMLElementTemplateContext *ctx) const;
+    // The same array appended to a text: a menu's arrays make one attribute.
+    void appendItemScript(QString &out, const HTMLElementTemplateContext *ctx) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

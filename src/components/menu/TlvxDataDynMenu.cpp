@@ -82,15 +82,29 @@ void TlvxDataDynMenu::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
 QString TlvxDataDynMenu::itemClassText(const HTMLElementTemplateContext *ctx,
                                        const QList<const DynMenuNode *> *items, bool rootClass)
 {
-    if (items) {
-        QStringList scripts;
-        for (const DynMenuNode *item : *items)
-            scripts << item->itemScript(ctx);
-        // The arrays hold no double quote (the scripts escape it); the other characters that
-        // markup reads are encoded, and the browser gives the script the text back.
-        return QLatin1String("class=\"vqDynmenu-root  vqDynmenu-item param[")
-               + HtmlUtil::attributeValue(scripts.join(QLatin1Char(','))) + QLatin1String("]  \" ");
+    QString text;
+    appendItemClassText(text, ctx, items, rootClass);
+    return text;
+}
+
+void TlvxDataDynMenu::appendItemClassText(QString &out, const HTMLElementTemplateContext *ctx,
+                                          const QList<const DynMenuNode *> *items, bool rootClass)
+{
+    if (!items) {
+        out += rootClass ? QLatin1String("class=\"vqDynmenu-item vqDynmenu-root \" ")
+                         : QLatin1String("class=\"vqDynmenu-item \" ");
+        return;
     }
-    return rootClass ? QStringLiteral("class=\"vqDynmenu-item vqDynmenu-root \" ")
-                     : QStringLiteral("class=\"vqDynmenu-item \" ");
+    QString scripts;
+    scripts.reserve(128 * items->size());
+    for (qsizetype i = 0; i < items->size(); ++i) {
+        if (i > 0)
+            scripts += QLatin1Char(',');
+        items->at(i)->appendItemScript(scripts, ctx);
+    }
+    // The arrays hold no double quote (the scripts escape it); the other characters that
+    // markup reads are encoded, and the browser gives the script the text back.
+    out += QLatin1String("class=\"vqDynmenu-root  vqDynmenu-item param[");
+    out += HtmlUtil::attributeValue(scripts);
+    out += QLatin1String("]  \" ");
 }

@@ -39,6 +39,8 @@ public:
     // site script opens; without, the root class only when rootClass is set.
     static QString itemClassText(const HTMLElementTemplateContext *ctx,
                                  const QList<const DynMenuNode *> *items, bool rootClass);
+    static void appendItemClassText(QString &out, const HTMLElementTemplateContext *ctx,
+                                    const QList<const DynMenuNode *> *items, bool rootClass);
 
 private:
     // Entries saved in the older per-language class become entries of the current one.

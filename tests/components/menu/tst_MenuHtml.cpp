@@ -71,6 +71,8 @@ private slots:
     void labelsAndAddressesEncoded();
     void noItemsWritten();
     void pageOutput();
+    void wholeText_data();
+    void wholeText();
 
 private:
     // A menu of those top-level labels (the first with the sub-labels) in English.
@@ -390,6 +392,226 @@ void tst_MenuHtml::pageOutput()
     m_page->setOutputEnabled(false);
     m_menu->writeIntoPage(m_page.get(), 5003);
     QVERIFY(m_page->output().isEmpty());
+}
+
+void tst_MenuHtml::wholeText_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("separator");
+    QTest::addColumn<int>("visibleIndex");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("vertical, left, hidden items")
+        << true << 1 << true << 1
+        << QString("<div class=\"vq-dynmenu vq-comp json['config']{''root_col_text_over'':''#f"
+                   "fffff'',''root_col_border'':''#000000'',''root_col_bg_over'':''#272828'','"
+                   "'root_text_u_over'':false,''sub_col_border'':''#333333'',''sub_col_bg'':''"
+                   "#383838'',''sub_style_text'':''font-weight:normal;font-size:11px;color:#ff"
+                   "ffff;font-family:'Arial';'',''sub_align_text'':''left'',''sub_menu_shadow'"
+                   "':false,''sub_menu_corner'':1,''sub_col_text'':''#ffffff'',''sub_col_text_"
+                   "over'':''#ffffff'',''sub_col_bg_over'':''#5a5a5a'',''sub_text_u'':false,''"
+                   "sub_text_u_over'':false,''sub_corner'':1,''vertical'':true,''root_extend''"
+                   ":true} vq-bg-gradient param[grad(0 0 0 99 #5c5c5c #383838) border(1 #00000"
+                   "0)] \" style=\"position:absolute;z-index:#_VQ_ZINDEX_(0)#;left:#_VQ_POSITI"
+                   "ONX_(0)#px;top:#_VQ_POSITIONY_(0)#px;width:298px;height:98px;border:1px so"
+                   "lid #000000;background:-webkit-gradient(linear,0 0, 0 99,from(#5c5c5c),to("
+                   "#383838));background:-moz-linear-gradient(top left 270deg,#5c5c5c 0px,#383"
+                   "838 99px);\"><div style=\"position:absolute;left:0px;top:0px;width:294px;h"
+                   "eight:25px;line-height:25px;font-weight:bold;font-size:12px;color:#ffffff;"
+                   "font-family:'Arial';border-bottom:1px solid #000000;padding-left:2px;text-"
+                   "align:left;\" class=\"vqDynmenu-root  vqDynmenu-item param[[['Maps &amp; p"
+                   "lans','','',0]],[['l\\u0027\\u00e9t\\u00e9','http://d.org/','',0]]]  \" on"
+                   "click=\"return vqOnClick('http://a.org/?x=1&#38;y=%222%22',{'targ':'_blank"
+                   "','js':function(){track('home')}})\" ><a href=\"http://a.org/?x=1&#38;y=%2"
+                   "22%22\" style=\"font-weight:bold;font-size:12px;color:#ffffff;font-family:"
+                   "'Arial';cursor:pointer;text-decoration:none;\" onclick=\"return false\" >H"
+                   "ome</a></div><div style=\"position:absolute;left:0px;top:24px;width:294px;"
+                   "height:25px;line-height:25px;font-weight:bold;font-size:12px;color:#ffffff"
+                   ";font-family:'Arial';border-bottom:1px solid #000000;padding-left:2px;text"
+                   "-align:left;\" class=\"vqDynmenu-item \" >Our&nbsp;shop</div><div style=\""
+                   "position:absolute;left:0px;top:49px;width:299px;height:49px;font-weight:bo"
+                   "ld;font-size:12px;color:#ffffff;font-family:'Arial';\" class=\"vqDynmenu-r"
+                   "oot  vqDynmenu-item param[[['Contact','http://c.org/','',0]]]  \" ></div><"
+                   "/div>");
+    QTest::newRow("vertical, right, no separator")
+        << true << 2 << false << 2
+        << QString("<div class=\"vq-dynmenu vq-comp json['config']{''root_col_text_over'':''#f"
+                   "fffff'',''root_col_border'':''#000000'',''root_col_bg_over'':''#272828'','"
+                   "'root_text_u_over'':false,''sub_col_border'':''#333333'',''sub_col_bg'':''"
+                   "#383838'',''sub_style_text'':''font-weight:normal;font-size:11px;color:#ff"
+                   "ffff;font-family:'Arial';'',''sub_align_text'':''left'',''sub_menu_shadow'"
+                   "':false,''sub_menu_corner'':1,''sub_col_text'':''#ffffff'',''sub_col_text_"
+                   "over'':''#ffffff'',''sub_col_bg_over'':''#5a5a5a'',''sub_text_u'':false,''"
+                   "sub_text_u_over'':false,''sub_corner'':1,''vertical'':true,''root_extend''"
+                   ":false} vq-bg-gradient param[grad(0 0 0 99 #5c5c5c #383838) border(1 #0000"
+                   "00)] \" style=\"position:absolute;z-index:#_VQ_ZINDEX_(0)#;left:#_VQ_POSIT"
+                   "IONX_(0)#px;top:#_VQ_POSITIONY_(0)#px;width:298px;height:98px;border:1px s"
+                   "olid #000000;background:-webkit-gradient(linear,0 0, 0 99,from(#5c5c5c),to"
+                   "(#383838));background:-moz-linear-gradient(top left 270deg,#5c5c5c 0px,#38"
+                   "3838 99px);\"><div style=\"position:absolute;left:0px;top:0px;width:294px;"
+                   "height:25px;line-height:25px;font-weight:bold;font-size:12px;color:#ffffff"
+                   ";font-family:'Arial';padding-right:2px;text-align:right;\" class=\"vqDynme"
+                   "nu-root  vqDynmenu-item param[[['Maps &amp; plans','','',0]],[['l\\u0027\\"
+                   "u00e9t\\u00e9','http://d.org/','',0]]]  \" onclick=\"return vqOnClick('htt"
+                   "p://a.org/?x=1&#38;y=%222%22',{'targ':'_blank','js':function(){track('home"
+                   "')}})\" ><a href=\"http://a.org/?x=1&#38;y=%222%22\" style=\"font-weight:b"
+                   "old;font-size:12px;color:#ffffff;font-family:'Arial';cursor:pointer;text-d"
+                   "ecoration:none;\" onclick=\"return false\" >Home</a></div><div style=\"pos"
+                   "ition:absolute;left:0px;top:24px;width:294px;height:25px;line-height:25px;"
+                   "font-weight:bold;font-size:12px;color:#ffffff;font-family:'Arial';padding-"
+                   "right:2px;text-align:right;\" class=\"vqDynmenu-item \" >Our&nbsp;shop</di"
+                   "v><div style=\"position:absolute;left:0px;top:49px;width:294px;height:25px"
+                   ";line-height:25px;font-weight:bold;font-size:12px;color:#ffffff;font-famil"
+                   "y:'Arial';padding-right:2px;text-align:right;\" class=\"vqDynmenu-item vqD"
+                   "ynmenu-root \" onclick=\"return vqOnClick('http://c.org/',{})\" ><a href="
+                   "\"http://c.org/\" style=\"font-weight:bold;font-size:12px;color:#ffffff;fo"
+                   "nt-family:'Arial';cursor:pointer;text-decoration:none;\" onclick=\"return "
+                   "false\" >Contact</a></div></div>");
+    QTest::newRow("vertical, centred")
+        << true << 4 << true << 2
+        << QString("<div class=\"vq-dynmenu vq-comp json['config']{''root_col_text_over'':''#f"
+                   "fffff'',''root_col_border'':''#000000'',''root_col_bg_over'':''#272828'','"
+                   "'root_text_u_over'':false,''sub_col_border'':''#333333'',''sub_col_bg'':''"
+                   "#383838'',''sub_style_text'':''font-weight:normal;font-size:11px;color:#ff"
+                   "ffff;font-family:'Arial';'',''sub_align_text'':''left'',''sub_menu_shadow'"
+                   "':false,''sub_menu_corner'':1,''sub_col_text'':''#ffffff'',''sub_col_text_"
+                   "over'':''#ffffff'',''sub_col_bg_over'':''#5a5a5a'',''sub_text_u'':false,''"
+                   "sub_text_u_over'':false,''sub_corner'':1,''vertical'':true,''root_extend''"
+                   ":false} vq-bg-gradient param[grad(0 0 0 99 #5c5c5c #383838) border(1 #0000"
+                   "00)] \" style=\"position:absolute;z-index:#_VQ_ZINDEX_(0)#;left:#_VQ_POSIT"
+                   "IONX_(0)#px;top:#_VQ_POSITIONY_(0)#px;width:298px;height:98px;border:1px s"
+                   "olid #000000;background:-webkit-gradient(linear,0 0, 0 99,from(#5c5c5c),to"
+                   "(#383838));background:-moz-linear-gradient(top left 270deg,#5c5c5c 0px,#38"
+                   "3838 99px);\"><div style=\"position:absolute;left:0px;top:0px;width:299px;"
+                   "height:25px;line-height:25px;font-weight:bold;font-size:12px;color:#ffffff"
+                   ";font-family:'Arial';border-bottom:1px solid #000000;text-align:center;\" "
+                   "class=\"vqDynmenu-root  vqDynmenu-item param[[['Maps &amp; plans','','',0]"
+                   "],[['l\\u0027\\u00e9t\\u00e9','http://d.org/','',0]]]  \" onclick=\"return"
+                   " vqOnClick('http://a.org/?x=1&#38;y=%222%22',{'targ':'_blank','js':functio"
+                   "n(){track('home')}})\" ><a href=\"http://a.org/?x=1&#38;y=%222%22\" style="
+                   "\"font-weight:bold;font-size:12px;color:#ffffff;font-family:'Arial';cursor"
+                   ":pointer;text-decoration:none;\" onclick=\"return false\" >Home</a></div><"
+                   "div style=\"position:absolute;left:0px;top:24px;width:299px;height:25px;li"
+                   "ne-height:25px;font-weight:bold;font-size:12px;color:#ffffff;font-family:'"
+                   "Arial';border-bottom:1px solid #000000;text-align:center;\" class=\"vqDynm"
+                   "enu-item \" >Our&nbsp;shop</div><div style=\"position:absolute;left:0px;to"
+                   "p:49px;width:299px;height:25px;line-height:25px;font-weight:bold;font-size"
+                   ":12px;color:#ffffff;font-family:'Arial';text-align:center;\" class=\"vqDyn"
+                   "menu-item vqDynmenu-root \" onclick=\"return vqOnClick('http://c.org/',{})"
+                   "\" ><a href=\"http://c.org/\" style=\"font-weight:bold;font-size:12px;colo"
+                   "r:#ffffff;font-family:'Arial';cursor:pointer;text-decoration:none;\" oncli"
+                   "ck=\"return false\" >Contact</a></div></div>");
+    QTest::newRow("horizontal, left, hidden items")
+        << false << 1 << true << 1
+        << QString("<div class=\"vq-dynmenu vq-comp json['config']{''root_col_text_over'':''#f"
+                   "fffff'',''root_col_border'':''#000000'',''root_col_bg_over'':''#272828'','"
+                   "'root_text_u_over'':false,''sub_col_border'':''#333333'',''sub_col_bg'':''"
+                   "#383838'',''sub_style_text'':''font-weight:normal;font-size:11px;color:#ff"
+                   "ffff;font-family:'Arial';'',''sub_align_text'':''left'',''sub_menu_shadow'"
+                   "':false,''sub_menu_corner'':1,''sub_col_text'':''#ffffff'',''sub_col_text_"
+                   "over'':''#ffffff'',''sub_col_bg_over'':''#5a5a5a'',''sub_text_u'':false,''"
+                   "sub_text_u_over'':false,''sub_corner'':1,''vertical'':false,''root_extend'"
+                   "':true} vq-bg-gradient param[grad(0 0 0 99 #5c5c5c #383838) border(1 #0000"
+                   "00)] \" style=\"position:absolute;z-index:#_VQ_ZINDEX_(0)#;left:#_VQ_POSIT"
+                   "IONX_(0)#px;top:#_VQ_POSITIONY_(0)#px;width:298px;height:98px;border:1px s"
+                   "olid #000000;background:-webkit-gradient(linear,0 0, 0 99,from(#5c5c5c),to"
+                   "(#383838));background:-moz-linear-gradient(top left 270deg,#5c5c5c 0px,#38"
+                   "3838 99px);\"><table style=\"position:absolute;left:0px;top:0px;padding:0p"
+                   "x;margin:0px;width:100%;height:100%;border:0px;border-spacing:0px;;\"><tr "
+                   "><td class=\"vqDynmenu-root  vqDynmenu-item param[[['Maps &amp; plans','',"
+                   "'',0]],[['l\\u0027\\u00e9t\\u00e9','http://d.org/','',0]]]  \"  onclick=\""
+                   "return vqOnClick('http://a.org/?x=1&#38;y=%222%22',{'targ':'_blank','js':f"
+                   "unction(){track('home')}})\" style=\"width:64px;border-right:1px solid #00"
+                   "0000;padding-left:2px;\"  ><a href=\"http://a.org/?x=1&#38;y=%222%22\" onc"
+                   "lick=\"void(0)\"  style=\"font-weight:bold;font-size:12px;color:#ffffff;fo"
+                   "nt-family:'Arial';cursor:pointer;text-decoration:none;\" >Home</a></td><td"
+                   " class=\"vqDynmenu-item \" style=\"width:63px;border-right:1px solid #0000"
+                   "00;padding-left:2px;\"  ><a  style=\"font-weight:bold;font-size:12px;color"
+                   ":#ffffff;font-family:'Arial';cursor:pointer;text-decoration:none;\" >Our&n"
+                   "bsp;shop</a></td><td class=\"vqDynmenu-root  vqDynmenu-item param[[['Conta"
+                   "ct','http://c.org/','',0]]]  \" style=\"\">&nbsp;</td></tr></table></div>");
+    QTest::newRow("horizontal, right, no separator")
+        << false << 2 << false << 2
+        << QString("<div class=\"vq-dynmenu vq-comp json['config']{''root_col_text_over'':''#f"
+                   "fffff'',''root_col_border'':''#000000'',''root_col_bg_over'':''#272828'','"
+                   "'root_text_u_over'':false,''sub_col_border'':''#333333'',''sub_col_bg'':''"
+                   "#383838'',''sub_style_text'':''font-weight:normal;font-size:11px;color:#ff"
+                   "ffff;font-family:'Arial';'',''sub_align_text'':''left'',''sub_menu_shadow'"
+                   "':false,''sub_menu_corner'':1,''sub_col_text'':''#ffffff'',''sub_col_text_"
+                   "over'':''#ffffff'',''sub_col_bg_over'':''#5a5a5a'',''sub_text_u'':false,''"
+                   "sub_text_u_over'':false,''sub_corner'':1,''vertical'':false,''root_extend'"
+                   "':false} vq-bg-gradient param[grad(0 0 0 99 #5c5c5c #383838) border(1 #000"
+                   "000)] \" style=\"position:absolute;z-index:#_VQ_ZINDEX_(0)#;left:#_VQ_POSI"
+                   "TIONX_(0)#px;top:#_VQ_POSITIONY_(0)#px;width:298px;height:98px;border:1px "
+                   "solid #000000;background:-webkit-gradient(linear,0 0, 0 99,from(#5c5c5c),t"
+                   "o(#383838));background:-moz-linear-gradient(top left 270deg,#5c5c5c 0px,#3"
+                   "83838 99px);\"><table style=\"position:absolute;left:0px;top:0px;padding:0"
+                   "px;margin:0px;width:100%;height:100%;border:0px;border-spacing:0px;;\"><tr"
+                   " ><td class=\"vqDynmenu-root  vqDynmenu-item param[[['Maps &amp; plans',''"
+                   ",'',0]],[['l\\u0027\\u00e9t\\u00e9','http://d.org/','',0]]]  \"  onclick="
+                   "\"return vqOnClick('http://a.org/?x=1&#38;y=%222%22',{'targ':'_blank','js'"
+                   ":function(){track('home')}})\" style=\"width:64px;padding-right:2px;text-a"
+                   "lign:right;\"  ><a href=\"http://a.org/?x=1&#38;y=%222%22\" onclick=\"void"
+                   "(0)\"  style=\"font-weight:bold;font-size:12px;color:#ffffff;font-family:'"
+                   "Arial';cursor:pointer;text-decoration:none;\" >Home</a></td><td class=\"vq"
+                   "Dynmenu-item \" style=\"width:64px;padding-right:2px;text-align:right;\"  "
+                   "><a  style=\"font-weight:bold;font-size:12px;color:#ffffff;font-family:'Ar"
+                   "ial';cursor:pointer;text-decoration:none;\" >Our&nbsp;shop</a></td><td cla"
+                   "ss=\"vqDynmenu-item vqDynmenu-root \"  onclick=\"return vqOnClick('http://"
+                   "c.org/',{})\" style=\"width:64px;padding-right:2px;text-align:right;\"  ><"
+                   "a href=\"http://c.org/\" onclick=\"void(0)\"  style=\"font-weight:bold;fon"
+                   "t-size:12px;color:#ffffff;font-family:'Arial';cursor:pointer;text-decorati"
+                   "on:none;\" >Contact</a></td><td style=\"\">&nbsp;</td></tr></table></div>");
+    QTest::newRow("horizontal, centred, one visible")
+        << false << 4 << true << 0
+        << QString("<div class=\"vq-dynmenu vq-comp json['config']{''root_col_text_over'':''#f"
+                   "fffff'',''root_col_border'':''#000000'',''root_col_bg_over'':''#272828'','"
+                   "'root_text_u_over'':false,''sub_col_border'':''#333333'',''sub_col_bg'':''"
+                   "#383838'',''sub_style_text'':''font-weight:normal;font-size:11px;color:#ff"
+                   "ffff;font-family:'Arial';'',''sub_align_text'':''left'',''sub_menu_shadow'"
+                   "':false,''sub_menu_corner'':1,''sub_col_text'':''#ffffff'',''sub_col_text_"
+                   "over'':''#ffffff'',''sub_col_bg_over'':''#5a5a5a'',''sub_text_u'':false,''"
+                   "sub_text_u_over'':false,''sub_corner'':1,''vertical'':false,''root_extend'"
+                   "':true} vq-bg-gradient param[grad(0 0 0 99 #5c5c5c #383838) border(1 #0000"
+                   "00)] \" style=\"position:absolute;z-index:#_VQ_ZINDEX_(0)#;left:#_VQ_POSIT"
+                   "IONX_(0)#px;top:#_VQ_POSITIONY_(0)#px;width:298px;height:98px;border:1px s"
+                   "olid #000000;background:-webkit-gradient(linear,0 0, 0 99,from(#5c5c5c),to"
+                   "(#383838));background:-moz-linear-gradient(top left 270deg,#5c5c5c 0px,#38"
+                   "3838 99px);\"><table style=\"position:absolute;left:0px;top:0px;padding:0p"
+                   "x;margin:0px;width:100%;height:100%;border:0px;border-spacing:0px;;\"><tr "
+                   "><td class=\"vqDynmenu-root  vqDynmenu-item param[[['Maps &amp; plans','',"
+                   "'',0]],[['l\\u0027\\u00e9t\\u00e9','http://d.org/','',0]]]  \"  onclick=\""
+                   "return vqOnClick('http://a.org/?x=1&#38;y=%222%22',{'targ':'_blank','js':f"
+                   "unction(){track('home')}})\" style=\"width:100%;border-right:1px solid #00"
+                   "0000;text-align:center;\"  ><a href=\"http://a.org/?x=1&#38;y=%222%22\" on"
+                   "click=\"void(0)\"  style=\"font-weight:bold;font-size:12px;color:#ffffff;f"
+                   "ont-family:'Arial';cursor:pointer;text-decoration:none;\" >Home</a></td><t"
+                   "d class=\"vqDynmenu-root  vqDynmenu-item param[[['Our shop','','',0]],[['C"
+                   "ontact','http://c.org/','',0]]]  \" style=\"\">&nbsp;</td></tr></table></d"
+                   "iv>");
+}
+
+// The whole text of menus of every shape, with links that open elsewhere and run a script and
+// items with sub-items: a page shows it as it is, so no character of it may change by chance.
+void tst_MenuHtml::wholeText()
+{
+    QFETCH(bool, vertical);
+    QFETCH(int, alignment);
+    QFETCH(bool, separator);
+    QFETCH(int, visibleIndex);
+    QFETCH(QString, expected);
+    makeMenu({"Home", "Our shop", "Contact"}, {"Maps & plans", "l'\u00e9t\u00e9"}, visibleIndex);
+    HyperLink &first = m_menu->menuTree().childs()[0].link().hyperLink();
+    first.setWebUrl("http://a.org/?x=1&y=\"2\"");
+    first.setOpening(1);
+    first.setJsOnClick("track('home')");
+    m_menu->menuTree().childs()[2].link().hyperLink().setWebUrl("http://c.org/");
+    m_menu->menuTree().childs()[0].childs()[1].link().hyperLink().setWebUrl("http://d.org/");
+    m_menu->design().setVertical(vertical);
+    m_menu->design().rootStyle().textStyle().setAlignment(alignment);
+    if (!separator)
+        m_menu->design().colorSeparator().setColor(QColor(0, 0, 0, 0));
+    QCOMPARE(html(), expected);
 }
 
 VELLORIA_TEST_MAIN(tst_MenuHtml)
