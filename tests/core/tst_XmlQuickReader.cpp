@@ -25,6 +25,8 @@ private slots:
     void rawBlanksInValuesKeptAsWritten();
     void storedFilesReadTheSame();
     void emptyValuesAsTheStreamReaderGivesThem();
+    void textsAlikeButForOneCharacterToldApart_data();
+    void textsAlikeButForOneCharacterToldApart();
 };
 
 namespace {
@@ -304,6 +306,62 @@ void tst_XmlQuickReader::emptyValuesAsTheStreamReaderGivesThem()
         QVERIFY(root.attribute(QStringLiteral("v")).isEmpty());
         QVERIFY(root.attribute(QStringLiteral("missing")).isNull());
     }
+}
+
+void tst_XmlQuickReader::textsAlikeButForOneCharacterToldApart_data()
+{
+    QTest::addColumn<bool>("quick");
+    // The character every text is made of, and the one that stands in for it at one place.
+    QTest::addColumn<QChar>("filler");
+    QTest::addColumn<QChar>("other");
+    QTest::newRow("quick reader, ASCII") << true << QChar(u'a') << QChar(u'b');
+    QTest::newRow("quick reader, two bytes") << true << QChar(u'\u00e9') << QChar(u'\u00e8');
+    QTest::newRow("quick reader, three bytes") << true << QChar(u'\u20ac') << QChar(u'\u20ad');
+    QTest::newRow("stream reader, ASCII") << false << QChar(u'a') << QChar(u'b');
+    QTest::newRow("stream reader, two bytes") << false << QChar(u'\u00e9') << QChar(u'\u00e8');
+}
+
+void tst_XmlQuickReader::textsAlikeButForOneCharacterToldApart()
+{
+    // Names and values of every length around those kept once per document, each differing from
+    // the others of its length at one place only: whatever part of a text a lookup of kept texts
+    // leaves out, two of them would read as one.
+    QFETCH(bool, quick);
+    QFETCH(QChar, filler);
+    QFETCH(QChar, other);
+    struct Expected
+    {
+        QString name;
+        QString value;
+    };
+    std::vector<Expected> expected;
+    QString xml = QStringLiteral("<root>");
+    for (int length = 0; length <= 30; ++length) {
+        for (int place = 0; place <= length; ++place) {
+            QString text(length, filler);
+            if (place < length)
+                text[place] = other;
+            // Names keep to ASCII, which the quick reader reads itself.
+            QString name(length + 1, QLatin1Char('n'));
+            if (place < length)
+                name[place + 1] = QLatin1Char('m');
+            xml += QStringLiteral("<%1 %1=\"%2\" v=\"%2\"/>").arg(name, text);
+            expected.push_back({name, text});
+        }
+    }
+    xml += QStringLiteral("</root>");
+    XmlQuickReader::setEnabled(quick);
+    XmlDocument document;
+    QVERIFY(XmlDocumentParser::parse(xml.toUtf8(), document, QStringLiteral("test")));
+    XmlElement element = document.documentElement().firstChildElement();
+    for (const Expected &one : expected) {
+        QVERIFY(!element.isNull());
+        QCOMPARE(element.tagName(), one.name);
+        QCOMPARE(element.attribute(one.name, QStringLiteral("missing")), one.value);
+        QCOMPARE(element.attribute(QStringLiteral("v")), one.value);
+        element = element.nextSiblingElement();
+    }
+    QVERIFY(element.isNull());
 }
 
 VELLORIA_TEST_MAIN(tst_XmlQuickReader)

@@ -95,6 +95,12 @@ bool isControl(char c)
     return static_cast<unsigned char>(c) < 0x20 && !isBlank(c);
 }
 
+// A page the program writes holds about one distinct name or short value in 256 of its bytes.
+size_t expectedPooledStrings(qsizetype documentSize)
+{
+    return size_t(documentSize / 256);
+}
+
 // How a document is taken: as XmlDocument gets it, or as stored, before the rewriting that
 // XmlDocumentParser does.
 struct Mode
@@ -111,7 +117,7 @@ public:
         , m_end(xml.constData() + xml.size())
         , m_mode(mode)
         , m_builder(tree, xml.size())
-        , m_pool(tree.strings)
+        , m_pool(tree.strings, expectedPooledStrings(xml.size()))
     {}
 
     bool read()
@@ -232,6 +238,17 @@ private:
                 return QString(reinterpret_cast<const QChar *>(u""), 0);
             return QString::fromUtf8(kept.data(), qsizetype(kept.size()));
         });
+    }
+
+    // Most elements of a page have one attribute, of the same name throughout ("val"): a name
+    // like the one before is not looked up again.
+    int attributeName(std::string_view name)
+    {
+        if (name != m_lastAttribute) {
+            m_lastAttribute = name;
+            m_lastAttributeName = pooled(name);
+        }
+        return m_lastAttributeName;
     }
 
     // One reference after its '&', up to and with its ';', appended to out.
@@ -386,7 +403,7 @@ private:
             int value = -1;
             if (!readValue(quote, &value))
                 return false;
-            m_builder.addAttribute(pooled(attribute), value);
+            m_builder.addAttribute(attributeName(attribute), value);
         }
     }
 
@@ -473,6 +490,8 @@ private:
     XmlStringPool<char> m_pool;
     std::vector<std::string_view> m_open;
     std::vector<std::string_view> m_names;
+    std::string_view m_lastAttribute;
+    int m_lastAttributeName = -1;
 };
 
 } // namespace

@@ -43,9 +43,10 @@ template<typename Char> class XmlStringPool
 public:
     using View = std::basic_string_view<Char>;
 
-    explicit XmlStringPool(std::vector<QString> &strings)
+    // expectedStrings sizes the table once, so that it seldom grows while a document is read.
+    explicit XmlStringPool(std::vector<QString> &strings, size_t expectedStrings = 0)
         : m_strings(strings)
-        , m_slots(initialSlots)
+        , m_slots(slotsFor(expectedStrings))
     {}
 
     // The index in strings of text, made from it by make on its first occurrence.
@@ -106,27 +107,40 @@ private:
         int string = -1;
     };
 
-    static quint64 load(const unsigned char *at, size_t size)
+    template<typename Word> static quint64 load(const unsigned char *at)
     {
-        quint64 value = 0;
-        std::memcpy(&value, at, size);
+        Word value;
+        std::memcpy(&value, at, sizeof value);
         return value;
     }
 
+    // Only loads of a fixed size: a copy of a variable size into a word, read back at once,
+    // stalls on every short text, and short texts are most of them. The loads overlap rather
+    // than read past the text; with the length in the key, they still tell every text apart.
     static Key keyOf(View text)
     {
         const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
         const size_t size = text.size() * sizeof(Char);
         Key key;
         if (size >= 8) {
-            key.head = load(bytes, 8);
-            key.middle = size > 16 ? load(bytes + 8, 7) : 0;
-            key.tail = load(bytes + size - 8, 8);
+            key.head = load<quint64>(bytes);
+            key.middle = size > 16 ? load<quint64>(bytes + 8) & 0x00ffffffffffffffull : 0;
+            key.tail = load<quint64>(bytes + size - 8);
+        } else if (size >= 4) {
+            key.head = load<quint32>(bytes) | load<quint32>(bytes + size - 4) << 32;
         } else if (size > 0) {
-            key.head = load(bytes, size);
+            key.head = bytes[0] | quint64(bytes[size / 2]) << 8 | quint64(bytes[size - 1]) << 16;
         }
         key.middle |= quint64(size) << 56;
         return key;
+    }
+
+    static size_t slotsFor(size_t expectedStrings)
+    {
+        size_t count = initialSlots;
+        while (count < expectedStrings * 2)
+            count *= 2;
+        return count;
     }
 
     static quint32 hashOf(const Key &key)
