@@ -105,6 +105,20 @@ QByteArray manyNames()
     return xml + "</root>\n";
 }
 
+// Text and tags after line ends and spaces of every length around a word of eight bytes, and
+// after tabs among the spaces: what is skipped as indentation and where text begins.
+QByteArray indentedEveryWay()
+{
+    QByteArray xml("<root>");
+    for (int spaces = 0; spaces <= 20; ++spaces) {
+        const QByteArray indentation = "\n" + QByteArray(spaces, ' ');
+        xml += indentation + "<a>" + indentation + "text " + QByteArray::number(spaces) + "</a>";
+        xml += indentation + "\t" + indentation + "<b v=\"" + indentation + "\"/>";
+        xml += indentation + "<c>" + QByteArray(spaces, ' ') + "x" + indentation + "</c>";
+    }
+    return xml + "\n</root>\n";
+}
+
 } // namespace
 
 void tst_XmlQuickReader::cleanup()
@@ -212,6 +226,15 @@ void tst_XmlQuickReader::storedFormReadsAsRewritten_data()
         "<a v=\"\xc3\xa9\n\xe2\x82\xac\t\xf0\x9f\x98\x80\">caf\xc3\xa9 \xe2\x82\xac</a>")
                                                  << true;
     QTest::newRow("empty and blank values") << QByteArray("<a v=\"\" w=' ' x=\"\t\"/>") << true;
+    QTest::newRow("non-ASCII beside references")
+        << QByteArray("<a v=\"\xc3\xa9&amp;\xe2\x82\xac&#233;x&lt;\xf0\x9f\x98\x80\" "
+                      "w=\"&lt;\xc3\xa9&gt;\"/>")
+        << true;
+    QTest::newRow("references alone, at both ends, side by side")
+        << QByteArray("<a v=\"&amp;\" w=\"&lt;x&gt;\" x=\"&lt;&lt;&#65;&#x1F600;&apos;\" "
+                      "y='&quot;&#10;'/>")
+        << true;
+    QTest::newRow("indentation of every length") << indentedEveryWay() << true;
     QTest::newRow("many names alike") << manyNames() << true;
     QTest::newRow("nested as deep as read") << nested(XmlDocumentParser::maximumDepth) << true;
     // Rewriting changes these: left to the general reading, tree, warning and fault included.

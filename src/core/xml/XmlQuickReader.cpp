@@ -4,8 +4,11 @@
 #include "core/xml/XmlTree.h"
 
 #include <QString>
+#include <QtEndian>
 
+#include <array>
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -16,14 +19,32 @@ bool isBlank(char c)
     return c == ' ' || c == '\n' || c == '\t' || c == '\r';
 }
 
+// What each byte may be in a name: names are most of the bytes tested one by one, and one look
+// in a table costs less than the ranges tested in turn.
+enum NameByte : unsigned char { NotInName = 0, InName = 1, StartsName = 2 };
+
+constexpr std::array<unsigned char, 256> nameBytes()
+{
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')
+            bytes[size_t(c)] = InName | StartsName;
+        else if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            bytes[size_t(c)] = InName;
+    }
+    return bytes;
+}
+
+constexpr std::array<unsigned char, 256> nameByte = nameBytes();
+
 bool isNameStart(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return nameByte[static_cast<unsigned char>(c)] & StartsName;
 }
 
 bool isNameChar(char c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return nameByte[static_cast<unsigned char>(c)] & InName;
 }
 
 // Whether the bytes are well-formed UTF-8 of characters XML holds: no overlong form, surrogate
@@ -300,8 +321,7 @@ private:
         }
         if (!isXmlCharacter(code))
             return false;
-        const char32_t text[] = {code};
-        out += QString::fromUcs4(text, 1);
+        out += QStringView(QChar::fromUcs4(code));
         return true;
     }
 
@@ -340,19 +360,21 @@ private:
         QString decoded;
         decoded.reserve(qsizetype(raw.size()));
         const char *end = m_at - 1;
-        const char *run = start;
         for (m_at = start; m_at < end;) {
-            if (*m_at != '&') {
-                ++m_at;
-                continue;
-            }
-            decoded += QString::fromUtf8(run, m_at - run);
+            const char *run = m_at;
+            const void *reference = std::memchr(run, '&', size_t(end - run));
+            m_at = reference ? static_cast<const char *>(reference) : end;
+            // ASCII runs are appended as they are, without a string made for each.
+            if (wide)
+                decoded += QString::fromUtf8(run, m_at - run);
+            else
+                decoded += QLatin1String(run, m_at - run);
+            if (m_at == end)
+                break;
             ++m_at;
             if (!readReference(decoded) || m_at > end)
                 return false;
-            run = m_at;
         }
-        decoded += QString::fromUtf8(run, end - run);
         m_at = end + 1;
         *value = m_pool.add(std::move(decoded));
         return true;
@@ -427,10 +449,17 @@ private:
     bool readText()
     {
         const char *start = m_at;
-        // Nearly all text between tags is the indentation of the next one.
+        // Nearly all text between tags is the indentation of the next one: a line end, then
+        // spaces, skipped a word at a time up to the first other byte.
         for (;;) {
-            while (m_end - m_at >= qsizetype(sizeof(Word)) && XmlByteWords::at(m_at) == eightSpaces)
+            while (m_end - m_at >= qsizetype(sizeof(Word))) {
+                const Word others = qFromLittleEndian(XmlByteWords::at(m_at)) ^ eightSpaces;
+                if (others != 0) {
+                    m_at += qCountTrailingZeroBits(others) / 8;
+                    break;
+                }
                 m_at += sizeof(Word);
+            }
             if (m_at == m_end || (*m_at != ' ' && *m_at != '\n' && *m_at != '\t'))
                 break;
             ++m_at;
