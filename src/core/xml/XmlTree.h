@@ -58,18 +58,9 @@ public:
         const Key key = keyOf(text);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
-            Slot &slot = m_slots[i];
-            if (slot.string < 0) {
-                // At most half full, so that a search ends soon on a free slot.
-                if ((m_used + 1) * 2 > m_slots.size()) {
-                    grow();
-                    return get(text, make);
-                }
-                slot.key = key;
-                slot.string = add(make(text));
-                ++m_used;
-                return slot.string;
-            }
+            const Slot &slot = m_slots[i];
+            if (slot.string < 0)
+                return insert(i, key, text, make);
             if (slot.key == key)
                 return slot.string;
         }
@@ -141,6 +132,23 @@ private:
         while (count < expectedStrings * 2)
             count *= 2;
         return count;
+    }
+
+    // Out of the way of lookups, which nearly always find their text: kept apart, a lookup is
+    // small enough to be part of its caller.
+    template<typename Make>
+    Q_NEVER_INLINE int insert(size_t free, const Key &key, View text, Make make)
+    {
+        // At most half full, so that a search ends soon on a free slot.
+        if ((m_used + 1) * 2 > m_slots.size()) {
+            grow();
+            return get(text, make);
+        }
+        Slot &slot = m_slots[free];
+        slot.key = key;
+        slot.string = add(make(text));
+        ++m_used;
+        return slot.string;
     }
 
     static quint32 hashOf(const Key &key)
