@@ -184,6 +184,12 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("mismatched tags") << QByteArray("<a><b></a>") << false;
     QTest::newRow("unclosed") << QByteArray("<a><b/>") << false;
+    QTest::newRow("end tag longer than the element's name")
+        << QByteArray("<ab><a></ab></a></ab>") << false;
+    QTest::newRow("end tag shorter than the element's name") << QByteArray("<abc></ab>") << false;
+    QTest::newRow("end tag of a prefixed name") << QByteArray("<a></a:b>") << false;
+    QTest::newRow("end tag cut short") << QByteArray("<abc></ab") << false;
+    QTest::newRow("end tag without its name") << QByteArray("<a></>") << false;
     QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
     QTest::newRow("text after the root") << QByteArray("<a/>x") << false;
     QTest::newRow("text before the root") << QByteArray("x<a/>") << false;

@@ -429,12 +429,17 @@ private:
         }
     }
 
-    // An end tag after its "</", which must close the element opened last.
+    // An end tag after its "</", which must close the element opened last. Its name is compared
+    // with that element's as it stands, rather than read byte by byte first: a longer name is
+    // then refused as anything else before the '>' is.
     bool readEndTag()
     {
-        const std::string_view name = readName();
-        if (name.empty() || m_open.empty() || name != m_open.back())
+        if (m_open.empty())
             return false;
+        const std::string_view name = m_open.back();
+        if (size_t(m_end - m_at) < name.size() || std::memcmp(m_at, name.data(), name.size()) != 0)
+            return false;
+        m_at += name.size();
         skipBlanks();
         if (m_at == m_end || *m_at != '>')
             return false;
