@@ -49,8 +49,9 @@ public:
         , m_slots(slotsFor(expectedStrings))
     {}
 
-    // The index in strings of text, made from it by make on its first occurrence.
-    template<typename Make> int get(View text, Make make)
+    // The index in strings of text, made from it by make on its first occurrence. Always part of
+    // its caller: a call costs about as much as the lookup that nearly always finds the text.
+    template<typename Make> Q_ALWAYS_INLINE int get(View text, Make make)
     {
         const size_t size = text.size() * sizeof(Char);
         if (size > maximumPooledBytes)
