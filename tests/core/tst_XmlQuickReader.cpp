@@ -119,6 +119,29 @@ QByteArray indentedEveryWay()
     return xml + "\n</root>\n";
 }
 
+// Values holding, at every place of values of lengths around a word of eight bytes, a byte the
+// reader must stop at: a reference, a raw blank, the other quote, a character outside ASCII.
+QByteArray specialsEverywhereInValues()
+{
+    const QByteArray specials[]
+        = {"&amp;", "&#x1F600;", "\t", "\n", "'", "\xc3\xa9", "\xe2\x82\xac"};
+    QByteArray xml("<root>\n");
+    for (int length = 0; length <= 17; ++length) {
+        for (int place = 0; place <= length; ++place) {
+            xml += "  <e";
+            int attribute = 0;
+            for (const QByteArray &special : specials) {
+                const QByteArray value
+                    = QByteArray(place, 'x') + special + QByteArray(length - place, 'y');
+                xml += " v" + QByteArray::number(attribute++) + "=\"" + value + "\"";
+            }
+            xml += " w='" + QByteArray(place, 'x') + "\"" + QByteArray(length - place, 'y')
+                   + "'/>\n";
+        }
+    }
+    return xml + "</root>\n";
+}
+
 } // namespace
 
 void tst_XmlQuickReader::cleanup()
@@ -241,6 +264,8 @@ void tst_XmlQuickReader::storedFormReadsAsRewritten_data()
                       "y='&quot;&#10;'/>")
         << true;
     QTest::newRow("indentation of every length") << indentedEveryWay() << true;
+    QTest::newRow("references, blanks, quotes and non-ASCII at every place in a value")
+        << specialsEverywhereInValues() << true;
     QTest::newRow("many names alike") << manyNames() << true;
     QTest::newRow("nested as deep as read") << nested(XmlDocumentParser::maximumDepth) << true;
     // Rewriting changes these: left to the general reading, tree, warning and fault included.

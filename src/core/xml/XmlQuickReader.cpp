@@ -100,14 +100,14 @@ bool isXmlCharacter(char32_t code)
 using XmlByteWords::Word;
 constexpr Word eightSpaces = XmlByteWords::everyByte * ' ';
 
-// Whether none of the word's bytes ends a value quoted by quote or needs a closer look: no
-// quote, '<', '&', control or byte outside ASCII.
-bool isPlainValueWord(Word word, char quote)
+// The bytes of a word read in little-endian order that end a value quoted by quote or need a
+// closer look (quote, '<', '&', control, byte outside ASCII), each marked by its high bit. Marks
+// can be wrong only above a right one: the lowest is the first such byte.
+Word specialValueBytes(Word word, char quote)
 {
     using namespace XmlByteWords;
-    return (anyEqual(word, quote) | anyEqual(word, '<') | anyEqual(word, '&') | anyBelow(word, 0x20)
-            | anyWide(word))
-           == 0;
+    return anyEqual(word, quote) | anyEqual(word, '<') | anyEqual(word, '&') | anyBelow(word, 0x20)
+           | anyWide(word);
 }
 
 // A raw byte below U+0020 other than a blank: XML cannot hold it.
@@ -332,9 +332,16 @@ private:
         bool references = false;
         bool wide = false;
         for (; m_at < m_end; ++m_at) {
-            while (m_end - m_at >= qsizetype(sizeof(Word))
-                   && isPlainValueWord(XmlByteWords::at(m_at), quote))
+            // Straight to the next byte that matters, most often the closing quote.
+            while (m_end - m_at >= qsizetype(sizeof(Word))) {
+                const Word special
+                    = specialValueBytes(qFromLittleEndian(XmlByteWords::at(m_at)), quote);
+                if (special != 0) {
+                    m_at += qCountTrailingZeroBits(special) / 8;
+                    break;
+                }
                 m_at += sizeof(Word);
+            }
             if (m_at == m_end || *m_at == quote)
                 break;
             const char c = *m_at;
