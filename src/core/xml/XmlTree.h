@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtEndian>
 
 #include <cstring>
 #include <string_view>
@@ -116,7 +117,10 @@ private:
         Key key;
         if (size >= 8) {
             key.head = load<quint64>(bytes);
-            key.middle = size > 16 ? load<quint64>(bytes + 8) & 0x00ffffffffffffffull : 0;
+            // Bytes 8 to 14, below the length whatever the byte order.
+            key.middle = size > 16
+                             ? qFromLittleEndian(load<quint64>(bytes + 8)) & 0x00ffffffffffffffull
+                             : 0;
             key.tail = load<quint64>(bytes + size - 8);
         } else if (size >= 4) {
             key.head = load<quint32>(bytes) | load<quint32>(bytes + size - 4) << 32;
