@@ -25,6 +25,8 @@ private slots:
     void rawBlanksInValuesKeptAsWritten();
     void storedFilesReadTheSame();
     void emptyValuesAsTheStreamReaderGivesThem();
+    void textsAlikeButForOneCharacterToldApart_data();
+    void textsAlikeButForOneCharacterToldApart();
 };
 
 namespace {
@@ -103,6 +105,43 @@ QByteArray manyNames()
     return xml + "</root>\n";
 }
 
+// Text and tags after line ends and spaces of every length around a word of eight bytes, and
+// after tabs among the spaces: what is skipped as indentation and where text begins.
+QByteArray indentedEveryWay()
+{
+    QByteArray xml("<root>");
+    for (int spaces = 0; spaces <= 20; ++spaces) {
+        const QByteArray indentation = "\n" + QByteArray(spaces, ' ');
+        xml += indentation + "<a>" + indentation + "text " + QByteArray::number(spaces) + "</a>";
+        xml += indentation + "\t" + indentation + "<b v=\"" + indentation + "\"/>";
+        xml += indentation + "<c>" + QByteArray(spaces, ' ') + "x" + indentation + "</c>";
+    }
+    return xml + "\n</root>\n";
+}
+
+// Values holding, at every place of values of lengths around a word of eight bytes, a byte the
+// reader must stop at: a reference, a raw blank, the other quote, a character outside ASCII.
+QByteArray specialsEverywhereInValues()
+{
+    const QByteArray specials[]
+        = {"&amp;", "&#x1F600;", "\t", "\n", "'", "\xc3\xa9", "\xe2\x82\xac"};
+    QByteArray xml("<root>\n");
+    for (int length = 0; length <= 17; ++length) {
+        for (int place = 0; place <= length; ++place) {
+            xml += "  <e";
+            int attribute = 0;
+            for (const QByteArray &special : specials) {
+                const QByteArray value
+                    = QByteArray(place, 'x') + special + QByteArray(length - place, 'y');
+                xml += " v" + QByteArray::number(attribute++) + "=\"" + value + "\"";
+            }
+            xml += " w='" + QByteArray(place, 'x') + "\"" + QByteArray(length - place, 'y')
+                   + "'/>\n";
+        }
+    }
+    return xml + "</root>\n";
+}
+
 } // namespace
 
 void tst_XmlQuickReader::cleanup()
@@ -168,6 +207,12 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("mismatched tags") << QByteArray("<a><b></a>") << false;
     QTest::newRow("unclosed") << QByteArray("<a><b/>") << false;
+    QTest::newRow("end tag longer than the element's name")
+        << QByteArray("<ab><a></ab></a></ab>") << false;
+    QTest::newRow("end tag shorter than the element's name") << QByteArray("<abc></ab>") << false;
+    QTest::newRow("end tag of a prefixed name") << QByteArray("<a></a:b>") << false;
+    QTest::newRow("end tag cut short") << QByteArray("<abc></ab") << false;
+    QTest::newRow("end tag without its name") << QByteArray("<a></>") << false;
     QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
     QTest::newRow("text after the root") << QByteArray("<a/>x") << false;
     QTest::newRow("text before the root") << QByteArray("x<a/>") << false;
@@ -210,6 +255,17 @@ void tst_XmlQuickReader::storedFormReadsAsRewritten_data()
         "<a v=\"\xc3\xa9\n\xe2\x82\xac\t\xf0\x9f\x98\x80\">caf\xc3\xa9 \xe2\x82\xac</a>")
                                                  << true;
     QTest::newRow("empty and blank values") << QByteArray("<a v=\"\" w=' ' x=\"\t\"/>") << true;
+    QTest::newRow("non-ASCII beside references")
+        << QByteArray("<a v=\"\xc3\xa9&amp;\xe2\x82\xac&#233;x&lt;\xf0\x9f\x98\x80\" "
+                      "w=\"&lt;\xc3\xa9&gt;\"/>")
+        << true;
+    QTest::newRow("references alone, at both ends, side by side")
+        << QByteArray("<a v=\"&amp;\" w=\"&lt;x&gt;\" x=\"&lt;&lt;&#65;&#x1F600;&apos;\" "
+                      "y='&quot;&#10;'/>")
+        << true;
+    QTest::newRow("indentation of every length") << indentedEveryWay() << true;
+    QTest::newRow("references, blanks, quotes and non-ASCII at every place in a value")
+        << specialsEverywhereInValues() << true;
     QTest::newRow("many names alike") << manyNames() << true;
     QTest::newRow("nested as deep as read") << nested(XmlDocumentParser::maximumDepth) << true;
     // Rewriting changes these: left to the general reading, tree, warning and fault included.
@@ -304,6 +360,62 @@ void tst_XmlQuickReader::emptyValuesAsTheStreamReaderGivesThem()
         QVERIFY(root.attribute(QStringLiteral("v")).isEmpty());
         QVERIFY(root.attribute(QStringLiteral("missing")).isNull());
     }
+}
+
+void tst_XmlQuickReader::textsAlikeButForOneCharacterToldApart_data()
+{
+    QTest::addColumn<bool>("quick");
+    // The character every text is made of, and the one that stands in for it at one place.
+    QTest::addColumn<QChar>("filler");
+    QTest::addColumn<QChar>("other");
+    QTest::newRow("quick reader, ASCII") << true << QChar(u'a') << QChar(u'b');
+    QTest::newRow("quick reader, two bytes") << true << QChar(u'\u00e9') << QChar(u'\u00e8');
+    QTest::newRow("quick reader, three bytes") << true << QChar(u'\u20ac') << QChar(u'\u20ad');
+    QTest::newRow("stream reader, ASCII") << false << QChar(u'a') << QChar(u'b');
+    QTest::newRow("stream reader, two bytes") << false << QChar(u'\u00e9') << QChar(u'\u00e8');
+}
+
+void tst_XmlQuickReader::textsAlikeButForOneCharacterToldApart()
+{
+    // Names and values of every length around those kept once per document, each differing from
+    // the others of its length at one place only: whatever part of a text a lookup of kept texts
+    // leaves out, two of them would read as one.
+    QFETCH(bool, quick);
+    QFETCH(QChar, filler);
+    QFETCH(QChar, other);
+    struct Expected
+    {
+        QString name;
+        QString value;
+    };
+    std::vector<Expected> expected;
+    QString xml = QStringLiteral("<root>");
+    for (int length = 0; length <= 30; ++length) {
+        for (int place = 0; place <= length; ++place) {
+            QString text(length, filler);
+            if (place < length)
+                text[place] = other;
+            // Names keep to ASCII, which the quick reader reads itself.
+            QString name(length + 1, QLatin1Char('n'));
+            if (place < length)
+                name[place + 1] = QLatin1Char('m');
+            xml += QStringLiteral("<%1 %1=\"%2\" v=\"%2\"/>").arg(name, text);
+            expected.push_back({name, text});
+        }
+    }
+    xml += QStringLiteral("</root>");
+    XmlQuickReader::setEnabled(quick);
+    XmlDocument document;
+    QVERIFY(XmlDocumentParser::parse(xml.toUtf8(), document, QStringLiteral("test")));
+    XmlElement element = document.documentElement().firstChildElement();
+    for (const Expected &one : expected) {
+        QVERIFY(!element.isNull());
+        QCOMPARE(element.tagName(), one.name);
+        QCOMPARE(element.attribute(one.name, QStringLiteral("missing")), one.value);
+        QCOMPARE(element.attribute(QStringLiteral("v")), one.value);
+        element = element.nextSiblingElement();
+    }
+    QVERIFY(element.isNull());
 }
 
 VELLORIA_TEST_MAIN(tst_XmlQuickReader)

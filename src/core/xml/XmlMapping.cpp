@@ -256,14 +256,13 @@ bool XmlMapping::loadFromFile(const QString &fileName, const QString &rootName, 
 {
     const QString expected = rootName.isEmpty() ? xmlTagName() : rootName;
     QFile file(fileName);
-    if (!file.exists()) {
-        if (error)
-            *error = QStringLiteral("file %1 no exists !").arg(fileName);
-        return false;
-    }
+    // Whether the file exists is asked only when it cannot be opened: nearly every file read
+    // does, and asking first costs every one of them a look-up of its path.
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+        if (error) {
+            *error = file.exists() ? file.errorString()
+                                   : QStringLiteral("file %1 no exists !").arg(fileName);
+        }
         return false;
     }
     // Checked before reading, so that a huge file never fills the memory.

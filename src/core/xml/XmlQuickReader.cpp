@@ -4,8 +4,11 @@
 #include "core/xml/XmlTree.h"
 
 #include <QString>
+#include <QtEndian>
 
+#include <array>
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -16,14 +19,32 @@ bool isBlank(char c)
     return c == ' ' || c == '\n' || c == '\t' || c == '\r';
 }
 
+// What each byte may be in a name: names are most of the bytes tested one by one, and one look
+// in a table costs less than the ranges tested in turn.
+enum NameByte : unsigned char { NotInName = 0, InName = 1, StartsName = 2 };
+
+constexpr std::array<unsigned char, 256> nameBytes()
+{
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')
+            bytes[size_t(c)] = InName | StartsName;
+        else if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            bytes[size_t(c)] = InName;
+    }
+    return bytes;
+}
+
+constexpr std::array<unsigned char, 256> nameByte = nameBytes();
+
 bool isNameStart(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return nameByte[static_cast<unsigned char>(c)] & StartsName;
 }
 
 bool isNameChar(char c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return nameByte[static_cast<unsigned char>(c)] & InName;
 }
 
 // Whether the bytes are well-formed UTF-8 of characters XML holds: no overlong form, surrogate
@@ -79,20 +100,26 @@ bool isXmlCharacter(char32_t code)
 using XmlByteWords::Word;
 constexpr Word eightSpaces = XmlByteWords::everyByte * ' ';
 
-// Whether none of the word's bytes ends a value quoted by quote or needs a closer look: no
-// quote, '<', '&', control or byte outside ASCII.
-bool isPlainValueWord(Word word, char quote)
+// The bytes of a word read in little-endian order that end a value quoted by quote or need a
+// closer look (quote, '<', '&', control, byte outside ASCII), each marked by its high bit. Marks
+// can be wrong only above a right one: the lowest is the first such byte.
+Word specialValueBytes(Word word, char quote)
 {
     using namespace XmlByteWords;
-    return (anyEqual(word, quote) | anyEqual(word, '<') | anyEqual(word, '&') | anyBelow(word, 0x20)
-            | anyWide(word))
-           == 0;
+    return anyEqual(word, quote) | anyEqual(word, '<') | anyEqual(word, '&') | anyBelow(word, 0x20)
+           | anyWide(word);
 }
 
 // A raw byte below U+0020 other than a blank: XML cannot hold it.
 bool isControl(char c)
 {
     return static_cast<unsigned char>(c) < 0x20 && !isBlank(c);
+}
+
+// A page the program writes holds about one distinct name or short value in 256 of its bytes.
+size_t expectedPooledStrings(qsizetype documentSize)
+{
+    return size_t(documentSize / 256);
 }
 
 // How a document is taken: as XmlDocument gets it, or as stored, before the rewriting that
@@ -111,7 +138,7 @@ public:
         , m_end(xml.constData() + xml.size())
         , m_mode(mode)
         , m_builder(tree, xml.size())
-        , m_pool(tree.strings)
+        , m_pool(tree.strings, expectedPooledStrings(xml.size()))
     {}
 
     bool read()
@@ -234,6 +261,17 @@ private:
         });
     }
 
+    // Most elements of a page have one attribute, of the same name throughout ("val"): a name
+    // like the one before is not looked up again.
+    int attributeName(std::string_view name)
+    {
+        if (name != m_lastAttribute) {
+            m_lastAttribute = name;
+            m_lastAttributeName = pooled(name);
+        }
+        return m_lastAttributeName;
+    }
+
     // One reference after its '&', up to and with its ';', appended to out.
     bool readReference(QString &out)
     {
@@ -283,8 +321,7 @@ private:
         }
         if (!isXmlCharacter(code))
             return false;
-        const char32_t text[] = {code};
-        out += QString::fromUcs4(text, 1);
+        out += QStringView(QChar::fromUcs4(code));
         return true;
     }
 
@@ -295,9 +332,16 @@ private:
         bool references = false;
         bool wide = false;
         for (; m_at < m_end; ++m_at) {
-            while (m_end - m_at >= qsizetype(sizeof(Word))
-                   && isPlainValueWord(XmlByteWords::at(m_at), quote))
+            // Straight to the next byte that matters, most often the closing quote.
+            while (m_end - m_at >= qsizetype(sizeof(Word))) {
+                const Word special
+                    = specialValueBytes(qFromLittleEndian(XmlByteWords::at(m_at)), quote);
+                if (special != 0) {
+                    m_at += qCountTrailingZeroBits(special) / 8;
+                    break;
+                }
                 m_at += sizeof(Word);
+            }
             if (m_at == m_end || *m_at == quote)
                 break;
             const char c = *m_at;
@@ -323,19 +367,21 @@ private:
         QString decoded;
         decoded.reserve(qsizetype(raw.size()));
         const char *end = m_at - 1;
-        const char *run = start;
         for (m_at = start; m_at < end;) {
-            if (*m_at != '&') {
-                ++m_at;
-                continue;
-            }
-            decoded += QString::fromUtf8(run, m_at - run);
+            const char *run = m_at;
+            const void *reference = std::memchr(run, '&', size_t(end - run));
+            m_at = reference ? static_cast<const char *>(reference) : end;
+            // ASCII runs are appended as they are, without a string made for each.
+            if (wide)
+                decoded += QString::fromUtf8(run, m_at - run);
+            else
+                decoded += QLatin1String(run, m_at - run);
+            if (m_at == end)
+                break;
             ++m_at;
             if (!readReference(decoded) || m_at > end)
                 return false;
-            run = m_at;
         }
-        decoded += QString::fromUtf8(run, end - run);
         m_at = end + 1;
         *value = m_pool.add(std::move(decoded));
         return true;
@@ -386,16 +432,21 @@ private:
             int value = -1;
             if (!readValue(quote, &value))
                 return false;
-            m_builder.addAttribute(pooled(attribute), value);
+            m_builder.addAttribute(attributeName(attribute), value);
         }
     }
 
-    // An end tag after its "</", which must close the element opened last.
+    // An end tag after its "</", which must close the element opened last. Its name is compared
+    // with that element's as it stands, rather than read byte by byte first: a longer name is
+    // then refused as anything else before the '>' is.
     bool readEndTag()
     {
-        const std::string_view name = readName();
-        if (name.empty() || m_open.empty() || name != m_open.back())
+        if (m_open.empty())
             return false;
+        const std::string_view name = m_open.back();
+        if (size_t(m_end - m_at) < name.size() || std::memcmp(m_at, name.data(), name.size()) != 0)
+            return false;
+        m_at += name.size();
         skipBlanks();
         if (m_at == m_end || *m_at != '>')
             return false;
@@ -410,10 +461,17 @@ private:
     bool readText()
     {
         const char *start = m_at;
-        // Nearly all text between tags is the indentation of the next one.
+        // Nearly all text between tags is the indentation of the next one: a line end, then
+        // spaces, skipped a word at a time up to the first other byte.
         for (;;) {
-            while (m_end - m_at >= qsizetype(sizeof(Word)) && XmlByteWords::at(m_at) == eightSpaces)
+            while (m_end - m_at >= qsizetype(sizeof(Word))) {
+                const Word others = qFromLittleEndian(XmlByteWords::at(m_at)) ^ eightSpaces;
+                if (others != 0) {
+                    m_at += qCountTrailingZeroBits(others) / 8;
+                    break;
+                }
                 m_at += sizeof(Word);
+            }
             if (m_at == m_end || (*m_at != ' ' && *m_at != '\n' && *m_at != '\t'))
                 break;
             ++m_at;
@@ -473,6 +531,8 @@ private:
     XmlStringPool<char> m_pool;
     std::vector<std::string_view> m_open;
     std::vector<std::string_view> m_names;
+    std::string_view m_lastAttribute;
+    int m_lastAttributeName = -1;
 };
 
 } // namespace

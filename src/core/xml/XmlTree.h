@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtEndian>
 
 #include <cstring>
 #include <string_view>
@@ -43,13 +44,15 @@ template<typename Char> class XmlStringPool
 public:
     using View = std::basic_string_view<Char>;
 
-    explicit XmlStringPool(std::vector<QString> &strings)
+    // expectedStrings sizes the table once, so that it seldom grows while a document is read.
+    explicit XmlStringPool(std::vector<QString> &strings, size_t expectedStrings = 0)
         : m_strings(strings)
-        , m_slots(initialSlots)
+        , m_slots(slotsFor(expectedStrings))
     {}
 
-    // The index in strings of text, made from it by make on its first occurrence.
-    template<typename Make> int get(View text, Make make)
+    // The index in strings of text, made from it by make on its first occurrence. Always part of
+    // its caller: a call costs about as much as the lookup that nearly always finds the text.
+    template<typename Make> Q_ALWAYS_INLINE int get(View text, Make make)
     {
         const size_t size = text.size() * sizeof(Char);
         if (size > maximumPooledBytes)
@@ -57,18 +60,9 @@ public:
         const Key key = keyOf(text);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
-            Slot &slot = m_slots[i];
-            if (slot.string < 0) {
-                // At most half full, so that a search ends soon on a free slot.
-                if ((m_used + 1) * 2 > m_slots.size()) {
-                    grow();
-                    return get(text, make);
-                }
-                slot.key = key;
-                slot.string = add(make(text));
-                ++m_used;
-                return slot.string;
-            }
+            const Slot &slot = m_slots[i];
+            if (slot.string < 0)
+                return insert(i, key, text, make);
             if (slot.key == key)
                 return slot.string;
         }
@@ -106,27 +100,60 @@ private:
         int string = -1;
     };
 
-    static quint64 load(const unsigned char *at, size_t size)
+    template<typename Word> static quint64 load(const unsigned char *at)
     {
-        quint64 value = 0;
-        std::memcpy(&value, at, size);
+        Word value;
+        std::memcpy(&value, at, sizeof value);
         return value;
     }
 
+    // Only loads of a fixed size: a copy of a variable size into a word, read back at once,
+    // stalls on every short text, and short texts are most of them. The loads overlap rather
+    // than read past the text; with the length in the key, they still tell every text apart.
     static Key keyOf(View text)
     {
         const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
         const size_t size = text.size() * sizeof(Char);
         Key key;
         if (size >= 8) {
-            key.head = load(bytes, 8);
-            key.middle = size > 16 ? load(bytes + 8, 7) : 0;
-            key.tail = load(bytes + size - 8, 8);
+            key.head = load<quint64>(bytes);
+            // Bytes 8 to 14, below the length whatever the byte order.
+            key.middle = size > 16
+                             ? qFromLittleEndian(load<quint64>(bytes + 8)) & 0x00ffffffffffffffull
+                             : 0;
+            key.tail = load<quint64>(bytes + size - 8);
+        } else if (size >= 4) {
+            key.head = load<quint32>(bytes) | load<quint32>(bytes + size - 4) << 32;
         } else if (size > 0) {
-            key.head = load(bytes, size);
+            key.head = bytes[0] | quint64(bytes[size / 2]) << 8 | quint64(bytes[size - 1]) << 16;
         }
         key.middle |= quint64(size) << 56;
         return key;
+    }
+
+    static size_t slotsFor(size_t expectedStrings)
+    {
+        size_t count = initialSlots;
+        while (count < expectedStrings * 2)
+            count *= 2;
+        return count;
+    }
+
+    // Out of the way of lookups, which nearly always find their text: kept apart, a lookup is
+    // small enough to be part of its caller.
+    template<typename Make>
+    Q_NEVER_INLINE int insert(size_t free, const Key &key, View text, Make make)
+    {
+        // At most half full, so that a search ends soon on a free slot.
+        if ((m_used + 1) * 2 > m_slots.size()) {
+            grow();
+            return get(text, make);
+        }
+        Slot &slot = m_slots[free];
+        slot.key = key;
+        slot.string = add(make(text));
+        ++m_used;
+        return slot.string;
     }
 
     static quint32 hashOf(const Key &key)
