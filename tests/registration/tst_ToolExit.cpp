@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "registration/ToolExit.h"
+#include "registration/ToolProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>

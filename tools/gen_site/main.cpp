@@ -11,7 +11,6 @@
 // Exit status: 0 when every file was built, 1 when one failed, 2 when the pass was stopped
 // (SIGINT or SIGTERM), 3 on bad arguments, a site that cannot be opened or no program data.
 
-#include "core/util/HeapPolicy.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -19,7 +18,7 @@
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
-#include "registration/ToolExit.h"
+#include "registration/ToolProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -108,10 +107,7 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
 
 int main(int argc, char *argv[])
 {
-    HeapPolicy::keepFreedMemory();
-    // Text drawn as pictures needs fonts, which need a platform; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    beginTool();
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;

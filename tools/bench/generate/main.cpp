@@ -18,12 +18,11 @@
 #include "../common/Goal.h"
 #include "../common/SettledSite.h"
 #include "../common/TimedGeneration.h"
-#include "core/util/HeapPolicy.h"
 #include "project/ProjectLoaderThread.h"
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
-#include "registration/ToolExit.h"
+#include "registration/ToolProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -171,10 +170,7 @@ int usage()
 
 int main(int argc, char *argv[])
 {
-    // The heap as the program has it.
-    HeapPolicy::keepFreedMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    beginTool();
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     int pageCount = defaultPageCount;
