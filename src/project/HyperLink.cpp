@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <array>
@@ -70,7 +71,8 @@ QString encodedPath(const QString &path)
 // The body of an apostrophe-quoted JavaScript string inside an HTML attribute.
 QString javaScriptString(const QString &text)
 {
-    return HtmlUtil::escapeJavaScript(text).replace(QLatin1String("</"), QLatin1String("<\\/"));
+    // Every "<" comes back escaped, so no "</script>" can end an inline script.
+    return HtmlUtil::escapeJavaScript(text);
 }
 
 QString percentDecoded(const QString &text)
@@ -309,7 +311,8 @@ void HyperLink::fromLinkString(const QString &text)
         return;
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
     QString main = bar < 0 ? text : text.left(bar);
-    const QString options = bar < 0 ? QString() : text.mid(bar + 1);
+    // Read for every link of every rich text written: the options are looked at in place.
+    const QStringView options = bar < 0 ? QStringView() : QStringView(text).sliced(bar + 1);
     // Any other "scheme://" than the program's own forms is a web address, whatever its case.
     const bool isWebAddress
         = startsWithScheme(main)
@@ -332,9 +335,12 @@ void HyperLink::fromLinkString(const QString &text)
     m_opening = 0;
     m_targetLanguage.clear();
     m_frameTarget.clear();
-    for (const QString &piece : options.split(QLatin1Char('&'))) {
-        const QStringList parts = piece.split(QLatin1Char('='));
-        const QString value = parts.size() == 2 ? parts.at(1) : QString();
+    for (const QStringView piece : options.tokenize(u'&', Qt::SkipEmptyParts)) {
+        // An option has a value only when it holds exactly one "=".
+        const qsizetype equals = piece.indexOf(u'=');
+        const QString value = equals >= 0 && piece.indexOf(u'=', equals + 1) < 0
+                                  ? piece.sliced(equals + 1).toString()
+                                  : QString();
         if (piece.startsWith(QLatin1String("win="))) {
             m_opening = 1;
             if (value != QLatin1String("new"))
@@ -457,11 +463,20 @@ QString HyperLink::attributeUrl(const QString &webUrl) const
 
 QString HyperLink::htmlHref(const HTMLElementTemplateContext *c) const
 {
-    const QString url = HtmlUtil::toHtmlEntities(attributeUrl(c));
-    QString href = QStringLiteral("href=\"");
-    href += url.isEmpty() ? QStringLiteral("javascript:void(0)") : url;
+    // Written for every link of every rich text: the address is worked out once, for the
+    // reference and for the click handler, and the attributes are put together in one string.
+    const QString webUrl = attributeUrl(c);
+    const QString url = HtmlUtil::toHtmlEntities(webUrl);
+    const QString onClick = htmlOnClick(c, webUrl);
+    QString href;
+    href.reserve(32 + url.size() + onClick.size());
+    href += QLatin1String("href=\"");
+    if (url.isEmpty())
+        href += QLatin1String("javascript:void(0)");
+    else
+        href += url;
     href += QLatin1String("\" ");
-    href += htmlOnClick(c);
+    href += onClick;
     return href;
 }
 

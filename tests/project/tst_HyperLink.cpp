@@ -235,6 +235,18 @@ void tst_HyperLink::linkStringRead_data()
     QTest::newRow("escapes in lower case and a lone %")
         << "tlvx_file://a%7cb%25c%.pdf#anchor-x%23y|win=f%26g&"
         << makeLink(4, "a|b%c%.pdf", 1, "x#y", {}, "f&g");
+    QTest::newRow("empty options between separators")
+        << "tlvx://p.wpml|&&lng=fr&&" << makeLink(1, "p.wpml", 0, {}, "fr");
+    QTest::newRow("last option without a closing &")
+        << "tlvx://p.wpml|win=f&lng=de" << makeLink(1, "p.wpml", 1, {}, "de", "f");
+    QTest::newRow("options with two = have no value")
+        << "tlvx://p.wpml|win=a=b&lng=x=y&" << makeLink(1, "p.wpml", 1);
+    QTest::newRow("options with empty values")
+        << "tlvx://p.wpml|win=&lng=&" << makeLink(1, "p.wpml", 1);
+    QTest::newRow("options named otherwise are ignored")
+        << "tlvx://p.wpml|WIN=x&xlng=it&win&lang=fr&" << makeLink(1, "p.wpml", 0);
+    QTest::newRow("separators of the main part inside an option")
+        << "tlvx://p.wpml|lng=fr#x|y&" << makeLink(1, "p.wpml", 0, {}, "fr#x|y");
 }
 
 void tst_HyperLink::linkStringRead()

@@ -136,6 +136,10 @@ void tst_HyperLinkOutput::attributes_data()
         << makeLink(2, "http://example.org/", 0, {}, {}, "it's", "f();")
         << "href=\"http://example.org/\" onclick=\"return vqOnClick('http://example.org/',"
            "{'targ':'it\\u0027s','js':function(){f();}})\" ";
+    QTest::newRow("frame name that would end an inline script")
+        << makeLink(2, "http://example.org/", 0, {}, {}, "a</script>b")
+        << "href=\"http://example.org/\" onclick=\"return vqOnClick('http://example.org/',"
+           "{'targ':'a\\u003c/script>b'})\" ";
 }
 
 void tst_HyperLinkOutput::attributes()
