@@ -9,6 +9,7 @@
 #include "project/shop/MarketOptions.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringEncoder>
 
@@ -124,13 +125,18 @@ bool PageHTMLGenerationContext::open(const QString &path)
     m_file.reset();
     if (!m_outputEnabled)
         return false;
-    FileSystemUtil::makePath(path);
     // A page new to its folder is written in place: there is no earlier page to keep, and one
     // that fails or is left unfinished is removed as the temporary file would be. Over an
     // earlier page, it is written beside and renamed over it at close: the earlier page stays
     // whole until then, without the cost of a flush to the disk per page.
     auto file = std::make_unique<QFile>(path);
     m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    // The folder is looked at only when the page could not be made: on a pass's every page, it
+    // is there.
+    if (!m_inPlace && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        FileSystemUtil::makePath(path);
+        m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
     if (!m_inPlace) {
         file->setFileName(temporaryPagePath(path));
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
