@@ -9,11 +9,13 @@
 #include "project/shop/MarketOptions.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -30,19 +32,26 @@ QString temporaryPagePath(const QString &path)
     return path + QStringLiteral(".part");
 }
 
-// Page files use CR LF: copies text to out with a carriage return before every line feed not
-// already after one, and returns the end of the copy. Copied a line at a time: a page runs to
-// hundreds of kilobytes.
-char *copyWithCrLf(char *out, const char *outBegin, QByteArrayView text)
+// Page files use CR LF: encodes text as UTF-8 into out, line by line, with a carriage return
+// before every line feed not already after one, and returns the end. Encoded straight into the
+// page's bytes: a page runs to hundreds of kilobytes, and an encoded copy of it first would be
+// one more allocation and copy per page.
+char *encodeWithCrLf(char *out, const char *outBegin, QStringView text)
 {
-    const char *from = text.data();
-    const char *const end = from + text.size();
-    while (from < end) {
-        const auto *newline = static_cast<const char *>(std::memchr(from, '\n', end - from));
-        const char *const stop = newline ? newline : end;
-        std::memcpy(out, from, stop - from);
-        out += stop - from;
-        if (!newline)
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype newline = text.indexOf(u'\n', from);
+        const QStringView line = text.sliced(from, (newline < 0 ? text.size() : newline) - from);
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        char *const lineStart = out;
+        out = encoder.appendToBuffer(out, line);
+        if (encoder.hasError()) {
+            // A lone surrogate: pages always had a '?' for it, as QString::toUtf8 writes, where
+            // the encoder writes a replacement character.
+            const QByteArray bytes = line.toUtf8();
+            out = std::copy(bytes.cbegin(), bytes.cend(), lineStart);
+        }
+        if (newline < 0)
             break;
         if (out == outBegin || out[-1] != '\r')
             *out++ = '\r';
@@ -116,13 +125,18 @@ bool PageHTMLGenerationContext::open(const QString &path)
     m_file.reset();
     if (!m_outputEnabled)
         return false;
-    FileSystemUtil::makePath(path);
     // A page new to its folder is written in place: there is no earlier page to keep, and one
     // that fails or is left unfinished is removed as the temporary file would be. Over an
     // earlier page, it is written beside and renamed over it at close: the earlier page stays
     // whole until then, without the cost of a flush to the disk per page.
     auto file = std::make_unique<QFile>(path);
     m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    // The folder is looked at only when the page could not be made: on a pass's every page, it
+    // is there.
+    if (!m_inPlace && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        FileSystemUtil::makePath(path);
+        m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
     if (!m_inPlace) {
         file->setFileName(temporaryPagePath(path));
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -175,11 +189,11 @@ QByteArray PageHTMLGenerationContext::fileBytes() const
     char *end = begin;
     qsizetype from = 0;
     for (const Part &part : m_parts) {
-        end = copyWithCrLf(end, begin, QStringView(m_output).mid(from, part.at - from).toUtf8());
-        end = copyWithCrLf(end, begin, part.text.toUtf8());
+        end = encodeWithCrLf(end, begin, QStringView(m_output).mid(from, part.at - from));
+        end = encodeWithCrLf(end, begin, part.text);
         from = part.at;
     }
-    end = copyWithCrLf(end, begin, QStringView(m_output).mid(from).toUtf8());
+    end = encodeWithCrLf(end, begin, QStringView(m_output).mid(from));
     bytes.truncate(end - begin);
     return bytes;
 }

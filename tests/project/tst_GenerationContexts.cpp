@@ -201,6 +201,19 @@ void tst_GenerationContexts::pageFileBytes_data()
     QTest::newRow("lone surrogate")
         << QStringList{QString(QChar(0xd800)) + "\n"} << QByteArray("?\r\n");
     QTest::newRow("all line feeds") << QStringList{"\n\n", "\n"} << QByteArray("\r\n\r\n\r\n");
+    // Each piece is encoded on its own: halves of a pair apart are each invalid, as is a half
+    // at a line's end or at the very end.
+    QTest::newRow("surrogate pair split by a part")
+        << QStringList{QString(QChar(0xd83d)), QString(QChar(0xde00)) + "\n"}
+        << QByteArray("??\r\n");
+    QTest::newRow("surrogates at line ends and the end")
+        << QStringList{QString(QChar(0xdc00)) + "a\n" + QChar(0xd83d) + "\r\n" + QChar(0xd83d)}
+        << QByteArray("?a\r\n?\r\n?");
+    QTest::newRow("pairs across several lines")
+        << QStringList{QString::fromUcs4(U"\U0001F600\n\U0001F600\U0001F600\n\n\U0001F600"),
+                       QString::fromUcs4(U"\u00e9\r\n")}
+        << QByteArray("\xf0\x9f\x98\x80\r\n\xf0\x9f\x98\x80\xf0\x9f\x98\x80\r\n\r\n"
+                      "\xf0\x9f\x98\x80\xc3\xa9\r\n");
 }
 
 void tst_GenerationContexts::pageFileBytes()
