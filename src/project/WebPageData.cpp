@@ -551,34 +551,22 @@ void WebPageData::forgetComponentPosition(qsizetype position)
 
 void WebPageData::collectRequiredFiles(QStringList *files)
 {
-    QSet<QString> visited;
-    if (files) {
-        collectRequiredFiles(*files, visited);
-        return;
+    // Every page needs the same files, whatever its master and footer: reading a page does not
+    // have to fetch them, nor wait for another thread reading them.
+    QStringList &target = files ? *files : m_requiredFiles;
+    if (!files)
+        m_requiredFiles.clear();
+    for (const QString &name : {QStringLiteral("quorvel.css"), QStringLiteral("tlvx_resources.swf"),
+                                QStringLiteral("tlvx_tolvex.swf")}) {
+        if (!target.contains(name))
+            target.append(name);
     }
-    m_requiredFiles.clear();
-    collectRequiredFiles(m_requiredFiles, visited);
+    if (files)
+        return;
     // Only the page's own components: the master and footer, cached and perhaps read by other
     // threads at the same time, are left as they are.
     for (TlvxDataGeneric *data : componentData(m_components))
         data->setOwnerPage(this);
-}
-
-// Template and footer pages may refer to each other in a cycle: each page is visited once.
-void WebPageData::collectRequiredFiles(QStringList &files, QSet<QString> &visited)
-{
-    if (visited.contains(m_fileName))
-        return;
-    visited.insert(m_fileName);
-    if (WebPageData *footer = footerPage())
-        footer->collectRequiredFiles(files, visited);
-    if (WebPageData *pageTemplate = templatePage())
-        pageTemplate->collectRequiredFiles(files, visited);
-    for (const QString &name : {QStringLiteral("quorvel.css"), QStringLiteral("tlvx_resources.swf"),
-                                QStringLiteral("tlvx_tolvex.swf")}) {
-        if (!files.contains(name))
-            files.append(name);
-    }
 }
 
 void WebPageData::markModified()

@@ -177,7 +177,6 @@ private:
         QString element;
     };
 
-    void collectRequiredFiles(QStringList &files, QSet<QString> &visited);
     // The footer page the properties name, unless it is this page, its template or a page the
     // document already holds; marks it visited.
     WebPageData *documentFooter(const PageBkProperties &properties,

@@ -84,6 +84,8 @@ private slots:
     void initTestCase();
     void everyRegisteredClassIsCreatable();
     void createByExactName();
+    void lookupByName_data();
+    void lookupByName();
     void secondRegistrationReplaces();
     void cloneAndIsClass();
     void listWrittenForm();
@@ -122,6 +124,35 @@ void tst_XmlClassRegistry::createByExactName()
     QVERIFY(!XmlMapping::createInstance(QStringLiteral("samplecircle")));
     QVERIFY(!XmlMapping::createInstance(QString()));
     QVERIFY(!XmlMapping::createInstance(QStringLiteral("XmlMapping")));
+}
+
+// Type attributes come from files, spelled near registered names or built from other strings.
+void tst_XmlClassRegistry::lookupByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("known");
+    const QString sentence = QStringLiteral("<item type=\"SampleCircle\"/>");
+    QTest::newRow("cut from a longer text") << sentence.mid(12, 12) << true;
+    QTest::newRow("read as UTF-8") << QString::fromUtf8(QByteArray("SampleCircle")) << true;
+    QTest::newRow("prefix") << QStringLiteral("SampleCircl") << false;
+    QTest::newRow("longer") << QStringLiteral("SampleCircleX") << false;
+    QTest::newRow("letters reordered") << QStringLiteral("SampleCirlce") << false;
+    QTest::newRow("trailing blank") << QStringLiteral("SampleCircle ") << false;
+    QTest::newRow("dotless i") << QStringLiteral("SampleC\u0131rcle") << false;
+    QTest::newRow("nul inside")
+        << QString(QStringLiteral("Sample")).append(QChar(0)).append(QStringLiteral("Circle"))
+        << false;
+}
+
+void tst_XmlClassRegistry::lookupByName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, known);
+    QCOMPARE(XmlMappingRegistration::creator(name) != nullptr, known);
+    const std::unique_ptr<XmlMapping> object(XmlMapping::createInstance(name));
+    QCOMPARE(object != nullptr, known);
+    if (known)
+        QCOMPARE(object->className(), QStringLiteral("SampleCircle"));
 }
 
 void tst_XmlClassRegistry::secondRegistrationReplaces()

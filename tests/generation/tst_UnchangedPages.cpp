@@ -276,14 +276,12 @@ void tst_UnchangedPages::sitemapOfUnwrittenPages()
     QVERIFY2(written.join('\n').contains("tlvx_c_en.html"), qPrintable(written.join('\n')));
 
     // The site's address changes, no page does: the pages the sitemap lists are read for their
-    // files one at a time, and none is held after the pass but the master and the footer that
-    // pages share.
+    // files one at a time, and none is held after the pass, nor is the master or the footer
+    // they share fetched for them.
     sitemap->setBase("https://example.org/");
     sitemap->setModified();
     QCOMPARE(pass(), QStringList());
-    QStringList held = m_site->project.cachedPageNames();
-    held.sort();
-    QCOMPARE(held, (QStringList{"f.wpml", "m.wtml"}));
+    QCOMPARE(m_site->project.cachedPageNames(), QStringList());
     QStringList expected = written;
     expected.replaceInStrings("<loc>", "<loc>https://example.org/");
     QCOMPARE(entries(), expected);

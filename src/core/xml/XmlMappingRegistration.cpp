@@ -1,13 +1,30 @@
 #include "core/xml/XmlMappingRegistration.h"
 
-#include <QHash>
+#include <unordered_map>
 
 namespace {
 
-// Filled on the GUI thread at start-up and only looked up afterwards.
-QHash<QString, XmlMappingRegistration::Creator> &registry()
+// Every object a page reading makes is looked up here by its class name: a plain FNV-1a over
+// the short names costs far less than the general string hash.
+struct ClassNameHash
 {
-    static QHash<QString, XmlMappingRegistration::Creator> creators;
+    size_t operator()(const QString &name) const noexcept
+    {
+        quint64 hash = 14695981039346656037ULL;
+        for (const QChar c : name) {
+            hash ^= c.unicode();
+            hash *= 1099511628211ULL;
+        }
+        return size_t(hash);
+    }
+};
+
+using Registry = std::unordered_map<QString, XmlMappingRegistration::Creator, ClassNameHash>;
+
+// Filled on the GUI thread at start-up and only looked up afterwards.
+Registry &registry()
+{
+    static Registry creators;
     return creators;
 }
 
@@ -16,17 +33,22 @@ QHash<QString, XmlMappingRegistration::Creator> &registry()
 XmlMappingRegistration::XmlMappingRegistration(const QString &name, Creator creator)
     : m_name(name)
 {
-    registry().insert(name, creator);
+    registry().insert_or_assign(name, creator);
 }
 
 XmlMappingRegistration::Creator XmlMappingRegistration::creator(const QString &name)
 {
-    return registry().value(name, nullptr);
+    const Registry &creators = registry();
+    const auto found = creators.find(name);
+    return found == creators.end() ? nullptr : found->second;
 }
 
 QStringList XmlMappingRegistration::registeredNames()
 {
-    QStringList names = registry().keys();
+    QStringList names;
+    names.reserve(qsizetype(registry().size()));
+    for (const auto &entry : registry())
+        names.append(entry.first);
     names.sort();
     return names;
 }
