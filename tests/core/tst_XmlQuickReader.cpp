@@ -254,6 +254,12 @@ void tst_XmlQuickReader::storedFormReadsAsRewritten_data()
     QTest::newRow("non-ASCII beside raw blanks") << QByteArray(
         "<a v=\"\xc3\xa9\n\xe2\x82\xac\t\xf0\x9f\x98\x80\">caf\xc3\xa9 \xe2\x82\xac</a>")
                                                  << true;
+    // ASCII is widened without decoding: a character outside it anywhere must still be decoded.
+    QTest::newRow("non-ASCII alone at either end of texts and values")
+        << QByteArray("<a v=\"\xc3\xa9\" w=\"\xc3\xa9xxxxxxxxxxx\" x=\"xxxxxxxxxxx\xe2\x82\xac\" "
+                      "y=\"e\"><b>\xf0\x9f\x98\x80</b><c>\xc3\xa9 then ASCII for a while</c>"
+                      "<d>ASCII for a while, then \xe2\x82\xac</d><e>e</e></a>")
+        << true;
     QTest::newRow("empty and blank values") << QByteArray("<a v=\"\" w=' ' x=\"\t\"/>") << true;
     QTest::newRow("non-ASCII beside references")
         << QByteArray("<a v=\"\xc3\xa9&amp;\xe2\x82\xac&#233;x&lt;\xf0\x9f\x98\x80\" "

@@ -163,10 +163,13 @@ private:
         return true;
     }
 
+    // Through a local position, stored once: the member, stored at every byte, stalls the loop.
     void skipBlanks()
     {
-        while (m_at < m_end && isBlank(*m_at))
-            ++m_at;
+        const char *at = m_at;
+        while (at < m_end && isBlank(*at))
+            ++at;
+        m_at = at;
     }
 
     // After an attribute's name: blanks, '=', blanks and the quote that opens the value.
@@ -237,27 +240,39 @@ private:
 
     // The name at the reading position, or an empty one when there is none to read. Given back
     // rather than through a pointer: stored through memory and read back at once, it would stall.
+    // Read through a local position for the same reason, as skipBlanks() is.
     std::string_view readName()
     {
         const char *start = m_at;
-        if (m_at == m_end || !isNameStart(*m_at))
+        if (start == m_end || !isNameStart(*start))
             return {};
-        ++m_at;
-        while (m_at < m_end && isNameChar(*m_at))
-            ++m_at;
+        const char *at = start + 1;
+        while (at < m_end && isNameChar(*at))
+            ++at;
+        m_at = at;
         // Names outside ASCII and qualified names are left to the general reader.
-        if (m_at < m_end && (static_cast<unsigned char>(*m_at) >= 0x80 || *m_at == ':'))
+        if (at < m_end && (static_cast<unsigned char>(*at) >= 0x80 || *at == ':'))
             return {};
-        return std::string_view(start, size_t(m_at - start));
+        return std::string_view(start, size_t(at - start));
     }
 
-    int pooled(std::string_view bytes)
+    // The string of bytes read, wide when some are outside ASCII: ASCII, the most of them, is
+    // widened as it is, which costs less than decoding it.
+    static QString text(std::string_view bytes, bool wide)
     {
-        return m_pool.get(bytes, [](std::string_view kept) {
+        if (wide)
+            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    }
+
+    // Names are ASCII: only values can be wide.
+    int pooled(std::string_view bytes, bool wide = false)
+    {
+        return m_pool.get(bytes, [wide](std::string_view kept) {
             // An empty value is an empty string, not a null one, as the general reader gives it.
             if (kept.empty())
                 return QString(reinterpret_cast<const QChar *>(u""), 0);
-            return QString::fromUtf8(kept.data(), qsizetype(kept.size()));
+            return text(kept, wide);
         });
     }
 
@@ -361,7 +376,7 @@ private:
                        reinterpret_cast<const unsigned char *>(raw.data() + raw.size())))
             return false;
         if (!references) {
-            *value = pooled(raw);
+            *value = pooled(raw, wide);
             return true;
         }
         QString decoded;
@@ -480,20 +495,22 @@ private:
             return true;
         bool blank = true;
         bool wide = false;
-        for (; m_at < m_end && *m_at != '<'; ++m_at) {
-            const char c = *m_at;
+        const char *at = m_at;
+        for (; at < m_end && *at != '<'; ++at) {
+            const char c = *at;
             if (c == '&' || c == '\r' || c == ']' || isControl(c))
                 return false;
             blank = blank && isBlank(c);
             wide |= static_cast<unsigned char>(c) >= 0x80;
         }
+        m_at = at;
         if (blank)
             return true;
         if (wide
             && !isUtf8(reinterpret_cast<const unsigned char *>(start),
                        reinterpret_cast<const unsigned char *>(m_at)))
             return false;
-        m_builder.addText(m_pool.add(QString::fromUtf8(start, m_at - start)));
+        m_builder.addText(m_pool.add(text(std::string_view(start, size_t(m_at - start)), wide)));
         return true;
     }
 
