@@ -100,6 +100,28 @@ bool isXmlCharacter(char32_t code)
 using XmlByteWords::Word;
 constexpr Word eightSpaces = XmlByteWords::everyByte * ' ';
 
+// The bytes of a word that are strictly between low and high, each marked by its high bit;
+// exact for every byte, as no byte's test carries into the next. Bytes outside ASCII are never
+// marked.
+Word bytesBetween(Word word, unsigned char low, unsigned char high)
+{
+    using namespace XmlByteWords;
+    const Word ascii = word & everyByte * 127;
+    return (everyByte * (127 + high) - ascii) & ~word & (ascii + everyByte * (127 - low))
+           & highBits;
+}
+
+// The bytes of a word read in little-endian order that may end a name, each marked by its high
+// bit: every byte that is not a letter, digit, '_', '-' or '.', and '-' and '.' too, which names
+// seldom hold. Marks can be wrong only above a right one: the lowest is the first such byte.
+Word nameEndBytes(Word word)
+{
+    using namespace XmlByteWords;
+    return anyWide(word) | anyBelow(word, '0') | bytesBetween(word, '9', 'A')
+           | bytesBetween(word, 'Z', '_') | bytesBetween(word, '_', 'a')
+           | bytesBetween(word, 'z', 0x80);
+}
+
 // The bytes of a word read in little-endian order that end a value quoted by quote or need a
 // closer look (quote, '<', '&', control, byte outside ASCII), each marked by its high bit. Marks
 // can be wrong only above a right one: the lowest is the first such byte.
@@ -247,6 +269,15 @@ private:
         if (start == m_end || !isNameStart(*start))
             return {};
         const char *at = start + 1;
+        // A word at a time up to the first byte that may end the name, then byte by byte.
+        while (m_end - at >= qsizetype(sizeof(Word))) {
+            const Word ends = nameEndBytes(qFromLittleEndian(XmlByteWords::at(at)));
+            if (ends != 0) {
+                at += qCountTrailingZeroBits(ends) / 8;
+                break;
+            }
+            at += sizeof(Word);
+        }
         while (at < m_end && isNameChar(*at))
             ++at;
         m_at = at;
