@@ -142,6 +142,32 @@ QByteArray specialsEverywhereInValues()
     return xml + "</root>\n";
 }
 
+// Names of lengths around two words of eight bytes, of every kind of byte a name holds, each
+// ended by every byte that may follow a name.
+QByteArray namesOfEveryLength()
+{
+    const QByteArray bytes("aZ_09-.zA9yY_");
+    QByteArray xml("<root>\n");
+    for (int length = 1; length <= 20; ++length) {
+        QByteArray name("n");
+        for (int i = 1; i < length; ++i)
+            name += bytes.at((i + length) % bytes.size());
+        xml += "<" + name + "/>\n";
+        xml += "<" + name + " " + name + "=\"1\" " + name + "x\t=\n'2'/>\n";
+        xml += "<" + name + "\n>text</" + name + " >\n";
+        xml += "<" + name + "\t></" + name + ">\n";
+        xml += "<" + name + ">x</" + name + ">\n";
+    }
+    return xml + "</root>\n";
+}
+
+// A document whose one element name holds, at place, a byte that a name may not.
+QByteArray nameWithByteAt(int place, const QByteArray &byte)
+{
+    const QByteArray name = "n" + QByteArray(place - 1, 'a') + byte + "bcdefghijklmnop";
+    return "<root><" + name + " v=\"1\"/></root>";
+}
+
 } // namespace
 
 void tst_XmlQuickReader::cleanup()
@@ -230,6 +256,13 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
     QTest::newRow("version 1.1") << QByteArray("<?xml version=\"1.1\"?><a/>") << false;
     QTest::newRow("bad UTF-8 in a value") << QByteArray("<a v=\"\xc3\x28\"/>") << false;
     QTest::newRow("overlong UTF-8 in text") << QByteArray("<a>\xc0\xaf</a>") << false;
+    QTest::newRow("names of every length") << namesOfEveryLength() << true;
+    // Qualified names and names outside ASCII are the general reader's, wherever the byte is.
+    for (int place = 1; place <= 17; ++place) {
+        QTest::addRow("colon at %d of a name", place) << nameWithByteAt(place, ":") << false;
+        QTest::addRow("non-ASCII at %d of a name", place)
+            << nameWithByteAt(place, "\xc3\xa9") << false;
+    }
 }
 
 void tst_XmlQuickReader::readsLikeTheStreamReader()
@@ -254,6 +287,12 @@ void tst_XmlQuickReader::storedFormReadsAsRewritten_data()
     QTest::newRow("non-ASCII beside raw blanks") << QByteArray(
         "<a v=\"\xc3\xa9\n\xe2\x82\xac\t\xf0\x9f\x98\x80\">caf\xc3\xa9 \xe2\x82\xac</a>")
                                                  << true;
+    // ASCII is widened without decoding: a character outside it anywhere must still be decoded.
+    QTest::newRow("non-ASCII alone at either end of texts and values")
+        << QByteArray("<a v=\"\xc3\xa9\" w=\"\xc3\xa9xxxxxxxxxxx\" x=\"xxxxxxxxxxx\xe2\x82\xac\" "
+                      "y=\"e\"><b>\xf0\x9f\x98\x80</b><c>\xc3\xa9 then ASCII for a while</c>"
+                      "<d>ASCII for a while, then \xe2\x82\xac</d><e>e</e></a>")
+        << true;
     QTest::newRow("empty and blank values") << QByteArray("<a v=\"\" w=' ' x=\"\t\"/>") << true;
     QTest::newRow("non-ASCII beside references")
         << QByteArray("<a v=\"\xc3\xa9&amp;\xe2\x82\xac&#233;x&lt;\xf0\x9f\x98\x80\" "

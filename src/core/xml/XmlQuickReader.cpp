@@ -100,6 +100,28 @@ bool isXmlCharacter(char32_t code)
 using XmlByteWords::Word;
 constexpr Word eightSpaces = XmlByteWords::everyByte * ' ';
 
+// The bytes of a word that are strictly between low and high, each marked by its high bit;
+// exact for every byte, as no byte's test carries into the next. Bytes outside ASCII are never
+// marked.
+Word bytesBetween(Word word, unsigned char low, unsigned char high)
+{
+    using namespace XmlByteWords;
+    const Word ascii = word & everyByte * 127;
+    return (everyByte * (127 + high) - ascii) & ~word & (ascii + everyByte * (127 - low))
+           & highBits;
+}
+
+// The bytes of a word read in little-endian order that may end a name, each marked by its high
+// bit: every byte that is not a letter, digit, '_', '-' or '.', and '-' and '.' too, which names
+// seldom hold. Marks can be wrong only above a right one: the lowest is the first such byte.
+Word nameEndBytes(Word word)
+{
+    using namespace XmlByteWords;
+    return anyWide(word) | anyBelow(word, '0') | bytesBetween(word, '9', 'A')
+           | bytesBetween(word, 'Z', '_') | bytesBetween(word, '_', 'a')
+           | bytesBetween(word, 'z', 0x80);
+}
+
 // The bytes of a word read in little-endian order that end a value quoted by quote or need a
 // closer look (quote, '<', '&', control, byte outside ASCII), each marked by its high bit. Marks
 // can be wrong only above a right one: the lowest is the first such byte.
@@ -163,10 +185,13 @@ private:
         return true;
     }
 
+    // Through a local position, stored once: the member, stored at every byte, stalls the loop.
     void skipBlanks()
     {
-        while (m_at < m_end && isBlank(*m_at))
-            ++m_at;
+        const char *at = m_at;
+        while (at < m_end && isBlank(*at))
+            ++at;
+        m_at = at;
     }
 
     // After an attribute's name: blanks, '=', blanks and the quote that opens the value.
@@ -237,27 +262,48 @@ private:
 
     // The name at the reading position, or an empty one when there is none to read. Given back
     // rather than through a pointer: stored through memory and read back at once, it would stall.
+    // Read through a local position for the same reason, as skipBlanks() is.
     std::string_view readName()
     {
         const char *start = m_at;
-        if (m_at == m_end || !isNameStart(*m_at))
+        if (start == m_end || !isNameStart(*start))
             return {};
-        ++m_at;
-        while (m_at < m_end && isNameChar(*m_at))
-            ++m_at;
+        const char *at = start + 1;
+        // A word at a time up to the first byte that may end the name, then byte by byte.
+        while (m_end - at >= qsizetype(sizeof(Word))) {
+            const Word ends = nameEndBytes(qFromLittleEndian(XmlByteWords::at(at)));
+            if (ends != 0) {
+                at += qCountTrailingZeroBits(ends) / 8;
+                break;
+            }
+            at += sizeof(Word);
+        }
+        while (at < m_end && isNameChar(*at))
+            ++at;
+        m_at = at;
         // Names outside ASCII and qualified names are left to the general reader.
-        if (m_at < m_end && (static_cast<unsigned char>(*m_at) >= 0x80 || *m_at == ':'))
+        if (at < m_end && (static_cast<unsigned char>(*at) >= 0x80 || *at == ':'))
             return {};
-        return std::string_view(start, size_t(m_at - start));
+        return std::string_view(start, size_t(at - start));
     }
 
-    int pooled(std::string_view bytes)
+    // The string of bytes read, wide when some are outside ASCII: ASCII, the most of them, is
+    // widened as it is, which costs less than decoding it.
+    static QString text(std::string_view bytes, bool wide)
     {
-        return m_pool.get(bytes, [](std::string_view kept) {
+        if (wide)
+            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    }
+
+    // Names are ASCII: only values can be wide.
+    int pooled(std::string_view bytes, bool wide = false)
+    {
+        return m_pool.get(bytes, [wide](std::string_view kept) {
             // An empty value is an empty string, not a null one, as the general reader gives it.
             if (kept.empty())
                 return QString(reinterpret_cast<const QChar *>(u""), 0);
-            return QString::fromUtf8(kept.data(), qsizetype(kept.size()));
+            return text(kept, wide);
         });
     }
 
@@ -361,7 +407,7 @@ private:
                        reinterpret_cast<const unsigned char *>(raw.data() + raw.size())))
             return false;
         if (!references) {
-            *value = pooled(raw);
+            *value = pooled(raw, wide);
             return true;
         }
         QString decoded;
@@ -480,20 +526,22 @@ private:
             return true;
         bool blank = true;
         bool wide = false;
-        for (; m_at < m_end && *m_at != '<'; ++m_at) {
-            const char c = *m_at;
+        const char *at = m_at;
+        for (; at < m_end && *at != '<'; ++at) {
+            const char c = *at;
             if (c == '&' || c == '\r' || c == ']' || isControl(c))
                 return false;
             blank = blank && isBlank(c);
             wide |= static_cast<unsigned char>(c) >= 0x80;
         }
+        m_at = at;
         if (blank)
             return true;
         if (wide
             && !isUtf8(reinterpret_cast<const unsigned char *>(start),
                        reinterpret_cast<const unsigned char *>(m_at)))
             return false;
-        m_builder.addText(m_pool.add(QString::fromUtf8(start, m_at - start)));
+        m_builder.addText(m_pool.add(text(std::string_view(start, size_t(m_at - start)), wide)));
         return true;
     }
 
