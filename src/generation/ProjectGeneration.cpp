@@ -8,7 +8,6 @@
 #include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
-#include "project/LinkedPageNameMemo.h"
 #include "project/PageBuildRecord.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
@@ -409,7 +408,6 @@ bool ProjectGeneration::buildWebSite()
         QList<int> writings;
     };
     QList<Released> released;
-    LinkedPageNameMemo passLinkedNames(site);
     int batchesDone = 0;
     int firstUnended = 0;
     const auto deleteReleased = [&](bool all) {
@@ -468,7 +466,6 @@ bool ProjectGeneration::buildWebSite()
             record.sources.append({name, fingerprint});
             const PageBuildRecord::Scope recording(&record.requests);
             const RelatedPageMemo foundPages;
-            const LinkedPageNameMemo::Scope linkedNames(&passLinkedNames);
             // The master and the footers count among the page's sources whether or not its
             // writers ask for them again.
             WebPageData *pageTemplate = page->templatePage();

@@ -9,7 +9,6 @@
 #include "project/HyperLink.h"
 #include "project/Identity.h"
 #include "project/ImageImportService.h"
-#include "project/LinkedPageNameMemo.h"
 #include "project/PageBuildRecord.h"
 #include "project/PrestaShopHooks.h"
 #include "project/ProjectFileResources.h"
@@ -1141,14 +1140,18 @@ QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &l
 {
     if (name.isEmpty())
         return QString();
-    LinkedPageNameMemo *memo = LinkedPageNameMemo::current();
-    std::optional<QString> customName = memo ? memo->find(this, name) : std::nullopt;
+    std::optional<QString> customName;
+    // A page held in memory may differ from its file.
+    if (const WebPageData *held = cachedPage(name)) {
+        customName = held->customPageName();
+    } else {
+        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
+        const std::shared_lock lock(m_summaryMutex);
+        customName = m_pageSummaries.customPageName(name, file);
+    }
     if (!customName) {
-        customName = linkedPageCustomName(name);
-        if (!customName)
-            return QString();
-        if (memo)
-            memo->keep(this, name, *customName);
+        const WebPageData *linked = page(name, true);
+        return linked ? pageHtmlFileName(linked, language, keepLanguageSuffix) : QString();
     }
     // Recorded as page() records a page it reads: a later change of the file writes the linking
     // page again.
@@ -1157,22 +1160,6 @@ QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &l
             record->pagesRead.append(name);
     }
     return pageHtmlFileName(name, *customName, language, keepLanguageSuffix);
-}
-
-std::optional<QString> WebProject::linkedPageCustomName(const QString &name)
-{
-    // A page held in memory may differ from its file.
-    if (const WebPageData *held = cachedPage(name))
-        return held->customPageName();
-    {
-        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
-        const std::shared_lock lock(m_summaryMutex);
-        if (std::optional<QString> summarised = m_pageSummaries.customPageName(name, file))
-            return summarised;
-    }
-    if (const WebPageData *linked = page(name, true))
-        return linked->customPageName();
-    return std::nullopt;
 }
 
 namespace {

@@ -318,9 +318,6 @@ signals:
 
 private:
     bool isInsideSite(const QString &path) const;
-    // The custom name of the page a link leads to, as linkedPageHtmlFileName() finds it; none
-    // when there is no such page.
-    std::optional<QString> linkedPageCustomName(const QString &name);
     void cachePage(WebPageData *page);
     // With the page lock held.
     void insertCachedPage(WebPageData *page);

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-#include "project/LinkedPageNameMemo.h"
 #include "project/PageBuildRecord.h"
 #include "project/PageSummaryList.h"
 #include "project/WebPageData.h"
@@ -28,7 +27,6 @@ private slots:
     void noPageNoName();
     void pageHeldInMemoryWins();
     void pageChangedOnDiskIsRead();
-    void oneNameAPass();
     void summaryListKeepsCustomNames();
     void olderSummaryListIsRead();
 
@@ -190,38 +188,6 @@ void tst_LinkedPageNames::pageChangedOnDiskIsRead()
     QVERIFY(writePage("sub.wpml", "forth", false, time));
     QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
              QStringLiteral("forth.html"));
-}
-
-void tst_LinkedPageNames::oneNameAPass()
-{
-    QVERIFY(writePage("sub.wpml", "first"));
-    LinkedPageNameMemo pass(m_project.get());
-    WebProject otherSite;
-    LinkedPageNameMemo otherPass(&otherSite);
-    otherPass.keep(&otherSite, "sub.wpml", "foreign");
-    {
-        const LinkedPageNameMemo::Scope foreign(&otherPass);
-        QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
-                 QStringLiteral("first.html"));
-    }
-    {
-        const LinkedPageNameMemo::Scope names(&pass);
-        QVERIFY(m_project->linkedPageHtmlFileName("none.wpml", QString(), false).isEmpty());
-        QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
-                 QStringLiteral("first.html"));
-        // The pass writes the site as it found it: every page of it links to the same name.
-        QVERIFY(writePage("sub.wpml", "second", false));
-        QVERIFY(m_project->removeCachedPage("sub.wpml"));
-        PageBuildRecord record;
-        const PageBuildRecord::Scope recording(&record);
-        QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", "fr", true),
-                 QStringLiteral("first.html"));
-        QCOMPARE(record.pagesRead, QStringList{"sub.wpml"});
-        QVERIFY(!m_project->cachedPage("sub.wpml"));
-    }
-    // The next pass finds the new name.
-    QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
-             QStringLiteral("second.html"));
 }
 
 void tst_LinkedPageNames::summaryListKeepsCustomNames()
