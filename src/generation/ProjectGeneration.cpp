@@ -491,17 +491,9 @@ bool ProjectGeneration::buildWebSite()
         return false;
     }
     releaseBatches();
-    // The pages read for the last batches are deleted on a thread of their own while the site's
-    // own files and the images are written: deleting them was the longest serial step after the
-    // writing. Nothing the pass writes next reads them, as they are out of the cache.
-    QList<WebPageData *> unused;
-    for (const Released &set : std::as_const(released))
-        unused += set.pages;
-    released.clear();
-    const std::unique_ptr<QThread> deleter(
-        QThread::create([pages = std::move(unused)] { qDeleteAll(pages); }));
-    deleter->start();
-    const auto deleted = qScopeGuard([&deleter] { deleter->wait(); });
+    // Before the site's own files and the pictures are written: those pages held beside the
+    // pictures being scaled would raise the pass's peak memory by the size of a batch.
+    deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
         for (const PageSourceRecord &record : std::as_const(records))
@@ -999,7 +991,7 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
     // per step of items rather than after each: woken per page, it took a processor from a
     // writer a thousand times a pass. Every value is still reported, in order. The standard
     // library's lock and wait condition let ThreadSanitizer follow the waits.
-    const int step = qMax(1, count / progressSteps);
+    const int step = qBound(1, count / progressSteps, largestProgressStep);
     std::mutex progressMutex;
     std::condition_variable stepEnded;
     std::atomic_int next{0};

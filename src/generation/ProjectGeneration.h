@@ -194,8 +194,12 @@ private:
     QStringList m_refusedNames;
     // How many pages are read and written before the pages read for them are released.
     static constexpr int pageBatchSize = 256;
-    // How many times at most a long run of items wakes the thread that reports its progress.
+    // How many times at most a long run of items wakes the thread that reports its progress,
+    // and after how many items it is woken at the latest: the pages a batch read are let go of
+    // when it wakes, and on a large site a hundredth of the pages held longer would be tens of
+    // megabytes.
     static constexpr int progressSteps = 100;
+    static constexpr int largestProgressStep = 16;
     QStringList m_writtenPages;
     // The page that wrote each HTML file of this pass.
     QHash<QString, QString> m_pageFiles;
