@@ -25,14 +25,12 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QScopeGuard>
-#include <QThread>
 #include <QThreadPool>
 #include <QTransform>
 
 #include <sys/stat.h>
 
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 
 namespace {

@@ -67,13 +67,6 @@ void DynMenuNode::measure(const DynMenuDesign &design, const QSize &available)
     m_nodeData.setRootWidth(std::max(m_width, leastRootWidth));
 }
 
-QString DynMenuNode::itemScript(const HTMLElementTemplateContext *ctx) const
-{
-    QString script;
-    appendItemScript(script, ctx);
-    return script;
-}
-
 void DynMenuNode::appendItemScript(QString &out, const HTMLElementTemplateContext *ctx) const
 {
     const HyperLink &link = m_data.hyperLink();

@@ -34,10 +34,9 @@ public:
     // Lays the label out on one line of the available size in the top-level character style,
     // and keeps how much of it fits (maxVisible: -1 for all) and how wide the item is.
     void measure(const DynMenuDesign &design, const QSize &available);
-    // The item as the array the site's menu script reads: label, address, target, widest
-    // sub-item and the link's script, then the sub-items' arrays.
-    QString itemScript(const HTMLElementTemplateContext *ctx) const;
-    // The same array appended to a text: a menu's arrays make one attribute.
+    // The item as the array the site's menu script reads, appended to out (a menu's arrays make
+    // one attribute): label, address, target, widest sub-item and the link's script, then the
+    // sub-items' arrays.
     void appendItemScript(QString &out, const HTMLElementTemplateContext *ctx) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;

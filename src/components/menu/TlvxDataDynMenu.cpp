@@ -79,14 +79,6 @@ void TlvxDataDynMenu::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
         appendComponentHtml(ctx, z);
 }
 
-QString TlvxDataDynMenu::itemClassText(const HTMLElementTemplateContext *ctx,
-                                       const QList<const DynMenuNode *> *items, bool rootClass)
-{
-    QString text;
-    appendItemClassText(text, ctx, items, rootClass);
-    return text;
-}
-
 void TlvxDataDynMenu::appendItemClassText(QString &out, const HTMLElementTemplateContext *ctx,
                                           const QList<const DynMenuNode *> *items, bool rootClass)
 {

@@ -35,10 +35,8 @@ public:
     DynMenuDesign &design() { return m_menuGraphics; }
     const DynMenuDesign &design() const { return m_menuGraphics; }
 
-    // The class attribute of a top-level element: with items, their arrays as the sub-menu the
-    // site script opens; without, the root class only when rootClass is set.
-    static QString itemClassText(const HTMLElementTemplateContext *ctx,
-                                 const QList<const DynMenuNode *> *items, bool rootClass);
+    // The class attribute of a top-level element, appended to out: with items, their arrays as
+    // the sub-menu the site script opens; without, the root class only when rootClass is set.
     static void appendItemClassText(QString &out, const HTMLElementTemplateContext *ctx,
                                     const QList<const DynMenuNode *> *items, bool rootClass);
 

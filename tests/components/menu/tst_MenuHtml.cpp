@@ -313,14 +313,17 @@ void tst_MenuHtml::singleHorizontalItem()
 
 void tst_MenuHtml::itemClasses()
 {
-    QCOMPARE(TlvxDataDynMenu::itemClassText(nullptr, nullptr, false),
-             QStringLiteral("class=\"vqDynmenu-item \" "));
-    QCOMPARE(TlvxDataDynMenu::itemClassText(nullptr, nullptr, true),
-             QStringLiteral("class=\"vqDynmenu-item vqDynmenu-root \" "));
+    const auto classText = [](const QList<const DynMenuNode *> *items, bool rootClass) {
+        QString text;
+        TlvxDataDynMenu::appendItemClassText(text, nullptr, items, rootClass);
+        return text;
+    };
+    QCOMPARE(classText(nullptr, false), QStringLiteral("class=\"vqDynmenu-item \" "));
+    QCOMPARE(classText(nullptr, true), QStringLiteral("class=\"vqDynmenu-item vqDynmenu-root \" "));
     const DynMenuNode a = MenuTestData::item("A");
     const DynMenuNode b = MenuTestData::item("B");
     const QList<const DynMenuNode *> items{&a, &b};
-    QCOMPARE(TlvxDataDynMenu::itemClassText(nullptr, &items, false),
+    QCOMPARE(classText(&items, false),
              QStringLiteral("class=\"vqDynmenu-root  vqDynmenu-item param[[['A','','',0]],"
                             "[['B','','',0]]]  \" "));
 }

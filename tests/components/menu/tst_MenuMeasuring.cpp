@@ -213,7 +213,10 @@ void tst_MenuMeasuring::itemScript()
         link.setJsOnClick(QStringLiteral("alert('1')"));
     }
     HTMLElementTemplateContext ctx(m_page.get());
-    QCOMPARE(node.itemScript(&ctx), expected);
+    // Appended after what the attribute already holds.
+    QString attribute = QStringLiteral("[");
+    node.appendItemScript(attribute, &ctx);
+    QCOMPARE(attribute, QLatin1Char('[') + expected);
 }
 
 VELLORIA_TEST_MAIN(tst_MenuMeasuring)
