@@ -20,6 +20,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QIODevice>
 #include <QStringList>
@@ -136,6 +137,25 @@ public:
         read.sort();
         return read;
     }
+    // Gives the site's files (or only the pages named) a modification time an hour back, a
+    // second later at each call: a pass then takes them as settled, whenever it runs, and a file
+    // settled again differs from its last pass.
+    bool settle(const QStringList &pages = QStringList())
+    {
+        const QDateTime time = QDateTime::currentDateTime().addSecs(-3600 + ++settled);
+        QStringList files;
+        if (pages.isEmpty())
+            FileSystemUtil::findFiles(sitePath(), files, true);
+        for (const QString &page : pages)
+            files.append(QStringLiteral("web_pages/") + page);
+        for (const QString &name : std::as_const(files)) {
+            QFile file(sitePath() + name);
+            if (!file.open(QIODevice::ReadWrite)
+                || !file.setFileTime(time, QFileDevice::FileModificationTime))
+                return false;
+        }
+        return true;
+    }
     // Adds a page holding one component that links to a file of the site's files.
     void addPageLinkingTo(const QString &fileName)
     {
@@ -154,4 +174,5 @@ public:
     PublisherInformations publication;
     std::unique_ptr<ProjectGeneration> pass;
     QStringList console;
+    int settled = 0;
 };

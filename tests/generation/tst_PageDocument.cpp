@@ -666,6 +666,8 @@ void tst_PageDocument::parallelWritingMatchesOneThread()
                     page.components().append(pictured);
                 });
     }
+    // Settled, the page files have the same fingerprints in both runs, however long apart.
+    QVERIFY(m_site->settle());
     struct Outcome
     {
         QMap<QString, QByteArray> files;

@@ -50,7 +50,6 @@ private:
     QStringList pass();
 
     std::unique_ptr<GenerationTestSite> m_site;
-    int m_settled = 0;
 };
 
 void tst_UnchangedPages::init()
@@ -87,18 +86,7 @@ void tst_UnchangedPages::writePage(const QString &name, const QString &linked,
 
 void tst_UnchangedPages::settle(const QStringList &pages)
 {
-    // Each settling gives other times, so that a file written again differs from its last pass.
-    const QDateTime time = QDateTime::currentDateTime().addSecs(-3600 + ++m_settled);
-    QStringList files;
-    if (pages.isEmpty())
-        FileSystemUtil::findFiles(m_site->sitePath(), files, true);
-    for (const QString &page : pages)
-        files.append(QStringLiteral("web_pages/") + page);
-    for (const QString &name : std::as_const(files)) {
-        QFile file(m_site->sitePath() + name);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
-    }
+    QVERIFY(m_site->settle(pages));
 }
 
 QStringList tst_UnchangedPages::pass()
