@@ -23,6 +23,9 @@ QList<QJsonObject> readJsonLines(const QString &path);
 QStringList entryNames(const QString &folder);
 // "sha1  path" of every file below folder, hidden ones included, as sha1sum lists them, sorted.
 QStringList sha1Listing(const QString &folder);
+// Gives the files (every file below it, for a folder) a modification time that many seconds
+// back: a generation pass then takes them as settled, however long after their writing it runs.
+bool backdate(const QStringList &paths, int seconds);
 
 struct ChildResult
 {

@@ -3,6 +3,7 @@
 // A copy of the generation fixture site opened as the program opens a site, with a pass over it
 // that builds into the site's "$distant/" folder, and the writer classes of the generation tests.
 
+#include "TestFiles.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
@@ -20,7 +21,6 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QIODevice>
 #include <QStringList>
@@ -142,19 +142,11 @@ public:
     // settled again differs from its last pass.
     bool settle(const QStringList &pages = QStringList())
     {
-        const QDateTime time = QDateTime::currentDateTime().addSecs(-3600 + ++settled);
         QStringList files;
-        if (pages.isEmpty())
-            FileSystemUtil::findFiles(sitePath(), files, true);
         for (const QString &page : pages)
-            files.append(QStringLiteral("web_pages/") + page);
-        for (const QString &name : std::as_const(files)) {
-            QFile file(sitePath() + name);
-            if (!file.open(QIODevice::ReadWrite)
-                || !file.setFileTime(time, QFileDevice::FileModificationTime))
-                return false;
-        }
-        return true;
+            files.append(sitePath() + QStringLiteral("web_pages/") + page);
+        return TestFiles::backdate(pages.isEmpty() ? QStringList{sitePath()} : files,
+                                   3600 - ++settled);
     }
     // Adds a page holding one component that links to a file of the site's files.
     void addPageLinkingTo(const QString &fileName)

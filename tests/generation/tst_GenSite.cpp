@@ -109,6 +109,8 @@ void tst_GenSite::init()
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/generation/site", m_site));
     // Saved by this version: loading it changes nothing, so that a second pass is incremental.
     QVERIFY(markSavedByThisVersion(m_site));
+    // Settled: both passes find the same files, however far apart a loaded machine runs them.
+    QVERIFY(TestFiles::backdate({m_site}, 3600));
 }
 
 void tst_GenSite::twoRuns()
@@ -128,7 +130,10 @@ void tst_GenSite::twoRuns()
     QCOMPARE(second.exitCode, 0);
     QVERIFY(!second.out.contains("Site screenshot updated !"));
     QVERIFY(!second.out.contains("generation_resource"));
-    QCOMPARE(TestFiles::readFile(state), firstState);
+    // The same state, but for the pass's kind among the inputs of every page.
+    QVERIFY(firstState.contains("|publication|"));
+    QCOMPARE(TestFiles::readFile(state),
+             QByteArray(firstState).replace("|publication|", "|preview|"));
 }
 
 void tst_GenSite::obsoleteFiles()
