@@ -386,6 +386,13 @@ bool ProjectGeneration::buildWebSite()
     // The pages kept as they are take a few file times each, each master and footer looked at
     // once.
     const QStringList changed = keepUnchangedPages(pages, cached);
+    PassPageFiles pageFiles;
+    lookAtPageFiles(pages, &pageFiles);
+    site->setPassPageFiles(&pageFiles);
+    const auto passEnded = qScopeGuard([this, site] {
+        site->setPassPageFiles(nullptr);
+        m_pageFingerprints.clear();
+    });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
     emitProgressBarMaximumChanged(int(pages.size()));
@@ -591,7 +598,14 @@ QString ProjectGeneration::projectFingerprint() const
 QString ProjectGeneration::fileFingerprint(const QString &path)
 {
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return fileFingerprint(status);
+}
+
+QString ProjectGeneration::fileFingerprint(const struct stat &status)
+{
+    if (!S_ISREG(status.st_mode))
         return QString();
     // A file changed within the file system's time resolution of the reading could keep its
     // time: such a file has no fingerprint and is read again next time.
@@ -612,26 +626,63 @@ QString ProjectGeneration::fileFingerprint(const QString &path)
 
 QString ProjectGeneration::sourceFingerprint(const QString &page) const
 {
+    const auto taken = m_pageFingerprints.constFind(page);
+    if (taken != m_pageFingerprints.cend())
+        return taken.value();
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
+}
+
+template<typename T>
+QHash<QString, T> ProjectGeneration::byPage(const QStringList &pages,
+                                            const std::function<T(const QString &)> &take) const
+{
+    // Each page once, and a large site's thousands of them on several threads.
+    const QSet<QString> unique(pages.cbegin(), pages.cend());
+    QList<QPair<QString, T>> taken;
+    taken.reserve(unique.size());
+    for (const QString &page : unique)
+        taken.append({page, T()});
+    runOnOwnThreads(int(taken.size()),
+                    [&](int index) { taken[index].second = take(taken.at(index).first); });
+    QHash<QString, T> values;
+    values.reserve(taken.size());
+    for (const auto &[page, value] : std::as_const(taken))
+        values.insert(page, value);
+    return values;
+}
+
+void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles *files)
+{
+    struct Look
+    {
+        std::optional<PageSummaryList::FileStamp> stamp;
+        QString fingerprint;
+    };
+    const QString folder = project()->projectContext().webPagesPath();
+    const QHash<QString, Look> looks = byPage<Look>(pages, [&](const QString &page) {
+        // Not through a symbolic link: only a file itself is known to lie in its folder.
+        struct stat status;
+        if (::lstat(QFile::encodeName(folder + page).constData(), &status) != 0
+            || !S_ISREG(status.st_mode))
+            return Look();
+        return Look{PageSummaryList::fileStamp(status), fileFingerprint(status)};
+    });
+    files->folderInside
+        = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
+    files->stamps.reserve(looks.size());
+    m_pageFingerprints.reserve(looks.size());
+    for (auto look = looks.cbegin(); look != looks.cend(); ++look) {
+        if (!look->stamp)
+            continue;
+        files->stamps.insert(look.key(), *look->stamp);
+        m_pageFingerprints.insert(look.key(), look->fingerprint);
+    }
 }
 
 QHash<QString, QString> ProjectGeneration::sourceFingerprints(const QStringList &pages) const
 {
-    // Masters, footers and the pages menus list are sources of many pages: each page file is
-    // looked at once, and a large site's thousands of them on several threads.
-    const QSet<QString> unique(pages.cbegin(), pages.cend());
-    QList<QPair<QString, QString>> fingerprints;
-    fingerprints.reserve(unique.size());
-    for (const QString &page : unique)
-        fingerprints.append({page, QString()});
-    runOnOwnThreads(int(fingerprints.size()), [&](int index) {
-        fingerprints[index].second = sourceFingerprint(fingerprints.at(index).first);
-    });
-    QHash<QString, QString> byPage;
-    byPage.reserve(fingerprints.size());
-    for (const auto &[page, fingerprint] : std::as_const(fingerprints))
-        byPage.insert(page, fingerprint);
-    return byPage;
+    // Masters, footers and the pages menus list are sources of many pages.
+    return byPage<QString>(pages, [this](const QString &page) { return sourceFingerprint(page); });
 }
 
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,

@@ -23,7 +23,9 @@ class GlobalHTMLGenerationContext;
 class WebPageData;
 class WebSiteSynchronizationStatus;
 class WorkFolderScan;
+struct PassPageFiles;
 struct PublisherInformations;
+struct stat;
 
 // One generation pass: turns the open site into a static site in a work folder and tells its
 // owner which files make up the site. Writers register every file with it; a file whose name and
@@ -144,9 +146,17 @@ private:
     QString projectFingerprint() const;
     // The size, times and identity of a settled file; empty for a missing or recent one.
     static QString fileFingerprint(const QString &path);
+    static QString fileFingerprint(const struct stat &status);
+    // Looks at every page file once, on several threads, before any is read: the writers ask for
+    // the files of the pages they read and link to thousands of times a pass.
+    void lookAtPageFiles(const QStringList &pages, PassPageFiles *files);
     QString sourceFingerprint(const QString &page) const;
     // The fingerprint of each of the page files, by name.
     QHash<QString, QString> sourceFingerprints(const QStringList &pages) const;
+    // What take gives for each page, taken on several threads, by name.
+    template<typename T>
+    QHash<QString, T> byPage(const QStringList &pages,
+                             const std::function<T(const QString &)> &take) const;
     // For each page none of whose page files changed since the last pass, repeats what its
     // writing asked of that pass; returns the other pages, which must be read (those held in
     // memory among them).
@@ -206,6 +216,9 @@ private:
     int m_defaultQuality = 80;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
+    // The fingerprints of the page files that are files, taken at the pass's start; read without
+    // a lock while the pages are written.
+    QHash<QString, QString> m_pageFingerprints;
     std::mutex m_fingerprintMutex;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;

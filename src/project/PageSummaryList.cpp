@@ -37,6 +37,11 @@ std::optional<PageSummaryList::FileStamp> PageSummaryList::fileStamp(const QStri
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
+    return fileStamp(status);
+}
+
+PageSummaryList::FileStamp PageSummaryList::fileStamp(const struct stat &status)
+{
     return FileStamp{qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
                      qint64(status.st_size)};
 }

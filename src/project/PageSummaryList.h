@@ -6,6 +6,7 @@
 #include <optional>
 
 class WebPageData;
+struct stat;
 
 // What the pages tree shows of a page without reading it: whether it is under construction or
 // in several languages and the master it is built on, and the custom name under which links
@@ -32,6 +33,7 @@ public:
     };
     // None when there is no such file.
     static std::optional<FileStamp> fileStamp(const QString &path);
+    static FileStamp fileStamp(const struct stat &status);
 
     // Replaces the list by the one stored in the file; an unreadable file gives an empty list.
     void load(const QString &fileName);
@@ -58,4 +60,13 @@ private:
 
     QHash<QString, Entry> m_entries;
     bool m_changed = false;
+};
+
+// The page files as a generation pass found them at its start.
+struct PassPageFiles
+{
+    // The stamps of the page files that are files, not symbolic links: such a file is inside the
+    // site whenever its folder is.
+    QHash<QString, PageSummaryList::FileStamp> stamps;
+    bool folderInside = false;
 };

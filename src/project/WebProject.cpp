@@ -152,12 +152,18 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 is not a page name").arg(name);
         return nullptr;
     }
+    // A cached page was checked when it was read. Looked for under the cache's shared lock
+    // first: the generation's threads ask for masters, footers and linked pages all the time.
+    if (useCache) {
+        if (WebPageData *cached = cachedPage(name))
+            return cached;
+    }
     std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
     for (;;) {
-        // A cached page was checked when it was read.
+        // Looked for again under the reading lock: another thread may have read it meanwhile.
         if (useCache) {
-            if (WebPageData *cached = m_pageCache.value(name))
+            if (WebPageData *cached = cachedPage(name))
                 return cached;
         }
         const auto loading = m_loadingPages.constFind(name);
@@ -172,7 +178,8 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         m_pageWaits.remove(reader);
     }
     // Nor is a page file that a symbolic link puts outside the site read (or later written).
-    if (!isInsideSite(m_context.webPagesPath() + name)) {
+    if (!(passPageStamp(name) && m_passPageFiles->folderInside)
+        && !isInsideSite(m_context.webPagesPath() + name)) {
         if (errorText)
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
@@ -205,7 +212,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     lock.lock();
     m_loadingPages.remove(name);
     if (page && useCache)
-        insertCachedPage(page);
+        cachePage(page);
     m_pageRead.notify_all();
     lock.unlock();
     if (page)
@@ -268,6 +275,14 @@ bool WebProject::isInsideSite(const QString &path) const
     return FileSystemUtil::isInside(path, m_context.projectPath());
 }
 
+const PageSummaryList::FileStamp *WebProject::passPageStamp(const QString &name) const
+{
+    if (!m_passPageFiles)
+        return nullptr;
+    const auto found = m_passPageFiles->stamps.constFind(name);
+    return found == m_passPageFiles->stamps.cend() ? nullptr : &found.value();
+}
+
 QString WebProject::moveCorruptedPage(const QString &folder, const QString &fileName)
 {
     const QString target = FileSystemUtil::corruptedFileName(folder, fileName);
@@ -280,12 +295,7 @@ QString WebProject::moveCorruptedPage(const QString &folder, const QString &file
 
 void WebProject::cachePage(WebPageData *page)
 {
-    const std::lock_guard lock(m_pageMutex);
-    insertCachedPage(page);
-}
-
-void WebProject::insertCachedPage(WebPageData *page)
-{
+    const std::lock_guard lock(m_cacheMutex);
     WebPageData *previous = m_pageCache.value(page->fileName());
     if (previous == page)
         return;
@@ -295,13 +305,13 @@ void WebProject::insertCachedPage(WebPageData *page)
 
 QStringList WebProject::cachedPageNames()
 {
-    const std::lock_guard lock(m_pageMutex);
+    const std::shared_lock lock(m_cacheMutex);
     return m_pageCache.keys();
 }
 
 WebPageData *WebProject::cachedPage(const QString &name)
 {
-    const std::lock_guard lock(m_pageMutex);
+    const std::shared_lock lock(m_cacheMutex);
     return m_pageCache.value(name);
 }
 
@@ -318,7 +328,7 @@ void WebProject::releaseInactivePages()
                 shown.insert(footer->fileName());
         }
     }
-    const std::lock_guard lock(m_pageMutex);
+    const std::lock_guard lock(m_cacheMutex);
     for (auto it = m_pageCache.begin(); it != m_pageCache.end();) {
         if (shown.contains(it.key())) {
             ++it;
@@ -331,7 +341,7 @@ void WebProject::releaseInactivePages()
 
 bool WebProject::removeCachedPage(const QString &name)
 {
-    const std::lock_guard lock(m_pageMutex);
+    const std::lock_guard lock(m_cacheMutex);
     WebPageData *cached = m_pageCache.take(name);
     delete cached;
     return cached != nullptr;
@@ -340,7 +350,7 @@ bool WebProject::removeCachedPage(const QString &name)
 QList<WebPageData *> WebProject::takeCachedPagesExcept(const QSet<QString> &kept)
 {
     QList<WebPageData *> taken;
-    const std::lock_guard lock(m_pageMutex);
+    const std::lock_guard lock(m_cacheMutex);
     for (auto it = m_pageCache.begin(); it != m_pageCache.end();) {
         if (kept.contains(it.key())) {
             ++it;
@@ -354,7 +364,7 @@ QList<WebPageData *> WebProject::takeCachedPagesExcept(const QSet<QString> &kept
 
 void WebProject::clearPageCache()
 {
-    const std::lock_guard lock(m_pageMutex);
+    const std::lock_guard lock(m_cacheMutex);
     qDeleteAll(m_pageCache);
     m_pageCache.clear();
 }
@@ -1145,7 +1155,9 @@ QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &l
     if (const WebPageData *held = cachedPage(name)) {
         customName = held->customPageName();
     } else {
-        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
+        const PageSummaryList::FileStamp *found = passPageStamp(name);
+        const auto file
+            = found ? *found : PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::shared_lock lock(m_summaryMutex);
         customName = m_pageSummaries.customPageName(name, file);
     }

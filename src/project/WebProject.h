@@ -180,6 +180,11 @@ public:
     // generated read.
     QString linkedPageHtmlFileName(const QString &name, const QString &language,
                                    bool keepLanguageSuffix);
+    // The page files as a generation pass found them at its start, each looked at once: its
+    // threads then read pages and follow links without looking at the files again, thousands of
+    // times a pass. Given before the pass's threads start and taken back (null) after they end;
+    // a page missing from them, or not a plain file, is looked at as before.
+    void setPassPageFiles(const PassPageFiles *files) { m_passPageFiles = files; }
 
     // Resource operations and queries over the whole site.
     void applyResourceOperation(ResourceReferenceOperation *op);
@@ -318,9 +323,9 @@ signals:
 
 private:
     bool isInsideSite(const QString &path) const;
+    // The stamp of the page file of that name as the running pass found it, or null.
+    const PageSummaryList::FileStamp *passPageStamp(const QString &name) const;
     void cachePage(WebPageData *page);
-    // With the page lock held.
-    void insertCachedPage(WebPageData *page);
     bool waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const;
     static QString moveCorruptedPage(const QString &folder, const QString &fileName);
     void ensureHomePage();
@@ -369,13 +374,17 @@ private:
     QString m_currentPageName;
     // Pages stay cached until they are erased or the site closes: callers keep pointers to them.
     QMap<QString, WebPageData *> m_pageCache;
+    // The generation's threads look pages up for every master, footer and link they write: the
+    // cache has a lock of its own, shared by those that only look. Taken after the reading lock
+    // when both are held.
+    std::shared_mutex m_cacheMutex;
     // Pages being read, with the thread reading each, and the page each other thread waits for:
     // a template or footer chain that leads back to a page being read ends there.
     QHash<QString, Qt::HANDLE> m_loadingPages;
     QHash<Qt::HANDLE, QString> m_pageWaits;
-    // The generation reads and writes pages on several threads, each asking for masters and
-    // footers; the lock guards the cache and the reads in progress, never a read itself.
-    // The standard library's lock and wait condition, which ThreadSanitizer follows through a wait.
+    // The generation reads pages on several threads; the lock guards the reads in progress, never
+    // a read itself. The standard library's lock and wait condition, which ThreadSanitizer
+    // follows through a wait.
     std::mutex m_pageMutex;
     std::condition_variable m_pageRead;
     VirtualDirectory *m_imagesVirtualDir = nullptr;
@@ -386,6 +395,7 @@ private:
     ImageReferential m_imageReferential;
     // Read on every thread that reads pages, and for every link to a page not in memory.
     PageSummaryList m_pageSummaries;
+    const PassPageFiles *m_passPageFiles = nullptr;
     std::shared_mutex m_summaryMutex;
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the referential lock, as the generation's threads may ask for it at once.

@@ -63,6 +63,7 @@ private slots:
     void definitionFile();
     void contextsAnswerThePass();
     void shopAttachments();
+    void pageFilesLinkedOutside();
 };
 
 void tst_ProjectGeneration::passProtocol()
@@ -475,6 +476,40 @@ void tst_ProjectGeneration::shopAttachments()
     // The pass reads the options and writes nothing back.
     QCOMPARE(QFileInfo(settingsPath).lastModified(), past);
     QCOMPARE(TestFiles::readFile(settingsPath), before);
+}
+
+void tst_ProjectGeneration::pageFilesLinkedOutside()
+{
+    // A site from elsewhere may hold page files that are links to files outside it, or a pages
+    // folder that is one: a pass reads none of them, though it looks at every page file once.
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    const QString pages = site.sitePath() + QStringLiteral("web_pages/");
+    const QString outside = site.dir.path() + QStringLiteral("/outside.wpml");
+    QVERIFY(QFile::copy(pages + QStringLiteral("0.wpml"), outside));
+    QVERIFY(QFile::link(outside, pages + QStringLiteral("linked.wpml")));
+    QVERIFY(site.run());
+    QVERIFY(QFileInfo::exists(site.workPath() + QStringLiteral("index.html")));
+    QVERIFY(!site.pass->writtenPages().contains(QStringLiteral("linked.wpml")));
+    QVERIFY(!site.project.cachedPage(QStringLiteral("linked.wpml")));
+    QVERIFY(site.console.contains(QStringLiteral("Can't read page linked.wpml")));
+
+    // The same pages, through a pages folder that leads out of its site.
+    const QString other = site.dir.path() + QStringLiteral("/other/");
+    QVERIFY(FileSystemUtil::copyFolder(site.sitePath(), other));
+    QVERIFY(QDir(other + QStringLiteral("web_pages")).removeRecursively());
+    QVERIFY(QFile::link(pages, other + QStringLiteral("web_pages")));
+    WebProject linked;
+    QVERIFY(linked.open(other));
+    WebSiteSynchronizationStatus state;
+    PublisherInformations publication;
+    publication.project = &linked;
+    publication.workPath = site.dir.path() + QStringLiteral("/$other/");
+    ProjectGeneration pass(nullptr, &publication, &state);
+    pass.startGeneration();
+    pass.buildWebSite();
+    QVERIFY(pass.writtenPages().isEmpty());
+    QVERIFY(linked.cachedPageNames().isEmpty());
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_ProjectGeneration)
