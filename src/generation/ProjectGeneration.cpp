@@ -413,20 +413,29 @@ bool ProjectGeneration::buildWebSite()
         QList<int> writings;
     };
     QList<Released> released;
+    std::mutex releasedMutex;
     int batchesDone = 0;
     int firstUnended = 0;
+    // By the writing threads as they go, and by the calling thread at the end: deleted on the
+    // calling thread alone, pages fell behind the writers on a large site, and its memory grew
+    // with every batch.
     const auto deleteReleased = [&](bool all) {
-        for (auto set = released.begin(); set != released.end();) {
-            const bool free = all
-                              || std::all_of(set->writings.cbegin(), set->writings.cend(),
-                                             [&](int index) { return ended[index].load(); });
-            if (!free) {
-                ++set;
-                continue;
+        QList<WebPageData *> unused;
+        {
+            const std::lock_guard lock(releasedMutex);
+            for (auto set = released.begin(); set != released.end();) {
+                const bool free = all
+                                  || std::all_of(set->writings.cbegin(), set->writings.cend(),
+                                                 [&](int index) { return ended[index].load(); });
+                if (!free) {
+                    ++set;
+                    continue;
+                }
+                unused.append(set->pages);
+                set = released.erase(set);
             }
-            qDeleteAll(set->pages);
-            set = released.erase(set);
         }
+        qDeleteAll(unused);
     };
     // On the calling thread as pages end, in the order of the batches.
     const auto releaseBatches = [&] {
@@ -452,12 +461,14 @@ bool ProjectGeneration::buildWebSite()
                 if (begun[index].load() && !ended[index].load())
                     set.writings.append(index);
             }
+            const std::lock_guard lock(releasedMutex);
             released.append(set);
         }
     };
     runInParallel(
         changedCount,
         [&](int index) {
+            deleteReleased(false);
             begun[index] = true;
             const auto end = qScopeGuard([&] { ended[index] = true; });
             const QString &name = changed.at(index);
