@@ -388,11 +388,7 @@ bool ProjectGeneration::buildWebSite()
     const QStringList changed = keepUnchangedPages(pages, cached);
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
-    site->setPassPageFiles(&pageFiles);
-    const auto passEnded = qScopeGuard([this, site] {
-        site->setPassPageFiles(nullptr);
-        m_pageFingerprints.clear();
-    });
+    const auto passEnded = qScopeGuard([this] { m_pageFingerprints.clear(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
     emitProgressBarMaximumChanged(int(pages.size()));
@@ -472,6 +468,7 @@ bool ProjectGeneration::buildWebSite()
             begun[index] = true;
             const auto end = qScopeGuard([&] { ended[index] = true; });
             const QString &name = changed.at(index);
+            const PassPageFiles::Scope looked(&pageFiles);
             // Taken before the reading: a change made while the page is read shows next time.
             const QString fingerprint = sourceFingerprint(name);
             WebPageData *page = site->page(name);
@@ -670,6 +667,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
         QString fingerprint;
     };
     const QString folder = project()->projectContext().webPagesPath();
+    files->folder = folder;
     const QHash<QString, Look> looks = byPage<Look>(pages, [&](const QString &page) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         struct stat status;

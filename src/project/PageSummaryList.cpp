@@ -23,6 +23,8 @@ constexpr int customNameFieldCount = 2;
 const char separator = '\t';
 constexpr qint64 settledMs = 2000;
 
+thread_local const PassPageFiles *currentPassFiles = nullptr;
+
 bool isOneLine(const QString &text)
 {
     return !text.contains(QLatin1Char(separator)) && !text.contains(QLatin1Char('\n'));
@@ -162,4 +164,20 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
         entry.summary.customPageName = customName;
     m_entries.insert(pageName, entry);
     m_changed = true;
+}
+
+const PassPageFiles *PassPageFiles::current()
+{
+    return currentPassFiles;
+}
+
+PassPageFiles::Scope::Scope(const PassPageFiles *files)
+    : m_previous(currentPassFiles)
+{
+    currentPassFiles = files;
+}
+
+PassPageFiles::Scope::~Scope()
+{
+    currentPassFiles = m_previous;
 }

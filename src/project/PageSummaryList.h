@@ -62,11 +62,30 @@ private:
     bool m_changed = false;
 };
 
-// The page files as a generation pass found them at its start.
+// The page files as a generation pass found them at its start, each looked at once: the threads
+// writing its pages then read pages and follow links without looking at the files again,
+// thousands of times a pass.
 struct PassPageFiles
 {
+    QString folder;
     // The stamps of the page files that are files, not symbolic links: such a file is inside the
     // site whenever its folder is.
     QHash<QString, PageSummaryList::FileStamp> stamps;
     bool folderInside = false;
+
+    // The looks of the pass whose page the calling thread writes; null on any other thread.
+    static const PassPageFiles *current();
+
+    // Makes the looks the calling thread's for its lifetime, then restores those before.
+    class Scope
+    {
+    public:
+        explicit Scope(const PassPageFiles *files);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        const PassPageFiles *m_previous;
+    };
 };

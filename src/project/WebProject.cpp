@@ -178,7 +178,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         m_pageWaits.remove(reader);
     }
     // Nor is a page file that a symbolic link puts outside the site read (or later written).
-    if (!(passPageStamp(name) && m_passPageFiles->folderInside)
+    if (!(passPageStamp(name) && PassPageFiles::current()->folderInside)
         && !isInsideSite(m_context.webPagesPath() + name)) {
         if (errorText)
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
@@ -277,10 +277,11 @@ bool WebProject::isInsideSite(const QString &path) const
 
 const PageSummaryList::FileStamp *WebProject::passPageStamp(const QString &name) const
 {
-    if (!m_passPageFiles)
+    const PassPageFiles *files = PassPageFiles::current();
+    if (!files || files->folder != m_context.webPagesPath())
         return nullptr;
-    const auto found = m_passPageFiles->stamps.constFind(name);
-    return found == m_passPageFiles->stamps.cend() ? nullptr : &found.value();
+    const auto found = files->stamps.constFind(name);
+    return found == files->stamps.cend() ? nullptr : &found.value();
 }
 
 QString WebProject::moveCorruptedPage(const QString &folder, const QString &fileName)

@@ -180,11 +180,6 @@ public:
     // generated read.
     QString linkedPageHtmlFileName(const QString &name, const QString &language,
                                    bool keepLanguageSuffix);
-    // The page files as a generation pass found them at its start, each looked at once: its
-    // threads then read pages and follow links without looking at the files again, thousands of
-    // times a pass. Given before the pass's threads start and taken back (null) after they end;
-    // a page missing from them, or not a plain file, is looked at as before.
-    void setPassPageFiles(const PassPageFiles *files) { m_passPageFiles = files; }
 
     // Resource operations and queries over the whole site.
     void applyResourceOperation(ResourceReferenceOperation *op);
@@ -323,7 +318,8 @@ signals:
 
 private:
     bool isInsideSite(const QString &path) const;
-    // The stamp of the page file of that name as the running pass found it, or null.
+    // The stamp of the page file of that name as the pass whose page the calling thread writes
+    // found it, or null.
     const PageSummaryList::FileStamp *passPageStamp(const QString &name) const;
     void cachePage(WebPageData *page);
     bool waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const;
@@ -395,7 +391,6 @@ private:
     ImageReferential m_imageReferential;
     // Read on every thread that reads pages, and for every link to a page not in memory.
     PageSummaryList m_pageSummaries;
-    const PassPageFiles *m_passPageFiles = nullptr;
     std::shared_mutex m_summaryMutex;
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the referential lock, as the generation's threads may ask for it at once.
