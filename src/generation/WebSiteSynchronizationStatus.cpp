@@ -8,10 +8,16 @@
 #include "project/ResourceReference.h"
 #include "project/WebProject.h"
 
+#include <QBuffer>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,10 +33,12 @@ public:
         : m_bytes(qMax(expected, qsizetype(256)), Qt::Uninitialized)
     {}
 
+    // The bytes written so far; the writer then starts again from none.
     QByteArray take()
     {
         m_bytes.truncate(m_size);
-        return std::move(m_bytes);
+        m_size = 0;
+        return std::exchange(m_bytes, QByteArray());
     }
     void text(QByteArrayView text) { put(text); }
     void open(QByteArrayView tag, int depth)
@@ -785,10 +793,73 @@ void WebSiteSynchronizationStatus::takeStoredItems()
     m_pageRecordItems.items.clear();
 }
 
+namespace {
+
+// One page's record: one element of attributes, with an element for each of its sources and
+// each thing its writing asked of the pass.
+void writeRecord(StateWriter &out, const PageSourceRecord &record)
+{
+    static const QString yes = QStringLiteral("true");
+    static const QString no = QStringLiteral("false");
+    out.attributes(
+        "record", {{"page", record.page}, {"search_index", record.requests.searchIndex ? yes : no}},
+        2, false);
+    for (const auto &source : record.sources)
+        out.attributes("source", {{"name", source.first}, {"id", source.second}}, 3);
+    out.names("module", record.requests.modules, 3);
+    out.names("file", record.requests.files, 3);
+    out.names("element", record.requests.elements, 3);
+    out.names("claim", record.requests.claims, 3);
+    out.close("record", 2);
+}
+
+// About what a page's record and a file's element take.
+constexpr qsizetype recordBytes = 2000;
+constexpr qsizetype elementBytes = 100;
+// Fewer records than this are written on the calling thread alone.
+constexpr size_t recordsPerThread = 128;
+
+} // namespace
+
 QByteArray WebSiteSynchronizationStatus::toBytes() const
 {
-    // About what a page's record and a file's element take.
-    StateWriter out(100 * m_elements.size() + 2000 * m_keptPageRecords.size() + 256);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeTo(&buffer);
+    return buffer.data();
+}
+
+bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
+{
+    std::vector<const PageSourceRecord *> kept;
+    kept.reserve(size_t(m_keptPageRecords.size()));
+    for (const PageSourceRecord &record : m_pageRecords) {
+        if (m_keptPageRecords.contains(record.page))
+            kept.push_back(&record);
+    }
+    // The records are most of a large site's state, written at the end of every pass: they are
+    // written in parts on threads of their own while this one writes the files' elements, and
+    // each part goes to the device as it is, in order, rather than copied into one whole first.
+    const size_t parts = qBound(size_t(1), kept.size() / recordsPerThread,
+                                size_t(qMax(1, QThread::idealThreadCount())));
+    std::vector<QByteArray> written(parts);
+    const auto writePart = [&](size_t part) {
+        const size_t from = kept.size() * part / parts;
+        const size_t to = kept.size() * (part + 1) / parts;
+        StateWriter out(recordBytes * qsizetype(to - from) + 256);
+        for (size_t i = from; i < to; ++i)
+            writeRecord(out, *kept[i]);
+        written[part] = out.take();
+    };
+    std::vector<std::future<void>> partsWritten;
+    for (size_t part = 1; part < parts; ++part)
+        partsWritten.push_back(std::async(std::launch::async, writePart, part));
+    const auto waitForParts = qScopeGuard([&] {
+        for (std::future<void> &part : partsWritten)
+            part.wait();
+    });
+
+    StateWriter out(elementBytes * m_elements.size() + 256);
     out.text(XmlMappingContext::xmlDeclaration().toUtf8() + '\n');
     out.open("synchro_status", 0);
     out.value("id_modification_project", m_idModificationProject, 1);
@@ -801,33 +872,25 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
     // Absent from states without a page record. Each record is one element of attributes:
     // half the size of the mapping's form of states written before, which is still read, and
     // which readers of that time pass over (they then read every page once).
-    static const QString yes = QStringLiteral("true");
-    static const QString no = QStringLiteral("false");
-    bool anyRecord = false;
-    for (const PageSourceRecord &record : m_pageRecords) {
-        if (!m_keptPageRecords.contains(record.page))
-            continue;
-        if (!anyRecord) {
-            out.value("page_inputs", m_pageInputs, 1);
-            out.open("page_sources", 1);
-            anyRecord = true;
+    if (!kept.empty()) {
+        out.value("page_inputs", m_pageInputs, 1);
+        out.open("page_sources", 1);
+        writePart(0);
+        const QByteArray head = out.take();
+        if (device->write(head) != head.size())
+            return false;
+        for (size_t part = 0; part < parts; ++part) {
+            if (part > 0)
+                partsWritten[part - 1].wait();
+            if (device->write(written[part]) != written[part].size())
+                return false;
+            written[part].clear();
         }
-        out.attributes(
-            "record",
-            {{"page", record.page}, {"search_index", record.requests.searchIndex ? yes : no}}, 2,
-            false);
-        for (const auto &source : record.sources)
-            out.attributes("source", {{"name", source.first}, {"id", source.second}}, 3);
-        out.names("module", record.requests.modules, 3);
-        out.names("file", record.requests.files, 3);
-        out.names("element", record.requests.elements, 3);
-        out.names("claim", record.requests.claims, 3);
-        out.close("record", 2);
-    }
-    if (anyRecord)
         out.close("page_sources", 1);
+    }
     out.close("synchro_status", 0);
-    return out.take();
+    const QByteArray tail = out.take();
+    return device->write(tail) == tail.size();
 }
 
 bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
@@ -836,6 +899,5 @@ bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
         return false;
     FileSystemUtil::makePath(path);
     QSaveFile file(path);
-    const QByteArray bytes = toBytes();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && writeTo(&file) && file.commit();
 }

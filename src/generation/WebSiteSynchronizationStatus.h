@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 class XmlDocument;
 class ResourceReference;
 class WebProject;
@@ -97,6 +99,8 @@ signals:
     void message(const QString &text);
 
 private:
+    // Writes what toBytes() gives to device; false when it could not take it whole.
+    bool writeTo(QIODevice *device) const;
     // The persisted lists, filled from the state while the mapping writes it.
     void fillStoredItems();
     // Enters the persisted lists just read into the state and empties them.

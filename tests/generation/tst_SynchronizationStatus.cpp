@@ -107,6 +107,7 @@ private slots:
     void difference();
     void uploadOrder();
     void failedSave();
+    void largeStateInOrder();
     void escapedNamesRoundTrip();
     void bothReadersAgree_data();
     void bothReadersAgree();
@@ -389,6 +390,47 @@ void tst_SynchronizationStatus::failedSave()
     WebSiteSynchronizationStatus state;
     state.checkElement("a.html", "1", true);
     QVERIFY(!state.saveToFile(path));
+}
+
+void tst_SynchronizationStatus::largeStateInOrder()
+{
+    // A large site's records are written in parts on several threads: each is written once, in
+    // the order of the pages, whichever part it falls in, and the file reads back whole.
+    constexpr int pageCount = 1001;
+    const auto pageName = [](int i) {
+        return QString("p%1.wpml").arg(i, 4, 10, QChar('0'));
+    };
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("m");
+    state.setPageInputs("inputs");
+    for (int i = pageCount - 1; i >= 0; --i) {
+        PageSourceRecord record;
+        record.page = pageName(i);
+        record.sources = {{record.page, QString::number(i)}};
+        record.requests.files = {QString::fromUtf8("p%1 été.html").arg(i)};
+        state.setPageRecord(record);
+        state.checkElement(QString("p%1.html").arg(i), QString::number(i), true);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
+    QVERIFY(state.saveToFile(path));
+    const QByteArray saved = TestFiles::readFile(path);
+    QCOMPARE(saved, state.toBytes());
+    QVERIFY(saved.endsWith("  </page_sources>\n</synchro_status>\n"));
+    QCOMPARE(saved.count("<record "), pageCount);
+    qsizetype at = saved.indexOf("<page_sources>");
+    for (int i = 0; i < pageCount; ++i) {
+        const qsizetype found = saved.indexOf("<record page=\"" + pageName(i).toUtf8() + '"', at);
+        QVERIFY2(found > at, qPrintable(pageName(i)));
+        at = found;
+    }
+
+    WebSiteSynchronizationStatus loaded;
+    QVERIFY(loaded.loadFromData(saved));
+    QCOMPARE(loaded.elements().size(), pageCount);
+    QCOMPARE(loaded.pageRecords().size(), pageCount);
+    const PageSourceRecord last = loaded.pageRecords().value(pageName(pageCount - 1));
+    QCOMPARE(last.requests.files, QStringList{QString::fromUtf8("p1000 été.html")});
 }
 
 void tst_SynchronizationStatus::escapedNamesRoundTrip()
