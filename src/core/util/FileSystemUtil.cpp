@@ -8,11 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -95,10 +99,14 @@ QString resolvedPath(const QString &path)
 // has no such target and is kept.
 bool isStaleWrite(const QString &folder, const QString &name)
 {
+    // Such a name ends with a dot and six characters, or starts with ".copy-": nearly every name
+    // of a site is told apart by one character, before the full pattern is tried.
+    const bool copy = name.startsWith(QLatin1String(".copy-"));
+    if (!copy && (name.size() < 9 || name.at(name.size() - 7) != QLatin1Char('.')))
+        return false;
     if (!FileSystemUtil::isInterruptedWriteName(name))
         return false;
-    return name.startsWith(QLatin1String(".copy-"))
-           || QFileInfo::exists(folder + name.left(name.size() - 7));
+    return copy || QFileInfo::exists(folder + name.left(name.size() - 7));
 }
 
 } // namespace
@@ -520,17 +528,32 @@ bool FileSystemUtil::isInterruptedWriteName(const QString &fileName)
 
 int FileSystemUtil::removeInterruptedWrites(const QString &folder)
 {
+    // Listed by the system itself, which tells each entry's kind without looking at the file: a
+    // site's folders hold thousands of pages, and a sorted list of file details took an opening
+    // several milliseconds per thousand of them. Linked folders and files are left alone.
     const QString path = withSeparator(folder);
+    DIR *listing = ::opendir(QFile::encodeName(path).constData());
+    if (!listing)
+        return 0;
+    const auto closeListing = qScopeGuard([listing] { ::closedir(listing); });
     int count = 0;
-    const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        if (isRealFolder(entry))
-            count += removeInterruptedWrites(path + entry.fileName());
-        else if (entry.isFile() && !entry.isSymLink() && isStaleWrite(path, entry.fileName())
-                 && QFile::remove(path + entry.fileName()))
+    QStringList folders;
+    while (const dirent *entry = ::readdir(listing)) {
+        const char *encoded = entry->d_name;
+        if (std::strcmp(encoded, ".") == 0 || std::strcmp(encoded, "..") == 0)
+            continue;
+        const QString name = QFile::decodeName(encoded);
+        unsigned char type = entry->d_type;
+        struct stat status;
+        if (type == DT_UNKNOWN && ::lstat(QFile::encodeName(path + name).constData(), &status) == 0)
+            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_LNK;
+        if (type == DT_DIR)
+            folders.append(name);
+        else if (type == DT_REG && isStaleWrite(path, name) && QFile::remove(path + name))
             ++count;
     }
+    for (const QString &name : std::as_const(folders))
+        count += removeInterruptedWrites(path + name);
     return count;
 }
 
