@@ -202,8 +202,10 @@ private:
     QSet<QString> m_missingPictures;
     QStringList m_failedFiles;
     QStringList m_refusedNames;
-    // How many pages are read and written before the pages read for them are released.
-    static constexpr int pageBatchSize = 256;
+    // How many pages are read and written before the pages read for them are released. Small:
+    // each page held a little longer is fresh memory for the writers, which costs them more
+    // than a release's look through the cache (a tenth of the pass's memory at 1,000 pages).
+    static constexpr int pageBatchSize = 32;
     // How many times at most a long run of items wakes the thread that reports its progress,
     // and after how many items it is woken at the latest: the pages a batch read are let go of
     // when it wakes, and on a large site a hundredth of the pages held longer would be tens of
