@@ -23,8 +23,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QScopeGuard>
+#include <QThread>
 #include <QThreadPool>
 #include <QTransform>
 
@@ -398,24 +400,30 @@ bool ProjectGeneration::buildWebSite()
     QVector<PageSourceRecord> records;
     QVector<PageSourceRecord> written(changedCount);
     QVector<QStringList> related(changedCount);
-    // Whether each page's writing has begun, and ended.
+    // Whether each page's writing has begun, and ended; the page it read, and on which thread.
     std::vector<std::atomic_bool> begun(changedCount);
     std::vector<std::atomic_bool> ended(changedCount);
+    std::vector<std::atomic<const WebPageData *>> readPages(changedCount);
+    std::vector<std::atomic<Qt::HANDLE>> readers(changedCount);
     // Pages out of the cache, each set deleted once the writings that had begun when it was
-    // taken out have ended: a writing begun later finds none of them.
+    // taken out have ended: a writing begun later finds none of them. Each page goes with the
+    // thread that read it, or none when that is not known.
     struct Released
     {
-        QList<WebPageData *> pages;
+        QList<QPair<WebPageData *, Qt::HANDLE>> pages;
         QList<int> writings;
     };
     QList<Released> released;
     std::mutex releasedMutex;
     int batchesDone = 0;
     int firstUnended = 0;
-    // By the writing threads as they go, and by the calling thread at the end: deleted on the
-    // calling thread alone, pages fell behind the writers on a large site, and its memory grew
-    // with every batch.
+    // By the writing threads as they go, each the pages it read, and by the calling thread those
+    // of no known reader and, at the end, all that are left. Deleted on the calling thread alone,
+    // pages fell behind the writers on a large site, and its memory grew with every batch; by
+    // any writer, a page's memory went back to the heap of the thread that read it, which the
+    // two threads then took turns to lock.
     const auto deleteReleased = [&](bool all) {
+        const Qt::HANDLE self = QThread::currentThreadId();
         QList<WebPageData *> unused;
         {
             const std::lock_guard lock(releasedMutex);
@@ -423,12 +431,18 @@ bool ProjectGeneration::buildWebSite()
                 const bool free = all
                                   || std::all_of(set->writings.cbegin(), set->writings.cend(),
                                                  [&](int index) { return ended[index].load(); });
-                if (!free) {
-                    ++set;
-                    continue;
+                if (free) {
+                    set->pages.removeIf([&](const QPair<WebPageData *, Qt::HANDLE> &page) {
+                        const bool mine = all || !page.second || page.second == self;
+                        if (mine)
+                            unused.append(page.first);
+                        return mine;
+                    });
                 }
-                unused.append(set->pages);
-                set = released.erase(set);
+                if (set->pages.isEmpty())
+                    set = released.erase(set);
+                else
+                    ++set;
             }
         }
         qDeleteAll(unused);
@@ -452,7 +466,14 @@ bool ProjectGeneration::buildWebSite()
                 related[index].clear();
             }
             ++batchesDone;
-            Released set{site->takeCachedPagesExcept(cached + shared), {}};
+            QHash<const WebPageData *, Qt::HANDLE> readBy;
+            for (int index = first; index < changedCount && begun[index].load(); ++index) {
+                if (const WebPageData *page = readPages[index].load())
+                    readBy.insert(page, readers[index].load());
+            }
+            Released set;
+            for (WebPageData *page : site->takeCachedPagesExcept(cached + shared))
+                set.pages.append({page, readBy.value(page)});
             for (int index = firstUnended; index < changedCount; ++index) {
                 if (begun[index].load() && !ended[index].load())
                     set.writings.append(index);
@@ -474,6 +495,8 @@ bool ProjectGeneration::buildWebSite()
             WebPageData *page = site->page(name);
             if (!page)
                 return;
+            readers[index] = QThread::currentThreadId();
+            readPages[index] = page;
             PageSourceRecord &record = written[index];
             record.page = name;
             record.sources.append({name, fingerprint});

@@ -128,7 +128,7 @@ void tst_ProjectGeneration::progressOfManyPages()
 {
     // Many more pages than steps of the progress bar, in a number no step divides: every page
     // moves the bar once, in order, up to its end, and the pages released on the way are all
-    // written.
+    // written, none of them left in memory.
     QFETCH(int, workers);
     GenerationTestSite site;
     QVERIFY(site.opened);
@@ -159,6 +159,10 @@ void tst_ProjectGeneration::progressOfManyPages()
     QCOMPARE(site.pass->writtenPages().size(), pages);
     for (int i : {0, 150, 300})
         QVERIFY(QFileInfo::exists(site.workPath() + QStringLiteral("tlvx_p%1.html").arg(i)));
+    const QStringList held = site.project.cachedPageNames();
+    QVERIFY2(std::none_of(held.cbegin(), held.cend(),
+                          [](const QString &name) { return name.startsWith(QLatin1Char('p')); }),
+             qPrintable(held.join(QLatin1Char(' '))));
 }
 
 void tst_ProjectGeneration::registry()
