@@ -34,6 +34,8 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -569,21 +571,24 @@ bool ProjectGeneration::buildWebSite()
 
 void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
 {
-    // Threads of a pool of the call's own, which end with it: what their heaps hold goes to the
-    // threads that write the pages next, which a shared pool's threads, living on, would keep.
+    // Threads of the call's own, which end with it: what their heaps hold goes to the threads
+    // that write the pages next, which a shared pool's threads, living on, would keep. Started
+    // and joined as plain threads, whose start and end order everything around them: a pool
+    // hands its work over inside its own library, unseen by the thread checker.
     if (count <= 0)
         return;
-    const int workers = qMin(m_workerCount, count);
+    const int workers = qBound(1, m_workerCount, count);
     std::atomic_int next{0};
-    QThreadPool pool;
-    pool.setMaxThreadCount(workers);
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(workers));
     for (int w = 0; w < workers; ++w) {
-        pool.start([&] {
+        threads.emplace_back([&] {
             for (int index = next++; index < count; index = next++)
                 work(index);
         });
     }
-    pool.waitForDone();
+    for (std::thread &thread : threads)
+        thread.join();
 }
 
 QStringList ProjectGeneration::writtenPages() const
