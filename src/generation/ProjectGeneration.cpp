@@ -27,7 +27,6 @@
 #include <QMutexLocker>
 #include <QScopeGuard>
 #include <QThread>
-#include <QThreadPool>
 #include <QTransform>
 
 #include <sys/stat.h>
@@ -1083,11 +1082,12 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
     std::atomic_int next{0};
     std::atomic_int handled{0};
     int runningWorkers = qMax(1, qMin(m_workerCount, count));
-    QThreadPool pool;
-    pool.setMaxThreadCount(runningWorkers);
+    // Plain threads of the call's own, as runOnOwnThreads() has them.
     const int workers = runningWorkers;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(workers));
     for (int w = 0; w < workers; ++w) {
-        pool.start([&] {
+        threads.emplace_back([&] {
             for (;;) {
                 if (m_stopRequested)
                     break;
@@ -1126,7 +1126,8 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
             lock, [&] { return runningWorkers == 0 || handled.load() / step > reported / step; });
     }
     lock.unlock();
-    pool.waitForDone();
+    for (std::thread &thread : threads)
+        thread.join();
     return reported;
 }
 

@@ -19,11 +19,11 @@ void GlobalHTMLGenerationContext::addModule(const QString &id)
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->modules.append(id);
     {
-        const QReadLocker lock(&m_modulesLock);
+        const std::shared_lock lock(m_modulesLock);
         if (m_modules.contains(id))
             return;
     }
-    const QWriteLocker lock(&m_modulesLock);
+    const std::lock_guard lock(m_modulesLock);
     m_modules.insert(id, true);
 }
 
@@ -37,13 +37,13 @@ void GlobalHTMLGenerationContext::notePageSize(qsizetype size)
 
 QStringList GlobalHTMLGenerationContext::requiredModules() const
 {
-    const QReadLocker lock(&m_modulesLock);
+    const std::shared_lock lock(m_modulesLock);
     return m_modules.keys();
 }
 
 bool GlobalHTMLGenerationContext::isSearchIndexRequested() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return m_searchIndexRequested;
 }
 
@@ -51,13 +51,13 @@ void GlobalHTMLGenerationContext::setSearchIndexRequested(bool requested)
 {
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->searchIndex = requested;
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_searchIndexRequested = requested;
 }
 
 bool GlobalHTMLGenerationContext::isFirstReport(const QString &text)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     if (m_reports.contains(text))
         return false;
     m_reports.insert(text);
@@ -67,14 +67,14 @@ bool GlobalHTMLGenerationContext::isFirstReport(const QString &text)
 void GlobalHTMLGenerationContext::notePageHtmlFiles(const QString &page,
                                                     const QMap<QString, QString> &files)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_pageHtmlFiles.insert(page, files);
 }
 
 bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QString &language,
                                                QString &file) const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     const auto found = m_pageHtmlFiles.constFind(page);
     if (found == m_pageHtmlFiles.cend() || !found->contains(language))
         return false;
@@ -84,7 +84,7 @@ bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QStrin
 
 bool GlobalHTMLGenerationContext::siteFileTag(const QString &name, QString *tag) const
 {
-    const QReadLocker lock(&m_siteFileTagsLock);
+    const std::shared_lock lock(m_siteFileTagsLock);
     const auto found = m_siteFileTags.constFind(name);
     if (found == m_siteFileTags.cend())
         return false;
@@ -94,6 +94,6 @@ bool GlobalHTMLGenerationContext::siteFileTag(const QString &name, QString *tag)
 
 void GlobalHTMLGenerationContext::noteSiteFileTag(const QString &name, const QString &tag)
 {
-    const QWriteLocker lock(&m_siteFileTagsLock);
+    const std::lock_guard lock(m_siteFileTagsLock);
     m_siteFileTags.insert(name, tag);
 }

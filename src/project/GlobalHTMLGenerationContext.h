@@ -2,13 +2,13 @@
 
 #include <QHash>
 #include <QMap>
-#include <QMutex>
-#include <QReadWriteLock>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
+#include <shared_mutex>
 
 class GenerationServices;
 class WebProject;
@@ -56,10 +56,11 @@ private:
     std::atomic<qsizetype> m_pageSizeHint{0};
     // Pages of one pass are written on several threads at once. The modules and the site files'
     // tags, asked for by every page and nearly always known already, have locks of their own
-    // that many readers hold at once.
-    mutable QMutex m_mutex;
-    mutable QReadWriteLock m_modulesLock;
-    mutable QReadWriteLock m_siteFileTagsLock;
+    // that many readers hold at once. The standard library's locks, which the thread checker
+    // follows: it does not see inside Qt's.
+    mutable std::mutex m_mutex;
+    mutable std::shared_mutex m_modulesLock;
+    mutable std::shared_mutex m_siteFileTagsLock;
     bool m_searchIndexRequested = false;
     GenerationServices *m_generator;
     QMap<QString, bool> m_modules;
