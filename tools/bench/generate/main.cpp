@@ -4,11 +4,12 @@
 // linking to other pages and a menu), one master page with a menu and one footer page, is
 // written into a temporary folder; this program then runs itself on it to generate it once
 // (opening the site, reading every page and writing the whole result), the generated tree is
-// copied with cp -r, and the site is generated again with nothing changed. The site's files are
-// dated an hour back, as those of a site saved earlier, and it is opened once before it is
-// generated, as its maker would have it. Prints the wall and processor times of each run and the
-// first generation's wall time over the copy's, and exits with 1 when that ratio is over the goal
-// (3 unless --goal R says otherwise).
+// copied with cp -r, and the site is generated again with nothing changed; three rounds of these,
+// each into folders of its own (--runs N for another number), of which the medians count. The
+// site's files are dated an hour back, as those of a site saved earlier, and it is opened once
+// before it is generated, as its maker would have it. Prints the median wall and processor times
+// of each kind of run and the first generation's wall time over the copy's, and exits with 1 when
+// that ratio is over the goal (3 unless --goal R says otherwise).
 //
 // bench_generate --make-site DIR [--pages N] only writes the site into DIR, and
 // bench_generate --pass DIR OUT only generates DIR into OUT: run by an outside timer, they
@@ -33,6 +34,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -40,6 +42,7 @@ namespace {
 constexpr int defaultPageCount = 1000;
 constexpr int boxesPerPage = 20;
 constexpr double defaultGoal = 3.0;
+constexpr int defaultRuns = 3;
 
 void print(const QString &line)
 {
@@ -158,9 +161,27 @@ QString timesText(const RunTimes &times)
         .arg(times.cpu, 0, 'f', 3);
 }
 
+// The median of each figure over the runs; a wall time of -1 when one of them failed.
+RunTimes median(QList<RunTimes> runs)
+{
+    RunTimes middle;
+    for (const RunTimes &run : std::as_const(runs)) {
+        if (run.wall < 0)
+            return RunTimes();
+    }
+    const auto at = [&](auto field) {
+        std::sort(runs.begin(), runs.end(),
+                  [&](const RunTimes &a, const RunTimes &b) { return a.*field < b.*field; });
+        return runs.at(runs.size() / 2).*field;
+    };
+    middle.wall = at(&RunTimes::wall);
+    middle.cpu = at(&RunTimes::cpu);
+    return middle;
+}
+
 int usage()
 {
-    print(QStringLiteral("usage: bench_generate [--pages N] [--goal RATIO]\n"
+    print(QStringLiteral("usage: bench_generate [--pages N] [--goal RATIO] [--runs N]\n"
                          "       bench_generate --make-site DIR [--pages N]\n"
                          "       bench_generate --pass DIR OUT"));
     return 2;
@@ -175,6 +196,7 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments().mid(1);
     int pageCount = defaultPageCount;
     double goal = defaultGoal;
+    int runs = defaultRuns;
     QString makeSiteIn;
     QStringList pass;
     while (!arguments.isEmpty()) {
@@ -184,13 +206,15 @@ int main(int argc, char *argv[])
             pageCount = arguments.takeFirst().toInt(&valid);
         else if (option == QLatin1String("--goal") && valid)
             goal = arguments.takeFirst().toDouble(&valid);
+        else if (option == QLatin1String("--runs") && valid)
+            runs = arguments.takeFirst().toInt(&valid);
         else if (option == QLatin1String("--make-site") && valid)
             makeSiteIn = arguments.takeFirst();
         else if (option == QLatin1String("--pass") && arguments.size() >= 2)
             pass = {arguments.takeFirst(), arguments.takeFirst()};
         else
             valid = false;
-        if (!valid || pageCount < ComponentSite::menuItems || goal <= 0)
+        if (!valid || pageCount < ComponentSite::menuItems || goal <= 0 || runs < 1)
             return usage();
     }
     if (!enterProgramFolder()) {
@@ -206,21 +230,30 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     const QString site = dir.path() + QStringLiteral("/site/");
-    const QString work = dir.path() + QStringLiteral("/$distant");
-    const QString copy = dir.path() + QStringLiteral("/copy");
     if (!makeSite(site, pageCount))
         return 1;
     const QString self = QCoreApplication::applicationFilePath();
-    const RunTimes first = timedRun(self, {QStringLiteral("--pass"), site, work});
-    const RunTimes copied = timedRun(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy});
-    const RunTimes second = timedRun(self, {QStringLiteral("--pass"), site, work});
+    QList<RunTimes> firsts;
+    QList<RunTimes> copies;
+    QList<RunTimes> seconds;
+    for (int round = 0; round < runs; ++round) {
+        const QString work = dir.path() + QStringLiteral("/$distant%1").arg(round);
+        const QString copy = dir.path() + QStringLiteral("/copy%1").arg(round);
+        firsts.append(timedRun(self, {QStringLiteral("--pass"), site, work}));
+        copies.append(timedRun(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy}));
+        seconds.append(timedRun(self, {QStringLiteral("--pass"), site, work}));
+    }
+    const RunTimes first = median(firsts);
+    const RunTimes copied = median(copies);
+    const RunTimes second = median(seconds);
     if (first.wall < 0 || copied.wall < 0 || second.wall < 0)
         return 1;
     print(QStringLiteral("%1 pages x %2 components (text, image, colour zone, button, menu), "
-                         "%3 threads")
+                         "%3 threads, medians of %4 rounds")
               .arg(pageCount)
               .arg(boxesPerPage)
-              .arg(QThread::idealThreadCount()));
+              .arg(QThread::idealThreadCount())
+              .arg(runs));
     print(QStringLiteral("first generation: %1").arg(timesText(first)));
     print(QStringLiteral("cp -r of the result: %1").arg(timesText(copied)));
     print(QStringLiteral("second generation (nothing changed): %1").arg(timesText(second)));
