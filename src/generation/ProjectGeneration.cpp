@@ -59,6 +59,31 @@ private:
     PublisherInformations *m_publication;
 };
 
+// Threads of a call's own, each running the same work, joined when the call leaves: what their
+// heaps hold goes to the threads that write the pages next, which a shared pool's threads,
+// living on, would keep. Plain threads, whose start and end order everything around them: a
+// pool hands its work over inside its own library, unseen by the thread checker.
+class OwnThreads
+{
+public:
+    OwnThreads(int count, const std::function<void()> &run)
+    {
+        m_threads.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back(run);
+    }
+    ~OwnThreads()
+    {
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    OwnThreads(const OwnThreads &) = delete;
+    OwnThreads &operator=(const OwnThreads &) = delete;
+
+private:
+    std::vector<std::thread> m_threads;
+};
+
 } // namespace
 
 ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *publication,
@@ -570,24 +595,13 @@ bool ProjectGeneration::buildWebSite()
 
 void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
 {
-    // Threads of the call's own, which end with it: what their heaps hold goes to the threads
-    // that write the pages next, which a shared pool's threads, living on, would keep. Started
-    // and joined as plain threads, whose start and end order everything around them: a pool
-    // hands its work over inside its own library, unseen by the thread checker.
     if (count <= 0)
         return;
-    const int workers = qBound(1, m_workerCount, count);
     std::atomic_int next{0};
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(workers));
-    for (int w = 0; w < workers; ++w) {
-        threads.emplace_back([&] {
-            for (int index = next++; index < count; index = next++)
-                work(index);
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
+    const OwnThreads threads(qBound(1, m_workerCount, count), [&] {
+        for (int index = next++; index < count; index = next++)
+            work(index);
+    });
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -1082,31 +1096,25 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
     std::atomic_int next{0};
     std::atomic_int handled{0};
     int runningWorkers = qMax(1, qMin(m_workerCount, count));
-    // Plain threads of the call's own, as runOnOwnThreads() has them.
-    const int workers = runningWorkers;
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(workers));
-    for (int w = 0; w < workers; ++w) {
-        threads.emplace_back([&] {
-            for (;;) {
-                if (m_stopRequested)
-                    break;
-                const int index = next++;
-                if (index >= count)
-                    break;
-                work(index);
-                if (++handled % step == 0) {
-                    // Under the lock: the calling thread is then either before its look at
-                    // the count or already waiting.
-                    const std::lock_guard lock(progressMutex);
-                    stepEnded.notify_one();
-                }
+    const OwnThreads threads(runningWorkers, [&] {
+        for (;;) {
+            if (m_stopRequested)
+                break;
+            const int index = next++;
+            if (index >= count)
+                break;
+            work(index);
+            if (++handled % step == 0) {
+                // Under the lock: the calling thread is then either before its look at
+                // the count or already waiting.
+                const std::lock_guard lock(progressMutex);
+                stepEnded.notify_one();
             }
-            const std::lock_guard lock(progressMutex);
-            --runningWorkers;
-            stepEnded.notify_one();
-        });
-    }
+        }
+        const std::lock_guard lock(progressMutex);
+        --runningWorkers;
+        stepEnded.notify_one();
+    });
     int reported = 0;
     std::unique_lock lock(progressMutex);
     for (;;) {
@@ -1125,9 +1133,6 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
         stepEnded.wait(
             lock, [&] { return runningWorkers == 0 || handled.load() / step > reported / step; });
     }
-    lock.unlock();
-    for (std::thread &thread : threads)
-        thread.join();
     return reported;
 }
 
