@@ -413,9 +413,9 @@ bool ProjectGeneration::buildWebSite()
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
     // The pages kept as they are take a few file times each, each master and footer looked at
     // once.
-    const QStringList changed = keepUnchangedPages(pages, cached);
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
+    const QStringList changed = keepUnchangedPages(pages, cached);
     const auto passEnded = qScopeGuard([this] { m_pageFingerprints.clear(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
@@ -731,8 +731,20 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
 
 QHash<QString, QString> ProjectGeneration::sourceFingerprints(const QStringList &pages) const
 {
-    // Masters, footers and the pages menus list are sources of many pages.
-    return byPage<QString>(pages, [this](const QString &page) { return sourceFingerprint(page); });
+    // Masters, footers and the pages menus list are sources of many pages. The pass's look at
+    // the page files has most of them already: only the others are looked at, on threads.
+    QHash<QString, QString> fingerprints;
+    QStringList others;
+    for (const QString &page : pages) {
+        const auto taken = m_pageFingerprints.constFind(page);
+        if (taken != m_pageFingerprints.cend())
+            fingerprints.insert(page, taken.value());
+        else
+            others.append(page);
+    }
+    fingerprints.insert(
+        byPage<QString>(others, [this](const QString &page) { return sourceFingerprint(page); }));
+    return fingerprints;
 }
 
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
