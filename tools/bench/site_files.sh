@@ -16,6 +16,11 @@ cmake --build "$build" --target gen_site -j3 >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp -r "$root/tests/fixtures/generation/site" "$work/site"
+# gen_site takes the program's data from the folder it lies in (or one above): a copy of it lies
+# in a program folder of its own, whose data has the resources added.
+mkdir -p "$work/program"
+cp -r "$build/datas" "$work/program/datas"
+cp "$build/tools/gen_site/gen_site" "$work/program/gen_site"
 resources="$work/program/datas/resources_project/file_resources"
 mkdir -p "$resources/scripts"
 i=0
@@ -26,10 +31,9 @@ while [ $i -lt 200 ]; do
     i=$((i + 1))
 done
 
-# The resources folder is relative to the working folder, as beside the program.
 pass() {
-    (cd "$work/program" && "$build/tools/gen_site/gen_site" "$work/site" "$work/\$distant" \
-        2>&1 >/dev/null) | sed -n 's/^pass time: \([0-9]*\) ms$/\1/p'
+    ("$work/program/gen_site" "$work/site" "$work/\$distant" 2>&1 >/dev/null) |
+        sed -n 's/^pass time: \([0-9]*\) ms$/\1/p'
 }
 first=$(pass)
 second=$(pass)
@@ -38,4 +42,5 @@ echo "resource files copied: $copied of 200"
 echo "first pass: $first ms, second pass: $second ms"
 ratio=$(awk -v a="$second" -v b="$first" 'BEGIN { if (b == 0) b = 1; printf "%.3f", a / b }')
 echo "second / first: $ratio"
-awk -v r="$ratio" 'BEGIN { exit !(r <= 0.25) }'
+# Without every resource copied, the first pass measured no copying at all.
+[ "$copied" -eq 200 ] && awk -v r="$ratio" 'BEGIN { exit !(r <= 0.25) }'
