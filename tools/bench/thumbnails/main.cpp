@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,7 +37,13 @@ struct Pass
     qint64 longestGap = 0;
 };
 
-// Loads every entry once; the watch timer keeps its own account meanwhile.
+// A list that stops decoding for this long has stopped for good.
+constexpr int stalledMs = 60000;
+
+// Loads every entry once; the watch timer keeps its own account meanwhile. The list decodes what
+// is in view and a view above and below it: each time a batch ends, it is scrolled a view
+// further, as by someone looking through the folder, until every thumbnail is decoded or its
+// end is reached.
 Pass loadAll(PreviewImagesWidget &widget, const QVector<PreviewImageEntry> &entries, bool fast,
              qint64 &longestGap)
 {
@@ -44,14 +51,28 @@ Pass loadAll(PreviewImagesWidget &widget, const QVector<PreviewImageEntry> &entr
     longestGap = 0;
     widget.setFastJpeg(fast);
     widget.resetDisplayedSource();
+    widget.verticalScrollBar()->setValue(0);
     QEventLoop loop;
-    const auto counted = QObject::connect(widget.loader(), &AsyncImageLoader::loaded,
-                                          [&pass] { ++pass.thumbnails; });
-    const auto ended = QObject::connect(widget.loader(), &AsyncImageLoader::loadingFinished, &loop,
-                                        &QEventLoop::quit);
+    QTimer stalled;
+    stalled.setSingleShot(true);
+    stalled.setInterval(stalledMs);
+    QObject::connect(&stalled, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto counted = QObject::connect(widget.loader(), &AsyncImageLoader::loaded, [&] {
+        ++pass.thumbnails;
+        stalled.start();
+    });
+    const auto ended
+        = QObject::connect(widget.loader(), &AsyncImageLoader::loadingFinished, &loop, [&] {
+              QScrollBar *bar = widget.verticalScrollBar();
+              if (pass.thumbnails >= entries.size() || bar->value() >= bar->maximum())
+                  loop.quit();
+              else
+                  bar->setValue(bar->value() + bar->pageStep());
+          });
     QElapsedTimer timer;
     timer.start();
     widget.setEntries(entries, &widget);
+    stalled.start();
     loop.exec();
     pass.milliseconds = timer.elapsed();
     pass.longestGap = longestGap;
