@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds and runs the text markup benchmark (never run by CTest): prints, for each converter, the
 # time of one long text against many short ones of the same bytes, and fails when the ratio
-# long/short of one is above 2. BUILD_DIR names the build folder (default: build).
+# long/short of one is above 3. BUILD_DIR names the build folder (default: build).
 set -e
 cd "$(dirname "$0")/../.."
 build="${BUILD_DIR:-build}"

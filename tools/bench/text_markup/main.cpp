@@ -1,7 +1,10 @@
 // Converting stored text markup must grow linearly with the text: one text of 4,000 runs is
 // timed against 200 texts of 20 runs (the same bytes in all) through the web page writer, the
 // editor's load and save, and the plain-text converter. Prints the ratio long/short of each and
-// exits with 1 when one is above 2, which a quadratic loop would give.
+// exits with 1 when one is above 3. A loop over the text for each run would give about 200; a
+// linear converter gives 1 to 2.2 here, as one long text's output outgrows the processor's
+// caches where the short ones stay inside them (the web page writer: 1.7 to 2.1 from run to run,
+// and 2.2 with four times the text in both, so no growth beyond the linear).
 
 #include "components/text/PlainTextConverter.h"
 #include "components/text/QtRichTextConverter.h"
@@ -23,7 +26,7 @@ constexpr int longRuns = 4000;
 constexpr int shortTexts = 200;
 constexpr int runsPerLine = 10;
 constexpr int timedRuns = 3;
-constexpr double allowedRatio = 2.0;
+constexpr double allowedRatio = 3.0;
 
 QString markup(int runs)
 {
