@@ -11,6 +11,8 @@
 #include "project/WebFontGlyphIndex.h"
 #include "project/WebPageData.h"
 
+#include <optional>
+
 ResourceReferenceOperation::ResourceReferenceOperation()
 {
     reset(UNDEFINED);
@@ -269,29 +271,37 @@ bool ResourceReferenceOperation::isSearchedPageTarget(const QString &url) const
 
 bool ResourceReferenceOperation::processLink(HyperLink *link, const QString &pageName)
 {
-    const QString url = link->getUrl();
+    // Read only by the operations that look at addresses: others, such as the stock file's
+    // listing, pass over every link of a site, where a trimmed copy of each address was most of
+    // what its links cost them.
+    std::optional<QString> address;
+    const auto url = [&]() -> const QString & {
+        if (!address)
+            address = link->getUrl();
+        return *address;
+    };
     if (link->isInternalPageLink()) {
         switch (m_type) {
         case REMOVE_ALL_INTERNAL_LINKS:
-            if (!url.isEmpty()) {
+            if (!url().isEmpty()) {
                 m_modified = true;
                 link->clear();
                 return true;
             }
             break;
         case REMOVE_LINK_INTERNAL_PAGES:
-            if (!url.isEmpty() && url == m_nameArgument) {
+            if (!url().isEmpty() && url() == m_nameArgument) {
                 m_modified = true;
                 link->clear();
                 return true;
             }
             break;
         case RETRIEVE_ALL_INTERNAL_PAGES:
-            if (!url.isEmpty())
-                collect(url);
+            if (!url().isEmpty())
+                collect(url());
             break;
         case RETRIEVE_PAGES_REFERENCING_RESOURCE:
-            if (isSearchedPageTarget(url))
+            if (isSearchedPageTarget(url()))
                 addCollectedName(pageName);
             break;
         default:
@@ -300,22 +310,22 @@ bool ResourceReferenceOperation::processLink(HyperLink *link, const QString &pag
     } else if (link->isInternalFileLink()) {
         switch (m_type) {
         case REMOVE_RESOURCE_REFERENCE:
-            if (m_targetReference && m_targetReference->key() == url) {
+            if (m_targetReference && m_targetReference->key() == url()) {
                 m_modified = true;
-                if (!url.isEmpty())
+                if (!url().isEmpty())
                     link->clear();
             }
             break;
         case REMOVE_ALL_INTERNAL_LINKS:
-            if (!url.isEmpty())
+            if (!url().isEmpty())
                 link->clear();
             m_modified = true;
             break;
         case RETRIEVE_INTERNAL_FILES:
-            collect(url);
+            collect(url());
             break;
         case RETRIEVE_PAGES_REFERENCING_RESOURCE:
-            if (m_targetLink && m_targetLink->getUrl() == url)
+            if (m_targetLink && m_targetLink->getUrl() == url())
                 addCollectedName(pageName);
             break;
         case REMOVE_REF_LINK_INTERNAL_FILES:

@@ -13,27 +13,62 @@
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
+#include <cstring>
+#include <utility>
 
 namespace {
 
 const QString marketModule = QStringLiteral("MARKETWELL");
-const QByteArray objectSeparator = QByteArrayLiteral(",\n");
+constexpr QByteArrayView objectSeparator(",\n");
+
+// The file's bytes, written through a pointer into room grown ahead of it: the file holds tens
+// of thousands of objects, and a call to append each piece of each took most of its time.
+class StockBytes
+{
+public:
+    explicit StockBytes(qsizetype expected)
+        : m_bytes(qMax(expected, qsizetype(64)), Qt::Uninitialized)
+        , m_at(m_bytes.data())
+    {}
+
+    // Room for count more bytes at the end; what is written there counts once passed to end().
+    char *room(qsizetype count)
+    {
+        const qsizetype written = m_at - m_bytes.constData();
+        if (m_bytes.size() - written < count) {
+            m_bytes.resize(qMax(2 * m_bytes.size(), written + count));
+            m_at = m_bytes.data() + written;
+        }
+        return m_at;
+    }
+    void end(char *at) { m_at = at; }
+    void put(QByteArrayView text)
+    {
+        char *at = room(text.size());
+        std::memcpy(at, text.data(), size_t(text.size()));
+        m_at = at + text.size();
+    }
+    bool endsWith(char c) const { return m_at > m_bytes.constData() && m_at[-1] == c; }
+    void chop(qsizetype count) { m_at -= count; }
+    QByteArray take()
+    {
+        m_bytes.truncate(m_at - m_bytes.constData());
+        return std::exchange(m_bytes, QByteArray());
+    }
+
+private:
+    QByteArray m_bytes;
+    char *m_at;
+};
 
 // Appends a JSON string: quote, backslash and the control characters escaped, and the line and
 // paragraph separators too, which a script may not hold raw; everything else as UTF-8 (a lone
-// surrogate as the replacement character). The file holds thousands of them: they are encoded in
-// place.
-void appendStockJsonString(QByteArray &out, QStringView text)
+// surrogate as the replacement character).
+void appendStockJsonString(StockBytes &out, QStringView text)
 {
     static const char hexDigits[] = "0123456789abcdef";
-    const qsizetype start = out.size();
     // At most six bytes a unit (an escaped control character), and the quotes.
-    const qsizetype most = start + text.size() * 6 + 2;
-    if (most > out.capacity())
-        out.reserve(qMax(most, 2 * out.capacity()));
-    out.resize(most);
-    char *p = out.data() + start;
+    char *p = out.room(text.size() * 6 + 2);
     *p++ = '"';
     const char16_t *unit = text.utf16();
     const char16_t *end = unit + text.size();
@@ -73,7 +108,7 @@ void appendStockJsonString(QByteArray &out, QStringView text)
         }
     }
     *p++ = '"';
-    out.truncate(p - out.constData());
+    out.end(p);
 }
 
 // A key part as a number, as QStringView::toLongLong reads it (0 when it is no number). The
@@ -95,59 +130,65 @@ qint64 keyPosition(QStringView part)
 }
 
 // One stock object; a combination's id is the item's followed by its three option value positions.
-void appendStockObject(QByteArray &out, const QString &unid, const qint64 *positions,
+void appendStockObject(StockBytes &out, const QString &unid, const qint64 *positions,
                        QStringView quantity)
 {
     if (!out.endsWith('['))
-        out += objectSeparator;
-    out += "{\"id\":";
+        out.put(objectSeparator);
+    out.put("{\"id\":");
     appendStockJsonString(out, unid);
     if (positions) {
         out.chop(1);
+        // Three numbers of at most 20 characters, each after its '_', and the closing quote.
+        char *p = out.room(3 * 21 + 1);
         for (int group = 0; group < 3; ++group) {
-            char number[24];
-            number[0] = '_';
-            const auto written
-                = std::to_chars(number + 1, number + sizeof number, positions[group]);
-            out.append(number, written.ptr - number);
+            *p++ = '_';
+            p = std::to_chars(p, p + 20, positions[group]).ptr;
         }
-        out += '"';
+        *p++ = '"';
+        out.end(p);
     }
-    out += ",\"q\":";
+    out.put(",\"q\":");
     appendStockJsonString(out, quantity);
-    out += '}';
+    out.put("}");
 }
 
 // The stock objects of one item: the whole text under the bare id when it is one piece, else one
 // object per combination line "a/b/c=q" (a missing key part is -1, further ones are ignored); a
 // piece without exactly one "=" is skipped.
-void appendStockObjects(QByteArray &out, const QString &unid, const QString &stockText)
+void appendStockObjects(StockBytes &out, const QString &unid, const QString &stockText)
 {
     if (!stockText.contains(QLatin1Char('|'))) {
         appendStockObject(out, unid, nullptr, stockText);
         return;
     }
+    // Read unit by unit in one pass: the pieces are a few characters long, and a search call for
+    // each separator of each took longer than the reading.
     const QStringView text(stockText);
-    for (qsizetype start = 0; start <= text.size();) {
-        qsizetype bar = text.indexOf(u'|', start);
-        if (bar < 0)
-            bar = text.size();
-        const QStringView piece = text.mid(start, bar - start);
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype start = 0; start <= size;) {
+        qsizetype bar = start;
+        qsizetype equal = -1;
+        int equals = 0;
+        for (; bar < size && units[bar] != u'|'; ++bar) {
+            if (units[bar] == u'=' && equals++ == 0)
+                equal = bar;
+        }
+        const qsizetype pieceStart = start;
         start = bar + 1;
-        const qsizetype equal = piece.indexOf(u'=');
-        if (equal < 0 || piece.indexOf(u'=', equal + 1) >= 0)
+        if (equals != 1)
             continue;
         qint64 positions[3] = {-1, -1, -1};
-        const QStringView key = piece.left(equal);
-        qsizetype partStart = 0;
-        for (int group = 0; group < 3 && partStart <= key.size(); ++group) {
-            qsizetype slash = key.indexOf(u'/', partStart);
-            if (slash < 0)
-                slash = key.size();
-            positions[group] = keyPosition(key.mid(partStart, slash - partStart));
+        qsizetype partStart = pieceStart;
+        for (int group = 0; group < 3 && partStart <= equal; ++group) {
+            qsizetype slash = partStart;
+            while (slash < equal && units[slash] != u'/')
+                ++slash;
+            positions[group] = keyPosition(text.mid(partStart, slash - partStart));
             partStart = slash + 1;
         }
-        appendStockObject(out, unid, positions, piece.mid(equal + 1));
+        appendStockObject(out, unid, positions, text.mid(equal + 1, bar - equal - 1));
     }
 }
 
@@ -174,39 +215,58 @@ public:
 
 QByteArray stockFile(const QList<StockEntry> &entries)
 {
-    // The items of each component in listing order, the components in identifier order.
-    QList<qsizetype> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
-        return entries.at(a).component < entries.at(b).component;
+    // The items of each component in listing order, the components in identifier order. A
+    // listing gives a component's items one after the other: those runs are sorted, rather than
+    // every item by its component's identifier.
+    struct Run
+    {
+        qsizetype from;
+        qsizetype to;
+    };
+    QList<Run> runs;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (runs.isEmpty() || entries.at(i).component != entries.at(runs.last().from).component)
+            runs.append({i, i + 1});
+        else
+            runs.last().to = i + 1;
+    }
+    std::stable_sort(runs.begin(), runs.end(), [&entries](const Run &a, const Run &b) {
+        return entries.at(a.from).component < entries.at(b.from).component;
     });
-    QByteArray out;
-    out.reserve(entries.size() * 128 + 32);
-    out += "{\"items\":[";
+    QList<qsizetype> order;
+    order.reserve(entries.size());
+    for (const Run &run : std::as_const(runs)) {
+        for (qsizetype i = run.from; i < run.to; ++i)
+            order.append(i);
+    }
+    StockBytes out(entries.size() * 128 + 32);
+    out.put("{\"items\":[");
     for (qsizetype i = 0; i < order.size(); ++i) {
         const StockEntry &entry = entries.at(order.at(i));
         const bool first = i == 0 || entries.at(order.at(i - 1)).component != entry.component;
         if (first) {
-            if (i > 0)
-                out += "]}" + objectSeparator;
-            out += "{\"id\":";
+            if (i > 0) {
+                out.put("]}");
+                out.put(objectSeparator);
+            }
+            out.put("{\"id\":");
             appendStockJsonString(out, entry.component);
-            out += ",\"q\":[";
+            out.put(",\"q\":[");
         } else {
-            out += ',';
+            out.put(",");
         }
         appendStockJsonString(out,
                               entry.item ? QStringView(entry.item->info_quantity) : QStringView());
     }
     if (!order.isEmpty())
-        out += "]}";
-    out += "],\"stock_infos\":[";
+        out.put("]}");
+    out.put("],\"stock_infos\":[");
     for (const StockEntry &entry : entries) {
         if (entry.item && !entry.item->info_quantity.isEmpty())
             appendStockObjects(out, entry.item->uniqueId, entry.item->info_quantity);
     }
-    out += "]}";
-    return out;
+    out.put("]}");
+    return out.take();
 }
 
 } // namespace

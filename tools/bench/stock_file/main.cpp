@@ -28,7 +28,7 @@ namespace {
 constexpr int pageCount = 300;
 constexpr int catalogueCount = 100;
 constexpr int articleCount = 40;
-constexpr int runs = 5;
+constexpr int runs = 31;
 constexpr double goal = 3.0;
 
 void print(const QString &line)
