@@ -1,8 +1,9 @@
 // The cost of the published stock file against a plain pass over the same site: a site of 300
 // pages, 100 of which hold a catalogue of 40 articles with combination stock, is written into a
 // temporary folder and opened; once every page is loaded, the stock file is built and a pass that
-// collects every internal page link runs, each five times. Prints the median times and their
-// ratio (goal: at most 3); the exit status is 1 when the goal is missed.
+// collects every internal page link runs, each 31 times (the pass takes under a millisecond, and
+// over five runs its median moved from 0.8 to 2 ms). Prints the median times and their ratio
+// (goal: at most 3); the exit status is 1 when the goal is missed.
 
 #include "components/market/TlvxDataMarketPlace.h"
 #include "components/market/TlvxLanguageDataMarketPlace.h"
