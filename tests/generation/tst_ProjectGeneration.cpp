@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/ImagePublishOptions.h"
@@ -53,6 +54,7 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void sizeAndObsoleteFiles();
+    void workFolderOfManyFiles();
     void workFolderNotGeneration();
     void stopBeforeBuild();
     void screenshotCopyFails();
@@ -254,6 +256,37 @@ void tst_ProjectGeneration::sizeAndObsoleteFiles()
     QVERIFY(QFileInfo::exists(site.workPath() + "quorvel_synchronization.xml"));
     QVERIFY(QFileInfo::exists(site.workPath() + "_.config.php"));
     QVERIFY(QFileInfo::exists(site.workPath() + "keep/empty/.hidden"));
+}
+
+void tst_ProjectGeneration::workFolderOfManyFiles()
+{
+    // Enough files for the sizes to be looked at on several threads: each is found once, with
+    // its own size, a link to a file with the size of its target; a linked folder, hidden files
+    // and leftovers of interrupted writes are not listed, nor walked.
+    QTemporaryDir dir;
+    const QString work = dir.path() + "/$preview/";
+    QHash<QString, qint64> expected;
+    for (int i = 0; i < 1000; ++i) {
+        const QString name = QString("p%1.html").arg(i);
+        QVERIFY(writeBytes(work + name, QByteArray(i % 13 + 1, 'x')));
+        expected.insert(name, i % 13 + 1);
+    }
+    QVERIFY(writeBytes(work + "sub/deeper/inner.txt", "inner"));
+    expected.insert("sub/deeper/inner.txt", 5);
+    QVERIFY(writeBytes(dir.path() + "/outside/target.bin", "target bytes"));
+    QVERIFY(QFile::link(dir.path() + "/outside/target.bin", work + "linked.bin"));
+    expected.insert("linked.bin", 12);
+    QVERIFY(QFile::link(dir.path() + "/outside", work + "linked folder"));
+    QVERIFY(writeBytes(work + ".hidden", "hidden"));
+    QVERIFY(writeBytes(work + "p1.html.AbC123", "left by a write"));
+    QVERIFY(QDir().mkpath(work + "empty/emptier"));
+
+    const WorkFolderScan scan(work);
+    QCOMPARE(scan.files(), expected);
+    scan.removeEmptyFolders();
+    QVERIFY(!QFileInfo::exists(work + "empty"));
+    QVERIFY(QFileInfo::exists(work + "sub/deeper/inner.txt"));
+    QVERIFY(QFileInfo::exists(dir.path() + "/outside/target.bin"));
 }
 
 void tst_ProjectGeneration::workFolderNotGeneration()
