@@ -453,21 +453,12 @@ bool tst_ComponentJourney::listCategory(WysiwygComponent *item)
         return false;
     auto *module = qobject_cast<AbstractPrestaShopModule *>(item->module());
     // The block settles after its page loaded (arrows, layout corrections): the picture the
-    // journey starts from is the one that stays.
-    QImage last;
-    int same = 0;
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        // Painting the block writes into its tip what keeps it from showing the store's content.
-        const QImage picture = componentPicture(item);
-        same = picture == last ? same + 1 : 0;
-        last = picture;
-        if (module && module->isLoaded() && !module->isRendererLoading()
-            && item->toolTip().isEmpty() && same >= 10)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+    // journey starts from is the one that stays. Painting the block writes into its tip what
+    // keeps it from showing the store's content.
+    return !settledComponentPicture(item, [item, module] {
+                return module && module->isLoaded() && !module->isRendererLoading()
+                       && item->toolTip().isEmpty();
+            }).isNull();
 }
 
 void tst_ComponentJourney::insertEditUndoPublish_data()
