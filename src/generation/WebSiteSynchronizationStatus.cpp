@@ -1,5 +1,6 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 
+#include "core/util/ByteWriter.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlCharacterFilter.h"
 #include "core/xml/XmlDocumentParser.h"
@@ -14,7 +15,6 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
-#include <cstring>
 #include <future>
 #include <utility>
 #include <vector>
@@ -30,16 +30,11 @@ class StateWriter
 {
 public:
     explicit StateWriter(qsizetype expected)
-        : m_bytes(qMax(expected, qsizetype(256)), Qt::Uninitialized)
+        : m_out(expected)
     {}
 
     // The bytes written so far; the writer then starts again from none.
-    QByteArray take()
-    {
-        m_bytes.truncate(m_size);
-        m_size = 0;
-        return std::exchange(m_bytes, QByteArray());
-    }
+    QByteArray take() { return m_out.take(); }
     void text(QByteArrayView text) { put(text); }
     void open(QByteArrayView tag, int depth)
     {
@@ -96,28 +91,13 @@ public:
     }
 
 private:
-    // Room for count more bytes at the end of those written.
-    char *room(qsizetype count)
-    {
-        if (m_bytes.size() - m_size < count)
-            m_bytes.resize(qMax(2 * m_bytes.size(), m_size + count));
-        return m_bytes.data() + m_size;
-    }
-    void put(QByteArrayView text)
-    {
-        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
-        m_size += text.size();
-    }
-    void indent(int depth)
-    {
-        std::memset(room(2 * depth), ' ', size_t(2 * depth));
-        m_size += 2 * depth;
-    }
+    void put(QByteArrayView text) { m_out.put(text); }
+    void indent(int depth) { m_out.fill(' ', 2 * depth); }
     void putEscaped(const QString &text)
     {
         // Names and ids are plain ASCII nearly always: they are copied as they are, and the
         // copy is given up at the first character that is not.
-        char *out = room(text.size());
+        char *out = m_out.room(text.size());
         for (const QChar c : text) {
             const char16_t u = c.unicode();
             if (u < 0x20 || u >= 0x80 || u == '&' || u == '<' || u == '>' || u == '"'
@@ -127,11 +107,10 @@ private:
             }
             *out++ = char(u);
         }
-        m_size += text.size();
+        m_out.end(out);
     }
 
-    QByteArray m_bytes;
-    qsizetype m_size = 0;
+    ByteWriter m_out;
 };
 
 // Reads a state file in one pass of the stream reader, straight into the state's values: a

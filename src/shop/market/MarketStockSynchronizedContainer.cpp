@@ -1,6 +1,7 @@
 #include "shop/market/MarketStockSynchronizedContainer.h"
 
 #include "components/market/MarketItem.h"
+#include "core/util/ByteWriter.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/MarketItemListing.h"
@@ -13,58 +14,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <utility>
 
 namespace {
 
 const QString marketModule = QStringLiteral("MARKETWELL");
 constexpr QByteArrayView objectSeparator(",\n");
 
-// The file's bytes, written through a pointer into room grown ahead of it: the file holds tens
-// of thousands of objects, and a call to append each piece of each took most of its time.
-class StockBytes
-{
-public:
-    explicit StockBytes(qsizetype expected)
-        : m_bytes(qMax(expected, qsizetype(64)), Qt::Uninitialized)
-        , m_at(m_bytes.data())
-    {}
-
-    // Room for count more bytes at the end; what is written there counts once passed to end().
-    char *room(qsizetype count)
-    {
-        const qsizetype written = m_at - m_bytes.constData();
-        if (m_bytes.size() - written < count) {
-            m_bytes.resize(qMax(2 * m_bytes.size(), written + count));
-            m_at = m_bytes.data() + written;
-        }
-        return m_at;
-    }
-    void end(char *at) { m_at = at; }
-    void put(QByteArrayView text)
-    {
-        char *at = room(text.size());
-        std::memcpy(at, text.data(), size_t(text.size()));
-        m_at = at + text.size();
-    }
-    bool endsWith(char c) const { return m_at > m_bytes.constData() && m_at[-1] == c; }
-    void chop(qsizetype count) { m_at -= count; }
-    QByteArray take()
-    {
-        m_bytes.truncate(m_at - m_bytes.constData());
-        return std::exchange(m_bytes, QByteArray());
-    }
-
-private:
-    QByteArray m_bytes;
-    char *m_at;
-};
-
 // Appends a JSON string: quote, backslash and the control characters escaped, and the line and
 // paragraph separators too, which a script may not hold raw; everything else as UTF-8 (a lone
 // surrogate as the replacement character).
-void appendStockJsonString(StockBytes &out, QStringView text)
+void appendStockJsonString(ByteWriter &out, QStringView text)
 {
     static const char hexDigits[] = "0123456789abcdef";
     // At most six bytes a unit (an escaped control character), and the quotes.
@@ -130,7 +89,7 @@ qint64 keyPosition(QStringView part)
 }
 
 // One stock object; a combination's id is the item's followed by its three option value positions.
-void appendStockObject(StockBytes &out, const QString &unid, const qint64 *positions,
+void appendStockObject(ByteWriter &out, const QString &unid, const qint64 *positions,
                        QStringView quantity)
 {
     if (!out.endsWith('['))
@@ -156,7 +115,7 @@ void appendStockObject(StockBytes &out, const QString &unid, const qint64 *posit
 // The stock objects of one item: the whole text under the bare id when it is one piece, else one
 // object per combination line "a/b/c=q" (a missing key part is -1, further ones are ignored); a
 // piece without exactly one "=" is skipped.
-void appendStockObjects(StockBytes &out, const QString &unid, const QString &stockText)
+void appendStockObjects(ByteWriter &out, const QString &unid, const QString &stockText)
 {
     if (!stockText.contains(QLatin1Char('|'))) {
         appendStockObject(out, unid, nullptr, stockText);
@@ -239,7 +198,7 @@ QByteArray stockFile(const QList<StockEntry> &entries)
         for (qsizetype i = run.from; i < run.to; ++i)
             order.append(i);
     }
-    StockBytes out(entries.size() * 128 + 32);
+    ByteWriter out(entries.size() * 128 + 32);
     out.put("{\"items\":[");
     for (qsizetype i = 0; i < order.size(); ++i) {
         const StockEntry &entry = entries.at(order.at(i));
