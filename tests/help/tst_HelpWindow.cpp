@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -129,6 +130,15 @@ void tst_HelpWindow::constructionState()
     window.findChild<QToolButton *>(QStringLiteral("tbFindClose"))->click();
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("wFind"))->isVisible());
     QVERIFY(window.isVisible());
+
+    // Close ends the window as a rejected dialog.
+    QSignalSpy rejected(&window, &QDialog::rejected);
+    window.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+        ->button(QDialogButtonBox::Close)
+        ->click();
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QVERIFY(!window.isVisible());
 }
 
 void tst_HelpWindow::withoutCollectionTheWindowIsEmpty()

@@ -27,6 +27,7 @@ private slots:
     void cleanup();
     void browse();
     void busyDialogStays();
+    void abortStopsTheListing();
     void failedConnection();
     void reportedForms_data();
     void reportedForms();
@@ -155,6 +156,38 @@ void tst_UIChooseVFSFolder::busyDialogStays()
     QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isBusy(); }, 20000));
     dialog.reject();
     QVERIFY(!dialog.isVisible());
+}
+
+void tst_UIChooseVFSFolder::abortStopsTheListing()
+{
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("root/www/many/folder%1").arg(i))));
+    m_peer->stop();
+    QVERIFY(m_peer->start({QStringLiteral("--rate"), QStringLiteral("2000")}));
+    QStringList shown;
+    ModalAnswerer answerer([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            shown << box->text();
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    UIChooseVFSFolder dialog(nullptr, 3, settings(), QStringLiteral("/www/site/"));
+    QVERIFY(QTest::qWaitFor([&dialog] { return rows(dialog) == QStringList{".."}; }, 20000));
+    auto *abort = dialog.findChild<QPushButton *>("pbAbort");
+    QVERIFY(!abort->isEnabled());
+    dialog.show();
+    dialog.asyncVFS()->listRemote(QStringLiteral("/www/many/"));
+    QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isBusy(); }, 10000));
+    QVERIFY(abort->isEnabled());
+    abort->click();
+    // The stopped listing is reported as the user's own doing, and the dialog stays to go on.
+    QVERIFY(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 20000));
+    QVERIFY2(shown.first().endsWith(QLatin1String("\nAbort by user.")), qPrintable(shown.first()));
+    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isBusy(); }, 10000));
+    QVERIFY(!abort->isEnabled());
+    QVERIFY(dialog.findChild<QPushButton *>("pbOpen")->isEnabled());
+    QVERIFY(rows(dialog).size() < 301);
+    QVERIFY(dialog.isVisible());
 }
 
 void tst_UIChooseVFSFolder::failedConnection()

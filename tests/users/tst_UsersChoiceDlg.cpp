@@ -62,6 +62,9 @@ private slots:
     void removeCurrentClosesItsSiteAndRecentUser();
     void removeFailureChangesNothing();
     void renameFollowsInCacheAndRecentUser();
+    void renameCases_data();
+    void renameCases();
+    void renameFailureIsShown();
     void keys_data();
     void keys();
     void rejectKeepRunning_data();
@@ -478,6 +481,99 @@ void tst_UsersChoiceDlg::renameFollowsInCacheAndRecentUser()
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("bob")));
     QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("carl/user.xml")));
     QVERIFY(!UsersChoiceDlg::renameUser(QString(), &newName, nullptr));
+}
+
+void tst_UsersChoiceDlg::renameCases_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("siteOpen");
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<QStringList>("boxes");
+
+    // An empty typed name stands for the rename dialog being cancelled; a refused name is
+    // followed by a cancel.
+    QTest::newRow("cancelled") << QString() << false << false << QStringList();
+    QTest::newRow("same name") << "bob" << false << false
+                               << QStringList{"Connexion name already exists !"};
+    QTest::newRow("name taken") << "carl" << false << false
+                                << QStringList{"Connexion name already exists !"};
+    QTest::newRow("open site saved first") << "dave" << true << true << QStringList();
+}
+
+void tst_UsersChoiceDlg::renameCases()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, siteOpen);
+    QFETCH(bool, renamed);
+    QFETCH(QStringList, boxes);
+
+    WebProject project;
+    if (siteOpen)
+        signInWithOpenSite(QStringLiteral("bob"), project);
+    else
+        makeProfile(QStringLiteral("bob"));
+    makeProfile(QStringLiteral("carl"));
+    const QStringList before = TestFiles::sha1Listing(m_folder);
+
+    QStringList shown;
+    bool typedOnce = false;
+    ModalAnswerer answerer([&typed, &shown, &typedOnce](QWidget *modal) {
+        if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            QCOMPARE(newUser->windowTitle(), QStringLiteral("Rename the project"));
+            if (typed.isEmpty() || typedOnce) {
+                newUser->reject();
+                return;
+            }
+            typedOnce = true;
+            newUser->setUserName(typed);
+            // Queued: a refused name shows its box from within accept(), and that box is
+            // answered by the next round of this handler.
+            QMetaObject::invokeMethod(newUser, "accept", Qt::QueuedConnection);
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    QString newName;
+    QCOMPARE(UsersChoiceDlg::renameUser(QStringLiteral("bob"), &newName, nullptr), renamed);
+    QCOMPARE(shown, boxes);
+    if (!renamed) {
+        // Nothing moved, nothing lost: both profiles hold what they held.
+        QCOMPARE(TestFiles::sha1Listing(m_folder), before);
+        return;
+    }
+    // The open site was closed, saved where it lay, and went with its profile.
+    QVERIFY(!project.isOpened());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("bob")));
+    QVERIFY(QFileInfo::exists(m_folder + newName
+                              + QStringLiteral("/web_sites/site_1/web_project.xml")));
+}
+
+void tst_UsersChoiceDlg::renameFailureIsShown()
+{
+    // Permissions do not hold back root: the check runs as an ordinary user in a child.
+    VELLORIA_AS_ORDINARY_USER(QStringList{QStringLiteral("renameFailureIsShown")});
+    makeProfile(QStringLiteral("bob"));
+    QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Answers answers;
+    ModalAnswerer answerer([&answers](QWidget *modal) {
+        if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            newUser->setUserName(QStringLiteral("carl"));
+            newUser->accept();
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            answers.texts.append(box->text());
+            answers.informativeTexts.append(box->informativeText());
+            box->accept();
+        }
+    });
+    QString newName;
+    QVERIFY(!UsersChoiceDlg::renameUser(QStringLiteral("bob"), &newName, nullptr));
+    QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner));
+    QCOMPARE(answers.texts, QStringList{"rename error"});
+    QVERIFY(!answers.informativeTexts.value(0).isEmpty());
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("bob/user.xml")).exists());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("carl")));
 }
 
 void tst_UsersChoiceDlg::keys_data()
