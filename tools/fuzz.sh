@@ -9,7 +9,9 @@
 # Targets: PageFile ProjectFile FolderTree ResourceList QuickReader (all when none is named).
 # QuickReader reads every input with the quick reader and with Qt's stream reader alone, and
 # stops at the first difference between them. VELLORIA_JOBS sets the build's parallel jobs;
-# VELLORIA_FUZZ_OPTIONS adds options to every run (for example "-workers=2 -jobs=2").
+# VELLORIA_FUZZ_OPTIONS adds options to every run (for example "-workers=2 -jobs=2 -runs=N");
+# VELLORIA_FUZZ_SANITIZERS=OFF builds without the sanitizers, into build-fuzz-plain/, for long
+# runs that look for differences, several times faster.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -20,12 +22,16 @@ if ((${#targets[@]} == 0)); then
 fi
 
 "$root/tools/setup.sh"
+sanitizers="${VELLORIA_FUZZ_SANITIZERS:-ON}"
 build="$root/build-fuzz"
+if [[ "$sanitizers" == OFF ]]; then
+    build="$root/build-fuzz-plain"
+fi
 # Light optimisation and line tables only: the reports keep their file and line, at a fraction of
 # the build time of full debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DVELLORIA_FUZZ=ON -DVELLORIA_TESTS=OFF -DVELLORIA_UNITY=ON
+    -DVELLORIA_FUZZ=ON -DVELLORIA_FUZZ_SANITIZERS="$sanitizers" -DVELLORIA_TESTS=OFF -DVELLORIA_UNITY=ON
 cmake --build "$build" -j "${VELLORIA_JOBS:-$(nproc)}" \
     --target "${targets[@]/#/fuzz_}"
 

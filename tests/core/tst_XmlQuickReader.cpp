@@ -6,9 +6,11 @@
 #include "core/xml/XmlTree.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <ctime>
+#include <limits>
 
 // The quick reader of stored documents against Qt's stream reader: every document it takes
 // gives the same tree, the documents the program writes are all taken, and whatever it cannot
@@ -549,16 +551,26 @@ void tst_XmlQuickReader::deepTreeWrittenBack()
 
 void tst_XmlQuickReader::manyAttributesReadInLinearTime()
 {
-    // Each attribute is told apart from those before it in constant time: 100,000 of them on
-    // one element read in a fraction of a second, where a look through all those before each
-    // took seconds.
+    // Each attribute is told apart from those before it in constant time: 100,000 on one
+    // element read in a fraction of a second, where a look through all those before each took
+    // several seconds. Measured in the processor time of this thread, the shortest of a few
+    // readings: a busy machine lengthens the time on the clock, not that.
     const QByteArray xml = attributes(100000);
-    XmlDocument document;
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(XmlDocumentParser::parse(xml, document, QStringLiteral("test")));
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
-    QCOMPARE(document.documentElement().attribute(QStringLiteral("n99999")), QStringLiteral("v"));
+    const auto processorTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        XmlDocument document;
+        const qint64 start = processorTime();
+        QVERIFY(XmlDocumentParser::parse(xml, document, QStringLiteral("test")));
+        shortest = qMin(shortest, processorTime() - start);
+        QCOMPARE(document.documentElement().attribute(QStringLiteral("n99999")),
+                 QStringLiteral("v"));
+    }
+    QVERIFY2(shortest < 1000, qPrintable(QStringLiteral("%1 ms").arg(shortest)));
 }
 
 VELLORIA_TEST_MAIN(tst_XmlQuickReader)
