@@ -6,24 +6,32 @@
 #
 #     tools/fuzz.sh [seconds per target, default 60] [target...]
 #
-# Targets: PageFile ProjectFile FolderTree ResourceList (all when none is named). VELLORIA_JOBS
-# sets the build's parallel jobs.
+# Targets: PageFile ProjectFile FolderTree ResourceList QuickReader (all when none is named).
+# QuickReader reads every input with the quick reader and with Qt's stream reader alone, and
+# stops at the first difference between them. VELLORIA_JOBS sets the build's parallel jobs;
+# VELLORIA_FUZZ_OPTIONS adds options to every run (for example "-workers=2 -jobs=2 -runs=N");
+# VELLORIA_FUZZ_SANITIZERS=OFF builds without the sanitizers, into build-fuzz-plain/, for long
+# runs that look for differences, several times faster.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(PageFile ProjectFile FolderTree ResourceList)
+    targets=(PageFile ProjectFile FolderTree ResourceList QuickReader)
 fi
 
 "$root/tools/setup.sh"
+sanitizers="${VELLORIA_FUZZ_SANITIZERS:-ON}"
 build="$root/build-fuzz"
+if [[ "$sanitizers" == OFF ]]; then
+    build="$root/build-fuzz-plain"
+fi
 # Light optimisation and line tables only: the reports keep their file and line, at a fraction of
 # the build time of full debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DVELLORIA_FUZZ=ON -DVELLORIA_TESTS=OFF -DVELLORIA_UNITY=ON
+    -DVELLORIA_FUZZ=ON -DVELLORIA_FUZZ_SANITIZERS="$sanitizers" -DVELLORIA_TESTS=OFF -DVELLORIA_UNITY=ON
 cmake --build "$build" -j "${VELLORIA_JOBS:-$(nproc)}" \
     --target "${targets[@]/#/fuzz_}"
 
@@ -35,6 +43,20 @@ seeds() {
     ProjectFile) find "$fixtures" -name 'web_project.xml' ;;
     FolderTree) find "$fixtures" -name '$virtual_dir_*.xml' ;;
     ResourceList) find "$fixtures" -name '$files_info.xml' ;;
+    # Every stored document: the fixtures and the starting sites the program ships.
+    QuickReader)
+        find "$fixtures" "$root/datas" -name '*.wpml' -o -name '*.wtml' -o -name '*.xml'
+        ;;
+    esac
+}
+
+# The longest input of a target. The quick reader's documents fall back to Qt's stream reader,
+# whose time grows with the square of an element's attributes: shorter inputs keep each run
+# well under the time limit, and many more runs in the time given.
+longest() {
+    case "$1" in
+    QuickReader) echo 16384 ;;
+    *) echo 65536 ;;
     esac
 }
 
@@ -45,11 +67,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=1
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus" "$build/artifacts"
+    # Named by their content: files of the same name in several folders are all kept.
     while IFS= read -r seed; do
-        cp "$seed" "$corpus/seed-$(basename "$(dirname "$seed")")-$(basename "$seed")"
+        cp "$seed" "$corpus/seed-$(sha1sum <"$seed" | cut -c1-40)"
     done < <(seeds "$target")
+    dictionary=()
+    if [[ -f "$root/tests/fuzz/$target.dict" ]]; then
+        dictionary=(-dict="$root/tests/fuzz/$target.dict")
+    fi
     echo "== fuzz_$target for ${seconds} s"
+    # shellcheck disable=SC2086 # the options are words to split
     "$build/tests/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=1 \
-        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$target-"
+        -rss_limit_mb=2048 -max_len="$(longest "$target")" -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target-" "${dictionary[@]}" ${VELLORIA_FUZZ_OPTIONS:-}
 done

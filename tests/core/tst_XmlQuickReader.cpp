@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "XmlReadings.h"
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlQuickReader.h"
@@ -7,6 +8,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+
+#include <ctime>
+#include <limits>
 
 // The quick reader of stored documents against Qt's stream reader: every document it takes
 // gives the same tree, the documents the program writes are all taken, and whatever it cannot
@@ -27,45 +31,35 @@ private slots:
     void emptyValuesAsTheStreamReaderGivesThem();
     void textsAlikeButForOneCharacterToldApart_data();
     void textsAlikeButForOneCharacterToldApart();
+    void depthCountedWhateverTheDocumentTypeHolds_data();
+    void depthCountedWhateverTheDocumentTypeHolds();
+    void deepTreeWrittenBack_data();
+    void deepTreeWrittenBack();
+    void manyAttributesReadInLinearTime();
 };
 
 namespace {
 
-struct Reading
-{
-    bool read = false;
-    QString tree;
-    QString message;
-    int line = 0;
-    int column = 0;
-};
+using XmlReadings::Reading;
 
-// The document as XmlDocumentParser reads stored files, with the quick reader offered it or
-// not: the tree written back whole (names, attributes in order, every text node), or the fault.
+// The document as XmlDocumentParser reads stored files, with the quick reader offered it or not.
 Reading reading(const QByteArray &xml, bool quick)
 {
-    XmlQuickReader::setEnabled(quick);
-    XmlDocument document;
-    XmlDocumentParser::Failure failure;
-    Reading result;
-    result.read = XmlDocumentParser::parse(xml, document, QStringLiteral("test"), &failure);
-    result.tree = document.documentElement().toString(1);
-    result.message = failure.message;
-    result.line = failure.line;
-    result.column = failure.column;
-    XmlQuickReader::setEnabled(true);
-    return result;
+    return XmlReadings::reading(xml, XmlReadings::Way::AsStored, quick);
 }
 
+// Read as stored and as just written: the same with the quick reader as without.
 void compareReadings(const QByteArray &xml)
 {
-    const Reading general = reading(xml, false);
-    const Reading quick = reading(xml, true);
-    QCOMPARE(quick.read, general.read);
-    QCOMPARE(quick.tree, general.tree);
-    QCOMPARE(quick.message, general.message);
-    QCOMPARE(quick.line, general.line);
-    QCOMPARE(quick.column, general.column);
+    for (const XmlReadings::Way way : {XmlReadings::Way::AsStored, XmlReadings::Way::AsWritten}) {
+        const Reading general = XmlReadings::reading(xml, way, false);
+        const Reading quick = XmlReadings::reading(xml, way, true);
+        QCOMPARE(quick.read, general.read);
+        QCOMPARE(quick.tree, general.tree);
+        QCOMPARE(quick.message, general.message);
+        QCOMPARE(quick.line, general.line);
+        QCOMPARE(quick.column, general.column);
+    }
 }
 
 bool takenByQuickReader(const QByteArray &xml)
@@ -80,9 +74,9 @@ bool takenAsStored(const QByteArray &xml)
     return XmlQuickReader::readStored(xml, tree, XmlDocumentParser::maximumDepth);
 }
 
-QByteArray nested(int depth)
+QByteArray nested(int depth, const QByteArray &prologue = QByteArray())
 {
-    QByteArray xml;
+    QByteArray xml = prologue;
     for (int i = 0; i < depth; ++i)
         xml += "<e v=\"" + QByteArray::number(i) + "\">";
     xml += "x";
@@ -159,6 +153,15 @@ QByteArray namesOfEveryLength()
         xml += "<" + name + ">x</" + name + ">\n";
     }
     return xml + "</root>\n";
+}
+
+// One element with count attributes, the last named as the first when repeated.
+QByteArray attributes(int count, bool repeated = false)
+{
+    QByteArray xml("<a");
+    for (int i = 0; i < count; ++i)
+        xml += " n" + QByteArray::number(repeated && i == count - 1 ? 0 : i) + "=\"v\"";
+    return xml + "/>";
 }
 
 // A document whose one element name holds, at place, a byte that a name may not.
@@ -257,6 +260,24 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
     QTest::newRow("bad UTF-8 in a value") << QByteArray("<a v=\"\xc3\x28\"/>") << false;
     QTest::newRow("overlong UTF-8 in text") << QByteArray("<a>\xc0\xaf</a>") << false;
     QTest::newRow("names of every length") << namesOfEveryLength() << true;
+    // A U+FEFF inside a document is a character like any other, wherever it stands.
+    QTest::newRow("U+FEFF starting a value") << QByteArray("<a v=\"\xef\xbb\xbfx\"/>") << true;
+    QTest::newRow("U+FEFF as a whole value")
+        << QByteArray("<a v=\"\xef\xbb\xbf\" w=\"\xef\xbb\xbf\xef\xbb\xbf\"/>") << true;
+    QTest::newRow("U+FEFF starting a text")
+        << QByteArray("<a>\xef\xbb\xbfy<b/>\xef\xbb\xbf</a>") << true;
+    QTest::newRow("U+FEFF after references") << QByteArray(
+        "<a v=\"&#65;\xef\xbb\xbfz\" w=\"&amp;\xef\xbb\xbf\xef\xbb\xbf&lt;\xef\xbb\xbf\"/>")
+                                             << true;
+    QTest::newRow("encoding not apart from the version")
+        << QByteArray("<?xml version=\"1.0\"encoding=\"UTF-8\"?><a/>") << false;
+    QTest::newRow("standalone not apart from the encoding")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"standalone=\"yes\"?><a/>") << false;
+    QTest::newRow("standalone not apart from the version")
+        << QByteArray("<?xml version='1.0'standalone='no'?><a/>") << false;
+    QTest::newRow("many attributes") << attributes(2000) << true;
+    QTest::newRow("many attributes, the last repeating the first")
+        << attributes(2000, true) << false;
     // Qualified names and names outside ASCII are the general reader's, wherever the byte is.
     for (int place = 1; place <= 17; ++place) {
         QTest::addRow("colon at %d of a name", place) << nameWithByteAt(place, ":") << false;
@@ -455,6 +476,101 @@ void tst_XmlQuickReader::textsAlikeButForOneCharacterToldApart()
         element = element.nextSiblingElement();
     }
     QVERIFY(element.isNull());
+}
+
+void tst_XmlQuickReader::depthCountedWhateverTheDocumentTypeHolds_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("read");
+    const int deepest = XmlDocumentParser::maximumDepth;
+    // What a document type may hold that looks like the start of a literal, the end of the
+    // internal subset or the end of the declaration.
+    const QList<std::pair<const char *, QByteArray>> documentTypes = {
+        {"no document type", QByteArray()},
+        {"apostrophe in a comment", "<!DOCTYPE e [<!-- it's -->]>"},
+        {"quote, bracket and '>' in a comment", "<!DOCTYPE e [<!-- \" ] > -->]>"},
+        {"apostrophe and bracket in an instruction", "<!DOCTYPE e [<?pi it's ] ?>]>"},
+        {"bracket and '>' in an entity's value", "<!DOCTYPE e [<!ENTITY q \"it's ]>\">]>"},
+        {"apostrophe in an attribute default", "<!DOCTYPE e [<!ATTLIST e v CDATA \"'\">]>"},
+        {"bracket in a public identifier", "<!DOCTYPE e PUBLIC \"-//x\" 'y[z'>"},
+    };
+    for (const auto &[name, documentType] : documentTypes) {
+        QTest::addRow("%s, as deep as read", name) << nested(deepest, documentType) << true;
+        QTest::addRow("%s, one level deeper", name) << nested(deepest + 1, documentType) << false;
+    }
+    // An entity nests elements deeper than the document's text does, as deep as an empty
+    // element may stand at most.
+    const auto throughEntity = [](int levels) {
+        return "<!DOCTYPE e [<!ENTITY deep \"" + QByteArray(levels * 3, ' ').replace("   ", "<b>")
+               + QByteArray(levels * 4, ' ').replace("    ", "</b>") + "\">]><e>&deep;</e>";
+    };
+    QTest::newRow("through an entity, as deep as read") << throughEntity(deepest) << true;
+    QTest::newRow("through an entity, one level deeper") << throughEntity(deepest + 1) << false;
+}
+
+void tst_XmlQuickReader::depthCountedWhateverTheDocumentTypeHolds()
+{
+    // Readers of stored objects call themselves for each level: a document deeper than the
+    // limit must be refused, whatever the document type before it holds.
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, read);
+    for (const bool quick : {true, false}) {
+        const Reading result = reading(xml, quick);
+        QCOMPARE(result.read, read);
+        if (!read)
+            QCOMPARE(result.message, XmlDocumentParser::depthLimitText());
+    }
+    compareReadings(xml);
+}
+
+void tst_XmlQuickReader::deepTreeWrittenBack_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("quick reader") << true;
+    QTest::newRow("stream reader") << false;
+}
+
+void tst_XmlQuickReader::deepTreeWrittenBack()
+{
+    // A document read without a depth limit, far deeper than a call per level could go, is
+    // written back as it was read: here in the form it is written in, indented by nothing.
+    QFETCH(bool, quick);
+    const int depth = 200000;
+    QByteArray xml;
+    xml.reserve(depth * 9 + 16);
+    for (int i = 0; i < depth; ++i)
+        xml += "<e>\n";
+    xml += "<e v=\"1\"/>\n<t>x</t>\n";
+    for (int i = 0; i < depth; ++i)
+        xml += "</e>\n";
+    XmlQuickReader::setEnabled(quick);
+    XmlDocument document;
+    QVERIFY(document.setContent(xml));
+    QCOMPARE(document.documentElement().toString(0), QString::fromLatin1(xml));
+}
+
+void tst_XmlQuickReader::manyAttributesReadInLinearTime()
+{
+    // Each attribute is told apart from those before it in constant time: 100,000 on one
+    // element read in a fraction of a second, where a look through all those before each took
+    // several seconds. Measured in the processor time of this thread, the shortest of a few
+    // readings: a busy machine lengthens the time on the clock, not that.
+    const QByteArray xml = attributes(100000);
+    const auto processorTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        XmlDocument document;
+        const qint64 start = processorTime();
+        QVERIFY(XmlDocumentParser::parse(xml, document, QStringLiteral("test")));
+        shortest = qMin(shortest, processorTime() - start);
+        QCOMPARE(document.documentElement().attribute(QStringLiteral("n99999")),
+                 QStringLiteral("v"));
+    }
+    QVERIFY2(shortest < 1000, qPrintable(QStringLiteral("%1 ms").arg(shortest)));
 }
 
 VELLORIA_TEST_MAIN(tst_XmlQuickReader)

@@ -11,32 +11,45 @@ qsizetype skipPast(const QByteArray &xml, qsizetype from, const char *terminator
     return found < 0 ? xml.size() : found + qstrlen(terminator);
 }
 
-// End of a markup declaration such as a document type, whose internal subset may hold '>'.
-qsizetype skipDeclaration(const QByteArray &xml, qsizetype from)
-{
-    int brackets = 0;
-    char quote = 0;
-    for (qsizetype i = from; i < xml.size(); ++i) {
-        const char c = xml.at(i);
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '[') {
-            ++brackets;
-        } else if (c == ']') {
-            --brackets;
-        } else if (c == '>' && brackets <= 0) {
-            return i + 1;
-        }
-    }
-    return xml.size();
-}
-
 bool startsAt(const QByteArray &xml, qsizetype pos, const char *text)
 {
     return QByteArrayView(xml).sliced(pos).startsWith(text);
+}
+
+// Index just after the quoted literal whose opening quote is at from, or the end.
+qsizetype skipLiteral(const QByteArray &xml, qsizetype from)
+{
+    const qsizetype closing = xml.indexOf(xml.at(from), from + 1);
+    return closing < 0 ? xml.size() : closing + 1;
+}
+
+// End of a markup declaration such as a document type, whose literals and internal subset may
+// hold '>'. Inside the subset, comments and instructions are skipped whole: what they hold is
+// neither a literal nor the subset's end, an apostrophe in a comment included.
+qsizetype skipDeclaration(const QByteArray &xml, qsizetype from)
+{
+    bool inSubset = false;
+    for (qsizetype i = from; i < xml.size();) {
+        const char c = xml.at(i);
+        if (c == '"' || c == '\'') {
+            i = skipLiteral(xml, i);
+        } else if (inSubset && startsAt(xml, i, "<!--")) {
+            i = skipPast(xml, i + 4, "-->");
+        } else if (inSubset && startsAt(xml, i, "<?")) {
+            i = skipPast(xml, i + 2, "?>");
+        } else if (c == '[' && !inSubset) {
+            inSubset = true;
+            ++i;
+        } else if (c == ']' && inSubset) {
+            inSubset = false;
+            ++i;
+        } else if (c == '>' && !inSubset) {
+            return i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return xml.size();
 }
 
 bool isBlank(const char *from, const char *to)

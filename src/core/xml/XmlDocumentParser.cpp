@@ -8,9 +8,8 @@
 
 #include <QDebug>
 
-namespace {
-
-bool setContent(const QByteArray &xml, XmlDocument &document, XmlDocumentParser::Failure *failure)
+bool XmlDocumentParser::readRewritten(const QByteArray &xml, XmlDocument &document,
+                                      Failure *failure)
 {
     int depth = 0;
     // Leaving the blank text between tags out is a copy of the whole document, which saves Qt's
@@ -18,25 +17,19 @@ bool setContent(const QByteArray &xml, XmlDocument &document, XmlDocumentParser:
     const QByteArray escaped = XmlQuickReader::isEnabled()
                                    ? XmlAttributeEscaper::escapeRawWhitespace(xml, &depth)
                                    : XmlAttributeEscaper::prepareForParsing(xml, &depth);
-    if (depth > XmlDocumentParser::maximumDepth) {
-        if (failure) {
-            failure->message = QStringLiteral("elements nested more than %1 levels deep")
-                                   .arg(XmlDocumentParser::maximumDepth);
-            failure->line = 0;
-            failure->column = 0;
-        }
+    if (depth > maximumDepth) {
+        if (failure)
+            *failure = {depthLimitText(), 0, 0};
         return false;
     }
-    if (document.setContent(escaped))
+    if (document.read(escaped, maximumDepth, nullptr, nullptr, nullptr))
         return true;
     // The rewritten text can differ in line and column: report the error as found in the text
     // before the rewriting, which fails the same way.
     if (failure)
-        document.setContent(xml, &failure->message, &failure->line, &failure->column);
+        document.read(xml, maximumDepth, &failure->message, &failure->line, &failure->column);
     return false;
 }
-
-} // namespace
 
 bool XmlDocumentParser::parse(const QByteArray &xml, XmlDocument &document, const QString &source,
                               Failure *failure)
@@ -62,7 +55,7 @@ bool XmlDocumentParser::parse(const QByteArray &xml, XmlDocument &document, cons
     // out are read without them, with a warning, rather than refused.
     qsizetype removed = 0;
     const QByteArray allowed = XmlCharacterFilter::allowedDocument(xml, &removed);
-    if (!setContent(allowed, document, failure))
+    if (!readRewritten(allowed, document, failure))
         return false;
     if (removed > 0) {
         qWarning().noquote() << QStringLiteral("XmlMapping: %1 characters that XML cannot hold "
@@ -78,4 +71,9 @@ QString XmlDocumentParser::sizeLimitText(qsizetype size)
     return QStringLiteral("document too large: %1 bytes, more than the %2 bytes that can be read")
         .arg(size)
         .arg(maximumSize);
+}
+
+QString XmlDocumentParser::depthLimitText()
+{
+    return QStringLiteral("elements nested more than %1 levels deep").arg(maximumDepth);
 }

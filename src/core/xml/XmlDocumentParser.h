@@ -29,4 +29,10 @@ public:
     static bool parse(const QByteArray &xml, XmlDocument &document, const QString &source,
                       Failure *failure = nullptr);
     static QString sizeLimitText(qsizetype size);
+    static QString depthLimitText();
+
+private:
+    // The document after the characters XML cannot hold were left out: rewritten for the
+    // general reader and read no deeper than maximumDepth.
+    static bool readRewritten(const QByteArray &xml, XmlDocument &document, Failure *failure);
 };

@@ -1,5 +1,6 @@
 #include "core/xml/XmlElement.h"
 
+#include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlQuickReader.h"
 #include "core/xml/XmlTree.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -227,51 +229,78 @@ QString XmlElement::toString(int indent) const
 {
     QString out;
     if (m_tree)
-        write(out, m_index, indent, 0);
+        write(out, indent);
     return out;
 }
 
-void XmlElement::write(QString &out, int index, int indent, int depth) const
+void XmlElement::write(QString &out, int indent) const
 {
-    const XmlTree::Node &node = m_tree->nodes[size_t(index)];
-    const QString margin(indent * depth, QLatin1Char(' '));
-    const QString &name = m_tree->string(node.name);
-    out += margin + QLatin1Char('<') + name;
-    for (int i = 0; i < node.attributeCount; ++i) {
-        const XmlTree::Attribute &attribute = m_tree->attributes[size_t(node.firstAttribute + i)];
-        out += QLatin1Char(' ') + m_tree->string(attribute.name) + QLatin1String("=\"")
-               + escaped(m_tree->string(attribute.value), true) + QLatin1Char('"');
-    }
-    if (node.firstChild < 0) {
-        out += QLatin1String("/>\n");
-        return;
-    }
-    out += QLatin1Char('>');
-    const XmlTree::Node &first = m_tree->nodes[size_t(node.firstChild)];
-    // An element holding only text keeps it on its own line, as it was read.
-    if (first.isText && first.nextSibling < 0) {
-        out += escaped(m_tree->string(first.name), false) + QLatin1String("</") + name
+    const std::vector<XmlTree::Node> &nodes = m_tree->nodes;
+    // The elements whose children are being written, each with its next child: a loop over
+    // them rather than a call per level, which a deep document would run out of stack with.
+    struct Open
+    {
+        int element;
+        int nextChild;
+    };
+    std::vector<Open> open;
+    const auto margin = [&] {
+        return QString(indent * int(open.size()), QLatin1Char(' '));
+    };
+    const auto endTag = [&](int element) {
+        return QLatin1String("</") + m_tree->string(nodes[size_t(element)].name)
                + QLatin1String(">\n");
-        return;
-    }
-    out += QLatin1Char('\n');
-    for (int child = node.firstChild; child >= 0;
-         child = m_tree->nodes[size_t(child)].nextSibling) {
-        const XmlTree::Node &current = m_tree->nodes[size_t(child)];
-        if (current.isText)
-            out += QString(indent * (depth + 1), QLatin1Char(' '))
-                   + escaped(m_tree->string(current.name), false) + QLatin1Char('\n');
+    };
+    // The start of an element; its children come after, unless it holds a single text.
+    const auto start = [&](int index) {
+        const XmlTree::Node &node = nodes[size_t(index)];
+        out += margin() + QLatin1Char('<') + m_tree->string(node.name);
+        for (int i = 0; i < node.attributeCount; ++i) {
+            const XmlTree::Attribute &attribute
+                = m_tree->attributes[size_t(node.firstAttribute + i)];
+            out += QLatin1Char(' ') + m_tree->string(attribute.name) + QLatin1String("=\"")
+                   + escaped(m_tree->string(attribute.value), true) + QLatin1Char('"');
+        }
+        if (node.firstChild < 0) {
+            out += QLatin1String("/>\n");
+            return;
+        }
+        out += QLatin1Char('>');
+        const XmlTree::Node &first = nodes[size_t(node.firstChild)];
+        // An element holding only text keeps it on its own line, as it was read.
+        if (first.isText && first.nextSibling < 0) {
+            out += escaped(m_tree->string(first.name), false) + endTag(index);
+            return;
+        }
+        out += QLatin1Char('\n');
+        open.push_back({index, node.firstChild});
+    };
+    start(m_index);
+    while (!open.empty()) {
+        const int child = open.back().nextChild;
+        if (child < 0) {
+            const int element = open.back().element;
+            open.pop_back();
+            out += margin() + endTag(element);
+            continue;
+        }
+        open.back().nextChild = nodes[size_t(child)].nextSibling;
+        if (nodes[size_t(child)].isText)
+            out += margin() + escaped(m_tree->string(nodes[size_t(child)].name), false)
+                   + QLatin1Char('\n');
         else
-            write(out, child, indent, depth + 1);
+            start(child);
     }
-    out += margin + QLatin1String("</") + name + QLatin1String(">\n");
 }
 
 namespace {
 
 // Any well-formed document, read with Qt's stream reader; false with its message otherwise.
-bool readWithStreamReader(const QByteArray &xml, XmlTree &tree, QString *message, int *line,
-                          int *column)
+// The internal entities of a document type can nest elements deeper than its text shows, where
+// the depth is measured before reading: an element that opens inside maximumDepth others and an
+// element inside it, as deep as an empty element may stand, is refused as soon as it opens.
+bool readWithStreamReader(const QByteArray &xml, int maximumDepth, XmlTree &tree, QString *message,
+                          int *line, int *column)
 {
     XmlTreeBuilder builder(tree, xml.size());
     XmlStringPool<char16_t> pool(tree.strings);
@@ -288,6 +317,15 @@ bool readWithStreamReader(const QByteArray &xml, XmlTree &tree, QString *message
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (builder.depth() > size_t(maximumDepth)) {
+                if (message)
+                    *message = XmlDocumentParser::depthLimitText();
+                if (line)
+                    *line = 0;
+                if (column)
+                    *column = 0;
+                return false;
+            }
             builder.startElement(pooled(reader.qualifiedName()));
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &attribute : attributes)
@@ -322,13 +360,19 @@ bool readWithStreamReader(const QByteArray &xml, XmlTree &tree, QString *message
 
 bool XmlDocument::setContent(const QByteArray &xml, QString *message, int *line, int *column)
 {
+    return read(xml, std::numeric_limits<int>::max(), message, line, column);
+}
+
+bool XmlDocument::read(const QByteArray &xml, int maximumDepth, QString *message, int *line,
+                       int *column)
+{
     m_tree.reset();
     auto tree = std::make_shared<XmlTree>();
     // The quick reader takes the documents the program writes; it hands any other, and every
     // fault, to the stream reader, which gives the message.
     if (!XmlQuickReader::isEnabled() || !XmlQuickReader::read(xml, *tree)) {
         *tree = XmlTree();
-        if (!readWithStreamReader(xml, *tree, message, line, column))
+        if (!readWithStreamReader(xml, maximumDepth, *tree, message, line, column))
             return false;
     }
     m_tree = std::move(tree);

@@ -66,7 +66,7 @@ private:
     XmlElement lent(int index) const;
     // The index in the tree's attributes of the element's attribute name, or -1.
     int attributeIndex(const QString &name) const;
-    void write(QString &out, int index, int indent, int depth) const;
+    void write(QString &out, int indent) const;
 
     std::shared_ptr<const XmlTree> m_tree;
     int m_index = -1;
@@ -91,8 +91,10 @@ public:
     void clear() { m_tree.reset(); }
 
 private:
-    // Which gives documents their tree without going through setContent().
+    // Which gives documents their tree without going through setContent(), and reads them
+    // nested no deeper than it can take.
     friend class XmlDocumentParser;
+    bool read(const QByteArray &xml, int maximumDepth, QString *message, int *line, int *column);
 
     std::shared_ptr<const XmlTree> m_tree;
 };

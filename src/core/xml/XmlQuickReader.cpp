@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -144,6 +145,43 @@ size_t expectedPooledStrings(qsizetype documentSize)
     return size_t(documentSize / 256);
 }
 
+// The attribute names of one start tag, each told apart from those before it in constant time
+// however many there are: a tag with many attributes then reads in linear time. Most tags have
+// one or two, which a look through them finds sooner than a hash.
+class NameSet
+{
+public:
+    void clear()
+    {
+        m_names.clear();
+        // Let go rather than emptied: emptying costs the table's size, left large by the last
+        // tag of many attributes, at every tag after it.
+        if (!m_hashed.empty())
+            m_hashed = {};
+    }
+
+    // Whether name was not in the set yet; it is then added.
+    bool addNew(std::string_view name)
+    {
+        if (m_names.size() < hashedFrom) {
+            for (const std::string_view &other : m_names) {
+                if (other == name)
+                    return false;
+            }
+            m_names.push_back(name);
+            if (m_names.size() == hashedFrom)
+                m_hashed.insert(m_names.begin(), m_names.end());
+            return true;
+        }
+        return m_hashed.insert(name).second;
+    }
+
+private:
+    static constexpr size_t hashedFrom = 16;
+    std::vector<std::string_view> m_names;
+    std::unordered_set<std::string_view> m_hashed;
+};
+
 // How a document is taken: as XmlDocument gets it, or as stored, before the rewriting that
 // XmlDocumentParser does.
 struct Mode
@@ -194,6 +232,14 @@ private:
         m_at = at;
     }
 
+    // Whether there were blanks to skip.
+    bool skipBlanksBetween()
+    {
+        const char *before = m_at;
+        skipBlanks();
+        return m_at != before;
+    }
+
     // After an attribute's name: blanks, '=', blanks and the quote that opens the value.
     bool readOpeningQuote(char *quote)
     {
@@ -240,17 +286,19 @@ private:
         skipBlanks();
         if (!readPseudoAttribute("version", &value) || value != "1.0")
             return false;
-        skipBlanks();
+        // Each pseudo-attribute after the version stands apart from the one before it.
+        bool apart = skipBlanksBetween();
         if (atText("encoding")) {
-            if (!readPseudoAttribute("encoding", &value)
+            if (!apart || !readPseudoAttribute("encoding", &value)
                 || QByteArrayView(value.data(), qsizetype(value.size()))
                            .compare("utf-8", Qt::CaseInsensitive)
                        != 0)
                 return false;
-            skipBlanks();
+            apart = skipBlanksBetween();
         }
         if (atText("standalone")) {
-            if (!readPseudoAttribute("standalone", &value) || (value != "yes" && value != "no"))
+            if (!apart || !readPseudoAttribute("standalone", &value)
+                || (value != "yes" && value != "no"))
                 return false;
             skipBlanks();
         }
@@ -287,12 +335,26 @@ private:
         return std::string_view(start, size_t(at - start));
     }
 
+    // UTF-8 decoded with every character kept: QString::fromUtf8() takes a U+FEFF at the start
+    // for a byte order mark and leaves it out, where in a value or a text it is the user's.
+    static QString decoded(const char *bytes, qsizetype size)
+    {
+        static constexpr char byteOrderMark[] = "\xef\xbb\xbf";
+        qsizetype marks = 0;
+        while (size - marks * 3 >= 3 && std::memcmp(bytes + marks * 3, byteOrderMark, 3) == 0)
+            ++marks;
+        if (marks == 0)
+            return QString::fromUtf8(bytes, size);
+        return QString(marks, QChar(0xfeff))
+               + QString::fromUtf8(bytes + marks * 3, size - marks * 3);
+    }
+
     // The string of bytes read, wide when some are outside ASCII: ASCII, the most of them, is
     // widened as it is, which costs less than decoding it.
     static QString text(std::string_view bytes, bool wide)
     {
         if (wide)
-            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+            return decoded(bytes.data(), qsizetype(bytes.size()));
         return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     }
 
@@ -372,7 +434,7 @@ private:
     }
 
     // A quoted attribute value after its opening quote.
-    bool readValue(char quote, int *value)
+    bool readValue(char quote, int *index)
     {
         const char *start = m_at;
         bool references = false;
@@ -407,11 +469,11 @@ private:
                        reinterpret_cast<const unsigned char *>(raw.data() + raw.size())))
             return false;
         if (!references) {
-            *value = pooled(raw, wide);
+            *index = pooled(raw, wide);
             return true;
         }
-        QString decoded;
-        decoded.reserve(qsizetype(raw.size()));
+        QString value;
+        value.reserve(qsizetype(raw.size()));
         const char *end = m_at - 1;
         for (m_at = start; m_at < end;) {
             const char *run = m_at;
@@ -419,17 +481,17 @@ private:
             m_at = reference ? static_cast<const char *>(reference) : end;
             // ASCII runs are appended as they are, without a string made for each.
             if (wide)
-                decoded += QString::fromUtf8(run, m_at - run);
+                value += decoded(run, m_at - run);
             else
-                decoded += QLatin1String(run, m_at - run);
+                value += QLatin1String(run, m_at - run);
             if (m_at == end)
                 break;
             ++m_at;
-            if (!readReference(decoded) || m_at > end)
+            if (!readReference(value) || m_at > end)
                 return false;
         }
         m_at = end + 1;
-        *value = m_pool.add(std::move(decoded));
+        *index = m_pool.add(std::move(value));
         return true;
     }
 
@@ -441,7 +503,7 @@ private:
         if (name.empty())
             return false;
         m_builder.startElement(pooled(name));
-        const size_t firstName = m_names.size();
+        m_names.clear();
         for (;;) {
             const char *beforeBlanks = m_at;
             skipBlanks();
@@ -452,7 +514,6 @@ private:
                 if (empty && (++m_at == m_end || *m_at != '>'))
                     return false;
                 ++m_at;
-                m_names.resize(firstName);
                 if (empty)
                     m_builder.endElement();
                 else
@@ -465,13 +526,8 @@ private:
             if (attribute.empty())
                 return false;
             // Namespace declarations and repeated attributes are the general reader's.
-            if (attribute.substr(0, 5) == "xmlns")
+            if (attribute.substr(0, 5) == "xmlns" || !m_names.addNew(attribute))
                 return false;
-            for (size_t i = firstName; i < m_names.size(); ++i) {
-                if (m_names.at(i) == attribute)
-                    return false;
-            }
-            m_names.emplace_back(attribute.data(), attribute.size());
             char quote = 0;
             if (!readOpeningQuote(&quote))
                 return false;
@@ -578,7 +634,7 @@ private:
     XmlTreeBuilder m_builder;
     XmlStringPool<char> m_pool;
     std::vector<std::string_view> m_open;
-    std::vector<std::string_view> m_names;
+    NameSet m_names;
     std::string_view m_lastAttribute;
     int m_lastAttributeName = -1;
 };
