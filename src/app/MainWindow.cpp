@@ -1790,7 +1790,8 @@ void MainWindow::onManageWebSite()
     if (!checkWebSpaceHost())
         return;
     const Identity &identity = currentIdentity();
-    WebSpaceManagementDialog dialog(this, identity.webSpace(), identity.currentSite());
+    WebSpaceManagementDialog dialog(this, identity.webSpace(), identity.currentSite(),
+                                    WebProject::currentProject());
     dialog.exec();
 }
 

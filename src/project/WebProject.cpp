@@ -56,6 +56,16 @@ QString withSeparator(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+// New modification ids for the site, its pages and its stamps: the next generation builds
+// everything again. The work folders and the publication states are left as they are.
+void regenerateAll(WebProject &project)
+{
+    project.renewIdModification();
+    ResourceReferenceOperation op(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    project.runResourceOperation(&op, project.pageNames(WebProject::AllPageKinds));
+    project.refreshSiteFiles();
+}
+
 // Pasted rich text may show the pictures and files of the open site, and no other file.
 [[maybe_unused]] const bool pastedImageFoldersRegistered = [] {
     PastedHtmlCleaner::setAllowedFolders([] {
@@ -560,14 +570,24 @@ bool WebProject::upgradeProject()
     // thread no page is current, so nothing below emits.
     Q_ASSERT(QThread::currentThread() == thread() || m_currentPageName.isEmpty());
     bool result = false;
-    if (m_versionApplicationUsed.isEmpty()) {
-        resetGeneration();
-        result = true;
-    }
+    // A site no version of the program opened, or one built by an older engine, is generated
+    // again whole. Its work folders and publication states are no stored format of the engine:
+    // they stay, so that the next publication knows what the web space holds and removes what
+    // the site no longer has.
+    bool regenerate = m_versionApplicationUsed.isEmpty();
     if (m_versionWebEngine < currentWebEngineVersion) {
         m_versionWebEngine = currentWebEngineVersion;
         syncCurrentPage();
-        resetGeneration();
+        regenerate = true;
+    }
+    if (regenerate) {
+        regenerateAll(*this);
+        if (!QDir(m_context.synchroPath()).isEmpty(QDir::Files | QDir::Hidden))
+            emit sig_sendWarning(
+                tr("Site made with an older version"),
+                tr("This site was made with an older version of the program: its pages are "
+                   "generated again in the current form, and its next publication sends every "
+                   "file of the site again."));
         result = true;
     }
     if (m_versionGlobalWebpage != currentGlobalWebpageVersion) {
@@ -1397,10 +1417,7 @@ void WebProject::resetGeneration()
              {m_context.previewPath(), m_context.distantPath(), m_context.synchroPath()})
             FileSystemUtil::removeFolder(folder, true);
     }
-    renewIdModification();
-    ResourceReferenceOperation op(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
-    runResourceOperation(&op, pageNames(AllPageKinds));
-    refreshSiteFiles();
+    regenerateAll(*this);
 }
 
 void WebProject::resetAllImagesIdModification()

@@ -12,6 +12,7 @@
 #include "project/WebProject.h"
 #include "project/WebSpace.h"
 #include "project/shop/MarketOptions.h"
+#include "publishing/PublicationTarget.h"
 #include "publishing/WholeUpload.h"
 #include "vfs/VirtualFileSystem.h"
 
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString shopConfigName = QStringLiteral("_.config.php");
+const QString &shopConfigName = PublicationTarget::shopConfigName;
 // Added to the amount of work for each removal.
 constexpr qint64 removalWeight = 1000;
 
@@ -35,12 +36,6 @@ QString folderPart(const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : path.left(slash);
-}
-
-bool isRemoteKind(int kind)
-{
-    return kind >= CustomConnexionSettings::NoBackendVfs
-           && kind <= CustomConnexionSettings::CurlVfs;
 }
 
 } // namespace
@@ -285,31 +280,19 @@ bool Publisher::doTraitment_2()
 // ---------------------------------------------------------------------------------------------
 // Names and paths
 
+PublicationTarget Publisher::target() const
+{
+    return PublicationTarget(m_infos->webSpace, m_infos->site, m_infos->preview);
+}
+
 int Publisher::publicationKind() const
 {
-    // Told by the web space: a backend need not know its own kind.
-    const WebSpace &webSpace = m_infos->webSpace;
-    return webSpace.isLocalPublication() ? int(CustomConnexionSettings::LocalVfs)
-                                         : webSpace.vfsType();
+    return target().kind();
 }
 
 QString Publisher::remoteFileName(const QString &name) const
 {
-    if (m_infos->preview)
-        return name;
-    const bool remote = isRemoteKind(publicationKind());
-    QString result = name;
-    if (name.contains(QLatin1String("_.htaccess"))) {
-        if (remote)
-            result.replace(QLatin1String("_.htaccess"), QLatin1String(".htaccess"));
-    } else if (name.startsWith(QLatin1String("_.ht"))) {
-        if (remote)
-            result.replace(QLatin1String("_.ht"), QLatin1String(".ht"));
-    } else if (QFileInfo(name).fileName() == shopConfigName) {
-        if (remote)
-            result.replace(shopConfigName, QLatin1String(".config.php"));
-    }
-    return result;
+    return target().remoteFileName(name);
 }
 
 QString Publisher::localSourcePath(const QString &name) const
@@ -324,29 +307,12 @@ QString Publisher::statusFilePath() const
 {
     if (!m_infos->project)
         return QString();
-    const QString folder = m_infos->project->projectContext().synchroPath();
-    const WebSpace &webSpace = m_infos->webSpace;
-    const QString siteFolder = m_infos->site.folder();
-    QString name = webSpace.synchronizationName(siteFolder);
-    if (!QFileInfo::exists(folder + name))
-        name = webSpace.longSynchronizationName(siteFolder);
-    if (publicationKind() == CustomConnexionSettings::LocalVfs)
-        name += QStringLiteral("_local_");
-    return folder + name;
+    return target().statusFilePath(m_infos->project->projectContext().synchroPath());
 }
 
 QString Publisher::remoteRoot() const
 {
-    const int kind = publicationKind();
-    QString root;
-    if (kind == CustomConnexionSettings::LocalVfs)
-        root = m_infos->webSpace.localPath();
-    else if (isRemoteKind(kind))
-        root = m_infos->webSpace.publicationPath();
-    else
-        return QString();
-    // A root without its separator would put the site's files beside the folder.
-    return FileSystemUtil::withTrailingSlash(root) + m_infos->site.folder();
+    return target().remoteRoot();
 }
 
 bool Publisher::isUsableName(const QString &name)
@@ -500,26 +466,19 @@ bool Publisher::computeDifferences()
         m_removals.append(element);
         total += removalWeight;
     }
-    const bool localTarget = publicationKind() == CustomConnexionSettings::LocalVfs;
+    const PublicationTarget target = this->target();
+    const QString shop
+        = m_infos->project ? m_infos->project->prestaShopCurrentInstall() : QString();
     for (SynchroElement element : std::as_const(m_changedElements)) {
         const QString name = element.name();
         if (!isUsableName(name))
             continue;
         element.setLocalPath(localSourcePath(name));
-        element.setRemotePath(root + remoteFileName(name));
-        if (name == shopConfigName) {
-            const QString shop
-                = m_infos->project ? m_infos->project->prestaShopCurrentInstall() : QString();
-            if (shop.startsWith(QLatin1Char('/'))
-                || shop.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
-                emit consoleInformations(
-                    tr("refused shop folder for %1: %2").arg(shopConfigName, shop));
-                continue;
-            }
-            const QString base = localTarget ? root : m_infos->webSpace.publicationPath();
-            element.setRemotePath(QDir::cleanPath(QStringList{
-                base, shop, QStringLiteral("vq"), QFileInfo(element.remotePath()).fileName()}
-                                                      .join(QLatin1Char('/'))));
+        element.setRemotePath(target.remotePath(name, shop));
+        if (element.remotePath().isEmpty()) {
+            emit consoleInformations(
+                tr("refused shop folder for %1: %2").arg(shopConfigName, shop));
+            continue;
         }
         const QFileInfo local(element.localPath());
         element.setSize(local.isFile() ? local.size() : 0);
@@ -570,7 +529,7 @@ bool Publisher::publish()
     }
     m_skippedFiles.clear();
     m_wholeUpload.reset();
-    if (isRemoteKind(publicationKind()) && !m_infos->preview) {
+    if (target().isRemote() && !m_infos->preview) {
         m_wholeUpload
             = std::make_unique<WholeUpload>(m_vfs, statusFilePath() + QStringLiteral(".upload"));
         removeUploadLeftover();

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CustomConnexionSettings;
+class PublicationTarget;
 class ProjectGeneration;
 class VirtualFileSystem;
 class WebSpace;
@@ -133,6 +134,8 @@ signals:
     void generationProgress(const QString &msg, int current, int total);
 
 private:
+    // The web space and site of this publication.
+    PublicationTarget target() const;
     void setState(int state);
     void setLastError(const QString &text, bool final = false);
     // A name read from a state that may decide a local or remote path: refused, with a console

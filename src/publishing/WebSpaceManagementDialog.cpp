@@ -34,10 +34,12 @@ QString lastComponent(QString path)
 } // namespace
 
 WebSpaceManagementDialog::WebSpaceManagementDialog(QWidget *parent, const WebSpace &webSpace,
-                                                   const WebSpaceSite &)
+                                                   const WebSpaceSite &currentSite,
+                                                   WebProject *project)
     : QDialog(parent)
     , m_ui(new Ui::WebSpaceManagementDialog)
     , m_webSpace(webSpace)
+    , m_publishedState(webSpace, currentSite, project)
 {
     static const bool resourcesReady = (initWebSpaceManagementResources(), true);
     Q_UNUSED(resourcesReady);
@@ -204,6 +206,15 @@ void WebSpaceManagementDialog::asyncVFS_listReceived(const VirtualFileList &file
 void WebSpaceManagementDialog::asyncVFS_resourceRemoved(const QString &resource)
 {
     onInfoConsole(tr("Resource '%1' Removed !").arg(lastComponent(resource)));
+    const int forgotten = m_publishedState.forgetRemoved(resource);
+    if (forgotten > 0)
+        onInfoConsole(
+            tr("The site's next publication sends '%1' again.").arg(lastComponent(resource)));
+    else if (forgotten < 0)
+        onInfoConsole(tr("ERROR") + QStringLiteral(" :")
+                      + tr("the publication state could not be written: the next publication "
+                           "may not send '%1' again; refresh the whole site before publishing.")
+                            .arg(lastComponent(resource)));
 }
 
 void WebSpaceManagementDialog::refreshCurrentFolder_timeout()

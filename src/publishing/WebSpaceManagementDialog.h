@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/WebSpace.h"
+#include "publishing/PublishedFilesState.h"
 #include "vfs/UrlInfo.h"
 #include "vfs/VFSInformations.h"
 #include "vfs/VirtualFile.h"
@@ -11,6 +12,7 @@
 
 class AsyncVFS;
 class QTreeWidgetItem;
+class WebProject;
 class WebSpaceSite;
 
 namespace Ui {
@@ -20,14 +22,16 @@ class WebSpaceManagementDialog;
 // Browses the signed-in user's web space one folder at a time and removes the files and
 // folders the user selects, after a confirmation. The remote commands run one at a time on a
 // worker of the dialog's own; while one runs, the dialog accepts neither requests nor closing.
-// The files the program generated are marked, and gathered into one line.
+// The files the program generated are marked, and gathered into one line. A published file of
+// the open site that the user removes is forgotten by the site's publication state, so that the
+// next publication sends it again.
 class WebSpaceManagementDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     WebSpaceManagementDialog(QWidget *parent, const WebSpace &webSpace,
-                             const WebSpaceSite &currentSite);
+                             const WebSpaceSite &currentSite, WebProject *project = nullptr);
     ~WebSpaceManagementDialog() override;
 
     // The folder listed last; the browse root at first.
@@ -67,6 +71,7 @@ private:
 
     Ui::WebSpaceManagementDialog *m_ui;
     WebSpace m_webSpace;
+    PublishedFilesState m_publishedState;
     AsyncVFS *m_vfs = nullptr;
     bool m_busy = false;
     QString m_currentFolder;

@@ -158,8 +158,9 @@ void tst_ProjectLoader::olderSiteIsUpgraded()
     QVERIFY(content.contains(QStringLiteral("<version_application_used val=\"%1\"/>")
                                  .arg(WebProject::applicationVersionText())
                                  .toUtf8()));
-    QVERIFY(!QFileInfo::exists(old + "$preview"));
-    QVERIFY(!QFileInfo::exists(old + "$synchro"));
+    // What the site's publications left stays known.
+    QVERIFY(QFileInfo::exists(old + "$preview/index.html"));
+    QVERIFY(QFileInfo::exists(old + "$synchro/quorvel_synchronization.xml"));
     QVERIFY(fileContent(old + "web_pages/0.wpml") != page);
 }
 

@@ -284,15 +284,22 @@ void tst_WebProjectSite::upgradeOlderSite()
     QVERIFY(project.versionApplicationUsed().isEmpty());
     const QByteArray page = fileContent(old + "web_pages/1.wpml");
     const QString id = project.idModification();
+    const QByteArray preview = fileContent(old + "$preview/index.html");
+    const QByteArray state = fileContent(old + "$synchro/quorvel_synchronization.xml");
+    QSignalSpy warnings(&project, &WebProject::sig_sendWarning);
 
     QVERIFY(project.upgradeProject());
     QCOMPARE(project.versionWebEngine(), 40002);
     QCOMPARE(project.versionGlobalWebpage(), 4.28);
     QCOMPARE(project.versionApplicationUsed(), WebProject::applicationVersionText());
     QVERIFY(!project.versionApplicationUsed().isEmpty());
+    // Generated again whole, and what was published stays known; the user hears why the next
+    // publication sends everything.
     QVERIFY(project.idModification() != id);
-    QVERIFY(!QFileInfo::exists(old + "$preview"));
-    QVERIFY(!QFileInfo::exists(old + "$synchro"));
+    QCOMPARE(fileContent(old + "$preview/index.html"), preview);
+    QCOMPARE(fileContent(old + "$synchro/quorvel_synchronization.xml"), state);
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY(warnings.at(0).at(1).toString().contains("next publication sends every file"));
     QVERIFY(fileContent(old + "web_pages/1.wpml") != page);
     QVERIFY(!project.upgradeProject());
 
@@ -314,9 +321,13 @@ void tst_WebProjectSite::upgradeKeepsOtherSiteVersionsOut()
     QVERIFY(!project.upgradeProject());
     QVERIFY(project.close(WebProject::CloseWithoutSaving));
     // The older site lacks version_application_used: it must not inherit the first site's.
+    // Never published, it is upgraded without a word.
+    QVERIFY(QDir(sites.oldSite() + "$synchro").removeRecursively());
     QVERIFY(project.open(sites.oldSite()));
     QVERIFY(project.versionApplicationUsed().isEmpty());
+    QSignalSpy warnings(&project, &WebProject::sig_sendWarning);
     QVERIFY(project.upgradeProject());
+    QCOMPARE(warnings.count(), 0);
 }
 
 void tst_WebProjectSite::upgradeSiteFileVersions()

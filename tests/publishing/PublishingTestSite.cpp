@@ -1,9 +1,12 @@
 #include "PublishingTestSite.h"
 
+#include "../generation/GenerationTestSite.h"
 #include "ModelTestComponents.h"
+#include "TestFiles.h"
 #include "core/util/FileSystemUtil.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "generation/sitefiles/UserTextFile.h"
+#include "project/FilesInfo.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebPageData.h"
 #include "publishing/Publisher.h"
@@ -20,6 +23,7 @@ PublishingTestSite::PublishingTestSite()
     static const bool registered = [] {
         registerProjectXmlClasses();
         registerGenerationSiteFiles();
+        XmlMappingRegistration::add<TestFileLinkData>(QStringLiteral("TestFileLinkData"));
         return true;
     }();
     Q_UNUSED(registered);
@@ -140,4 +144,22 @@ QStringList PublishingTestSite::treeOf(const QString &folder)
         files.append(QDir(folder).relativeFilePath(file.absoluteFilePath()));
     files.sort();
     return files;
+}
+
+bool PublishingTestSite::addLibraryFile(const QString &page, const QString &name,
+                                        const QByteArray &content)
+{
+    if (!TestFiles::writeFile(project.projectContext().filesPath() + name, content))
+        return false;
+    WebPageData data(&project, page);
+    auto *component = new TestFileLinkData;
+    component->link.setUrl(name);
+    component->link.setType(HyperLink::InternalFileLink);
+    data.components().append(component);
+    if (!data.save())
+        return false;
+    FilesInfoEntry entry;
+    entry.setKey(name);
+    project.filesInfo()->setEntry(entry);
+    return true;
 }

@@ -59,6 +59,8 @@ public:
 
     // Marks the page modified, so that its file is built and published again.
     void touchPage(const QString &name);
+    // A page of the site linking to a file of the site's library.
+    bool addLibraryFile(const QString &page, const QString &name, const QByteArray &content);
 
     WebProject project;
     PublisherInformations infos;

@@ -20,6 +20,7 @@ private slots:
     void missingLocalFile();
     void unwritableState();
     void progressRelay();
+    void upgradeKeepsWhatWasPublished();
 
 private:
     void expectSiteTree(const QString &target);
@@ -178,6 +179,37 @@ void tst_Publisher::progressRelay()
     QVERIFY(QMetaObject::invokeMethod(&publisher, "slot_bytesUploaded", Q_ARG(QString, "a"),
                                       Q_ARG(qint64, 6), Q_ARG(qint64, 10)));
     QCOMPARE(relayed.size(), 1);
+}
+
+// A site the program meets as one an older engine built is generated and published again whole,
+// and its publication still knows what the web space holds: a page gone from the site since
+// goes from the web space too.
+void tst_Publisher::upgradeKeepsWhatWasPublished()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    const QString target = site.tempPath("public/");
+    site.setLocalTarget(target);
+    QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
+
+    QVERIFY(QFile::remove(site.sitePath() + "web_pages/3.wpml"));
+    QVERIFY(site.project.save());
+    const QString projectFile = site.sitePath() + "web_project.xml";
+    QByteArray xml = TestFiles::readFile(projectFile);
+    QVERIFY(xml.contains("<version_web_engine val=\"40002\"/>"));
+    xml.replace("<version_web_engine val=\"40002\"/>", "<version_web_engine val=\"40001\"/>");
+    QVERIFY(TestFiles::writeFile(projectFile, xml));
+    QVERIFY(site.project.open(site.sitePath()));
+    QVERIFY(site.project.upgradeProject());
+
+    const PublicationRun run = site.publish();
+    QVERIFY2(run.result, qPrintable(run.lastError));
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.removed, QStringList{target + "p_3.html"});
+    QCOMPARE(run.uploaded.size(), 5);
+    QCOMPARE(PublishingTestSite::treeOf(target),
+             (QStringList{"_.htaccess", "index.html", "p_1.html", "sitemap.xml",
+                          "vq_common_messages_en.js"}));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_Publisher)

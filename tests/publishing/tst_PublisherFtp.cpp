@@ -53,9 +53,6 @@ private:
     WebSiteSynchronizationStatus *storedState(PublishingTestSite &site);
     QStringList serverTree() const { return PublishingTestSite::treeOf(m_root + "/www"); }
     void addPages(PublishingTestSite &site, const QStringList &names);
-    // A page of the site linking to a file of the site's library.
-    static bool addLibraryFile(PublishingTestSite &site, const QString &page, const QString &name,
-                               const QByteArray &content);
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<FtpPeer> m_peer;
@@ -69,7 +66,6 @@ void tst_PublisherFtp::initTestCase()
                              "FTP_PROXY", "ALL_PROXY"})
         qunsetenv(name);
     VFSCurl::setTimeLimits(5, 5, 3);
-    XmlMappingRegistration::add<TestFileLinkData>(QStringLiteral("TestFileLinkData"));
 }
 
 void tst_PublisherFtp::init()
@@ -100,24 +96,6 @@ void tst_PublisherFtp::addPages(PublishingTestSite &site, const QStringList &nam
         WebPageData page(&site.project, name);
         QVERIFY(page.save());
     }
-}
-
-bool tst_PublisherFtp::addLibraryFile(PublishingTestSite &site, const QString &page,
-                                      const QString &name, const QByteArray &content)
-{
-    if (!TestFiles::writeFile(site.project.projectContext().filesPath() + name, content))
-        return false;
-    WebPageData data(&site.project, page);
-    auto *component = new TestFileLinkData;
-    component->link.setUrl(name);
-    component->link.setType(HyperLink::InternalFileLink);
-    data.components().append(component);
-    if (!data.save())
-        return false;
-    FilesInfoEntry entry;
-    entry.setKey(name);
-    site.project.filesInfo()->setEntry(entry);
-    return true;
 }
 
 void tst_PublisherFtp::publishThenNothingThenOnePage_data()
@@ -369,7 +347,7 @@ void tst_PublisherFtp::cutUploadLeavesNoPartialFile()
     QVERIFY(m_peer->start({"--rate", "50000"}, m_peer->port()));
     PublishingTestSite site;
     site.setFtpTarget(m_peer->port(), userName, password);
-    QVERIFY(addLibraryFile(site, "4.wpml", "big.bin", QByteArray(400 * 1024, 'b')));
+    QVERIFY(site.addLibraryFile("4.wpml", "big.bin", QByteArray(400 * 1024, 'b')));
     PublicationRun run = site.publish(false, [](Publisher &publisher) {
         QObject::connect(
             &publisher, &Publisher::bytesUploaded, &publisher,
@@ -394,7 +372,7 @@ void tst_PublisherFtp::cutUploadLeavesNoPartialFile()
                                         "sitemap.xml", "vq_common_messages_en.js"}));
 
     // A file already on the server keeps its whole content until the new one has arrived.
-    QVERIFY(addLibraryFile(site, "5.wpml", "doc.bin", "first version"));
+    QVERIFY(site.addLibraryFile("5.wpml", "doc.bin", "first version"));
     QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
     QCOMPARE(TestFiles::readFile(m_root + "/www/vq_files/doc.bin"), QByteArray("first version"));
     QVERIFY(TestFiles::writeFile(site.project.projectContext().filesPath() + "doc.bin",
@@ -432,7 +410,7 @@ void tst_PublisherFtp::refusedFileNameFailsTheRun()
     PublishingTestSite site;
     site.setFtpTarget(m_peer->port(), userName, password);
     // A name the file system takes, but no web space path may hold.
-    QVERIFY(addLibraryFile(site, "4.wpml", "back\\slash.pdf", "pdf"));
+    QVERIFY(site.addLibraryFile("4.wpml", "back\\slash.pdf", "pdf"));
     const PublicationRun run = site.publish();
     QVERIFY(!run.result);
     QCOMPARE(run.status, int(Publisher::StatusError));

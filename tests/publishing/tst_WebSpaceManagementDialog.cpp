@@ -1,9 +1,11 @@
 #include "FtpPeer.h"
 #include "ModalAnswerer.h"
+#include "PublishingTestSite.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/WebSpace.h"
+#include "publishing/Publisher.h"
 #include "publishing/WebSpaceManagementDialog.h"
 #include "publishing/WebSpaceManagementTreeItem.h"
 #include "publishing/WebSpaceManagementTreeView.h"
@@ -151,6 +153,7 @@ private slots:
     void logIsPlainText();
     void browseAndRemoveOnServer();
     void entriesOutsideTheRootAreNeverRemoved();
+    void removedPublishedFilesAreSentAgain();
     void busyDialogCannotClose();
 };
 
@@ -424,6 +427,58 @@ void tst_WebSpaceManagementDialog::entriesOutsideTheRootAreNeverRemoved()
     QVERIFY(peer.commands("RMD").isEmpty());
     QVERIFY(QFileInfo::exists(root + "/other/keep.txt"));
     QVERIFY(QFileInfo::exists(root + "/www/inside.txt"));
+}
+
+// What the user removes from the web space is no longer there: the next publication of the
+// open site sends it again, and leaves the web space as the first publication did.
+void tst_WebSpaceManagementDialog::removedPublishedFilesAreSentAgain()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("root");
+    QVERIFY(QDir().mkpath(root + "/www"));
+    FtpPeer peer(root, dir.filePath("ftpd.log"));
+    QVERIFY(peer.start());
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    QVERIFY(site.addLibraryFile("1.wpml", "doc.txt", "library file"));
+    site.setFtpTarget(peer.port(), FtpPeer::defaultUser(), FtpPeer::defaultPassword());
+    QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
+    const QStringList published = PublishingTestSite::treeOf(root + "/www");
+    QVERIFY(published.contains(".htaccess"));
+    QVERIFY(published.contains("vq_files/doc.txt"));
+    // A file of the user's own, which no publication sent.
+    writeFile(root + "/www/own.txt", 3);
+
+    {
+        WebSpaceManagementDialog dialog(nullptr, site.infos.webSpace, site.infos.site,
+                                        &site.project);
+        QTRY_VERIFY_WITH_TIMEOUT(lineNames(dialog).contains("own.txt"), 10000);
+        QTRY_VERIFY(!dialog.isBusy());
+        // Files of their own line, the group of generated files and a folder: all of them.
+        const QStringList lines = lineNames(dialog);
+        QVERIFY2(lines.contains("vq_files") && lines.contains(".htaccess"),
+                 qPrintable(lines.join(' ')));
+        selectLines(dialog, lines);
+        ConfirmationAnswer answer;
+        {
+            const auto answerer = answerConfirmation(answer);
+            QTest::keyClick(treeOf(dialog), Qt::Key_Delete);
+            QCOMPARE(answer.asked, 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(PublishingTestSite::treeOf(root + "/www"), QStringList(), 10000);
+        QTRY_VERIFY(!dialog.isBusy());
+        const QString log = logText(dialog);
+        QVERIFY2(log.contains("The site's next publication sends 'vq_files' again.")
+                     && log.contains("The site's next publication sends '.htaccess' again.")
+                     && !log.contains("sends 'own.txt' again"),
+                 qPrintable(log));
+    }
+
+    const PublicationRun again = site.publish();
+    QVERIFY2(again.result, qPrintable(again.lastError));
+    QCOMPARE(again.status, int(Publisher::StatusPublished));
+    QCOMPARE(PublishingTestSite::treeOf(root + "/www"), published);
+    QCOMPARE(site.publish().status, int(Publisher::StatusAlreadyPublished));
 }
 
 void tst_WebSpaceManagementDialog::busyDialogCannotClose()

@@ -211,8 +211,8 @@ The remote FTP folder may be wrong.</translation>
         <translation>Image import (%1)</translation>
     </message>
     <message>
-        <source>Img will be resized according to your settings max=%1x%2</source>
-        <translation>The image will be resized to your settings, at most %1x%2</translation>
+        <source>Pictures of more than %1 pixels (%2 × %2) are reduced to that number of pixels, their proportions kept; smaller ones are kept as they are.</source>
+        <translation>Pictures of more than %1 pixels (%2 × %2) are reduced to that number of pixels, their proportions kept; smaller ones are kept as they are.</translation>
     </message>
     <message>
         <source>Load image (%1/%2) &apos;%3&apos;</source>

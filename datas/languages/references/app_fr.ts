@@ -211,8 +211,8 @@ Le dossier FTP distant est peut-être incorrect.</translation>
         <translation>Import d&apos;images (%1)</translation>
     </message>
     <message>
-        <source>Img will be resized according to your settings max=%1x%2</source>
-        <translation>L&apos;image sera redimensionnée selon vos réglages, au plus %1x%2</translation>
+        <source>Pictures of more than %1 pixels (%2 × %2) are reduced to that number of pixels, their proportions kept; smaller ones are kept as they are.</source>
+        <translation>Les images de plus de %1 pixels (%2 × %2) sont réduites à ce nombre de pixels, en gardant leurs proportions ; les plus petites sont gardées telles quelles.</translation>
     </message>
     <message>
         <source>Load image (%1/%2) &apos;%3&apos;</source>

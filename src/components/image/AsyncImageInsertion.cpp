@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMutexLocker>
@@ -89,9 +91,47 @@ QImage flattenedForFormat(const QImage &image, const QString &format)
     return flat;
 }
 
+// PNG at its strongest compression; JPEG at the quality the user's settings give pictures.
 int importQuality(const QString &format)
 {
-    return format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? 0 : 100;
+    if (format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return 0;
+    return ApplicationSettings::instance()->defaultImageQuality();
+}
+
+QByteArray encodedImage(const QImage &image, const QByteArray &format, int quality)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    return writer.write(image) ? data : QByteArray();
+}
+
+// The picture's JPEG data at the quality given or, when that would be larger than its source
+// (limit bytes), at the highest lower quality that is not: a photo turned upright or reduced is
+// never heavier than the one the user chose. Other formats' data as the writer gives it.
+QByteArray importData(const QImage &image, const QString &format, qint64 limit)
+{
+    const QByteArray writerFormat = format.toLatin1();
+    const int quality = importQuality(format);
+    QByteArray data = encodedImage(image, writerFormat, quality);
+    if (writerFormat != "jpeg" || data.size() <= limit)
+        return data;
+    int low = 1;
+    int high = quality - 1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        const QByteArray smaller = encodedImage(image, writerFormat, middle);
+        if (!smaller.isEmpty() && smaller.size() <= limit) {
+            data = smaller;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return data;
 }
 
 // A source text that names an existing file is local whatever a URL parser makes of it.
@@ -480,8 +520,12 @@ AsyncImageInsertion::Outcome AsyncImageInsertion::writeImage(InfoInsertion &info
     }
     const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
     const bool original = mMaxWidth < 0 || mMaxHeight < 0;
-    if (sourceFormat == QLatin1String("gif") || (original && format == sourceFormat && !turned)) {
-        // Copied byte for byte: an animation stays whole, a photo keeps its data. Its first
+    // Decoded at the stored size straight away: a large photo never exists at full size.
+    const QSize target = scaledImportSize(stored, mMaxWidth, mMaxHeight);
+    const bool fits = original || (stored.isValid() && target == stored);
+    if (sourceFormat == QLatin1String("gif") || (fits && format == sourceFormat && !turned)) {
+        // Copied byte for byte: an animation stays whole, a photo that needs no change keeps
+        // its data, which encoding again would only make worse and often heavier. Its first
         // frame is read all the same, so that a file that only begins like a picture is refused.
         const QImage first = reader.read();
         if (first.isNull())
@@ -499,8 +543,6 @@ AsyncImageInsertion::Outcome AsyncImageInsertion::writeImage(InfoInsertion &info
         return Outcome::Written;
     }
 
-    // Decoded at the stored size straight away: a large photo never exists at full size.
-    const QSize target = scaledImportSize(stored, mMaxWidth, mMaxHeight);
     if (stored.isValid() && target != stored)
         reader.setScaledSize(target);
     const QImage image = reader.read();
@@ -508,7 +550,8 @@ AsyncImageInsertion::Outcome AsyncImageInsertion::writeImage(InfoInsertion &info
         return unreadable(QString());
     info.width = image.width();
     info.height = image.height();
-    if (!ImageUtil::writeImageFile(image, info.filePath, format.toLatin1(), importQuality(format))
+    const QByteArray data = importData(image, format, QFileInfo(info.source).size());
+    if (data.isEmpty() || !FileSystemUtil::writeFile(info.filePath, data)
         || !isWrittenFile(info.filePath)) {
         QFile::remove(info.filePath);
         *reason = tr("the picture could not be stored in %1").arg(info.imagesFolder);
@@ -658,9 +701,8 @@ bool AsyncImageInsertion::confirmResize(QWidget *parent, const QStringList &imag
         const QSize size = ImageUtil::imageSize(file);
         if (size.width() <= 0 || size.height() <= 0)
             continue;
-        if (size.width() > maximum || size.height() > maximum) {
+        if (scaledImportSize(size, maximum, maximum) != size)
             return askResize(parent, maximum);
-        }
         break;
     }
     return true;
@@ -669,7 +711,7 @@ bool AsyncImageInsertion::confirmResize(QWidget *parent, const QStringList &imag
 bool AsyncImageInsertion::confirmResize(QWidget *parent, const QImage &image)
 {
     const int maximum = ApplicationSettings::instance()->maxImportedImageSize();
-    if (maximum <= 0 || (image.width() <= maximum && image.height() <= maximum))
+    if (maximum <= 0 || scaledImportSize(image.size(), maximum, maximum) == image.size())
         return true;
     return askResize(parent, maximum);
 }
@@ -733,10 +775,14 @@ bool AsyncImageInsertion::savePastedImage(QWidget *parent, const QImage &image, 
 
 bool AsyncImageInsertion::askResize(QWidget *parent, int maximum)
 {
-    QMessageBox box(
-        QMessageBox::Warning, QString(),
-        tr("Img will be resized according to your settings max=%1x%2").arg(maximum).arg(maximum),
-        QMessageBox::Ok | QMessageBox::Cancel, parent);
+    // The limit is a number of pixels, not a side: a wide picture within it keeps its size.
+    const QLocale locale;
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    tr("Pictures of more than %1 pixels (%2 × %2) are reduced to that number of "
+                       "pixels, their proportions kept; smaller ones are kept as they are.")
+                        .arg(locale.toString(qint64(maximum) * maximum))
+                        .arg(maximum),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }

@@ -49,16 +49,16 @@ int HtPasswordFile::hashClearSecrets()
 
 bool HtPasswordFile::isHashedSecret(const QString &secret)
 {
-    static const QStringList prefixes{QStringLiteral("$2y$"), QStringLiteral("$2a$"),
-                                      QStringLiteral("$2b$"), QStringLiteral("$apr1$"),
-                                      QStringLiteral("$5$"),  QStringLiteral("$6$"),
-                                      QStringLiteral("{SHA}")};
-    for (const QString &prefix : prefixes) {
-        if (secret.startsWith(prefix))
-            return true;
-    }
-    static const QRegularExpression des(QStringLiteral("^[./0-9A-Za-z]{13}$"));
-    return des.match(secret).hasMatch();
+    // Only the whole form of a hash the web server reads: a secret in clear that merely looks
+    // like one (thirteen letters and digits, as an old DES crypt, or "$6$" and a word) is
+    // hashed all the same. What the program hashed itself is bcrypt and stays as it is.
+    static const QRegularExpression hash(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\$2[aby]\\$\\d\\d\\$[./0-9A-Za-z]{53}"
+                       "|\\$apr1\\$[./0-9A-Za-z]{1,8}\\$[./0-9A-Za-z]{22}"
+                       "|\\{SHA\\}[+/0-9A-Za-z]{27}="
+                       "|\\$5\\$(rounds=\\d+\\$)?[./0-9A-Za-z]{1,16}\\$[./0-9A-Za-z]{43}"
+                       "|\\$6\\$(rounds=\\d+\\$)?[./0-9A-Za-z]{1,16}\\$[./0-9A-Za-z]{86}")));
+    return hash.match(secret).hasMatch();
 }
 
 int HtPasswordFile::hashClearSecrets(QString &text)

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -30,7 +31,7 @@ const QString folderPattern = QStringLiteral("Image import (%1)/");
 
 // Writes a picture of one colour, or of seeded noise, in the given format.
 void writeImportPicture(const QString &path, const QSize &size, const char *format, QRgb colour,
-                        bool noise = false)
+                        bool noise = false, int quality = -1)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
@@ -42,7 +43,7 @@ void writeImportPicture(const QString &path, const QSize &size, const char *form
                 line[x] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
         }
     }
-    QVERIFY(image.save(path, format));
+    QVERIFY(image.save(path, format, quality));
 }
 
 QMimeData *fileDrop(const QStringList &paths)
@@ -72,8 +73,9 @@ public:
             if (!box || !box->isVisible())
                 return;
             const QString text = box->text();
-            if (text.startsWith(QLatin1String("Img will be resized"))) {
+            if (text.startsWith(QLatin1String("Pictures of more than"))) {
                 ++resizeQuestions;
+                resizeText = text;
                 box->button(resize)->click();
             } else if (text.startsWith(QLatin1String("Abort by user"))) {
                 abortText = text;
@@ -90,6 +92,7 @@ public:
     {}
 
     int resizeQuestions = 0;
+    QString resizeText;
     QString abortText;
     QString refusalText;
     QString formatText;
@@ -456,19 +459,33 @@ void tst_ImageImport::unreadableFileOfADrop()
 void tst_ImageImport::sizes_data()
 {
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("noise");
+    QTest::addColumn<int>("quality");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QSize>("expected");
     QTest::addColumn<bool>("unchanged");
-    QTest::newRow("scaled") << QSize(4000, 3000) << 1024 << 1 << QSize(1182, 886) << false;
-    QTest::newRow("wide, small area") << QSize(2000, 500) << 1024 << 1 << QSize(2000, 500) << false;
-    QTest::newRow("no maximum") << QSize(1500, 1100) << 0 << 0 << QSize(1500, 1100) << false;
-    QTest::newRow("original size") << QSize(1500, 1100) << -1 << 0 << QSize(1500, 1100) << true;
+    QTest::newRow("scaled") << QSize(4000, 3000) << false << -1 << 1024 << 1 << QSize(1182, 886)
+                            << false;
+    // The limit is a number of pixels: pictures within it are neither questioned nor touched.
+    QTest::newRow("wide, small area")
+        << QSize(2000, 500) << false << -1 << 1024 << 0 << QSize(2000, 500) << true;
+    QTest::newRow("photo within the limit")
+        << QSize(1295, 809) << true << 92 << 1024 << 0 << QSize(1295, 809) << true;
+    QTest::newRow("no maximum") << QSize(1500, 1100) << false << -1 << 0 << 0 << QSize(1500, 1100)
+                                << true;
+    QTest::newRow("original size")
+        << QSize(1500, 1100) << false << -1 << -1 << 0 << QSize(1500, 1100) << true;
+    // Reduced a little from a heavily compressed photo: re-encoded no heavier than its source.
+    QTest::newRow("compressed photo just over the limit")
+        << QSize(1100, 1000) << true << 10 << 1024 << 1 << QSize(1073, 976) << false;
 }
 
 void tst_ImageImport::sizes()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, noise);
+    QFETCH(int, quality);
     QFETCH(int, maximum);
     QFETCH(int, questions);
     QFETCH(QSize, expected);
@@ -477,7 +494,7 @@ void tst_ImageImport::sizes()
     const QString source
         = m_dir.path()
           + QStringLiteral("/big_%1.jpg").arg(QTest::currentDataTag()).replace(' ', '_');
-    writeImportPicture(source, size, "JPEG", 0xFF2080C0);
+    writeImportPicture(source, size, "JPEG", 0xFF2080C0, noise, quality);
     VirtualDirectory tree;
     openTree(tree);
     ImportAnswers answers;
@@ -485,10 +502,19 @@ void tst_ImageImport::sizes()
     AsyncImageInsertion import(nullptr, drop.get(), m_images, folderPattern, &tree, nullptr);
     QVERIFY(import.execute(nullptr));
     QCOMPARE(answers.resizeQuestions, questions);
+    if (questions > 0)
+        QVERIFY2(answers.resizeText.contains(QStringLiteral("%1 pixels (%2 × %2)")
+                                                 .arg(QLocale().toString(qint64(maximum) * maximum))
+                                                 .arg(maximum)),
+                 qPrintable(answers.resizeText));
     const InfoInsertion result = import.insertedImages().value(0);
     QCOMPARE(QSize(result.width, result.height), expected);
     QCOMPARE(QImageReader(m_images + result.key).size(), expected);
     QCOMPARE(FileSystemUtil::equalFiles(source, m_images + result.key), unchanged);
+    QVERIFY2(QFileInfo(m_images + result.key).size() <= QFileInfo(source).size(),
+             qPrintable(QStringLiteral("%1 bytes from %2")
+                            .arg(QFileInfo(m_images + result.key).size())
+                            .arg(QFileInfo(source).size())));
 }
 
 void tst_ImageImport::abortKeepsFinishedPictures()
