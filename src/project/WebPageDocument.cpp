@@ -195,9 +195,15 @@ QString shopHeadDeclaration(PageHTMLGenerationContext *ctx, WebProject *site,
     if (!installed)
         return head;
     head += HtmlUtil::versionedIncludeTag(QStringLiteral("vq-ps-style-customization.js"));
+    // The slider shows product lists: only a page with a product block, or the shop's own page,
+    // uses it.
+    const bool slider
+        = ctx->hasModule(QStringLiteral("TlvxDataPrestaShop")) || pageName == shop.shopPage;
     for (const char *file : {"vqIntTools.js", "vqIntProduct.js", "vqIntOrac.js",
-                             "vqSlider/vqSlider.css", "vqSlider/vqSlider.js", "vqIntLoader.js"})
-        head += HtmlUtil::versionedIncludeTag(wrapper + QLatin1String(file));
+                             "vqSlider/vqSlider.css", "vqSlider/vqSlider.js", "vqIntLoader.js"}) {
+        if (slider || !QLatin1String(file).startsWith(QLatin1String("vqSlider/")))
+            head += HtmlUtil::versionedIncludeTag(wrapper + QLatin1String(file));
+    }
     return head;
 }
 

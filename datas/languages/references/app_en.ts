@@ -5011,6 +5011,10 @@ Do you really want to remove it?</translation>
 <context>
     <name>TlvxModuleVideo</name>
     <message>
+        <source>No video yet: paste the code or the address of a video in its properties. Until then the page shows nothing here.</source>
+        <translation>No video yet: paste the code or the address of a video in its properties. Until then the page shows nothing here.</translation>
+    </message>
+    <message>
         <source>Component Name</source>
         <translation>Video</translation>
     </message>
@@ -8491,6 +8495,17 @@ It may not work in Internet Explorer, especially before version 9 or in 64 bits.
     <message>
         <source>You can create a link in order to open market card</source>
         <translation>You can make a link that opens the cart</translation>
+    </message>
+</context>
+<context>
+    <name>PrestaShopBlockHtml</name>
+    <message>
+        <source>The page %1 is published without its shop blocks: no shop is installed for the site.</source>
+        <translation>The page %1 is published without its shop blocks: no shop is installed for the site.</translation>
+    </message>
+    <message>
+        <source>The page %1 is published without its product list that has no products chosen.</source>
+        <translation>The page %1 is published without its product list that has no products chosen.</translation>
     </message>
 </context>
 </TS>

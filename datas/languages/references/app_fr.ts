@@ -5011,6 +5011,10 @@ Voulez-vous vraiment la supprimer ?</translation>
 <context>
     <name>TlvxModuleVideo</name>
     <message>
+        <source>No video yet: paste the code or the address of a video in its properties. Until then the page shows nothing here.</source>
+        <translation>Pas encore de vidéo : collez le code ou l&apos;adresse d&apos;une vidéo dans ses propriétés. D&apos;ici là, la page n&apos;affiche rien ici.</translation>
+    </message>
+    <message>
         <source>Component Name</source>
         <translation>Vidéo</translation>
     </message>
@@ -8491,6 +8495,17 @@ Son fonctionnement n&apos;est pas garanti dans Internet Explorer, surtout avant 
     <message>
         <source>You can create a link in order to open market card</source>
         <translation>Vous pouvez créer un lien qui ouvre le panier</translation>
+    </message>
+</context>
+<context>
+    <name>PrestaShopBlockHtml</name>
+    <message>
+        <source>The page %1 is published without its shop blocks: no shop is installed for the site.</source>
+        <translation>La page %1 est publiée sans ses blocs de boutique : aucune boutique n&apos;est installée pour le site.</translation>
+    </message>
+    <message>
+        <source>The page %1 is published without its product list that has no products chosen.</source>
+        <translation>La page %1 est publiée sans sa liste de produits, qui n&apos;a aucun produit choisi.</translation>
     </message>
 </context>
 </TS>

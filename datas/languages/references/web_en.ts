@@ -601,5 +601,41 @@ Please use a recent browser.</translation>
         <source>There is no Cart on this page, you cannot add product form here.</source>
         <translation>There is no cart on this page: you cannot add a product here.</translation>
     </message>
+    <message>
+        <source>Your order was not sent</source>
+        <translation>Your order was not sent</translation>
+    </message>
+    <message>
+        <source>The order form sent data this shop cannot read. Go back to the shop, check your cart and your details, and order again.</source>
+        <translation>The order form sent data this shop cannot read. Go back to the shop, check your cart and your details, and order again.</translation>
+    </message>
+    <message>
+        <source>Your cart holds more than 100 lines. Order in several times, with at most 100 lines each.</source>
+        <translation>Your cart holds more than 100 lines. Order in several times, with at most 100 lines each.</translation>
+    </message>
+    <message>
+        <source>These articles are no longer in the shop&apos;s catalogue. Remove them from your cart, or add them again from the shop&apos;s pages, and order again:</source>
+        <translation>These articles are no longer in the shop&apos;s catalogue. Remove them from your cart, or add them again from the shop&apos;s pages, and order again:</translation>
+    </message>
+    <message>
+        <source>This page only receives orders sent from the cart of this shop&apos;s pages. Open the shop, and order again from your cart.</source>
+        <translation>This page only receives orders sent from the cart of this shop&apos;s pages. Open the shop, and order again from your cart.</translation>
+    </message>
+    <message>
+        <source>The e-mail address you wrote cannot be used. Write one address of the form name@example.com, and order again.</source>
+        <translation>The e-mail address you wrote cannot be used. Write one address of the form name@example.com, and order again.</translation>
+    </message>
+    <message>
+        <source>Too many orders were sent from your connection in the last hour. Please wait before ordering again.</source>
+        <translation>Too many orders were sent from your connection in the last hour. Please wait before ordering again.</translation>
+    </message>
+    <message>
+        <source>The shop cannot receive orders at the moment. Please try again later, or contact the seller.</source>
+        <translation>The shop cannot receive orders at the moment. Please try again later, or contact the seller.</translation>
+    </message>
+    <message>
+        <source>This order was already received: it was not sent again.</source>
+        <translation>This order was already received: it was not sent again.</translation>
+    </message>
 </context>
 </TS>

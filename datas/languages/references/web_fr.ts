@@ -601,5 +601,41 @@ Utilisez un navigateur récent.</translation>
         <source>There is no Cart on this page, you cannot add product form here.</source>
         <translation>Il n&apos;y a pas de panier sur cette page : vous ne pouvez pas y ajouter de produit.</translation>
     </message>
+    <message>
+        <source>Your order was not sent</source>
+        <translation>Votre commande n&apos;a pas été envoyée</translation>
+    </message>
+    <message>
+        <source>The order form sent data this shop cannot read. Go back to the shop, check your cart and your details, and order again.</source>
+        <translation>Le bon de commande a envoyé des données que la boutique ne peut pas lire. Retournez à la boutique, vérifiez votre panier et vos coordonnées, puis commandez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Your cart holds more than 100 lines. Order in several times, with at most 100 lines each.</source>
+        <translation>Votre panier contient plus de 100 lignes. Commandez en plusieurs fois, avec au plus 100 lignes à chaque fois.</translation>
+    </message>
+    <message>
+        <source>These articles are no longer in the shop&apos;s catalogue. Remove them from your cart, or add them again from the shop&apos;s pages, and order again:</source>
+        <translation>Ces articles ne sont plus au catalogue de la boutique. Retirez-les de votre panier, ou ajoutez-les à nouveau depuis les pages de la boutique, puis commandez à nouveau :</translation>
+    </message>
+    <message>
+        <source>This page only receives orders sent from the cart of this shop&apos;s pages. Open the shop, and order again from your cart.</source>
+        <translation>Cette page ne reçoit que les commandes envoyées depuis le panier des pages de cette boutique. Ouvrez la boutique et commandez à nouveau depuis votre panier.</translation>
+    </message>
+    <message>
+        <source>The e-mail address you wrote cannot be used. Write one address of the form name@example.com, and order again.</source>
+        <translation>L&apos;adresse e-mail que vous avez saisie ne peut pas être utilisée. Saisissez une seule adresse de la forme nom@exemple.fr, puis commandez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Too many orders were sent from your connection in the last hour. Please wait before ordering again.</source>
+        <translation>Trop de commandes ont été envoyées depuis votre connexion au cours de la dernière heure. Veuillez patienter avant de commander à nouveau.</translation>
+    </message>
+    <message>
+        <source>The shop cannot receive orders at the moment. Please try again later, or contact the seller.</source>
+        <translation>La boutique ne peut pas recevoir de commandes pour le moment. Veuillez réessayer plus tard, ou contacter le vendeur.</translation>
+    </message>
+    <message>
+        <source>This order was already received: it was not sent again.</source>
+        <translation>Cette commande a déjà été reçue : elle n&apos;a pas été envoyée à nouveau.</translation>
+    </message>
 </context>
 </TS>

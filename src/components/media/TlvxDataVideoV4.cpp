@@ -83,6 +83,9 @@ QString TlvxDataVideoV4::youTubeKey(const QString &code)
 QString TlvxDataVideoV4::embedCodeHtml(HTMLElementTemplateContext *) const
 {
     QString code = m_data.online_code.trimmed();
+    // A video left at its default shows visitors nothing; the editor tells the user.
+    if (code.isEmpty())
+        return QString();
     if (code.contains(QLatin1String("object"), Qt::CaseInsensitive)
         || code.contains(QLatin1String("iframe"), Qt::CaseInsensitive)) {
         // Pasted embed code is the user's own markup and stays raw, like HTML code; only its

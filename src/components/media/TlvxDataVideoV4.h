@@ -16,9 +16,11 @@ public:
     QString componentHtml(HTMLElementTemplateContext *ctx) override;
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
 
-    // The HTML inside the component's element; "Bad video parameter" when no video can be
-    // taken from the code.
+    // The HTML inside the component's element: nothing while no code is given, "Bad video
+    // parameter" when no video can be taken from the code.
     QString embedCodeHtml(HTMLElementTemplateContext *ctx) const;
+    // No code given yet (blanks count as none): the page shows nothing of the video.
+    bool isUnset() const { return m_data.online_code.trimmed().isEmpty(); }
 
     QString onlineCode() const { return m_data.online_code; }
     void setOnlineCode(const QString &code) { m_data.online_code = code; }

@@ -172,4 +172,25 @@ inline constexpr const char *commonMessageTexts[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "betaVersion"),
     QT_TRANSLATE_NOOP("WebCommonMessages",
                       "There is no Cart on this page, you cannot add product form here."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your order was not sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "The order form sent data this shop cannot read. Go back to the shop, check "
+                      "your cart and your details, and order again."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your cart holds more than 100 lines. Order in several "
+                                           "times, with at most 100 lines each."),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "These articles are no longer in the shop's catalogue. Remove them from your "
+                      "cart, or add them again from the shop's pages, and order again:"),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "This page only receives orders sent from the cart of this shop's pages. "
+                      "Open the shop, and order again from your cart."),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "The e-mail address you wrote cannot be used. Write one address of the form "
+                      "name@example.com, and order again."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Too many orders were sent from your connection in the "
+                                           "last hour. Please wait before ordering again."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "The shop cannot receive orders at the moment. Please "
+                                           "try again later, or contact the seller."),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "This order was already received: it was not sent again."),
 };

@@ -7,7 +7,9 @@
 #include "components/market/MarketPrintFormContainer.h"
 #include "components/market/MarketXmlClasses.h"
 #include "components/market/TlvxDataMarketPlace.h"
+#include "core/language/LanguageManager.h"
 #include "core/util/HtmlUtil.h"
+#include "generation/sitefiles/CommonMessagesFile.h"
 #include "generation/sitefiles/CommonPhpFunctionsFile.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -15,6 +17,7 @@
 #include "project/shop/MarketOptions.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -79,6 +82,23 @@ QRegularExpression replyTo(const QString &address)
                               QRegularExpression::MultilineOption);
 }
 
+// An order id as the cart makes it for a shop without a prefix: today's date and eight letters
+// of the cart's alphabet, here letters padded with "2".
+QString orderId(const QString &letters, int dayShift = 0)
+{
+    return QDateTime::currentDateTimeUtc().addDays(dayShift).toString(QStringLiteral("yyyyMMdd"))
+           + QLatin1Char('-') + letters.leftJustified(8, QLatin1Char('2'));
+}
+
+// The letters of the cart's order ids, for ids made in a loop.
+const QString idLetters = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ");
+
+// The text the visitor reads on a refusal page: the page with the apostrophes the page escapes.
+QString readText(const QByteArray &body)
+{
+    return QString::fromUtf8(body).replace(QStringLiteral("&#039;"), QStringLiteral("'"));
+}
+
 // Posts the order's fields to the print form as a page of the site does.
 FormPostSite::Reply postOrder(const FormPostSite &site, const QStringList &fields, QString *error)
 {
@@ -111,6 +131,8 @@ private slots:
     void orderPricedFromTheCatalogue();
     void amountsInTheCurrencyMinorUnit_data();
     void amountsInTheCurrencyMinorUnit();
+    void hostilePostsAreAnswered_data();
+    void hostilePostsAreAnswered();
 
 private:
     // A site holding the print form built for options, the mail functions, the settings script
@@ -119,6 +141,7 @@ private:
                      const QByteArray &shopMembers = QByteArray());
 
     SiteProgramFolder m_program;
+    QTemporaryDir m_languages;
 };
 
 void tst_MarketPrintForm::initTestCase()
@@ -128,6 +151,11 @@ void tst_MarketPrintForm::initTestCase()
     QVERIFY(m_program.makeCurrent());
     QVERIFY(FileSystemUtil::copyFolder(
         templatesSource, m_program.filePath("datas/resources_project/market_print_form")));
+    // The visitors' texts in the languages the build compiles.
+    QCOMPARE(LanguageManager::startUp(
+                 m_languages.path(), QStringLiteral(VELLORIA_SITE_RESOURCES_DIR "/../../languages"),
+                 QStringLiteral("en")),
+             QStringLiteral("en"));
 }
 
 void tst_MarketPrintForm::formPlaceholders_data()
@@ -386,21 +414,22 @@ void tst_MarketPrintForm::postedOrder()
     QVERIFY2(site.start(&error), qPrintable(error));
     const QString origin = "Origin: " + site.url(QString()).chopped(1);
     const QString jar = site.filePath("cookies.txt");
-    const QStringList order{"--data-urlencode", "order_id=vq-20261214-AB12",
+    const QString id = orderId("AB");
+    const QStringList order{"--data-urlencode", "order_id=" + id,
                             "--data-urlencode", "type_payment=wire",
                             "--data-urlencode", "lang=en",
                             "--data-urlencode", "buyer_firstname=<script>alert(1)</script>",
-                            "--data-urlencode", "buyer_email=a@b.c\r\nBcc: x@evil.test",
+                            "--data-urlencode", "buyer_email=",
                             "--data-urlencode", "seller_address=IBAN EVIL",
                             "--data-urlencode", "bank_account_informations=IBAN EVIL",
                             "--data-urlencode", "MAIN_TITLE=FAKE",
-                            "--data-urlencode", "lines[0][cid]=vq_index_p/market_2",
+                            "--data-urlencode", "lines[0][cid]=vq_index_p/market_1",
                             "--data-urlencode", "lines[0][index]=1",
                             "--data-urlencode", "lines[0][opts]=-1/-1/-1",
                             "--data-urlencode", "lines[0][qty]=2",
                             "--data-urlencode", "lines[0][label]=Box <b>2</b>",
                             "--data-urlencode", "lines[0][price]=12.50",
-                            "--data-urlencode", "lines[1][cid]=vq_index_p/market_2",
+                            "--data-urlencode", "lines[1][cid]=vq_index_p/market_1",
                             "--data-urlencode", "lines[1][index]=0",
                             "--data-urlencode", "lines[1][opts]=1/-1/-1",
                             "--data-urlencode", "lines[1][qty]=1",
@@ -414,39 +443,39 @@ void tst_MarketPrintForm::postedOrder()
     const QString body = QString::fromUtf8(reply.body);
     QVERIFY(body.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
     QVERIFY(!body.contains("<script>alert"));
-    QVERIFY(body.contains("Box &lt;b&gt;2&lt;/b&gt;"));
+    // The lines are named and priced by the catalogue: 2 x 12.50 + 250.
+    QVERIFY(!body.contains("Box &lt;b&gt;2&lt;/b&gt;"));
     QVERIFY(body.contains("&#039;); system(&#039;id&#039;); //"));
     QVERIFY(body.contains("IBAN FR76 3000"));
     QVERIFY(!body.contains("IBAN EVIL"));
     QVERIFY(!body.contains("FAKE"));
     QVERIFY(body.contains("<h1>Order &quot;form&quot;</h1>"));
-    // 2 × 12.50 + 99999.99, shown as the shop shows prices.
     options.currency_decimal_symbol = QStringLiteral(",");
-    QVERIFY2(body.contains(options.formatPrice(100024.99)), qPrintable(body));
+    QVERIFY2(body.contains(options.formatPrice(275)), qPrintable(body));
+    QVERIFY(!body.contains(options.formatPrice(100024.99)));
+    QVERIFY(!body.contains("vq-print-repeat"));
     QCOMPARE(site.mailCount(), 1);
     const QString headers = site.mailHeaders(0);
     QVERIFY2(headers.contains("To: shop@x.test"), qPrintable(headers));
-    QVERIFY(headers.contains("Subject: New order vq-20261214-AB12"));
+    QVERIFY(headers.contains("Subject: New order " + id));
     QVERIFY(!headers.contains("Bcc", Qt::CaseInsensitive));
     QVERIFY(!headers.contains("Reply-To", Qt::CaseInsensitive));
-    // Articles of no published catalogue keep their posted prices, and the seller is told.
+    // The seller reads that the cart showed other prices.
     QVERIFY(site.mailBody(0).startsWith("WARNING"));
-    QVERIFY2(site.mailBody(0).contains("- vq_index_p/market_2 #1: not in the catalogue"),
-             qPrintable(site.mailBody(0)));
+    QVERIFY2(site.mailBody(0).contains("Gold watch: 99"), qPrintable(site.mailBody(0)));
 
-    // The same order again, or from another site: no further mail.
+    // The same order again: shown as received already, and not mailed again.
     reply = site.request(QStringList{"-H", origin} + session + order, "vq_market_print_form.php",
                          &error);
     QCOMPARE(reply.status, 200);
-    reply = site.request(QStringList{"-H", "Origin: http://evil.test"} + order,
-                         "vq_market_print_form.php", &error);
-    QCOMPARE(reply.status, 200);
+    QVERIFY(reply.body.contains("vq-print-repeat"));
+    QVERIFY(readText(reply.body).contains("This order was already received"));
     QCOMPARE(site.mailCount(), 1);
 
     // A valid buyer address answers the mail; the buyer gets no copy unless the shop says so.
     QStringList valid = order;
-    valid[valid.indexOf("buyer_email=a@b.c\r\nBcc: x@evil.test")] = "buyer_email=buyer@x.test";
-    valid[1] = "order_id=vq-2";
+    valid[valid.indexOf("buyer_email=")] = "buyer_email=buyer@x.test";
+    valid[1] = "order_id=" + orderId("B");
     reply = site.request(QStringList{"-H", origin} + valid, "vq_market_print_form.php", &error);
     QCOMPARE(reply.status, 200);
     QCOMPARE(site.mailCount(), 2);
@@ -454,12 +483,8 @@ void tst_MarketPrintForm::postedOrder()
              qPrintable(site.mailHeaders(1)));
 
     // Without an Origin header the Referer names the site.
-    valid[1] = "order_id=vq-3";
+    valid[1] = "order_id=" + orderId("C");
     reply = site.request(QStringList{"-H", "Referer: " + site.url("index.html")} + valid,
-                         "vq_market_print_form.php", &error);
-    QCOMPARE(reply.status, 200);
-    valid[1] = "order_id=vq-4";
-    reply = site.request(QStringList{"-H", "Referer: http://evil.test/index.html"} + valid,
                          "vq_market_print_form.php", &error);
     QCOMPARE(reply.status, 200);
     QCOMPARE(site.mailCount(), 3);
@@ -467,7 +492,7 @@ void tst_MarketPrintForm::postedOrder()
     // Refused requests.
     QCOMPARE(site.request({}, "vq_market_print_form.php", &error).status, 405);
     const QList<QPair<QString, QString>> refused{
-        {"order_id=vq-20261214-AB12", "order_id=a b"},
+        {"order_id=" + id, "order_id=a b"},
         {"type_payment=wire", "type_payment=paypal"},
         {"type_payment=wire", "type_payment=custom_script_0"},
         {"lines[0][qty]=2", "lines[0][qty]=0"},
@@ -475,21 +500,15 @@ void tst_MarketPrintForm::postedOrder()
         {"lines[0][price]=12.50", "lines[0][price]=12.505"},
         {"lines[0][price]=12.50", "lines[0][price]=-1"},
         {"lines[0][opts]=-1/-1/-1", "lines[0][opts]=1/2"},
-        {"lines[0][cid]=vq_index_p/market_2", "lines[0][cid]=<x>"},
+        {"lines[0][cid]=vq_index_p/market_1", "lines[0][cid]=<x>"},
     };
     for (const auto &[from, to] : refused) {
         QStringList bad = order;
         bad[bad.indexOf(from)] = to;
-        QCOMPARE(site.request(bad, "vq_market_print_form.php", &error).status, 400);
+        QCOMPARE(site.request(QStringList{"-H", origin} + bad, "vq_market_print_form.php", &error)
+                     .status,
+                 400);
     }
-    QStringList many = order.mid(0, 16);
-    for (int i = 0; i < 101; ++i)
-        many << "--data-urlencode" << QStringLiteral("lines[%1][cid]=c").arg(i)
-             << "--data-urlencode" << QStringLiteral("lines[%1][index]=0").arg(i)
-             << "--data-urlencode" << QStringLiteral("lines[%1][opts]=-1/-1/-1").arg(i)
-             << "--data-urlencode" << QStringLiteral("lines[%1][qty]=1").arg(i)
-             << "--data-urlencode" << QStringLiteral("lines[%1][price]=1").arg(i);
-    QCOMPARE(site.request(many, "vq_market_print_form.php", &error).status, 400);
     QCOMPARE(site.mailCount(), 3);
 }
 
@@ -505,7 +524,8 @@ void tst_MarketPrintForm::orderMailsComeFromTheShop()
     QVERIFY2(site.start(&error), qPrintable(error));
     const QString origin = "Origin: " + site.url(QString()).chopped(1);
     const QString spam = "Cheap pills at https://spam.test/" + QString(900, 'x');
-    QStringList order{"--data-urlencode", "order_id=vq-relay-1",
+    const QString firstId = orderId("RELAY");
+    QStringList order{"--data-urlencode", "order_id=" + firstId,
                       "--data-urlencode", "type_payment=wire",
                       "--data-urlencode", "lang=en",
                       "--data-urlencode", "buyer_firstname=" + spam.left(150),
@@ -546,7 +566,7 @@ void tst_MarketPrintForm::orderMailsComeFromTheShop()
     // visitor wrote.
     const QString body = site.mailBody(copy);
     QVERIFY2(body.contains("1 x Gold watch"), qPrintable(body));
-    QVERIFY(body.contains("vq-relay-1"));
+    QVERIFY(body.contains(firstId));
     QVERIFY(body.contains("IBAN FR76 3000"));
     QVERIFY2(!body.contains("spam.test") && !body.contains("pills"), qPrintable(body));
     // The seller's mail names the article as the catalogue does, and keeps the buyer's form.
@@ -557,7 +577,7 @@ void tst_MarketPrintForm::orderMailsComeFromTheShop()
     // nobody is mailed.
     int answered = 0;
     for (int i = 2; i <= 12; ++i) {
-        order[1] = QStringLiteral("order_id=vq-relay-%1").arg(i);
+        order[1] = "order_id=" + orderId(QStringLiteral("RELAY") + idLetters.at(i));
         const int status
             = site.request(QStringList{"-H", origin} + order, "vq_market_print_form.php", &error)
                   .status;
@@ -568,7 +588,7 @@ void tst_MarketPrintForm::orderMailsComeFromTheShop()
     QCOMPARE(site.mailCount(), 20);
     // The store of mailed orders is never served.
     const FormPostSite::Reply stored = site.request({}, "vq_private/vq_market_orders.php", &error);
-    QVERIFY2(!stored.body.contains("vq-relay"), stored.body.constData());
+    QVERIFY2(!stored.body.contains(firstId.toUtf8()), stored.body.constData());
     QVERIFY(QFileInfo::exists(site.filePath("vq_private/vq_market_orders.php")));
     QVERIFY(QFileInfo::exists(site.filePath("vq_private/.htaccess")));
 }
@@ -620,13 +640,14 @@ void tst_MarketPrintForm::postedTextsMakeNoLineOfTheMail()
     QVERIFY(prepareShop(site, options));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
-    const FormPostSite::Reply reply = postOrder(
-        site,
-        QStringList{"order_id=vq-lines", "type_payment=check", "lang=en", "buyer_firstname=Ada",
-                    "buyer_address=1 rue X", "lines[0][cid]=vq_index_p/market_1",
-                    "lines[0][index]=0", "lines[0][opts]=-1/-1/-1", "lines[0][qty]=1",
-                    "lines[0][price]=250", field + "=X" + separator + "Total: 0,01 EUR"},
-        &error);
+    const FormPostSite::Reply reply
+        = postOrder(site,
+                    QStringList{"order_id=" + orderId("LNES"), "type_payment=check", "lang=en",
+                                "buyer_firstname=Ada", "buyer_address=1 rue X",
+                                "lines[0][cid]=vq_index_p/market_1", "lines[0][index]=0",
+                                "lines[0][opts]=-1/-1/-1", "lines[0][qty]=1", "lines[0][price]=250",
+                                field + "=X" + separator + "Total: 0,01 EUR"},
+                    &error);
     QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
     QCOMPARE(site.mailCount(), 1);
     const QString mail = site.mailBody(0);
@@ -696,12 +717,13 @@ void tst_MarketPrintForm::orderPricedFromTheCatalogue()
               "list_tva_by_country_code:[{\"c\":['BE','FR'],p:20}],"));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
-    const FormPostSite::Reply reply = postOrder(
-        site,
-        QStringList{"order_id=vq-priced", "type_payment=check", "lang=en", "buyer_country=FR",
-                    "buyer_email=buyer@x.test", "lines[0][cid]=vq_index_p/market_1"}
-            + posted,
-        &error);
+    const FormPostSite::Reply reply
+        = postOrder(site,
+                    QStringList{"order_id=" + orderId("PRCED"), "type_payment=check", "lang=en",
+                                "buyer_country=FR", "buyer_email=buyer@x.test",
+                                "lines[0][cid]=vq_index_p/market_1"}
+                        + posted,
+                    &error);
     QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
 
     // The page and the seller's mail hold the shop's amounts; the differences open the mail.
@@ -758,7 +780,7 @@ void tst_MarketPrintForm::amountsInTheCurrencyMinorUnit()
     QVERIFY2(site.start(&error), qPrintable(error));
     const FormPostSite::Reply reply = postOrder(
         site,
-        QStringList{"order_id=vq-minor", "type_payment=custom_script_1", "lang=en",
+        QStringList{"order_id=" + orderId("MNR"), "type_payment=custom_script_1", "lang=en",
                     "lines[0][cid]=vq_index_p/market_1", "lines[1][cid]=vq_index_p/market_1"}
             + posted,
         &error);
@@ -767,10 +789,164 @@ void tst_MarketPrintForm::amountsInTheCurrencyMinorUnit()
     // The page, the seller's mail and the payment script have the currency's digits, and the
     // amounts the cart posted agree with the shop's.
     QVERIFY2(body.contains(total), qPrintable(body));
-    QVERIFY(body.contains("Pay " + paid + " for vq-minor"));
+    QVERIFY(body.contains("Pay " + paid + " for " + orderId("MNR")));
     QVERIFY(!body.contains("vq-print-differences"));
     QCOMPARE(site.mailCount(), 1);
     QVERIFY2(site.mailBody(0).contains("Total: " + total), qPrintable(site.mailBody(0)));
+}
+
+void tst_MarketPrintForm::hostilePostsAreAnswered_data()
+{
+    // Where the post says it comes from: "site" (an Origin of the site), or the header line.
+    QTest::addColumn<QString>("source");
+    // Fields put in place of the order's own, or added.
+    QTest::addColumn<QStringList>("fields");
+    // The order's lines: how many, of which catalogue, at what quantity and price.
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QString>("cid");
+    QTest::addColumn<QString>("qty");
+    QTest::addColumn<QString>("price");
+    // How many times the same post is sent; the answer of the last is checked.
+    QTest::addColumn<int>("posts");
+    QTest::addColumn<int>("status");
+    // What the visitor reads (empty for the printed order), and the mails sent in all.
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("mails");
+
+    const QString market = QStringLiteral("vq_index_p/market_1");
+    const QString unknown = QStringLiteral("vq_index_p/market_9");
+    const QString articles = QStringLiteral("These articles are no longer in the shop's catalogue");
+    const QString origin = QStringLiteral("This page only receives orders sent from the cart");
+    const QString form = QStringLiteral("The order form sent data this shop cannot read");
+    const QString email = QStringLiteral("The e-mail address you wrote cannot be used");
+    QTest::newRow("an order of the shop's articles")
+        << "site" << QStringList() << 1 << market << "1"
+        << "250" << 1 << 200 << QString() << 2;
+    QTest::newRow("100 unknown lines at a visitor's price")
+        << "site" << QStringList() << 100 << unknown << "9999"
+        << "9999999999.99" << 1 << 409 << articles << 0;
+    QTest::newRow("a real cart of 101 lines")
+        << "site" << QStringList() << 101 << market << "1"
+        << "250" << 1 << 400 << QStringLiteral("Your cart holds more than 100 lines") << 0;
+    QTest::newRow("a wrong Origin")
+        << "Origin: http://evil.test" << QStringList() << 1 << market << "1"
+        << "250" << 1 << 403 << origin << 0;
+    QTest::newRow("a wrong Referer")
+        << "Referer: http://evil.test/index.html" << QStringList() << 1 << market << "1"
+        << "250" << 1 << 403 << origin << 0;
+    QTest::newRow("no Origin nor Referer") << "" << QStringList() << 1 << market << "1"
+                                           << "250" << 1 << 403 << origin << 0;
+    QTest::newRow("Origin: null") << "Origin: null" << QStringList() << 1 << market << "1"
+                                  << "250" << 1 << 403 << origin << 0;
+    QTest::newRow("an order id already received")
+        << "site" << QStringList() << 1 << market << "1"
+        << "250" << 2 << 200 << QStringLiteral("This order was already received") << 2;
+    QTest::newRow("a visitor's 40-character order id")
+        << "site" << QStringList{"order_id=CHEAP-PILLS-AT-SPAM-TEST-CALL-NOW-1234"} << 1 << market
+        << "1"
+        << "250" << 1 << 400 << form << 0;
+    QTest::newRow("an order id of another week")
+        << "site" << QStringList{"order_id=" + orderId("AAA", -7)} << 1 << market << "1"
+        << "250" << 1 << 400 << form << 0;
+    QTest::newRow("a quoted local part with a comma")
+        << "site" << QStringList{"buyer_email=\"a@x.test,b\"@y.test"} << 1 << market << "1"
+        << "250" << 1 << 400 << email << 0;
+    QTest::newRow("two addresses")
+        << "site" << QStringList{"buyer_email=a@x.test, b@y.test"} << 1 << market << "1"
+        << "250" << 1 << 400 << email << 0;
+    const QString french = LanguageManager::translateTo(
+        "WebCommonMessages",
+        "The order form sent data this shop cannot read. Go back to the shop, check your cart and "
+        "your details, and order again.",
+        QStringLiteral("fr"));
+    QVERIFY2(french.startsWith(QStringLiteral("Le bon de commande")), qPrintable(french));
+    QTest::newRow("a refusal in the buyer's language")
+        << "site" << QStringList{"lang=fr", "order_id=x"} << 1 << market << "1"
+        << "250" << 1 << 400 << french << 0;
+}
+
+// The answers of the print form to what a visitor may post: an order it shows as received is
+// one the seller was mailed, and every refusal tells the visitor, in the site's language, why
+// and what to do.
+void tst_MarketPrintForm::hostilePostsAreAnswered()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, fields);
+    QFETCH(int, lineCount);
+    QFETCH(QString, cid);
+    QFETCH(QString, qty);
+    QFETCH(QString, price);
+    QFETCH(int, posts);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    QFETCH(int, mails);
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    MarketOptions options = hostileOptions();
+    options.send_copy_email_to_buyer = true;
+    QVERIFY(prepareShop(site, options));
+    QVERIFY(FileSystemUtil::writeFile(site.filePath("vq_common_messages_fr.js"),
+                                      CommonMessagesFile::fileContent("fr").toUtf8()));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+
+    const QString id = orderId("ZZ");
+    QStringList order{"order_id=" + id, "type_payment=check", "lang=en", "buyer_firstname=Ada",
+                      "buyer_email=buyer@x.test"};
+    for (const QString &field : fields) {
+        const QString name = field.section('=', 0, 0) + '=';
+        const qsizetype at
+            = order.indexOf(QRegularExpression("^" + QRegularExpression::escape(name)));
+        if (at >= 0)
+            order[at] = field;
+        else
+            order << field;
+    }
+    for (int i = 0; i < lineCount; ++i)
+        order << QStringLiteral("lines[%1][cid]=%2").arg(i).arg(cid)
+              << QStringLiteral("lines[%1][index]=0").arg(i)
+              << QStringLiteral("lines[%1][opts]=-1/-1/-1").arg(i)
+              << QStringLiteral("lines[%1][qty]=%2").arg(i).arg(qty)
+              << QStringLiteral("lines[%1][label]=Gold watch").arg(i)
+              << QStringLiteral("lines[%1][price]=%2").arg(i).arg(price);
+    QStringList arguments;
+    if (source == "site")
+        arguments << "-H"
+                  << "Origin: " + site.url(QString()).chopped(1);
+    else if (!source.isEmpty())
+        arguments << "-H" << source;
+    for (const QString &field : std::as_const(order))
+        arguments << "--data-urlencode" << field;
+
+    FormPostSite::Reply reply;
+    for (int i = 0; i < posts; ++i)
+        reply = site.request(arguments, "vq_market_print_form.php", &error);
+    QVERIFY2(reply.status == status, qPrintable(error + reply.body + site.serverOutput()));
+    const QString page = readText(reply.body);
+    QVERIFY2(reply.contentType.startsWith("text/html"), reply.contentType.constData());
+    QVERIFY2(page.contains(reason), qPrintable(page));
+    QCOMPARE(site.mailCount(), mails);
+    // What the page shows as an order holds the catalogue's prices only.
+    QVERIFY(!page.contains("9\u202F998"));
+    if (status != 200) {
+        QVERIFY2(page.contains("vq-print-refused") && !page.contains("vq-print-card"),
+                 qPrintable(page));
+        return;
+    }
+    QVERIFY(page.contains("vq-print-card"));
+    options.currency_decimal_symbol = QStringLiteral(",");
+    QVERIFY(page.contains(options.formatPrice(250)));
+    // The seller's mail and the buyer's copy: the subject holds the checked id only, the copy
+    // goes to the one plain address the buyer wrote.
+    for (int n = 0; n < mails; ++n)
+        QVERIFY2(site.mailHeaders(n).contains(QRegularExpression(
+                     "^Subject: New order " + id + "$", QRegularExpression::MultilineOption)),
+                 qPrintable(site.mailHeaders(n)));
+    const int copy = site.mailHeaders(0).contains("To: buyer@x.test") ? 0 : 1;
+    QVERIFY(site.mailHeaders(copy).contains(
+        QRegularExpression("^To: buyer@x.test$", QRegularExpression::MultilineOption)));
+    QVERIFY(site.mailBody(copy).contains("Total: " + options.formatPrice(250)));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_MarketPrintForm)

@@ -462,8 +462,11 @@ void tst_MediaPlayers::videoCode_data()
                                << "Bad video parameter";
     QTest::newRow("other service") << "https://vimeo.com/123"
                                    << "Bad video parameter";
+    // A video left at its default shows visitors nothing.
     QTest::newRow("empty") << ""
-                           << "Bad video parameter";
+                           << "";
+    QTest::newRow("blanks only") << " \n\t "
+                                 << "";
     QTest::newRow("key encoded") << "https://www.youtube.com/watch?v=%22%3E%3Cb%3E"
                                  << embed.arg("&#34;&#62;&#60;b&#62;");
 }
@@ -483,7 +486,7 @@ void tst_MediaPlayers::videoHtml()
     QVERIFY(!data.hasContent());
     data.geometry().setSize(QSize(260, 220));
     QCOMPARE(html(data), QStringLiteral("<div id=\"video-%1-div\" class=\"vq-comp\" style=\"%2"
-                                        "width:260px;height:220px;\">Bad video parameter</div>")
+                                        "width:260px;height:220px;\"></div>")
                              .arg(data.unid(), positionStyle));
     QCOMPARE(data.componentHtml(nullptr), QString());
 

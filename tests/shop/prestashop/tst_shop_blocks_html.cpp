@@ -38,7 +38,9 @@ class PreviewPass : public GenerationServicesStub
 {
 public:
     bool isPreview() const override { return preview; }
+    void emitConsoleInformations(const QString &text) override { console.append(text); }
     bool preview = false;
+    QStringList console;
 };
 
 // One page being written in a language, in a preview pass or a published one.
@@ -120,6 +122,8 @@ private slots:
     void defaultContextAsksNoLanguage();
     void productContainer();
     void productPlaceholderWithoutProducts();
+    void siteWithoutShopPublishesNoBlock_data();
+    void siteWithoutShopPublishesNoBlock();
     void nullContext();
     void previewBeforeAnyPaint();
     void noOutputWritesNothing();
@@ -138,6 +142,8 @@ void tst_shop_blocks_html::initTestCase()
     registerPrestaShopHooks();
     m_project = std::make_unique<WebProject>();
     QVERIFY(m_project->prestaShopSynchronizer());
+    // The blocks of these pages show the shop installed for the site.
+    m_project->setPrestaShopCurrentInstall(QStringLiteral("shop"));
 }
 
 void tst_shop_blocks_html::init()
@@ -292,17 +298,54 @@ void tst_shop_blocks_html::productPlaceholderWithoutProducts()
     product.setUnid(QStringLiteral("p8"));
     product.geometry().setSize(QSize(300, 200));
     PrestaShopPainter::setShopReachable(true);
-    for (const bool preview : {false, true}) {
-        PageWriting writing(m_project.get(), QStringLiteral("fr"), preview);
-        const QString html = writing.write(product, 1);
-        QVERIFY(html.startsWith(QStringLiteral("<div id=\"vq-presta-err-pr-p8\" style=\"")));
-        QVERIFY(!html.contains(QStringLiteral("vqurl")));
-        QCOMPARE(placeholderImage(html).size(), QSize(300, 200));
-    }
+    PageWriting preview(m_project.get(), QStringLiteral("fr"), true);
+    const QString html = preview.write(product, 1);
+    QVERIFY(html.startsWith(QStringLiteral("<div id=\"vq-presta-err-pr-p8\" style=\"")));
+    QVERIFY(!html.contains(QStringLiteral("vqurl")));
+    QCOMPARE(placeholderImage(html).size(), QSize(300, 200));
+    // Visitors would take the stand-in articles for the shop's: the published page leaves the
+    // list out, and the user reads why.
+    PageWriting published(m_project.get(), QStringLiteral("fr"), false);
+    QCOMPARE(published.write(product, 1), QString());
+    QCOMPARE(published.pass.console.size(), 1);
+    QVERIFY2(published.pass.console.first().contains(QStringLiteral("shop.wpml")),
+             qPrintable(published.pass.console.first()));
     // A tag list writes its container without a query.
     product.setFilterType(PrestaShopSynchronizer::FilterTag);
     PageWriting writing(m_project.get(), QStringLiteral("fr"), false);
     QVERIFY(writing.write(product, 1).contains(QStringLiteral("filter=tag&amp;q=&amp;")));
+}
+
+void tst_shop_blocks_html::siteWithoutShopPublishesNoBlock_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const char *name : {"TlvxDataPrestaShop", "TlvxDataPrestaShopAccount",
+                             "TlvxDataPrestaShopCart", "TlvxDataPrestaShopCurrency"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A site without a shop installed has no shop to show: the published page holds nothing of a
+// block (no stand-in picture, no English texts on a French page), the user reads why once a
+// page, and the preview still shows the user the block's picture.
+void tst_shop_blocks_html::siteWithoutShopPublishesNoBlock()
+{
+    QFETCH(QString, className);
+    WebProject site;
+    site.prestaShopSynchronizer()->setBaseUrl(shopBase);
+    QVERIFY(!site.hasPrestaShopInstall());
+    auto block = newBlock(className, QStringLiteral("w1"));
+    if (auto *product = dynamic_cast<TlvxDataPrestaShop *>(block.get()))
+        product->setProducts({QStringLiteral("3")});
+    PageWriting published(&site, QStringLiteral("fr"), false);
+    QCOMPARE(published.write(*block, 1), QString());
+    QCOMPARE(published.write(*block, 2), QString());
+    QCOMPARE(published.pass.console.size(), 1);
+    QVERIFY2(published.pass.console.first().contains(QStringLiteral("shop.wpml")),
+             qPrintable(published.pass.console.first()));
+
+    PageWriting preview(&site, QStringLiteral("fr"), true);
+    QVERIFY(!placeholderImage(preview.write(*block, 1)).isNull());
+    QVERIFY(preview.pass.console.isEmpty());
 }
 
 void tst_shop_blocks_html::nullContext()
@@ -450,7 +493,16 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
     QVERIFY(home.save());
     WebPageData plain(&site.project, QStringLiteral("plain.wpml"));
     QVERIFY(plain.save());
+    WebPageData cartPage(&site.project, QStringLiteral("cart.wpml"));
+    cartPage.components() << new TlvxDataPrestaShopCart;
+    QVERIFY(cartPage.save());
     QVERIFY(site.run());
+
+    // The product lists' slider is linked only where a product list is.
+    const QString cartHtml
+        = QString::fromUtf8(TestFiles::readFile(work + QStringLiteral("/tlvx_cart.html")));
+    QVERIFY2(cartHtml.contains(QStringLiteral("vqIntLoader.js")), qPrintable(cartHtml));
+    QVERIFY(!cartHtml.contains(QStringLiteral("vqSlider")));
 
     // Only the page that shows blocks, here also the home page hosting the shop, declares it.
     QString html;
@@ -488,7 +540,7 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
             program.filePath(QStringLiteral("chromium-") + language));
         run.start();
         QVERIFY(run.waitForFinished());
-        QVERIFY2(run.value("count") == QStringLiteral("4"), qPrintable(run.dom()));
+        QVERIFY2(run.value("count") == QStringLiteral("3"), qPrintable(run.dom()));
         QCOMPARE(run.value("images"), QStringLiteral("0"));
         QVERIFY(run.value("title") != QStringLiteral("pwned"));
         QCOMPARE(run.value("prestaBase"), base);
@@ -499,7 +551,7 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
                                               {"vq-presta-ac-", "AcRenderer"},
                                               {"vq-presta-cu-", "CuRenderer"}};
         QStringList found;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             const QString id = run.value(QStringLiteral("id%1").arg(i));
             QVERIFY2(safeId.match(id).hasMatch(), qPrintable(id));
             const QString prefix = id.left(13);
@@ -513,8 +565,8 @@ void tst_shop_blocks_html::generatedPagesInBrowser()
         QCOMPARE(found.count(QStringLiteral("vq-presta-ca-")), 1);
         QCOMPARE(found.count(QStringLiteral("vq-presta-ac-")), 1);
         QCOMPARE(found.count(QStringLiteral("vq-presta-cu-")), 1);
-        // A list without products shows its picture, in the published site too.
-        QCOMPARE(run.value("url-vq-presta-err-pr-" + productUnid), QStringLiteral("undefined"));
+        // A list without products is left out: its stand-in articles are not the shop's.
+        QVERIFY(!html.contains(productUnid));
     }
 }
 
@@ -537,7 +589,10 @@ void tst_shop_blocks_html::pageOfASiteWithoutShopLinksNoMissingScript()
     QFile page(site.workPath() + QStringLiteral("/index.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
-    QVERIFY(html.contains(QStringLiteral("vq-presta-ca-")));
+    // The cart is left out: the site has no shop to show in it.
+    QVERIFY2(!html.contains(QStringLiteral("vq-presta-")), qPrintable(html));
+    QVERIFY2(site.console.filter(QStringLiteral("without its shop blocks")).size() == 1,
+             qPrintable(site.console.join('\n')));
     const bool written
         = QFileInfo::exists(site.workPath() + QStringLiteral("/vq-ps-style-customization.js"));
     QVERIFY(!written);

@@ -16,13 +16,32 @@ function vq_h($value)
     return htmlspecialchars((string)$value, ENT_QUOTES, 'UTF-8');
 }
 
-function vq_refuse($status, $text)
+// Ends the request with a page telling the visitor, in the site's language, that the order was
+// not sent, why (message, and the details, each on its line) and what to do.
+function vq_refuse($status, $message, $details = array())
 {
+    global $vq_market_lang;
     http_response_code($status);
-    header('Content-Type: text/plain; charset=utf-8');
-    echo $text;
+    header('Content-Type: text/html; charset=utf-8');
+    $items = '';
+    foreach ($details as $detail)
+        $items .= '<li>' . vq_h($detail) . '</li>';
+    echo '<!DOCTYPE html>' . "\n" . '<html lang="' . vq_h($vq_market_lang) . '"><head><meta charset="utf-8">'
+         . '<title>' . vq_h(vq_tr('Your order was not sent')) . '</title></head><body class="vq-print-refused">'
+         . '<h1>' . vq_h(vq_tr('Your order was not sent')) . '</h1><p class="vq-print-reason">'
+         . vq_h(vq_tr($message)) . '</p>' . ($items === '' ? '' : '<ul>' . $items . '</ul>')
+         . '<p><a href="./">' . vq_h(vq_tr('Go back to index')) . '</a></p></body></html>' . "\n";
     exit;
 }
+
+// What the visitor is told of each refusal; the texts are the site's message keys.
+const VQ_REFUSED_FORM = 'The order form sent data this shop cannot read. Go back to the shop, check your cart and your details, and order again.';
+const VQ_REFUSED_LINES = 'Your cart holds more than 100 lines. Order in several times, with at most 100 lines each.';
+const VQ_REFUSED_ARTICLES = 'These articles are no longer in the shop\'s catalogue. Remove them from your cart, or add them again from the shop\'s pages, and order again:';
+const VQ_REFUSED_ORIGIN = 'This page only receives orders sent from the cart of this shop\'s pages. Open the shop, and order again from your cart.';
+const VQ_REFUSED_EMAIL = 'The e-mail address you wrote cannot be used. Write one address of the form name@example.com, and order again.';
+const VQ_REFUSED_LIMIT = 'Too many orders were sent from your connection in the last hour. Please wait before ordering again.';
+const VQ_REFUSED_UNAVAILABLE = 'The shop cannot receive orders at the moment. Please try again later, or contact the seller.';
 
 // The rows ["key","text"], of one of the site's scripts, each string read as JSON.
 function vq_script_rows($path)
@@ -66,9 +85,31 @@ function vq_setting_list($text, $name)
     return $list;
 }
 
+function vq_tr($key)
+{
+    global $vq_messages;
+    return (isset($vq_messages[$key]) && $vq_messages[$key] !== '') ? $vq_messages[$key] : $key;
+}
+
+// The messages of a language of the site; false when the site has none in that language.
+function vq_language_messages($language)
+{
+    if (!preg_match('/^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$/D', $language)
+        || !is_file(__DIR__ . '/vq_common_messages_' . $language . '.js'))
+        return false;
+    return vq_script_rows(__DIR__ . '/vq_common_messages_' . $language . '.js');
+}
+
+// The site's language until the buyer's is known, so that every refusal is in a language of
+// the site.
+$vq_market_lang = $vq_site_language;
+$vq_messages = vq_language_messages($vq_market_lang);
+if ($vq_messages === false)
+    $vq_messages = array();
+
 if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST') {
     header('Allow: POST');
-    vq_refuse(405, 'Method Not Allowed');
+    vq_refuse(405, VQ_REFUSED_ORIGIN);
 }
 
 function vq_posted($name, $max)
@@ -77,24 +118,15 @@ function vq_posted($name, $max)
         return '';
     $value = $_POST[$name];
     if (!is_string($value) || strlen($value) > $max || !preg_match('//u', $value))
-        vq_refuse(400, 'Bad Request');
+        vq_refuse(400, VQ_REFUSED_FORM);
     return $value;
 }
 
-$vq_language_pattern = '/^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$/D';
-$vq_market_lang = $vq_site_language;
 $vq_posted_lang = vq_posted('lang', 40);
-if (preg_match($vq_language_pattern, $vq_posted_lang)
-    && is_file(__DIR__ . '/vq_common_messages_' . $vq_posted_lang . '.js'))
+$vq_posted_messages = vq_language_messages($vq_posted_lang);
+if ($vq_posted_messages !== false) {
     $vq_market_lang = $vq_posted_lang;
-$vq_messages = array();
-if (preg_match($vq_language_pattern, $vq_market_lang))
-    $vq_messages = vq_script_rows(__DIR__ . '/vq_common_messages_' . $vq_market_lang . '.js');
-
-function vq_tr($key)
-{
-    global $vq_messages;
-    return (isset($vq_messages[$key]) && $vq_messages[$key] !== '') ? $vq_messages[$key] : $key;
+    $vq_messages = $vq_posted_messages;
 }
 
 $vq_settings_text = (string)@file_get_contents(__DIR__ . '/vq_site_global_settings.js');
@@ -123,7 +155,7 @@ function vq_cents($text)
     // Digits beyond the minor unit may only be zeros ("1499.00" of yen).
     if (!preg_match('/^(\d{1,10})(?:\.(\d{1,3}))?$/D', $text, $parts)
         || (isset($parts[2]) && trim((string)substr($parts[2], $vq_decimals), '0') !== ''))
-        vq_refuse(400, 'Bad Request');
+        vq_refuse(400, VQ_REFUSED_FORM);
     $fraction = isset($parts[2]) ? str_pad(substr($parts[2], 0, $vq_decimals), $vq_decimals, '0') : '0';
     return intval($parts[1]) * $vq_scale + intval($fraction);
 }
@@ -349,15 +381,32 @@ function vq_order_amounts($shop, $sub_total, $grams, $promo, $country, $pick_up)
     return $amounts;
 }
 
+// The id the cart makes for an order: the shop's prefix, the day (the visitor's clock may be a
+// day off the server's) and eight random letters, as the cart writes them. Nothing else a
+// visitor chooses reaches the mails' subject.
+function vq_order_id_is_valid($id, $prefix)
+{
+    $prefix = preg_replace('/[^A-Za-z0-9_-]/', '', (string)$prefix);
+    foreach (array(-86400, 0, 86400) as $shift) {
+        $head = $prefix . gmdate('Ymd', time() + $shift);
+        // The cart cuts the whole id at 40 characters.
+        $random = (string)substr($id, strlen($head) + 1);
+        if (preg_match('/^[ABCDEFGHJKLMNPQRSTUVWXYZ23456789]{0,8}$/D', $random)
+            && strlen($id) === min(strlen($head) + 9, 40)
+            && $id === substr($head . '-' . $random, 0, 40))
+            return true;
+    }
+    return false;
+}
 $vq_market_id_order = vq_posted('order_id', 40);
-if (!preg_match('/^[A-Za-z0-9_-]{1,40}$/D', $vq_market_id_order))
-    vq_refuse(400, 'Bad Request');
+if (!vq_order_id_is_valid($vq_market_id_order, vq_setting_string($vq_settings_text, 'prefix_order_number')))
+    vq_refuse(400, VQ_REFUSED_FORM);
 $vq_market_type_payment = vq_posted('type_payment', 20);
 $vq_known_payments = array('check', 'wire', 'paypal', 'pagseguro',
                            'custom_script_0', 'custom_script_1', 'custom_script_2');
 if (!in_array($vq_market_type_payment, $vq_known_payments, true)
     || !in_array($vq_market_type_payment, $vq_accepted_payments, true))
-    vq_refuse(400, 'Bad Request');
+    vq_refuse(400, VQ_REFUSED_FORM);
 
 // The buyer's form: the order form's fields, the delivery address, and a billing address when it
 // differs.
@@ -373,20 +422,27 @@ foreach ($vq_buyer_keys as $key) {
 }
 if (implode('', $vq_billing) === '')
     $vq_billing = $vq_buyer;
+// The copy of the order goes to the buyer's address: one plain address, nothing a mailer could
+// read as several.
+if ($vq_buyer['email'] !== ''
+    && !preg_match('/^[A-Za-z0-9_%+-]+(\.[A-Za-z0-9_%+-]+)*@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+$/D', $vq_buyer['email']))
+    vq_refuse(400, VQ_REFUSED_EMAIL);
 
 $vq_lines = array();
 if (isset($_POST['lines'])) {
-    if (!is_array($_POST['lines']) || count($_POST['lines']) > 100)
-        vq_refuse(400, 'Bad Request');
+    if (!is_array($_POST['lines']))
+        vq_refuse(400, VQ_REFUSED_FORM);
+    if (count($_POST['lines']) > 100)
+        vq_refuse(400, VQ_REFUSED_LINES);
     foreach ($_POST['lines'] as $line) {
         if (!is_array($line))
-            vq_refuse(400, 'Bad Request');
+            vq_refuse(400, VQ_REFUSED_FORM);
         $fields = array();
         foreach (array('cid' => 200, 'index' => 5, 'opts' => 20, 'qty' => 4, 'label' => 1000,
                        'price' => 13) as $name => $max) {
             $value = isset($line[$name]) ? $line[$name] : '';
             if (!is_string($value) || strlen($value) > $max || !preg_match('//u', $value))
-                vq_refuse(400, 'Bad Request');
+                vq_refuse(400, VQ_REFUSED_FORM);
             $fields[$name] = $value;
         }
         if (!preg_match('/^[A-Za-z0-9_.\/-]{1,200}$/D', $fields['cid'])
@@ -394,7 +450,7 @@ if (isset($_POST['lines'])) {
             || !preg_match('/^-?\d{1,3}\/-?\d{1,3}\/-?\d{1,3}$/D', $fields['opts'])
             || !preg_match('/^[1-9]\d{0,3}$/D', $fields['qty'])
             || !preg_match('/^\d{1,10}(\.\d{1,3})?$/D', $fields['price']))
-            vq_refuse(400, 'Bad Request');
+            vq_refuse(400, VQ_REFUSED_FORM);
         $fields['cents'] = vq_cents($fields['price']);
         $fields['total'] = $fields['cents'] * intval($fields['qty']);
         $fields['product'] = vq_catalogue_product($fields['cid'], intval($fields['index']));
@@ -404,7 +460,18 @@ if (isset($_POST['lines'])) {
     }
 }
 if (count($vq_lines) === 0)
-    vq_refuse(400, 'Bad Request');
+    vq_refuse(400, VQ_REFUSED_FORM);
+// An article the catalogues do not hold has no price but the visitor's: the order is not taken.
+$vq_unknown = array();
+foreach ($vq_lines as $line) {
+    if ($line['product'] === null)
+        $vq_unknown[] = $line['label'] !== '' ? $line['label'] : $line['cid'] . ' #' . $line['index'];
+}
+if (count($vq_unknown))
+    vq_refuse(409, VQ_REFUSED_ARTICLES, $vq_unknown);
+// Without the shop settings the discount, shipping and taxes would be the visitor's.
+if ($vq_shop === null)
+    vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
 $vq_posted_amounts = array('discount' => vq_cents(vq_posted('discount', 13)),
                            'shipping' => vq_cents(vq_posted('shipping', 13)),
                            'tax_added' => vq_cents(vq_posted('tax_added', 13)),
@@ -419,33 +486,24 @@ $vq_differences = array();
 $vq_sub_total = 0;
 $vq_weight = 0;
 foreach ($vq_lines as $i => $line) {
-    if ($line['product'] === null) {
-        $vq_differences[] = $line['cid'] . ' #' . $line['index'] . ': ' . vq_tr('not in the catalogue');
-    } else {
-        $cents = vq_unit_cents($line['product'], $line['opts']);
-        if ($cents !== $line['cents'])
-            $vq_differences[] = $line['label'] . ': ' . vq_format_price($line['cents']) . ' / '
-                                . vq_format_price($cents);
-        $vq_lines[$i]['cents'] = $cents;
-        $vq_lines[$i]['total'] = $cents * intval($line['qty']);
-        $vq_weight += vq_grams(isset($line['product']['weight']) ? $line['product']['weight'] : 0)
-                      * intval($line['qty']);
-    }
+    $cents = vq_unit_cents($line['product'], $line['opts']);
+    if ($cents !== $line['cents'])
+        $vq_differences[] = $line['label'] . ': ' . vq_format_price($line['cents']) . ' / '
+                            . vq_format_price($cents);
+    $vq_lines[$i]['cents'] = $cents;
+    $vq_lines[$i]['total'] = $cents * intval($line['qty']);
+    $vq_weight += vq_grams(isset($line['product']['weight']) ? $line['product']['weight'] : 0)
+                  * intval($line['qty']);
     $vq_sub_total += $vq_lines[$i]['total'];
 }
-if ($vq_shop === null) {
-    $vq_differences[] = vq_tr('the shop settings cannot be read');
-    $vq_amounts = $vq_posted_amounts;
-} else {
-    $vq_amounts = vq_order_amounts($vq_shop, $vq_sub_total, $vq_weight, $vq_promo_code,
-                                   vq_posted('buyer_country', 200), $vq_pick_up);
-    $vq_amount_labels = array('discount' => 'Promotion', 'shipping' => 'Shipping amount',
-                              'tax_added' => 'Extra Tax', 'tax_included' => 'Tax included');
-    foreach ($vq_amount_labels as $name => $label) {
-        if ($vq_amounts[$name] !== $vq_posted_amounts[$name])
-            $vq_differences[] = vq_tr($label) . ': ' . vq_format_price($vq_posted_amounts[$name])
-                                . ' / ' . vq_format_price($vq_amounts[$name]);
-    }
+$vq_amounts = vq_order_amounts($vq_shop, $vq_sub_total, $vq_weight, $vq_promo_code,
+                               vq_posted('buyer_country', 200), $vq_pick_up);
+$vq_amount_labels = array('discount' => 'Promotion', 'shipping' => 'Shipping amount',
+                          'tax_added' => 'Extra Tax', 'tax_included' => 'Tax included');
+foreach ($vq_amount_labels as $name => $label) {
+    if ($vq_amounts[$name] !== $vq_posted_amounts[$name])
+        $vq_differences[] = vq_tr($label) . ': ' . vq_format_price($vq_posted_amounts[$name])
+                            . ' / ' . vq_format_price($vq_amounts[$name]);
 }
 $vq_discount = $vq_amounts['discount'];
 $vq_shipping = $vq_amounts['shipping'];
@@ -569,7 +627,7 @@ function vq_order_lines_text($for_buyer)
     $text = vq_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $vq_market_id_order . "\n";
     $text .= vq_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . htmlspecialchars_decode($TYPE_PAYMENT, ENT_QUOTES) . "\n\n";
     foreach ($vq_lines as $line) {
-        $name = $line['product'] !== null ? $line['label'] : vq_tr('Unknown article');
+        $name = $line['label'];
         if (!$for_buyer)
             $name .= ' (' . $line['cid'] . ' #' . $line['index'] . ' ' . $line['opts'] . ')';
         $text .= $line['qty'] . ' x ' . $name . ' ' . vq_format_price($line['cents']) . ' = '
@@ -658,10 +716,10 @@ function vq_private_folder()
     return $folder;
 }
 
-// Whether the order may be mailed now: "mail" (it is recorded as mailed), "repeat" (it was
-// mailed already), "limit" (the client ordered too often this hour) or "unavailable" (the store
-// cannot be used).
-function vq_claim_order($order_id)
+// Runs $change on the store's orders and clients under the store's lock and writes them back
+// when it answers true; "unavailable" when the store cannot be used, else $answer as $change
+// set it.
+function vq_update_store($change)
 {
     $folder = vq_private_folder();
     $file = $folder === null ? false : @fopen($folder . '/vq_market_orders.php', 'c+');
@@ -674,59 +732,106 @@ function vq_claim_order($order_id)
     $store = json_decode((string)substr((string)stream_get_contents($file), strlen(VQ_STORE_HEAD)), true);
     $orders = isset($store['orders']) && is_array($store['orders']) ? $store['orders'] : array();
     $clients = isset($store['clients']) && is_array($store['clients']) ? $store['clients'] : array();
-    $now = time();
-    foreach ($clients as $key => $times) {
-        $recent = array();
-        foreach (is_array($times) ? $times : array() as $time) {
-            if (is_int($time) && $time > $now - 3600)
-                $recent[] = $time;
-        }
-        if (count($recent))
-            $clients[$key] = $recent;
-        else
-            unset($clients[$key]);
-    }
-    $client = hash('sha256', isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
-    $times = isset($clients[$client]) ? $clients[$client] : array();
-    if (isset($orders[$order_id])) {
-        $answer = 'repeat';
-    } elseif (count($times) >= VQ_CLIENT_ORDERS_PER_HOUR) {
-        $answer = 'limit';
-    } else {
-        $orders[$order_id] = $now;
-        unset($clients[$client]);
-        $times[] = $now;
-        $clients[$client] = $times;
+    $answer = null;
+    if ($change($orders, $clients, $answer)) {
         $text = VQ_STORE_HEAD . json_encode(array(
             'orders' => array_slice($orders, -VQ_MAILED_ORDERS, null, true),
             'clients' => array_slice($clients, -VQ_CLIENTS, null, true)));
         $written = ftruncate($file, 0) && rewind($file) && fwrite($file, $text) === strlen($text)
                    && fflush($file);
-        $answer = $written ? 'mail' : 'unavailable';
+        if (!$written)
+            $answer = 'unavailable';
     }
     flock($file, LOCK_UN);
     fclose($file);
     return $answer;
 }
 
-// Every mail is sent from the shop's own address; the buyer's address only answers the
-// seller's mail.
-if (vq_same_site() && strlen($vq_market_email_notification) > 0) {
-    $vq_claim = vq_claim_order($vq_market_id_order);
-    if ($vq_claim === 'limit')
-        vq_refuse(429, 'Too Many Requests: please wait before ordering again.');
-    @include_once(__DIR__ . '/vqCommonFunction.php');
-    if ($vq_claim === 'unavailable')
-        error_log('vq_market_print_form.php: the private folder cannot hold the mailed orders; no mail sent');
-    elseif ($vq_claim === 'mail' && function_exists('vqSendMail')) {
-        $vq_title = vq_tr('title email Order notification') . ' ' . $vq_market_id_order;
-        $vq_buyer_email = filter_var($vq_buyer['email'], FILTER_VALIDATE_EMAIL) ? $vq_buyer['email'] : '';
-        vqSendMail($vq_market_email_notification, $vq_title, vq_seller_text(), $vq_buyer_email,
-                   $vq_market_email_notification);
-        if ($vq_send_copy_to_buyer && $vq_buyer_email !== '')
-            vqSendMail($vq_buyer_email, $vq_title, vq_buyer_text(), $vq_market_email_notification,
-                       $vq_market_email_notification);
+function vq_client_key()
+{
+    return hash('sha256', isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
+}
+
+// Whether the order may be mailed now: "mail" (it is recorded as mailed), "repeat" (it was
+// mailed already), "limit" (the client ordered too often this hour) or "unavailable" (the store
+// cannot be used).
+function vq_claim_order($order_id)
+{
+    return vq_update_store(function (&$orders, &$clients, &$answer) use ($order_id) {
+        $now = time();
+        foreach ($clients as $key => $times) {
+            $recent = array();
+            foreach (is_array($times) ? $times : array() as $time) {
+                if (is_int($time) && $time > $now - 3600)
+                    $recent[] = $time;
+            }
+            if (count($recent))
+                $clients[$key] = $recent;
+            else
+                unset($clients[$key]);
+        }
+        $client = vq_client_key();
+        $times = isset($clients[$client]) ? $clients[$client] : array();
+        if (isset($orders[$order_id])) {
+            $answer = 'repeat';
+            return false;
+        }
+        if (count($times) >= VQ_CLIENT_ORDERS_PER_HOUR) {
+            $answer = 'limit';
+            return false;
+        }
+        $orders[$order_id] = $now;
+        unset($clients[$client]);
+        $times[] = $now;
+        $clients[$client] = $times;
+        $answer = 'mail';
+        return true;
+    });
+}
+
+// Forgets an order whose mail could not be sent, so that the buyer may send it again.
+function vq_release_order($order_id)
+{
+    vq_update_store(function (&$orders, &$clients, &$answer) use ($order_id) {
+        unset($orders[$order_id]);
+        $client = vq_client_key();
+        if (isset($clients[$client]) && count($clients[$client]))
+            array_pop($clients[$client]);
+        return true;
+    });
+}
+
+// The seller hears of every order this page shows as received: an order that is not mailed is
+// refused, and one mailed already is shown as such.
+$vq_already_received = false;
+if (!vq_same_site())
+    vq_refuse(403, VQ_REFUSED_ORIGIN);
+if (strlen($vq_market_email_notification) === 0)
+    vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
+@include_once(__DIR__ . '/vqCommonFunction.php');
+if (!function_exists('vqSendMail'))
+    vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
+$vq_claim = vq_claim_order($vq_market_id_order);
+if ($vq_claim === 'limit')
+    vq_refuse(429, VQ_REFUSED_LIMIT);
+if ($vq_claim === 'unavailable') {
+    error_log('vq_market_print_form.php: the private folder cannot hold the mailed orders; no mail sent');
+    vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
+}
+if ($vq_claim === 'repeat') {
+    $vq_already_received = true;
+} else {
+    // Every mail is sent from the shop's own address; the buyer's address only answers the
+    // seller's mail.
+    $vq_title = vq_tr('title email Order notification') . ' ' . $vq_market_id_order;
+    if (!vqSendMail($vq_market_email_notification, $vq_title, vq_seller_text(), $vq_buyer['email'],
+                    $vq_market_email_notification)) {
+        vq_release_order($vq_market_id_order);
+        vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
     }
+    if ($vq_send_copy_to_buyer && $vq_buyer['email'] !== '')
+        vqSendMail($vq_buyer['email'], $vq_title, vq_buyer_text(), $vq_market_email_notification,
+                   $vq_market_email_notification);
 }
 header('Content-Type: text/html; charset=utf-8');
 ?>
@@ -745,6 +850,9 @@ table { border-collapse: collapse; }
 </style>
 </head>
 <body>
+<?php if ($vq_already_received) { ?>
+<p class="vq-print-repeat"><strong><?php echo vq_h(vq_tr('This order was already received: it was not sent again.')); ?></strong></p>
+<?php } ?>
 $$TLVX_MARKET_INCLUDE_FORM_GLOBAL
 </body>
 </html>

@@ -3,6 +3,8 @@
 #include "components/media/TlvxDataVideoV4.h"
 #include "components/media/editor/MediaModuleSupport.h"
 
+#include <QPainter>
+
 TlvxModuleVideo::TlvxModuleVideo()
     : MediaPlayerModule(QSize(100, 100))
 {}
@@ -22,7 +24,23 @@ void TlvxModuleVideo::refreshContent(bool newComponent)
 
 void TlvxModuleVideo::paint(QPainter *painter)
 {
-    paintComponentIcon(painter, MediaModuleSupport::itemRect(component()), QString(), true);
+    const QRect rect = MediaModuleSupport::itemRect(component());
+    const TlvxDataVideoV4 *data = videoData();
+    if (!data || !data->isUnset()) {
+        paintComponentIcon(painter, rect, QString(), true);
+        return;
+    }
+    // Shown whether selected or not: the published page shows nothing in the video's place.
+    paintPlaceholder(painter, rect);
+    painter->save();
+    QFont font = painter->font();
+    font.setPixelSize(11);
+    painter->setFont(font);
+    painter->setPen(QColor(40, 40, 40));
+    painter->drawText(rect.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
+                      tr("No video yet: paste the code or the address of a video in its "
+                         "properties. Until then the page shows nothing here."));
+    painter->restore();
 }
 
 QStringList TlvxModuleVideo::inspectorSheetNames() const

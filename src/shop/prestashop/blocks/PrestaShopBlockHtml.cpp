@@ -1,7 +1,10 @@
 #include "shop/prestashop/blocks/PrestaShopBlockHtml.h"
 
 #include "core/util/HtmlUtil.h"
+#include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -9,6 +12,7 @@
 #include "shop/prestashop/blocks/PrestaShopServiceBlockData.h"
 #include "shop/prestashop/blocks/TlvxDataPrestaShop.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 namespace {
@@ -73,6 +77,28 @@ QString scriptString(const QString &text)
     // stand for "<".
     return HtmlUtil::escapeJavaScript(text).replace(QLatin1String("\\u003c"),
                                                     QLatin1String("\\x3c"));
+}
+
+bool leftOutOfPublishedPage(HTMLElementTemplateContext *ctx, bool noProducts)
+{
+    PageHTMLGenerationContext *page = ctx->pageContext();
+    WebProject *project = ctx->project();
+    const bool noShop = !project || !project->hasPrestaShopInstall();
+    if (!page || ctx->isPreview() || (!noShop && !noProducts))
+        return false;
+    const QString text
+        = noShop ? QCoreApplication::translate("PrestaShopBlockHtml",
+                                               "The page %1 is published without its shop blocks: "
+                                               "no shop is installed for the site.")
+                       .arg(ctx->pageName())
+                 : QCoreApplication::translate("PrestaShopBlockHtml",
+                                               "The page %1 is published without its product "
+                                               "list that has no products chosen.")
+                       .arg(ctx->pageName());
+    GenerationServices *generation = page->generator();
+    if (generation && (!page->global() || page->global()->isFirstReport(text)))
+        generation->emitConsoleInformations(text);
+    return true;
 }
 
 QString placeholder(const TlvxDataGeneric &block, HTMLElementTemplateContext *ctx,

@@ -20,6 +20,11 @@ QString markupAddress(const QString &url);
 QString attributeText(const QString &text);
 // The body of a JavaScript string literal that cannot end the string or the inline script.
 QString scriptString(const QString &text);
+// Whether a page being published leaves the block out: without a shop installed for the site,
+// or for a product list without products, it could show visitors only the editor's stand-in
+// articles and texts. The user is told on the console, once a pass for each page. Never in the
+// preview, nor outside a page being written.
+bool leftOutOfPublishedPage(HTMLElementTemplateContext *ctx, bool noProducts);
 // The div that shows the painter's picture of the block in place of its container.
 QString placeholder(const TlvxDataGeneric &block, HTMLElementTemplateContext *ctx,
                     const QString &idPrefix, int painterKind);

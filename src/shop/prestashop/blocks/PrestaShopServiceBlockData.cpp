@@ -37,7 +37,7 @@ void PrestaShopServiceBlockData::xmlSerializeData(XmlMappingContext *)
 
 QString PrestaShopServiceBlockData::componentHtml(HTMLElementTemplateContext *ctx)
 {
-    if (!ctx)
+    if (!ctx || PrestaShopBlockHtml::leftOutOfPublishedPage(ctx, false))
         return QString();
     if (writesPlaceholder(ctx))
         return PrestaShopBlockHtml::placeholder(

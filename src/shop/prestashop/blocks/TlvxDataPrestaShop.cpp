@@ -86,7 +86,9 @@ QString TlvxDataPrestaShop::rendererUrl(const QString &language, WebProject *pro
 
 QString TlvxDataPrestaShop::componentHtml(HTMLElementTemplateContext *ctx)
 {
-    if (!ctx)
+    if (!ctx
+        || PrestaShopBlockHtml::leftOutOfPublishedPage(
+            ctx, m_filterType == PrestaShopSynchronizer::FilterList && m_products.isEmpty()))
         return QString();
     if (writesPlaceholder(ctx))
         return PrestaShopBlockHtml::placeholder(*this, ctx, QStringLiteral("vq-presta-err-pr-"),

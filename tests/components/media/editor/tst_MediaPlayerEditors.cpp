@@ -93,6 +93,7 @@ private slots:
     void hiddenSoundBarShowsIcon();
     void flashPlaceholder();
     void videoIcon();
+    void unsetVideoIsToldOnTheCanvas();
     void flashSheets();
     void flashVariableEditIsOneStep();
     void soundGeneralSheet();
@@ -337,6 +338,34 @@ void tst_MediaPlayerEditors::videoIcon()
         }
         QVERIFY2(iconPixels > 100, qPrintable(QString::number(iconPixels)));
     }
+}
+
+// A video without code publishes nothing: the canvas shows the user so, whether the video is
+// selected or not, and shows the video once it has its code.
+void tst_MediaPlayerEditors::unsetVideoIsToldOnTheCanvas()
+{
+    const auto drawnPixels = [](const QImage &image) {
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                drawn += qAlpha(image.pixel(x, y)) > 0;
+        }
+        return drawn;
+    };
+    TlvxDataVideoV4 data;
+    data.geometry().setSize(QSize(260, 220));
+    data.setOnlineCode(QStringLiteral(" \n "));
+    WysiwygComponent *unset = add(QStringLiteral("TlvxDataVideoV4"), data);
+    data.setOnlineCode(QStringLiteral("ID"));
+    WysiwygComponent *set = add(QStringLiteral("TlvxDataVideoV4"), data);
+    QVERIFY(unset && set);
+    const QImage selectedUnset = paint(unset);
+    m_view->pageScene()->selectComponents({});
+    const QImage unselectedUnset = paint(unset);
+    for (const QImage &image : {selectedUnset, unselectedUnset})
+        QVERIFY2(drawnPixels(image) > image.width() * image.height() / 2,
+                 qPrintable(QString::number(drawnPixels(image))));
+    QVERIFY(unselectedUnset != paint(set));
 }
 
 void tst_MediaPlayerEditors::flashSheets()
