@@ -586,6 +586,7 @@ void MainWindow::onTimerChangeWebSite()
         loadProject(projectFile, false, false);
     }
     updateWindowTitle();
+    checkPrestaShopApiVersion();
     WebProject *project = WebProject::openedProject();
     if (project && user && project->hasPrestaShopInstall() && old != m_pendingSiteIndex
         && !user->customConnexionSettings().prestaShopInstallSettings().shopLink.getUrl().isEmpty()
@@ -602,7 +603,6 @@ void MainWindow::updateWindowTitle()
 {
     const Identity &identity = currentIdentity();
     setWindowTitle(windowTitleText(identity.currentSiteIndex(), identity.userName()));
-    m_shopCheckTimer.start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -682,6 +682,8 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     updateProjectLangInfos();
     const QString page = openStartPage(pages);
     setSiteWidgetsEnabled(true);
+    // Closing the previous site took the site and the user out of the title.
+    updateWindowTitle();
     warnOfMissingFonts();
     std::fprintf(stderr, "site opened: %s, page %s\n", qUtf8Printable(siteFolder),
                  qUtf8Printable(page));
@@ -1175,6 +1177,7 @@ void MainWindow::retranslateWindow(bool retranslateForm)
         m_ui->retranslateUi(this);
     rebuildEditMenus();
     updateWindowTitle();
+    checkPrestaShopApiVersion();
     m_ui->actionVisit_website->setToolTip(
         tr("tooltip_visit_current_site %1").arg(currentIdentity().currentSiteUrl(project, false)));
     // The tool bar's component buttons take the texts of the component actions again.

@@ -19,14 +19,12 @@ WysiwygPropertyChangeCommand::WysiwygPropertyChangeCommand(WysiwygScene *scene,
     setText(text);
 }
 
+// The user reads the component's name, never its identifier.
 WysiwygPropertyChangeCommand::WysiwygPropertyChangeCommand(WysiwygScene *scene, const QString &id,
                                                            const QString &newDump,
                                                            QUndoCommand *parent)
-    : WysiwygSceneCommand(scene, parent)
-{
-    record({id}, {newDump});
-    setText(WysiwygScene::tr("Property changed on '%1' !").arg(id));
-}
+    : WysiwygPropertyChangeCommand(scene, QStringList{id}, QStringList{newDump}, parent)
+{}
 
 QStringList WysiwygPropertyChangeCommand::record(const QStringList &ids,
                                                  const QStringList &newDumps)

@@ -514,8 +514,15 @@ void WysiwygTolvexView::onPageModified(bool)
 
 void WysiwygTolvexView::onTimeoutSnapshot()
 {
-    if (isEnabled())
-        createSnapShot(m_currentPage, true);
+    // The page's thumbnail shows the page as last saved, drawn whole: a change waits for its
+    // save, a page being read for its last component.
+    if (!isEnabled() || isModified())
+        return;
+    if (m_pageLoading) {
+        m_snapshotTimer.start();
+        return;
+    }
+    createSnapShot(m_currentPage, true);
 }
 
 void WysiwygTolvexView::createSnapShot(WebPageData *p, bool b_force)

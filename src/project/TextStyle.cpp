@@ -233,6 +233,12 @@ QString TextStyle::installedFamily(const QString &baseName)
     return faces.value(baseName.toLower());
 }
 
+QString TextStyle::familyForText(const QString &baseName)
+{
+    const QString installed = installedFamily(baseName);
+    return installed.isEmpty() ? baseName : installed;
+}
+
 QString TextStyle::parseFamilyName(const QString &encoded, bool *bold, bool *italic,
                                    bool resolveInstalled)
 {

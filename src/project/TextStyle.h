@@ -72,6 +72,9 @@ public:
     static QStringList fontFamilies();
     // The installed regular face standing for a base name, or empty.
     static QString installedFamily(const QString &baseName);
+    // The family a text takes: the installed face of a base name, or the name itself when the
+    // machine lacks it (the font system substitutes a face; the page names it with fallbacks).
+    static QString familyForText(const QString &baseName);
     // A stored family (percent-encoded UTF-8 allowed) reduced to its base name; the style words
     // it carries set bold and italic when given. With resolveInstalled, the installed face.
     static QString parseFamilyName(const QString &encoded, bool *bold = nullptr,

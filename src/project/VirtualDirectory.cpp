@@ -40,7 +40,8 @@ QString VirtualDirectory::recordsPath() const
 }
 
 void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
-                            const QString &nameFilter, QDir::Filters filters)
+                            const QString &nameFilter, QDir::Filters filters,
+                            const NameOfNewFile &nameOfNewFile)
 {
     if (m_parent)
         return;
@@ -60,11 +61,11 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
                              return bFolder;
                          return a.name().toLower() < b.name().toLower();
                      });
-    synchronize(folderPath, nameFilter, filters);
+    synchronize(folderPath, nameFilter, filters, nameOfNewFile);
 }
 
 void VirtualDirectory::synchronize(const QString &folderPath, const QString &nameFilter,
-                                   QDir::Filters filters)
+                                   QDir::Filters filters, const NameOfNewFile &nameOfNewFile)
 {
     const QDir folder(folderPath);
     if (!folder.exists())
@@ -117,10 +118,14 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     QVector<VirtualFileRecord> merged;
     merged.reserve(names.size());
     for (int j = 0; j < names.size(); ++j) {
-        if (pairedRecord.at(j) >= 0)
+        if (pairedRecord.at(j) >= 0) {
             merged.append(stored.at(pairedRecord.at(j)));
-        else
-            merged.append(VirtualFileRecord(names.at(j), names.at(j), QString(), 0));
+            continue;
+        }
+        const QString given
+            = nameOfNewFile ? nameOfNewFile(folder.filePath(names.at(j))) : QString();
+        merged.append(
+            VirtualFileRecord(names.at(j), given.isEmpty() ? names.at(j) : given, QString(), 0));
     }
     for (const VirtualFileRecord &record : stored) {
         if (record.isFolderRecord())

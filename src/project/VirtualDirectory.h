@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class VirtualDirectoryRecords;
@@ -29,10 +30,14 @@ public:
     VirtualDirectory(const VirtualDirectory &) = delete;
     VirtualDirectory &operator=(const VirtualDirectory &) = delete;
 
+    // Gives the display name of a file the stored records do not list, from its path.
+    using NameOfNewFile = std::function<QString(const QString &path)>;
+
     // Root only: rebuilds the tree from its stored records and the folder's files (nameFilter:
-    // patterns joined with ";").
+    // patterns joined with ";"). A file without record is shown under its file name, or under
+    // the name nameOfNewFile gives when that is not empty.
     void load(const QString &treeKey, const QString &folderPath, const QString &nameFilter,
-              QDir::Filters filters);
+              QDir::Filters filters, const NameOfNewFile &nameOfNewFile = {});
     // Root only: writes the tree's records; false when they cannot be written.
     bool save();
 
@@ -62,7 +67,8 @@ public:
     void clearChildren();
 
 private:
-    void synchronize(const QString &folderPath, const QString &nameFilter, QDir::Filters filters);
+    void synchronize(const QString &folderPath, const QString &nameFilter, QDir::Filters filters,
+                     const NameOfNewFile &nameOfNewFile);
     void collectRecords(QVector<VirtualFileRecord> &records) const;
     static void destroyChain(VirtualDirectory *first);
 

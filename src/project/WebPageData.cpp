@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -137,6 +138,30 @@ QString WebPageData::filePath() const
 bool WebPageData::isTemplateName(const QString &fileName)
 {
     return fileName.endsWith(QLatin1String(".wtml"));
+}
+
+QString WebPageData::storedVirtualName(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&file);
+        // The name is one of the page's own elements: the components are never read.
+        if (reader.readNextStartElement()) {
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("virtual_name")) {
+                    const QString name
+                        = reader.attributes().value(QStringLiteral("val")).toString().trimmed();
+                    if (!name.isEmpty())
+                        return name;
+                    break;
+                }
+                if (reader.name() == componentsKey)
+                    break;
+                reader.skipCurrentElement();
+            }
+        }
+    }
+    return QFileInfo(path).completeBaseName();
 }
 
 bool WebPageData::load(const QString &path, QString *errorText)

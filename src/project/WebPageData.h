@@ -50,6 +50,9 @@ public:
     // Removes the page's snapshots, then its file.
     bool removeFiles();
     static bool isTemplateName(const QString &fileName);
+    // The display name a page file holds, read without reading the page; the file's name
+    // without extension when it holds none.
+    static QString storedVirtualName(const QString &path);
     bool isTemplate() const { return isTemplateName(m_fileName); }
     VirtualFileRecord virtualFile() const;
 

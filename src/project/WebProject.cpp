@@ -1587,7 +1587,12 @@ void WebProject::loadVirtualDir(VirtualDirectory *&tree, const QString &key, con
 {
     if (!tree)
         tree = new VirtualDirectory;
-    tree->load(key, folder, filter, QDir::Files | QDir::NoDotAndDotDot);
+    // A page the tree does not list yet (a site model's, a file copied in) keeps the name it
+    // holds, rather than showing its file name.
+    const bool pages = key == pagesTreeKey || key == templatesTreeKey;
+    tree->load(key, folder, filter, QDir::Files | QDir::NoDotAndDotDot,
+               pages ? VirtualDirectory::NameOfNewFile(&WebPageData::storedVirtualName)
+                     : VirtualDirectory::NameOfNewFile());
 }
 
 void WebProject::loadVirtualDirs(bool emitLoaded)

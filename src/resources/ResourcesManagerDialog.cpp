@@ -69,6 +69,12 @@ ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
             &ResourcesManagerDialog::acceptDoubleClic);
     connect(thumbnails, &PreviewImagesWidget::sig_keyDelete, images,
             &VirtualTreeView::removeElements);
+    connect(images, &QTreeWidget::itemSelectionChanged, this,
+            &ResourcesManagerDialog::updateAcceptButton);
+    connect(files, &QTreeWidget::itemSelectionChanged, this,
+            &ResourcesManagerDialog::updateAcceptButton);
+    connect(m_form->tabWidget, &QTabWidget::currentChanged, this,
+            &ResourcesManagerDialog::updateAcceptButton);
 
     files->loadFiles();
     // The thumbnails show the top level of the images until the user picks a folder.
@@ -187,8 +193,14 @@ void ResourcesManagerDialog::setMode(int mode)
         m_form->tabWidget->removeTab(m_form->tabWidget->indexOf(m_form->tab_files));
     else if (mode == FileChoiceMode)
         m_form->tabWidget->removeTab(m_form->tabWidget->indexOf(m_form->tab_images));
-    m_form->buttonBox->button(QDialogButtonBox::Ok)
-        ->setVisible(mode == ImageChoiceMode || mode == FileChoiceMode);
+    const bool choosing = mode == ImageChoiceMode || mode == FileChoiceMode;
+    m_form->buttonBox->button(QDialogButtonBox::Ok)->setVisible(choosing);
+    // The user chooses among files: every folder shows what it holds.
+    if (choosing) {
+        m_form->treeWidget_images->expandAll();
+        m_form->treeWidget_files->expandAll();
+    }
+    updateAcceptButton();
 }
 
 void ResourcesManagerDialog::setSelectionMode(QAbstractItemView::SelectionMode selectionMode)
@@ -275,14 +287,29 @@ void ResourcesManagerDialog::reloadRewrittenPage()
         view->reloadCurrentPage();
 }
 
-void ResourcesManagerDialog::doAccept()
+QStringList ResourcesManagerDialog::chosenKeys() const
 {
-    m_selectedKeys.clear();
     QWidget *current = m_form->tabWidget->currentWidget();
     if (current == m_form->tab_images)
-        m_selectedKeys = m_form->treeWidget_images->selectedKeys();
-    else if (current == m_form->tab_files)
-        m_selectedKeys = m_form->treeWidget_files->selectedKeys();
+        return m_form->treeWidget_images->selectedKeys();
+    if (current == m_form->tab_files)
+        return m_form->treeWidget_files->selectedKeys();
+    return QStringList();
+}
+
+void ResourcesManagerDialog::updateAcceptButton()
+{
+    const bool choosing = m_mode == ImageChoiceMode || m_mode == FileChoiceMode;
+    m_form->buttonBox->button(QDialogButtonBox::Ok)
+        ->setEnabled(!choosing || !chosenKeys().isEmpty());
+}
+
+void ResourcesManagerDialog::doAccept()
+{
+    m_selectedKeys = chosenKeys();
+    // A chooser closes on a choice only (a double click reaches here with none).
+    if (m_selectedKeys.isEmpty() && (m_mode == ImageChoiceMode || m_mode == FileChoiceMode))
+        return;
     // The user sees the choice for a moment before the window closes.
     QTimer::singleShot(150, this, &QDialog::accept);
 }

@@ -71,6 +71,10 @@ protected slots:
 
 private:
     void reloadRewrittenPage();
+    // The keys the current tab's tree has selected.
+    QStringList chosenKeys() const;
+    // A chooser accepts only a choice: its OK button waits for one.
+    void updateAcceptButton();
     // A button of a group, with its picture and tool tip.
     static StylizedButton *addGroupButton(StylizedGroupButton *group, const QString &icon,
                                           const QString &toolTip);

@@ -908,8 +908,16 @@ void VirtualTreeView::onItemDoubleClicked(QTreeWidgetItem *item, int)
 
 void VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged()
 {
-    if (m_preview)
-        selectKeys(m_preview->selectedKeys());
+    if (!m_preview)
+        return;
+    // A choice made among the thumbnails is the whole choice: the folder whose files they show
+    // no longer counts as chosen with all its files.
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    for (QTreeWidgetItem *item : selected) {
+        if (static_cast<VirtualTreeViewItem *>(item)->isFolder())
+            item->setSelected(false);
+    }
+    selectKeys(m_preview->selectedKeys());
 }
 
 void VirtualTreeView::onItemCollapsed(QTreeWidgetItem *item)

@@ -18,6 +18,7 @@
 #include "pages/PreviewPagesWidget.h"
 #include "pages/WebPageSelectorControl.h"
 #include "project/TlvxDataGeneric.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/ResourcesManagerDialog.h"
@@ -52,6 +53,7 @@ private slots:
     void layersFollowTheSelection();
     void captionFollowsARename();
     void pasteBesideItsSource();
+    void thumbnailFollowsTheSavedPage();
 
 private:
     bool openSite();
@@ -352,6 +354,40 @@ void tst_EditingSession::pasteBesideItsSource()
     const int components = int(scene()->allComponents().size());
     steps->undo();
     QCOMPARE(int(scene()->allComponents().size()), components - 1);
+}
+
+// The pages dock's picture of a page shows the page as last saved: a change waits for its save.
+void tst_EditingSession::thumbnailFollowsTheSavedPage()
+{
+    QVERIFY(openSite());
+    WebPageData *page = m_window->view()->currentPage();
+    QVERIFY(page);
+    const QString file = page->snapshotFileName();
+    const auto picture = [&file] {
+        QFile snapshot(file);
+        return snapshot.open(QIODevice::ReadOnly) ? snapshot.readAll() : QByteArray();
+    };
+    auto *strip = m_window->pagesDock()->findChild<PreviewPagesWidget *>();
+    QVERIFY(strip);
+    const auto thumbnail = [strip, page] {
+        PreviewImageItem *item = strip->itemByKey(page->fileName());
+        return item ? item->icon().pixmap(strip->iconSize()).toImage() : QImage();
+    };
+    m_window->view()->onTimeoutSnapshot();
+    const QByteArray saved = picture();
+    QVERIFY(!saved.isEmpty());
+    QTRY_VERIFY(!thumbnail().isNull());
+    const QImage savedThumbnail = thumbnail();
+
+    QVERIFY(insert(QStringLiteral("TlvxDataColorZone")));
+    QVERIFY(m_window->isWindowModified());
+    m_window->view()->onTimeoutSnapshot();
+    QCOMPARE(picture(), saved);
+    QCOMPARE(thumbnail(), savedThumbnail);
+    m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(picture() != saved);
+    QVERIFY(thumbnail() != savedThumbnail);
 }
 
 VELLORIA_TEST_MAIN(tst_EditingSession)

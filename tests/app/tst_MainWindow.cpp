@@ -322,6 +322,22 @@ void tst_MainWindow::folderWithoutProjectGetsTheBlankModel()
     QVERIFY(QFileInfo::exists(site + QStringLiteral("/web_project.xml")));
     QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
     QCOMPARE(m_window->project()->currentPageName(), QStringLiteral("0.wpml"));
+
+    // The model's page shows under its own name, also once it is saved and the site reopened.
+    const auto shownName = [this] {
+        const VirtualTreeViewItem *row
+            = m_window->pagesDock()->pagesTree()->findItem(QStringLiteral("0.wpml"));
+        return row ? row->text(0) : QString();
+    };
+    QCOMPARE(shownName(), QStringLiteral("Home"));
+    m_window->view()->setModified(true);
+    m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(shownName(), QStringLiteral("Home"));
+    QCOMPARE(m_window->project()->page(QStringLiteral("0.wpml"), true)->virtualName(),
+             QStringLiteral("Home"));
+    QVERIFY(m_window->loadProject(site, false, false));
+    QCOMPARE(shownName(), QStringLiteral("Home"));
 }
 
 void tst_MainWindow::unreadableProjectStaysUntouched()
@@ -528,7 +544,7 @@ void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
     ApplicationSettings *settings = ApplicationSettings::instance();
     settings->setShowWelcomeDialogAtStartup(false);
     settings->setRecentUser(QStringLiteral("ann"));
-    const auto answerer = openInWelcomeDialog(QString());
+    auto welcome = openInWelcomeDialog(QString());
     m_window->startApplication();
     QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
     QCOMPARE(m_welcomeDialogs, 0);
@@ -540,6 +556,19 @@ void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
     QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 0);
     QCOMPARE(m_window->findChild<QComboBox *>(QStringLiteral("site_selector"))->count(), 1);
     QVERIFY(!m_window->isUserChoiceDialogOpen());
+
+    // A new site in place of this one keeps the site and the user in the title.
+    m_chooserAnswerer.reset();
+    welcome.reset();
+    ModalAnswerer newSite([](QWidget *modal) {
+        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(modal))
+            chooser->accept();
+        else if (auto *box = qobject_cast<StylizedMessageBox *>(modal))
+            box->buttonBox()->button(QDialogButtonBox::Yes)->click();
+    });
+    m_window->findChild<QAction *>(QStringLiteral("action_newWebSite"))->trigger();
+    QVERIFY(m_window->project()->isOpened());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
 }
 
 void tst_MainWindow::welcomeDialogChoosesTheProfile()

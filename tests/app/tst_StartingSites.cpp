@@ -10,6 +10,7 @@
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "project/ApplicationSettings.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/PreviewSitesWidget.h"
@@ -201,6 +202,12 @@ void tst_StartingSites::startingSiteOpensAndGenerates()
     QVERIFY(project->isOpened());
     QCOMPARE(project->pageNames(WebProject::Pages).size(), pages);
     QVERIFY(!project->projectContext().homePage().isEmpty());
+    // The pages dock shows a picture of every page before the user opens it.
+    for (const QString &name : project->pageNames(WebProject::Pages)) {
+        WebPageData *page = project->page(name, true);
+        QVERIFY(page);
+        QVERIFY2(!QImage(page->snapshotFileName()).isNull(), qPrintable(name));
+    }
 
     const QString work = m_folder->filePath(QStringLiteral("work")) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(work));

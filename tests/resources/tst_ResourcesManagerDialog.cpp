@@ -1,6 +1,7 @@
 #include "TestCatalogues.h"
 #include "TestMain.h"
 #include "project/WebProject.h"
+#include "resources/PreviewImageItem.h"
 #include "resources/PreviewImagesWidget.h"
 #include "resources/ResourcesFilesTreeView.h"
 #include "resources/ResourcesImagesTreeView.h"
@@ -49,6 +50,8 @@ private slots:
     void managementIgnoresDoubleClick();
     void choosers_data();
     void choosers();
+    void thumbnailsChooseExactly_data();
+    void thumbnailsChooseExactly();
     void acceptWaits();
     void chooseFileFilters();
     void thumbnailDeleteRemoves();
@@ -223,28 +226,30 @@ void tst_ResourcesManagerDialog::choosers_data()
     QTest::addColumn<QString>("select");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QStringList>("result");
+    // Whether OK can be pressed: a chooser waits for a choice.
+    QTest::addColumn<bool>("okEnabled");
 
     // select names a key, a folder path ending with "/", or nothing.
     QTest::newRow("image: current key") << "image"
                                         << "photo.jpg"
-                                        << "" << true << QStringList{"photo.jpg"};
+                                        << "" << true << QStringList{"photo.jpg"} << true;
     QTest::newRow("image: unknown key, OK") << "image"
                                             << "nothing.png"
-                                            << "" << true << QStringList{};
+                                            << "" << true << QStringList{} << false;
     QTest::newRow("image: cancelled") << "image"
                                       << "photo.jpg"
-                                      << "" << false << QStringList{};
+                                      << "" << false << QStringList{} << true;
     QTest::newRow("image: folder gives its first file")
         << "image"
         << ""
-        << "Holidays/" << true << QStringList{"beach.jpg"};
+        << "Holidays/" << true << QStringList{"beach.jpg"} << true;
     QTest::newRow("images: folder gives every file")
         << "images"
         << ""
-        << "Holidays/" << true << QStringList{"beach.jpg", "wide.png"};
+        << "Holidays/" << true << QStringList{"beach.jpg", "wide.png"} << true;
     QTest::newRow("file: current key") << "file"
                                        << "doc.pdf"
-                                       << "" << true << QStringList{"doc.pdf"};
+                                       << "" << true << QStringList{"doc.pdf"} << true;
 }
 
 void tst_ResourcesManagerDialog::choosers()
@@ -254,8 +259,10 @@ void tst_ResourcesManagerDialog::choosers()
     QFETCH(QString, select);
     QFETCH(bool, accept);
     QFETCH(QStringList, result);
+    QFETCH(bool, okEnabled);
 
     QStringList chosen;
+    bool okWasEnabled = false;
     QString title;
     answering(
         [&] {
@@ -279,15 +286,60 @@ void tst_ResourcesManagerDialog::choosers()
                 QVERIFY(folder);
                 dialog->imagesTree()->setCurrentItem(folder);
             }
+            QPushButton *ok = dialog->buttonBox()->button(QDialogButtonBox::Ok);
+            okWasEnabled = ok->isEnabled();
+            // OK without a choice keeps the window open: nothing is chosen.
             if (accept)
-                dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
-            else
+                ok->click();
+            if (!accept || !okWasEnabled)
                 dialog->reject();
         });
+    QCOMPARE(okWasEnabled, okEnabled);
     QCOMPARE(chosen, result);
     QCOMPARE(title, chooser == "image"  ? QString("Pick")
                     : chooser == "file" ? QString("File")
                                         : QString("title"));
+}
+
+void tst_ResourcesManagerDialog::thumbnailsChooseExactly_data()
+{
+    QTest::addColumn<QStringList>("clicked");
+    QTest::newRow("one photo") << QStringList{"wide.png"};
+    QTest::newRow("two photos") << QStringList{"beach.jpg", "wide.png"};
+}
+
+void tst_ResourcesManagerDialog::thumbnailsChooseExactly()
+{
+    QFETCH(QStringList, clicked);
+    // As a user adds photos to an album: the folder clicked in the tree, then photos clicked
+    // among its thumbnails, the later ones with Ctrl.
+    bool expanded = false;
+    QStringList chosen;
+    answering([&] { chosen = ResourcesManagerDialog::chooseImages(nullptr, QString(), QString()); },
+              [&](QWidget *modal) {
+                  auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
+                  if (!dialog)
+                      return;
+                  ResourcesImagesTreeView *tree = dialog->imagesTree();
+                  VirtualTreeViewItem *folder = tree->findFolderItem(QStringLiteral("Holidays/"));
+                  QVERIFY(folder);
+                  expanded = folder->isExpanded();
+                  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                    tree->visualItemRect(folder).center());
+                  PreviewImagesWidget *preview = dialog->preview();
+                  QTRY_VERIFY(preview->itemByKey(clicked.first()));
+                  for (const QString &key : std::as_const(clicked)) {
+                      const QRect shown = preview->visualItemRect(preview->itemByKey(key));
+                      QTest::mouseClick(preview->viewport(), Qt::LeftButton,
+                                        key == clicked.first() ? Qt::NoModifier
+                                                               : Qt::ControlModifier,
+                                        shown.center());
+                  }
+                  dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+              });
+    QVERIFY(expanded);
+    chosen.sort();
+    QCOMPARE(chosen, clicked);
 }
 
 void tst_ResourcesManagerDialog::acceptWaits()

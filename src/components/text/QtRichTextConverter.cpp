@@ -44,11 +44,8 @@ void QtRichTextConverter::run(QStringView text, QString &out)
     if (text.isEmpty())
         return;
     const QString decoded = TextStyle::parseFamilyName(attribute(u"f"));
-    QString family = TextStyle::installedFamily(decoded);
-    // A family the machine lacks keeps its name: the font system substitutes a face for it, and
-    // an empty name would turn the run into the body's family at the next save.
-    if (family.isEmpty())
-        family = decoded;
+    // An empty name would turn the run into the body's family at the next save.
+    const QString family = TextStyle::familyForText(decoded);
     const QString variant = attribute(u"tt");
     const int weight = numberFromDigits(variant);
     const QString link = attribute(u"lnk");

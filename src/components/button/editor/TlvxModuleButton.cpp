@@ -26,20 +26,21 @@ TlvxDataButton *TlvxModuleButton::boundButton(WysiwygDataGeneric *data,
 void TlvxModuleButton::refreshContent(bool newComponent)
 {
     if (newComponent) {
-        if (TlvxDataButton *data = buttonData())
+        if (TlvxDataButton *data = buttonData()) {
             writeNewButtonDefaults(data);
-        fitPicturesToSize();
+            fitPicturesToSize(data);
+        }
     }
     if (WysiwygComponent *item = component())
         item->setMinimumSize(leastButtonSize);
     initializingWebKitRenderer();
 }
 
-void TlvxModuleButton::fitPicturesToSize()
+void TlvxModuleButton::fitPicturesToSize(TlvxDataButton *data)
 {
     // The state pictures' size follows the button in every state the page is stored in, from the
     // new button on: an undo that brings back an earlier state then finds the size it left.
-    if (TlvxDataButton *data = buttonData())
+    if (data)
         data->graphicProps().setImagesSize(data->geometry().size());
 }
 
@@ -75,12 +76,17 @@ void TlvxModuleButton::writeNewButtonDefaults(TlvxDataButton *data)
 void TlvxModuleButton::onPropertyChanged(const QString &property)
 {
     TlvxModuleGeneric::onPropertyChanged(property);
-    fitPicturesToSize();
+    // A state restored from a dump (undo, redo) is exact as it stands: sizing its pictures
+    // would give a button from an older file sizes it never had.
+    const bool restored = !property.isEmpty() && property != QLatin1String("resizing");
+    if (!restored)
+        fitPicturesToSize(buttonData());
 }
 
 bool TlvxModuleButton::onInspectorValueChanged(QWidget *, WysiwygDataGeneric *,
-                                               WysiwygDataGeneric *)
+                                               WysiwygDataGeneric *after)
 {
+    fitPicturesToSize(boundButton(after, this));
     return false;
 }
 

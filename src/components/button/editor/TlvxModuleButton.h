@@ -16,7 +16,8 @@ public:
 
     void refreshContent(bool newComponent) override;
     void onPropertyChanged(const QString &property) override;
-    // The button sheets have no border width to compensate: nothing to adjust.
+    // The edited copy's state pictures take its size, so that the edit carries them and its
+    // undo gives back the button as it was; no border width to compensate.
     bool onInspectorValueChanged(QWidget *widget, WysiwygDataGeneric *before,
                                  WysiwygDataGeneric *after) override;
     void paint(QPainter *painter) override;
@@ -31,5 +32,5 @@ public:
 
 private:
     void writeNewButtonDefaults(TlvxDataButton *data);
-    void fitPicturesToSize();
+    static void fitPicturesToSize(TlvxDataButton *data);
 };

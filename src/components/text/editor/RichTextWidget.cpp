@@ -326,7 +326,7 @@ void RichTextWidget::textFamily(const QFont &font)
 
 void RichTextWidget::textFamily(const QString &name)
 {
-    const QString family = TextStyle::installedFamily(name);
+    const QString family = TextStyle::familyForText(name);
     lastFamilyValue() = family;
     fillFontVariants(family);
     fontVariantChanged(cb_font_variant->currentIndex());

@@ -153,6 +153,8 @@ private slots:
     void loadedButtonShowsItsLook();
     void textLists();
     void labelOfTheEditedLanguage();
+    void firstEditOfAnOlderButtonUndoesExactly_data();
+    void firstEditOfAnOlderButtonUndoesExactly();
     void textSettingsOfTwoButtons();
     void searchBoxButton();
 
@@ -550,6 +552,58 @@ void tst_ButtonSheets::labelOfTheEditedLanguage()
     // A button showing its label in the edited language.
     scene()->selectComponents({newButton()});
     QCOMPARE(label->text(), QStringLiteral("Sample text"));
+}
+
+void tst_ButtonSheets::firstEditOfAnOlderButtonUndoesExactly_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::newRow("first generation") << "TlvxDataButton";
+    QTest::newRow("fourth generation") << "TlvxDataButtonV4";
+}
+
+void tst_ButtonSheets::firstEditOfAnOlderButtonUndoesExactly()
+{
+    QFETCH(QString, className);
+    // As an older file stores a button: state pictures never sized to the button.
+    std::unique_ptr<TlvxDataButton> stored(
+        className == QLatin1String("TlvxDataButton") ? new TlvxDataButton : new TlvxDataButtonV4);
+    stored->setSize(QSize(200, 50));
+    ButtonStateProperties &normal = stored->graphicProps().stateNormal();
+    normal.setPictoPercentSize(50);
+    normal.picto().setRef(QStringLiteral("picto.png"));
+    normal.background().image().setRef(QStringLiteral("face.png"));
+    const QString id = scene()->createComponentFromDump(
+        stored->className(), stored->toXmlString(QStringLiteral("dump"), true), true, QString(),
+        false);
+    WysiwygComponent *item = scene()->componentById(id);
+    QVERIFY(item);
+    const auto dump = [item] {
+        return sheetButtonOf(item)->toXmlString(QStringLiteral("dump"), true);
+    };
+    const QString before = dump();
+    QCOMPARE(before, stored->toXmlString(QStringLiteral("dump"), true));
+    scene()->selectComponents({item});
+    auto *label = textChild<QLineEdit>(QStringLiteral("edit_button_label"));
+    label->setFocus();
+    QTest::keyClicks(label, QStringLiteral("Go"));
+    const QString edited = dump();
+    // The edit sizes the pictures to the button.
+    QCOMPARE(sheetButtonOf(item)
+                 ->graphicProps()
+                 .stateNormal()
+                 .background()
+                 .image()
+                 .transformation()
+                 .size(),
+             QSize(200, 50));
+
+    QUndoStack *undo = scene()->undoStack();
+    undo->undo();
+    QCOMPARE(dump(), before);
+    undo->redo();
+    QCOMPARE(dump(), edited);
+    undo->undo();
+    QCOMPARE(dump(), before);
 }
 
 void tst_ButtonSheets::textSettingsOfTwoButtons()

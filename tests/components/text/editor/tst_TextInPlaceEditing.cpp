@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QUndoStack>
+#include <QUrl>
 
 class tst_TextInPlaceEditing : public QObject
 {
@@ -42,6 +43,8 @@ private slots:
     void copiedFormattingPastesIntoAnotherText();
     void foreignHtmlPastesAsPlainText();
     void emptyTextStartsInTheSizeChosenLast();
+    void chosenFamilyIsStoredByName_data();
+    void chosenFamilyIsStoredByName();
 
     void sheetsAndButtons();
     void editButtonStartsEditing();
@@ -200,6 +203,32 @@ void tst_TextInPlaceEditing::emptyTextStartsInTheSizeChosenLast()
     site->click(TextEditorTestSite::emptySpot);
     const QString stored = site->storedText(site->empty);
     QVERIFY2(stored.contains(QLatin1String("s=16")), qPrintable(stored));
+}
+
+void tst_TextInPlaceEditing::chosenFamilyIsStoredByName_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("installed") << "Liberation Serif";
+    // Offered by the toolbar on every machine; the page names it with the browser's fallbacks.
+    QTest::newRow("not installed") << "Georgia";
+}
+
+void tst_TextInPlaceEditing::chosenFamilyIsStoredByName()
+{
+    QFETCH(QString, family);
+    QTextEdit *editor = site->startEditing(site->linked);
+    QVERIFY(editor);
+    editor->selectAll();
+    RichTextWidget *toolbar = site->shownToolbar();
+    QVERIFY(toolbar);
+    // As the family list reports the user's choice.
+    toolbar->textFamily(QFont(family));
+    site->click(TextEditorTestSite::emptySpot);
+    const QString stored = site->storedText(site->linked);
+    const QString named = QLatin1String("f=") + QString::fromLatin1(QUrl::toPercentEncoding(family))
+                          + QLatin1Char(' ');
+    QVERIFY2(stored.contains(named), qPrintable(stored));
+    QVERIFY2(!stored.contains(QLatin1String("f= ")), qPrintable(stored));
 }
 
 void tst_TextInPlaceEditing::sheetsAndButtons()
