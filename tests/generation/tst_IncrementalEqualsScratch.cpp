@@ -138,6 +138,8 @@ struct Site
     int scratchPasses = 0;
     // The pages of the last name clash, the later first; empty once mended.
     QStringList clash;
+    // Why the site could not be made and passed over a first time; empty when it was.
+    QString failure;
 
     QString path() const { return dir.path() + QStringLiteral("/site/"); }
     QString workPath() const
@@ -401,10 +403,18 @@ bool pageDeleted(Site &site)
     return true;
 }
 
+// The pages tree, loaded as the program's window loads it.
+VirtualDirectory *pagesTree(Site &site)
+{
+    if (!site.project->pagesVirtualDir())
+        site.project->loadVirtualDirs(false);
+    return site.project->pagesVirtualDir();
+}
+
 // As the pages tree moves a row: out of its folder, into the target folder, then saved.
 bool moveNode(Site &site, const QString &name, VirtualDirectory *target)
 {
-    VirtualDirectory *node = site.project->pagesVirtualDir()->findNode(name);
+    VirtualDirectory *node = pagesTree(site)->findNode(name);
     if (!node || !node->parent() || !target)
         return true;
     node->parent()->detachChild(node);
@@ -414,14 +424,14 @@ bool moveNode(Site &site, const QString &name, VirtualDirectory *target)
 
 bool movedInTree(Site &site)
 {
-    VirtualDirectory *root = site.project->pagesVirtualDir();
+    VirtualDirectory *root = pagesTree(site);
     return moveNode(site, site.pick(site.pages()), root);
 }
 
 bool movedIntoFolder(Site &site)
 {
-    VirtualDirectory *folder = site.project->pagesVirtualDir()->makePath(
-        QStringLiteral("Folder %1/").arg(site.next() % 3));
+    VirtualDirectory *folder
+        = pagesTree(site)->makePath(QStringLiteral("Folder %1/").arg(site.next() % 3));
     return moveNode(site, site.pick(site.pages()), folder);
 }
 
@@ -443,7 +453,7 @@ bool linkedRenamed(Site &site)
     if (!page)
         return true;
     const QString title = QStringLiteral("Renamed %1").arg(site.next());
-    if (VirtualDirectory *node = site.project->pagesVirtualDir()->findNode(name))
+    if (VirtualDirectory *node = pagesTree(site)->findNode(name))
         node->setName(title);
     page->setVirtualName(title);
     return site.project->savePage(name) && site.project->saveVirtualDirs();
@@ -761,46 +771,10 @@ void tst_IncrementalEqualsScratch::initTestCase()
 {
     registerClassesAndServices();
     QVERIFY(m_program.makeCurrent());
-    const QString program = QStringLiteral(VELLORIA_SOURCE_DIR "/");
-    const quint32 seed = quint32(IncrementalScratch::setting("VELLORIA_DIFF_SEED", 20261216));
-    qInfo("seed %u", seed);
-    struct Made
-    {
-        const char *name;
-        bool preview;
-        std::function<bool(IncrementalScratch::Site &)> make;
-    };
-    const QList<Made> made{
-        {"starting site", true,
-         [&](IncrementalScratch::Site &s) {
-             return IncrementalScratch::openCopy(s, program
-                                                        + ApplicationSettings::librarySitesFolder()
-                                                        + QStringLiteral("business_en"));
-         }},
-        {"every family", false,
-         [](IncrementalScratch::Site &s) {
-             return IncrementalScratch::openCopy(
-                 s, QStringLiteral(VELLORIA_FIXTURES_DIR "/generation/families"));
-         }},
-        {"generated site", false,
-         [](IncrementalScratch::Site &s) {
-             return IncrementalScratch::makeGeneratedSite(
-                 s, IncrementalScratch::setting("VELLORIA_DIFF_PAGES", 300));
-         }},
-    };
-    for (const Made &each : made) {
-        auto *site = new IncrementalScratch::Site;
-        m_sites.insert(QString::fromLatin1(each.name), site);
-        site->preview = each.preview;
-        site->random.seed(seed + quint32(m_sites.size()));
-        QVERIFY2(site->dir.isValid() && each.make(*site), each.name);
-        // The first pass of each site, which the edits' passes follow.
-        const QString first = IncrementalScratch::compare(*site);
-        QVERIFY2(
-            first.isEmpty(),
-            qPrintable(
-                QStringLiteral("%1, first pass:\n%2").arg(QString::fromLatin1(each.name), first)));
-    }
+    // The forms' templates, which the fixture of every family publishes.
+    QVERIFY(FileSystemUtil::copyFolder(QStringLiteral(VELLORIA_SITE_RESOURCES_DIR "/../../form5"),
+                                       m_program.filePath(QStringLiteral("datas/form5"))));
+    qInfo("seed %d", IncrementalScratch::setting("VELLORIA_DIFF_SEED", 20261216));
 }
 
 void tst_IncrementalEqualsScratch::cleanupTestCase()
@@ -815,9 +789,37 @@ void tst_IncrementalEqualsScratch::cleanupTestCase()
 
 IncrementalScratch::Site *tst_IncrementalEqualsScratch::site(const QString &name)
 {
+    // Made at its first row, with a first pass that the edits' passes follow; a site that cannot
+    // be made fails its rows alone.
+    if (!m_sites.contains(name)) {
+        const QString program = QStringLiteral(VELLORIA_SOURCE_DIR "/");
+        auto *made = new IncrementalScratch::Site;
+        m_sites.insert(name, made);
+        made->random.seed(quint32(IncrementalScratch::setting("VELLORIA_DIFF_SEED", 20261216))
+                          + quint32(m_sites.size()));
+        bool ok = made->dir.isValid();
+        if (name == QLatin1String("starting site")) {
+            made->preview = true;
+            ok = ok
+                 && IncrementalScratch::openCopy(*made,
+                                                 program + ApplicationSettings::librarySitesFolder()
+                                                     + QStringLiteral("business_en"));
+        } else if (name == QLatin1String("every family")) {
+            ok = ok
+                 && IncrementalScratch::openCopy(
+                     *made, QStringLiteral(VELLORIA_FIXTURES_DIR "/generation/families"));
+        } else {
+            ok = ok
+                 && IncrementalScratch::makeGeneratedSite(
+                     *made, IncrementalScratch::setting("VELLORIA_DIFF_PAGES", 300));
+        }
+        made->failure
+            = ok ? IncrementalScratch::compare(*made) : QStringLiteral("the site cannot be made");
+        if (!made->failure.isEmpty())
+            made->failure = QStringLiteral("first pass: ") + made->failure;
+    }
     IncrementalScratch::Site *found = m_sites.value(name);
-    if (found)
-        WebProject::setCurrentProject(found->project.get());
+    WebProject::setCurrentProject(found->project.get());
     return found;
 }
 
@@ -837,7 +839,7 @@ void tst_IncrementalEqualsScratch::eachEdit()
     QFETCH(QString, siteName);
     QFETCH(int, edit);
     IncrementalScratch::Site *edited = site(siteName);
-    QVERIFY(edited && edited->project);
+    QVERIFY2(edited->failure.isEmpty(), qPrintable(edited->failure));
     QVERIFY(IncrementalScratch::edits().at(edit).apply(*edited));
     const QString found = IncrementalScratch::compare(*edited);
     QVERIFY2(found.isEmpty(), qPrintable(found));
@@ -854,7 +856,7 @@ void tst_IncrementalEqualsScratch::randomWalk()
 {
     QFETCH(QString, siteName);
     IncrementalScratch::Site *walked = site(siteName);
-    QVERIFY(walked && walked->project);
+    QVERIFY2(walked->failure.isEmpty(), qPrintable(walked->failure));
     const int length = IncrementalScratch::setting("VELLORIA_DIFF_EDITS", 200);
     constexpr int comparedEvery = 10;
     QStringList done;
