@@ -541,6 +541,8 @@ void WysiwygTolvexView::createSnapShot(WebPageData *p, bool b_force)
         QSaveFile output(file);
         if (output.open(QIODevice::WriteOnly) && picture.save(&output, "PNG"))
             output.commit();
+        // The dock shows a page built on a master through the picture of both together.
+        p->refreshCompositeSnapshot(true);
     }
     emit sig_snapShotWebPageChanged(p->fileName());
 }

@@ -96,6 +96,7 @@ bool ProjectGeneration::startGeneration()
     m_missingPictures.clear();
     m_refusedNames.clear();
     m_pageFiles.clear();
+    m_reclaimedFiles.clear();
     lock.unlock();
     // The pass's writers run on worker threads: they read a copy of the options taken here, so
     // the options dialog may reload the shared record meanwhile.
@@ -283,23 +284,34 @@ void ProjectGeneration::reportMissingPicture(const QString &pageName, const QStr
     reportFailure(name);
 }
 
-void ProjectGeneration::claimPageFile(const QString &name, const QString &pageName)
+bool ProjectGeneration::claimPageFile(const QString &name, const QString &pageName)
 {
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->claims.append(name);
-    QString earlier;
+    QString owner;
+    bool kept = true;
     {
         QMutexLocker lock(&m_mutex);
-        auto it = m_pageFiles.constFind(name);
-        if (it == m_pageFiles.constEnd()) {
+        auto it = m_pageFiles.find(name);
+        if (it == m_pageFiles.end()) {
             m_pageFiles.insert(name, pageName);
-            return;
+            return true;
         }
-        earlier = it.value();
+        owner = it.value();
+        if (owner == pageName)
+            return true;
+        // The same page is kept whichever of the two is written first: the later in the site's
+        // order. A page that took the file before it may have written it already: the kept one
+        // is written again at the end of the pages.
+        kept = m_pageOrder.value(pageName, -1) > m_pageOrder.value(owner, -1);
+        if (kept) {
+            it.value() = pageName;
+            m_reclaimedFiles.insert(name);
+        }
     }
-    if (earlier != pageName)
-        emitConsoleInformations(
-            tr("%1 and %2 both write %3: the later one is kept").arg(earlier, pageName, name));
+    emitConsoleInformations(tr("%1 and %2 both write %3: the later one is kept")
+                                .arg(kept ? owner : pageName, kept ? pageName : owner, name));
+    return kept;
 }
 
 void ProjectGeneration::replaceTemplateVariables(const QString &language, QString &text) const
@@ -378,6 +390,10 @@ bool ProjectGeneration::buildWebSite()
         if (m_synchroState)
             m_synchroState->setPageInputs(pageInputs());
         m_writtenPages.clear();
+        m_pageOrder.clear();
+        m_pageOrder.reserve(pages.size());
+        for (int index = 0; index < pages.size(); ++index)
+            m_pageOrder.insert(pages.at(index), index);
     }
     {
         const std::lock_guard lock(m_fingerprintMutex);
@@ -536,6 +552,7 @@ bool ProjectGeneration::buildWebSite()
         for (const PageSourceRecord &record : std::as_const(records))
             m_writtenPages.append(record.page);
     }
+    rewriteReclaimedFiles();
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -566,6 +583,27 @@ bool ProjectGeneration::buildWebSite()
                                 .arg(images)
                                 .arg(FileSystemUtil::sizeText(generatedSize())));
     return true;
+}
+
+void ProjectGeneration::rewriteReclaimedFiles()
+{
+    QStringList pages;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const QString &name : std::as_const(m_reclaimedFiles)) {
+            // Recorded as failed, the file is written whatever the state held for it.
+            if (m_synchroState)
+                m_synchroState->addElement(name, QString(), true);
+            const QString page = m_pageFiles.value(name);
+            if (!pages.contains(page))
+                pages.append(page);
+        }
+        m_reclaimedFiles.clear();
+    }
+    for (const QString &name : std::as_const(pages)) {
+        if (WebPageData *page = project()->page(name))
+            buildPage(page);
+    }
 }
 
 void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
@@ -726,11 +764,18 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                                                   const QSet<QString> &inMemory)
 {
     QStringList sources;
+    // How many pages the last pass found writing each file: of pages that shared one, the file
+    // holds one only, and any of them may have changed since.
+    QHash<QString, int> claimers;
     if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
         for (const QString &page : pages) {
             const auto found = m_synchroState->pageRecords().constFind(page);
-            if (found == m_synchroState->pageRecords().cend() || inMemory.contains(page))
+            if (found == m_synchroState->pageRecords().cend())
+                continue;
+            for (const QString &name : found->requests.claims)
+                ++claimers[name];
+            if (inMemory.contains(page))
                 continue;
             for (const auto &source : found->sources)
                 sources.append(source.first);
@@ -752,6 +797,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                     record = &found.value();
             }
             bool same = record != nullptr;
+            for (qsizetype claim = 0; same && claim < record->requests.claims.size(); ++claim)
+                same = claimers.value(record->requests.claims.at(claim)) < 2;
             for (qsizetype source = 0; same && source < record->sources.size(); ++source) {
                 const auto &[name, recorded] = record->sources.at(source);
                 const QString now = fingerprints.value(name);

@@ -79,7 +79,7 @@ public:
     // that shows it, %2 its key), once a pass.
     void reportMissingPicture(const QString &pageName, const QString &key, const QString &name,
                               const QString &message);
-    void claimPageFile(const QString &name, const QString &pageName) override;
+    bool claimPageFile(const QString &name, const QString &pageName) override;
     void replaceTemplateVariables(const QString &language, QString &text) const override;
     void replaceTemplateVariables(PageHTMLGenerationContext *ctx, QString &text) const override;
     bool publishImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
@@ -163,6 +163,9 @@ private:
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory);
     // Keeps in the state how each written page was written, except pages with a failed file.
     void storePageRecords(const QVector<PageSourceRecord> &records);
+    // Writes again, once every page is written, the page kept for each file that a page of the
+    // same name took before it: the other page may have finished writing it last.
+    void rewriteReclaimedFiles();
     // Once its page is written: adds the other page files its writing read to the record's
     // sources, and keeps each request once.
     void completePageRecord(PageSourceRecord &record);
@@ -213,8 +216,12 @@ private:
     static constexpr int progressSteps = 100;
     static constexpr int largestProgressStep = 16;
     QStringList m_writtenPages;
-    // The page that wrote each HTML file of this pass.
+    // The page that writes each HTML file of this pass, and the files another page had taken
+    // first.
     QHash<QString, QString> m_pageFiles;
+    QSet<QString> m_reclaimedFiles;
+    // The place of each page in the site's order, which decides between pages of one file name.
+    QHash<QString, int> m_pageOrder;
     int m_defaultQuality = 80;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;

@@ -8,6 +8,7 @@
 #include "project/TlvxDataGeneric.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -123,8 +124,27 @@ bool PageHTMLGenerationContext::open(const QString &path)
     if (m_file)
         m_file->remove();
     m_file.reset();
-    if (!m_outputEnabled)
+    if (!m_outputEnabled || !openFile(path))
         return false;
+    m_output.clear();
+    m_parts.clear();
+    m_stampPart = -1;
+    if (m_global)
+        m_output.reserve(m_global->pageSizeHint());
+    return true;
+}
+
+bool PageHTMLGenerationContext::writeTo(const QString &path)
+{
+    m_fileName = path;
+    if (m_file)
+        m_file->remove();
+    m_file.reset();
+    return openFile(path) && close();
+}
+
+bool PageHTMLGenerationContext::openFile(const QString &path)
+{
     // A page new to its folder is written in place: there is no earlier page to keep, and one
     // that fails or is left unfinished is removed as the temporary file would be. Over an
     // earlier page, it is written beside and renamed over it at close: the earlier page stays
@@ -145,10 +165,6 @@ bool PageHTMLGenerationContext::open(const QString &path)
         }
     }
     m_file = std::move(file);
-    m_output.clear();
-    m_parts.clear();
-    if (m_global)
-        m_output.reserve(m_global->pageSizeHint());
     return true;
 }
 
@@ -176,6 +192,31 @@ void PageHTMLGenerationContext::fillPart(int part, const QString &text)
 {
     if (part >= 0 && part < m_parts.size())
         m_parts[part].text = text;
+}
+
+void PageHTMLGenerationContext::appendStamp(const QString &text)
+{
+    m_stampPart = appendPart();
+    fillPart(m_stampPart, text);
+}
+
+QByteArray PageHTMLGenerationContext::digest() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto add = [&hash](QStringView text) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                                    text.size() * qsizetype(sizeof(char16_t))));
+    };
+    qsizetype from = 0;
+    for (qsizetype part = 0; part < m_parts.size(); ++part) {
+        const Part &piece = m_parts.at(part);
+        add(QStringView(m_output).mid(from, piece.at - from));
+        if (part != m_stampPart)
+            add(piece.text);
+        from = piece.at;
+    }
+    add(QStringView(m_output).mid(from));
+    return hash.result().toHex();
 }
 
 QByteArray PageHTMLGenerationContext::fileBytes() const

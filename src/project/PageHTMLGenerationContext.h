@@ -52,6 +52,9 @@ public:
     // Names the output file; with output enabled, makes its folders and opens a temporary file
     // beside it. False when output is disabled or the file cannot be created.
     bool open(const QString &path);
+    // Writes the text assembled so far, without any file opened for it, to path as close()
+    // writes it; false, with the reason in errorString(), when it cannot be written whole.
+    bool writeTo(const QString &path);
     QString fileName() const { return m_fileName; }
     void append(const QString &text);
     // Appends a component's HTML with its position markers resolved for a page, z its z-index.
@@ -61,6 +64,11 @@ public:
     // writer's own: it is never looked for in the page, so no text of the site can stand for it.
     int appendPart();
     void fillPart(int part, const QString &text);
+    // Appends the text that dates the writing, the one part of the page left out of digest().
+    void appendStamp(const QString &text);
+    // A digest of the page text with its parts in place, but for its stamp: the same for two
+    // writings of the same page, whenever they ran.
+    QByteArray digest() const;
     // The page text, with its parts in place.
     QString output() const;
     // Writes the page text as UTF-8 with CR LF line ends and replaces the file with it. True when
@@ -94,6 +102,7 @@ public:
 private:
     // The page text with its parts in place, as UTF-8 with CR LF line ends.
     QByteArray fileBytes() const;
+    bool openFile(const QString &path);
 
     QString m_pageName;
     QString m_language;
@@ -114,6 +123,7 @@ private:
         QString text;
     };
     QList<Part> m_parts;
+    int m_stampPart = -1;
     bool m_protectedPage = false;
     QMap<QString, bool> m_modules;
     QSet<QString> m_elementIds;

@@ -15,11 +15,14 @@ namespace {
 
 // One line a page: name, file time in ms, file size, under construction, several languages,
 // master. Page names hold neither tabs nor line breaks. Then one line for each page whose custom
-// name is known: name and custom name, empty when it has none. Lists written before custom names
-// were kept have no such lines, and their readers pass over lines of another number of fields:
-// each reads the other's lists.
+// name is known: name and custom name, empty when it has none. Then one line for each page with
+// the rest of its file's stamp: name, modification and change times in ns, identity. Lists
+// written before custom names or exact stamps were kept have no such lines, and their readers
+// pass over lines of another number of fields: each reads the other's lists. Links take a custom
+// name only from an entry with an exact stamp.
 constexpr int fieldCount = 6;
 constexpr int customNameFieldCount = 2;
+constexpr int exactStampFieldCount = 4;
 const char separator = '\t';
 constexpr qint64 settledMs = 2000;
 
@@ -44,8 +47,13 @@ std::optional<PageSummaryList::FileStamp> PageSummaryList::fileStamp(const QStri
 
 PageSummaryList::FileStamp PageSummaryList::fileStamp(const struct stat &status)
 {
+    constexpr qint64 nsPerSecond = 1000000000;
     return FileStamp{qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
-                     qint64(status.st_size)};
+                     qint64(status.st_size),
+                     true,
+                     qint64(status.st_mtim.tv_sec) * nsPerSecond + status.st_mtim.tv_nsec,
+                     qint64(status.st_ctim.tv_sec) * nsPerSecond + status.st_ctim.tv_nsec,
+                     quint64(status.st_ino)};
 }
 
 void PageSummaryList::load(const QString &fileName)
@@ -56,10 +64,15 @@ void PageSummaryList::load(const QString &fileName)
         return;
     const QList<QByteArray> lines = file.readAll().split('\n');
     QHash<QString, QString> customNames;
+    QHash<QString, QList<QByteArray>> exactStamps;
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(separator);
         if (fields.size() == customNameFieldCount) {
             customNames.insert(QString::fromUtf8(fields.at(0)), QString::fromUtf8(fields.at(1)));
+            continue;
+        }
+        if (fields.size() == exactStampFieldCount) {
+            exactStamps.insert(QString::fromUtf8(fields.at(0)), fields);
             continue;
         }
         if (fields.size() != fieldCount)
@@ -79,9 +92,20 @@ void PageSummaryList::load(const QString &fileName)
         if (FileSystemUtil::isBareName(name))
             m_entries.insert(name, entry);
     }
+    for (auto it = exactStamps.cbegin(); it != exactStamps.cend(); ++it) {
+        const auto entry = m_entries.find(it.key());
+        if (entry == m_entries.end())
+            continue;
+        bool read[3] = {};
+        FileStamp &file = entry->file;
+        file.modifiedNs = it->at(1).toLongLong(&read[0]);
+        file.changedNs = it->at(2).toLongLong(&read[1]);
+        file.inode = it->at(3).toULongLong(&read[2]);
+        file.exact = read[0] && read[1] && read[2];
+    }
     for (auto it = customNames.cbegin(); it != customNames.cend(); ++it) {
         const auto entry = m_entries.find(it.key());
-        if (entry != m_entries.end())
+        if (entry != m_entries.end() && entry->file.exact)
             entry->summary.customPageName = it.value();
     }
 }
@@ -102,6 +126,13 @@ bool PageSummaryList::save(const QString &fileName)
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (const std::optional<QString> &custom = it->summary.customPageName)
             content += it.key().toUtf8() + separator + custom->toUtf8() + '\n';
+    }
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        const FileStamp &file = it->file;
+        if (file.exact)
+            content += it.key().toUtf8() + separator + QByteArray::number(file.modifiedNs)
+                       + separator + QByteArray::number(file.changedNs) + separator
+                       + QByteArray::number(file.inode) + '\n';
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -124,8 +155,14 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
     if (!file)
         return nullptr;
     const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend() || entry->file.size != file->size
-        || entry->file.modified != file->modified)
+    if (entry == m_entries.cend())
+        return nullptr;
+    const FileStamp &known = entry->file;
+    if (known.size != file->size || known.modified != file->modified)
+        return nullptr;
+    if (known.exact && file->exact
+        && (known.modifiedNs != file->modifiedNs || known.changedNs != file->changedNs
+            || known.inode != file->inode))
         return nullptr;
     return &entry.value();
 }

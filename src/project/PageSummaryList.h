@@ -25,11 +25,19 @@ public:
         std::optional<QString> customPageName;
     };
 
-    // The modification time (ms since the epoch) and the size of a page file.
+    // The modification time (ms since the epoch) and the size of a page file; taken from the
+    // file, also its times to the nanosecond and its identity, which together change with any
+    // change of the file, even one that keeps its time in ms and its size (a copy that kept the
+    // time, a rewrite within the file system's time resolution).
     struct FileStamp
     {
         qint64 modified = 0;
         qint64 size = -1;
+        // Absent from a stamp of a list written before they were kept.
+        bool exact = false;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
     };
     // None when there is no such file.
     static std::optional<FileStamp> fileStamp(const QString &path);
@@ -55,7 +63,8 @@ private:
         FileStamp file;
         Summary summary;
     };
-    // The entry taken from the file as it is now, or null.
+    // The entry taken from the file as it is now, or null; an entry of a list written without
+    // exact stamps is taken from a file of the same time and size.
     const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;
 
     QHash<QString, Entry> m_entries;

@@ -253,6 +253,13 @@ bool ResourceReferenceOperation::processImageKey(ResourceReference *reference)
             m_imageKeys.append(key);
         return true;
     }
+    if (m_type == RETRIEVE_UNNAMED_IMAGE_REF) {
+        // Only a picture of the library is given a name by the referential.
+        if (reference->type() == ResourceReference::Image && !key.isEmpty()
+            && reference->syncPublication().isEmpty() && !m_imageKeys.contains(key))
+            m_imageKeys.append(key);
+        return true;
+    }
     if (m_type == REPLACE_NAMES_RESOURCE_IMAGES) {
         if (m_renameMap && m_renameMap->contains(key))
             reference->setRef(m_renameMap->value(key));
@@ -397,7 +404,8 @@ QString ResourceReferenceOperation::typeName(int type)
                                         "TYPE_OP_COPY_LANG_DATAS",
                                         "OP_INDEXATION_FONT_GLYPH",
                                         "OP_LISTING_MARKETITEM",
-                                        "OP_INDEXATION_SEARCH_ENGINE"};
+                                        "OP_INDEXATION_SEARCH_ENGINE",
+                                        "RETRIEVE_UNNAMED_IMAGE_REF"};
     if (type < 0 || type >= int(std::size(names)))
         return QStringLiteral("Unknown");
     return QStringLiteral("%1: ResourceReferenceOperation::").arg(type)

@@ -46,7 +46,9 @@ public:
         TYPE_OP_COPY_LANG_DATAS = 16,
         OP_INDEXATION_FONT_GLYPH = 17,
         OP_LISTING_MARKETITEM = 18,
-        OP_INDEXATION_SEARCH_ENGINE = 19
+        OP_INDEXATION_SEARCH_ENGINE = 19,
+        // The keys of the library pictures shown without a published name (imageKeys()).
+        RETRIEVE_UNNAMED_IMAGE_REF = 20
     };
 
     // One place where a searched resource or link is used.

@@ -8,6 +8,7 @@
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/SearchIndexBuilder.h"
+#include "project/TemplateFrameHooks.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -65,6 +66,9 @@ struct ComponentFacts
     bool market = false;
     bool album = false;
     QString className;
+    // The page that holds the component: the asked one, or the template it shows in a frame.
+    QString holderName;
+    bool holderIsTemplate = false;
 };
 
 // What the index needs of a page, kept in place of the page itself, so that the pages of a large
@@ -135,14 +139,14 @@ PageFacts pageFacts(WebProject *project, const WebPageData *page, const QString 
     return facts;
 }
 
-ComponentFacts componentFacts(const WebPageData *holder, const ItemPlace &place,
-                              const QString &indexLanguage)
+// What the item needs of its component on a holder page that has it.
+ComponentFacts heldComponentFacts(const WebPageData *holder, TlvxDataGeneric *component,
+                                  const ItemPlace &place, const QString &indexLanguage)
 {
     ComponentFacts facts;
-    TlvxDataGeneric *component = holder->componentByUnid(place.componentId);
-    if (!component)
-        return facts;
     facts.found = true;
+    facts.holderName = holder->fileName();
+    facts.holderIsTemplate = holder->isTemplate();
     // The words were gathered without their language: an article's texts are the ones its page
     // shows in the index's language.
     const QString language = place.explicitLanguage
@@ -152,6 +156,35 @@ ComponentFacts componentFacts(const WebPageData *holder, const ItemPlace &place,
     facts.market = component->isClass("TlvxDataMarketPlace");
     facts.album = component->isClass("TlvxDataPhotoAlbum");
     facts.className = component->className();
+    return facts;
+}
+
+// The component of the item on the holder page, or else on the template that the holder's
+// first template frame showing one holds: the words of a framed template's components are
+// gathered under the page that shows them.
+ComponentFacts componentFacts(WebProject *project, WebPageData *holder, const ItemPlace &place,
+                              const QString &indexLanguage)
+{
+    if (TlvxDataGeneric *component = holder->componentByUnid(place.componentId))
+        return heldComponentFacts(holder, component, place, indexLanguage);
+    ComponentFacts facts;
+    const auto &framedTemplate = TemplateFrameHooks::instance().framedTemplate;
+    if (!framedTemplate)
+        return facts;
+    for (const XmlMapping *item : holder->components()) {
+        const auto *frame = dynamic_cast<const TlvxDataGeneric *>(item);
+        const QString name = frame ? framedTemplate(*frame) : QString();
+        if (name.isEmpty())
+            continue;
+        bool shown = false;
+        project->visitPages({name}, [&](const QString &, WebPageData *framed) {
+            shown = true;
+            if (TlvxDataGeneric *component = framed->componentByUnid(place.componentId))
+                facts = heldComponentFacts(framed, component, place, indexLanguage);
+        });
+        if (shown)
+            break;
+    }
     return facts;
 }
 
@@ -181,8 +214,8 @@ SearchItem resolveItem(const QString &pageKey, const QHash<QString, PageFacts> &
                  << " index_page=" << pageKey;
         return item;
     }
-    item.anchor = holder->fileName.section(QLatin1Char('.'), 0, -2) + QLatin1Char('_')
-                  + (holder->isTemplate ? QLatin1Char('t') : QLatin1Char('p'));
+    item.anchor = component.holderName.section(QLatin1Char('.'), 0, -2) + QLatin1Char('_')
+                  + (component.holderIsTemplate ? QLatin1Char('t') : QLatin1Char('p'));
     item.itemId = place.componentId + QLatin1Char('-') + QString::number(place.indexText.toInt());
     if (component.market) {
         item.type = component.hasItem ? 1 : -1;
@@ -270,7 +303,8 @@ void gatherItemFacts(WebProject *project, const QStringList &items, const QStrin
     project->visitPages(toRead, [&](const QString &name, WebPageData *page) {
         PageFacts read = pageFacts(project, page, indexLanguage, urlLanguage, preview);
         for (const ItemPlace &place : requests.value(name))
-            read.components.insert(place.requestKey(), componentFacts(page, place, indexLanguage));
+            read.components.insert(place.requestKey(),
+                                   componentFacts(project, page, place, indexLanguage));
         facts.insert(name, read);
     });
 }

@@ -227,12 +227,19 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     lock.unlock();
     if (page)
         recordPageSummary(page);
-    if (page && useCache && page->convertedOnReading())
-        nameConvertedPictures(page);
+    if (page && useCache && (page->convertedOnReading() || showsUnnamedPictures(page)))
+        namePictures(page);
     return page;
 }
 
-void WebProject::nameConvertedPictures(WebPageData *page)
+bool WebProject::showsUnnamedPictures(WebPageData *page)
+{
+    ResourceReferenceOperation unnamed(ResourceReferenceOperation::RETRIEVE_UNNAMED_IMAGE_REF);
+    page->applyResourceOperation(&unnamed);
+    return !unnamed.imageKeys().isEmpty();
+}
+
+void WebProject::namePictures(WebPageData *page)
 {
     // Without names its pictures would be published with empty addresses; the names are chosen
     // among those of the whole site.

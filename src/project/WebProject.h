@@ -331,9 +331,12 @@ private:
                              bool keepLanguageSuffix) const;
     // The summary of a page just read from or written to its file.
     void recordPageSummary(WebPageData *page);
-    // Gives the pictures of a page converted from an older format when it was read their
-    // published names, as a save of the page would.
-    void nameConvertedPictures(WebPageData *page);
+    // Whether a page just read shows a picture of the library without a published name, as
+    // the pages of a starting site are stored.
+    static bool showsUnnamedPictures(WebPageData *page);
+    // Gives the pictures of a page just read (converted from an older format, or stored without
+    // their names) their published names, as a save of the page would.
+    void namePictures(WebPageData *page);
     void serializeSecurityTokens(XmlMappingContext *ctx);
     // The four shop block styles back to their defaults, with their limits.
     void resetShopBlockStyleProperties();

@@ -81,7 +81,13 @@ ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
     images->onItemSelectionChanged(true);
 }
 
-ResourcesManagerDialog::~ResourcesManagerDialog() = default;
+ResourcesManagerDialog::~ResourcesManagerDialog()
+{
+    // The trees' selections change while their widgets go, after the form.
+    for (QObject *sender : std::initializer_list<QObject *>{
+             m_form->treeWidget_images, m_form->treeWidget_files, m_form->tabWidget})
+        disconnect(sender, nullptr, this, nullptr);
+}
 
 StylizedButton *ResourcesManagerDialog::addGroupButton(StylizedGroupButton *group,
                                                        const QString &icon, const QString &toolTip)

@@ -386,8 +386,9 @@ void tst_EditingSession::thumbnailFollowsTheSavedPage()
     QCOMPARE(thumbnail(), savedThumbnail);
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
     QVERIFY(!m_window->isWindowModified());
-    QVERIFY(picture() != saved);
-    QVERIFY(thumbnail() != savedThumbnail);
+    // The new component's picture comes from the renderer, shortly after the save.
+    QTRY_VERIFY_WITH_TIMEOUT(picture() != saved, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnail() != savedThumbnail, 15000);
 }
 
 VELLORIA_TEST_MAIN(tst_EditingSession)

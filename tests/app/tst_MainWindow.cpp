@@ -562,7 +562,7 @@ void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
     welcome.reset();
     ModalAnswerer newSite([](QWidget *modal) {
         if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(modal))
-            chooser->accept();
+            QMetaObject::invokeMethod(chooser, "accept");
         else if (auto *box = qobject_cast<StylizedMessageBox *>(modal))
             box->buttonBox()->button(QDialogButtonBox::Yes)->click();
     });

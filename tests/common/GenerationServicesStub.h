@@ -26,7 +26,7 @@ public:
     {
         return false;
     }
-    void claimPageFile(const QString &, const QString &) override {}
+    bool claimPageFile(const QString &, const QString &) override { return true; }
     void reportFailure(const QString &) override {}
     void replaceTemplateVariables(const QString &, QString &) const override {}
     void replaceTemplateVariables(PageHTMLGenerationContext *, QString &) const override {}

@@ -5,6 +5,7 @@
 #include "GenerationTestSite.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "project/SitemapContainer.h"
 
 #include <QDateTime>
 #include <QDir>

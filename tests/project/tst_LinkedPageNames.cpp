@@ -27,6 +27,8 @@ private slots:
     void noPageNoName();
     void pageHeldInMemoryWins();
     void pageChangedOnDiskIsRead();
+    void changeKeepingTimeAndSizeIsSeen_data();
+    void changeKeepingTimeAndSizeIsSeen();
     void summaryListKeepsCustomNames();
     void olderSummaryListIsRead();
 
@@ -188,6 +190,46 @@ void tst_LinkedPageNames::pageChangedOnDiskIsRead()
     QVERIFY(writePage("sub.wpml", "forth", false, time));
     QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
              QStringLiteral("forth.html"));
+}
+
+void tst_LinkedPageNames::changeKeepingTimeAndSizeIsSeen_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("summary in memory") << false;
+    QTest::newRow("summary stored and read again") << true;
+}
+
+void tst_LinkedPageNames::changeKeepingTimeAndSizeIsSeen()
+{
+    QFETCH(bool, stored);
+    // A page summarised long after it was written, then replaced by a page of the same size and
+    // the same time to the millisecond, as a copy that keeps the time makes it.
+    const QDateTime time = QDateTime::currentDateTime().addSecs(-3600);
+    QVERIFY(writePage("sub.wpml", "first", true, time));
+    QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
+             QStringLiteral("first.html"));
+    QVERIFY(m_project->removeCachedPage("sub.wpml"));
+    const QString path = m_project->projectContext().webPagesPath() + "sub.wpml";
+    PageSummaryList list;
+    if (stored) {
+        WebPageData page(m_project.get(), "sub.wpml");
+        QVERIFY(page.load());
+        list.record("sub.wpml", *PageSummaryList::fileStamp(path), &page);
+        QVERIFY(list.save(m_dir->path() + "/summary.txt"));
+    }
+    const qint64 size = QFileInfo(path).size();
+    QVERIFY(writePage("sub.wpml", "other", true, time));
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(QFileInfo(path).lastModified(), time);
+    if (stored) {
+        PageSummaryList read;
+        read.load(m_dir->path() + "/summary.txt");
+        const auto summary = read.find("sub.wpml", PageSummaryList::fileStamp(path));
+        QVERIFY(!summary || summary->customPageName == std::optional<QString>("other"));
+    } else {
+        QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
+                 QStringLiteral("other.html"));
+    }
 }
 
 void tst_LinkedPageNames::summaryListKeepsCustomNames()

@@ -193,7 +193,7 @@ void tst_Publisher::upgradeKeepsWhatWasPublished()
     QCOMPARE(site.publish().status, int(Publisher::StatusPublished));
 
     QVERIFY(QFile::remove(site.sitePath() + "web_pages/3.wpml"));
-    QVERIFY(site.project.save());
+    QVERIFY(site.project.close(WebProject::CloseSaving));
     const QString projectFile = site.sitePath() + "web_project.xml";
     QByteArray xml = TestFiles::readFile(projectFile);
     QVERIFY(xml.contains("<version_web_engine val=\"40002\"/>"));

@@ -466,6 +466,7 @@ void tst_WebSpaceManagementDialog::removedPublishedFilesAreSentAgain()
             QCOMPARE(answer.asked, 1);
         }
         QTRY_COMPARE_WITH_TIMEOUT(PublishingTestSite::treeOf(root + "/www"), QStringList(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(logText(dialog).contains("Resource 'vq_files' Removed !"), 10000);
         QTRY_VERIFY(!dialog.isBusy());
         const QString log = logText(dialog);
         QVERIFY2(log.contains("The site's next publication sends 'vq_files' again.")

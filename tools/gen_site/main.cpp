@@ -11,9 +11,11 @@
 // Exit status: 0 when every file was built, 1 when one failed, 2 when the pass was stopped
 // (SIGINT or SIGTERM), 3 on bad arguments, a site that cannot be opened or no program data.
 
+#include "core/language/LanguageManager.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "project/ApplicationSettings.h"
 #include "project/ProjectLoaderThread.h"
 #include "project/WebProject.h"
 #include "registration/ClassRegistration.h"
@@ -108,6 +110,9 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
 int main(int argc, char *argv[])
 {
     beginTool();
+    // The program's names: its settings and data folder are found through them.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;
@@ -126,6 +131,13 @@ int main(int argc, char *argv[])
         return 3;
     }
     registerSiteClassesAndServices();
+    // The program's settings (image quality...) and catalogues: the visitor texts of every
+    // language, with the user's own translations, are those the program publishes.
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->load();
+    LanguageManager::loadEveryCatalogue(ApplicationSettings::translationsPath(),
+                                        ApplicationSettings::languagesFolder(),
+                                        settings->applicationLanguage());
 
     // The project and the pass are gone when generateSite() returns.
     endTool(generateSite(siteFolder, work, preview, saveUpgrade));

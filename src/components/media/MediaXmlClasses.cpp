@@ -11,6 +11,7 @@
 #include "components/media/TlvxDataVideoV4.h"
 #include "components/media/TlvxLanguageDataSearchEngine.h"
 #include "core/xml/XmlMappingRegistration.h"
+#include "project/TemplateFrameHooks.h"
 
 void registerMediaXmlClasses()
 {
@@ -25,4 +26,8 @@ void registerMediaXmlClasses()
     XmlMappingRegistration::add<TlvxLanguageDataSearchEngine>(
         QStringLiteral("TlvxLanguageDataSearchEngine"));
     XmlMappingRegistration::add<TlvxDataGoogleMap>(QStringLiteral("TlvxDataGoogleMap"));
+    TemplateFrameHooks::instance().framedTemplate = [](const TlvxDataGeneric &component) {
+        const auto *frame = dynamic_cast<const TlvxDataTemplateFrame *>(&component);
+        return frame ? frame->templateName() : QString();
+    };
 }

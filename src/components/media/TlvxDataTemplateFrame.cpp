@@ -37,11 +37,17 @@ void TlvxDataTemplateFrame::xmlSerializeData(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("link"), m_link);
 }
 
-WebPageData *TlvxDataTemplateFrame::linkedPage(WebProject *project) const
+QString TlvxDataTemplateFrame::templateName() const
 {
     // The name comes from the page file: only a file of the pages folder is a template.
     const QString name = m_link.getUrl();
-    if (!project || !FileSystemUtil::isBareName(name))
+    return FileSystemUtil::isBareName(name) ? name : QString();
+}
+
+WebPageData *TlvxDataTemplateFrame::linkedPage(WebProject *project) const
+{
+    const QString name = templateName();
+    if (!project || name.isEmpty())
         return nullptr;
     return project->page(name, true);
 }

@@ -29,6 +29,8 @@ public:
     // The clipping box at the frame's place, around the template's components.
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
 
+    // The file name of the framed template; empty when the link names no page file.
+    QString templateName() const;
     // The framed template (the project's cached page), or null.
     WebPageData *linkedPage(WebProject *project) const;
 

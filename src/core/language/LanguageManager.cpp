@@ -274,12 +274,18 @@ bool LanguageManager::loadTranslators(const QStringList &prefixes, const QString
 QString LanguageManager::startUp(const QString &userFolder, const QString &installedFolder,
                                  const QString &storedCode)
 {
-    QStringList available = foundLanguages(appCataloguePrefix, userFolder, installedFolder);
-    setAvailableLanguages(available);
     QString code = storedCode.isEmpty() ? systemLanguage() : storedCode;
     const QString initial = takeInitialLanguage();
     if (!initial.isEmpty())
         code = initial;
+    return loadEveryCatalogue(userFolder, installedFolder, code);
+}
+
+QString LanguageManager::loadEveryCatalogue(const QString &userFolder,
+                                            const QString &installedFolder, QString code)
+{
+    QStringList available = foundLanguages(appCataloguePrefix, userFolder, installedFolder);
+    setAvailableLanguages(available);
     if (!available.contains(code))
         code = englishCode;
     if (available.removeAll(code) > 0) {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The site generation driver (gen_site) run as a user runs it. Defined here: only the area's test
-// program knows where the driver was built (VELLORIA_GEN_SITE).
+// The site generation driver (gen_site) run as a user runs it. Defined in the header: only the
+// test programs of the areas that run it know where the driver was built (VELLORIA_GEN_SITE).
 namespace GenSiteDriver {
 
 struct Run

@@ -1,0 +1,7 @@
+#include "project/TemplateFrameHooks.h"
+
+TemplateFrameHooks &TemplateFrameHooks::instance()
+{
+    static TemplateFrameHooks hooks;
+    return hooks;
+}
