@@ -14,6 +14,7 @@
 #include "editor/WysiwygTolvexView.h"
 #include "editor/WysiwygToolBar.h"
 #include "editor/WysiwygToolBarButton.h"
+#include "resources/PreviewImagesWidget.h"
 #include "users/UsersChoiceDlg.h"
 
 #include <QAbstractButton>
@@ -112,10 +113,11 @@ private:
     static bool skipped(const QWidget *widget)
     {
         // The toolkit's own dialogs carry the toolkit's catalogues; the user's data and fonts
-        // are no interface texts.
+        // are no interface texts: thumbnail lists show the names of the user's pages and files.
         return qobject_cast<const QFileDialog *>(widget)
                || qobject_cast<const QColorDialog *>(widget)
                || qobject_cast<const QFontComboBox *>(widget)
+               || qobject_cast<const PreviewImagesWidget *>(widget)
                || (qobject_cast<const QAbstractItemView *>(widget)
                    && !qobject_cast<const QListWidget *>(widget));
     }
@@ -171,7 +173,7 @@ private:
                     add(QStringLiteral("combo item"), place, combo->itemText(i));
             }
         } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
-            for (int i = 0; i < list->count(); ++i)
+            for (int i = 0; !skipped(list) && i < list->count(); ++i)
                 add(QStringLiteral("list item"), place, list->item(i)->text());
         } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
             if (QAbstractItemModel *model = header->model()) {

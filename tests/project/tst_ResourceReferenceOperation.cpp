@@ -257,8 +257,10 @@ void tst_ResourceReferenceOperation::typeNames()
              QStringLiteral("3: ResourceReferenceOperation::REFRESH_REF_IMAGE_IN_REFERENTIAL"));
     QCOMPARE(ResourceReferenceOperation::typeName(19),
              QStringLiteral("19: ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE"));
+    QCOMPARE(ResourceReferenceOperation::typeName(20),
+             QStringLiteral("20: ResourceReferenceOperation::RETRIEVE_UNNAMED_IMAGE_REF"));
+    QCOMPARE(ResourceReferenceOperation::typeName(21), QStringLiteral("Unknown"));
     QCOMPARE(ResourceReferenceOperation::typeName(25), QStringLiteral("Unknown"));
-    QCOMPARE(ResourceReferenceOperation::typeName(20), QStringLiteral("Unknown"));
 
     ResourceReferenceOperation glyphs;
     glyphs.initIndexationFontGlyph();

@@ -6836,6 +6836,10 @@ The &quot;Reset&quot; button restores the default colors.</translation>
         <translation>No site is open.</translation>
     </message>
     <message>
+        <source>Site made with an older version</source>
+        <translation>Site made with an older version</translation>
+    </message>
+    <message>
         <source>The folder tree %1 could not be written.</source>
         <translation>The folder tree %1 could not be written.</translation>
     </message>
@@ -6862,6 +6866,10 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     <message>
         <source>These images could not be copied into the site: %1</source>
         <translation>These images could not be copied into the site: %1</translation>
+    </message>
+    <message>
+        <source>This site was made with an older version of the program: its pages are generated again in the current form, and its next publication sends every file of the site again.</source>
+        <translation>This site was made with an older version of the program: its pages are generated again in the current form, and its next publication sends every file of the site again.</translation>
     </message>
     <message>
         <source>page_referenced_in_site</source>
@@ -7158,6 +7166,10 @@ The &quot;Reset&quot; button restores the default colors.</translation>
 </translation>
     </message>
     <message>
+        <source>The site&apos;s next publication sends &apos;%1&apos; again.</source>
+        <translation>The site&apos;s next publication sends &apos;%1&apos; again.</translation>
+    </message>
+    <message>
         <source>Your account seem to not have web hosting capability</source>
         <translation>Your account does not seem to include web hosting</translation>
     </message>
@@ -7172,6 +7184,10 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     <message>
         <source>group of %1 tolvex files</source>
         <translation>Group of %1 Velloria files</translation>
+    </message>
+    <message>
+        <source>the publication state could not be written: the next publication may not send &apos;%1&apos; again; refresh the whole site before publishing.</source>
+        <translation>the publication state could not be written: the next publication may not send &apos;%1&apos; again; refresh the whole site before publishing.</translation>
     </message>
     <message>
         <source>title Web Space Management</source>

@@ -6836,6 +6836,10 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
         <translation>Aucun site n&apos;est ouvert.</translation>
     </message>
     <message>
+        <source>Site made with an older version</source>
+        <translation>Site créé avec une version antérieure</translation>
+    </message>
+    <message>
         <source>The folder tree %1 could not be written.</source>
         <translation>L&apos;arborescence %1 n&apos;a pas pu être écrite.</translation>
     </message>
@@ -6862,6 +6866,10 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     <message>
         <source>These images could not be copied into the site: %1</source>
         <translation>Ces images n&apos;ont pas pu être copiées dans le site : %1</translation>
+    </message>
+    <message>
+        <source>This site was made with an older version of the program: its pages are generated again in the current form, and its next publication sends every file of the site again.</source>
+        <translation>Ce site a été créé avec une version antérieure du programme : ses pages sont générées à nouveau dans la forme actuelle, et sa prochaine publication envoie à nouveau tous les fichiers du site.</translation>
     </message>
     <message>
         <source>page_referenced_in_site</source>
@@ -7158,6 +7166,10 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
 </translation>
     </message>
     <message>
+        <source>The site&apos;s next publication sends &apos;%1&apos; again.</source>
+        <translation>La prochaine publication du site envoie à nouveau &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Your account seem to not have web hosting capability</source>
         <translation>Votre compte ne semble pas inclure d&apos;hébergement web</translation>
     </message>
@@ -7172,6 +7184,10 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     <message>
         <source>group of %1 tolvex files</source>
         <translation>Groupe de %1 fichiers Velloria</translation>
+    </message>
+    <message>
+        <source>the publication state could not be written: the next publication may not send &apos;%1&apos; again; refresh the whole site before publishing.</source>
+        <translation>l&apos;état de publication n&apos;a pas pu être écrit : la prochaine publication risque de ne pas envoyer à nouveau &apos;%1&apos; ; actualisez tout le site avant de publier.</translation>
     </message>
     <message>
         <source>title Web Space Management</source>
