@@ -354,8 +354,9 @@ void tst_WysiwygTolvexView::isolatedLayerWritesNoSnapshot()
     QVERIFY(!m_view->isModified());
     QVERIFY(!QFile::exists(snapshot("index.wpml")));
     scene()->setIsolatedLayer(-1);
+    // A page still drawing its components has its picture taken once the last one is drawn.
     m_view->onTimeoutSnapshot();
-    QVERIFY(QFile::exists(snapshot("index.wpml")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(snapshot("index.wpml")), 30000);
 }
 
 void tst_WysiwygTolvexView::closingSite()

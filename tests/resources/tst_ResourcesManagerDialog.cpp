@@ -315,28 +315,37 @@ void tst_ResourcesManagerDialog::thumbnailsChooseExactly()
     // among its thumbnails, the later ones with Ctrl.
     bool expanded = false;
     QStringList chosen;
-    answering([&] { chosen = ResourcesManagerDialog::chooseImages(nullptr, QString(), QString()); },
-              [&](QWidget *modal) {
-                  auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
-                  if (!dialog)
-                      return;
-                  ResourcesImagesTreeView *tree = dialog->imagesTree();
-                  VirtualTreeViewItem *folder = tree->findFolderItem(QStringLiteral("Holidays/"));
-                  QVERIFY(folder);
-                  expanded = folder->isExpanded();
-                  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                    tree->visualItemRect(folder).center());
-                  PreviewImagesWidget *preview = dialog->preview();
-                  QTRY_VERIFY(preview->itemByKey(clicked.first()));
-                  for (const QString &key : std::as_const(clicked)) {
-                      const QRect shown = preview->visualItemRect(preview->itemByKey(key));
-                      QTest::mouseClick(preview->viewport(), Qt::LeftButton,
-                                        key == clicked.first() ? Qt::NoModifier
-                                                               : Qt::ControlModifier,
-                                        shown.center());
-                  }
-                  dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
-              });
+    answering(
+        [&] { chosen = ResourcesManagerDialog::chooseImages(nullptr, QString(), QString()); },
+        [&](QWidget *modal) {
+            auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
+            if (!dialog)
+                return;
+            ResourcesImagesTreeView *tree = dialog->imagesTree();
+            // A missing folder or thumbnail closes the window: the checks below then
+            // fail at once instead of the test waiting on an open dialog.
+            VirtualTreeViewItem *folder = tree->findFolderItem(QStringLiteral("Holidays/"));
+            if (!folder) {
+                dialog->reject();
+                return;
+            }
+            expanded = folder->isExpanded();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(folder).center());
+            PreviewImagesWidget *preview = dialog->preview();
+            // Thumbnails are made on other threads: a busy machine takes its time.
+            if (!QTest::qWaitFor([&] { return preview->itemByKey(clicked.first()); }, 60000)) {
+                dialog->reject();
+                return;
+            }
+            for (const QString &key : std::as_const(clicked)) {
+                const QRect shown = preview->visualItemRect(preview->itemByKey(key));
+                QTest::mouseClick(preview->viewport(), Qt::LeftButton,
+                                  key == clicked.first() ? Qt::NoModifier : Qt::ControlModifier,
+                                  shown.center());
+            }
+            dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        });
     QVERIFY(expanded);
     chosen.sort();
     QCOMPARE(chosen, clicked);

@@ -12,10 +12,11 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <ctime>
 
 class tst_VirtualTreeView : public QObject
 {
@@ -446,11 +447,16 @@ void tst_VirtualTreeView::largeTree()
             root.createNode(QStringLiteral("folder %1/file %2").arg(folder).arg(file),
                             QStringLiteral("f%1_%2.jpg").arg(folder).arg(file), false, 0);
     ResourcesImagesTreeView tree;
-    QElapsedTimer timer;
-    timer.start();
+    // The processor time of this thread, not the clock: a busy machine must not fail the test.
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 start = threadMs();
     tree.setVirtualDirectory(&root);
-    const qint64 elapsed = timer.elapsed();
-    qInfo("5,050 nodes shown in %lld ms", elapsed);
+    const qint64 elapsed = threadMs() - start;
+    qInfo("5,050 nodes shown in %lld ms of processor time", elapsed);
     QCOMPARE(tree.topLevelItemCount(), 50);
     QVERIFY(elapsed < 1000);
 }
