@@ -21,7 +21,6 @@
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
 #include "registration/ToolProcess.h"
-#include "themes/GlobalWebUISettingsFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,8 +57,6 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
         return 3;
     }
     project.setFilesUnwritten(!saveUpgrade);
-    // The site's colours, as the program takes them when it opens the site.
-    GlobalWebUISettingsFile::takeSitePalette(&project);
     ProjectLoaderThread loader(&project, false, QString());
     loader.load();
 
