@@ -129,7 +129,11 @@ void tst_GenSite::twoRuns()
     Run second = genSite({m_site, m_work, "--preview"});
     QCOMPARE(second.exitCode, 0);
     QVERIFY(!second.out.contains("Site screenshot updated."));
-    QVERIFY(!second.out.contains("Generating the resource"));
+    // The pass's kind is an input of every page: the pages alone are written again.
+    static const QRegularExpression otherFile("^Generating the resource (?!.*\\.html$)",
+                                              QRegularExpression::MultilineOption);
+    QVERIFY2(second.out.contains("Generating the resource index.html"), qPrintable(second.out));
+    QVERIFY2(!second.out.contains(otherFile), qPrintable(second.out));
     // The same state, but for the pass's kind among the inputs of every page.
     QVERIFY(firstState.contains("|publication|"));
     QCOMPARE(TestFiles::readFile(state),
