@@ -658,12 +658,8 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
         useInterfaceLanguage = true;
     }
 
-    // The site's colours follow its own theme palette from the first page drawn on; a site
-    // without colours gets the default ones (and a new stamp for its settings script).
-    if (GlobalWebUISettingsFile *settings = GlobalWebUISettingsFile::of(m_project)) {
-        ThemePalette::setCurrent(settings->colorHarmony().palette());
-        settings->setPalette(ThemePalette::current());
-    }
+    // The site's colours follow its own theme palette from the first page drawn on.
+    GlobalWebUISettingsFile::takeSitePalette(m_project);
 
     QString language = m_project->defaultLanguage();
     if (useInterfaceLanguage && !LanguageManager::currentLanguage().isEmpty())
@@ -1346,12 +1342,24 @@ bool MainWindow::save()
     WebProject *project = WebProject::currentProject();
     if (!project)
         return false;
-    if (SitemapContainer *sitemap = project->sitemap())
-        sitemap->setBase(currentIdentity().currentSitePageUrl(project, false, QString()));
+    // The sitemap carries the address the signed-in user publishes to. A new address is written
+    // into the site file at once: the site as stored is the site that is published, whoever
+    // generates it.
+    bool addressChanged = false;
+    if (SitemapContainer *sitemap = project->sitemap()) {
+        const QString base = currentIdentity().currentSitePageUrl(project, false, QString());
+        if (sitemap->base() != base) {
+            sitemap->setBase(base);
+            sitemap->setModified();
+            addressChanged = true;
+        }
+    }
     // A failed write is reported by the project; the page then keeps its unsaved state.
     bool saved = true;
     if (m_view && m_view->isModified())
         saved = project->savePage() && project->save();
+    else if (addressChanged)
+        saved = project->save();
     if (m_view)
         m_view->setFocus(Qt::OtherFocusReason);
     return saved;

@@ -178,10 +178,12 @@ void WysiwygToolBar::animatedAdjustSize()
         m_stack->currentWidget()->updateGeometry();
     m_animation->stop();
     // The window takes the width the shown sheet asks for, not the one an earlier, wider sheet
-    // gave it, and never reaches past its screen: it moves left first when it would.
+    // gave it, yet wide enough for its title and its tabs, and never reaches past its screen: it
+    // moves left first when it would.
     const QRect area = m_window->screen()->availableGeometry();
     const QSize hint = m_window->sizeHint();
-    const QSize target(qMin(hint.width(), area.width()), hint.height());
+    const QSize target(qMin(qMax(hint.width(), minimumSizeHint().width()), area.width()),
+                       qMin(hint.height(), area.height()));
     if (m_window->x() + target.width() > area.x() + area.width())
         m_window->move(qMax(area.x(), area.x() + area.width() - target.width()), m_window->y());
     m_animation->setTargetObject(m_window);

@@ -410,6 +410,7 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     hvHelp->setHelpEngine(nullptr);
     delete engine;
     engine = nullptr;
+    contentsCurrent = false;
     contentsTab = nullptr;
     indexTab = nullptr;
     searchTab = nullptr;
@@ -420,6 +421,9 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
 
     engine = new QHelpEngine(collectionFile, this);
     hvHelp->setHelpEngine(engine);
+    // The engine builds the contents of a filter later, after the change.
+    connect(engine, &QHelpEngineCore::currentFilterChanged, this,
+            [this] { contentsCurrent = false; });
 
     contentsTab = new QWidget();
     QFont contentsFont = contentsTab->font();
@@ -573,20 +577,24 @@ void HelpWindow::showMinimalHelp(const QUrl &url)
     showInView(url, false);
 }
 
-// While the contents are being built the address waits: they show it once they exist.
+// Until the contents of the current filter exist the address waits: they show it once they do.
+// A topic is named by its page alone, which only they place in the language's documentation.
 void HelpWindow::showInView(const QUrl &url, bool full)
 {
     if (aToggleView->isChecked() != full)
         aToggleView->trigger();
     pendingUrl = url;
-    if (engine && engine->contentModel()->isCreatingContents())
+    if (engine && (!contentsCurrent || engine->contentModel()->isCreatingContents()))
         return;
     setSource(url);
 }
 
 void HelpWindow::internal_contentsCreated()
 {
-    if (!engine || engine->currentFilter().isEmpty())
+    if (!engine)
+        return;
+    contentsCurrent = true;
+    if (engine->currentFilter().isEmpty())
         return;
     QHash<QUrl, QUrl> parents;
     collectParentTopics(QModelIndex(), &parents);
@@ -629,8 +637,26 @@ void HelpWindow::on_hvHelp_sourceChanged(const QUrl &url)
     QHelpContentWidget *contents = engine->contentWidget();
     const QHelpContentItem *current = contentItem(contents->currentIndex());
     if (!current || current->url() != url)
-        contents->setCurrentIndex(contents->indexOf(url));
+        contents->setCurrentIndex(topicIndex(url));
     updateTopicButtons();
+}
+
+QModelIndex HelpWindow::topicIndex(const QUrl &url, const QModelIndex &parent) const
+{
+    if (!engine)
+        return QModelIndex();
+    const QUrl page = url.adjusted(QUrl::RemoveFragment);
+    QHelpContentModel *model = engine->contentModel();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex child = model->index(row, 0, parent);
+        const QHelpContentItem *item = contentItem(child);
+        if (item && item->url().adjusted(QUrl::RemoveFragment) == page)
+            return child;
+        const QModelIndex below = topicIndex(url, child);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
 }
 
 void HelpWindow::updateTopicButtons()
@@ -672,7 +698,7 @@ QUrl HelpWindow::parentTopicUrl(const QUrl &url) const
 {
     if (!engine)
         return QUrl();
-    const QModelIndex index = engine->contentWidget()->indexOf(url);
+    const QModelIndex index = topicIndex(url);
     const QHelpContentItem *parent = contentItem(index.parent());
     return parent && parent->url().isValid() ? parent->url() : QUrl();
 }

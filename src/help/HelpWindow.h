@@ -117,6 +117,9 @@ private:
     void retranslate();
     QAction *createAction(const char *name, const QString &icon);
     QHelpContentItem *contentItem(const QModelIndex &index) const;
+    // The entry of the contents that shows the page of the address, anchor aside; invalid when
+    // none does.
+    QModelIndex topicIndex(const QUrl &url, const QModelIndex &parent = QModelIndex()) const;
     void collectParentTopics(const QModelIndex &parent, QHash<QUrl, QUrl> *parents) const;
     void showInView(const QUrl &url, bool full);
     void updateTopicButtons();
@@ -166,6 +169,9 @@ private:
     bool fullView = true;
     bool firstShow = true;
     QUrl pendingUrl;
+    // True once the contents of the engine's current filter exist: a topic named by its page
+    // alone is found among them.
+    bool contentsCurrent = false;
     QString documentationSource;
     QString documentationOutput;
     // The text and active match of the last find, to tell when a search wrapped.

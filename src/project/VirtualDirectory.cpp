@@ -41,7 +41,7 @@ QString VirtualDirectory::recordsPath() const
 
 void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
                             const QString &nameFilter, QDir::Filters filters,
-                            const NameOfNewFile &nameOfNewFile)
+                            const NameOfNewFile &nameOfNewFile, const Admission &admits)
 {
     if (m_parent)
         return;
@@ -61,11 +61,12 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
                              return bFolder;
                          return a.name().toLower() < b.name().toLower();
                      });
-    synchronize(folderPath, nameFilter, filters, nameOfNewFile);
+    synchronize(folderPath, nameFilter, filters, nameOfNewFile, admits);
 }
 
 void VirtualDirectory::synchronize(const QString &folderPath, const QString &nameFilter,
-                                   QDir::Filters filters, const NameOfNewFile &nameOfNewFile)
+                                   QDir::Filters filters, const NameOfNewFile &nameOfNewFile,
+                                   const Admission &admits)
 {
     const QDir folder(folderPath);
     if (!folder.exists())
@@ -73,9 +74,10 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     QStringList names = folder.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
                                          filters | QDir::NoDotAndDotDot);
     names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString &name) {
+                               [&](const QString &name) {
                                    return name.startsWith('$')
-                                          || FileSystemUtil::isInterruptedWriteName(name);
+                                          || FileSystemUtil::isInterruptedWriteName(name)
+                                          || (admits && !admits(folder.filePath(name)));
                                }),
                 names.end());
     std::stable_sort(names.begin(), names.end(),

@@ -32,12 +32,16 @@ public:
 
     // Gives the display name of a file the stored records do not list, from its path.
     using NameOfNewFile = std::function<QString(const QString &path)>;
+    // Tells, from its path, whether a listed file belongs to the tree.
+    using Admission = std::function<bool(const QString &path)>;
 
     // Root only: rebuilds the tree from its stored records and the folder's files (nameFilter:
-    // patterns joined with ";"). A file without record is shown under its file name, or under
-    // the name nameOfNewFile gives when that is not empty.
+    // patterns joined with ";"), leaving out those admits refuses when it is given. A file
+    // without record is shown under its file name, or under the name nameOfNewFile gives when
+    // that is not empty.
     void load(const QString &treeKey, const QString &folderPath, const QString &nameFilter,
-              QDir::Filters filters, const NameOfNewFile &nameOfNewFile = {});
+              QDir::Filters filters, const NameOfNewFile &nameOfNewFile = {},
+              const Admission &admits = {});
     // Root only: writes the tree's records; false when they cannot be written.
     bool save();
 
@@ -68,7 +72,7 @@ public:
 
 private:
     void synchronize(const QString &folderPath, const QString &nameFilter, QDir::Filters filters,
-                     const NameOfNewFile &nameOfNewFile);
+                     const NameOfNewFile &nameOfNewFile, const Admission &admits);
     void collectRecords(QVector<VirtualFileRecord> &records) const;
     static void destroyChain(VirtualDirectory *first);
 

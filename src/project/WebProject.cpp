@@ -105,6 +105,16 @@ WebProject::~WebProject()
     delete m_filesInfo;
 }
 
+namespace {
+
+// A symbolic link whose file lies outside the site's folder: such a file is none of the site's.
+bool leadsOutOf(const QString &path, const QString &siteFolder)
+{
+    return QFileInfo(path).isSymLink() && !FileSystemUtil::isInside(path, siteFolder);
+}
+
+} // namespace
+
 WebProject *WebProject::currentProject()
 {
     return s_currentProject.data();
@@ -408,12 +418,16 @@ QStringList WebProject::pageFileNames(int kinds) const
         };
         if (!((kinds & Pages) && endsWith(".wpml")) && !((kinds & Templates) && endsWith(".wtml")))
             continue;
-        // A link counts as the file it leads to; a folder or a link leading nowhere is no page.
-        struct stat status;
-        if (entry->d_type != DT_REG
-            && (::fstatat(descriptor, name, &status, 0) != 0 || !S_ISREG(status.st_mode)))
-            continue;
-        names.append(QFile::decodeName(name));
+        // A link counts as the file it leads to when that file lies in the site, as a site's
+        // import takes no link out of its folder; a folder or a link leading nowhere is no page.
+        const QString fileName = QFile::decodeName(name);
+        if (entry->d_type != DT_REG) {
+            struct stat status;
+            if (::fstatat(descriptor, name, &status, 0) != 0 || !S_ISREG(status.st_mode)
+                || leadsOutOf(m_context.webPagesPath() + fileName, m_context.projectPath()))
+                continue;
+        }
+        names.append(fileName);
     }
     ::closedir(folder);
     std::sort(names.begin(), names.end());
@@ -1596,10 +1610,15 @@ void WebProject::loadVirtualDir(VirtualDirectory *&tree, const QString &key, con
         tree = new VirtualDirectory;
     // A page the tree does not list yet (a site model's, a file copied in) keeps the name it
     // holds, rather than showing its file name.
+    // A page file linked out of the site is none of its pages: it is neither listed nor read.
     const bool pages = key == pagesTreeKey || key == templatesTreeKey;
     tree->load(key, folder, filter, QDir::Files | QDir::NoDotAndDotDot,
                pages ? VirtualDirectory::NameOfNewFile(&WebPageData::storedVirtualName)
-                     : VirtualDirectory::NameOfNewFile());
+                     : VirtualDirectory::NameOfNewFile(),
+               pages ? VirtualDirectory::Admission([this](const QString &path) {
+                   return !leadsOutOf(path, m_context.projectPath());
+               })
+                     : VirtualDirectory::Admission());
 }
 
 void WebProject::loadVirtualDirs(bool emitLoaded)

@@ -8,6 +8,7 @@
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/WebProject.h"
 #include "project/shop/MarketOptions.h"
+#include "widgets/ThemePalette.h"
 
 #include <QCryptographicHash>
 
@@ -22,6 +23,14 @@ GlobalWebUISettingsFile *GlobalWebUISettingsFile::of(const WebProject *project)
 {
     return project ? dynamic_cast<GlobalWebUISettingsFile *>(project->siteGlobalSettings())
                    : nullptr;
+}
+
+void GlobalWebUISettingsFile::takeSitePalette(WebProject *project)
+{
+    if (GlobalWebUISettingsFile *settings = of(project)) {
+        ThemePalette::setCurrent(settings->colorHarmony().palette());
+        settings->setPalette(ThemePalette::current());
+    }
 }
 
 void GlobalWebUISettingsFile::setColorHarmony(const ColorHarmony &harmony)

@@ -33,7 +33,11 @@ void prepareWindowTests(const QString &home, const QString &program)
     QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
     registerProjectXmlClasses();
     registerGenerationSiteFiles();
-    QDir::setCurrent(QFileInfo(program).absolutePath());
+    // The program's own folder, current and as the folder of its data, as for the program: the
+    // generation reads its templates (designed forms...) from there.
+    const QString programFolder = QFileInfo(program).absolutePath();
+    QDir::setCurrent(programFolder);
+    ApplicationSettings::setProgramFolder(programFolder);
 }
 
 std::unique_ptr<MainWindow> newMainWindow(const QString &folder, const QString &language)

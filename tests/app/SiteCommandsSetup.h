@@ -9,7 +9,8 @@ class MainWindow;
 class QWidget;
 
 // Once per test program: the home and XDG folders below home, the program's names, the stored
-// classes registered and the folder of the program current (its application data lies there).
+// classes registered and the folder of the program current and the program's folder (its
+// application data lies there).
 void prepareWindowTests(const QString &home, const QString &program);
 // A main window over an empty data folder (created below folder), with the interface in language
 // (English unless told) and nobody signed in.

@@ -6,6 +6,9 @@
 #include "app/ActionRegistry.h"
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
+#include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxDataForm.h"
+#include "components/forms/TlvxLanguageDataContactForm.h"
 
 #include "editor/ComponentRenderService.h"
 #include "editor/LayerManagerWidget.h"
@@ -54,6 +57,9 @@ private slots:
     void captionFollowsARename();
     void pasteBesideItsSource();
     void thumbnailFollowsTheSavedPage();
+    void addingAPageKeepsTheOthersThumbnails();
+    void formSamplesInTheSitesLanguage_data();
+    void formSamplesInTheSitesLanguage();
 
 private:
     bool openSite();
@@ -389,6 +395,87 @@ void tst_EditingSession::thumbnailFollowsTheSavedPage()
     // The new component's picture comes from the renderer, shortly after the save.
     QTRY_VERIFY_WITH_TIMEOUT(picture() != saved, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(thumbnail() != savedThumbnail, 15000);
+}
+
+// Adding a page leaves the other pages' pictures as they were saved.
+void tst_EditingSession::addingAPageKeepsTheOthersThumbnails()
+{
+    QVERIFY(openSite());
+    WebPageData *home = m_window->view()->currentPage();
+    QVERIFY(home);
+    const QString homeName = home->fileName();
+    auto *strip = m_window->pagesDock()->findChild<PreviewPagesWidget *>();
+    QVERIFY(strip);
+    const auto thumbnail = [strip](const QString &key) {
+        PreviewImageItem *item = strip->itemByKey(key);
+        return item ? item->icon().pixmap(strip->iconSize()).toImage() : QImage();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->view()->isPageLoading(), 15000);
+    m_window->view()->onTimeoutSnapshot();
+    const QString file = home->snapshotFileName();
+    const QImage saved(file);
+    QVERIFY(!saved.isNull());
+    QTRY_VERIFY(!thumbnail(homeName).isNull());
+    const QImage savedThumbnail = thumbnail(homeName);
+
+    const QStringList before = m_window->project()->pageFileNames(WebProject::Pages);
+    m_window->pagesDock()->newPageAction()->trigger();
+    QStringList added = m_window->project()->pageFileNames(WebProject::Pages);
+    for (const QString &name : before)
+        added.removeAll(name);
+    QCOMPARE(added.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->view()->currentPage()->fileName(), added.first(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->view()->isPageLoading(), 15000);
+    // The new page's picture is taken once it is drawn; the others stay as they were.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QImage(m_window->project()->page(added.first(), true)->snapshotFileName()).isNull(),
+        15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!thumbnail(homeName).isNull(), 15000);
+    QCOMPARE(QImage(home->snapshotFileName()), saved);
+    QCOMPARE(thumbnail(homeName), savedThumbnail);
+}
+
+void tst_EditingSession::formSamplesInTheSitesLanguage_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("French site") << "en"
+                                 << "fr"
+                                 << "Message depuis votre site"
+                                 << "Champ 1";
+    QTest::newRow("English site") << "fr"
+                                  << "en"
+                                  << "Message from your site"
+                                  << "Field 1";
+}
+
+// A new mail form's sample labels and mail subject are in the site's language, whatever the
+// interface's: visitors read the labels, the site's owner the subject.
+void tst_EditingSession::formSamplesInTheSitesLanguage()
+{
+    QFETCH(QString, interface);
+    QFETCH(QString, site);
+    QFETCH(QString, title);
+    QFETCH(QString, label);
+    m_window.reset();
+    m_window = newMainWindow(m_folder->path(), interface);
+    QVERIFY(openSite());
+    m_window->project()->generalSettings().setDefaultMessageLanguage(site);
+
+    WysiwygComponent *contact = insert(QStringLiteral("TlvxDataContactForm"));
+    QVERIFY(contact);
+    auto *contactData = dynamic_cast<TlvxDataContactForm *>(contact->getData());
+    QVERIFY(contactData);
+    QCOMPARE(contactData->formEmailTitle(), title);
+    QCOMPARE(contactData->languageData(QString())->labels().value(0), label);
+
+    WysiwygComponent *designed = insert(QStringLiteral("TlvxDataForm"));
+    QVERIFY(designed);
+    auto *designedData = dynamic_cast<TlvxDataForm *>(designed->getData());
+    QVERIFY(designedData);
+    QCOMPARE(designedData->formEmailTitle(), title);
 }
 
 VELLORIA_TEST_MAIN(tst_EditingSession)

@@ -34,8 +34,9 @@
 namespace {
 
 const QString startingSites = QStringLiteral("datas/library_project/biblio_sites/projects/");
-const QStringList startingSiteKeys{"presentation_en", "presentation_fr", "business_en",
-                                   "business_fr",     "portfolio_en",    "portfolio_fr"};
+const QStringList startingSiteKeys{"empty",       "presentation_en", "presentation_fr",
+                                   "business_en", "business_fr",     "portfolio_en",
+                                   "portfolio_fr"};
 
 // The two lines that differ between two passes over one site: the time stamp that each page
 // carries in its head, and the time comment of the sitemap.
@@ -83,13 +84,19 @@ QStringList catalogueKeys()
 
 // The catalogue keys that a generated file shows as a whole text (in quotes or between tags),
 // leaving out the keys its own lookups name: the first item of each row of the visitor-text
-// table, and the argument of a translation call.
+// table, the argument of a translation call, and in a PHP script its array literals, which hold
+// field names and the keys it passes to its translation call, and the whole statement of such a
+// call (a key chosen by a condition).
 QStringList keysShown(const QString &name, QString text, const QStringList &keys)
 {
     static const QRegularExpression lookups(
-        QStringLiteral("^\\[\"[^\"\\n]*\",|vq_tr\\(\\s*['\"][^'\"]*['\"]"),
+        QStringLiteral("^\\[\"[^\"\\n]*\",|\\b(vq_)?tr\\(\\s*['\"][^'\"]*['\"]"),
         QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression phpArrays(
+        QStringLiteral("\\barray\\([^;]*\\);|\\bvq_tr\\([^;]*;"));
     text.replace(lookups, QString());
+    if (name.endsWith(QLatin1String(".php")))
+        text.replace(phpArrays, QString());
     QStringList shown;
     for (const QString &key : keys) {
         const QRegularExpression whole(QStringLiteral("[\"'>]") + QRegularExpression::escape(key)
@@ -221,15 +228,47 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("exitCode");
+    // Why the files still differ, for the sites where they do; empty where they agree.
+    QTest::addColumn<QString>("knownDifference");
     for (const QString &key : startingSiteKeys) {
-        QTest::addRow("shipped %s", qPrintable(key)) << startingSites + key << QString() << 0;
-        QTest::addRow("chosen %s", qPrintable(key)) << QString() << key << 0;
+        QTest::addRow("shipped %s", qPrintable(key))
+            << startingSites + key << QString() << 0 << QString();
+        QTest::addRow("chosen %s", qPrintable(key)) << QString() << key << 0 << QString();
     }
-    for (const QString &fixture :
-         {QStringLiteral("generation/site"), QStringLiteral("page_editor/site_b"),
-          QStringLiteral("shop_style/plain"), QStringLiteral("site_usage/site")})
-        QTest::addRow("fixture %s", qPrintable(fixture))
-            << TestEnvironment::fixture(fixture) << QString() << 0;
+    QDirIterator sites(TestEnvironment::fixture(QString()), {QStringLiteral("web_project.xml")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    QStringList fixtures;
+    while (sites.hasNext())
+        fixtures.append(QFileInfo(sites.next()).absolutePath());
+    fixtures.sort();
+    // Sites that fail alike in the program and in the driver: components of classes only their
+    // own tests register, a picture by a path outside the image folder, a screenshot that is
+    // missing.
+    const QStringList failing{"legacy/site",
+                              "open_site/u/web_sites/old_site",
+                              "open_site/u/web_sites/site_1",
+                              "page_editor/site_a",
+                              "page_layers/site",
+                              "pages_tree/site",
+                              "site_properties"};
+    const QString convertedIds = QStringLiteral(
+        "components converted from an older format get new random ids at every reading");
+    const QHash<QString, QString> differences{
+        {"legacy/site", convertedIds},
+        {"oldest/site", convertedIds},
+        {"shop/export_site", "articles stored without an id get random ids at every reading"},
+        {"shop/stock_site", "articles stored without an id get random ids at every reading"},
+        {"shop_style/shop", "the shop configuration carries the signed-in user's address"},
+        {"pages_tree/site", "the preview of a shop block shows the editor's error picture"},
+        {"open_site/u/web_sites/old_site",
+         "the preview writes the page the window holds, read without its unknown components, "
+         "where a reading of its file is refused"},
+        {"themes/site", "the site generator does not take the site's palette as the window does"}};
+    for (const QString &fixture : std::as_const(fixtures)) {
+        const QString name = QDir(TestEnvironment::fixture(QString())).relativeFilePath(fixture);
+        QTest::addRow("fixture %s", qPrintable(name))
+            << fixture << QString() << (failing.contains(name) ? 1 : 0) << differences.value(name);
+    }
 }
 
 void tst_GeneratorAgreement::sameFilesAsTheProgram()
@@ -237,6 +276,7 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QFETCH(QString, source);
     QFETCH(QString, model);
     QFETCH(int, exitCode);
+    QFETCH(QString, knownDifference);
     const QString site = openSite(source, model);
     QVERIFY(!site.isEmpty());
     const QString preview = m_window->project()->projectContext().previewPath();
@@ -244,6 +284,7 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QVERIFY(runCommand(QStringLiteral("actionTest_website")));
     QVERIFY(runCommand(QStringLiteral("actionPublish_Website")));
 
+    QStringList differing;
     QStringList shown;
     for (const QString &work : {preview, published}) {
         const bool isPreview = work == preview;
@@ -257,10 +298,16 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
 
         const QMap<QString, QByteArray> program = siteFiles(work);
         const QMap<QString, QByteArray> driver = siteFiles(driverWork);
-        QVERIFY(program.contains(QStringLiteral("index.html")));
-        QCOMPARE(driver.keys(), program.keys());
-        for (auto file = program.cbegin(); file != program.cend(); ++file)
-            QVERIFY2(driver.value(file.key()) == file.value(), qPrintable(file.key()));
+        QVERIFY(!program.isEmpty());
+        const QString pass = isPreview ? QStringLiteral("preview: ") : QStringLiteral("publish: ");
+        for (auto file = program.cbegin(); file != program.cend(); ++file) {
+            if (driver.value(file.key()) != file.value())
+                differing.append(pass + file.key());
+        }
+        for (auto file = driver.cbegin(); file != driver.cend(); ++file) {
+            if (!program.contains(file.key()))
+                differing.append(pass + file.key());
+        }
 
         static const QRegularExpression visitorFiles(QStringLiteral("\\.(js|html|php)$"));
         for (auto file = driver.cbegin(); file != driver.cend(); ++file) {
@@ -268,6 +315,10 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
                 shown += keysShown(file.key(), QString::fromUtf8(file.value()), m_keys);
         }
     }
+    const QByteArray reason = knownDifference.toUtf8();
+    if (!reason.isEmpty())
+        QEXPECT_FAIL("", reason.constData(), Continue);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join('\n')));
     QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
 }
 

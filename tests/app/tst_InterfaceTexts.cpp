@@ -661,8 +661,9 @@ void tst_InterfaceTexts::sheetTextsAreWhole_data()
     }
 }
 
-// Each sheet of a kind's inspector, as the palette shows it, leaves every one-line label and
-// check box its whole text: none is squeezed below its text's width or runs past the palette.
+// Each sheet of a kind's inspector, as the palette shows it, leaves every one-line label, check
+// box, group title and tab, and the palette's title, its whole text: none is squeezed below its
+// text's width or runs past the palette.
 void tst_InterfaceTexts::sheetTextsAreWhole()
 {
     QFETCH(QString, language);
@@ -703,6 +704,22 @@ void tst_InterfaceTexts::sheetTextsAreWhole()
             check(label, label->text(), label->wordWrap());
         for (QCheckBox *box : sheet->findChildren<QCheckBox *>())
             check(box, box->text(), false);
+        for (QGroupBox *group : sheet->findChildren<QGroupBox *>())
+            check(group, group->title(), false);
+        // The palette's title, above the sheets.
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            check(label, label->text(), label->wordWrap());
+        for (QTabBar *tabs : sheet->findChildren<QTabBar *>()) {
+            for (int i = 0; tabs->isVisibleTo(palette) && i < tabs->count(); ++i) {
+                const int textWidth = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+                if (tabs->tabRect(i).width() < textWidth)
+                    cut.append(QStringLiteral("%1: tab \"%2\" is %3 wide of %4")
+                                   .arg(QString::fromLatin1(sheet->metaObject()->className()),
+                                        tabs->tabText(i))
+                                   .arg(tabs->tabRect(i).width())
+                                   .arg(textWidth));
+            }
+        }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

@@ -118,7 +118,7 @@ void tst_GenSite::twoRuns()
     const QString state = m_work + "/quorvel_synchronization.xml";
     Run first = genSite({m_site, m_work});
     QCOMPARE(first.exitCode, 0);
-    QVERIFY2(first.out.contains("Site screenshot updated !"), qPrintable(first.out));
+    QVERIFY2(first.out.contains("Site screenshot updated."), qPrintable(first.out));
     QVERIFY(first.err.contains(QRegularExpression("pass time: \\d+ ms")));
     QCOMPARE(TestFiles::readFile(m_work + "/ascreen.jpg"),
              TestFiles::readFile(m_site + "/screenshot/ascreen.jpg"));
@@ -128,8 +128,12 @@ void tst_GenSite::twoRuns()
 
     Run second = genSite({m_site, m_work, "--preview"});
     QCOMPARE(second.exitCode, 0);
-    QVERIFY(!second.out.contains("Site screenshot updated !"));
-    QVERIFY(!second.out.contains("generation_resource"));
+    QVERIFY(!second.out.contains("Site screenshot updated."));
+    // The pass's kind is an input of every page: the pages alone are written again.
+    static const QRegularExpression otherFile("^Generating the resource (?!.*\\.html$)",
+                                              QRegularExpression::MultilineOption);
+    QVERIFY2(second.out.contains("Generating the resource index.html"), qPrintable(second.out));
+    QVERIFY2(!second.out.contains(otherFile), qPrintable(second.out));
     // The same state, but for the pass's kind among the inputs of every page.
     QVERIFY(firstState.contains("|publication|"));
     QCOMPARE(TestFiles::readFile(state),
@@ -171,7 +175,7 @@ void tst_GenSite::screenshotInTheWay()
 
     Run run = genSite({m_site, m_work});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.out.contains("Can't update site screenshot (error copy)"));
+    QVERIFY(run.out.contains("The site's screenshot cannot be updated (copy error)"));
     QVERIFY(run.err.contains("failed: ascreen.jpg"));
     QVERIFY(xmlWellFormed(state));
     QVERIFY(
@@ -180,7 +184,7 @@ void tst_GenSite::screenshotInTheWay()
     QVERIFY(QDir(m_work + "/ascreen.jpg").removeRecursively());
     run = genSite({m_site, m_work});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains("Site screenshot updated !"));
+    QVERIFY(run.out.contains("Site screenshot updated."));
     QCOMPARE(TestFiles::readFile(m_work + "/ascreen.jpg"),
              TestFiles::readFile(m_site + "/screenshot/ascreen.jpg"));
 }
@@ -191,7 +195,7 @@ void tst_GenSite::fileSizeLimit()
     QVERIFY(QFileInfo(m_site + "/screenshot/ascreen.jpg").size() < 3072);
     Run run = genSite({m_site, m_work}, 6);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.out.contains("Site screenshot updated !"));
+    QVERIFY(run.out.contains("Site screenshot updated."));
     QVERIFY2(run.err.contains("failed: index.html"), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(m_work + "/index.html"));
     QVERIFY(!QFileInfo::exists(m_work + "/index.html.part"));
@@ -201,7 +205,7 @@ void tst_GenSite::fileSizeLimit()
     // Without the limit the next pass writes the pages it could not write.
     run = genSite({m_site, m_work});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains("generation_resource index.html"));
+    QVERIFY(run.out.contains("Generating the resource index.html"));
     QVERIFY(TestFiles::readFile(m_work + "/index.html").endsWith("</html>\r\n\r\n"));
 }
 
@@ -262,7 +266,7 @@ void tst_GenSite::fixtureSites_data()
     QTest::newRow("older") << "legacy/site" << 1 << QStringList{"index.html", "pic.png"}
                            << QStringList{"Page 0.wpml shows the picture \"../images/pic.png\", "
                                           "which is no file of the site's image folder",
-                                          "error building pic0.png"}
+                                          "Error generating pic0.png"}
                            << "<img src=\"pic.png?v=";
 }
 

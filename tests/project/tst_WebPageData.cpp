@@ -334,6 +334,29 @@ void tst_WebPageData::pageFileLinkedOutside()
     QVERIFY(!QFileInfo::exists(m_dir->path() + "/missing.wtml"));
     QVERIFY(QFileInfo(pagesPath() + "linked.wtml").isSymLink());
 
+    // Nor is such a file one of the site's pages: it is not listed, and the pages tree does not
+    // read it for the name it holds.
+    QString page = QString::fromUtf8(readFile(pagesPath() + "index.wpml"));
+    page.replace("<virtual_name val=\"Home\"/>", "<virtual_name val=\"Outside\"/>");
+    const QString outsidePage = m_dir->path() + "/outside.wpml";
+    {
+        QFile file(outsidePage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(page.toUtf8());
+    }
+    QVERIFY(QFile::link(outsidePage, pagesPath() + "linkedpage.wpml"));
+    QVERIFY(QFile::link(pagesPath() + "index.wpml", pagesPath() + "inside.wpml"));
+    const QStringList listed = m_project->pageFileNames(WebProject::AllPageKinds);
+    for (const char *name : {"linked.wtml", "dangling.wtml", "linkedpage.wpml"})
+        QVERIFY2(!listed.contains(name), name);
+    QVERIFY(listed.contains("inside.wpml"));
+    m_project->loadVirtualDirs(false);
+    QVERIFY(!m_project->pagesVirtualDir()->findNode("linkedpage.wpml"));
+    QVERIFY(m_project->pagesVirtualDir()->findNode("inside.wpml"));
+    QVERIFY(m_project->virtualDir(WebProject::templatesTreeKey));
+    QVERIFY(!m_project->virtualDir(WebProject::templatesTreeKey)->findNode("linked.wtml"));
+    QVERIFY(m_project->virtualDir(WebProject::templatesTreeKey)->findNode("base.wtml"));
+
     // A pages folder that is itself a link out of the site holds no page of it.
     const QString otherSite = m_dir->path() + "/other/";
     QVERIFY(QDir().mkpath(otherSite));

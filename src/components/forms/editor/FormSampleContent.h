@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class TlvxLanguageDataContactForm;
 
@@ -10,8 +11,11 @@ namespace FormSampleContent {
 // The six sample fields' types: three texts, a list, a label and a text area.
 const QList<int> &fieldTypes();
 // Labels "Sample field 1" … "Sample field <count>" and empty values, the fourth field (the list)
-// holding two sample items, and the sample mail title; texts translated in context.
-void fillTexts(TlvxLanguageDataContactForm *texts, int count, const char *context);
-QString mailTitle(const char *context);
+// holding two sample items, and the sample mail title; texts translated in context into the
+// language of the site's page (visitors read them, and the site's owner reads the mail), not the
+// interface's.
+void fillTexts(TlvxLanguageDataContactForm *texts, int count, const char *context,
+               const QString &language);
+QString mailTitle(const char *context, const QString &language);
 
 } // namespace FormSampleContent

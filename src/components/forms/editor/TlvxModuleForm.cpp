@@ -88,8 +88,10 @@ void TlvxModuleForm::writeSampleContent(TlvxDataContactForm *form)
     buttons.stateOver().setChainColors(true);
 
     if (TlvxLanguageDataContactForm *texts = form->languageData(getCurrentLangCode()))
-        FormSampleContent::fillTexts(texts, sampleFieldCount, "TlvxModuleForm");
-    form->setFormEmailTitle(FormSampleContent::mailTitle("TlvxModuleForm"));
+        FormSampleContent::fillTexts(texts, sampleFieldCount, "TlvxModuleForm",
+                                     getCurrentLangCodeOrDefault());
+    form->setFormEmailTitle(
+        FormSampleContent::mailTitle("TlvxModuleForm", getCurrentLangCodeOrDefault()));
 
     form->setNbFormFields(sampleFieldCount);
     for (int type : FormSampleContent::fieldTypes()) {

@@ -107,8 +107,10 @@ void TlvxModuleFormV3::writeSampleContent(TlvxDataForm *form)
     gradient.col2().setColor(QColor(QStringLiteral("#e6e6e6")));
 
     if (TlvxLanguageDataForm *texts = form->languageData(getCurrentLangCode())) {
-        FormSampleContent::fillTexts(texts, sampleLabelCount, "TlvxModuleFormV3");
-        form->setFormEmailTitle(FormSampleContent::mailTitle("TlvxModuleFormV3"));
+        FormSampleContent::fillTexts(texts, sampleLabelCount, "TlvxModuleForm",
+                                     getCurrentLangCodeOrDefault());
+        form->setFormEmailTitle(
+            FormSampleContent::mailTitle("TlvxModuleForm", getCurrentLangCodeOrDefault()));
     }
 
     const QList<int> &types = FormSampleContent::fieldTypes();
