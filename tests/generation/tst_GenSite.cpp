@@ -76,6 +76,7 @@ private slots:
     void fixtureSites();
     void programDataFromAnyFolder();
     void everyFamily_data();
+    void shopBlocksLeftOutWithoutShop();
     void everyFamily();
     void phpSyntax();
     void invalidMarkupLeftOut_data();
@@ -86,6 +87,7 @@ private:
     // The fixture holding a component of every family, generated once from the checkout.
     QTemporaryDir m_families;
     QString m_familiesWork;
+    QString m_familiesOut;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_site;
     QString m_work;
@@ -99,6 +101,7 @@ void tst_GenSite::initTestCase()
     QVERIFY(markSavedByThisVersion(site));
     const Run run = genSite({site, m_familiesWork}, 0, VELLORIA_SOURCE_DIR);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    m_familiesOut = run.out;
 }
 
 void tst_GenSite::init()
@@ -134,10 +137,18 @@ void tst_GenSite::twoRuns()
                                               QRegularExpression::MultilineOption);
     QVERIFY2(second.out.contains("Generating the resource index.html"), qPrintable(second.out));
     QVERIFY2(!second.out.contains(otherFile), qPrintable(second.out));
-    // The same state, but for the pass's kind among the inputs of every page.
+    // The same state, but for the pass's kind among the inputs of every page: it names the kind
+    // and changes each page's digest, and nothing else.
     QVERIFY(firstState.contains("|publication|"));
-    QCOMPARE(TestFiles::readFile(state),
-             QByteArray(firstState).replace("|publication|", "|preview|"));
+    static const QRegularExpression digest("#[0-9a-f]{40}\"");
+    const auto kindAndDigestsMasked = [](const QByteArray &xml) {
+        return QString::fromUtf8(xml)
+            .replace(QStringLiteral("|publication|"), QStringLiteral("|preview|"))
+            .replace(digest, QStringLiteral("#digest\""));
+    };
+    const QByteArray secondState = TestFiles::readFile(state);
+    QCOMPARE(kindAndDigestsMasked(secondState), kindAndDigestsMasked(firstState));
+    QVERIFY(secondState != QByteArray(firstState).replace("|publication|", "|preview|"));
 }
 
 void tst_GenSite::obsoleteFiles()
@@ -383,7 +394,7 @@ void tst_GenSite::everyFamily_data()
                                << "<p class=\"own-code\">Code of my own</p>";
     QTest::newRow("search") << "index.html"
                             << "vq-search-engine";
-    QTest::newRow("search index") << "vq_search_index_.js"
+    QTest::newRow("search index") << "vq_search_index_en.js"
                                   << "";
     QTest::newRow("search script") << "velloria_search.js"
                                    << "function";
@@ -399,14 +410,6 @@ void tst_GenSite::everyFamily_data()
                                 << "";
     QTest::newRow("order form PHP") << "vq_market_print_form.php"
                                     << "<?php";
-    QTest::newRow("shop block") << "index.html"
-                                << "122klcmf3ooa";
-    QTest::newRow("shop account") << "index.html"
-                                  << "142klcmf3ooa";
-    QTest::newRow("shop cart") << "index.html"
-                               << "162klcmf3ooa";
-    QTest::newRow("shop currency") << "index.html"
-                                   << "182klcmf3ooa";
     QTest::newRow("site functions PHP") << "vqCommonFunction.php"
                                         << "<?php";
 }
@@ -418,6 +421,19 @@ void tst_GenSite::everyFamily()
     const QString path = m_familiesWork + "/" + file;
     QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
     QVERIFY2(TestFiles::readFile(path).contains(contains.toUtf8()), qPrintable(contains));
+}
+
+// No shop is installed for the site: its product list, account, cart and currency blocks would
+// show stand-in articles to visitors, so the page leaves them out and the user is told.
+void tst_GenSite::shopBlocksLeftOutWithoutShop()
+{
+    const QByteArray page = TestFiles::readFile(m_familiesWork + "/index.html");
+    QVERIFY(!page.isEmpty());
+    for (const char *block : {"122klcmf3ooa", "142klcmf3ooa", "162klcmf3ooa", "182klcmf3ooa"})
+        QVERIFY2(!page.contains(block), block);
+    QVERIFY2(m_familiesOut.contains("The page index.wpml is published without its shop blocks: "
+                                    "no shop is installed for the site."),
+             qPrintable(m_familiesOut));
 }
 
 void tst_GenSite::phpSyntax()

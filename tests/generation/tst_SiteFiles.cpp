@@ -235,12 +235,12 @@ void tst_SiteFiles::resourcesThroughGenSite()
         return QString::fromUtf8(process.readAllStandardOutput());
     };
     const QString first = run();
-    QVERIFY2(first.contains("generation_resource jquery.js"), qPrintable(first));
+    QVERIFY2(first.contains("Generating the resource jquery.js"), qPrintable(first));
     QVERIFY(QFileInfo::exists(work + "/jquery.js"));
     QVERIFY(!QFileInfo::exists(work + "/velloria_internal.js"));
     QVERIFY(!QFileInfo::exists(work + "/vq_blog"));
     const QString second = run();
-    QVERIFY2(!second.contains("generation_resource"), qPrintable(second));
+    QVERIFY2(!second.contains("Generating the resource"), qPrintable(second));
     QVERIFY(TestFiles::readFile(work + "/quorvel_synchronization.xml")
                 .contains("<name val=\"jquery.js\"/>"));
 }
