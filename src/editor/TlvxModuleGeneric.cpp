@@ -445,8 +445,9 @@ void TlvxModuleGeneric::reloadRendering(bool newestWins)
     job.size = m_viewportSize;
     job.remoteContent = previewLoadsRemoteContent();
     job.owner = this;
-    job.deliver = [this](const QPixmap &picture) {
-        receivePicture(picture);
+    const quint64 number = ++m_lastJob;
+    job.deliver = [this, number](const QPixmap &picture) {
+        receivePicture(number, picture);
     };
     m_loading = true;
     // The job takes the data as it stands: a reload still waiting is answered by it.
@@ -511,10 +512,13 @@ QString TlvxModuleGeneric::previewPageText()
            + html + QStringLiteral("</body>\n</html>\n");
 }
 
-void TlvxModuleGeneric::receivePicture(const QPixmap &picture)
+void TlvxModuleGeneric::receivePicture(quint64 job, const QPixmap &picture)
 {
-    m_picture = picture;
-    onWekkitRendererChanged(QRect(QPoint(0, 0), picture.size()));
+    if (job > m_shownJob) {
+        m_shownJob = job;
+        m_picture = picture;
+        onWekkitRendererChanged(QRect(QPoint(0, 0), picture.size()));
+    }
     onWekkitRendererLoaded(!picture.isNull());
 }
 

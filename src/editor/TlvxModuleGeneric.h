@@ -139,7 +139,9 @@ private:
     QUrl previewBaseUrl() const;
     // Asks the renderer for a picture; unless newestWins, a pending one defers it by 200 ms.
     void reloadRendering(bool newestWins);
-    void receivePicture(const QPixmap &picture);
+    // A picture of an older job than the one shown is dropped: jobs of one module may run on two
+    // views at once and finish in any order.
+    void receivePicture(quint64 job, const QPixmap &picture);
 
     bool m_rendererEnabled = true;
     QPointer<ComponentRenderService> m_renderer;
@@ -149,6 +151,9 @@ private:
     QSize m_viewportSize{-1, -1};
     // A render job is pending.
     bool m_loading = false;
+    // The number of the last job asked for, and of the job whose picture is shown.
+    quint64 m_lastJob = 0;
+    quint64 m_shownJob = 0;
     QTimer m_reloadTimer;
     QPixmap m_cache;
     // The last picture received, whatever its size: shown scaled while a grip resizes.
