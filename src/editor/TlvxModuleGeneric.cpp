@@ -139,16 +139,23 @@ TlvxDataGeneric *TlvxModuleGeneric::getData() const
     return static_cast<TlvxDataGeneric *>(WysiwygModuleGeneric::getData());
 }
 
-QString TlvxModuleGeneric::getCurrentLangCode() const
+QString TlvxModuleGeneric::editorLangCode() const
 {
     WysiwygComponent *item = component();
     WysiwygScene *scene = item ? item->getScene() : nullptr;
     const auto *view = scene ? qobject_cast<const WysiwygTolvexView *>(scene->getView()) : nullptr;
-    if (!view) {
-        qWarning("dev error:TlvxModuleGeneric::getCurrentLangCode");
+    if (!view)
         return QString();
-    }
     return item->isActive() ? view->getCurrentLangCode() : view->getSecondaryLangCode();
+}
+
+QString TlvxModuleGeneric::getCurrentLangCode() const
+{
+    WysiwygComponent *item = component();
+    WysiwygScene *scene = item ? item->getScene() : nullptr;
+    if (!scene || !qobject_cast<const WysiwygTolvexView *>(scene->getView()))
+        qWarning("dev error:TlvxModuleGeneric::getCurrentLangCode");
+    return editorLangCode();
 }
 
 QString TlvxModuleGeneric::getCurrentLangCodeOrDefault() const
@@ -469,16 +476,19 @@ QString TlvxModuleGeneric::previewPageText()
     TlvxDataGeneric *data = getData();
     if (!project || !data)
         return QString();
+    // Outside a page editor the component is shown in the site's default language.
+    const QString shown = editorLangCode();
+    const QString shownOrDefault = shown.isEmpty() ? project->defaultLanguage() : shown;
     HTMLElementTemplateContext context;
     context.setPageName(project->currentPageName());
     const WebPageData *page = project->page(project->currentPageName());
     const QString owner = data->getOwnerPageName();
     if (page)
-        context.setLanguage(page->componentLanguage(getCurrentLangCodeOrDefault()));
+        context.setLanguage(page->componentLanguage(shownOrDefault));
     // A component of the page's template is shown in the template's language.
     if (!owner.isEmpty() && owner != project->currentPageName() && project->page(owner))
-        context.setLanguage(getCurrentLangCode());
-    context.setSiteLanguage(getCurrentLangCodeOrDefault());
+        context.setLanguage(shown);
+    context.setSiteLanguage(shownOrDefault);
 
     QString html = data->componentHtml(&context);
     m_lastComponentHtml = html;

@@ -85,6 +85,9 @@ signals:
     void webkitContentLoaded();
 
 private:
+    // The language of getCurrentLangCode, empty without a page editor, where the renderer of a
+    // component shown elsewhere (a dialog's preview, a picture made for a test) asks it.
+    QString editorLangCode() const;
     bool isItemActive() const;
     bool dataHasContent() const;
 
