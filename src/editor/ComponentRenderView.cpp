@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QSaveFile>
 #include <QWebEngineSettings>
@@ -16,7 +17,6 @@ constexpr int stallDelay = 15000;
 } // namespace
 
 ComponentRenderView::ComponentRenderView(QWebEngineProfile *profile)
-    : m_capture(new WebViewFrameCapture(this))
 {
     // The view paints for pictures only. It must count as shown, or the page would paint no
     // frame, yet it never reaches the screen, takes no input and never keeps the program running
@@ -30,8 +30,10 @@ ComponentRenderView::ComponentRenderView(QWebEngineProfile *profile)
     usePage(profile);
     m_stallTimer.setSingleShot(true);
     m_stallTimer.setInterval(stallDelay);
-    connect(m_capture, &WebViewFrameCapture::pictureDue, this, &ComponentRenderView::takePicture);
+    m_checkTimer.setSingleShot(true);
+    m_checkTimer.setInterval(0);
     connect(&m_stallTimer, &QTimer::timeout, this, &ComponentRenderView::onStalled);
+    connect(&m_checkTimer, &QTimer::timeout, this, &ComponentRenderView::checkPicture);
 }
 
 ComponentRenderView::~ComponentRenderView()
@@ -46,6 +48,7 @@ void ComponentRenderView::usePage(QWebEngineProfile *profile)
     ComponentRenderPage *previous = m_page;
     m_page = new ComponentRenderPage(profile, this);
     connect(m_page, &QWebEnginePage::loadFinished, this, &ComponentRenderView::onLoadFinished);
+    connect(m_page, &ComponentRenderPage::paintDone, this, &ComponentRenderView::onPaintDone);
     setPage(m_page);
     delete previous;
 }
@@ -54,11 +57,17 @@ void ComponentRenderView::start(const ComponentRenderJob &job)
 {
     m_job = job;
     m_busy = true;
-    m_loaded = false;
-    m_failed = false;
+    m_paintDone = false;
+    // A page of no size paints no frame.
+    if (job.size.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { finish(QPixmap()); });
+        return;
+    }
     if (m_page->profile() != job.profile)
         usePage(job.profile);
-    resize(job.size);
+    m_mark = PaintDoneMark::next(job.size);
+    m_page->setPaintDoneMark(m_mark);
+    resize(m_mark.loadingViewSize());
     m_stallTimer.start();
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
                                      job.remoteContent);
@@ -66,9 +75,8 @@ void ComponentRenderView::start(const ComponentRenderJob &job)
     if (utf8.size() * 3 > inMemoryPageLimit
         && utf8.toPercentEncoding().size() > inMemoryPageLimit) {
         if (!loadThroughFile()) {
-            m_failed = true;
-            m_loaded = true;
-            QTimer::singleShot(0, this, &ComponentRenderView::takePicture);
+            QTimer::singleShot(0, this, [this] { finish(QPixmap()); });
+            return;
         }
     } else {
         m_page->allowNextNavigation();
@@ -84,7 +92,18 @@ void ComponentRenderView::showOffScreen()
 {
     if (!isVisible())
         show();
-    m_capture->followPaintedWidget();
+    followPaintedWidget();
+}
+
+void ComponentRenderView::followPaintedWidget()
+{
+    QWidget *proxy = focusProxy();
+    if (!proxy || proxy == m_paintedWidget)
+        return;
+    if (m_paintedWidget)
+        m_paintedWidget->removeEventFilter(this);
+    m_paintedWidget = proxy;
+    proxy->installEventFilter(this);
 }
 
 bool ComponentRenderView::loadThroughFile()
@@ -115,11 +134,43 @@ void ComponentRenderView::removeWorkingFile()
 
 void ComponentRenderView::onLoadFinished()
 {
-    if (!m_busy || m_loaded)
+    if (!m_busy)
         return;
-    m_loaded = true;
     removeWorkingFile();
-    m_capture->watch();
+    followPaintedWidget();
+}
+
+void ComponentRenderView::onPaintDone()
+{
+    if (!m_busy)
+        return;
+    followPaintedWidget();
+    m_paintDone = true;
+    // The frame of the new size is taken whole.
+    resize(m_mark.finalViewSize());
+    // Looked at from the event loop: the job may end there, and the next one replace the page
+    // that is reporting.
+    m_checkTimer.start();
+}
+
+bool ComponentRenderView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A frame arrived after the page's report: it may be the first to show the mark.
+    if (watched == m_paintedWidget && event->type() == QEvent::Paint && m_paintDone && !m_grabbing)
+        m_checkTimer.start();
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void ComponentRenderView::checkPicture()
+{
+    if (!m_busy || !m_paintDone)
+        return;
+    // Grabbing paints the view; that paint is no new frame.
+    m_grabbing = true;
+    const QPixmap picture = grab();
+    m_grabbing = false;
+    if (m_mark.isShownIn(picture.toImage()))
+        finish(m_mark.picture(picture));
 }
 
 // A page that is still loading after the limit is most likely held by a script that never ends;
@@ -128,19 +179,19 @@ void ComponentRenderView::onLoadFinished()
 // own, and the stalled job ends without a picture.
 void ComponentRenderView::onStalled()
 {
+    if (!m_busy)
+        return;
     usePage(m_page->profile());
-    m_failed = true;
-    m_loaded = true;
-    takePicture();
+    finish(QPixmap());
 }
 
-void ComponentRenderView::takePicture()
+void ComponentRenderView::finish(const QPixmap &picture)
 {
-    if (!m_busy || !m_loaded)
+    if (!m_busy)
         return;
-    m_capture->stop();
     m_stallTimer.stop();
-    const QPixmap picture = m_failed ? QPixmap() : m_capture->grab();
+    m_checkTimer.stop();
+    m_paintDone = false;
     removeWorkingFile();
     emit finished(this, picture);
 }
@@ -150,7 +201,6 @@ ComponentRenderJob ComponentRenderView::takeJob()
     ComponentRenderJob job = std::move(m_job);
     m_job = ComponentRenderJob();
     m_busy = false;
-    m_loaded = false;
-    m_failed = false;
+    m_paintDone = false;
     return job;
 }

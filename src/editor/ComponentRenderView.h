@@ -1,17 +1,18 @@
 #pragma once
 
 #include "editor/ComponentRenderJob.h"
-#include "editor/WebViewFrameCapture.h"
+#include "editor/PaintDoneMark.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineView>
 
 class ComponentRenderPage;
 
 // One hidden web view of the renderer's pool. It runs one job at a time: loads the job's page at
-// the job's size and takes its picture once the frames painted after the load have settled (or,
-// when no frame comes, one second after the load), then reports the job finished; a page that
-// cannot be loaded, or does not finish loading in time, finishes with a null picture.
+// the job's size and takes its picture once the page has reported its final state painted and a
+// frame of the view shows it (the load's paint-done mark), then reports the job finished; a page
+// that cannot be loaded, or does not finish loading in time, finishes with a null picture.
 class ComponentRenderView : public QWebEngineView
 {
     Q_OBJECT
@@ -35,12 +36,20 @@ public:
 signals:
     void finished(ComponentRenderView *view, const QPixmap &picture);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void usePage(QWebEngineProfile *profile);
     void showOffScreen();
+    // Follows the widget the view paints its frames into: it exists once the page has loaded.
+    void followPaintedWidget();
     void onLoadFinished();
+    void onPaintDone();
     void onStalled();
-    void takePicture();
+    // Takes the picture when the view shows the page's mark; otherwise the next frame is awaited.
+    void checkPicture();
+    void finish(const QPixmap &picture);
     void removeWorkingFile();
     // The page text is written into the base folder under a "$" name and loaded from there;
     // false when it could not be written.
@@ -48,11 +57,14 @@ private:
 
     ComponentRenderPage *m_page = nullptr;
     ComponentRenderJob m_job;
-    WebViewFrameCapture *m_capture;
+    QPointer<QWidget> m_paintedWidget;
+    PaintDoneMark m_mark;
     QTimer m_stallTimer;
+    // Merges the frames of one event-loop pass into one look at the view.
+    QTimer m_checkTimer;
     QString m_workingFile;
     bool m_busy = false;
-    bool m_loaded = false;
-    // The page could not be loaded: the job ends without a picture.
-    bool m_failed = false;
+    // The page reported its mark painted: every later frame may be the one showing it.
+    bool m_paintDone = false;
+    bool m_grabbing = false;
 };

@@ -139,16 +139,23 @@ TlvxDataGeneric *TlvxModuleGeneric::getData() const
     return static_cast<TlvxDataGeneric *>(WysiwygModuleGeneric::getData());
 }
 
-QString TlvxModuleGeneric::getCurrentLangCode() const
+QString TlvxModuleGeneric::editorLangCode() const
 {
     WysiwygComponent *item = component();
     WysiwygScene *scene = item ? item->getScene() : nullptr;
     const auto *view = scene ? qobject_cast<const WysiwygTolvexView *>(scene->getView()) : nullptr;
-    if (!view) {
-        qWarning("dev error:TlvxModuleGeneric::getCurrentLangCode");
+    if (!view)
         return QString();
-    }
     return item->isActive() ? view->getCurrentLangCode() : view->getSecondaryLangCode();
+}
+
+QString TlvxModuleGeneric::getCurrentLangCode() const
+{
+    WysiwygComponent *item = component();
+    WysiwygScene *scene = item ? item->getScene() : nullptr;
+    if (!scene || !qobject_cast<const WysiwygTolvexView *>(scene->getView()))
+        qWarning("dev error:TlvxModuleGeneric::getCurrentLangCode");
+    return editorLangCode();
 }
 
 QString TlvxModuleGeneric::getCurrentLangCodeOrDefault() const
@@ -445,8 +452,9 @@ void TlvxModuleGeneric::reloadRendering(bool newestWins)
     job.size = m_viewportSize;
     job.remoteContent = previewLoadsRemoteContent();
     job.owner = this;
-    job.deliver = [this](const QPixmap &picture) {
-        receivePicture(picture);
+    const quint64 number = ++m_lastJob;
+    job.deliver = [this, number](const QPixmap &picture) {
+        receivePicture(number, picture);
     };
     m_loading = true;
     // The job takes the data as it stands: a reload still waiting is answered by it.
@@ -468,16 +476,19 @@ QString TlvxModuleGeneric::previewPageText()
     TlvxDataGeneric *data = getData();
     if (!project || !data)
         return QString();
+    // Outside a page editor the component is shown in the site's default language.
+    const QString shown = editorLangCode();
+    const QString shownOrDefault = shown.isEmpty() ? project->defaultLanguage() : shown;
     HTMLElementTemplateContext context;
     context.setPageName(project->currentPageName());
     const WebPageData *page = project->page(project->currentPageName());
     const QString owner = data->getOwnerPageName();
     if (page)
-        context.setLanguage(page->componentLanguage(getCurrentLangCodeOrDefault()));
+        context.setLanguage(page->componentLanguage(shownOrDefault));
     // A component of the page's template is shown in the template's language.
     if (!owner.isEmpty() && owner != project->currentPageName() && project->page(owner))
-        context.setLanguage(getCurrentLangCode());
-    context.setSiteLanguage(getCurrentLangCodeOrDefault());
+        context.setLanguage(shown);
+    context.setSiteLanguage(shownOrDefault);
 
     QString html = data->componentHtml(&context);
     m_lastComponentHtml = html;
@@ -511,10 +522,13 @@ QString TlvxModuleGeneric::previewPageText()
            + html + QStringLiteral("</body>\n</html>\n");
 }
 
-void TlvxModuleGeneric::receivePicture(const QPixmap &picture)
+void TlvxModuleGeneric::receivePicture(quint64 job, const QPixmap &picture)
 {
-    m_picture = picture;
-    onWekkitRendererChanged(QRect(QPoint(0, 0), picture.size()));
+    if (job > m_shownJob) {
+        m_shownJob = job;
+        m_picture = picture;
+        onWekkitRendererChanged(QRect(QPoint(0, 0), picture.size()));
+    }
     onWekkitRendererLoaded(!picture.isNull());
 }
 

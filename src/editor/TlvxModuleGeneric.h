@@ -85,6 +85,9 @@ signals:
     void webkitContentLoaded();
 
 private:
+    // The language of getCurrentLangCode, empty without a page editor, where the renderer of a
+    // component shown elsewhere (a dialog's preview, a picture made for a test) asks it.
+    QString editorLangCode() const;
     bool isItemActive() const;
     bool dataHasContent() const;
 
@@ -139,7 +142,9 @@ private:
     QUrl previewBaseUrl() const;
     // Asks the renderer for a picture; unless newestWins, a pending one defers it by 200 ms.
     void reloadRendering(bool newestWins);
-    void receivePicture(const QPixmap &picture);
+    // A picture of an older job than the one shown is dropped: jobs of one module may run on two
+    // views at once and finish in any order.
+    void receivePicture(quint64 job, const QPixmap &picture);
 
     bool m_rendererEnabled = true;
     QPointer<ComponentRenderService> m_renderer;
@@ -149,6 +154,9 @@ private:
     QSize m_viewportSize{-1, -1};
     // A render job is pending.
     bool m_loading = false;
+    // The number of the last job asked for, and of the job whose picture is shown.
+    quint64 m_lastJob = 0;
+    quint64 m_shownJob = 0;
     QTimer m_reloadTimer;
     QPixmap m_cache;
     // The last picture received, whatever its size: shown scaled while a grip resizes.

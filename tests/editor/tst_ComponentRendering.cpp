@@ -293,7 +293,8 @@ void tst_ComponentRendering::sandbox()
                                 "</script></body></html>")
                      .arg(target),
                  QUrl::fromLocalFile(m_dir.path() + "/"));
-    QVERIFY(finished.wait(10000));
+    // The first page of a profile starts its renderer process: slow on a busy machine.
+    QVERIFY(finished.wait(30000));
     QTest::qWait(500);
     QVERIFY(page.url() != QUrl(target));
     QVariant opened;

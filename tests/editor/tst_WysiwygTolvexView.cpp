@@ -346,6 +346,8 @@ void tst_WysiwygTolvexView::templateSnapshots()
 
 void tst_WysiwygTolvexView::isolatedLayerWritesNoSnapshot()
 {
+    // A page still loading (its components' pictures still coming) defers its snapshot.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isPageLoading(), 30000);
     QFile::remove(snapshot("index.wpml"));
     scene()->setIsolatedLayer(7);
     m_view->setModified(true);
