@@ -301,8 +301,8 @@ bool ProjectGeneration::claimPageFile(const QString &name, const QString &pageNa
         if (owner == pageName)
             return true;
         // The same page is kept whichever of the two is written first: the later in the site's
-        // order. A page that took the file before it may have written it already: the kept one
-        // is written again at the end of the pages.
+        // order. A page that took the file before it may be writing it at this moment: the kept
+        // one is written at the end of the pages, alone.
         kept = m_pageOrder.value(pageName, -1) > m_pageOrder.value(owner, -1);
         if (kept) {
             it.value() = pageName;
@@ -311,7 +311,7 @@ bool ProjectGeneration::claimPageFile(const QString &name, const QString &pageNa
     }
     emitConsoleInformations(tr("%1 and %2 both write %3: the later one is kept")
                                 .arg(kept ? owner : pageName, kept ? pageName : owner, name));
-    return kept;
+    return false;
 }
 
 void ProjectGeneration::replaceTemplateVariables(const QString &language, QString &text) const

@@ -41,7 +41,8 @@ public:
     // Notes that the page writes that HTML file in this pass; a second page writing the same
     // file is reported on the console with both page names. Of pages writing the same file, the
     // one last in the site's order is kept, whichever is written first: false for a page that
-    // must leave the file to another.
+    // must leave the file to another, and for the kept page when another took the file first
+    // (the pass writes it at the end of the pages, so that the two never write it at once).
     virtual bool claimPageFile(const QString &name, const QString &pageName) = 0;
     // A file that could not be written or built: it stays listed, is recorded with an empty id
     // so the next pass builds it again, is reported on the console and counted as failed.

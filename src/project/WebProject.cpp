@@ -1170,12 +1170,14 @@ QString WebProject::erasePage(WebPageData *erased, bool noConfirmation)
                                         name, QString(), QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);
     }
-    save();
     emit sig_delete_page(name, next);
     imageReferential().removePage(name);
     erased->removeFiles();
     removeCachedPage(name);
     refreshSiteFiles();
+    // Saved once the site files know the page is gone: the project file holds their stamps, and
+    // one saved before would reopen the site with the stamps the page's deletion renewed undone.
+    save();
     if (next == m_currentPageName || name == m_currentPageName)
         m_currentPageName.clear();
     return next;

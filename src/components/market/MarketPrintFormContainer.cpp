@@ -8,6 +8,7 @@
 #include "project/WebProject.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
@@ -159,6 +160,53 @@ QString MarketPrintFormContainer::fillPagePlaceholders(MarketOptions options,
     return replaceAll(page, replacements);
 }
 
+bool MarketPrintFormContainer::formText(WebProject *project, QString *text, QString *error)
+{
+    QString page;
+    QString form;
+    if (!readTemplate(templateFolder() + printFormFileName, &page, error)
+        || !readTemplate(templateFolder() + globalFormFileName, &form, error))
+        return false;
+    *text = fillPagePlaceholders(*MarketOptions::options(project), siteFirstLanguage(project), page,
+                                 form);
+    return true;
+}
+
+void MarketPrintFormContainer::publish(GlobalHTMLGenerationContext *ctx,
+                                       GenerationServices *generation)
+{
+    if (!generation || !shouldPublish(ctx))
+        return;
+    QString text;
+    QString error;
+    const bool read = formText(ctx ? ctx->project() : nullptr, &text, &error);
+    SynchroModification stamp(outputName(fileName()));
+    stamp.setId(modificationId() + QLatin1Char('#')
+                + QString::fromLatin1(
+                    QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex()));
+    if (generation->markResourceGenerated(stamp))
+        return;
+    const QString name = stamp.fileName();
+    if (read && writeForm(text, generation->outputPath(name), &error)) {
+        generation->emitConsoleInformations(name + QStringLiteral(" updated !"));
+        return;
+    }
+    generation->emitConsoleInformations(
+        QStringLiteral("%1 failed: %2").arg(printFormFileName, error));
+    generation->reportFailure(name);
+}
+
+bool MarketPrintFormContainer::writeForm(const QString &text, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0
+        || !file.commit()) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool MarketPrintFormContainer::buildFile(GlobalHTMLGenerationContext *ctx, const QString &path)
 {
     GenerationServices *console = ctx ? ctx->generator() : nullptr;
@@ -168,20 +216,9 @@ bool MarketPrintFormContainer::buildFile(GlobalHTMLGenerationContext *ctx, const
                 QStringLiteral("%1 failed: %2").arg(printFormFileName, reason));
         return false;
     };
-    QString page;
-    QString form;
+    QString text;
     QString error;
-    if (!readTemplate(templateFolder() + printFormFileName, &page, &error)
-        || !readTemplate(templateFolder() + globalFormFileName, &form, &error))
+    if (!formText(ctx ? ctx->project() : nullptr, &text, &error) || !writeForm(text, path, &error))
         return fail(error);
-    WebProject *project = ctx ? ctx->project() : nullptr;
-    const QString text = fillPagePlaceholders(*MarketOptions::options(project),
-                                              siteFirstLanguage(project), page, form);
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
     return true;
 }

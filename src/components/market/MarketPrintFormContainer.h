@@ -28,6 +28,10 @@ public:
     // Reads both templates, then replaces the file whole; a failure is written on the pass's
     // console with its reason and leaves no file.
     bool buildFile(GlobalHTMLGenerationContext *ctx, const QString &path) override;
+    // As a site file publishes, under an id that joins the stamp with a digest of the form's
+    // text: the options and the site's first language are written into it, and either may
+    // change without anything renewing the stamp.
+    void publish(GlobalHTMLGenerationContext *ctx, GenerationServices *generation) override;
 
     // The global form with the PHP echo statements and the accepted custom scripts in place.
     static QString fillFormPlaceholders(const MarketOptions &options, const QString &form);
@@ -42,4 +46,11 @@ public:
     static QString replaceAll(const QString &text, const Replacements &replacements);
     // The folder of both templates, under the program's application data.
     static QString templateFolder();
+
+private:
+    // The form's text for the project's options; false, with the reason, when a template cannot
+    // be read.
+    static bool formText(WebProject *project, QString *text, QString *error);
+    // Replaces the file at path whole with text; false, with the reason, when it cannot.
+    static bool writeForm(const QString &text, const QString &path, QString *error);
 };

@@ -5,6 +5,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SynchronizedContainer.h"
 #include "project/WebProject.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,26 @@ bool MarketOptions::save()
     qDebug().noquote() << "MarketOptions::save: cannot write" << shared.m_filePath << "(" << error
                        << ")";
     return false;
+}
+
+bool MarketOptions::applyAccepted(WebProject *proj, const MarketOptions &before)
+{
+    if (!proj)
+        return false;
+    if (SynchronizedContainer *settings = proj->siteGlobalSettings())
+        settings->setModified();
+    const bool printForm = proj->setSiteFileModified(QStringLiteral("vq_market_print_form.php"));
+    if (labelsDiffer(before, *options(proj)))
+        proj->markAllPagesModified(true);
+    proj->save();
+    return printForm;
+}
+
+bool MarketOptions::labelsDiffer(const MarketOptions &one, const MarketOptions &other)
+{
+    return one.currency_code != other.currency_code
+           || one.currency_decimal_symbol != other.currency_decimal_symbol
+           || one.weight_type != other.weight_type;
 }
 
 bool MarketOptions::writeFile(const QString &path, QString *error) const

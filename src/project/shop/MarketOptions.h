@@ -38,6 +38,13 @@ public:
     // Writes the shared record to the file it was read from (owner-only); never off the GUI
     // thread. A failure is written to the debug output with the path and the error.
     static bool save();
+    // What the site publishes from proj's options once new ones are accepted in place of
+    // before: the site's settings file and the order print form are written again at the next
+    // pass, every page too when the price or weight labels that catalogues write changed, and
+    // the project is saved. False when the site has no order print form to mark.
+    static bool applyAccepted(WebProject *proj, const MarketOptions &before);
+    // Whether the catalogues' price and weight labels differ between the two.
+    static bool labelsDiffer(const MarketOptions &one, const MarketOptions &other);
 
     // Start of a generation pass, on the GUI thread: binds the shared record to proj and takes
     // the copy that options() returns off the GUI thread until the matching endGeneration().

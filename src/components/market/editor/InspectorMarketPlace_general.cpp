@@ -386,29 +386,21 @@ void InspectorMarketPlace_general::applyAcceptedOptions(const MarketOptions &bef
     WebProject *project = WebProject::currentProject();
     if (!project)
         return;
-    if (SynchronizedContainer *settings = project->siteGlobalSettings())
-        settings->setModified();
-    if (!project->setSiteFileModified(QStringLiteral("vq_market_print_form.php")))
+    if (!MarketOptions::applyAccepted(project, before))
         QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbSettings_clicked"),
                              QMessageBox::Ok);
-    const MarketOptions *after = MarketOptions::options(project);
-    if (after->currency_code != before.currency_code
-        || after->currency_decimal_symbol != before.currency_decimal_symbol
-        || after->weight_type != before.weight_type) {
-        // The catalogues' price and weight labels are written into the pages.
-        project->markAllPagesModified(true);
-        refreshMarketItems();
-        // The canvas shows the prices with the labels of the new options at once, not only
-        // after the catalogue's next edit.
-        if (WysiwygScene *canvas = scene()) {
-            const QList<WysiwygComponent *> components = canvas->allComponents();
-            for (WysiwygComponent *component : components) {
-                if (auto *catalogue = qobject_cast<TlvxModuleMarketPlace *>(component->module()))
-                    catalogue->reloadWebKitRenderer();
-            }
+    if (!MarketOptions::labelsDiffer(before, *MarketOptions::options(project)))
+        return;
+    // The rows and the canvas show the prices with the labels of the new options at once, not
+    // only after the catalogue's next edit.
+    refreshMarketItems();
+    if (WysiwygScene *canvas = scene()) {
+        const QList<WysiwygComponent *> components = canvas->allComponents();
+        for (WysiwygComponent *component : components) {
+            if (auto *catalogue = qobject_cast<TlvxModuleMarketPlace *>(component->module()))
+                catalogue->reloadWebKitRenderer();
         }
     }
-    project->save();
 }
 
 void InspectorMarketPlace_general::on_pbStock_clicked()
