@@ -664,6 +664,9 @@ void tst_MainWindowCommands::resourcesManagerCommands()
 void tst_MainWindowCommands::saveWithoutChangesWritesNothing()
 {
     QVERIFY(openSite());
+    // The first save stores the sitemap's address of the signed-in user, which the fixture lacks;
+    // a save after it finds nothing to write.
+    QVERIFY(m_window->save());
     ageFiles(m_site);
     const QMap<QString, QDateTime> before = fileTimes(m_site, {"*.xml", "*.wpml"});
     QVERIFY(m_window->save());

@@ -529,7 +529,8 @@ void tst_ProjectGeneration::pageFilesLinkedOutside()
     QVERIFY(QFileInfo::exists(site.workPath() + QStringLiteral("index.html")));
     QVERIFY(!site.pass->writtenPages().contains(QStringLiteral("linked.wpml")));
     QVERIFY(!site.project.cachedPage(QStringLiteral("linked.wpml")));
-    QVERIFY(site.console.contains(QStringLiteral("Can't read page linked.wpml")));
+    // Such a link is no page of the site: nothing is said of it.
+    QVERIFY(site.console.filter(QStringLiteral("linked.wpml")).isEmpty());
 
     // The same pages, through a pages folder that leads out of its site.
     const QString other = site.dir.path() + QStringLiteral("/other/");

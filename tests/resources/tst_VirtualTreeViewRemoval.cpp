@@ -11,6 +11,7 @@
 #include "ModalAnswerer.h"
 #include "ResourceSite.h"
 #include "ResourceTestClasses.h"
+#include "TestFiles.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -317,17 +318,20 @@ void tst_VirtualTreeViewRemoval::foreignKeyNotDeleted()
 void tst_VirtualTreeViewRemoval::unsavedPageNamed()
 {
     // A page file that a link puts outside the site is never written through the link, not even
-    // a page read before the link was made (opening a site reads no page: this one was shown).
+    // a page read before the link was made (opening a site reads no page: this one was shown):
+    // such a link is no page of the site, so no page shows the picture.
     QVERIFY(m_site->project()->page("a.wpml"));
     QTemporaryDir outside;
     const QString pagePath = m_site->project()->projectContext().webPagesPath() + "a.wpml";
     QVERIFY(QFile::rename(pagePath, outside.filePath("a.wpml")));
     QVERIFY(QFile::link(outside.filePath("a.wpml"), pagePath));
+    const QByteArray outsidePage = TestFiles::readFile(outside.filePath("a.wpml"));
     ResourcesImagesTreeView tree;
     tree.setPageSaved(true);
     select(tree, {tree.findItem("A.jpg")});
     QCOMPARE(run([&] { tree.removeElements(); }, QDialogButtonBox::Ok),
-             QStringList({"viewer", "page a.wpml could not be saved", "1/1 element was removed"}));
+             QStringList({"confirm delete this element(s)?:<br>", "1/1 element was removed"}));
+    QCOMPARE(TestFiles::readFile(outside.filePath("a.wpml")), outsidePage);
 }
 
 VELLORIA_TEST_MAIN(tst_VirtualTreeViewRemoval)
