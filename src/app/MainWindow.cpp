@@ -1582,46 +1582,10 @@ bool MainWindow::applyWebSiteProperties(const ProjectGeneralSettings &oldGeneral
     WebProject *project = WebProject::currentProject();
     if (!project)
         return false;
-    project->setGeneralSettings(newGeneral);
-    if (ProjectFileResources *files = project->staticFiles())
-        files->reload();
-    project->setMultilanguageSettings(newLanguages);
-
-    const bool passwordChanged = oldGeneral.accessPassword() != newGeneral.accessPassword();
-    bool allPages = false;
-    if (!oldLanguages.isEqual(newLanguages)) {
-        project->setSiteFileModified(WebProject::commonMessageContainerKey);
-        if (SitemapContainer *sitemap = project->sitemap())
-            sitemap->setModified();
-        allPages = true;
-    }
-    ProjectGeneralSettings oldCopy = oldGeneral;
-    ProjectGeneralSettings newCopy = newGeneral;
-    if (!oldCopy.favicon().isEqual(newCopy.favicon())) {
-        // Browsers ask for a 32 x 32 icon file.
-        ImageResourceReference &favicon = project->generalSettings().favicon();
-        favicon.setModified();
-        favicon.setPreferedPubFormat(QStringLiteral("ICO"));
-        favicon.setSize(QSize(32, 32));
-        allPages = true;
-    }
-    if (!oldGeneral.isEqual(newGeneral))
-        allPages = true;
-    if (oldGeneral.defaultMessageLanguage() != newGeneral.defaultMessageLanguage())
-        project->setSiteFileModified(WebProject::commonMessageContainerKey);
-
-    bool written = true;
-    if (allPages || passwordChanged) {
-        if (SearchIndexContainer *searchIndex = project->searchIndexContainer())
-            searchIndex->setModified();
-        if (m_view)
-            m_view->setModified(true);
-        if (allPages)
-            written = project->markAllPagesModified(true);
-        if (passwordChanged)
-            written = project->refreshProtectedPages() && written;
-    }
-    written = project->save() && written;
+    // The page shown is written again with the others when the site's properties change.
+    if (m_view && (!oldGeneral.isEqual(newGeneral) || !oldLanguages.isEqual(newLanguages)))
+        m_view->setModified(true);
+    const bool written = project->applySiteProperties(newGeneral, newLanguages);
     updateProjectLangInfos();
     if (m_view) {
         m_view->refreshAfterSiteProperties();

@@ -1403,6 +1403,51 @@ bool WebProject::hasMultilanguagePage()
 // ---------------------------------------------------------------------------------------------
 // Site state
 
+bool WebProject::applySiteProperties(const ProjectGeneralSettings &general,
+                                     const MultilanguageSettings &languages)
+{
+    const ProjectGeneralSettings oldGeneral = generalSettings();
+    const MultilanguageSettings oldLanguages = multilanguageSettings();
+    setGeneralSettings(general);
+    if (ProjectFileResources *files = staticFiles())
+        files->reload();
+    setMultilanguageSettings(languages);
+
+    const bool passwordChanged = oldGeneral.accessPassword() != general.accessPassword();
+    bool allPages = false;
+    if (!oldLanguages.isEqual(languages)) {
+        setSiteFileModified(commonMessageContainerKey);
+        if (SitemapContainer *map = sitemap())
+            map->setModified();
+        allPages = true;
+    }
+    ProjectGeneralSettings oldCopy = oldGeneral;
+    ProjectGeneralSettings newCopy = general;
+    if (!oldCopy.favicon().isEqual(newCopy.favicon())) {
+        // Browsers ask for a 32 x 32 icon file.
+        ImageResourceReference &favicon = generalSettings().favicon();
+        favicon.setModified();
+        favicon.setPreferedPubFormat(QStringLiteral("ICO"));
+        favicon.setSize(QSize(32, 32));
+        allPages = true;
+    }
+    if (!oldGeneral.isEqual(general))
+        allPages = true;
+    if (oldGeneral.defaultMessageLanguage() != general.defaultMessageLanguage())
+        setSiteFileModified(commonMessageContainerKey);
+
+    bool written = true;
+    if (allPages || passwordChanged) {
+        if (SearchIndexContainer *index = searchIndexContainer())
+            index->setModified();
+        if (allPages)
+            written = markAllPagesModified(true);
+        if (passwordChanged)
+            written = refreshProtectedPages() && written;
+    }
+    return save() && written;
+}
+
 bool WebProject::markAllPagesModified(bool includeCurrent)
 {
     QStringList names = pageNames(Pages);

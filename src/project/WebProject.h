@@ -206,6 +206,10 @@ public:
     // sig_error_occured and answer false then.
     bool markAllPagesModified(bool includeCurrent);
     bool refreshProtectedPages();
+    // Takes accepted site properties: marks what they change for the next pass (site files,
+    // favicon, every page, protected pages) and saves the site. False when a write failed.
+    bool applySiteProperties(const ProjectGeneralSettings &general,
+                             const MultilanguageSettings &languages);
     void resetGeneration();
     void resetAllImagesIdModification();
     void renewIdModification();

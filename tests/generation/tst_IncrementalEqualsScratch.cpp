@@ -491,46 +491,6 @@ bool pictureImported(Site &site)
     return savePage(site, page);
 }
 
-// As the site properties dialog applies its settings.
-bool applySiteProperties(Site &site, const ProjectGeneralSettings &general,
-                         const MultilanguageSettings &languages)
-{
-    WebProject *project = site.project.get();
-    const ProjectGeneralSettings oldGeneral = project->generalSettings();
-    const MultilanguageSettings oldLanguages = project->multilanguageSettings();
-    project->setGeneralSettings(general);
-    if (ProjectFileResources *files = project->staticFiles())
-        files->reload();
-    project->setMultilanguageSettings(languages);
-    bool allPages = false;
-    if (!oldLanguages.isEqual(languages)) {
-        project->setSiteFileModified(WebProject::commonMessageContainerKey);
-        if (SitemapContainer *sitemap = project->sitemap())
-            sitemap->setModified();
-        allPages = true;
-    }
-    ProjectGeneralSettings oldCopy = oldGeneral;
-    ProjectGeneralSettings newCopy = general;
-    if (!oldCopy.favicon().isEqual(newCopy.favicon())) {
-        ImageResourceReference &favicon = project->generalSettings().favicon();
-        favicon.setModified();
-        favicon.setPreferedPubFormat(QStringLiteral("ICO"));
-        favicon.setSize(QSize(32, 32));
-        allPages = true;
-    }
-    if (!oldGeneral.isEqual(general))
-        allPages = true;
-    if (oldGeneral.defaultMessageLanguage() != general.defaultMessageLanguage())
-        project->setSiteFileModified(WebProject::commonMessageContainerKey);
-    bool written = true;
-    if (allPages) {
-        if (SearchIndexContainer *index = project->searchIndexContainer())
-            index->setModified();
-        written = project->markAllPagesModified(true);
-    }
-    return project->save() && written;
-}
-
 bool siteTitle(Site &site)
 {
     ProjectGeneralSettings general = site.project->generalSettings();
@@ -540,7 +500,7 @@ bool siteTitle(Site &site)
             = dynamic_cast<LanguageDependantDataProject *>(general.languageData(language, true)))
             item->setTitle(QStringLiteral("Site %1").arg(serial));
     }
-    return applySiteProperties(site, general, site.project->multilanguageSettings());
+    return site.project->applySiteProperties(general, site.project->multilanguageSettings());
 }
 
 bool languageAdded(Site &site)
@@ -557,7 +517,7 @@ bool languageAdded(Site &site)
     }
     languages.setMultilanguage(true);
     languages.setLanguages(codes);
-    return applySiteProperties(site, site.project->generalSettings(), languages);
+    return site.project->applySiteProperties(site.project->generalSettings(), languages);
 }
 
 bool languageRemoved(Site &site)
@@ -569,7 +529,7 @@ bool languageRemoved(Site &site)
     codes.removeLast();
     languages.setLanguages(codes);
     languages.setMultilanguage(codes.size() > 1);
-    return applySiteProperties(site, site.project->generalSettings(), languages);
+    return site.project->applySiteProperties(site.project->generalSettings(), languages);
 }
 
 bool defaultLanguage(Site &site)
@@ -586,7 +546,7 @@ bool defaultLanguage(Site &site)
                                               ? QStringLiteral("en")
                                               : QStringLiteral("fr"));
     }
-    return applySiteProperties(site, general, languages);
+    return site.project->applySiteProperties(general, languages);
 }
 
 bool favicon(Site &site)
@@ -597,7 +557,7 @@ bool favicon(Site &site)
         return true;
     ProjectGeneralSettings general = site.project->generalSettings();
     general.favicon().setRef(site.pick(pictures));
-    return applySiteProperties(site, general, site.project->multilanguageSettings());
+    return site.project->applySiteProperties(general, site.project->multilanguageSettings());
 }
 
 bool headCode(Site &site)
@@ -605,7 +565,7 @@ bool headCode(Site &site)
     ProjectGeneralSettings general = site.project->generalSettings();
     general.setGlobalHeadCode(
         QStringLiteral("<meta name=\"edit\" content=\"%1\"/>").arg(site.next()));
-    return applySiteProperties(site, general, site.project->multilanguageSettings());
+    return site.project->applySiteProperties(general, site.project->multilanguageSettings());
 }
 
 // As the pages tree sets the home page.
