@@ -96,7 +96,8 @@ bool runTask(BackupManager &worker)
     const QDeadlineTimer deadline(60000);
     while (!worker.isFinished() && !deadline.hasExpired())
         QTest::qWait(5);
-    if (!worker.wait(QDeadlineTimer(0))) {
+    // A thread still emitting its end already counts as finished: the wait lets it return.
+    if (!worker.wait(deadline)) {
         qWarning("the task was still running after 60 s");
         return false;
     }
