@@ -33,8 +33,10 @@ QString PaintDoneMark::message() const
     return QStringLiteral("velloria-painted ") + m_colour.name();
 }
 
-// The strip goes on top of everything the page shows, below the picture; the report waits for
-// the frame that paints the strip and the one after it.
+// Pictures stay hidden until every one is decoded, so that each is drawn from its full decode:
+// drawn before that, a shrunk JPEG may be decoded at a reduced scale instead, and the same page
+// would give one of two pictures. The strip goes on top of everything the page shows, below the
+// picture; the report waits for the frame that paints the strip and the one after it.
 QString PaintDoneMark::script() const
 {
     return QStringLiteral(
@@ -48,12 +50,19 @@ QString PaintDoneMark::script() const
                "    document.documentElement.appendChild(strip);\n"
                "    requestAnimationFrame(function () { requestAnimationFrame(report); });\n"
                "  }\n"
+               "  var hidden = new CSSStyleSheet();\n"
+               "  hidden.replaceSync('img{visibility:hidden !important;}');\n"
+               "  document.adoptedStyleSheets = document.adoptedStyleSheets.concat([hidden]);\n"
                "  function settled() {\n"
                "    var waits = [document.fonts ? document.fonts.ready : Promise.resolve()];\n"
                "    Array.prototype.forEach.call(document.images, function (image) {\n"
                "      waits.push(image.decode().catch(function () {}));\n"
                "    });\n"
-               "    Promise.all(waits).then(function () { requestAnimationFrame(mark); });\n"
+               "    Promise.all(waits).then(function () {\n"
+               "      document.adoptedStyleSheets = document.adoptedStyleSheets.filter(\n"
+               "          function (sheet) { return sheet !== hidden; });\n"
+               "      requestAnimationFrame(mark);\n"
+               "    });\n"
                "  }\n"
                "  if (document.readyState === 'complete') settled();\n"
                "  else window.addEventListener('load', settled);\n"

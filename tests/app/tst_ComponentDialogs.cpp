@@ -658,21 +658,11 @@ void tst_ComponentDialogs::changeUndoRedo()
     QUndoStack *undo = scene()->undoStack();
     const int steps = undo->count();
     const QStringList stepsBefore = undoTexts(undo);
-    // The pictures compared are those the renderer settles on, with no render pending. Under a
-    // heavy load it can take a picture before the page's last frame came: one that still differs
-    // from the picture expected is rendered again, a few times.
+    // The pictures compared are those the renderer settles on, with no render pending.
     auto *module = qobject_cast<TlvxModuleGeneric *>(m_item->module());
     QVERIFY(module);
     const auto settled = [this, module] {
         return settledComponentPicture(m_item, [module] { return !module->isRendererLoading(); });
-    };
-    const auto settledAs = [&](const QImage &expected) {
-        QImage picture = settled();
-        for (int again = 0; again < 3 && picture != expected; ++again) {
-            module->reloadWebKitRenderer();
-            picture = settled();
-        }
-        return picture;
     };
     const QImage before = settled();
     QVERIFY(!before.isNull());
@@ -690,7 +680,7 @@ void tst_ComponentDialogs::changeUndoRedo()
 
     m_window->view()->setFocus();
     scene()->undo();
-    QCOMPARE(settledAs(before), before);
+    QCOMPARE(settled(), before);
     QCOMPARE(withoutSaveStamps(storedPage()), withoutSaveStamps(pageBefore));
     scene()->redo();
     if (shown)
