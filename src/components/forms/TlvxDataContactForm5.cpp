@@ -109,7 +109,6 @@ QString TlvxDataContactForm5::componentHtml(HTMLElementTemplateContext *ctx)
 {
     if (!ctx)
         return QString();
-    languageData(ctx->language());
     const QHash<QString, QString> templates
         = Form5Declaration::htmlTemplates(getFormDeJsDeclaration());
     const QString formClass = (ctx->isEditorRendering() ? QStringLiteral("vq_form5-default")

@@ -3,10 +3,10 @@
 #include "components/market/MarketDefinitionFile.h"
 #include "components/market/MarketDesign.h"
 #include "components/market/MarketItemList.h"
+#include "project/PublicationLock.h"
 #include "project/TlvxDataGeneric.h"
 
 #include <QList>
-#include <QMutex>
 #include <QString>
 
 class MarketItemLanguageData;
@@ -90,13 +90,6 @@ private:
     QString crit_id_modif;
 
     // The definition file's publication changes its reference for a moment: one page at a
-    // time publishes it. Copies of the component get a mutex of their own.
-    struct PublicationLock
-    {
-        PublicationLock() = default;
-        PublicationLock(const PublicationLock &) {}
-        PublicationLock &operator=(const PublicationLock &) { return *this; }
-        QMutex mutex;
-    };
+    // time publishes it.
     PublicationLock m_publication;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/menu/TlvxLanguageDataDynMenu.h"
 #include "project/DynMenuTextStyle.h"
 #include "project/TextStyle.h"
 
@@ -9,7 +10,6 @@
 class DynMenuNode;
 class HTMLElementTemplateContext;
 class TlvxDataDynMenu;
-class TlvxLanguageDataDynMenu;
 
 // The HTML of one menu for one page language: the container with the configuration that the
 // site's menu script reads, and the top-level items as stacked boxes (vertical) or as one table
@@ -18,7 +18,8 @@ class TlvxLanguageDataDynMenu;
 class DynMenuHtmlWriter
 {
 public:
-    // Applies the context's language to the menu's items.
+    // Applies the context's language to the menu's items: the menu's owner keeps other writers
+    // out meanwhile.
     DynMenuHtmlWriter(TlvxDataDynMenu &menu, HTMLElementTemplateContext *ctx);
 
     QString html() const;
@@ -45,6 +46,9 @@ private:
 
     TlvxDataDynMenu &m_menu;
     HTMLElementTemplateContext *m_ctx;
+    // A language the menu has no labels for yet is written with empty labels, and left without an
+    // item: a master's menu is written by the threads of all its pages.
+    TlvxLanguageDataDynMenu m_noLabels;
     const TlvxLanguageDataDynMenu *m_languageData;
     int m_width;
     int m_height;

@@ -9,6 +9,8 @@
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 
+#include <QMutexLocker>
+
 TlvxDataDynMenu::TlvxDataDynMenu()
 {
     geometry().setSize(QSize(100, 100));
@@ -70,6 +72,7 @@ QString TlvxDataDynMenu::componentHtml(HTMLElementTemplateContext *ctx)
 {
     if (!ctx)
         return QString();
+    const QMutexLocker lock(&m_publication.mutex);
     return DynMenuHtmlWriter(*this, ctx).html();
 }
 

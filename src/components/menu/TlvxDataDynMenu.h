@@ -2,6 +2,7 @@
 
 #include "components/menu/DynMenuDesign.h"
 #include "components/menu/DynMenuTree.h"
+#include "project/PublicationLock.h"
 #include "project/TlvxDataGeneric.h"
 
 #include <QList>
@@ -46,4 +47,7 @@ private:
 
     DynMenuTree m_menuData;
     DynMenuDesign m_menuGraphics;
+    // Writing the menu gives its items the labels of the page's language: the pages of a
+    // master, each in its language, write its menu one at a time.
+    PublicationLock m_publication;
 };

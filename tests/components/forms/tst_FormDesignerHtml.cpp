@@ -131,8 +131,8 @@ void tst_FormDesignerHtml::editorMarkup()
                    "<?vars[other]?></p></div><div style='text-align:center;width:100%;' "
                    "class=\"vq-form5-button-submit  \" ><a href=\"javascript:void(0)\">Envoyer"
                    "</a></div></form></div>");
-    // The per-language item exists once the HTML was built.
-    QCOMPARE(form.languageDataList().items().size(), 1);
+    // Building the HTML reads the form and gives no language an item.
+    QCOMPARE(form.languageDataList().items().size(), 0);
     QVERIFY(!html.contains('\n'));
 }
 
