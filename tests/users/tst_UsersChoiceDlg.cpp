@@ -14,6 +14,7 @@
 #include "users/NewUserDlg.h"
 #include "users/ProjectsModel.h"
 #include "users/UIRemoveUserConfirmation.h"
+#include "users/UsersChoiceButton.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 #include "widgets/StylizedMessageBox.h"
@@ -70,6 +71,7 @@ private slots:
     void cleanup();
     void firstPages_data();
     void firstPages();
+    void choiceButtonTextsWhiteInEveryState();
     void listsProfilesWithRecentCurrent();
     void names_data();
     void names();
@@ -164,6 +166,50 @@ void tst_UsersChoiceDlg::firstPages()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Web project creation"));
     // The version labels are never empty.
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("lFirstTimeVersion"))->text().isEmpty());
+}
+
+void tst_UsersChoiceDlg::choiceButtonTextsWhiteInEveryState()
+{
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    auto *button = dialog.findChild<UsersChoiceButton *>(QStringLiteral("sbFirstTimeProject"));
+    QVERIFY(button);
+    QRect title;
+    QRect description;
+    button->textRectangles(&title, &description);
+    const QString text = button->title();
+    // The fully covered pixels of the title's strokes are pure white whatever lies below them:
+    // about as many in every state.
+    int normalWhite = -1;
+    for (const StylizedButtonV2::State state :
+         {StylizedButtonV2::Normal, StylizedButtonV2::Hovered, StylizedButtonV2::Pressed,
+          StylizedButtonV2::Disabled}) {
+        button->setEnabled(state != StylizedButtonV2::Disabled);
+        button->setStates(state);
+        button->setTitle(QString());
+        const QImage bare = button->grab().toImage();
+        button->setTitle(text);
+        const QImage painted = button->grab().toImage();
+        int changed = 0;
+        int white = 0;
+        for (int y = title.top(); y <= title.bottom(); ++y) {
+            for (int x = title.left(); x <= title.right(); ++x) {
+                if (painted.pixel(x, y) == bare.pixel(x, y))
+                    continue;
+                ++changed;
+                if (painted.pixel(x, y) == qRgb(255, 255, 255))
+                    ++white;
+            }
+        }
+        QVERIFY2(changed > 0, qPrintable(QString::number(state)));
+        if (normalWhite < 0)
+            normalWhite = white;
+        QVERIFY2(white > 0 && qAbs(white - normalWhite) * 10 <= normalWhite,
+                 qPrintable(QStringLiteral("state %1: %2 white of %3, normal %4")
+                                .arg(state)
+                                .arg(white)
+                                .arg(changed)
+                                .arg(normalWhite)));
+    }
 }
 
 void tst_UsersChoiceDlg::listsProfilesWithRecentCurrent()
