@@ -21,6 +21,9 @@ public:
 
     // What every backend of the program reports: a valid account with disk and web hosting.
     void setAvailable();
+    // An account may come without disk space or web hosting; the web space dialogs warn then.
+    void setHaveDisk(bool have) { m_haveDisk = have; }
+    void setHaveWebHosting(bool have) { m_haveWebHosting = have; }
 
     // Ten "Label: value" lines for diagnostics, flags as 1 or 0.
     QString toString() const;

@@ -87,6 +87,7 @@ private slots:
     void helpButtonShowsTheDialogsTopic();
     void contentsLeadToTheTasks_data();
     void contentsLeadToTheTasks();
+    void closeHidesTheWindowForTheNextCall();
 
 private:
     QTemporaryDir m_home;
@@ -280,6 +281,30 @@ void tst_HelpButtons::contentsLeadToTheTasks()
         if (next->isEnabled())
             next->click();
     }
+}
+
+void tst_HelpButtons::closeHidesTheWindowForTheNextCall()
+{
+    m_window = newMainWindow(m_folder->path(), QStringLiteral("en"));
+    m_window->show();
+    auto *contents = m_window->findChild<QAction *>(QStringLiteral("aHelpSystem"));
+    contents->trigger();
+    QVERIFY(HelpWindow::exists());
+    HelpWindow *window = HelpWindow::sharedWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
+
+    // Close hides the help window and leaves the program's window as it was.
+    window->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+        ->button(QDialogButtonBox::Close)
+        ->click();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+    QVERIFY(m_window->isVisible());
+
+    // The next call shows the same window again.
+    contents->trigger();
+    QCOMPARE(HelpWindow::sharedWindow(), window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
 }
 
 // The help scheme is registered before the widget application exists, as the program does.

@@ -103,6 +103,7 @@ private slots:
     void updateCheckDue_data();
     void updateCheckDue();
     void recentProfileOpensItsSiteWithoutDialog();
+    void recentProfileGoneShowsTheDialog();
     void welcomeDialogChoosesTheProfile();
     void closingTheWelcomeDialogWithoutProfileEnds();
     void changeIdentityKeepsThePreviousUsersData();
@@ -569,6 +570,21 @@ void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
     m_window->findChild<QAction *>(QStringLiteral("action_newWebSite"))->trigger();
     QVERIFY(m_window->project()->isOpened());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+}
+
+void tst_MainWindow::recentProfileGoneShowsTheDialog()
+{
+    // The welcome dialog is off, but the recent profile's folder was deleted meanwhile.
+    makeProfile(QStringLiteral("bob"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(QStringLiteral("gone"));
+    const auto answerer = openInWelcomeDialog(QStringLiteral("bob"));
+    m_window->startApplication();
+    QVERIFY2(waitForSite(QStringLiteral("bob")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QCOMPARE(m_welcomeDialogs, 1);
+    QCOMPARE(MainWindow::currentIdentity().userName(), QStringLiteral("bob"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("bob"));
 }
 
 void tst_MainWindow::welcomeDialogChoosesTheProfile()

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include "core/language/LanguageManager.h"
 #include "generation/sitefiles/CommonMessagesFile.h"
 #include "generation/sitefiles/HtAccessFile.h"
 #include "generation/sitefiles/HtPasswordFile.h"
@@ -85,6 +86,7 @@ private slots:
 
     void commonMessages();
     void commonMessagesPerLanguage();
+    void commonMessagesSingleLanguage();
 
     void sitemapValid();
     void sitemapMultidomain();
@@ -511,6 +513,48 @@ void tst_SiteFiles::commonMessagesPerLanguage()
          {"vq_common_messages_fr.js", "vq_common_messages_en.js", "vq_common_messages_de.js"})
         QVERIFY(listed.contains(name));
     QVERIFY(QFileInfo::exists(m_site->workPath() + "vq_common_messages_fr.js"));
+}
+
+void tst_SiteFiles::commonMessagesSingleLanguage()
+{
+    // A site without multi-language support whose language list still holds another code: one
+    // file, in the site's language, which is the one its pages load.
+    MultilanguageSettings languages = m_site->project.multilanguageSettings();
+    languages.setMultilanguage(false);
+    m_site->project.setMultilanguageSettings(languages);
+    ProjectGeneralSettings general = m_site->project.generalSettings();
+    general.setDefaultMessageLanguage(QStringLiteral("fr"));
+    m_site->project.setGeneralSettings(general);
+    QCOMPARE(m_site->project.defaultLanguage(), QString("fr"));
+    QVERIFY(LanguageManager::countryName("DE", "fr") != LanguageManager::countryName("DE", "en"));
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->pass->failedFiles().isEmpty());
+
+    const QStringList written = QDir(m_site->workPath()).entryList({"vq_common_messages*"});
+    QCOMPARE(written, QStringList{"vq_common_messages_fr.js"});
+    QStringList listed = m_site->pass->generatedFiles().filter("vq_common_messages");
+    QCOMPARE(listed, QStringList{"vq_common_messages_fr.js"});
+    const QStringList pages = QDir(m_site->workPath()).entryList({"*.html"});
+    QVERIFY(!pages.isEmpty());
+    for (const QString &page : pages) {
+        const QByteArray html = TestFiles::readFile(m_site->workPath() + page);
+        QVERIFY2(html.contains("src='vq_common_messages_fr.js?v="), qPrintable(page));
+        QVERIFY2(!html.contains("vq_common_messages_en"), qPrintable(page));
+    }
+
+    // The country names are those of the site's language.
+    QJSEngine engine;
+    const QJSValue germany = engine.evaluate(
+        QString::fromUtf8(TestFiles::readFile(m_site->workPath() + written.first()))
+        + ";\nCONST_VQ_COUNTRIES.labels[CONST_VQ_COUNTRIES.codes.indexOf('DE')]");
+    QCOMPARE(germany.toString(), LanguageManager::countryName("DE", "fr"));
+
+    // The next publication, nothing changed: the file stays as it is and is listed again.
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(!m_site->console.contains("generation_resource vq_common_messages_fr.js"));
+    listed = m_site->pass->generatedFiles().filter("vq_common_messages");
+    QCOMPARE(listed, QStringList{"vq_common_messages_fr.js"});
 }
 
 void tst_SiteFiles::sitemapValid()

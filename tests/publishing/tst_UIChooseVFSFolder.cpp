@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <memory>
+
 // The remote folder chooser browsing an FTP server on loopback.
 class tst_UIChooseVFSFolder : public QObject
 {
@@ -29,6 +31,8 @@ private slots:
     void busyDialogStays();
     void abortStopsTheListing();
     void failedConnection();
+    void accountWithoutWebHosting_data();
+    void accountWithoutWebHosting();
     void reportedForms_data();
     void reportedForms();
 
@@ -42,6 +46,8 @@ private:
     }
     static QStringList rows(UIChooseVFSFolder &dialog);
     static QTreeWidgetItem *row(UIChooseVFSFolder &dialog, const QString &name);
+    // Answers every message box with Ok and keeps its text in shown.
+    static std::unique_ptr<ModalAnswerer> answerBoxes(QStringList &shown);
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<FtpPeer> m_peer;
@@ -97,6 +103,16 @@ QTreeWidgetItem *tst_UIChooseVFSFolder::row(UIChooseVFSFolder &dialog, const QSt
 {
     const QList<QTreeWidgetItem *> found = tree(dialog)->findItems(name, Qt::MatchExactly, 1);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+std::unique_ptr<ModalAnswerer> tst_UIChooseVFSFolder::answerBoxes(QStringList &shown)
+{
+    return std::make_unique<ModalAnswerer>([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            shown << box->text();
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
 }
 
 void tst_UIChooseVFSFolder::browse()
@@ -165,46 +181,96 @@ void tst_UIChooseVFSFolder::abortStopsTheListing()
     m_peer->stop();
     QVERIFY(m_peer->start({QStringLiteral("--rate"), QStringLiteral("2000")}));
     QStringList shown;
-    ModalAnswerer answerer([&shown](QWidget *modal) {
-        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
-            shown << box->text();
-            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        }
-    });
-    UIChooseVFSFolder dialog(nullptr, 3, settings(), QStringLiteral("/www/site/"));
-    QVERIFY(QTest::qWaitFor([&dialog] { return rows(dialog) == QStringList{".."}; }, 20000));
+    const auto answerer = answerBoxes(shown);
+    UIChooseVFSFolder dialog(nullptr, 3, settings(), QStringLiteral("/www/"));
+    QVERIFY(waitRows(dialog, {"..", "many", "other", "site"}));
     auto *abort = dialog.findChild<QPushButton *>("pbAbort");
+    auto *open = dialog.findChild<QPushButton *>("pbOpen");
     QVERIFY(!abort->isEnabled());
     dialog.show();
-    dialog.asyncVFS()->listRemote(QStringLiteral("/www/many/"));
+    tree(dialog)->setCurrentItem(row(dialog, "many"));
+    open->click();
     QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isBusy(); }, 10000));
     QVERIFY(abort->isEnabled());
     abort->click();
     // The stopped listing is reported as the user's own doing, and the dialog stays to go on.
     QVERIFY(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 20000));
+    QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().endsWith(QLatin1String("\nAbort by user.")), qPrintable(shown.first()));
     QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isBusy(); }, 10000));
     QVERIFY(!abort->isEnabled());
-    QVERIFY(dialog.findChild<QPushButton *>("pbOpen")->isEnabled());
-    QVERIFY(rows(dialog).size() < 301);
+    QVERIFY(open->isEnabled());
     QVERIFY(dialog.isVisible());
+    // The tree keeps the last listing; the folder shown is the one that was asked for.
+    QCOMPARE(rows(dialog), QStringList({"..", "many", "other", "site"}));
+    QCOMPARE(dialog.currentFolder(), QString("/www/many/"));
+
+    // The worker has stopped: a folder opened now is never listed.
+    QVERIFY(QTest::qWaitFor([&dialog] { return dialog.asyncVFS()->isFinished(); }, 10000));
+    tree(dialog)->setCurrentItem(row(dialog, "other"));
+    open->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog.isBusy());
+    QCOMPARE(rows(dialog), QStringList({"..", "many", "other", "site"}));
+    QCOMPARE(shown.size(), 1);
+    // OK still reports the selected folder.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFolder(), QString("/www/other/"));
 }
 
 void tst_UIChooseVFSFolder::failedConnection()
 {
     QStringList shown;
-    ModalAnswerer answerer([&shown](QWidget *modal) {
-        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
-            shown << box->text();
-            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        }
-    });
+    const auto answerer = answerBoxes(shown);
     UIChooseVFSFolder dialog(nullptr, 3, settings("wrong"), QStringLiteral("/www/site/"));
     QVERIFY(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 20000));
     QVERIFY(!shown.first().isEmpty());
     QCOMPARE(rows(dialog), QStringList());
     // OK reports the folder the dialog started on.
     QCOMPARE(dialog.selectedFolder(), QString("/www/site/"));
+}
+
+void tst_UIChooseVFSFolder::accountWithoutWebHosting_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("disk");
+    QTest::addColumn<bool>("webHosting");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("full account") << true << true << true << false;
+    QTest::newRow("no web hosting") << true << true << false << true;
+    QTest::newRow("no disk") << true << false << true << true;
+    QTest::newRow("unknown account") << false << false << false << false;
+}
+
+void tst_UIChooseVFSFolder::accountWithoutWebHosting()
+{
+    QFETCH(bool, valid);
+    QFETCH(bool, disk);
+    QFETCH(bool, webHosting);
+    QFETCH(bool, warned);
+    QStringList shown;
+    const auto answerer = answerBoxes(shown);
+    UIChooseVFSFolder dialog(nullptr, 3, settings(), QStringLiteral("/www/"));
+    // The server's own account answers with web hosting: no warning on the way to the listing.
+    QVERIFY(waitRows(dialog, {"..", "other", "site"}));
+    QCOMPARE(shown, QStringList());
+
+    VFSInformations info;
+    if (valid)
+        info.setAvailable();
+    info.setHaveDisk(disk);
+    info.setHaveWebHosting(webHosting);
+    emit dialog.asyncVFS()->infosReceived(info);
+    QCOMPARE(shown, warned ? QStringList{"Your account seem to not have web hosting capability"}
+                           : QStringList());
+    // Browsing goes on after the warning.
+    tree(dialog)->setCurrentItem(row(dialog, "site"));
+    dialog.findChild<QPushButton *>("pbOpen")->click();
+    QVERIFY(waitRows(dialog, {".."}));
+    QCOMPARE(dialog.currentFolder(), QString("/www/site/"));
 }
 
 void tst_UIChooseVFSFolder::reportedForms_data()
@@ -222,15 +288,10 @@ void tst_UIChooseVFSFolder::reportedForms()
     QFETCH(QString, start);
     QFETCH(QString, reported);
     // A web space that the worker cannot reach: nothing is listed, the start folder stays.
-    int shown = 0;
-    ModalAnswerer answerer([&shown](QWidget *modal) {
-        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
-            ++shown;
-            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        }
-    });
+    QStringList shown;
+    const auto answerer = answerBoxes(shown);
     UIChooseVFSFolder dialog(nullptr, 1, settings(), start);
-    QVERIFY(QTest::qWaitFor([&shown] { return shown > 0; }, 20000));
+    QVERIFY(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 20000));
     QCOMPARE(rows(dialog), QStringList());
     QCOMPARE(dialog.selectedFolder(), reported);
 }

@@ -80,6 +80,7 @@ private slots:
     void nothingChanges_data();
     void nothingChanges();
     void cancelledCopyChangesNothing();
+    void customDataFolderStaysInUse();
 
 private:
     // Starts the migration from the welcome dialog's page for users of the previous version;
@@ -249,6 +250,32 @@ void tst_PreviousVersionMigration::cancelledCopyChangesNothing()
     QVERIFY(!QFileInfo::exists(m_temporary));
     QCOMPARE(treeListing(m_target), replaced);
     QCOMPARE(TestFiles::entryNames(m_documents), (QStringList{"Velloria", "Velloria_4"}));
+    QCOMPARE(WelcomePages::currentPage(dialog), QStringLiteral("wFirstTimeV3"));
+}
+
+void tst_PreviousVersionMigration::customDataFolderStaysInUse()
+{
+    // The migration fills the default folder named in its question; a custom folder in use is
+    // neither filled nor left, so its list does not show the copied profiles.
+    const QString custom = m_outside->filePath(QStringLiteral("custom")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(custom));
+    ApplicationSettings::setCustomDataFolder(custom);
+    QCOMPARE(ApplicationSettings::dataFolderPath(), custom);
+    const QStringList previous = treeListing(m_previous);
+
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(WelcomePages::currentPage(dialog), QStringLiteral("wFirstTimeV3"));
+    const QList<Box> boxes = migrate(dialog, QDialogButtonBox::Ok);
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.at(0).informativeText,
+             QStringLiteral("All Velloria v3 files will be copied to the v4 folder '%1'")
+                 .arg(m_target + QLatin1Char('/')));
+
+    QCOMPARE(treeListing(m_target), previous);
+    QCOMPARE(treeListing(m_previous), previous);
+    QCOMPARE(ApplicationSettings::dataFolderPath(), custom);
+    QCOMPARE(TestFiles::entryNames(custom), QStringList());
+    QCOMPARE(dialog.projectsModel()->rowCount(), 0);
     QCOMPARE(WelcomePages::currentPage(dialog), QStringLiteral("wFirstTimeV3"));
 }
 

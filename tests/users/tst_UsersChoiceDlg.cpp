@@ -10,18 +10,22 @@
 #include "project/Identity.h"
 #include "project/UserSettings.h"
 #include "project/WebProject.h"
+#include "users/MainWindowServices.h"
 #include "users/NewUserDlg.h"
 #include "users/ProjectsModel.h"
 #include "users/UIRemoveUserConfirmation.h"
+#include "users/UsersChoiceButton.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +44,22 @@ struct Answers
     QStringList titles;
 };
 
+// The main window as the welcome dialog sees it: a preferences action that runs what the test
+// sets, as the preferences dialog would.
+class PreferencesWindow : public MainWindowServices
+{
+public:
+    PreferencesWindow()
+        : m_preferences(QStringLiteral("Preferences"))
+    {}
+    QAction *editCurrentUserAction() const override { return nullptr; }
+    QAction *preferencesAction() const override { return &m_preferences; }
+    void initializeApplicationWithIdentity() override {}
+
+private:
+    mutable QAction m_preferences;
+};
+
 } // namespace
 
 class tst_UsersChoiceDlg : public QObject
@@ -51,6 +71,7 @@ private slots:
     void cleanup();
     void firstPages_data();
     void firstPages();
+    void choiceButtonTextsWhiteInEveryState();
     void listsProfilesWithRecentCurrent();
     void names_data();
     void names();
@@ -65,6 +86,13 @@ private slots:
     void renameCases_data();
     void renameCases();
     void renameFailureIsShown();
+    void renameToTheSameNameKeepsTheOpenSite();
+    void renameAsksAboutTheOpenPage_data();
+    void renameAsksAboutTheOpenPage();
+    void renameFromTheList();
+    void doubleClickOpensTheProfile();
+    void preferencesFollowTheDataFolder_data();
+    void preferencesFollowTheDataFolder();
     void keys_data();
     void keys();
     void rejectKeepRunning_data();
@@ -138,6 +166,50 @@ void tst_UsersChoiceDlg::firstPages()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Web project creation"));
     // The version labels are never empty.
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("lFirstTimeVersion"))->text().isEmpty());
+}
+
+void tst_UsersChoiceDlg::choiceButtonTextsWhiteInEveryState()
+{
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    auto *button = dialog.findChild<UsersChoiceButton *>(QStringLiteral("sbFirstTimeProject"));
+    QVERIFY(button);
+    QRect title;
+    QRect description;
+    button->textRectangles(&title, &description);
+    const QString text = button->title();
+    // The fully covered pixels of the title's strokes are pure white whatever lies below them:
+    // about as many in every state.
+    int normalWhite = -1;
+    for (const StylizedButtonV2::State state :
+         {StylizedButtonV2::Normal, StylizedButtonV2::Hovered, StylizedButtonV2::Pressed,
+          StylizedButtonV2::Disabled}) {
+        button->setEnabled(state != StylizedButtonV2::Disabled);
+        button->setStates(state);
+        button->setTitle(QString());
+        const QImage bare = button->grab().toImage();
+        button->setTitle(text);
+        const QImage painted = button->grab().toImage();
+        int changed = 0;
+        int white = 0;
+        for (int y = title.top(); y <= title.bottom(); ++y) {
+            for (int x = title.left(); x <= title.right(); ++x) {
+                if (painted.pixel(x, y) == bare.pixel(x, y))
+                    continue;
+                ++changed;
+                if (painted.pixel(x, y) == qRgb(255, 255, 255))
+                    ++white;
+            }
+        }
+        QVERIFY2(changed > 0, qPrintable(QString::number(state)));
+        if (normalWhite < 0)
+            normalWhite = white;
+        QVERIFY2(white > 0 && qAbs(white - normalWhite) * 10 <= normalWhite,
+                 qPrintable(QStringLiteral("state %1: %2 white of %3, normal %4")
+                                .arg(state)
+                                .arg(white)
+                                .arg(changed)
+                                .arg(normalWhite)));
+    }
 }
 
 void tst_UsersChoiceDlg::listsProfilesWithRecentCurrent()
@@ -574,6 +646,166 @@ void tst_UsersChoiceDlg::renameFailureIsShown()
     QVERIFY(!answers.informativeTexts.value(0).isEmpty());
     QVERIFY(QFileInfo(m_folder + QStringLiteral("bob/user.xml")).exists());
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("carl")));
+}
+
+void tst_UsersChoiceDlg::renameToTheSameNameKeepsTheOpenSite()
+{
+    // A profile without a folder: the name dialog takes its own name again, and the rename
+    // must stop there, before anything is closed.
+    WebProject project;
+    signInWithOpenSite(QStringLiteral("bob"), project);
+    int boxes = 0;
+    ModalAnswerer answerer([&boxes](QWidget *modal) {
+        if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            newUser->accept();
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    QString newName;
+    QVERIFY(!UsersChoiceDlg::renameUser(QStringLiteral("ghost"), &newName, nullptr));
+    QCOMPARE(newName, QStringLiteral("ghost"));
+    QCOMPARE(boxes, 0);
+    QVERIFY(project.isOpened());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("ghost")));
+    project.close(WebProject::CloseWithoutSaving);
+}
+
+void tst_UsersChoiceDlg::renameAsksAboutTheOpenPage_data()
+{
+    QTest::addColumn<bool>("keepPage");
+    QTest::newRow("page kept") << true;
+    QTest::newRow("page closed") << false;
+}
+
+void tst_UsersChoiceDlg::renameAsksAboutTheOpenPage()
+{
+    QFETCH(bool, keepPage);
+    WebProject project;
+    signInWithOpenSite(QStringLiteral("bob"), project);
+    const QString page = project.newPage(false, false);
+    QVERIFY(!page.isEmpty());
+    if (project.currentPageName() != page)
+        QVERIFY(project.openPage(page));
+    int asked = 0;
+    connect(&project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
+            [&asked, keepPage](bool &accept, bool &save) {
+                ++asked;
+                accept = !keepPage;
+                save = true;
+            });
+    ModalAnswerer answerer([](QWidget *modal) {
+        if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            newUser->setUserName(QStringLiteral("carl"));
+            newUser->accept();
+        }
+    });
+    QString newName;
+    QCOMPARE(UsersChoiceDlg::renameUser(QStringLiteral("bob"), &newName, nullptr), !keepPage);
+    QCOMPARE(asked, 1);
+    if (keepPage) {
+        // The user went back to the page: the site and its profile stay where they are.
+        QVERIFY(project.isOpened());
+        QCOMPARE(project.currentPageName(), page);
+        QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("bob/web_sites/site_1")));
+        QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("carl")));
+        project.close(WebProject::CloseWithoutSaving);
+        return;
+    }
+    QVERIFY(!project.isOpened());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("bob")));
+    QVERIFY(
+        QFileInfo::exists(m_folder + QStringLiteral("carl/web_sites/site_1/web_pages/") + page));
+}
+
+void tst_UsersChoiceDlg::renameFromTheList()
+{
+    makeProfile(QStringLiteral("bob"));
+    makeProfile(QStringLiteral("carl"));
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("bob"));
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(dialog.selectedUserName(), QStringLiteral("bob"));
+    auto *rename = dialog.findChild<QAction *>(QStringLiteral("aRenameSelectedProject"));
+    QVERIFY(rename);
+    ModalAnswerer answerer([](QWidget *modal) {
+        if (auto *newUser = qobject_cast<NewUserDlg *>(modal)) {
+            newUser->setUserName(QStringLiteral("dave"));
+            newUser->accept();
+        }
+    });
+    rename->trigger();
+    // The list shows the new name, selected, in its sorted place.
+    QCOMPARE(dialog.projectsModel()->rowCount(), 2);
+    QCOMPARE(dialog.projectsModel()->entries().at(0).name(), QStringLiteral("carl"));
+    QCOMPARE(dialog.projectsModel()->entries().at(1).name(), QStringLiteral("dave"));
+    QCOMPARE(dialog.selectedUserName(), QStringLiteral("dave"));
+    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("dave/user.xml")));
+
+    // Nothing selected: the action, and so Alt+R, does nothing.
+    dialog.projectsView()->selectionModel()->clearSelection();
+    QVERIFY(!rename->isEnabled());
+}
+
+void tst_UsersChoiceDlg::doubleClickOpensTheProfile()
+{
+    makeProfile(QStringLiteral("ann"));
+    makeProfile(QStringLiteral("bob"));
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("ann"));
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeView *view = dialog.projectsView();
+    const QRect bob = view->visualRect(dialog.projectsModel()->index(1, 1));
+    QVERIFY(bob.isValid());
+    // As the window system delivers a double click: a click, then a press that comes with the
+    // double-click event.
+    const QPoint at = bob.center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, view->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &doubleClick);
+    QCOMPARE(dialog.chosenUserName(), QStringLiteral("bob"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_UsersChoiceDlg::preferencesFollowTheDataFolder_data()
+{
+    QTest::addColumn<QStringList>("profiles");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("folder with profiles") << QStringList{"yan", "xena"} << "wProjects";
+    QTest::newRow("empty folder") << QStringList() << "wFirstTime";
+}
+
+void tst_UsersChoiceDlg::preferencesFollowTheDataFolder()
+{
+    QFETCH(QStringList, profiles);
+    QFETCH(QString, page);
+    makeProfile(QStringLiteral("bob"));
+    makeProfile(QStringLiteral("carl"));
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("carl"));
+    const QString other = m_data->filePath(QStringLiteral("other")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(other));
+    for (const QString &name : profiles)
+        QVERIFY(TestFiles::writeFile(other + name + QStringLiteral("/user.xml"), "<user/>"));
+
+    PreferencesWindow window;
+    MainWindowServices::setInstance(&window);
+    // The preferences choose another data folder.
+    connect(window.preferencesAction(), &QAction::triggered, this,
+            [&other] { ApplicationSettings::setCustomDataFolder(other); });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(dialog.selectedUserName(), QStringLiteral("carl"));
+    const QList<QAction *> menu
+        = dialog.findChild<QToolButton *>(QStringLiteral("sbProjectsMenu"))->menu()->actions();
+    QCOMPARE(menu.last()->text(), QStringLiteral("Preferences"));
+    menu.last()->trigger();
+    MainWindowServices::setInstance(nullptr);
+
+    QCOMPARE(dialog.projectsModel()->rowCount(), profiles.size());
+    QCOMPARE(WelcomePages::currentPage(dialog), page);
+    QCOMPARE(dialog.selectedUserName(), profiles.isEmpty() ? QString() : QStringLiteral("xena"));
 }
 
 void tst_UsersChoiceDlg::keys_data()

@@ -1,13 +1,20 @@
+#include "ModalAnswerer.h"
 #include "TestMain.h"
 #include "TextEditorTestSite.h"
 
 #include "components/text/TextCompDocument.h"
 #include "components/text/editor/RichTextWidget.h"
+#include "editor/TlvxLinkDialog.h"
+#include "editor/TlvxLinkWidget.h"
+#include "project/HyperLink.h"
 #include "widgets/ColorControlPicker.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -33,6 +40,7 @@ private slots:
     void colourLeavesLinksAlone();
     void controlsFollowLinks();
     void removingALinkTakesTheWholeLink();
+    void linkDialogCreatesAndModifies();
     void textAsImageHidesTheLinkButtons();
     void emptyTextStartsInTheLastSize();
 
@@ -199,6 +207,83 @@ void tst_RichTextWidget::removingALinkTakesTheWholeLink()
         QCOMPARE(formatAt(pos).foreground().color(), link);
     }
     QVERIFY(!toolbar->removeAction()->isEnabled());
+}
+
+void tst_RichTextWidget::linkDialogCreatesAndModifies()
+{
+    TextSettings settings;
+    settings.setNormalLinkColor(TlvxColor(QColor(0, 128, 0)));
+    settings.setNormalLinkUnderlined(false);
+    toolbar->setTextSettings(settings);
+
+    // How the link dialog is answered: cancelled, or given a web address and accepted.
+    QString typed;
+    QStringList titles;
+    HyperLink offered;
+    ModalAnswerer answerer([&typed, &titles, &offered](QWidget *modal) {
+        auto *dialog = qobject_cast<TlvxLinkDialog *>(modal);
+        if (!dialog)
+            return;
+        titles << dialog->windowTitle();
+        offered = dialog->link();
+        if (typed.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        HyperLink web;
+        web.setType(HyperLink::WebLink);
+        dialog->linkWidget()->setValue(web);
+        dialog->linkWidget()->findChild<QLineEdit *>("edit_internet_url")->setText(typed);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+
+    // A new link is offered as a page link in the same window; cancelling changes nothing.
+    select(0, 3);
+    toolbar->createAction()->trigger();
+    QCOMPARE(titles, QStringList{"Create hyperlink"});
+    QCOMPARE(offered.type(), int(HyperLink::InternalPageLink));
+    QCOMPARE(offered.opening(), 0);
+    QVERIFY(formatAt(1).anchorHref().isEmpty());
+
+    // Accepted: the selection becomes a link in the text's link style, and stays selected.
+    typed = QStringLiteral("http://example.org/new");
+    toolbar->createAction()->trigger();
+    const auto linkAt = [this](int pos) {
+        HyperLink link;
+        link.fromLinkString(formatAt(pos).anchorHref());
+        return link;
+    };
+    for (int pos = 0; pos < 3; ++pos) {
+        QVERIFY(linkAt(pos).isWebLink());
+        QCOMPARE(linkAt(pos).getUrl(), typed);
+        QVERIFY(formatAt(pos).isAnchor());
+        QCOMPARE(formatAt(pos).foreground().color(), QColor(0, 128, 0));
+        QCOMPARE(formatAt(pos).underlineStyle(), QTextCharFormat::NoUnderline);
+    }
+    QVERIFY(formatAt(3).anchorHref().isEmpty());
+    QCOMPARE(editor->textCursor().selectionStart(), 0);
+    QCOMPARE(editor->textCursor().selectionEnd(), 3);
+    QVERIFY(toolbar->modifyAction()->isEnabled());
+
+    // Modify with the cursor inside a link: the dialog shows that link, and the whole link
+    // takes the new one.
+    titles.clear();
+    select(5, 5);
+    typed = QStringLiteral("http://example.org/two");
+    toolbar->modifyAction()->trigger();
+    QCOMPARE(titles, QStringList{"Modify hyperlink"});
+    QCOMPARE(offered.getUrl(), QStringLiteral("http://example.com"));
+    for (int pos = 4; pos < 7; ++pos)
+        QCOMPARE(linkAt(pos).getUrl(), typed);
+    QVERIFY(formatAt(7).anchorHref().isEmpty());
+    QCOMPARE(editor->textCursor().selectionStart(), 4);
+    QCOMPARE(editor->textCursor().selectionEnd(), 7);
+
+    // Without a selection an accepted dialog changes nothing.
+    select(9, 9);
+    const QString before = editor->toHtml();
+    toolbar->createHyperlink();
+    QCOMPARE(editor->toHtml(), before);
 }
 
 void tst_RichTextWidget::textAsImageHidesTheLinkButtons()
