@@ -110,8 +110,14 @@ QList<WysiwygModuleGeneric *> WysiwygInspector::boundModules() const
 {
     QList<WysiwygModuleGeneric *> modules;
     for (const QPointer<WysiwygModuleGeneric> &module : m_boundModules) {
-        if (module)
-            modules.append(module);
+        if (!module)
+            continue;
+        // A component taken off the page lives on in its removal's undo step until the new
+        // selection reaches the inspector: it is edited no more, and asks its page in vain.
+        const WysiwygComponent *item = module->component();
+        if (item && !item->getScene())
+            continue;
+        modules.append(module);
     }
     return modules;
 }

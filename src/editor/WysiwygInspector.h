@@ -41,7 +41,7 @@ public:
     WysiwygInspectorGeometry *geometrySheet() const;
     WysiwygInspectorSheet *currentSheet() const;
     void showSheet(WysiwygInspectorSheet *sheet);
-    // The modules of the selection that list at least one registered sheet.
+    // The modules of the selection that list at least one registered sheet, while on the page.
     QList<WysiwygModuleGeneric *> boundModules() const;
     // Binds the shown sheets again, after data changed outside them.
     void refreshSheets();

@@ -4,7 +4,10 @@
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/editor/FormsEditorRegistration.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlMapping.h"
 #include "editor/ComponentRenderService.h"
+#include "editor/WysiwygTlvxScene.h"
+#include "editor/WysiwygTolvexView.h"
 #include "project/ProjectFileResources.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
@@ -40,4 +43,12 @@ bool FormEditorSite::open()
     m_project->staticFiles()->reload();
     WebProject::setCurrentProject(m_project.get());
     return true;
+}
+
+WysiwygComponent *placeStoredComponent(WysiwygTolvexView &view, const XmlMapping &data)
+{
+    WysiwygScene *scene = view.pageScene();
+    const QString id = scene->createComponentFromDump(
+        data.className(), data.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
+    return scene->componentById(id);
 }

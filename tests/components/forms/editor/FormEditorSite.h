@@ -8,6 +8,9 @@
 #include <memory>
 
 class WebProject;
+class WysiwygComponent;
+class WysiwygTolvexView;
+class XmlMapping;
 
 // A site of two languages opened as the current project in a temporary folder, with the classes
 // of the form family registered. The source tree is the working folder meanwhile: the renderer
@@ -29,6 +32,10 @@ private:
     QString m_previousFolder;
     std::unique_ptr<WebProject> m_project;
 };
+
+// A component placed on the view's page from a stored copy of data, as a page read from its
+// file places it: sheets bound to its module edit in the view's language, as in the program.
+WysiwygComponent *placeStoredComponent(WysiwygTolvexView &view, const XmlMapping &data);
 
 // A module of another component kind, for sheets bound to something else than a form.
 class OtherComponentModule : public TlvxModuleGeneric

@@ -430,12 +430,11 @@ void tst_ContactFormEditor::generalSheetBeforeBinding()
 
 void tst_ContactFormEditor::bindingPadsRecordsAndTexts()
 {
-    TlvxModuleForm module;
-    auto *form = new TlvxDataContactForm;
-    module.setData(form);
+    WysiwygComponent *item = placeStoredComponent(*m_view, TlvxDataContactForm());
+    TlvxDataContactForm *form = liveForm(item);
     fillForm(*form, 6, 4, {{"fr", 2}, {"en", 6}});
     InspectorForm_general sheet;
-    sheet.initMapProperties(form, &module);
+    sheet.initMapProperties(form, item->module());
     QCOMPARE(sheet.boundForm(), form);
     QCOMPARE(sheet.currentFieldIndex(), 0);
     QCOMPARE(form->formItems().size(), 6);
@@ -522,15 +521,14 @@ void tst_ContactFormEditor::addRemoveAndMoveFields()
 
 void tst_ContactFormEditor::fieldCountLimits()
 {
-    TlvxModuleForm module;
-    auto *form = new TlvxDataContactForm;
-    module.setData(form);
+    WysiwygComponent *item = placeStoredComponent(*m_view, TlvxDataContactForm());
+    TlvxDataContactForm *form = liveForm(item);
     InspectorForm_general sheet;
     auto *add = namedChild<QAbstractButton>(&sheet, "tbAdd");
     auto *remove = namedChild<QAbstractButton>(&sheet, "tbRemove");
 
     // A form without fields: the first one goes to the top.
-    sheet.initMapProperties(form, &module);
+    sheet.initMapProperties(form, item->module());
     QVERIFY(add->isEnabled());
     QVERIFY(!remove->isEnabled());
     QVERIFY(!namedChild<QWidget>(&sheet, "swPages")->isEnabled());
@@ -556,12 +554,11 @@ void tst_ContactFormEditor::fieldCountLimits()
 void tst_ContactFormEditor::editedLanguageWithoutTexts()
 {
     // The form's texts are in a language the sheet does not edit.
-    TlvxModuleForm module;
-    auto *form = new TlvxDataContactForm;
-    module.setData(form);
+    WysiwygComponent *item = placeStoredComponent(*m_view, TlvxDataContactForm());
+    TlvxDataContactForm *form = liveForm(item);
     fillForm(*form, 3, 3, {{"de", 3}});
     InspectorForm_general sheet;
-    sheet.initMapProperties(form, &module);
+    sheet.initMapProperties(form, item->module());
     const QString edited = sheet.language();
     QVERIFY(edited != "de");
 

@@ -82,21 +82,23 @@ void fillFormV3(TlvxDataForm &form, int count, const QStringList &languages)
     }
 }
 
-// A general sheet bound, outside any page, to a form of its own, edited in the language "".
+// A general sheet of its own bound to a form placed on the view's page, edited in the view's
+// language: "" with no page open.
 struct BoundSheet
 {
-    explicit BoundSheet(int count, const QStringList &languages = {})
+    BoundSheet(WysiwygTolvexView &view, int count, const QStringList &languages = {})
+        : item(placeStoredComponent(view, TlvxDataForm()))
+        , form(liveFormV3(item))
     {
-        module.setData(form);
         fillFormV3(*form, count, languages);
-        sheet.initMapProperties(form, &module);
+        sheet.initMapProperties(form, item->module());
     }
 
     template<class T> T *child(const char *name) { return namedChild<T>(&sheet, name); }
     QString page() { return child<QStackedWidget>("swPages")->currentWidget()->objectName(); }
 
-    TlvxModuleFormV3 module;
-    TlvxDataForm *form = new TlvxDataForm;
+    WysiwygComponent *item;
+    TlvxDataForm *form;
     InspectorForm_generalV3 sheet;
 };
 
@@ -357,7 +359,7 @@ void tst_FormV3Editor::generalSheetWidgets()
 
 void tst_FormV3Editor::fieldListEdits()
 {
-    BoundSheet bound(5, {"", "en"});
+    BoundSheet bound(*m_view, 5, {"", "en"});
     TlvxDataForm *form = bound.form;
     bound.form->formItems()[2].setMandatory(true);
     bound.child<QComboBox>("cb_index_current_field")->activated(2);
@@ -417,12 +419,12 @@ void tst_FormV3Editor::fieldListEdits()
 
 void tst_FormV3Editor::fieldCountLimits()
 {
-    BoundSheet one(1);
+    BoundSheet one(*m_view, 1);
     for (const char *name : {"tbRemove", "tbUp", "tbDown"})
         QVERIFY2(!one.child<QAbstractButton>(name)->isEnabled(), name);
     QVERIFY(one.child<QAbstractButton>("tbAdd")->isEnabled());
 
-    BoundSheet full(49);
+    BoundSheet full(*m_view, 49);
     auto *add = full.child<QAbstractButton>("tbAdd");
     QVERIFY(add->isEnabled());
     add->click();
@@ -434,7 +436,7 @@ void tst_FormV3Editor::fieldCountLimits()
              QStringLiteral("Field n° 50"));
 
     // A form without fields: only adding, which makes the first field.
-    BoundSheet empty(0);
+    BoundSheet empty(*m_view, 0);
     QVERIFY(!empty.child<QWidget>("swPages")->isEnabled());
     QVERIFY(!empty.child<QAbstractButton>("tbRemove")->isEnabled());
     empty.child<QAbstractButton>("tbAdd")->click();
@@ -504,14 +506,13 @@ void tst_FormV3Editor::fieldPages()
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
     QFETCH(QList<int>, record);
-    TlvxModuleFormV3 module;
-    auto *form = new TlvxDataForm;
-    module.setData(form);
+    WysiwygComponent *item = placeStoredComponent(*m_view, TlvxDataForm());
+    TlvxDataForm *form = liveFormV3(item);
     fillFormV3(*form, 2, {""});
     form->formItems()[0].setType(type);
     prepare(*form);
     InspectorForm_generalV3 sheet;
-    sheet.initMapProperties(form, &module);
+    sheet.initMapProperties(form, item->module());
     QTEST(namedChild<QStackedWidget>(&sheet, "swPages")->currentWidget()->objectName(), "page");
     QWidget *editor = sheet.findChild<QWidget *>(widget);
     QVERIFY(editor);
@@ -532,7 +533,7 @@ void tst_FormV3Editor::fieldPages()
 
 void tst_FormV3Editor::typeChangeKeepsTheTexts()
 {
-    BoundSheet bound(2, {""});
+    BoundSheet bound(*m_view, 2, {""});
     auto *types = bound.child<QComboBox>("cb_current_field_type");
     // A default that is not among the values: no default is selected.
     types->activated(types->findData(FormFieldItem::List));
@@ -660,12 +661,11 @@ void tst_FormV3Editor::textDesignSheet()
     QCOMPARE(liveFormV3(other)->fieldBgColor().toQColor(), QColor(Qt::blue));
 
     // A stored size outside the offered ones leaves the combo without a current item.
-    TlvxModuleFormV3 module;
-    auto *large = new TlvxDataForm;
-    module.setData(large);
+    WysiwygComponent *largeItem = placeStoredComponent(*m_view, TlvxDataForm());
+    TlvxDataForm *large = liveFormV3(largeItem);
     large->fieldTextStyle().setSize(36);
     InspectorForm_text_designV3 alone;
-    alone.initMapProperties(large, &module);
+    alone.initMapProperties(large, largeItem->module());
     QCOMPARE(namedChild<QComboBox>(&alone, "comboSize_1")->currentIndex(), -1);
 }
 

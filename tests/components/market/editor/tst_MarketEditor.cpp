@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -103,6 +104,25 @@ void choose(QComboBox *box, int data)
     QVERIFY(index >= 0);
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+// A view with no page open, whose components edit the texts of pages without languages.
+std::unique_ptr<WysiwygTolvexView> blankView(const QString *language)
+{
+    auto view = std::make_unique<WysiwygTolvexView>();
+    view->initialize(nullptr);
+    view->setSelectedLanguage(language);
+    return view;
+}
+
+// A catalogue without articles placed on the view's page, as a page read from its file places it.
+WysiwygComponent *placeEmptyCatalogue(WysiwygTolvexView &view)
+{
+    const TlvxDataMarketPlace stored;
+    const QString id = view.pageScene()->createComponentFromDump(
+        stored.className(), stored.toXmlString(QStringLiteral("dump"), true), true, QString(),
+        false);
+    return view.pageScene()->componentById(id);
 }
 
 } // namespace
@@ -252,11 +272,13 @@ void tst_MarketEditor::newCatalogueHasSamples()
 
 void tst_MarketEditor::samplesWithoutProject()
 {
+    QString language;
+    const std::unique_ptr<WysiwygTolvexView> view = blankView(&language);
+    WysiwygComponent *item = placeEmptyCatalogue(*view);
+    WysiwygModuleGeneric *module = item->module();
+    QVERIFY(qobject_cast<TlvxModuleMarketPlace *>(module));
+    TlvxDataMarketPlace *market = live(item);
     WebProject::setCurrentProject(nullptr);
-    auto *market = new TlvxDataMarketPlace;
-    std::unique_ptr<WysiwygModuleGeneric> module(market->createModule());
-    QVERIFY(qobject_cast<TlvxModuleMarketPlace *>(module.get()));
-    module->setData(market);
     module->refreshContent(true);
     WebProject::setCurrentProject(&m_site->project);
     QCOMPARE(market->marketItems().count(), 4);
@@ -300,13 +322,13 @@ void tst_MarketEditor::minimumSizeAndGrips()
 
 void tst_MarketEditor::paintingKeepsClipAndShowsIconWhenEmpty()
 {
-    // Without a scene the module has no rendering: what it paints is its own.
-    WebProject::setCurrentProject(nullptr);
-    auto *market = new TlvxDataMarketPlace;
-    std::unique_ptr<WysiwygModuleGeneric> module(market->createModule());
-    module->setData(market);
+    // Before its page's picture is rendered, what the module paints is its own.
+    QString language;
+    const std::unique_ptr<WysiwygTolvexView> view = blankView(&language);
+    WysiwygComponent *item = placeEmptyCatalogue(*view);
+    WysiwygModuleGeneric *module = item->module();
+    TlvxDataMarketPlace *market = live(item);
     market->setSize(QSize(300, 200));
-    WebProject::setCurrentProject(&m_site->project);
 
     const auto paintOnce = [&](bool clipping) {
         QImage image(300, 200, QImage::Format_ARGB32);
@@ -628,6 +650,8 @@ void tst_MarketEditor::twoCataloguesWithDifferentLayouts()
 
 void tst_MarketEditor::designEditAfterBoundCatalogueWasDeleted()
 {
+    // The removed component's sheets are not bound again to it, off the page.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("dev error")));
     WysiwygComponent *a = addCatalogue();
     WysiwygComponent *b = addCatalogue();
     WysiwygComponent *c = addCatalogue();

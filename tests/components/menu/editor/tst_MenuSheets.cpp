@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
@@ -523,6 +524,8 @@ void tst_MenuSheets::menusWithDifferentEntries()
 
 void tst_MenuSheets::deleteKeyWhereTheFocusIs()
 {
+    // The removed component's sheets are not bound again to it, off the page.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("dev error")));
     WysiwygTolvexView *editor = m_site->view();
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
