@@ -6,8 +6,10 @@
 // Each edit of the table is applied in turn to each site and compared; then walks of random
 // edits, each from a seed of its own, are compared every few edits.
 //
-//     VELLORIA_DIFF_EDITS    the walks' length (200 by default)
-//     VELLORIA_DIFF_PAGES    the generated site's pages (300 by default)
+//     VELLORIA_DIFF_EDITS       the walks' length (200 by default)
+//     VELLORIA_DIFF_PAGES       the generated site's pages (300 by default)
+//     VELLORIA_DIFF_WALK_PAGES  the pages of the generated site a walk goes over (20 by default)
+//     VELLORIA_DIFF_WALK_EDITS  that walk's length (40 by default)
 
 #include "../../tools/bench/common/ComponentSite.h"
 #include "SiteProgramFolder.h"
@@ -835,10 +837,14 @@ IncrementalScratch::Site *tst_IncrementalEqualsScratch::site(const QString &name
             ok = ok
                  && IncrementalScratch::openCopy(
                      *made, QStringLiteral(VELLORIA_FIXTURES_DIR "/generation/families"));
-        } else {
+        } else if (name == QLatin1String("generated site")) {
             ok = ok
                  && IncrementalScratch::makeGeneratedSite(
                      *made, IncrementalScratch::setting("VELLORIA_DIFF_PAGES", 300));
+        } else {
+            ok = ok
+                 && IncrementalScratch::makeGeneratedSite(
+                     *made, IncrementalScratch::setting("VELLORIA_DIFF_WALK_PAGES", 20));
         }
         made->failure
             = ok ? IncrementalScratch::compare(*made) : QStringLiteral("the site cannot be made");
@@ -876,13 +882,12 @@ void tst_IncrementalEqualsScratch::randomWalk_data()
 {
     QTest::addColumn<QString>("siteName");
     QTest::addColumn<quint32>("seed");
-    // Walks on the two smaller sites, each from a seed of its own: one on the generated site
-    // takes longer than a test function may.
-    const QList<QPair<const char *, quint32>> walks{{"starting site", 20261216u},
-                                                    {"starting site", 4099u},
-                                                    {"starting site", 31u},
-                                                    {"every family", 31u},
-                                                    {"every family", 4099u}};
+    // Walks from seeds of their own; the generated site's walk goes over a site of the same
+    // making with fewer pages, as a walk over a few hundred takes longer than a test may.
+    const QList<QPair<const char *, quint32>> walks{
+        {"starting site", 20261216u}, {"starting site", 4099u},
+        {"starting site", 31u},       {"every family", 31u},
+        {"every family", 4099u},      {"walked generated site", 20261216u}};
     for (const auto &[name, seed] : walks)
         QTest::addRow("%s, seed %u", name, seed) << QString::fromLatin1(name) << seed;
 }
@@ -891,14 +896,13 @@ void tst_IncrementalEqualsScratch::randomWalk()
 {
     QFETCH(QString, siteName);
     QFETCH(quint32, seed);
-    if (siteName == QLatin1String("every family"))
-        QSKIP("open: after a language is added a photo album's page carries its id without the "
-              "language count its reopened site gives it, and the search index can lack a "
-              "page's words");
     IncrementalScratch::Site *walked = site(siteName);
     QVERIFY2(walked->failure.isEmpty(), qPrintable(walked->failure));
     walked->random.seed(seed);
-    const int length = IncrementalScratch::setting("VELLORIA_DIFF_EDITS", 200);
+    // Each edit of the generated site writes many pages: its walk is shorter.
+    const int length = siteName == QLatin1String("walked generated site")
+                           ? IncrementalScratch::setting("VELLORIA_DIFF_WALK_EDITS", 40)
+                           : IncrementalScratch::setting("VELLORIA_DIFF_EDITS", 200);
     constexpr int comparedEvery = 10;
     QStringList done;
     for (int step = 1; step <= length; ++step) {
