@@ -778,11 +778,17 @@ private slots:
     void cleanupTestCase();
     void eachEdit_data();
     void eachEdit();
-    void randomWalk_data();
-    void randomWalk();
+    // Walks from seeds of their own, site by site: a test function is given five minutes.
+    void startingSiteWalk_data();
+    void startingSiteWalk();
+    void everyFamilyWalk_data();
+    void everyFamilyWalk();
+    void generatedSiteWalk_data();
+    void generatedSiteWalk();
 
 private:
     IncrementalScratch::Site *site(const QString &name);
+    void walk(const QString &siteName);
 
     SiteProgramFolder m_program;
     QMap<QString, IncrementalScratch::Site *> m_sites;
@@ -878,23 +884,45 @@ void tst_IncrementalEqualsScratch::eachEdit()
     QVERIFY2(found.isEmpty(), qPrintable(found));
 }
 
-void tst_IncrementalEqualsScratch::randomWalk_data()
+void tst_IncrementalEqualsScratch::startingSiteWalk_data()
 {
-    QTest::addColumn<QString>("siteName");
     QTest::addColumn<quint32>("seed");
-    // Walks from seeds of their own; the generated site's walk goes over a site of the same
-    // making with fewer pages, as a walk over a few hundred takes longer than a test may.
-    const QList<QPair<const char *, quint32>> walks{
-        {"starting site", 20261216u}, {"starting site", 4099u},
-        {"starting site", 31u},       {"every family", 31u},
-        {"every family", 4099u},      {"walked generated site", 20261216u}};
-    for (const auto &[name, seed] : walks)
-        QTest::addRow("%s, seed %u", name, seed) << QString::fromLatin1(name) << seed;
+    for (const quint32 seed : {20261216u, 4099u, 31u})
+        QTest::addRow("seed %u", seed) << seed;
 }
 
-void tst_IncrementalEqualsScratch::randomWalk()
+void tst_IncrementalEqualsScratch::startingSiteWalk()
 {
-    QFETCH(QString, siteName);
+    walk(QStringLiteral("starting site"));
+}
+
+void tst_IncrementalEqualsScratch::everyFamilyWalk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {31u, 4099u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_IncrementalEqualsScratch::everyFamilyWalk()
+{
+    walk(QStringLiteral("every family"));
+}
+
+// The generated site's walk goes over a site of the same making with fewer pages, as a walk over
+// a few hundred takes longer than a test may.
+void tst_IncrementalEqualsScratch::generatedSiteWalk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addRow("seed %u", 20261216u) << 20261216u;
+}
+
+void tst_IncrementalEqualsScratch::generatedSiteWalk()
+{
+    walk(QStringLiteral("walked generated site"));
+}
+
+void tst_IncrementalEqualsScratch::walk(const QString &siteName)
+{
     QFETCH(quint32, seed);
     IncrementalScratch::Site *walked = site(siteName);
     QVERIFY2(walked->failure.isEmpty(), qPrintable(walked->failure));
