@@ -66,7 +66,7 @@ QString DefinitionFileResource::publishedFileName(PageHTMLGenerationContext *ctx
         if (!language.isEmpty())
             suffix = QLatin1Char('_') + language;
     }
-    const QString published = m_definitionFile.syncPublication();
+    const QString published = m_folder + m_definitionFile.key();
     QString folder = QFileInfo(published).path();
     if (folder == QLatin1String("/") || folder == QLatin1String("./")
         || folder == QLatin1String("."))
@@ -97,24 +97,21 @@ bool DefinitionFileResource::publishFor(PageHTMLGenerationContext *page,
     GenerationServices *generation = page ? page->generator() : nullptr;
     if (!generation)
         return false;
-    m_definitionFile.setMultilang(isPerLanguage());
-    m_definitionFile.setSyncPublication(m_folder + m_definitionFile.key());
-    const QString publishedName = m_definitionFile.syncPublication();
-    const QString id = m_definitionFile.syncModification();
+    // The file is recorded under its name for the page's language, with an id of its own, through
+    // a copy of the reference: the pages that show a master's or a footer's component are written
+    // on several threads at once, and each reads the component while the others publish it.
     const QString fileName = publishedFileName(page);
-    // The file is recorded under its name for the page's language, with an id of its own.
-    m_definitionFile.setSyncModification(id + QLatin1Char('2'));
-    m_definitionFile.setSyncPublication(fileName);
+    MultilangResourceReference recorded = m_definitionFile;
+    recorded.setMultilang(isPerLanguage());
+    recorded.setSyncModification(m_definitionFile.syncModification() + QLatin1Char('2'));
+    recorded.setSyncPublication(fileName);
     generation->addGeneratedFile(fileName);
-    bool current = true;
-    if (!generation->synchronizationId(page, &m_definitionFile, QString())) {
-        generation->notifyGeneratedResource(fileName, false);
-        current = write(generation->outputPath(fileName));
-        if (!current)
-            generation->reportFailure(fileName);
-    }
-    m_definitionFile.setSyncModification(id);
-    m_definitionFile.setSyncPublication(publishedName);
+    if (generation->synchronizationId(page, &recorded, QString()))
+        return true;
+    generation->notifyGeneratedResource(fileName, false);
+    const bool current = write(generation->outputPath(fileName));
+    if (!current)
+        generation->reportFailure(fileName);
     return current;
 }
 

@@ -13,6 +13,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QMap>
 #include <QMultiMap>
@@ -340,28 +341,23 @@ void SearchIndexContainer::publish(GlobalHTMLGenerationContext *ctx, GenerationS
               ? settings.languages()
               : QStringList{project->generalSettings().defaultMessageLanguage()};
     for (const QString &language : languages) {
+        // The index shows the words, titles, descriptions and addresses of every page, which
+        // many edits change without touching the stamp: the file is told unchanged by what it
+        // holds, so that a pass writes it whenever a pass from scratch would write another.
+        const QString text = buildJavascriptIndex(project, language, generation->isPreview());
         SynchroModification stamp(publishedName(language));
-        stamp.setId(modificationId() + language);
+        stamp.setId(modificationId() + language + QLatin1Char('#')
+                    + QString::fromLatin1(
+                        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex()));
         if (generation->markResourceGenerated(stamp))
             continue;
         const QString name = stamp.fileName();
         generation->notifyGeneratedResource(name, false);
-        if (writeIndexFile(project, generation->outputPath(name), language,
-                           generation->isPreview()))
+        if (FileSystemUtil::writeFile(generation->outputPath(name), text.toUtf8()))
             generation->emitConsoleInformations(name + QStringLiteral(" updated !"));
         else
             generation->reportFailure(name);
     }
-}
-
-bool SearchIndexContainer::writeIndexFile(WebProject *project, const QString &path,
-                                          const QString &language, bool preview)
-{
-    if (path.isEmpty())
-        return false;
-    // Written beside the file and renamed over it: a failed write leaves the earlier index.
-    return FileSystemUtil::writeFile(path,
-                                     buildJavascriptIndex(project, language, preview).toUtf8());
 }
 
 QString SearchIndexContainer::buildJavascriptIndex(WebProject *project, const QString &language,

@@ -6,8 +6,8 @@
 
 // The site search index: one script per site language ("vq_search_index_<language>.js") that
 // lists the words of the site, where each occurs and the pages with their address, title and
-// description, read by the search box in the browser. Its stamp is touched whenever the words of
-// the pages change, so that every language file is published again.
+// description, read by the search box in the browser. A language's file is written again whenever
+// its content differs from the one the last pass recorded.
 class SearchIndexContainer : public SynchronizedContainer
 {
 public:
@@ -16,7 +16,7 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     int currentVersion() const override { return 8; }
     bool buildFile(GlobalHTMLGenerationContext *, const QString &) override { return false; }
-    // Writes the file of every site language that changed since the last publication.
+    // Writes the file of every site language whose content changed since the last publication.
     void publish(GlobalHTMLGenerationContext *ctx, GenerationServices *generation) override;
 
     quint16 indexCrc() const { return m_indexCrc; }
@@ -24,10 +24,6 @@ public:
 
     // The published name of a language's file, derived from the stamp's file name.
     QString publishedName(const QString &language) const;
-    // Writes the index of the language to path, replacing it in one step; false when it could
-    // not be written.
-    static bool writeIndexFile(WebProject *project, const QString &path, const QString &language,
-                               bool preview);
     static QString buildJavascriptIndex(WebProject *project, const QString &language, bool preview);
 
 private:

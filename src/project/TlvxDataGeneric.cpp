@@ -3,6 +3,8 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
+#include "core/xml/XmlElement.h"
+#include "core/xml/XmlMappingContext.h"
 #include "project/GenerationServices.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/ImagePublishOptions.h"
@@ -12,6 +14,7 @@
 #include "project/WebProject.h"
 #include "project/WysiwygClipboardItem.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 
 #include <algorithm>
@@ -63,6 +66,18 @@ bool TlvxDataGeneric::isValidUnid(const QString &unid)
     });
 }
 
+QString TlvxDataGeneric::storedPlaceUnid(const XmlElement &element)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(element.position()));
+    hash.addData(element.toString(0).toUtf8());
+    const QByteArray digest = hash.result();
+    quint64 number = 0;
+    for (int i = 0; i < 8; ++i)
+        number = (number << 8) | quint8(digest.at(i));
+    return QString::number(number, 36);
+}
+
 void TlvxDataGeneric::newUnid()
 {
     m_unid = QString::number(nextUnidNumber(), 36) + Util::uniqueId();
@@ -73,9 +88,11 @@ void TlvxDataGeneric::xmlSerialize(XmlMappingContext *ctx)
     WysiwygDataGeneric::xmlSerialize(ctx);
     const bool found = xmlMap(ctx, QStringLiteral("unid"), m_unid);
     // The id becomes an HTML id, CSS class names and file names: one that this program would
-    // not have made is replaced rather than trusted.
+    // not have made is replaced rather than trusted. The replacement comes from the component's
+    // place and content in its file, so that every reading of the file (the window's, the site
+    // generator's, the next one) publishes the same page.
     if (ctx->isReading() && (!found || !isValidUnid(m_unid)))
-        newUnid();
+        m_unid = storedPlaceUnid(ctx->element());
     xmlMap(ctx, QStringLiteral("hidden_langs"), m_hiddenLangs);
     xmlMap(ctx, QStringLiteral("text_vector"), m_textVector);
 }

@@ -12,11 +12,13 @@ class HTMLElementTemplateContext;
 class HyperLink;
 class PageHTMLGenerationContext;
 class WebPageData;
+class XmlElement;
 
 // The base of every concrete component data class: the component's unique id (also its HTML
 // id), the languages it is hidden in, its background box, the page that holds it, the CSS of
 // its position, size and background, and the default steps of its page output. Every new
-// object, and every object read without an id, gets a new id.
+// object gets a new id; an object read without a valid one gets one from its place in its file.
+
 class TlvxDataGeneric : public WysiwygDataGeneric, public ResourceOperationTarget
 {
 public:
@@ -51,6 +53,8 @@ public:
     // True for an id of the form this program makes: digits and lower-case letters.
     static bool isValidUnid(const QString &unid);
     void newUnid();
+    // The id of a component read without a valid one, from its place and content in its file.
+    static QString storedPlaceUnid(const XmlElement &element);
     // Taken as it is: only reading renews an id of another form, so writers still check it.
     void setUnid(const QString &unid) { m_unid = unid; }
     QString htmlElementId() const { return QStringLiteral("vq-id-") + m_unid; }

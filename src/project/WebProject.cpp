@@ -1460,7 +1460,11 @@ bool WebProject::rewritePagesLinkingTo(const QString &pageName)
 {
     QStringList names = pagesLinkingTo(pageName);
     names.removeAll(pageName);
-    return writePages(names, true, true);
+    // Told of the change, the pages' components may renew stamps of the site's files, which the
+    // project file holds: kept in memory only, they would be lost when the site is closed, and
+    // the site opened again would publish what the program had not.
+    const bool written = writePages(names, true, true);
+    return (names.isEmpty() || save()) && written;
 }
 
 bool WebProject::refreshProtectedPages()

@@ -197,7 +197,7 @@ public:
     bool isPageReferencedElsewhere(const QString &pageName);
     QStringList pagesLinkingTo(const QString &pageName);
     // Writes again, with their links refreshed, the other pages that link to the page (after it
-    // was renamed); each page that cannot be written is reported.
+    // was renamed), then the project file; each page that cannot be written is reported.
     bool rewritePagesLinkingTo(const QString &pageName);
     bool pagesRequiringFiles(const QStringList &names, QList<WebPageData *> &out);
     bool hasMultilanguagePage();

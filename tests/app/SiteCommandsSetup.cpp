@@ -61,9 +61,12 @@ bool signInUser(const QString &name, const CustomConnexionSettings &settings, in
 {
     UserSettings user(name);
     user.setCustomConnexionSettings(settings);
+    // As the program keeps them when a user signs in and chooses a site.
+    user.setRecentWebsiteIndex(siteIndex);
     if (!user.save())
         return false;
     ApplicationSettings::instance()->removeFromCache(name);
+    ApplicationSettings::instance()->setRecentUser(name);
     WebSpace webSpace;
     webSpace.buildFromConnexionSettings(settings);
     Identity &identity = Identity::instance();

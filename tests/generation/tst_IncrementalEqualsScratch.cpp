@@ -6,8 +6,10 @@
 // Each edit of the table is applied in turn to each site and compared; then walks of random
 // edits, each from a seed of its own, are compared every few edits.
 //
-//     VELLORIA_DIFF_EDITS    the walks' length (200 by default)
-//     VELLORIA_DIFF_PAGES    the generated site's pages (300 by default)
+//     VELLORIA_DIFF_EDITS       the walks' length (200 by default)
+//     VELLORIA_DIFF_PAGES       the generated site's pages (300 by default)
+//     VELLORIA_DIFF_WALK_PAGES  the pages of the generated site a walk goes over (20 by default)
+//     VELLORIA_DIFF_WALK_EDITS  that walk's length (40 by default)
 
 #include "../../tools/bench/common/ComponentSite.h"
 #include "SiteProgramFolder.h"
@@ -776,11 +778,17 @@ private slots:
     void cleanupTestCase();
     void eachEdit_data();
     void eachEdit();
-    void randomWalk_data();
-    void randomWalk();
+    // Walks from seeds of their own, site by site: a test function is given five minutes.
+    void startingSiteWalk_data();
+    void startingSiteWalk();
+    void everyFamilyWalk_data();
+    void everyFamilyWalk();
+    void generatedSiteWalk_data();
+    void generatedSiteWalk();
 
 private:
     IncrementalScratch::Site *site(const QString &name);
+    void walk(const QString &siteName);
 
     SiteProgramFolder m_program;
     QMap<QString, IncrementalScratch::Site *> m_sites;
@@ -835,10 +843,14 @@ IncrementalScratch::Site *tst_IncrementalEqualsScratch::site(const QString &name
             ok = ok
                  && IncrementalScratch::openCopy(
                      *made, QStringLiteral(VELLORIA_FIXTURES_DIR "/generation/families"));
-        } else {
+        } else if (name == QLatin1String("generated site")) {
             ok = ok
                  && IncrementalScratch::makeGeneratedSite(
                      *made, IncrementalScratch::setting("VELLORIA_DIFF_PAGES", 300));
+        } else {
+            ok = ok
+                 && IncrementalScratch::makeGeneratedSite(
+                     *made, IncrementalScratch::setting("VELLORIA_DIFF_WALK_PAGES", 20));
         }
         made->failure
             = ok ? IncrementalScratch::compare(*made) : QStringLiteral("the site cannot be made");
@@ -872,33 +884,53 @@ void tst_IncrementalEqualsScratch::eachEdit()
     QVERIFY2(found.isEmpty(), qPrintable(found));
 }
 
-void tst_IncrementalEqualsScratch::randomWalk_data()
+void tst_IncrementalEqualsScratch::startingSiteWalk_data()
 {
-    QTest::addColumn<QString>("siteName");
     QTest::addColumn<quint32>("seed");
-    // Walks on the two smaller sites, each from a seed of its own: one on the generated site
-    // takes longer than a test function may.
-    const QList<QPair<const char *, quint32>> walks{{"starting site", 20261216u},
-                                                    {"starting site", 4099u},
-                                                    {"starting site", 31u},
-                                                    {"every family", 31u},
-                                                    {"every family", 4099u}};
-    for (const auto &[name, seed] : walks)
-        QTest::addRow("%s, seed %u", name, seed) << QString::fromLatin1(name) << seed;
+    for (const quint32 seed : {20261216u, 4099u, 31u})
+        QTest::addRow("seed %u", seed) << seed;
 }
 
-void tst_IncrementalEqualsScratch::randomWalk()
+void tst_IncrementalEqualsScratch::startingSiteWalk()
 {
-    QFETCH(QString, siteName);
+    walk(QStringLiteral("starting site"));
+}
+
+void tst_IncrementalEqualsScratch::everyFamilyWalk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {31u, 4099u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_IncrementalEqualsScratch::everyFamilyWalk()
+{
+    walk(QStringLiteral("every family"));
+}
+
+// The generated site's walk goes over a site of the same making with fewer pages, as a walk over
+// a few hundred takes longer than a test may.
+void tst_IncrementalEqualsScratch::generatedSiteWalk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addRow("seed %u", 20261216u) << 20261216u;
+}
+
+void tst_IncrementalEqualsScratch::generatedSiteWalk()
+{
+    walk(QStringLiteral("walked generated site"));
+}
+
+void tst_IncrementalEqualsScratch::walk(const QString &siteName)
+{
     QFETCH(quint32, seed);
-    if (siteName == QLatin1String("every family"))
-        QSKIP("open: after a language is added a photo album's page carries its id without the "
-              "language count its reopened site gives it, and the search index can lack a "
-              "page's words");
     IncrementalScratch::Site *walked = site(siteName);
     QVERIFY2(walked->failure.isEmpty(), qPrintable(walked->failure));
     walked->random.seed(seed);
-    const int length = IncrementalScratch::setting("VELLORIA_DIFF_EDITS", 200);
+    // Each edit of the generated site writes many pages: its walk is shorter.
+    const int length = siteName == QLatin1String("walked generated site")
+                           ? IncrementalScratch::setting("VELLORIA_DIFF_WALK_EDITS", 40)
+                           : IncrementalScratch::setting("VELLORIA_DIFF_EDITS", 200);
     constexpr int comparedEvery = 10;
     QStringList done;
     for (int step = 1; step <= length; ++step) {

@@ -444,6 +444,7 @@ void tst_ProjectGeneration::definitionFile()
     QCOMPARE(definition.publishedFileName(&english),
              QString("scripts/photo-album-definition_en.js"));
 
+    const QString stored = definition.toXmlString(QStringLiteral("definition"), false);
     QVERIFY(definition.publish(&english, nullptr));
     QCOMPARE(TestFiles::readFile(site.workPath() + "scripts/photo-album-definition_en.js"),
              QByteArray("var language = 'en';\n"));
@@ -452,6 +453,9 @@ void tst_ProjectGeneration::definitionFile()
     QVERIFY(definition.publish(&english, nullptr));
     QVERIFY(site.console.isEmpty());
     QVERIFY(site.pass->generatedFiles().contains("scripts/photo-album-definition_en.js"));
+    // The components of a master or a footer are published by several page threads at once, and
+    // saved with their page afterwards: publishing leaves the definition as it was.
+    QCOMPARE(definition.toXmlString(QStringLiteral("definition"), false), stored);
 
     // A file that cannot be written is reported, not taken as current.
     QVERIFY(writeBytes(site.workPath() + "scripts/photo-album-definition.js/x", "in the way"));

@@ -125,6 +125,11 @@ void tst_PageComponents::fixtureRoundTrip()
     const QString id = box(withoutId.components().at(0))->unid();
     QVERIFY2(pageUnidForm.match(id).hasMatch(), qPrintable(id));
     QCOMPARE(box(withoutId.components().at(1))->unid(), second->unid());
+    // The same one at every reading of the file: the window and the site generator publish the
+    // same page.
+    WebPageData again(m_project.get(), "x.wpml");
+    QVERIFY(again.load(path, &error));
+    QCOMPARE(box(again.components().at(0))->unid(), id);
 }
 
 void tst_PageComponents::ownerPageAndIdentities()

@@ -16,8 +16,11 @@
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "project/ApplicationSettings.h"
+#include "project/Identity.h"
 #include "project/ProjectLoaderThread.h"
+#include "project/UserSettings.h"
 #include "project/WebProject.h"
+#include "project/WebSpaceHolder.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
 #include "registration/ToolProcess.h"
@@ -45,6 +48,22 @@ void print(FILE *stream, const QString &line)
 {
     std::fprintf(stream, "%s\n", qUtf8Printable(line));
     std::fflush(stream);
+}
+
+// Signed in as the program signs in at its start: the user it last worked as, on the site of the
+// user's web space it last worked on. The files that name the web space (the shop's
+// configuration) are then those the program publishes.
+void signInRecentUser()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString name = settings->recentUser();
+    if (name.isEmpty() || !ApplicationSettings::userNames().contains(name)
+        || !WebSpaceHolder::instance().restore(name))
+        return;
+    Identity &identity = Identity::instance();
+    identity.assign(name, WebSpaceHolder::instance().webSpace());
+    if (const UserSettings *user = settings->userSettings(name, false))
+        identity.setCurrentSite(user->recentWebsiteIndex());
 }
 
 // The site opened, loaded and generated into work, with the state work holds; the exit status.
@@ -138,6 +157,7 @@ int main(int argc, char *argv[])
     LanguageManager::loadEveryCatalogue(ApplicationSettings::translationsPath(),
                                         ApplicationSettings::languagesFolder(),
                                         settings->applicationLanguage());
+    signInRecentUser();
 
     // The project and the pass are gone when generateSite() returns.
     endTool(generateSite(siteFolder, work, preview, saveUpgrade));

@@ -46,6 +46,10 @@ public:
     // in their stored order.
     QString toString(int indent) const;
 
+    // The element's place among the elements of its document, in document order: the same at
+    // every reading of the same bytes.
+    int position() const { return m_index; }
+
     // The same element of the same document.
     bool operator==(const XmlElement &other) const
     {
