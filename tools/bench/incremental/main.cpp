@@ -141,11 +141,12 @@ int main(int argc, char *argv[])
     QDir(wholeWork).removeRecursively();
     QDir(site + QStringLiteral("$distant")).removeRecursively();
 
-    // Whole processes, as a script runs gen_site.
+    // Whole processes, as a script runs gen_site. Ordinary pages are edited: a page that the menus
+    // lead to has every page showing a menu generated again, as its link may have changed.
     const WholeProcess::Times wholeFirst = WholeProcess::run(genSite, {site, wholeWork});
     const WholeProcess::Times wholeUnchanged = WholeProcess::run(genSite, {site, wholeWork});
     const bool editedOnce = runSelf(
-        {QStringLiteral("edit"), site, QString::number(pages / 3), QString::number(pages)});
+        {QStringLiteral("edit"), site, QString::number(pages / 3 + 1), QString::number(pages)});
     const WholeProcess::Times wholeEdited = WholeProcess::run(genSite, {site, wholeWork});
 
     // The passes alone, in this process.
@@ -154,7 +155,7 @@ int main(int argc, char *argv[])
     const double firstPeakMB = statusKilobytes("VmHWM") / 1024.0;
     const qint64 unchanged = onePass(site);
     const bool editedTwice = runSelf(
-        {QStringLiteral("edit"), site, QString::number(pages / 2), QString::number(pages)});
+        {QStringLiteral("edit"), site, QString::number(pages / 2 + 1), QString::number(pages)});
     const qint64 edited = onePass(site);
     if (wholeFirst.wall < 0 || wholeUnchanged.wall < 0 || wholeEdited.wall < 0 || !editedOnce
         || !editedTwice || first <= 0 || unchanged < 0 || edited < 0) {
