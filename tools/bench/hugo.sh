@@ -1,26 +1,30 @@
 #!/bin/sh
 # The first generation of a site against Debian's hugo building a comparable site (never run by
-# CTest). The generation benchmark writes its site (1,000 pages of 20 texts, pictures, colour
-# zones, buttons and a menu, with a master and a footer); beside it a hugo site of the same number
-# of pages gets the same text volume (8 paragraphs of the same sentences, bold and a link), the
-# same pictures, 4 links to other pages, a menu of 6 chapters and a footer. Each is built into an
-# empty folder RUNS times (3 by default), as a whole process; the medians of the wall and
-# processor times are printed, and the script exits with 1 when our processor time is over
-# hugo's.
+# CTest). The generation benchmark writes its varied site (ComponentSite::writeSite: 22 page shapes
+# of texts, pictures, colour zones, buttons, menus, photo albums and contact forms, on two masters
+# with their footers); beside it a hugo site of the same number of pages gets, page by page, the
+# same shapes (bench_generate --list-shapes): a paragraph of the same volume for a text, the
+# picture for a picture, four pictures for an album, a form of three fields for a contact form,
+# a link for a button, a coloured block for a colour zone, a menu of 6 chapters, and the master
+# and footer of the page. Each is built into an empty folder RUNS times (3 by default) as a whole
+# process, ours by gen_site as a script runs it; the medians of the wall and processor times are
+# printed, and the script exits with 1 when our processor time is over GOAL times hugo's (0.5).
 #
-# Options: --pages N (1000), --runs N (3), --install (install or upgrade Debian's hugo first; it
-# is installed anyway when absent). BUILD_DIR names the build folder (default: build; a Release
-# build gives the figures to quote).
+# Options: --pages N (1000), --runs N (3), --goal R (0.5), --install (install or upgrade Debian's
+# hugo first; it is installed anyway when absent). BUILD_DIR names the build folder, relative to
+# the checkout or absolute (default: build; a Release build gives the figures to quote).
 set -e
 pages=1000
 runs=3
+goal=0.5
 install=no
 while [ $# -gt 0 ]; do
     case "$1" in
     --pages) pages="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
+    --goal) goal="$2"; shift 2 ;;
     --install) install=yes; shift ;;
-    *) echo "usage: $0 [--pages N] [--runs N] [--install]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--pages N] [--runs N] [--goal R] [--install]" >&2; exit 2 ;;
     esac
 done
 case "$pages$runs" in
@@ -38,8 +42,10 @@ fi
 
 cd "$(dirname "$0")/../.."
 build="${BUILD_DIR:-build}"
-cmake --build "$build" --target bench_generate -j3 >/dev/null
-bench="$PWD/$build/tools/bench/bench_generate"
+case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
+cmake --build "$build" --target bench_generate gen_site -j3 >/dev/null
+bench="$build/tools/bench/bench_generate"
+gen_site="$build/tools/gen_site/gen_site"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 work="$(mktemp -d)"
@@ -80,40 +86,60 @@ cat >"$hugo_site/layouts/_default/baseof.html" <<'EOF'
 </html>
 EOF
 cat >"$hugo_site/layouts/_default/single.html" <<'EOF'
-{{ define "main" }}{{ .Content }}
-<div class="buttons">{{ range .Params.next }}<a class="button" href="/{{ . }}.html">Next page</a>{{ end }}</div>
-{{ end }}
+{{ define "main" }}{{ .Content }}{{ end }}
 EOF
 cat >"$hugo_site/layouts/_default/list.html" <<'EOF'
 {{ define "main" }}<ul>{{ range .Pages }}<li><a href="{{ .RelPermalink }}">{{ .Title }}</a></li>{{ end }}</ul>{{ end }}
 EOF
 cat >"$hugo_site/layouts/partials/master.html" <<'EOF'
-<header><p>Page 0, paragraph 0. The lighthouse keepers of the northern coast kept a log of every ship that passed.</p><img src="/images/pic1.png" alt=""></header>
+{{ if eq .Params.master 1 }}<header><p>Page 0, part 0. The lighthouse keepers of the northern coast kept a log of every ship.</p><img src="/images/pic1.png" alt=""></header>{{ end }}
+{{ if eq .Params.master 2 }}<header><div style="background:#3c80c8"></div><p>Page 1, part 0. We design, plant and look after gardens, terraces and courtyards.</p></header>{{ end }}
 EOF
 cat >"$hugo_site/layouts/partials/footer.html" <<'EOF'
-<footer><p>Page 0, paragraph 0. The lighthouse keepers of the northern coast kept a log.</p><a class="button" href="/p1.html">Next page</a></footer>
+{{ if eq .Params.footer 1 }}<footer><p>Page 2, part 0. Ask for a free visit: we come, listen and give you a clear quote.</p><a class="button" href="/p1.html">Next page</a></footer>{{ end }}
+{{ if eq .Params.footer 2 }}<footer><p>Page 3, part 0. Five gardeners, one landscape designer and a van full of tools.</p><img src="/images/pic3.png" alt=""><a class="button" href="/p2.html">Next page</a></footer>{{ end }}
 EOF
-awk -v pages="$pages" -v dir="$hugo_site/content" 'BEGIN {
+# The pages, shape by shape as bench_generate writes them (lines of "boxes master").
+"$bench" --list-shapes | awk -v pages="$pages" -v dir="$hugo_site/content" '
+{ kinds[n] = $1; master[n] = $2; ++n }
+END {
     for (p = 0; p < pages; ++p) {
         file = dir "/p" p ".md"
+        shape = p % n
+        footer = master[shape] ? master[shape] : p % 2 + 1
         printf "---\ntitle: \"Page %d\"\ndescription: \"The description of page %d\"\n", p, p > file
-        printf "next: [\"p%d\", \"p%d\", \"p%d\", \"p%d\"]\n---\n\n", \
-            (p + 5) % pages, (p + 10) % pages, (p + 15) % pages, (p + 20) % pages > file
-        for (box = 0; box < 20; ++box) {
-            if (box % 5 == 0 || box % 5 == 2)
-                printf "Page %d, paragraph %d. The lighthouse keepers of the northern coast " \
-                    "kept a log of every ship that passed, the weather of each day and the " \
-                    "state of the lamp; **their notes, read today, tell how the harbour " \
-                    "grew** from a fishing village into a port that sent timber and grain " \
-                    "across the sea, and how the town around it changed with every season. " \
-                    "[Read the keepers'"'"' log](http://example.org/%d) for the whole " \
-                    "story.\n\n", p, box, box > file
-            else if (box % 5 == 1)
+        printf "master: %d\nfooter: %d\n---\n\n", master[shape], footer > file
+        k = kinds[shape]
+        for (box = 0; box < length(k); ++box) {
+            c = substr(k, box + 1, 1)
+            if (c == "t")
+                printf "**Page %d, part %d.** The lighthouse keepers of the northern coast " \
+                    "kept a log of every ship. We design, plant and look after gardens, " \
+                    "terraces and courtyards. **Ask for a free visit: we come, listen and give " \
+                    "you a clear quote.** Five gardeners, one landscape designer and a van " \
+                    "full of tools. [Read more](http://example.org/%d/%d) about it.\n\n", \
+                    p, box, p, box > file
+            else if (c == "i")
                 printf "![](/images/pic%d.png)\n\n", (p + box) % 10 > file
+            else if (c == "a")
+                printf "![](/images/pic%d.png) ![](/images/pic%d.png) ![](/images/pic%d.png) " \
+                    "![](/images/pic%d.png)\n\n", (p + box) % 10, (p + box + 1) % 10, \
+                    (p + box + 2) % 10, (p + box + 3) % 10 > file
+            else if (c == "b")
+                printf "[Next page %d](/p%d.html)\n\n", box * 37, (p + box * 37 + 1) % pages > file
+            else if (c == "z")
+                printf "<div style=\"background:#%02x80c8\"></div>\n\n", 20 * ((p + box) % 12) > file
+            else if (c == "f")
+                printf "<form method=\"post\" action=\"/form.php\"><label>Your name <input " \
+                    "name=\"name\"></label><label>Your e-mail address <input name=\"email\">" \
+                    "</label><label>Your message about page %d <textarea name=\"message\">" \
+                    "</textarea></label><button>Send</button></form>\n\n", p > file
         }
         close(file)
     }
 }'
+# The colour blocks and the form are written as HTML in the pages.
+printf '[markup.goldmark.renderer]\n  unsafe = true\n' >>"$hugo_site/config.toml"
 
 # Median wall and processor seconds of RUNS whole runs of a command into an emptied folder.
 measure() {
@@ -137,13 +163,13 @@ print("%.3f %.3f" % (statistics.median(walls), statistics.median(cpus)))
 EOF
 }
 
-ours=$(measure "$work/ours-out" "$bench" --pass "$work/ours" "$work/ours-out")
+ours=$(measure "$work/ours-out" "$gen_site" "$work/ours" "$work/ours-out")
 theirs=$(measure "$work/hugo-out" hugo --quiet -s "$hugo_site" -d "$work/hugo-out")
-echo "$pages pages, medians of $runs runs ($(hugo version | cut -d' ' -f1-2))"
+echo "$pages pages, medians of $runs runs ($(hugo version | cut -d' ' -f1-2)), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "$ours" | awk '{ printf "our first generation: %s s wall, %s s processor\n", $1, $2 }'
 echo "$theirs" | awk '{ printf "hugo: %s s wall, %s s processor\n", $1, $2 }'
-echo "$ours $theirs" | awk '{
+echo "$ours $theirs" | awk -v goal="$goal" '{
     ratio = $2 / $4
-    printf "processor time ours/hugo: %.3f (goal: at most 1) %s\n", ratio, ratio <= 1 ? "met" : "MISSED"
-    exit ratio <= 1 ? 0 : 1
+    printf "processor time ours/hugo: %.3f (goal: at most %s) %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED"
+    exit ratio <= goal ? 0 : 1
 }'

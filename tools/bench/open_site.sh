@@ -7,5 +7,6 @@
 set -e
 cd "$(dirname "$0")/../.."
 build="${BUILD_DIR:-build}"
+case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 cmake --build "$build" --target bench_open_site -j3 >/dev/null
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tools/bench/bench_open_site" "$@"

@@ -2,9 +2,14 @@
 
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/TlvxDataColorZone.h"
+#include "components/forms/FormFieldItem.h"
+#include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxLanguageDataContactForm.h"
 #include "components/image/TlvxDataImage.h"
+#include "components/media/TlvxDataSearchEngine.h"
 #include "components/menu/DynMenuNode.h"
 #include "components/menu/TlvxDataDynMenu.h"
+#include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
 #include "project/HyperLink.h"
@@ -12,14 +17,18 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include "SettledSite.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QList>
+#include <QStringList>
 
 // The pages of the large-site benchmarks, made of real components: texts of a paragraph with
 // markup and a link, pictures of the site's library, colour zones, buttons linking to other
-// pages and a menu, under a title and a description.
+// pages, menus, photo albums and contact forms, under a title and a description. writeSite()
+// makes the varied site that the generation, opening and publication benchmarks share.
 namespace ComponentSite {
 
 constexpr int pictureCount = 10;
@@ -163,6 +172,252 @@ inline bool savePage(WebProject *project, const QString &name,
         page.components().append(data);
     }
     return page.save(error);
+}
+
+// A photo album of four of the library's pictures.
+inline TlvxDataGeneric *album(int page, int box)
+{
+    auto *album = new TlvxDataPhotoAlbum;
+    for (int i = 0; i < 4; ++i)
+        album->imageList().addImage(
+            QStringLiteral("pic%1.png").arg((page + box + i) % pictureCount));
+    return album;
+}
+
+// A contact form of a name, an address and a message, as the starting sites' contact page has.
+inline TlvxDataGeneric *contactForm(int page)
+{
+    auto *form = new TlvxDataContactForm;
+    const QList<int> types{FormFieldItem::Text, FormFieldItem::Email, FormFieldItem::TextArea};
+    for (int type : types) {
+        FormFieldItem field;
+        field.setType(type);
+        field.setMandatory(type != FormFieldItem::TextArea);
+        field.setMaxChar(type == FormFieldItem::TextArea ? 2000 : 80);
+        if (type == FormFieldItem::TextArea)
+            field.setHeight(80);
+        form->formItems().append(field);
+    }
+    form->setNbFormFields(int(types.size()));
+    form->languageData(QString())->setLabels(
+        {QStringLiteral("Your name"), QStringLiteral("Your e-mail address"),
+         QStringLiteral("Your message about page %1").arg(page)});
+    return form;
+}
+
+// Sentences of the varied pages' texts: a paragraph takes four of them from its page and box,
+// so that pages differ in their words as well as in their numbers.
+inline QString variedParagraph(int page, int box)
+{
+    static const QStringList sentences{
+        QStringLiteral("The lighthouse keepers of the northern coast kept a log of every ship."),
+        QStringLiteral("We design, plant and look after gardens, terraces and courtyards."),
+        QStringLiteral("Ask for a free visit: we come, listen and give you a clear quote."),
+        QStringLiteral("Five gardeners, one landscape designer and a van full of tools."),
+        QStringLiteral("The harbour grew from a fishing village into a busy timber port."),
+        QStringLiteral("Our bakery opens at six with bread baked in a wood-fired oven."),
+        QStringLiteral("Every photograph of this series was taken on the river at dawn."),
+        QStringLiteral("The choir rehearses on Thursday evenings in the old school hall."),
+        QStringLiteral("Bring sturdy shoes: the path to the waterfall is steep and stony."),
+        QStringLiteral("Lessons are given in small groups of four pupils at most."),
+        QStringLiteral("The museum keeps a collection of maps drawn by local surveyors."),
+        QStringLiteral("Orders placed before noon leave the workshop the same afternoon."),
+        QStringLiteral("The festival closes with a concert on the market square."),
+        QStringLiteral("Each room looks onto the orchard and has its own small terrace."),
+        QStringLiteral("We repair clocks, barometers and music boxes of every age."),
+        QStringLiteral("The recipe calls for ripe plums, brown sugar and a pinch of cinnamon.")};
+    const QString font = QStringLiteral("f=DejaVu%20Sans s=14.00");
+    const int n = int(sentences.size());
+    const int first = (page * 7 + box * 3) % n;
+    return QStringLiteral("<vq_text_04><%1 b=1 >Page %2, part %3. <%1 >%4 %5 <%1 b=1 >%6<%1 > %7 "
+                          "<%1 lnk=http://example.org/%2/%3| >Read more<%1 > about it.")
+        .arg(font)
+        .arg(page)
+        .arg(box)
+        .arg(sentences.at(first), sentences.at((first + 5) % n), sentences.at((first + 9) % n),
+             sentences.at((first + 13) % n));
+}
+
+inline TlvxDataGeneric *variedText(int page, int box)
+{
+    auto *text = new TlvxDataRichText;
+    text->languageData(QString(), true)->setText(variedParagraph(page, box));
+    return text;
+}
+
+// One page shape: its boxes (t text, i picture, z colour zone, b button, m menu, a photo album,
+// f contact form) and the master it lies on (none, the first or the second).
+struct Shape
+{
+    const char *kinds;
+    int master;
+};
+
+// The shapes of the varied site: the first six are the pages of the starting sites (business
+// home, services and contact; portfolio gallery and work; presentation), the others longer and
+// mixed pages such as users grow them to.
+inline const QList<Shape> &shapes()
+{
+    static const QList<Shape> list{{"zmitt", 1},     {"zmttt", 1},
+                                   {"zmftt", 1},     {"mat", 2},
+                                   {"mitt", 2},      {"bzittt", 0},
+                                   {"ttitt", 1},     {"tztitbt", 1},
+                                   {"itititit", 2},  {"ttttttttt", 1},
+                                   {"zatt", 2},      {"tfzt", 1},
+                                   {"bbbbtt", 0},    {"tiztbtiztbtiztb", 1},
+                                   {"ttaitt", 2},    {"zzttiibb", 1},
+                                   {"mtttitttf", 0}, {"tiztbtiztbtiztbtiztm", 2},
+                                   {"ttbtt", 1},     {"aitbz", 2},
+                                   {"t", 1},         {"iiiitt", 0}};
+    return list;
+}
+
+inline QList<TlvxDataGeneric *> shapeBoxes(const Shape &shape, int page, int pageCount)
+{
+    QList<TlvxDataGeneric *> boxes;
+    for (int box = 0; shape.kinds[box]; ++box) {
+        switch (shape.kinds[box]) {
+        case 't':
+            boxes.append(variedText(page, box));
+            break;
+        case 'i':
+            boxes.append(imageBox(page, box));
+            break;
+        case 'z':
+            boxes.append(colourZone(page + box));
+            break;
+        case 'b':
+            boxes.append(button(page, box * 37, pageCount));
+            break;
+        case 'a':
+            boxes.append(album(page, box));
+            break;
+        case 'f':
+            boxes.append(contactForm(page));
+            break;
+        default:
+            boxes.append(menu(pageCount));
+            break;
+        }
+    }
+    return boxes;
+}
+
+// The masters and footers of the varied site: the first master holds a text, a picture and the
+// menu above the first footer (a text and a button); the second a colour zone, a text and the
+// menu above the second footer (a text, a picture and a button).
+inline const QStringList &masterNames()
+{
+    static const QStringList names{QStringLiteral("master.wtml"), QStringLiteral("master2.wtml")};
+    return names;
+}
+
+inline const QStringList &footerNames()
+{
+    static const QStringList names{QStringLiteral("footer.wpml"), QStringLiteral("footer2.wpml")};
+    return names;
+}
+
+// Writes the varied site of pageCount pages into site (a folder path ending with "/"), saved as
+// the program saves a new site, its files dated an hour back and opened once, as the user who
+// made it has it; false, with the reason in error, when it cannot be. With searchBox the first
+// master carries a search box, so that every pass also writes the site's search index.
+inline bool writeSite(const QString &site, int pageCount, QString *error, bool searchBox = false)
+{
+    if (!QDir().mkpath(site)) {
+        *error = QStringLiteral("cannot create %1").arg(site);
+        return false;
+    }
+    WebProject project;
+    if (!project.open(site, true)) {
+        *error = QStringLiteral("cannot create the site: %1").arg(project.lastError());
+        return false;
+    }
+    if (!writePictures(&project)) {
+        *error = QStringLiteral("cannot write the pictures in %1")
+                     .arg(project.projectContext().imagesPath());
+        return false;
+    }
+    const QStringList &masters = masterNames();
+    const QStringList &footers = footerNames();
+    QList<TlvxDataGeneric *> firstMaster{variedText(0, 0), imageBox(0, 1), menu(pageCount)};
+    if (searchBox)
+        firstMaster.append(new TlvxDataSearchEngine);
+    bool saved
+        = savePage(&project, masters.at(0), firstMaster, 0, QString(), footers.at(0), error)
+          && savePage(&project, masters.at(1), {colourZone(3), variedText(1, 0), menu(pageCount)},
+                      1, QString(), footers.at(1), error)
+          && savePage(&project, footers.at(0), {variedText(2, 0), button(0, 0, pageCount)}, 2,
+                      QString(), QString(), error)
+          && savePage(&project, footers.at(1),
+                      {variedText(3, 0), imageBox(3, 0), button(0, 1, pageCount)}, 3, QString(),
+                      QString(), error);
+    const QList<Shape> &kinds = shapes();
+    for (int i = 0; saved && i < pageCount; ++i) {
+        const Shape &shape = kinds.at(i % kinds.size());
+        saved = savePage(&project, pageName(i), shapeBoxes(shape, i, pageCount), i,
+                         shape.master ? masters.at(shape.master - 1) : QString(),
+                         shape.master ? QString() : footers.at(i % 2), error);
+    }
+    project.projectContext().setHomePage(pageName(0));
+    // The first save of the new project brings its pages to this version, which names their
+    // pictures as the program names a picture placed on a page.
+    if (!saved || !project.save()) {
+        if (error->isEmpty())
+            *error = QStringLiteral("cannot write the site");
+        return false;
+    }
+    project.close(WebProject::CloseWithoutSaving);
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    if (!dateSiteBack(site, earlier)) {
+        *error = QStringLiteral("cannot date the files of %1").arg(site);
+        return false;
+    }
+    // Opened and saved once, as the user who made the site has it: the opening lists its pages
+    // in the site's folders and summarises them, the saving keeps both.
+    if (!project.open(site)) {
+        *error = QStringLiteral("cannot open the site: %1").arg(project.lastError());
+        return false;
+    }
+    project.loadVirtualDirs(false);
+    project.refreshPageSummaries();
+    saved = project.save();
+    project.close(WebProject::CloseWithoutSaving);
+    if (!saved || !dateSiteBack(site, earlier, false)) {
+        *error = QStringLiteral("cannot save and date the files of %1").arg(site);
+        return false;
+    }
+    return true;
+}
+
+// Edits one page of a site that writeSite() made, as a user does in the program: the first text
+// of the page gets other words, the page and the site are saved. False, with the reason in error,
+// when it cannot be.
+inline bool editPage(const QString &site, int page, int pageCount, QString *error)
+{
+    WebProject project;
+    if (!project.open(site)) {
+        *error = QStringLiteral("cannot open the site: %1").arg(project.lastError());
+        return false;
+    }
+    const QList<Shape> &kinds = shapes();
+    const Shape &shape = kinds.at(page % kinds.size());
+    QList<TlvxDataGeneric *> boxes = shapeBoxes(shape, page, pageCount);
+    for (TlvxDataGeneric *box : std::as_const(boxes)) {
+        if (auto *text = dynamic_cast<TlvxDataRichText *>(box)) {
+            text->languageData(QString(), true)
+                ->setText(variedParagraph(page + 1, 0) + QStringLiteral(" Edited."));
+            break;
+        }
+    }
+    const bool saved = savePage(&project, pageName(page), boxes, page,
+                                shape.master ? masterNames().at(shape.master - 1) : QString(),
+                                shape.master ? QString() : footerNames().at(page % 2), error)
+                       && project.save();
+    if (!saved && error->isEmpty())
+        *error = QStringLiteral("cannot save the site");
+    project.close(WebProject::CloseWithoutSaving);
+    return saved;
 }
 
 } // namespace ComponentSite

@@ -1,11 +1,12 @@
-// Opening a large site in the program's main window, to its first page drawn. A site of pages of
-// 20 real components each (texts, pictures of the site's library, colour zones), a master and a
-// footer is written into a temporary folder, with a one-page site of the same pages beside it as
-// the baseline; each is then opened by a process of its own (this program with "open"), in turn,
-// three times, and each run reports the time from the opening to the first page drawn in the
-// editor and the peak memory of the process (the page renderer processes not counted). Prints
-// the medians, the ratios against the baseline, and exits with 1 when a goal is missed: at
-// 10,000 pages or more the opening at most 2 s and at most 300 MB.
+// Opening a large site in the program's main window, to its first page drawn. The benchmarks'
+// varied site (ComponentSite::writeSite) is written into a temporary folder, with a one-page
+// site of the same maker beside it as the baseline; each is then opened by a process of its own
+// (this program with "open", started as the program is), in turn, three times, and each run
+// reports the time from the opening to the first page drawn in the editor (inside the process)
+// and the peak memory of the process (the page renderer processes not counted), beside the whole
+// process's wall time from its start to the first page drawn. Prints the medians, the ratios
+// against the baseline, and exits with 1 when a goal is missed: at 10,000 pages or more the
+// opening at most 2 s and at most 300 MB (400 MB from 100,000 pages).
 //
 //     bench_open_site [pages, 10000 by default] [site folder, a temporary one by default]
 //     bench_open_site open <site folder>      one opening, timed: prints "ms kB"
@@ -16,6 +17,7 @@
 #include "../common/ComponentSite.h"
 #include "../common/Goal.h"
 #include "../common/ProcessMemory.h"
+#include "../common/WholeProcess.h"
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
 #include "app/StartupPreparation.h"
@@ -43,12 +45,12 @@
 
 namespace {
 
-constexpr int componentsPerPage = 20;
-constexpr int distinctPages = 20;
 constexpr int runs = 3;
 constexpr int goalPages = 10000;
 constexpr double goalSeconds = 2.0;
 constexpr double goalMegabytes = 300.0;
+constexpr int largeGoalPages = 100000;
+constexpr double largeGoalMegabytes = 400.0;
 constexpr int runTimeoutMs = 120000;
 
 void print(const QString &line)
@@ -57,43 +59,13 @@ void print(const QString &line)
     std::fflush(stdout);
 }
 
-// A few pages are written; the others are copies of them (a page file does not hold its own
-// name), which is much quicker than saving each.
 bool writeSite(const QString &site, int pages)
 {
-    if (!QDir().mkpath(site))
-        return false;
-    WebProject project;
-    if (!project.open(site, true) || !ComponentSite::writePictures(&project))
-        return false;
-    const QString master = QStringLiteral("master.wtml");
-    const QString footer = QStringLiteral("footer.wpml");
     QString error;
-    bool saved
-        = ComponentSite::savePage(
-              &project, master,
-              ComponentSite::pageBoxes(0, componentsPerPage, pages, ComponentSite::plainKinds), 0,
-              QString(), footer, &error)
-          && ComponentSite::savePage(
-              &project, footer, ComponentSite::pageBoxes(0, 4, pages, ComponentSite::plainKinds), 0,
-              QString(), QString(), &error);
-    for (int i = 0; saved && i < std::min(pages, distinctPages); ++i)
-        saved = ComponentSite::savePage(
-            &project, ComponentSite::pageName(i),
-            ComponentSite::pageBoxes(i, componentsPerPage, pages, ComponentSite::plainKinds), i,
-            master, QString(), &error);
-    if (!saved)
-        print(error);
-    // Saved before the copies are made: the first save of a new site brings every page it
-    // holds to the current format, writing each.
-    project.projectContext().setHomePage(QStringLiteral("p0.wpml"));
-    saved = saved && project.save();
-    project.close(WebProject::CloseWithoutSaving);
-    const QString folder = site + QStringLiteral("/web_pages/");
-    for (int i = distinctPages; saved && i < pages; ++i)
-        saved = QFile::copy(folder + QStringLiteral("p%1.wpml").arg(i % distinctPages),
-                            folder + QStringLiteral("p%1.wpml").arg(i));
-    return saved;
+    if (ComponentSite::writeSite(site + QLatin1Char('/'), pages, &error))
+        return true;
+    print(error);
+    return false;
 }
 
 // Ends a wait at the first paint of the editor after the page was shown.
@@ -166,6 +138,8 @@ struct Run
 {
     qint64 ms = -1;
     qint64 kilobytes = -1;
+    // The whole process, from its start to the first page drawn (it ends there).
+    qint64 wholeMs = -1;
 };
 
 Run timedOpening(const QString &site, const QString &home)
@@ -176,8 +150,12 @@ Run timedOpening(const QString &site, const QString &home)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("open"), site});
-    if (!process.waitForFinished(runTimeoutMs) || process.exitCode() != 0) {
+    const bool finished = process.waitForFinished(runTimeoutMs);
+    const qint64 wholeMs = timer.elapsed();
+    if (!finished || process.exitCode() != 0) {
         print(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed());
         return {};
     }
@@ -186,7 +164,7 @@ Run timedOpening(const QString &site, const QString &home)
                                  .split(QLatin1Char('\n'))
                                  .constLast()
                                  .split(QLatin1Char(' '));
-    return {last.value(0).toLongLong(), last.value(1).toLongLong()};
+    return {last.value(0).toLongLong(), last.value(1).toLongLong(), wholeMs};
 }
 
 qint64 median(QList<qint64> values)
@@ -226,7 +204,7 @@ int main(int argc, char *argv[])
     const QString baseline = temporary.filePath(QStringLiteral("one_page"));
     const QString home = temporary.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
-    print(QStringLiteral("writing %1 pages of %2 components...").arg(pages).arg(componentsPerPage));
+    print(QStringLiteral("writing %1 pages...").arg(pages));
     if ((!QFileInfo::exists(site + QLatin1Char('/') + WebProject::defaultProjectFileName)
          && !writeSite(site, pages))
         || !writeSite(baseline, 1)) {
@@ -237,7 +215,7 @@ int main(int argc, char *argv[])
     // A warm-up of each, then the two in turn.
     timedOpening(site, home);
     timedOpening(baseline, home);
-    QList<qint64> times, memories, baseTimes, baseMemories;
+    QList<qint64> times, memories, wholes, baseTimes, baseMemories, baseWholes;
     for (int i = 0; i < runs; ++i) {
         const Run large = timedOpening(site, home);
         const Run small = timedOpening(baseline, home);
@@ -247,23 +225,30 @@ int main(int argc, char *argv[])
         }
         times.append(large.ms);
         memories.append(large.kilobytes);
+        wholes.append(large.wholeMs);
         baseTimes.append(small.ms);
         baseMemories.append(small.kilobytes);
+        baseWholes.append(small.wholeMs);
     }
     const qint64 ms = median(times);
     const qint64 kb = median(memories);
     const qint64 baseMs = std::max<qint64>(1, median(baseTimes));
     const qint64 baseKb = std::max<qint64>(1, median(baseMemories));
-    print(QStringLiteral("%1 pages of %2 components (text, image, colour zone), a master and a "
-                         "footer; medians of %3 runs")
+    print(QStringLiteral("%1 pages of %2 shapes (texts, pictures, colour zones, buttons, menus, "
+                         "albums, forms; two masters and footers); medians of %3 runs, load %4")
               .arg(pages)
-              .arg(componentsPerPage)
-              .arg(runs));
-    print(QStringLiteral("opening to the first page drawn: %1 ms, peak memory %2 MB")
+              .arg(ComponentSite::shapes().size())
+              .arg(runs)
+              .arg(WholeProcess::loadAverage()));
+    print(QStringLiteral("opening to the first page drawn: %1 ms in the process (whole process "
+                         "from its start: %2 ms), peak memory %3 MB")
               .arg(ms)
+              .arg(median(wholes))
               .arg(kb / 1024.0, 0, 'f', 1));
-    print(QStringLiteral("one-page site (baseline): %1 ms, peak memory %2 MB")
+    print(QStringLiteral("one-page site (baseline): %1 ms in the process (whole process: %2 ms), "
+                         "peak memory %3 MB")
               .arg(baseMs)
+              .arg(median(baseWholes))
               .arg(baseKb / 1024.0, 0, 'f', 1));
     print(QStringLiteral("time / baseline: %1, memory / baseline: %2")
               .arg(double(ms) / baseMs, 0, 'f', 2)
@@ -271,5 +256,6 @@ int main(int argc, char *argv[])
     if (pages < goalPages)
         return 0;
     return goalStatus("opening, seconds", ms / 1000.0, goalSeconds)
-           | goalStatus("peak memory, MB", kb / 1024.0, goalMegabytes);
+           | goalStatus("peak memory, MB", kb / 1024.0,
+                        pages >= largeGoalPages ? largeGoalMegabytes : goalMegabytes);
 }

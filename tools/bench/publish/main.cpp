@@ -1,28 +1,35 @@
-// Incremental publication measured against lftp in the same run: a site of about 1,000 files in
-// a dozen folders (pages, and ready-made web files in sub-folders) is generated through the
-// project and published to a pyftpdlib server on loopback, then published again unchanged. The
-// same generated tree is then mirrored twice by lftp (mirror -R --only-newer) to another folder of
-// the same server. Prints the files sent and the seconds of each whole run, and last the ratio of
-// our whole no-change publication to lftp's whole no-change mirror (goal: 0 files sent, ratio at
-// most 1); the exit status is 1 when either goal is missed.
+// Incremental publication measured against lftp in the same run, both sides as whole processes
+// over the same tree: the benchmarks' varied site (ComponentSite::writeSite, 1,000 pages or
+// --pages N) is published by a process of its own (this program with "publish", as the program
+// publishes: the site opened and loaded, generated, compared and sent) to a pyftpdlib server on
+// loopback, then published again unchanged by another such process. The generated tree is then
+// mirrored twice by lftp (mirror -R --only-newer) to another folder of the same server. Prints
+// the files the server received and the seconds of each whole process, with the publication's
+// own time inside its process beside it, and last the ratio of our whole no-change publication
+// to lftp's whole no-change mirror (goal: 0 files sent, ratio at most 1); the exit status is 1
+// when either goal is missed.
 //
-//     bench_publish <ftpd.py>
+//     bench_publish <ftpd.py> [--pages N]
+//     bench_publish publish <site folder> <port>      one publication, timed inside
 
+#include "../common/ComponentSite.h"
 #include "../common/Goal.h"
+#include "../common/WholeProcess.h"
 #include "generation/PublisherInformations.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/ProjectFileResources.h"
-#include "project/WebPageData.h"
+#include "project/ProjectLoaderThread.h"
 #include "project/WebProject.h"
 #include "publishing/Publisher.h"
 #include "registration/ClassRegistration.h"
+#include "registration/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,53 +40,14 @@
 
 namespace {
 
-constexpr int pageCount = 150;
-constexpr int folderCount = 12;
-constexpr int filesPerFolder = 70;
+constexpr int defaultPageCount = 1000;
+constexpr QLatin1StringView workLine("work folder: ");
+constexpr QLatin1StringView timeLine("publication: ");
 
 void print(const QString &line)
 {
     std::printf("%s\n", qUtf8Printable(line));
     std::fflush(stdout);
-}
-
-// Ready-made web files of 1 to 16 kB in sub-folders of the program's resources folder.
-bool writeResources(const QString &root)
-{
-    QRandomGenerator random(7);
-    for (int folder = 0; folder < folderCount; ++folder) {
-        const QString path
-            = root + QStringLiteral("bench_%1/").arg(folder, 2, 10, QLatin1Char('0'));
-        if (!QDir().mkpath(path))
-            return false;
-        for (int i = 0; i < filesPerFolder; ++i) {
-            QByteArray content;
-            const int size = 1024 + int(random.bounded(15 * 1024));
-            content.reserve(size);
-            while (content.size() < size)
-                content += "var v" + QByteArray::number(random.generate()) + " = 1;\n";
-            QFile file(path + QStringLiteral("file_%1.js").arg(i));
-            if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-                return false;
-        }
-    }
-    return true;
-}
-
-bool writeSite(const QString &site)
-{
-    WebProject project;
-    if (!QDir().mkpath(site) || !project.open(site, true))
-        return false;
-    for (int i = 0; i < pageCount; ++i) {
-        WebPageData page(&project, QStringLiteral("p%1.wpml").arg(i));
-        if (!page.save())
-            return false;
-    }
-    project.projectContext().setHomePage(QStringLiteral("p0.wpml"));
-    const bool saved = project.save();
-    project.close(WebProject::CloseWithoutSaving);
-    return saved;
 }
 
 struct Measure
@@ -127,25 +95,101 @@ int countStores(const QString &log)
 
 } // namespace
 
+// One publication of the site to the server on loopback, as the program publishes; the exit
+// status: 0 when it published or found everything published already.
+int publishOnce(const QString &site, int port)
+{
+    WebProject project;
+    WebProject::setCurrentProject(&project);
+    if (!project.open(site)) {
+        print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
+        return 1;
+    }
+    ProjectLoaderThread loader(&project, false, QString());
+    loader.load();
+    project.staticFiles()->reload();
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    FtpSettings &ftp = settings.ftpSettings();
+    ftp.host = QStringLiteral("127.0.0.1");
+    ftp.port = port;
+    ftp.login = QStringLiteral("u");
+    ftp.password.setValue(QStringLiteral("p"));
+    ftp.path = QStringLiteral("/www/");
+    PublisherInformations infos;
+    infos.project = &project;
+    infos.workPath = project.projectContext().distantPath();
+    infos.webSpace.buildFromConnexionSettings(settings);
+    const Measure measure = publish(&infos);
+    WebProject::setCurrentProject(nullptr);
+    print(QStringLiteral("%1%2").arg(workLine, infos.workPath));
+    print(QStringLiteral("%1%2 s").arg(timeLine).arg(measure.seconds, 0, 'f', 3));
+    return measure.status == Publisher::StatusPublished
+                   || measure.status == Publisher::StatusAlreadyPublished
+               ? 0
+               : 1;
+}
+
+// A whole publication process: its wall seconds (-1 when it failed), the time it printed and
+// the work folder it named.
+struct WholePublication
+{
+    Measure measure;
+    double inside = -1;
+    QString work;
+};
+
+WholePublication publishProcess(const QString &site, int port, const QString &log)
+{
+    WholePublication result;
+    const int before = countStores(log);
+    const WholeProcess::Times times
+        = WholeProcess::run(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("publish"), site, QString::number(port)});
+    result.measure.sent = countStores(log) - before;
+    result.measure.seconds = times.wall;
+    result.measure.status = times.wall < 0 ? 1 : 0;
+    for (const QString &line : times.output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(workLine))
+            result.work = line.mid(workLine.size());
+        else if (line.startsWith(timeLine) && line.endsWith(QLatin1String(" s")))
+            result.inside = line.mid(timeLine.size()).chopped(2).toDouble();
+    }
+    return result;
+}
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        print(QStringLiteral("usage: bench_publish <ftpd.py>"));
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    // Taken before the program's folder becomes the current one.
+    const QString script = QFileInfo(arguments.value(0)).absoluteFilePath();
+    if (!enterProgramFolder()) {
+        print(QStringLiteral("no program data (datas/) above %1")
+                  .arg(QCoreApplication::applicationDirPath()));
+        return 1;
+    }
+    registerSiteClassesAndServices();
+    if (arguments.size() == 3 && arguments.at(0) == QLatin1String("publish"))
+        return publishOnce(QFileInfo(arguments.at(1)).absoluteFilePath(), arguments.at(2).toInt());
+    int pageCount = defaultPageCount;
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--pages")) {
+        pageCount = arguments.takeLast().toInt();
+        arguments.removeLast();
+    }
+    if (arguments.size() != 1 || pageCount < ComponentSite::menuItems) {
+        print(QStringLiteral("usage: bench_publish <ftpd.py> [--pages N]"));
         return 2;
     }
-    const QString script = QFileInfo(app.arguments().at(1)).absoluteFilePath();
-    registerClassesAndServices();
 
     QTemporaryDir dir;
     const QString site = dir.filePath(QStringLiteral("site/"));
     const QString ftpRoot = dir.filePath(QStringLiteral("ftp"));
     const QString log = dir.filePath(QStringLiteral("ftpd.log"));
-    // The ready-made web files are read relative to the working folder, as the program does.
-    QDir::setCurrent(dir.path());
-    if (!writeResources(dir.filePath(ProjectFileResources::folder())) || !writeSite(site)
+    QString error;
+    if (!ComponentSite::writeSite(site, pageCount, &error)
         || !QDir().mkpath(ftpRoot + QStringLiteral("/www"))) {
-        print(QStringLiteral("cannot write the site"));
+        print(QStringLiteral("cannot write the site: %1").arg(error));
         return 1;
     }
 
@@ -167,33 +211,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    WebProject project;
-    WebProject::setCurrentProject(&project);
-    if (!project.open(site)) {
-        print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
-        return 1;
-    }
-    project.staticFiles()->reload();
-    CustomConnexionSettings settings;
-    settings.setHostCode(QStringLiteral("custom"));
-    FtpSettings &ftp = settings.ftpSettings();
-    ftp.host = QStringLiteral("127.0.0.1");
-    ftp.port = port.captured(1).toInt();
-    ftp.login = QStringLiteral("u");
-    ftp.password.setValue(QStringLiteral("p"));
-    ftp.path = QStringLiteral("/www/");
-    PublisherInformations infos;
-    infos.project = &project;
-    infos.workPath = project.projectContext().distantPath();
-    infos.webSpace.buildFromConnexionSettings(settings);
-
-    const Measure first = publish(&infos);
-    const Measure second = publish(&infos);
+    const WholePublication first = publishProcess(site, port.captured(1).toInt(), log);
+    const WholePublication second = publishProcess(site, port.captured(1).toInt(), log);
 
     const QString lftp
         = QStringLiteral("set ftp:ssl-allow no; open -u u,p ftp://127.0.0.1:%1; mirror -R "
                          "--only-newer '%2' /lftp")
-              .arg(port.captured(1), infos.workPath);
+              .arg(port.captured(1), first.work);
     Measure mirrors[2];
     for (Measure &mirror : mirrors) {
         const int before = countStores(log);
@@ -205,38 +229,44 @@ int main(int argc, char *argv[])
     }
     server.kill();
     server.waitForFinished();
-    WebProject::setCurrentProject(nullptr);
-    if (first.status != Publisher::StatusPublished
-        || second.status != Publisher::StatusAlreadyPublished || mirrors[0].status != 0
-        || mirrors[1].status != 0) {
+    if (first.measure.status != 0 || second.measure.status != 0 || first.work.isEmpty()
+        || mirrors[0].status != 0 || mirrors[1].status != 0) {
         print(QStringLiteral("a run failed: statuses %1 %2, lftp %3 %4")
-                  .arg(first.status)
-                  .arg(second.status)
+                  .arg(first.measure.status)
+                  .arg(second.measure.status)
                   .arg(mirrors[0].status)
                   .arg(mirrors[1].status));
         return 1;
     }
 
-    const auto row = [](const QString &name, const Measure &measure) {
-        print(QStringLiteral("%1 %2 files sent %3 s")
-                  .arg(name, -24)
-                  .arg(measure.sent, 5)
-                  .arg(measure.seconds, 8, 'f', 3));
+    const auto row = [](const QString &name, const Measure &measure, double inside) {
+        QString line = QStringLiteral("%1 %2 files sent %3 s whole process")
+                           .arg(name, -24)
+                           .arg(measure.sent, 5)
+                           .arg(measure.seconds, 8, 'f', 3);
+        if (inside >= 0)
+            line += QStringLiteral(" (publication inside it %1 s)").arg(inside, 0, 'f', 3);
+        print(line);
     };
-    print(
-        QStringLiteral("%1 files in %2 folders of the work tree")
-            .arg(QDir(infos.workPath).entryList(QDir::Files).size() + folderCount * filesPerFolder)
-            .arg(folderCount));
-    row(QStringLiteral("publish, first"), first);
-    row(QStringLiteral("publish, no change"), second);
-    row(QStringLiteral("lftp mirror, first"), mirrors[0]);
-    row(QStringLiteral("lftp mirror, no change"), mirrors[1]);
-    // Both sides are timed whole: our publication from its start (generation, comparison and
-    // transfer) against lftp's process from its start.
-    const int sentStatus = second.sent == 0 ? 0 : 1;
+    int files = 0;
+    QDirIterator tree(first.work, QDir::Files, QDirIterator::Subdirectories);
+    while (tree.hasNext()) {
+        tree.next();
+        ++files;
+    }
+    print(QStringLiteral("%1 pages, %2 files in the work tree, load %3")
+              .arg(pageCount)
+              .arg(files)
+              .arg(WholeProcess::loadAverage()));
+    row(QStringLiteral("publish, first"), first.measure, first.inside);
+    row(QStringLiteral("publish, no change"), second.measure, second.inside);
+    row(QStringLiteral("lftp mirror, first"), mirrors[0], -1);
+    row(QStringLiteral("lftp mirror, no change"), mirrors[1], -1);
+    const int sentStatus = second.measure.sent == 0 ? 0 : 1;
     if (sentStatus)
-        print(QStringLiteral("the unchanged publication sent %1 files (goal: 0)").arg(second.sent));
-    return goalStatus("no-change publication / lftp no-change mirror",
-                      second.seconds / qMax(1e-9, mirrors[1].seconds), 1.0)
+        print(QStringLiteral("the unchanged publication sent %1 files (goal: 0)")
+                  .arg(second.measure.sent));
+    return goalStatus("whole no-change publication / lftp whole no-change mirror",
+                      second.measure.seconds / qMax(1e-9, mirrors[1].seconds), 1.0)
            | sentStatus;
 }
