@@ -83,20 +83,12 @@ private:
     QString m_text;
 };
 
-const TlvxLanguageDataDynMenu *storedLabels(TlvxDataDynMenu &menu, const QString &code,
-                                            const TlvxLanguageDataDynMenu *none)
-{
-    const auto *labels
-        = dynamic_cast<const TlvxLanguageDataDynMenu *>(menu.getLanguageData(code, false, {}));
-    return labels ? labels : none;
-}
-
 } // namespace
 
 DynMenuHtmlWriter::DynMenuHtmlWriter(TlvxDataDynMenu &menu, HTMLElementTemplateContext *ctx)
     : m_menu(menu)
     , m_ctx(ctx)
-    , m_languageData(storedLabels(menu, ctx ? ctx->language() : QString(), &m_noLabels))
+    , m_languageData(menu.languageData(ctx ? ctx->language() : QString()))
 {
     m_menu.menuTree().applyLanguageData(m_languageData);
     const QRect rect = menu.geometryRect();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "components/menu/TlvxLanguageDataDynMenu.h"
 #include "project/DynMenuTextStyle.h"
 #include "project/TextStyle.h"
 
@@ -10,6 +9,7 @@
 class DynMenuNode;
 class HTMLElementTemplateContext;
 class TlvxDataDynMenu;
+class TlvxLanguageDataDynMenu;
 
 // The HTML of one menu for one page language: the container with the configuration that the
 // site's menu script reads, and the top-level items as stacked boxes (vertical) or as one table
@@ -46,9 +46,6 @@ private:
 
     TlvxDataDynMenu &m_menu;
     HTMLElementTemplateContext *m_ctx;
-    // A language the menu has no labels for yet is written with empty labels, and left without an
-    // item: a master's menu is written by the threads of all its pages.
-    TlvxLanguageDataDynMenu m_noLabels;
     const TlvxLanguageDataDynMenu *m_languageData;
     int m_width;
     int m_height;
