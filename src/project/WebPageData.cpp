@@ -25,6 +25,7 @@
 
 #include <limits>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -188,7 +189,10 @@ bool WebPageData::save(QString *errorText)
             *errorText = QStringLiteral("page %1 lies outside the site").arg(m_fileName);
         return false;
     }
-    m_project->imageReferential().updatePage(this);
+    {
+        const std::lock_guard walking(m_project->resourceOperationMutex());
+        m_project->imageReferential().updatePage(this);
+    }
     updateFontGlyphs();
     updateSearchIndex();
     if (m_project->filesUnwritten())
@@ -627,6 +631,9 @@ void WebPageData::updateSearchIndex()
 
 void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
 {
+    std::unique_lock<std::recursive_mutex> walking;
+    if (m_project)
+        walking = std::unique_lock(m_project->resourceOperationMutex());
     if (op->visitedPages().value(m_fileName))
         return;
     op->visitedPages().insert(m_fileName, true);

@@ -254,13 +254,13 @@ void WebProject::namePictures(WebPageData *page)
     // Without names its pictures would be published with empty addresses; the names are chosen
     // among those of the whole site.
     ImageReferential &referential = imageReferential();
-    const std::lock_guard lock(m_imageReferentialMutex);
+    const std::lock_guard lock(m_resourceOperationMutex);
     referential.updatePage(page);
 }
 
 ImageReferential &WebProject::imageReferential()
 {
-    const std::lock_guard lock(m_imageReferentialMutex);
+    const std::lock_guard lock(m_resourceOperationMutex);
     if (!m_imageReferentialDue)
         return m_imageReferential;
     m_imageReferentialDue = false;
@@ -795,7 +795,7 @@ bool WebProject::close(int mode, bool *ok)
         m_prestaShopSynchronizer && closing)
         closing(m_prestaShopSynchronizer);
     {
-        const std::lock_guard lock(m_imageReferentialMutex);
+        const std::lock_guard lock(m_resourceOperationMutex);
         m_imageReferential.rebuild(this, false);
         m_imageReferentialDue = false;
     }
@@ -1171,7 +1171,10 @@ QString WebProject::erasePage(WebPageData *erased, bool noConfirmation)
                                         QDialogButtonBox::NoButton);
     }
     emit sig_delete_page(name, next);
-    imageReferential().removePage(name);
+    {
+        const std::lock_guard walking(m_resourceOperationMutex);
+        imageReferential().removePage(name);
+    }
     erased->removeFiles();
     removeCachedPage(name);
     refreshSiteFiles();
@@ -1694,7 +1697,7 @@ void WebProject::loadVirtualDirs(bool emitLoaded)
     templates.wait();
     files.wait();
     {
-        const std::lock_guard lock(m_imageReferentialMutex);
+        const std::lock_guard lock(m_resourceOperationMutex);
         m_imageReferential.rebuild(this, false);
         m_imageReferentialDue = true;
     }

@@ -107,6 +107,11 @@ public:
     // Built from the pages on first use after an opening, each page read for it and let go
     // again (a page held in memory counts as it is there), so that opening a site reads none.
     ImageReferential &imageReferential();
+    // Taken by every walk of a page's components (resource operations): the pages of a master
+    // or a footer are read and written on several threads, each walking the shared components,
+    // and a walk may change them (picture names and ids, lists made its own). No page reading
+    // takes it, so a walk may wait for a page another thread reads.
+    std::recursive_mutex &resourceOperationMutex() { return m_resourceOperationMutex; }
     const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
     QMap<QString, QString> prestaShopSecurityTokens() const { return m_prestashopSecurityTokens; }
@@ -400,10 +405,10 @@ private:
     PageSummaryList m_pageSummaries;
     std::shared_mutex m_summaryMutex;
     // Whether the referential still has to be built from the pages of the open site; guarded by
-    // the referential lock, as the generation's threads may ask for it at once.
+    // the resource operation lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;
-    // Recursive: building it reads pages, whose masters may name their pictures through it.
-    std::recursive_mutex m_imageReferentialMutex;
+    // Recursive: a walk reads pages, whose masters are walked in turn to name their pictures.
+    std::recursive_mutex m_resourceOperationMutex;
     MultilanguageSettings m_multilanguage;
     SynchroModification m_screenshotStamp;
     QString m_idModification;

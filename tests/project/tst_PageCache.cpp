@@ -5,12 +5,15 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <utility>
 
 // The pages a large site holds in memory: opening, saving one page and the operations over the
@@ -31,6 +34,7 @@ private slots:
     void imageReferentialReadsWithoutHolding();
     void noNewPageWithoutSite();
     void threadsAskingAtOnceShareOnePage();
+    void walksOfASharedMasterTakeTurns();
 
 private:
     QSet<QString> cached() const;
@@ -42,6 +46,29 @@ private:
 namespace {
 
 constexpr int extraPages = 20;
+
+// A component of the master that notes how many walks are inside it at once. Each walk stays
+// until a second one joins it or a short while has passed, so walks that may overlap do.
+class WalkProbe : public XmlMapping, public ResourceOperationTarget
+{
+public:
+    QString className() const override { return QStringLiteral("WalkProbe"); }
+    void xmlSerialize(XmlMappingContext *) override {}
+    void applyResourceOperation(ResourceReferenceOperation *) override
+    {
+        const int now = ++inside;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        const QDeadlineTimer alone(200);
+        while (inside.load() < 2 && !alone.hasExpired())
+            QThread::yieldCurrentThread();
+        --inside;
+    }
+
+    std::atomic<int> inside = 0;
+    std::atomic<int> most = 0;
+};
 
 } // namespace
 
@@ -161,6 +188,30 @@ void tst_PageCache::threadsAskingAtOnceShareOnePage()
         QCOMPARE(page->fileName(), name);
         QCOMPARE(answers.at(i).second, page->htmlFileName(QString(), false));
     }
+}
+
+void tst_PageCache::walksOfASharedMasterTakeTurns()
+{
+    // A generation pass walks the components of every page it writes, the master's with them,
+    // on several threads. A walk may change what it visits (it names pictures, gives ids, makes
+    // a shared list its own), so two walks of one master must not overlap.
+    WebPageData *master = m_project->page("0.wtml");
+    QVERIFY(master);
+    auto *probe = new WalkProbe;
+    master->components().append(probe);
+    QStringList pages;
+    for (int i = 0; i < 8; ++i)
+        pages << QStringLiteral("p%1.wpml").arg(i);
+    std::atomic<int> walked = 0;
+    QtConcurrent::blockingMap(pages, [&](const QString &name) {
+        if (WebPageData *page = m_project->page(name)) {
+            ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+            page->applyResourceOperation(&files);
+            ++walked;
+        }
+    });
+    QCOMPARE(walked.load(), int(pages.size()));
+    QCOMPARE(probe->most.load(), 1);
 }
 
 void tst_PageCache::noNewPageWithoutSite()

@@ -122,7 +122,9 @@ QString TlvxDataContactForm5::componentHtml(HTMLElementTemplateContext *ctx)
                            "font-family:Arial;color:#666666;width:")
           + QString::number(geometry().size().width()) + QStringLiteral("px\" id='vq-form5-")
           + unid() + QStringLiteral("' method=\"post\">");
-    for (const Form5Item &item : m_items.items)
+    // Pages of a master write its form on several threads: reading must not make the list
+    // its own.
+    for (const Form5Item &item : std::as_const(m_items.items))
         html += QStringLiteral("<div style=\"\">") + fieldHtml(templates.value(item.type()), item)
                 + QStringLiteral("</div>");
     html += QStringLiteral("<div style='text-align:center;width:100%;' "
