@@ -8,8 +8,11 @@
 #include "core/xml/XmlMappingContext.h"
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
+#include "project/WebProject.h"
 
 #include <QMutexLocker>
+
+#include <mutex>
 
 TlvxDataDynMenu::TlvxDataDynMenu()
 {
@@ -72,6 +75,12 @@ QString TlvxDataDynMenu::componentHtml(HTMLElementTemplateContext *ctx)
 {
     if (!ctx)
         return QString();
+    // The writer gives the shared tree the language's labels while other threads walk the
+    // pages of the menu's master: it takes its turn with the walks, before the menu's own lock
+    // as a walk that reads a page would.
+    std::unique_lock<std::recursive_mutex> walking;
+    if (WebProject *project = ctx->project())
+        walking = std::unique_lock(project->resourceOperationMutex());
     const QMutexLocker lock(&m_publication.mutex);
     return DynMenuHtmlWriter(*this, ctx).html();
 }
