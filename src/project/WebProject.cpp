@@ -25,12 +25,14 @@
 #include "widgets/PastedHtmlCleaner.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -698,10 +700,30 @@ QString WebProject::pageSummariesFile() const
     return m_context.cachePath() + QStringLiteral("pages_summary.txt");
 }
 
+namespace {
+
+// Where the summaries of a site whose files are left unwritten are kept: a file of the user's
+// cache named after the site's folder.
+QString outsidePageSummariesFile(const QString &projectPath)
+{
+    const QByteArray site = QDir(projectPath).absolutePath().toUtf8();
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+           + QStringLiteral("/page_summaries/")
+           + QString::fromLatin1(QCryptographicHash::hash(site, QCryptographicHash::Sha1).toHex())
+           + QStringLiteral(".txt");
+}
+
+} // namespace
+
 void WebProject::savePageSummaries()
 {
     // Only a help to the next opening: a list that cannot be written is made again then.
-    if (m_filesUnwritten || !isInsideSite(m_context.cachePath()))
+    if (m_filesUnwritten) {
+        const std::lock_guard lock(m_summaryMutex);
+        m_pageSummaries.save(outsidePageSummariesFile(m_context.projectPath()));
+        return;
+    }
+    if (!isInsideSite(m_context.cachePath()))
         return;
     const std::lock_guard lock(m_summaryMutex);
     m_pageSummaries.save(pageSummariesFile());
@@ -724,6 +746,24 @@ void WebProject::refreshPageSummaries()
         const std::shared_lock lock(m_summaryMutex);
         if (!m_pageSummaries.find(name, file))
             stale.append(name);
+    }
+    // A site whose files are left unwritten (a tool run on it) keeps its summaries in the user's
+    // cache: a run that finds the site's own list out of date (the site was copied, or restored)
+    // takes the list an earlier run kept there when it serves more of the pages, so that the
+    // pages are read once, not at every run.
+    if (m_filesUnwritten && !stale.isEmpty()) {
+        PageSummaryList outside;
+        outside.load(outsidePageSummariesFile(m_context.projectPath()));
+        QStringList outsideStale;
+        for (const QString &name : pageFileNames(AllPageKinds)) {
+            if (!outside.find(name, PageSummaryList::fileStamp(m_context.webPagesPath() + name)))
+                outsideStale.append(name);
+        }
+        if (outsideStale.size() < stale.size()) {
+            const std::lock_guard lock(m_summaryMutex);
+            m_pageSummaries = outside;
+            stale = outsideStale;
+        }
     }
     // Only pages new or changed since the last opening (every page the first time) are read,
     // on several threads, and let go again.

@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ private slots:
     void noNewPageWithoutSite();
     void threadsAskingAtOnceShareOnePage();
     void walksOfASharedMasterTakeTurns();
+    void unwrittenSiteKeepsItsSummariesOutside();
 
 private:
     QSet<QString> cached() const;
@@ -225,6 +227,65 @@ void tst_PageCache::noNewPageWithoutSite()
     QVERIFY(QDir::setCurrent(previous));
     QCOMPARE(name, QString());
     QVERIFY(QDir(current.path()).isEmpty());
+}
+
+void tst_PageCache::unwrittenSiteKeepsItsSummariesOutside()
+{
+    // A tool that may not write the site (gen_site without --save-upgrade), run on a copy of it
+    // whose summaries no longer match its files: it reads the pages once, keeps what it learnt in
+    // the user's cache and, the next time, takes it from there instead of reading them again.
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const QByteArray previousCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CACHE_HOME", previousCache); });
+    m_project.reset();
+    const QString summaries = m_sites->site() + "$cache/pages_summary.txt";
+    QVERIFY(QFile::remove(summaries));
+
+    const auto openUnwritten = [&] {
+        auto project = std::make_unique<WebProject>();
+        WebProject::setCurrentProject(project.get());
+        if (!project->open(m_sites->site()))
+            return std::unique_ptr<WebProject>();
+        project->setFilesUnwritten(true);
+        ProjectLoaderThread(project.get(), false, QString()).load();
+        return project;
+    };
+    auto first = openUnwritten();
+    QVERIFY(first);
+    QVERIFY(!QFile::exists(summaries));
+    QStringList found;
+    QDirIterator files(cache.path(), {"*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found.append(files.next());
+    QCOMPARE(found.size(), 1);
+    const QString outside = found.constFirst();
+    QCOMPARE(first->pageSummary("p4.wpml")->templateName, QStringLiteral("0.wtml"));
+    first.reset();
+
+    // Another master in the kept list shows that the next run took p4 from it, not from the page.
+    QFile kept(outside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QByteArray content = kept.readAll();
+    kept.close();
+    const QByteArray before = QByteArray("p4.wpml\t");
+    const qsizetype line = content.indexOf(before);
+    QVERIFY(line >= 0);
+    const qsizetype lineEnd = content.indexOf('\n', line);
+    const qsizetype master = content.lastIndexOf("0.wtml", lineEnd);
+    QVERIFY(master > line);
+    content.replace(master, 6, "9.wtml");
+    QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(kept.write(content), content.size());
+    kept.close();
+
+    auto second = openUnwritten();
+    QVERIFY(second);
+    QCOMPARE(second->pageSummary("p4.wpml")->templateName, QStringLiteral("9.wtml"));
+    QVERIFY(!QFile::exists(summaries));
+    second.reset();
+    WebProject::setCurrentProject(nullptr);
 }
 
 VELLORIA_TEST_MAIN(tst_PageCache)

@@ -32,6 +32,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -66,9 +67,26 @@ void signInRecentUser()
         identity.setCurrentSite(user->recentWebsiteIndex());
 }
 
+// How the state that the work folder holds was read.
+enum class StateRead { Absent, Read, Unreadable };
+
 // The site opened, loaded and generated into work, with the state work holds; the exit status.
 int generateSite(const QString &siteFolder, QString work, bool preview, bool saveUpgrade)
 {
+    if (!work.endsWith(QLatin1Char('/')))
+        work += QLatin1Char('/');
+    const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
+    // The state is read while the site opens and loads: neither needs the other, and on a large
+    // site each is a good part of a run that finds nothing changed. The reading is waited for on
+    // every way out, before the state goes.
+    WebSiteSynchronizationStatus state;
+    std::future<StateRead> stateRead = std::async(std::launch::async, [&state, stateFile] {
+        QFile stored(stateFile);
+        if (!stored.open(QIODevice::ReadOnly))
+            return StateRead::Absent;
+        return state.loadFromData(stored.readAll()) ? StateRead::Read : StateRead::Unreadable;
+    });
+
     WebProject project;
     WebProject::setCurrentProject(&project);
     if (!project.open(siteFolder)) {
@@ -79,17 +97,10 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
     ProjectLoaderThread loader(&project, false, QString());
     loader.load();
 
-    if (!work.endsWith(QLatin1Char('/')))
-        work += QLatin1Char('/');
     QDir().mkpath(work);
-    const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
-
-    WebSiteSynchronizationStatus state;
-    QFile stored(stateFile);
-    if (stored.open(QIODevice::ReadOnly) && !state.loadFromData(stored.readAll()))
+    if (stateRead.get() == StateRead::Unreadable)
         print(stderr,
               QStringLiteral("%1 is no synchronisation state: every file is built").arg(stateFile));
-    stored.close();
     state.setIdModificationProject(project.idModification());
 
     PublisherInformations publication;
