@@ -90,6 +90,9 @@ bool isKnownClass(const QString &type, int depth = 0)
            || (depth < maxConversionRounds && isKnownClass(successor, depth + 1));
 }
 
+// An older component the program cannot turn into a current one. One whose kind the current
+// format no longer has (the counter) is dropped as designed: the debug panel notes it, the
+// program's output does not call it a fault.
 void reportDroppedComponent(const WebPageData *page, const WebCompData *older, bool keptInFile)
 {
     const QString line
@@ -97,7 +100,8 @@ void reportDroppedComponent(const WebPageData *page, const WebCompData *older, b
               .arg(page->fileName(), older->className(), older->unid(),
                    keptInFile ? QStringLiteral("has no class to become: kept in the file as read")
                               : QStringLiteral("has no current class: dropped"));
-    qWarning().noquote() << "dev error: WebPageData::migrateComponents:" << line;
+    if (keptInFile)
+        qWarning().noquote() << "dev error: WebPageData::migrateComponents:" << line;
     DebugWidget::log(line, QStringLiteral("default"));
 }
 

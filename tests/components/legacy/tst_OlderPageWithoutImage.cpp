@@ -44,11 +44,14 @@ void tst_OlderPageWithoutImage::unconvertibleComponentIsKept()
     QVERIFY(project.open(site.path(), true));
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^dev error: .*2\\.wpml.*WebCompImageData.*keepme"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^dev error: .*WebCompCounterData"));
+    // The counter, a kind the current format no longer has, is dropped as designed: the debug
+    // panel notes it, the output does not call it a fault.
+    QTest::failOnWarning(QRegularExpression("WebCompCounterData"));
     WebPageData *page = project.page(QStringLiteral("2.wpml"));
     QVERIFY(page);
     QCOMPARE(componentClasses(page->components()), QStringList{"TlvxDataColorZone"});
     QVERIFY(debugViewText().contains("keepme"));
+    QVERIFY(debugViewText().contains("WebCompCounterData"));
 
     QString error;
     QVERIFY2(page->save(&error), qPrintable(error));
