@@ -257,13 +257,26 @@ void tst_PhotoAlbumImagesView::largeAlbumDecodedOffGuiThreadInRowOrder()
     for (QThread *thread : m_site->decodeThreads())
         QVERIFY(thread != QThread::currentThread());
 
+    // A second view shows at once every picture the pixmap cache still holds and decodes only
+    // the others. The cache lets its oldest pictures go as time passes (on a busy machine the
+    // first view may take long enough for that), so which ones those are is read from it.
     m_site->clearDecodes();
+    QStringList released;
+    for (const QString &name : std::as_const(names)) {
+        QPixmap kept;
+        if (!QPixmapCache::find(PhotoAlbumImagesView::pixmapCacheKey(name, 0), &kept))
+            released << name;
+    }
     PhotoAlbumImagesView again;
     again.setThumbnailSize(30);
     again.setImages(album->imageList());
-    QVERIFY(allIconsSet(again));
-    QTest::qWait(50);
-    QCOMPARE(m_site->decodes().size(), 0);
+    for (int row = 0; row < again.count(); ++row)
+        QCOMPARE(again.item(row)->icon().isNull(), released.contains(names.at(row)));
+    QTRY_VERIFY_WITH_TIMEOUT(allIconsSet(again), 60000);
+    QStringList decoded;
+    for (const ImageLoadRequest &request : m_site->decodes())
+        decoded << request.key;
+    QCOMPARE(decoded, released);
 }
 
 void tst_PhotoAlbumImagesView::keysAndDoubleClick()
