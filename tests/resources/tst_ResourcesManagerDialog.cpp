@@ -322,10 +322,13 @@ void tst_ResourcesManagerDialog::thumbnailsChooseExactly()
             if (!dialog)
                 return;
             ResourcesImagesTreeView *tree = dialog->imagesTree();
-            // A missing folder or thumbnail closes the window: the checks below then
+            // A click gives the keyboard focus only in the active window, and the tree and the
+            // thumbnails pass on only the selections made with the focus. The window becomes
+            // active a moment after it is shown, later than this first call when building it
+            // took long. A missing folder or thumbnail closes the window: the checks below then
             // fail at once instead of the test waiting on an open dialog.
             VirtualTreeViewItem *folder = tree->findFolderItem(QStringLiteral("Holidays/"));
-            if (!folder) {
+            if (!QTest::qWaitForWindowActive(dialog, 60000) || !folder) {
                 dialog->reject();
                 return;
             }
