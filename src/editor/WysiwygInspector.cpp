@@ -309,8 +309,10 @@ void WysiwygInspector::setOpacityValue(int value)
 
 void WysiwygInspector::fadeOut(bool immediately)
 {
-    setVisible(true);
-    if (immediately) {
+    // A hidden window has nothing to fade: shown for a fade, it would flash up over the page
+    // after the user closed it (fully where the window system cannot make it transparent).
+    if (immediately || isHidden()) {
+        m_timeLine->stop();
         setOpacityValue(0);
         return;
     }

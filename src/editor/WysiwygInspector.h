@@ -47,7 +47,7 @@ public:
     void refreshSheets();
     void refreshGeometrySheet();
 
-    // Hides the window: at once, or by fading its opacity down to 0.
+    // Hides the window: at once, or by fading its opacity down to 0; a hidden one stays hidden.
     void fadeOut(bool immediately);
     // Shows the window at its remembered position, fading its opacity up to 1.
     void fadeIn();

@@ -130,7 +130,7 @@ void tst_WysiwygInspector::closedByUserStaysHidden()
     QVERIFY(inspector->isHidden());
     editor.scene.clearSelection();
     editor.select({a});
-    QTRY_VERIFY(inspector->isHidden());
+    QVERIFY(inspector->isHidden());
     editor.view.showInspector();
     QVERIFY(!inspector->isClosedByUser());
     QVERIFY(inspector->isVisible());

@@ -348,8 +348,10 @@ void tst_WysiwygView::inspectorClosedByUser()
     QSignalSpy required(&editor.scene, &WysiwygScene::inspector_required);
     editor.scene.selectComponents({b});
     QCOMPARE(required.count(), 0);
-    QTest::qWait(350);
+    // The selection passes through none on its way from a to b: not even the fade out of that
+    // shows the window, neither now nor within the fade's time.
     QVERIFY(!inspector->isVisible());
+    QVERIFY(!QTest::qWaitFor([&] { return inspector->isVisible(); }, 350));
 
     editor.scene.showInspector();
     QVERIFY(!inspector->isClosedByUser());
