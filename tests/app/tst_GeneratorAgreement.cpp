@@ -289,6 +289,7 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
 
     QStringList differing;
     QStringList shown;
+    QStringList folders;
     for (const QString &work : {preview, published}) {
         const bool isPreview = work == preview;
         const QString driverWork
@@ -303,6 +304,8 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
         const QMap<QString, QByteArray> driver = siteFiles(driverWork);
         QVERIFY(!program.isEmpty());
         const QString pass = isPreview ? QStringLiteral("preview: ") : QStringLiteral("publish: ");
+        folders.append(pass + work + QStringLiteral(" (program), ") + driverWork
+                       + QStringLiteral(" (gen_site)"));
         for (auto file = program.cbegin(); file != program.cend(); ++file) {
             if (driver.value(file.key()) != file.value())
                 differing.append(pass + file.key());
@@ -321,6 +324,12 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     const QByteArray reason = knownDifference.toUtf8();
     if (!reason.isEmpty())
         QEXPECT_FAIL("", reason.constData(), Continue);
+    else if (!differing.isEmpty()) {
+        // The folders of an unexpected difference outlive the test, to be compared.
+        m_dir.setAutoRemove(false);
+        differing += QStringLiteral("kept:");
+        differing += folders;
+    }
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join('\n')));
     QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
 }
