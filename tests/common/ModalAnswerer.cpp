@@ -2,12 +2,28 @@
 
 #include <QApplication>
 
+namespace {
+
+// How long a modal window that the window system never activates waits for its answer.
+constexpr int inactiveAnswerDelay = 5000;
+
+} // namespace
+
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget *)> handler)
     : m_handler(std::move(handler))
 {
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (QWidget *modal = QApplication::activeModalWidget())
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        // Clicks and keys give the focus only in the active window, which a window becomes a
+        // moment after it is shown: later than the first tick when building it took long.
+        if (modal != m_waitedFor) {
+            m_waitedFor = modal;
+            m_shown.start();
+        }
+        if (modal->isActiveWindow() || m_shown.hasExpired(inactiveAnswerDelay))
             m_handler(modal);
     });
     m_timer.start();
