@@ -182,12 +182,13 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     }
     std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
-    for (;;) {
+    // A page read for the caller alone is no other thread's: it waits for no other reading, and
+    // none waits for it. (The referential reads the site's pages so while it names the pictures
+    // of a page being read: waiting for that page, it would wait for itself.)
+    while (useCache) {
         // Looked for again under the reading lock: another thread may have read it meanwhile.
-        if (useCache) {
-            if (WebPageData *cached = cachedPage(name))
-                return cached;
-        }
+        if (WebPageData *cached = cachedPage(name))
+            return cached;
         const auto loading = m_loadingPages.constFind(name);
         if (loading == m_loadingPages.cend())
             break;
@@ -212,7 +213,8 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
     }
-    m_loadingPages.insert(name, reader);
+    if (useCache)
+        m_loadingPages.insert(name, reader);
     lock.unlock();
 
     // Several threads read pages at once; each page is read by one of them, which the others
@@ -261,7 +263,8 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             releaseReferentialLocked();
         }
     }
-    m_loadingPages.remove(name);
+    if (useCache)
+        m_loadingPages.remove(name);
     if (page && useCache)
         cachePage(page);
     m_pageRead.notify_all();
