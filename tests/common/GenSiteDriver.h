@@ -34,9 +34,21 @@ inline Run run(const QStringList &arguments, int fileSizeBlocks = 0,
     } else {
         process.start(VELLORIA_GEN_SITE, arguments);
     }
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    // A busy machine may take minutes over a starting site; a run that does not end, or that
+    // crashes, is no success whatever exit code the process object holds.
+    const bool finished = process.waitForFinished(600000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const bool exited = finished && process.exitStatus() == QProcess::NormalExit;
+    QString err = QString::fromUtf8(process.readAllStandardError());
+    if (!finished)
+        err += QStringLiteral("gen_site did not end within ten minutes\n");
+    else if (!exited)
+        err += QStringLiteral("gen_site crashed\n");
+    return {exited ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
+            err};
 }
 
 } // namespace GenSiteDriver
