@@ -219,8 +219,9 @@ bool tst_GeneratorAgreement::runCommand(const QString &action)
         }
     });
     m_window->findChild<QAction *>(action)->trigger();
-    // The project is current again once the publisher's dialog is gone.
-    QDeadlineTimer deadline(120000);
+    // The project is current again once the publisher's dialog is gone. A busy machine takes
+    // minutes over a larger site.
+    QDeadlineTimer deadline(600000);
     while (!deadline.hasExpired()
            && !(shown && WebProject::currentProject() == project
                 && !QApplication::activeModalWidget()))
