@@ -182,13 +182,12 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     }
     std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
-    // A page read for the caller alone is no other thread's: it waits for no other reading, and
-    // none waits for it. (The referential reads the site's pages so while it names the pictures
-    // of a page being read: waiting for that page, it would wait for itself.)
-    while (useCache) {
+    for (;;) {
         // Looked for again under the reading lock: another thread may have read it meanwhile.
-        if (WebPageData *cached = cachedPage(name))
-            return cached;
+        if (useCache) {
+            if (WebPageData *cached = cachedPage(name))
+                return cached;
+        }
         const auto loading = m_loadingPages.constFind(name);
         if (loading == m_loadingPages.cend())
             break;
@@ -213,8 +212,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
     }
-    if (useCache)
-        m_loadingPages.insert(name, reader);
+    m_loadingPages.insert(name, reader);
     lock.unlock();
 
     // Several threads read pages at once; each page is read by one of them, which the others
@@ -263,8 +261,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
             releaseReferentialLocked();
         }
     }
-    if (useCache)
-        m_loadingPages.remove(name);
+    m_loadingPages.remove(name);
     if (page && useCache)
         cachePage(page);
     m_pageRead.notify_all();
