@@ -482,7 +482,7 @@ void WysiwygTolvexView::refreshImageReferential(WebPageData *page)
     WebProject *project = WebProject::openedProject();
     if (page->fileName().isEmpty() || !project)
         return;
-    const std::lock_guard walking(project->resourceOperationLock());
+    const std::lock_guard walking(project->resourceOperationMutex());
     ImageReferential &referential = project->imageReferential();
     referential.removePage(page->fileName());
     if (!m_currentPage || m_currentPage->fileName().isEmpty())

@@ -194,7 +194,7 @@ bool WebPageData::save(QString *errorText)
         return false;
     }
     {
-        const std::lock_guard walking(m_project->resourceOperationLock());
+        const std::lock_guard walking(m_project->resourceOperationMutex());
         m_project->imageReferential().updatePage(this);
     }
     updateFontGlyphs();
@@ -635,9 +635,9 @@ void WebPageData::updateSearchIndex()
 
 void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
 {
-    std::unique_lock<WebProject::ResourceOperationLock> walking;
+    std::unique_lock<std::recursive_mutex> walking;
     if (m_project)
-        walking = std::unique_lock(m_project->resourceOperationLock());
+        walking = std::unique_lock(m_project->resourceOperationMutex());
     if (op->visitedPages().value(m_fileName))
         return;
     op->visitedPages().insert(m_fileName, true);
@@ -660,7 +660,17 @@ void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
         op->processImageReference(&favicon, m_fileName);
         favicon.setSyncPublication(QStringLiteral("favicon.ico"));
     }
-    applyToOwnParts(op);
+    list().applyResourceOperation(op);
+    op->processPageReference(&m_synchroDhtmlPage, m_fileName);
+    m_bkProperties.applyResourceOperation(op, op->currentPageName());
+    const bool skipHidden = skipsHiddenComponents(op->type());
+    for (XmlMapping *component : std::as_const(m_components)) {
+        const auto *data = dynamic_cast<TlvxDataGeneric *>(component);
+        if (skipHidden && data && m_layerContainer.isLayerHidden(data->geometry().layer()))
+            continue;
+        if (auto *target = dynamic_cast<ResourceOperationTarget *>(component))
+            target->applyResourceOperation(op);
+    }
     op->storePageResult(m_fileName, op->isModified());
     bool changed = op->isModified();
 
@@ -677,35 +687,6 @@ void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
     op->setPassPageName(passPageName);
     if (changed || op->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION)
         save();
-}
-
-void WebPageData::applyToOwnParts(ResourceReferenceOperation *op)
-{
-    list().applyResourceOperation(op);
-    op->processPageReference(&m_synchroDhtmlPage, m_fileName);
-    m_bkProperties.applyResourceOperation(op, op->currentPageName());
-    const bool skipHidden = skipsHiddenComponents(op->type());
-    for (XmlMapping *component : std::as_const(m_components)) {
-        const auto *data = dynamic_cast<TlvxDataGeneric *>(component);
-        if (skipHidden && data && m_layerContainer.isLayerHidden(data->geometry().layer()))
-            continue;
-        if (auto *target = dynamic_cast<ResourceOperationTarget *>(component))
-            target->applyResourceOperation(op);
-    }
-}
-
-bool WebPageData::showsUnnamedPictures()
-{
-    ResourceReferenceOperation unnamed(ResourceReferenceOperation::RETRIEVE_UNNAMED_IMAGE_REF);
-    unnamed.setProject(m_project);
-    unnamed.setPassPageName(m_fileName);
-    unnamed.setCurrentPage(this);
-    if (m_project && m_fileName == m_project->projectContext().homePage()) {
-        ImageResourceReference favicon = m_project->generalSettings().favicon();
-        unnamed.processImageReference(&favicon, m_fileName);
-    }
-    applyToOwnParts(&unnamed);
-    return !unnamed.imageKeys().isEmpty();
 }
 
 bool WebPageData::referencesResource(int kind, const QString &name)

@@ -40,10 +40,6 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     const char *itemClassName() const override { return "LanguageDependantDataPage"; }
     void applyResourceOperation(ResourceReferenceOperation *op) override;
-    // Whether the page's own components (and the favicon on the home page) show a picture
-    // without its published name. For a page no other thread has yet: it takes none of the
-    // walks' turns, and its master and footers were looked at when they were read.
-    bool showsUnnamedPictures();
 
     QString fileName() const { return m_fileName; }
     QString filePath() const;
@@ -176,8 +172,6 @@ public:
     void removeSnapshots();
 
 private:
-    // The page's own references and components, the master and footers left out.
-    void applyToOwnParts(ResourceReferenceOperation *op);
     // A component element of a class this program does not know, and the number of known
     // components that came before it in the file: it is written back in the same place.
     struct UnknownComponent

@@ -195,12 +195,6 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         // thread reads that page itself or waits, through other threads, for this one.
         if (waitLeadsTo(loading.value(), reader))
             return nullptr;
-        // The page's reader may be waiting, to name its pictures, for the referential this
-        // thread holds: the thread names them itself, or neither would go on.
-        if (m_referentialHolder == reader && !m_unnamedPages.isEmpty()) {
-            nameWaitingPages(lock);
-            continue;
-        }
         m_pageWaits.insert(reader, name);
         m_pageRead.wait(lock);
         m_pageWaits.remove(reader);
@@ -237,30 +231,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         page = nullptr;
     }
 
-    // A page handed out is read by other threads: its pictures are named before, or a page
-    // writer could find them without their names while they are given.
-    const bool unnamed
-        = page && useCache && (page->convertedOnReading() || page->showsUnnamedPictures());
     lock.lock();
-    if (unnamed) {
-        m_unnamedPages.insert(name, page);
-        // A holder of the referential waiting for this page names it.
-        m_pageRead.notify_all();
-        // Until a holder has named it, or the referential is free for this thread.
-        m_pageRead.wait(lock, [&] {
-            if (m_pagesBeingNamed.contains(name))
-                return false;
-            return !m_unnamedPages.contains(name) || !m_referentialHolder
-                   || m_referentialHolder == reader;
-        });
-        if (m_unnamedPages.remove(name)) {
-            takeReferentialLocked(reader);
-            lock.unlock();
-            namePictures(page);
-            lock.lock();
-            releaseReferentialLocked();
-        }
-    }
     m_loadingPages.remove(name);
     if (page && useCache)
         cachePage(page);
@@ -268,53 +239,16 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     lock.unlock();
     if (page)
         recordPageSummary(page);
+    if (page && useCache && (page->convertedOnReading() || showsUnnamedPictures(page)))
+        namePictures(page);
     return page;
 }
 
-void WebProject::nameWaitingPages(std::unique_lock<std::mutex> &lock)
+bool WebProject::showsUnnamedPictures(WebPageData *page)
 {
-    while (!m_unnamedPages.isEmpty()) {
-        const auto first = m_unnamedPages.begin();
-        const QString name = first.key();
-        WebPageData *unnamed = first.value();
-        m_unnamedPages.erase(first);
-        m_pagesBeingNamed.insert(name);
-        lock.unlock();
-        namePictures(unnamed);
-        lock.lock();
-        m_pagesBeingNamed.remove(name);
-    }
-    m_pageRead.notify_all();
-}
-
-void WebProject::takeReferentialLocked(Qt::HANDLE thread)
-{
-    m_referentialHolder = thread;
-    ++m_referentialDepth;
-}
-
-void WebProject::releaseReferentialLocked()
-{
-    if (--m_referentialDepth > 0)
-        return;
-    m_referentialHolder = nullptr;
-    m_pageRead.notify_all();
-}
-
-void WebProject::ResourceOperationLock::lock()
-{
-    std::unique_lock pages(m_project->m_pageMutex);
-    const Qt::HANDLE self = QThread::currentThreadId();
-    m_project->m_pageRead.wait(pages, [&] {
-        return !m_project->m_referentialHolder || m_project->m_referentialHolder == self;
-    });
-    m_project->takeReferentialLocked(self);
-}
-
-void WebProject::ResourceOperationLock::unlock()
-{
-    const std::lock_guard pages(m_project->m_pageMutex);
-    m_project->releaseReferentialLocked();
+    ResourceReferenceOperation unnamed(ResourceReferenceOperation::RETRIEVE_UNNAMED_IMAGE_REF);
+    page->applyResourceOperation(&unnamed);
+    return !unnamed.imageKeys().isEmpty();
 }
 
 void WebProject::namePictures(WebPageData *page)
@@ -322,13 +256,13 @@ void WebProject::namePictures(WebPageData *page)
     // Without names its pictures would be published with empty addresses; the names are chosen
     // among those of the whole site.
     ImageReferential &referential = imageReferential();
-    const std::lock_guard lock(m_resourceOperationLock);
+    const std::lock_guard lock(m_resourceOperationMutex);
     referential.updatePage(page);
 }
 
 ImageReferential &WebProject::imageReferential()
 {
-    const std::lock_guard lock(m_resourceOperationLock);
+    const std::lock_guard lock(m_resourceOperationMutex);
     if (!m_imageReferentialDue)
         return m_imageReferential;
     m_imageReferentialDue = false;
@@ -901,7 +835,7 @@ bool WebProject::close(int mode, bool *ok)
         m_prestaShopSynchronizer && closing)
         closing(m_prestaShopSynchronizer);
     {
-        const std::lock_guard lock(m_resourceOperationLock);
+        const std::lock_guard lock(m_resourceOperationMutex);
         m_imageReferential.rebuild(this, false);
         m_imageReferentialDue = false;
     }
@@ -1278,7 +1212,7 @@ QString WebProject::erasePage(WebPageData *erased, bool noConfirmation)
     }
     emit sig_delete_page(name, next);
     {
-        const std::lock_guard walking(m_resourceOperationLock);
+        const std::lock_guard walking(m_resourceOperationMutex);
         imageReferential().removePage(name);
     }
     erased->removeFiles();
@@ -1803,7 +1737,7 @@ void WebProject::loadVirtualDirs(bool emitLoaded)
     templates.wait();
     files.wait();
     {
-        const std::lock_guard lock(m_resourceOperationLock);
+        const std::lock_guard lock(m_resourceOperationMutex);
         m_imageReferential.rebuild(this, false);
         m_imageReferentialDue = true;
     }

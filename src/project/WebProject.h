@@ -107,26 +107,11 @@ public:
     // Built from the pages on first use after an opening, each page read for it and let go
     // again (a page held in memory counts as it is there), so that opening a site reads none.
     ImageReferential &imageReferential();
-    // Held by every walk of a page's components (resource operations) and by the picture
-    // referential's users: the pages of a master or a footer are read and written on several
-    // threads, each walking the shared components, and a walk may change them (picture names
-    // and ids, lists made its own). Recursive. A page whose pictures need names is not handed
-    // out until they have them: its reader waits for the lock with the page still being read,
-    // and a holder that comes to wait for such a page names it itself, so neither waits for
-    // the other. Its holder and depth are kept under the reading lock.
-    class ResourceOperationLock
-    {
-    public:
-        explicit ResourceOperationLock(WebProject *project)
-            : m_project(project)
-        {}
-        void lock();
-        void unlock();
-
-    private:
-        WebProject *m_project;
-    };
-    ResourceOperationLock &resourceOperationLock() { return m_resourceOperationLock; }
+    // Taken by every walk of a page's components (resource operations): the pages of a master
+    // or a footer are read and written on several threads, each walking the shared components,
+    // and a walk may change them (picture names and ids, lists made its own). No page reading
+    // takes it, so a walk may wait for a page another thread reads.
+    std::recursive_mutex &resourceOperationMutex() { return m_resourceOperationMutex; }
     const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
     QMap<QString, QString> prestaShopSecurityTokens() const { return m_prestashopSecurityTokens; }
@@ -355,15 +340,12 @@ private:
                              bool keepLanguageSuffix) const;
     // The summary of a page just read from or written to its file.
     void recordPageSummary(WebPageData *page);
+    // Whether a page just read shows a picture of the library without a published name, as
+    // the pages of a starting site are stored.
+    static bool showsUnnamedPictures(WebPageData *page);
     // Gives the pictures of a page just read (converted from an older format, or stored without
     // their names) their published names, as a save of the page would.
     void namePictures(WebPageData *page);
-    // Names, on the calling thread, which holds the referential, the pages whose readers wait
-    // for it; lock holds the reading lock, released meanwhile.
-    void nameWaitingPages(std::unique_lock<std::mutex> &lock);
-    // Takes and gives back the referential with the reading lock held.
-    void takeReferentialLocked(Qt::HANDLE thread);
-    void releaseReferentialLocked();
     void serializeSecurityTokens(XmlMappingContext *ctx);
     // The four shop block styles back to their defaults, with their limits.
     void resetShopBlockStyleProperties();
@@ -425,14 +407,8 @@ private:
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the resource operation lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;
-    ResourceOperationLock m_resourceOperationLock{this};
-    // The lock's holder and depth, kept under the reading lock.
-    Qt::HANDLE m_referentialHolder = nullptr;
-    int m_referentialDepth = 0;
-    // Pages read whose pictures wait for names, by name, and those a holder of the lock is
-    // naming for their reader.
-    QHash<QString, WebPageData *> m_unnamedPages;
-    QSet<QString> m_pagesBeingNamed;
+    // Recursive: a walk reads pages, whose masters are walked in turn to name their pictures.
+    std::recursive_mutex m_resourceOperationMutex;
     MultilanguageSettings m_multilanguage;
     SynchroModification m_screenshotStamp;
     QString m_idModification;

@@ -37,7 +37,6 @@ private slots:
     void threadsAskingAtOnceShareOnePage();
     void walksOfASharedMasterTakeTurns();
     void unwrittenSiteKeepsItsSummariesOutside();
-    void pagesHandedOutWithNamedPictures();
 
 private:
     QSet<QString> cached() const;
@@ -215,34 +214,6 @@ void tst_PageCache::walksOfASharedMasterTakeTurns()
     });
     QCOMPARE(walked.load(), int(pages.size()));
     QCOMPARE(probe->most.load(), 1);
-}
-
-void tst_PageCache::pagesHandedOutWithNamedPictures()
-{
-    // The pages are stored with their pictures unnamed: the threads of a generation pass that
-    // ask for one at once, one reading it and the others waiting or finding it in memory, all
-    // get it with its pictures' published names, which the reading thread gives.
-    QStringList requests;
-    for (int i = 0; i < extraPages; ++i) {
-        for (int asking = 0; asking < 4; ++asking)
-            requests << QStringLiteral("p%1.wpml").arg(i);
-    }
-    for (int round = 0; round < 5; ++round) {
-        m_project->clearPageCache();
-        const QList<QStringList> unnamed
-            = QtConcurrent::blockingMapped(requests, [this](const QString &name) {
-                  WebPageData *page = m_project->page(name);
-                  if (!page)
-                      return QStringList{name + QStringLiteral(" not read")};
-                  ResourceReferenceOperation op(
-                      ResourceReferenceOperation::RETRIEVE_UNNAMED_IMAGE_REF);
-                  page->applyResourceOperation(&op);
-                  return op.imageKeys();
-              });
-        for (qsizetype i = 0; i < requests.size(); ++i)
-            QVERIFY2(unnamed.at(i).isEmpty(),
-                     qPrintable(requests.at(i) + QStringLiteral(": ") + unnamed.at(i).join(' ')));
-    }
 }
 
 void tst_PageCache::noNewPageWithoutSite()

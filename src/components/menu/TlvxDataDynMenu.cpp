@@ -78,9 +78,9 @@ QString TlvxDataDynMenu::componentHtml(HTMLElementTemplateContext *ctx)
     // The writer gives the shared tree the language's labels while other threads walk the
     // pages of the menu's master: it takes its turn with the walks, before the menu's own lock
     // as a walk that reads a page would.
-    std::unique_lock<WebProject::ResourceOperationLock> walking;
+    std::unique_lock<std::recursive_mutex> walking;
     if (WebProject *project = ctx->project())
-        walking = std::unique_lock(project->resourceOperationLock());
+        walking = std::unique_lock(project->resourceOperationMutex());
     const QMutexLocker lock(&m_publication.mutex);
     return DynMenuHtmlWriter(*this, ctx).html();
 }
