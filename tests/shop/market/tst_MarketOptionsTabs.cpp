@@ -60,6 +60,7 @@ private slots:
     void shippingModeZeroIsStoredAsPrice();
     void taxesListedAndWritten();
     void defaultTaxOpensTheEditorUnchosen();
+    void mixedTaxSelectionAsks_data();
     void mixedTaxSelectionAsks();
     void countriesAndDefaultCountry();
     void formFields();
@@ -253,8 +254,24 @@ void tst_MarketOptionsTabs::defaultTaxOpensTheEditorUnchosen()
              QStringList{"FR=2"});
 }
 
+void tst_MarketOptionsTabs::mixedTaxSelectionAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("kindRow");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QStringList>("rates");
+    QTest::newRow("no keeps both") << int(QDialogButtonBox::No) << 1 << QStringList{"FR|US=1"}
+                                   << QStringList{"FR=19.6", "US=20"};
+    QTest::newRow("yes gives both the rate")
+        << int(QDialogButtonBox::Yes) << 1 << QStringList{"FR|US=1"} << QStringList{"FR|US=5"};
+    QTest::newRow("yes and no tax drops both")
+        << int(QDialogButtonBox::Yes) << 0 << QStringList() << QStringList();
+}
+
 void tst_MarketOptionsTabs::mixedTaxSelectionAsks()
 {
+    QFETCH(int, answer);
+    QFETCH(int, kindRow);
     MarketTestSite site;
     QVERIFY(site.isValid());
     MarketOptions options = storableOptions();
@@ -262,7 +279,16 @@ void tst_MarketOptionsTabs::mixedTaxSelectionAsks()
     options.tva = QStringList{"FR=19.6", "US=20"};
     QVERIFY(options.writeFile(tabsSitePath(site)));
     bool opened = false;
-    MarketDialogAnswers answers([&opened](QWidget *) { opened = true; }, QDialogButtonBox::No);
+    MarketDialogAnswers answers(
+        [&](QWidget *modal) {
+            auto *edit = qobject_cast<UITVAOptions *>(modal);
+            QVERIFY(edit);
+            opened = true;
+            namedChild<QListWidget>(edit, "lwTypes")->setCurrentRow(kindRow);
+            namedChild<QDoubleSpinBox>(edit, "dsbPersoTVA")->setValue(5);
+            edit->accept();
+        },
+        QDialogButtonBox::StandardButton(answer));
     UIMarketOptions dialog(nullptr);
     MarketOptionsDialogDriver::select(namedChild<QListWidget>(&dialog, "lwTVACountries"),
                                       {"FR", "US"});
@@ -270,10 +296,11 @@ void tst_MarketOptionsTabs::mixedTaxSelectionAsks()
     QCOMPARE(answers.texts(),
              QStringList{"One or more selected countries have not the same properties, continue "
                          "anyway ?"});
-    QVERIFY(!opened);
+    QCOMPARE(opened, answer == QDialogButtonBox::Yes);
     QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
-    QCOMPARE(MarketOptionsDialogDriver::readOptions(tabsSitePath(site)).tva,
-             (QStringList{"FR=19.6", "US=20"}));
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(tabsSitePath(site));
+    QTEST(stored.tva_type, "types");
+    QTEST(stored.tva, "rates");
 }
 
 void tst_MarketOptionsTabs::countriesAndDefaultCountry()
