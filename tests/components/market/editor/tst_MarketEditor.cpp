@@ -598,6 +598,11 @@ void tst_MarketEditor::designLists()
              QStringLiteral("600x600"));
     QCOMPARE(designWidget<QSpinBox>("cb_product_width")->value(), 240);
     QVERIFY(!designWidget<QSpinBox>("cb_product_width")->keyboardTracking());
+    // A box can neither vanish nor outgrow any page.
+    for (const char *name : {"cb_product_width", "cb_product_height"}) {
+        QCOMPARE(designWidget<QSpinBox>(name)->minimum(), 50);
+        QCOMPARE(designWidget<QSpinBox>(name)->maximum(), 1500);
+    }
 
     auto *zones = designWidget<QComboBox>("cb_stacked_layout");
     auto *stack = designWidget<QStackedWidget>("stacked_layout");
