@@ -175,10 +175,16 @@ void tst_UIWebUISettings::okWritesTheSite()
     QVERIFY(site.opened);
     if (store)
         site.project.setPrestaShopCurrentInstall("shop");
+    // The fixture is a site of an older engine, whose first save renews every site file: the
+    // stamps are taken after it.
+    QVERIFY(site.project.save());
     const WebUIColorSet stored = site.settings()->colorSet();
     const QString scriptStamp = site.settings()->modificationId();
     const QString styleStamp
         = site.project.siteFile(WebUIDialogCssFile::publishedName)->modificationId();
+    const QString shopStyle = QStringLiteral("vq-ps-style-customization.js");
+    QVERIFY(site.project.siteFile(shopStyle));
+    const QString shopStyleStamp = site.project.siteFile(shopStyle)->modificationId();
 
     UIWebUISettings dialog(nullptr, nullptr);
     dialog.findChild<PickerColorWidget *>("ccpButtonBackgroundColor")->setColor(QColor("#102030"));
@@ -203,6 +209,8 @@ void tst_UIWebUISettings::okWritesTheSite()
     QVERIFY(site.settings()->modificationId() != scriptStamp);
     QVERIFY(site.project.siteFile(WebUIDialogCssFile::publishedName)->modificationId()
             != styleStamp);
+    // The shop blocks take the overlay colour too, so their style file follows a store only.
+    QCOMPARE(site.project.siteFile(shopStyle)->modificationId() != shopStyleStamp, store);
     // The next generation writes both files again.
     QVERIFY(site.run());
     QVERIFY(site.console.contains("vq_global_style.css updated !"));
