@@ -31,6 +31,7 @@ private slots:
     void doubleClickAndKeys();
     void quickFolderSwitches();
     void onlyThumbnailsInViewAreDecoded();
+    void customPaintingMarksTheCurrentItem();
 
 private:
     static QImage iconImage(PreviewImagesWidget &widget, const QString &key);
@@ -304,6 +305,44 @@ void tst_PreviewImagesWidget::onlyThumbnailsInViewAreDecoded()
     widget.scrollToBottom();
     QTRY_VERIFY(!iconImage(widget, "k499").isNull());
     QVERIFY(decoded.size() < 100);
+}
+
+void tst_PreviewImagesWidget::customPaintingMarksTheCurrentItem()
+{
+    PreviewImagesWidget widget;
+    QPalette palette = widget.palette();
+    const QColor highlight(0, 200, 0);
+    palette.setColor(QPalette::Highlight, highlight);
+    widget.setPalette(palette);
+    widget.setCustomPainting(true);
+    QVERIFY(widget.hasMouseTracking());
+    widget.setEntries({{"wide", "wide.png", m_site->imagesPath() + "wide.png"},
+                       {"small", "small.png", m_site->imagesPath() + "small.png"}},
+                      this);
+    QCOMPARE(widget.count(), 2);
+    widget.resize(400, 200);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    // Whether the caption box of an item is filled with the highlight colour.
+    const auto marked = [&](int row) {
+        const QImage shot = widget.viewport()->grab().toImage();
+        const QRect rect = widget.visualItemRect(widget.item(row)) & shot.rect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (shot.pixelColor(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    // Nothing selected: the current item is drawn as selected.
+    widget.clearSelection();
+    widget.setCurrentItem(widget.item(1), QItemSelectionModel::NoUpdate);
+    QVERIFY(widget.selectedItems().isEmpty());
+    QVERIFY(marked(1));
+    QVERIFY(!marked(0));
+    // With a selection, only the selected items are.
+    widget.item(0)->setSelected(true);
+    QVERIFY(marked(0));
+    QVERIFY(!marked(1));
 }
 
 VELLORIA_TEST_MAIN(tst_PreviewImagesWidget)
