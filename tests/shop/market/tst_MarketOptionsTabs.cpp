@@ -325,6 +325,29 @@ void tst_MarketOptionsTabs::countriesAndDefaultCountry()
     QCOMPARE(priority->selectedItems().size(), 2);
     QVERIFY(!namedChild<StylizedButton>(&dialog, "pbPCPriorityUp")->isEnabled());
 
+    // A country is added once to a list, but may stand in both; the shipping list names it once.
+    auto *all = namedChild<QListWidget>(&dialog, "lwPCAll");
+    auto *addPriority = namedChild<StylizedButton>(&dialog, "pbPCPriorityAdd");
+    auto *addPreferred = namedChild<StylizedButton>(&dialog, "pbPCPreferredAdd");
+    all->clearSelection();
+    QVERIFY(!addPriority->isEnabled() && !addPreferred->isEnabled());
+    MarketOptionsDialogDriver::select(all, {"FR", "DE"});
+    QVERIFY(addPriority->isEnabled() && addPreferred->isEnabled());
+    addPriority->click();
+    QCOMPARE(MarketOptionsDialogDriver::codes(priority), (QStringList{"US", "CA", "FR", "DE"}));
+    MarketOptionsDialogDriver::select(all, {"FR"});
+    addPreferred->click();
+    QCOMPARE(MarketOptionsDialogDriver::codes(namedChild<QListWidget>(&dialog, "lwPCPreferred")),
+             QStringList{"FR"});
+    QCOMPARE(
+        MarketOptionsDialogDriver::codes(namedChild<QListWidget>(&dialog, "lwShippingCountries"))
+            .count(QStringLiteral("FR")),
+        1);
+    MarketOptionsDialogDriver::select(priority, {"DE"});
+    namedChild<StylizedButton>(&dialog, "pbPCPriorityRemove")->click();
+    MarketOptionsDialogDriver::select(namedChild<QListWidget>(&dialog, "lwPCPreferred"), {"FR"});
+    namedChild<StylizedButton>(&dialog, "pbPCPreferredRemove")->click();
+
     MarketOptionsDialogDriver::select(priority, {"CA"});
     namedChild<QPushButton>(&dialog, "pbDefaultCountry")->click();
     QCOMPARE(
