@@ -80,6 +80,7 @@ private slots:
     void missingDefaultsAreReported();
     void damagedSiteFileIsNamed();
     void unknownTaxModeIsKept();
+    void plainSettingsShownAndStored();
     void attachedFilesFillTheFirstSlots();
 };
 
@@ -480,6 +481,40 @@ void tst_MarketOptionsDialog::attachedFilesFillTheFirstSlots()
     for (const HyperLink &link : stored.custom_payment_form_script_attached_files)
         urls.append(link.isDefined() ? link.getUrl() : QString());
     QCOMPARE(urls, (QStringList{"a.txt", "b.txt", "c.txt", "", ""}));
+}
+
+void tst_MarketOptionsDialog::plainSettingsShownAndStored()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.currency_decimal_symbol = QStringLiteral(",");
+    options.weight_type = 1;
+    options.order_can_be_pick_up_in_store = true;
+    options.send_copy_email_to_buyer = true;
+    QVERIFY(options.writeFile(sitePath(site)));
+    UIMarketOptions dialog(nullptr);
+    auto *decimal = namedChild<QComboBox>(&dialog, "cbCurrencyDecimalSymbol");
+    auto *weight = namedChild<QComboBox>(&dialog, "cbWeightType");
+    auto *pickUp = namedChild<QCheckBox>(&dialog, "cb_pick_up_in_store");
+    auto *copy = namedChild<QCheckBox>(&dialog, "cbCopyToBuyer");
+    QCOMPARE(decimal->currentData().toString(), QStringLiteral(","));
+    QCOMPARE(weight->currentData().toInt(), 1);
+    QVERIFY(pickUp->isChecked());
+    QVERIFY(copy->isChecked());
+
+    decimal->setCurrentIndex(decimal->findData(QStringLiteral(".")));
+    weight->setCurrentIndex(weight->findData(0));
+    pickUp->setChecked(false);
+    copy->setChecked(false);
+    MarketDialogAnswers answers;
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.texts().join('|')));
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(sitePath(site));
+    QCOMPARE(stored.currency_decimal_symbol, QStringLiteral("."));
+    QCOMPARE(stored.weight_type, 0);
+    QVERIFY(!stored.order_can_be_pick_up_in_store);
+    QVERIFY(!stored.send_copy_email_to_buyer);
 }
 
 SETTINGS_TEST_MAIN(tst_MarketOptionsDialog)
