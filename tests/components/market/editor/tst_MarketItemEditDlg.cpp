@@ -746,6 +746,19 @@ void tst_MarketItemEditDlg::savedFieldsAreNormalised()
     QCOMPARE(stored(1).weight, qint64(1234));
     openEditor(1);
     QCOMPARE(field<QLineEdit>("edit_code_product")->text(), QStringLiteral("A B"));
+
+    // The sub title is tidied like the title; the description is kept exactly as typed.
+    const QString description = QStringLiteral("  First line\n\n  second   line ");
+    field<QLineEdit>("edit_title_2")->setText(QStringLiteral("  Blue   cotton "));
+    field<QPlainTextEdit>("pteDescription")->setPlainText(description);
+    m_dialog->saveCurrentItem();
+    QCOMPARE(storedTexts(1).title, QStringLiteral("B"));
+    QCOMPARE(storedTexts(1).sub_title, QStringLiteral("Blue cotton"));
+    QCOMPARE(storedTexts(1).description, description);
+    QCOMPARE(storedTexts(0).sub_title, QString());
+    openEditor(1);
+    QCOMPARE(field<QLineEdit>("edit_title_2")->text(), QStringLiteral("Blue cotton"));
+    QCOMPARE(field<QPlainTextEdit>("pteDescription")->toPlainText(), description);
 }
 
 void tst_MarketItemEditDlg::newPictureChangesThumbnailOnly()
