@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
@@ -156,6 +157,8 @@ private slots:
     void duplicatesAreNumbered();
     // Design sheet
     void designLists();
+    void designControlsStoreTheirValues_data();
+    void designControlsStoreTheirValues();
     void designEditReframesThroughGeneralSheet();
     void twoCataloguesWithDifferentLayouts();
     void designEditAfterBoundCatalogueWasDeleted();
@@ -614,6 +617,92 @@ void tst_MarketEditor::designLists()
         emit zones->activated(i);
         QCOMPARE(stack->currentWidget()->objectName(), pages.at(i));
     }
+}
+
+void tst_MarketEditor::designControlsStoreTheirValues_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value"); // typed number, picked colour, or empty: one click
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+
+    const auto number = [](const char *control, const char *value, const char *key) {
+        QTest::newRow(control) << control << value << key << value;
+    };
+    number("cb_product_width", "300", "prod_width");
+    number("cb_product_height", "200", "prod_height");
+    number("cb_layout_index", "3", "layout_product_type");
+    number("bt_prod_global_outer_margin", "3", "prod_global_outer_margin");
+    number("cb_size_font_subtitle", "20", "prod_desc_csize_subtitle");
+    number("cb_size_font_desc", "13", "prod_desc_size_text");
+    number("cb_prod_desc_outer_margin", "4", "prod_desc_margin");
+    number("cb_size_font_title", "18", "prod_title_size_text");
+    number("cb_prod_title_height", "0", "prod_title_height");
+    number("cb_size_font_price", "16", "prod_price_size_text");
+    number("cb_prod_image_margin", "5", "prod_img_margin");
+    number("cb_size_font_card_link", "14", "size_link_goto_card");
+    number("cb_images_maximum_resolution", "800", "img_max_resolution");
+    const auto click = [](const char *control, const char *key, const char *stored) {
+        QTest::newRow(control) << control << QString() << key << stored;
+    };
+    click("cb_prod_has_shadow", "prod_has_shadow", "true");
+    click("cb_prod_has_add_to_cart_link", "prod_has_addtocrt_button", "false");
+    click("cb_display_detailed_desc", "display_detailed_description", "true");
+    click("cb_crop_thumbnail", "crop_thumb", "false");
+    click("cb_display_card_link", "display_link_card", "false");
+    const auto colour = [](const char *control, const char *key) {
+        QTest::newRow(control) << control << "#123456" << key << "123456";
+    };
+    colour("bt_prod_global_col_bg", "prod_global_bg_gradient");
+    colour("bt_prod_global_col_border", "prod_global_col_border");
+    colour("bt_col_subtitle", "prod_desc_col_subtitle");
+    colour("bt_col_desc_1", "prod_desc_col_text_1");
+    colour("bt_prod_title_col_bg", "prod_title_col_bg");
+    colour("bt_prod_title_col_text", "prod_title_col_text");
+    colour("bt_prod_price_col_bg", "prod_price_col_bg");
+    colour("bt_col_price", "prod_price_col_text_1");
+    colour("bt_col_card_link", "col_link_goto_card");
+}
+
+// Each control of the design sheet, used as a person does, changes its own stored value in one
+// undo step.
+void tst_MarketEditor::designControlsStoreTheirValues()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    WysiwygComponent *item = addCatalogue();
+    select({item});
+    // The value under a key of the catalogue's page XML: its own, or that of its colour.
+    const auto storedValue = [&] {
+        QDomDocument document;
+        document.setContent(live(item)->toXmlString(QStringLiteral("c"), false));
+        const QDomElement element
+            = document.documentElement().elementsByTagName(key).at(0).toElement();
+        return element.hasAttribute(QStringLiteral("val"))
+                   ? element.attribute(QStringLiteral("val"))
+                   : element.firstChildElement(QStringLiteral("col"))
+                         .attribute(QStringLiteral("val"));
+    };
+    QVERIFY(storedValue() != stored);
+    const int steps = undoStack()->count();
+    QWidget *widget = designWidget<QWidget>(qPrintable(control));
+    QVERIFY(widget);
+    if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        spin->setValue(value.toInt());
+    } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        const int index = list->findData(value.toInt());
+        QVERIFY(index >= 0);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+        check->click();
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(widget, "colorChanged", Q_ARG(QColor, QColor(value))));
+    }
+    QCOMPARE(storedValue(), stored);
+    QCOMPARE(undoStack()->count(), steps + 1);
 }
 
 void tst_MarketEditor::designEditReframesThroughGeneralSheet()
