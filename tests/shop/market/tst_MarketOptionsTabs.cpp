@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -133,6 +134,24 @@ void tst_MarketOptionsTabs::shippingCountryList()
     QVERIFY(MarketOptionsDialogDriver::texts(list).contains(country("FR")
                                                             + QStringLiteral(" (>2 Kg = 8 €)")));
     QVERIFY(MarketOptionsDialogDriver::texts(list).contains(country("US")));
+
+    // Another weight unit or currency relabels the points without changing them.
+    auto *unit = namedChild<QComboBox>(&dialog, "cbWeightType");
+    unit->setCurrentIndex(unit->findData(1));
+    QVERIFY(MarketOptionsDialogDriver::texts(list).contains(country("FR")
+                                                            + QStringLiteral(" (>2 Lb = 8 €)")));
+    auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
+    currencies->setCurrentIndex(currencies->findData(QStringLiteral("USD")));
+    QVERIFY(MarketOptionsDialogDriver::texts(list).contains(country("FR")
+                                                            + QStringLiteral(" (>2 Lb = 8 $)")));
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(tabsSitePath(site));
+    QCOMPARE(stored.shipping_mode, 2);
+    QCOMPARE(stored.weight_type, 1);
+    QCOMPARE(stored.shipping_extra_weight_countries, QStringList{"FR=2=8"});
+    QStringList priced = stored.shipping_extra_countries;
+    priced.sort();
+    QCOMPARE(priced, (QStringList{"CA=99999.99=1", "FR=0=5:100=2.5", "US=0=1:10=2:20=3"}));
 }
 
 void tst_MarketOptionsTabs::mixedShippingSelectionAsks()
