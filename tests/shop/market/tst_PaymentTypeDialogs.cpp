@@ -159,6 +159,9 @@ void tst_PaymentTypeDialogs::fieldsShowTheMapAndOkWritesIt_data()
     QTest::newRow("check sample kept as typed")
         << "check" << PaymentValueMap() << ""
         << PaymentValueMap{{SellerAddress, GUI_ValidationUtils::addressSample}};
+    QTest::newRow("check address typed")
+        << "check" << PaymentValueMap{{SellerAddress, "Old shop"}} << "New shop\n1 street"
+        << PaymentValueMap{{SellerAddress, "New shop\n1 street"}};
     QTest::newRow("wire not trimmed")
         << "wire" << PaymentValueMap{{BankAccountInformations, " BIC 1\nIBAN 2 \n"}, {9, "kept"}}
         << "" << PaymentValueMap{{BankAccountInformations, " BIC 1\nIBAN 2 \n"}, {9, "kept"}};
@@ -180,6 +183,12 @@ void tst_PaymentTypeDialogs::fieldsShowTheMapAndOkWritesIt()
                  values.value(UseNativePaypalCart).toBool());
         if (!typedAddress.isEmpty())
             address->setText(typedAddress);
+    } else if (kind == QLatin1String("check")) {
+        auto *address = namedChild<QPlainTextEdit>(dialog.get(), "pteSellerAddress");
+        if (values.contains(SellerAddress))
+            QCOMPARE(address->toPlainText(), values.value(SellerAddress).toString());
+        if (!typedAddress.isEmpty())
+            address->setPlainText(typedAddress);
     }
     MarketDialogAnswers answers;
     clickOk(dialog.get());
