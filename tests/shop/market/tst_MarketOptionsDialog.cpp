@@ -5,9 +5,14 @@
 #include "TestEnvironment.h"
 
 #include "editor/ProgressiveValuesEditor.h"
+#include "editor/TlvxLinkDialog.h"
+#include "editor/TlvxLinkWidget.h"
 #include "project/WebProject.h"
 #include "shop/market/TypePaymentListWidget.h"
 #include "shop/market/UIExtraShippingEdit.h"
+#include "shop/market/UIMarketPaymentFormEditor.h"
+#include "shop/market/UIMarketPaymentFormScriptEditor.h"
+#include "shop/market/UIPromotionalCodesOptions.h"
 #include "shop/market/UITVAOptions.h"
 #include "widgets/StylizedButton.h"
 
@@ -23,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +87,7 @@ private slots:
     void damagedSiteFileIsNamed();
     void unknownTaxModeIsKept();
     void plainSettingsShownAndStored();
+    void linkCodesAndFormReachTheOptions();
     void attachedFilesFillTheFirstSlots();
 };
 
@@ -515,6 +522,61 @@ void tst_MarketOptionsDialog::plainSettingsShownAndStored()
     QCOMPARE(stored.weight_type, 0);
     QVERIFY(!stored.order_can_be_pick_up_in_store);
     QVERIFY(!stored.send_copy_email_to_buyer);
+}
+
+// The sale condition link, the promotional codes and the custom payment form are edited in
+// dialogs of their own; what they give back is stored by OK.
+void tst_MarketOptionsDialog::linkCodesAndFormReachTheOptions()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    QVERIFY(optionsWithAccounts().writeFile(sitePath(site)));
+    HyperLink conditions = MarketTestSite::fileLink(QStringLiteral("conditions.pdf"));
+    QList<int> linkOptions;
+    QStringList codes;
+    MarketDialogAnswers answers([&](QWidget *modal) {
+        if (auto *links = qobject_cast<TlvxLinkDialog *>(modal)) {
+            linkOptions.append(links->linkWidget()->options());
+            links->onValueChanged(conditions);
+            links->accept();
+        } else if (auto *promotions = qobject_cast<UIPromotionalCodesOptions *>(modal)) {
+            namedChild<StylizedButton>(promotions, "pbAddCode")->click();
+            codes = promotions->codes();
+            promotions->accept();
+        } else if (auto *form = qobject_cast<UIMarketPaymentFormEditor *>(modal)) {
+            QCOMPARE(form->windowTitle(), QStringLiteral("Edit payment form"));
+            // The code editor opens over the form editor, whose answer is still running.
+            ModalAnswerer codeAnswer([](QWidget *over) {
+                if (auto *code = qobject_cast<UIMarketPaymentFormScriptEditor *>(over)) {
+                    namedChild<QPlainTextEdit>(code, "pteScript")
+                        ->setPlainText("<form>shop</form>");
+                    code->accept();
+                }
+            });
+            namedChild<QPushButton>(form, "pbEditPaymentFormScript")->click();
+            form->accept();
+        }
+    });
+    UIMarketOptions dialog(nullptr);
+    namedChild<QPushButton>(&dialog, "pbEditSaleConditionLink")->click();
+    QCOMPARE(linkOptions, QList<int>{45});
+    QVERIFY(namedChild<QLabel>(&dialog, "lSaleConditionLinkInfos")
+                ->text()
+                .contains(QLatin1String("conditions.pdf")));
+    namedChild<QGroupBox>(&dialog, "gb_promo_codes")->setChecked(true);
+    namedChild<QPushButton>(&dialog, "sbPromotionOptions")->click();
+    QCOMPARE(codes.size(), 1);
+    namedChild<QGroupBox>(&dialog, "gbUseCustomPaymentForm")->setChecked(true);
+    namedChild<QPushButton>(&dialog, "pbEditCustomPaymentForm")->click();
+    QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
+    QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.texts().join('|')));
+
+    const MarketOptions stored = MarketOptionsDialogDriver::readOptions(sitePath(site));
+    QCOMPARE(stored.link_sale_condition.getUrl(), conditions.getUrl());
+    QVERIFY(stored.use_promo_codes);
+    QCOMPARE(stored.list_promotional_codes, codes);
+    QVERIFY(stored.use_custom_payment_form_script);
+    QCOMPARE(stored.custom_ayment_form_script, QStringLiteral("<form>shop</form>"));
 }
 
 SETTINGS_TEST_MAIN(tst_MarketOptionsDialog)
