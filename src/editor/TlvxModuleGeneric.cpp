@@ -591,6 +591,8 @@ void TlvxModuleGeneric::setRendererEnabled(bool enabled)
     m_rendererEnabled = enabled;
     if (enabled || !m_renderer)
         return;
+    // Switched off stays off: a reload still waiting would load the page again.
+    m_reloadTimer.stop();
     m_renderer->cancel(this);
     m_loading = false;
     m_cache = QPixmap();

@@ -20,8 +20,8 @@ void TlvxModuleFrame::refreshContent(bool newComponent)
 {
     TlvxModuleGeneric::refreshContent(newComponent);
     initializingWebKitRenderer();
-    const TlvxDataFrame *data = frameData();
-    if (data && data->isPreviewAllowed())
+    // Previews turned off in the program load no framed page either.
+    if (isPreviewEnabled())
         reloadWebKitRenderer();
     else
         setRendererEnabled(false);
@@ -50,8 +50,7 @@ void TlvxModuleFrame::onPropertyChanged(const QString &property)
 
 void TlvxModuleFrame::reload()
 {
-    const TlvxDataFrame *data = frameData();
-    if (data && data->isPreviewAllowed())
+    if (isPreviewEnabled())
         reloadWebKitRenderer();
 }
 

@@ -19,6 +19,7 @@
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "project/ApplicationSettings.h"
 #include "project/ProjectFileResources.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/WebPageData.h"
@@ -100,6 +101,9 @@ private slots:
     void pathKeyInsertsNothing();
     void unboundSheetOffersNoInsertion();
     void frameSheet();
+    void frameCanvasFollowsItsLinkAndSettings();
+    void frameWithoutPreviewLoadsNothing_data();
+    void frameWithoutPreviewLoadsNothing();
     void templateFrameSheet();
     void canvasPictures_data();
     void canvasPictures();
@@ -302,6 +306,119 @@ void tst_MediaSheets::frameSheet()
     description->setText(QStringLiteral("side"));
     QCOMPARE(general->frameIdLabel()->text(), QStringLiteral("ID: <b>frm-side</b>"));
     QCOMPARE(dynamic_cast<TlvxDataFrame *>(item->getData())->description(), QStringLiteral("side"));
+}
+
+// The canvas shows the framed page only for a web address with its preview on and previews
+// allowed by the program; otherwise the placeholder, captioned with the description, else the
+// link's description, else "FRAME".
+void tst_MediaSheets::frameCanvasFollowsItsLinkAndSettings()
+{
+    const auto frame = [this](int linkType, const QString &url, const QString &description) {
+        TlvxDataFrame data;
+        data.setSize(QSize(120, 80));
+        data.setPreviewEnabled(true);
+        data.link().setType(linkType);
+        data.link().setUrl(url);
+        data.setDescription(description);
+        WysiwygComponent *item = add(QStringLiteral("TlvxDataFrame"), data);
+        return item ? qobject_cast<TlvxModuleFrame *>(item->module()) : nullptr;
+    };
+    const auto picture = [](TlvxModuleFrame *module) {
+        QImage painted(module->component()->boundingRect().size().toSize(), QImage::Format_ARGB32);
+        painted.fill(Qt::white);
+        QPainter painter(&painted);
+        painter.translate(-module->component()->boundingRect().topLeft());
+        module->paint(&painter);
+        return painted;
+    };
+
+    TlvxModuleFrame *web = frame(HyperLink::WebLink, QStringLiteral("http://127.0.0.1:9/"), {});
+    TlvxModuleFrame *page = frame(HyperLink::InternalPageLink, QStringLiteral("p.wpml"), {});
+    TlvxModuleFrame *file = frame(HyperLink::InternalFileLink, QStringLiteral("f.pdf"), {});
+    QVERIFY(web && page && file);
+    QVERIFY(web->isPreviewEnabled());
+    QVERIFY(!page->isPreviewEnabled());
+    QVERIFY(!file->isPreviewEnabled());
+    page->onPropertyChanged(QString());
+    QVERIFY(!ComponentRenderService::instance()->hasJob(page));
+    QCOMPARE(page->component()->minimumSize(), QSize(10, 10));
+
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const bool disabled = settings->isHtmlPreviewDisabled();
+    settings->setHtmlPreviewDisabled(true);
+    const bool offWhenDisabled = !web->isPreviewEnabled();
+    web->onPropertyChanged(QString());
+    const bool noJobWhenDisabled = !ComponentRenderService::instance()->hasJob(web);
+    settings->setHtmlPreviewDisabled(disabled);
+    QVERIFY(offWhenDisabled);
+    QVERIFY(noJobWhenDisabled);
+
+    // Captions, compared through the placeholders they give.
+    const QString pageDescription
+        = page->frameData()->link().description(WebProject::currentProject(), false);
+    QVERIFY(!pageDescription.isEmpty());
+    QCOMPARE(picture(page), picture(frame(HyperLink::InternalPageLink, "p.wpml", pageDescription)));
+    QVERIFY(picture(page) != picture(frame(HyperLink::InternalPageLink, "p.wpml", "FRAME")));
+    // A web link without address has an empty description.
+    const auto unpreviewed = [&](const QString &description) {
+        TlvxModuleFrame *module = frame(HyperLink::WebLink, QString(), description);
+        module->frameData()->setPreviewEnabled(false);
+        return picture(module);
+    };
+    const QImage unnamed = unpreviewed(QString());
+    QCOMPARE(unnamed, unpreviewed(QStringLiteral("FRAME")));
+    QVERIFY(unnamed != unpreviewed(QStringLiteral("Side")));
+    const QString noLink = HyperLink().description(WebProject::currentProject(), false);
+    QCOMPARE(picture(frame(HyperLink::NoLink, QString(), {})),
+             picture(frame(HyperLink::NoLink, QString(), noLink)));
+}
+
+void tst_MediaSheets::frameWithoutPreviewLoadsNothing_data()
+{
+    QTest::addColumn<bool>("previewChecked");
+    QTest::addColumn<bool>("previewsDisabled");
+    QTest::newRow("preview unchecked") << false << false;
+    QTest::newRow("previews disabled in the program") << true << true;
+}
+
+// A frame whose preview is off never has its web address loaded by the renderer, neither when
+// it joins the canvas nor after a change; a frame beside it with its preview on is loaded.
+void tst_MediaSheets::frameWithoutPreviewLoadsNothing()
+{
+    QFETCH(bool, previewChecked);
+    QFETCH(bool, previewsDisabled);
+    m_project->staticFiles()->reload();
+    QVERIFY(FileSystemUtil::writeFile(m_dir.filePath(QStringLiteral("web/page.html")),
+                                      QByteArray("<html><body>framed</body></html>")));
+    LoopbackPeer server;
+    QVERIFY(server.startHttpServer(m_dir.filePath(QStringLiteral("web"))));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/page.html").arg(server.port());
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const bool disabled = settings->isHtmlPreviewDisabled();
+    settings->setHtmlPreviewDisabled(previewsDisabled);
+
+    TlvxDataFrame data;
+    data.setSize(QSize(120, 80));
+    data.link().setType(HyperLink::WebLink);
+    data.link().setUrl(url);
+    data.setPreviewEnabled(previewChecked);
+    WysiwygComponent *off = add(QStringLiteral("TlvxDataFrame"), data);
+    auto *offModule = off ? qobject_cast<TlvxModuleGeneric *>(off->module()) : nullptr;
+    QSignalSpy offLoaded(offModule, &TlvxModuleGeneric::webkitContentLoaded);
+    offModule->onPropertyChanged(QString());
+
+    // The neighbour, previewed, shows how long a load takes; it is asked after the other one.
+    settings->setHtmlPreviewDisabled(false);
+    data.setPreviewEnabled(true);
+    WysiwygComponent *on = add(QStringLiteral("TlvxDataFrame"), data);
+    auto *onModule = on ? qobject_cast<TlvxModuleGeneric *>(on->module()) : nullptr;
+    QSignalSpy onLoaded(onModule, &TlvxModuleGeneric::webkitContentLoaded);
+    const bool loadedBeside = onLoaded.wait(60000);
+    settings->setHtmlPreviewDisabled(disabled);
+    QVERIFY(loadedBeside);
+    QCOMPARE(offLoaded.count(), 0);
+    QVERIFY(!ComponentRenderService::instance()->hasJob(offModule));
+    QVERIFY(offModule->renderCache().isNull());
 }
 
 void tst_MediaSheets::templateFrameSheet()
