@@ -94,6 +94,7 @@ private slots:
 
     void robotsText();
     void robotsInTheWay();
+    void robotsWrittenAgainOnlyWhenItsTextChanges();
 
 private:
     void makeResources(const QStringList &names);
@@ -703,6 +704,46 @@ void tst_SiteFiles::robotsInTheWay()
     QVERIFY(m_site->console.contains("robots.txt updated !"));
     QCOMPARE(TestFiles::readFile(m_site->workPath() + "robots.txt"),
              QByteArray("User-agent: *\nDisallow:\n\n"));
+}
+
+void tst_SiteFiles::robotsWrittenAgainOnlyWhenItsTextChanges()
+{
+    auto *robots = static_cast<RobotsTxtContainer *>(m_site->project.siteFile("robots.txt"));
+    robots->setEnabled(true);
+    robots->setAutoManaged(false);
+    robots->updateContentValidity();
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->console.contains("robots.txt updated !"));
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "robots.txt"), QByteArray());
+
+    // Nothing changed: the file is not written a second time, yet stays among the site's files.
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(!m_site->console.contains("robots.txt updated !"));
+    QVERIFY(m_site->pass->generatedFiles().contains("robots.txt"));
+
+    // Only the extra text changed, with no other mark on the container: written again.
+    robots->setContent("Sitemap: sitemap.xml\n");
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->console.contains("robots.txt updated !"));
+    QCOMPARE(TestFiles::readFile(m_site->workPath() + "robots.txt"),
+             QByteArray("Sitemap: sitemap.xml\n"));
+
+    // A page newly hidden from search engines changes the managed text: written again.
+    robots->setAutoManaged(true);
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->console.contains("robots.txt updated !"));
+    {
+        WebPageData hidden(&m_site->project, "h.wpml");
+        hidden.setIgnoredBySitemap(true);
+        QVERIFY(hidden.save());
+    }
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->console.contains("robots.txt updated !"));
+    QVERIFY(TestFiles::readFile(m_site->workPath() + "robots.txt").contains("Disallow: /"));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SiteFiles)
