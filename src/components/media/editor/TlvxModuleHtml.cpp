@@ -30,12 +30,17 @@ void TlvxModuleHtml::refreshContent(bool newComponent)
     if (const WebProject *project = WebProject::currentProject())
         m_baseUrl = QUrl::fromLocalFile(project->projectContext().filesPath()).toString();
     initializingWebKitRenderer();
+    // The code is not run while only the placeholder is shown.
+    if (!isPreviewEnabled())
+        setRendererEnabled(false);
 }
 
 void TlvxModuleHtml::onPropertyChanged(const QString &property)
 {
     TlvxModuleGeneric::onPropertyChanged(property);
     MediaModuleSupport::setMinimumSize(component());
+    if (!isPreviewEnabled())
+        setRendererEnabled(false);
 }
 
 bool TlvxModuleHtml::onInspectorValueChanged(QWidget *, WysiwygDataGeneric *, WysiwygDataGeneric *)

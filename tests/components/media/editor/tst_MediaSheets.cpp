@@ -104,6 +104,7 @@ private slots:
     void frameCanvasFollowsItsLinkAndSettings();
     void frameWithoutPreviewLoadsNothing_data();
     void frameWithoutPreviewLoadsNothing();
+    void htmlCodeIsNotRunWhilePreviewsAreOff();
     void templateFrameSheet();
     void canvasPictures_data();
     void canvasPictures();
@@ -419,6 +420,34 @@ void tst_MediaSheets::frameWithoutPreviewLoadsNothing()
     QCOMPARE(offLoaded.count(), 0);
     QVERIFY(!ComponentRenderService::instance()->hasJob(offModule));
     QVERIFY(offModule->renderCache().isNull());
+}
+
+// With previews turned off in the program the code of an HTML component is not run by the
+// renderer, though its own preview is on; a component beside it, asked later, is rendered.
+void tst_MediaSheets::htmlCodeIsNotRunWhilePreviewsAreOff()
+{
+    m_project->staticFiles()->reload();
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const bool disabled = settings->isHtmlPreviewDisabled();
+    settings->setHtmlPreviewDisabled(true);
+    TlvxDataHtml data;
+    data.setSize(QSize(120, 80));
+    data.htmlData().setCode(QStringLiteral("<b>code</b>"));
+    data.setPreviewEnabled(true);
+    WysiwygComponent *off = add(QStringLiteral("TlvxDataHtml"), data);
+    auto *offModule = off ? qobject_cast<TlvxModuleGeneric *>(off->module()) : nullptr;
+    QSignalSpy offLoaded(offModule, &TlvxModuleGeneric::webkitContentLoaded);
+    offModule->onPropertyChanged(QString());
+
+    settings->setHtmlPreviewDisabled(false);
+    WysiwygComponent *on = add(QStringLiteral("TlvxDataHtml"), data);
+    auto *onModule = on ? qobject_cast<TlvxModuleGeneric *>(on->module()) : nullptr;
+    QSignalSpy onLoaded(onModule, &TlvxModuleGeneric::webkitContentLoaded);
+    const bool loadedBeside = onLoaded.wait(60000);
+    settings->setHtmlPreviewDisabled(disabled);
+    QVERIFY(loadedBeside);
+    QCOMPARE(offLoaded.count(), 0);
+    QVERIFY(!ComponentRenderService::instance()->hasJob(offModule));
 }
 
 void tst_MediaSheets::templateFrameSheet()
