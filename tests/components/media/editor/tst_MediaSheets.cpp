@@ -102,9 +102,8 @@ private slots:
     void unboundSheetOffersNoInsertion();
     void frameSheet();
     void frameCanvasFollowsItsLinkAndSettings();
-    void frameWithoutPreviewLoadsNothing_data();
-    void frameWithoutPreviewLoadsNothing();
-    void htmlCodeIsNotRunWhilePreviewsAreOff();
+    void previewOffRendersNothing_data();
+    void previewOffRendersNothing();
     void templateFrameSheet();
     void canvasPictures_data();
     void canvasPictures();
@@ -374,18 +373,22 @@ void tst_MediaSheets::frameCanvasFollowsItsLinkAndSettings()
              picture(frame(HyperLink::NoLink, QString(), noLink)));
 }
 
-void tst_MediaSheets::frameWithoutPreviewLoadsNothing_data()
+void tst_MediaSheets::previewOffRendersNothing_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("previewChecked");
     QTest::addColumn<bool>("previewsDisabled");
-    QTest::newRow("preview unchecked") << false << false;
-    QTest::newRow("previews disabled in the program") << true << true;
+    QTest::newRow("frame, preview unchecked") << "frame" << false << false;
+    QTest::newRow("frame, previews off in the program") << "frame" << true << true;
+    QTest::newRow("HTML code, previews off in the program") << "html" << true << true;
 }
 
-// A frame whose preview is off never has its web address loaded by the renderer, neither when
-// it joins the canvas nor after a change; a frame beside it with its preview on is loaded.
-void tst_MediaSheets::frameWithoutPreviewLoadsNothing()
+// A component whose preview is off is never rendered (no framed page loaded, no code run),
+// neither when it joins the canvas nor after a change; the same component beside it, with its
+// preview on and asked later, is rendered.
+void tst_MediaSheets::previewOffRendersNothing()
 {
+    QFETCH(QString, kind);
     QFETCH(bool, previewChecked);
     QFETCH(bool, previewsDisabled);
     m_project->staticFiles()->reload();
@@ -393,25 +396,32 @@ void tst_MediaSheets::frameWithoutPreviewLoadsNothing()
                                       QByteArray("<html><body>framed</body></html>")));
     LoopbackPeer server;
     QVERIFY(server.startHttpServer(m_dir.filePath(QStringLiteral("web"))));
-    const QString url = QStringLiteral("http://127.0.0.1:%1/page.html").arg(server.port());
+    TlvxDataFrame frame;
+    frame.link().setType(HyperLink::WebLink);
+    frame.link().setUrl(QStringLiteral("http://127.0.0.1:%1/page.html").arg(server.port()));
+    TlvxDataHtml html;
+    html.htmlData().setCode(QStringLiteral("<b>code</b>"));
+    const bool isFrame = kind == QLatin1String("frame");
+    TlvxDataGeneric &data = isFrame ? static_cast<TlvxDataGeneric &>(frame) : html;
+    const QString className
+        = isFrame ? QStringLiteral("TlvxDataFrame") : QStringLiteral("TlvxDataHtml");
+    const auto setPreview = [&](bool on) {
+        frame.setPreviewEnabled(on);
+        html.setPreviewEnabled(on);
+    };
+    data.setSize(QSize(120, 80));
     ApplicationSettings *settings = ApplicationSettings::instance();
     const bool disabled = settings->isHtmlPreviewDisabled();
     settings->setHtmlPreviewDisabled(previewsDisabled);
-
-    TlvxDataFrame data;
-    data.setSize(QSize(120, 80));
-    data.link().setType(HyperLink::WebLink);
-    data.link().setUrl(url);
-    data.setPreviewEnabled(previewChecked);
-    WysiwygComponent *off = add(QStringLiteral("TlvxDataFrame"), data);
+    setPreview(previewChecked);
+    WysiwygComponent *off = add(className, data);
     auto *offModule = off ? qobject_cast<TlvxModuleGeneric *>(off->module()) : nullptr;
     QSignalSpy offLoaded(offModule, &TlvxModuleGeneric::webkitContentLoaded);
     offModule->onPropertyChanged(QString());
 
-    // The neighbour, previewed, shows how long a load takes; it is asked after the other one.
     settings->setHtmlPreviewDisabled(false);
-    data.setPreviewEnabled(true);
-    WysiwygComponent *on = add(QStringLiteral("TlvxDataFrame"), data);
+    setPreview(true);
+    WysiwygComponent *on = add(className, data);
     auto *onModule = on ? qobject_cast<TlvxModuleGeneric *>(on->module()) : nullptr;
     QSignalSpy onLoaded(onModule, &TlvxModuleGeneric::webkitContentLoaded);
     const bool loadedBeside = onLoaded.wait(60000);
@@ -420,34 +430,6 @@ void tst_MediaSheets::frameWithoutPreviewLoadsNothing()
     QCOMPARE(offLoaded.count(), 0);
     QVERIFY(!ComponentRenderService::instance()->hasJob(offModule));
     QVERIFY(offModule->renderCache().isNull());
-}
-
-// With previews turned off in the program the code of an HTML component is not run by the
-// renderer, though its own preview is on; a component beside it, asked later, is rendered.
-void tst_MediaSheets::htmlCodeIsNotRunWhilePreviewsAreOff()
-{
-    m_project->staticFiles()->reload();
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    const bool disabled = settings->isHtmlPreviewDisabled();
-    settings->setHtmlPreviewDisabled(true);
-    TlvxDataHtml data;
-    data.setSize(QSize(120, 80));
-    data.htmlData().setCode(QStringLiteral("<b>code</b>"));
-    data.setPreviewEnabled(true);
-    WysiwygComponent *off = add(QStringLiteral("TlvxDataHtml"), data);
-    auto *offModule = off ? qobject_cast<TlvxModuleGeneric *>(off->module()) : nullptr;
-    QSignalSpy offLoaded(offModule, &TlvxModuleGeneric::webkitContentLoaded);
-    offModule->onPropertyChanged(QString());
-
-    settings->setHtmlPreviewDisabled(false);
-    WysiwygComponent *on = add(QStringLiteral("TlvxDataHtml"), data);
-    auto *onModule = on ? qobject_cast<TlvxModuleGeneric *>(on->module()) : nullptr;
-    QSignalSpy onLoaded(onModule, &TlvxModuleGeneric::webkitContentLoaded);
-    const bool loadedBeside = onLoaded.wait(60000);
-    settings->setHtmlPreviewDisabled(disabled);
-    QVERIFY(loadedBeside);
-    QCOMPARE(offLoaded.count(), 0);
-    QVERIFY(!ComponentRenderService::instance()->hasJob(offModule));
 }
 
 void tst_MediaSheets::templateFrameSheet()
