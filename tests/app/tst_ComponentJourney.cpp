@@ -486,9 +486,10 @@ void tst_ComponentJourney::insertEditUndoPublish_data()
     QTest::newRow("menu") << QStringLiteral("TlvxDataDynMenu")
                           << QStringLiteral("InspectorDynMenu_design") << Edit::Gradient
                           << QStringLiteral("gradient_bg_menu_1") << true << QString() << QString();
+    // A new HTML code component and a new frame show their placeholder: nothing to render yet.
     QTest::newRow("HTML code") << QStringLiteral("TlvxDataHtml")
                                << QStringLiteral("InspectorHtml_general") << Edit::Code
-                               << QStringLiteral("code_edit") << true << QString() << QString();
+                               << QStringLiteral("code_edit") << false << QString() << QString();
     QTest::newRow("contact form") << QStringLiteral("TlvxDataContactForm") << background
                                   << Edit::Gradient << QString() << true << QString() << QString();
     QTest::newRow("contact form button")
@@ -529,7 +530,8 @@ void tst_ComponentJourney::insertEditUndoPublish_data()
                             << QString();
     QTest::newRow("frame") << QStringLiteral("TlvxDataFrame")
                            << QStringLiteral("InspectorFrame_general") << Edit::Link
-                           << QStringLiteral("edit_internet_url") << true << QString() << QString();
+                           << QStringLiteral("edit_internet_url") << false << QString()
+                           << QString();
     // The shop blocks on a site connected to the store: the products block shows fewer
     // products; the other blocks, whose own sheets hold no property of their own, are made
     // wider.
