@@ -635,7 +635,7 @@ void WebPageData::updateSearchIndex()
 
 void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
 {
-    std::unique_lock<std::recursive_mutex> walking;
+    std::unique_lock<ResourceOperationLock> walking;
     if (m_project)
         walking = std::unique_lock(m_project->resourceOperationMutex());
     if (op->visitedPages().value(m_fileName))

@@ -176,8 +176,10 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     }
     // A cached page was checked when it was read. Looked for under the cache's shared lock
     // first: the generation's threads ask for masters, footers and linked pages all the time.
+    // A page is cached before its reader names its pictures: the count, raised before and lowered
+    // after, says whether the page found may still be being named.
     if (useCache) {
-        if (WebPageData *cached = cachedPage(name))
+        if (WebPageData *cached = cachedPage(name); cached && m_namingCount.load() == 0)
             return cached;
     }
     std::unique_lock lock(m_pageMutex);
@@ -185,8 +187,12 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     for (;;) {
         // Looked for again under the reading lock: another thread may have read it meanwhile.
         if (useCache) {
-            if (WebPageData *cached = cachedPage(name))
-                return cached;
+            if (WebPageData *cached = cachedPage(name)) {
+                if (!m_namingPages.contains(name) || !mayWaitForNaming(reader))
+                    return cached;
+                m_pageRead.wait(lock);
+                continue;
+            }
         }
         const auto loading = m_loadingPages.constFind(name);
         if (loading == m_loadingPages.cend())
@@ -233,15 +239,41 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
 
     lock.lock();
     m_loadingPages.remove(name);
-    if (page && useCache)
+    if (page && useCache) {
+        // Cached before its pictures are named, so that the naming, and the walks it waits for,
+        // find the page; the page's writers wait until it is named.
+        m_namingPages.insert(name, reader);
+        ++m_namingCount;
         cachePage(page);
+    }
     m_pageRead.notify_all();
     lock.unlock();
     if (page)
         recordPageSummary(page);
-    if (page && useCache && (page->convertedOnReading() || showsUnnamedPictures(page)))
-        namePictures(page);
+    if (page && useCache) {
+        if (page->convertedOnReading() || showsUnnamedPictures(page))
+            namePictures(page);
+        lock.lock();
+        m_namingPages.remove(name);
+        --m_namingCount;
+        m_pageRead.notify_all();
+    }
     return page;
+}
+
+bool WebProject::mayWaitForNaming(Qt::HANDLE reader) const
+{
+    if (m_resourceOperationMutex.heldByCurrentThread())
+        return false;
+    for (const Qt::HANDLE busy : m_loadingPages) {
+        if (busy == reader)
+            return false;
+    }
+    for (const Qt::HANDLE busy : m_namingPages) {
+        if (busy == reader)
+            return false;
+    }
+    return true;
 }
 
 bool WebProject::showsUnnamedPictures(WebPageData *page)

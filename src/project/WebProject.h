@@ -5,6 +5,7 @@
 #include "project/PageSummaryList.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectGeneralSettings.h"
+#include "project/ResourceOperationLock.h"
 #include "project/SynchroModification.h"
 #include "project/WebPageHistory.h"
 #include "project/WebProjectInfos.h"
@@ -20,6 +21,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -110,8 +112,9 @@ public:
     // Taken by every walk of a page's components (resource operations): the pages of a master
     // or a footer are read and written on several threads, each walking the shared components,
     // and a walk may change them (picture names and ids, lists made its own). No page reading
-    // takes it, so a walk may wait for a page another thread reads.
-    std::recursive_mutex &resourceOperationMutex() { return m_resourceOperationMutex; }
+    // takes it, so a walk may wait for a page another thread reads; but not for the naming of a
+    // page's pictures, which takes it.
+    ResourceOperationLock &resourceOperationMutex() { return m_resourceOperationMutex; }
     const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
     QMap<QString, QString> prestaShopSecurityTokens() const { return m_prestashopSecurityTokens; }
@@ -343,6 +346,10 @@ private:
     // Whether a page just read shows a picture of the library without a published name, as
     // the pages of a starting site are stored.
     static bool showsUnnamedPictures(WebPageData *page);
+    // Whether the calling thread may wait until another names a page's pictures: not while it
+    // holds the walks' lock, which the naming takes, nor while it reads or names a page itself,
+    // which the naming may read in turn. Called under the reading lock.
+    bool mayWaitForNaming(Qt::HANDLE reader) const;
     // Gives the pictures of a page just read (converted from an older format, or stored without
     // their names) their published names, as a save of the page would.
     void namePictures(WebPageData *page);
@@ -390,6 +397,11 @@ private:
     // a template or footer chain that leads back to a page being read ends there.
     QHash<QString, Qt::HANDLE> m_loadingPages;
     QHash<Qt::HANDLE, QString> m_pageWaits;
+    // Pages already cached whose pictures their reader is still naming, with that reader: a page
+    // writer must not write one before its pictures have names. The count lets the cache's fast
+    // path see, without the reading lock, that no page is being named.
+    QHash<QString, Qt::HANDLE> m_namingPages;
+    std::atomic<int> m_namingCount = 0;
     // The generation reads pages on several threads; the lock guards the reads in progress, never
     // a read itself. The standard library's lock and wait condition, which ThreadSanitizer
     // follows through a wait.
@@ -408,7 +420,7 @@ private:
     // the resource operation lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;
     // Recursive: a walk reads pages, whose masters are walked in turn to name their pictures.
-    std::recursive_mutex m_resourceOperationMutex;
+    ResourceOperationLock m_resourceOperationMutex;
     MultilanguageSettings m_multilanguage;
     SynchroModification m_screenshotStamp;
     QString m_idModification;

@@ -36,6 +36,7 @@ private slots:
     void noNewPageWithoutSite();
     void threadsAskingAtOnceShareOnePage();
     void walksOfASharedMasterTakeTurns();
+    void pagesHandedOutWithNamedPictures();
     void unwrittenSiteKeepsItsSummariesOutside();
 
 private:
@@ -214,6 +215,30 @@ void tst_PageCache::walksOfASharedMasterTakeTurns()
     });
     QCOMPARE(walked.load(), int(pages.size()));
     QCOMPARE(probe->most.load(), 1);
+}
+
+void tst_PageCache::pagesHandedOutWithNamedPictures()
+{
+    // The fixture's pages and master store their picture without a published name, as pages of
+    // older sites do. A page writer on one thread may ask for a page another thread has just
+    // read: the page it gets must have its pictures named, or they are published with empty
+    // addresses.
+    m_project->clearPageCache();
+    QStringList requests;
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < extraPages; ++i)
+            requests << QStringLiteral("p%1.wpml").arg((i * 7 + round) % extraPages) << "0.wtml";
+    }
+    const QStringList unnamed = QtConcurrent::blockingMapped(requests, [this](const QString &name) {
+        WebPageData *page = m_project->page(name);
+        if (!page)
+            return QStringLiteral("not read");
+        ResourceReferenceOperation pictures(ResourceReferenceOperation::RETRIEVE_UNNAMED_IMAGE_REF);
+        page->applyResourceOperation(&pictures);
+        return pictures.imageKeys().join(' ');
+    });
+    for (qsizetype i = 0; i < requests.size(); ++i)
+        QVERIFY2(unnamed.at(i).isEmpty(), qPrintable(requests.at(i) + ": " + unnamed.at(i)));
 }
 
 void tst_PageCache::noNewPageWithoutSite()

@@ -78,7 +78,7 @@ QString TlvxDataDynMenu::componentHtml(HTMLElementTemplateContext *ctx)
     // The writer gives the shared tree the language's labels while other threads walk the
     // pages of the menu's master: it takes its turn with the walks, before the menu's own lock
     // as a walk that reads a page would.
-    std::unique_lock<std::recursive_mutex> walking;
+    std::unique_lock<ResourceOperationLock> walking;
     if (WebProject *project = ctx->project())
         walking = std::unique_lock(project->resourceOperationMutex());
     const QMutexLocker lock(&m_publication.mutex);
