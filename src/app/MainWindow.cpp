@@ -80,6 +80,7 @@
 #include "users/UsersChoiceDlg.h"
 #include "vfs/BackupManager.h"
 #include "vfs/UITolvexBackupManager.h"
+#include "widgets/ColorCtrlFrame.h"
 #include "widgets/CopyDialog.h"
 #include "widgets/QvAdvancedTextBrowser.h"
 #include "widgets/StylizedMessageBox.h"
@@ -197,6 +198,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(m_ui->action_About, &QAction::triggered, this, &MainWindow::about);
     connect(m_ui->actionThemeEditor, &QAction::triggered, this, &MainWindow::editWebTheme);
+    // The theme button of every colour popup opens the same editor.
+    ColorCtrlFrame::setThemeEditor(this, "editWebTheme");
     connect(m_ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     m_ui->menuPages_Masters->addAction(m_ui->actionPage_properties);

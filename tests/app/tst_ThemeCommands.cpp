@@ -13,8 +13,12 @@
 #include "themes/UIWebUISettings.h"
 #include "themes/WebThemeEditor.h"
 #include "themes/WebUIDialogCssFile.h"
+#include "widgets/ColorControlPicker.h"
+#include "widgets/ColorCtrlFrame.h"
+#include "widgets/ColorGradientFrame.h"
 #include "widgets/ThemePalette.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -51,6 +55,7 @@ private slots:
     void openingMakesTheSitePaletteCurrent();
     void acceptedThemeIsApplied();
     void cancelledThemeChangesNothing();
+    void colourPopupOpensTheThemeEditor();
     void webInterfaceColours_data();
     void webInterfaceColours();
 
@@ -175,6 +180,43 @@ void tst_ThemeCommands::cancelledThemeChangesNothing()
     QCOMPARE(fileHash(m_site + QStringLiteral("/web_project.xml")), before);
     QCOMPARE(settings()->modificationId(), stamp);
     QCOMPARE(ThemePalette::current(), palette);
+}
+
+// A colour picker of the main window offers the theme editor from its popup; the popup then
+// shows the palette that the editor applied.
+void tst_ThemeCommands::colourPopupOpensTheThemeEditor()
+{
+    QVERIFY(copyOpenSiteFixture(m_folder->filePath(QStringLiteral("site_1"))));
+    QVERIFY(openSite());
+    auto *picker = new ColorControlPicker(m_window.get(), Qt::red);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    picker->click();
+    ColorCtrlFrame *popup = picker->popup();
+    QVERIFY(popup && popup->isVisible());
+    auto *themeButton = popup->findChild<QAbstractButton *>(QStringLiteral("bt_theme"));
+    QVERIFY(themeButton);
+    QVERIFY(themeButton->isVisible());
+
+    bool editorShown = false;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *editor = qobject_cast<WebThemeEditor *>(modal);
+        if (!editor)
+            return;
+        editorShown = true;
+        auto *rules = editor->findChild<QComboBox *>(QStringLiteral("cb_rule_harmony"));
+        rules->setCurrentIndex(rules->findData(ColorHarmony::Triad));
+        editor->accept();
+    });
+    QThread::msleep(2);
+    themeButton->click();
+    QVERIFY(editorShown);
+    const ThemePalette applied = settings()->colorHarmony().palette();
+    QCOMPARE(settings()->colorHarmony().rule(), 3);
+    QCOMPARE(ThemePalette::current(), applied);
+    auto *top = popup->findChild<ColorGradientFrame *>(QStringLiteral("gcfThemeColorsTop"));
+    QVERIFY(top);
+    QCOMPARE(top->colorOfCell(0).rgb(), applied.colors().at(0).rgb());
 }
 
 void tst_ThemeCommands::webInterfaceColours_data()
