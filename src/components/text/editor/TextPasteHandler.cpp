@@ -29,8 +29,10 @@ WysiwygComponent *TextPasteHandler::paste(WysiwygScene *scene, const QString &la
     WysiwygComponent *item = scene->addComponent(&data, label, &at, false, nullptr);
     if (!item)
         return nullptr;
-    // The text editor inserts the data itself, so that the text takes the form of any paste into
-    // a text; a drop brings its own data rather than the clipboard's.
+    // Selected first, as a double click does, so that the inspector shows the text's sheets
+    // when editing starts. The text editor inserts the data itself, so that the text takes the
+    // form of any paste into a text; a drop brings its own data rather than the clipboard's.
+    scene->selectComponents({item});
     item->setInPlaceEditing(true);
     auto *module = dynamic_cast<TlvxModuleText *>(item->module());
     if (WindowsTextEdit *editor = module ? module->textEdit() : nullptr)
