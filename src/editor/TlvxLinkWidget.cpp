@@ -192,6 +192,14 @@ TlvxLinkWidget::TlvxLinkWidget(QWidget *parent, int options, WysiwygInspector *h
                 &TlvxLinkWidget::sig_keyDoubleClic);
     }
     connect(m_addFileButton, &StylizedButton::clicked, this, &TlvxLinkWidget::onAddResourceFiles);
+    m_emptyLinkTimer = new QTimer(this);
+    m_emptyLinkTimer->setObjectName(QStringLiteral("emptyLinkTimer"));
+    m_emptyLinkTimer->setSingleShot(true);
+    m_emptyLinkTimer->setInterval(1000);
+    connect(m_emptyLinkTimer, &QTimer::timeout, this, [this] {
+        if (!m_link.isDefined())
+            onTypeLinkChanged();
+    });
     setHostInspector(hostInspector);
     QMetaObject::connectSlotsByName(this);
 }
@@ -466,13 +474,9 @@ void TlvxLinkWidget::setValue(const HyperLink &link)
     showPageOfType(link.type());
     m_link = link;
     updateInterface();
-    if (!link.isDefined() && (m_options & NoEmptyLinkOption)) {
-        // Only a link still undefined by then is replaced: a later value stays.
-        QTimer::singleShot(1000, this, [this] {
-            if (!m_link.isDefined())
-                onTypeLinkChanged();
-        });
-    }
+    // Only a link still undefined by then is replaced: a later value stays.
+    if (!link.isDefined() && (m_options & NoEmptyLinkOption))
+        m_emptyLinkTimer->start();
 }
 
 void TlvxLinkWidget::setXmlValue(const QString &data)

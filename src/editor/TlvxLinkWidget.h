@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class ResourceKeyTree;
 class StylizedButton;
 class StylizedButtonV2;
@@ -135,6 +136,9 @@ private:
     QString m_defaultBlogId;
     // Counts the announcements, so that a type change announces its link once.
     int m_commits = 0;
+    // A second after an undefined link was set, replaces it by a link of the first type offered
+    // unless a defined one came meanwhile.
+    QTimer *m_emptyLinkTimer = nullptr;
 
     QComboBox *cb_type_link = nullptr;
     StylizedButtonV2 *bt_edit_js = nullptr;

@@ -4,6 +4,7 @@
 #include "editor/LayerManagerWidget.h"
 #include "editor/ListLayerWidget.h"
 #include "editor/ListLayerWidgetItem.h"
+#include "editor/ScenePasteHandler.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTolvexView.h"
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <memory>
 
 WysiwygTlvxScene::WysiwygTlvxScene(QObject *parent)
     : WysiwygScene(parent)
@@ -116,21 +118,44 @@ void WysiwygTlvxScene::action_duplicate()
                      context.pathResources(), context.keyPage());
 }
 
-// Pictures and text on the clipboard become image and text components once those components
-// exist; until then only copied components are pasted.
-bool WysiwygTlvxScene::pasteMimeData(const QMimeData *mimeData, const QPoint *)
+// A picture wins over components and text carried along with it (a copy from a web browser).
+bool WysiwygTlvxScene::pasteMimeData(const QMimeData *mimeData, const QPoint *position)
 {
-    if (!WebProject::openedProject() || !WysiwygClipboardData::hasComponents(mimeData))
+    if (!WebProject::openedProject() || !mimeData)
         return false;
-    const WysiwygClipboardItem context = clipboardContext();
-    insertComponents(tr("Paste elements"), mimeData, context.key(), context.pathResources(),
-                     context.keyPage());
+    if (pasteWith(ScenePasteHandler::imageName, tr("paste image"), mimeData, position))
+        return true;
+    if (WysiwygClipboardData::hasComponents(mimeData)) {
+        const WysiwygClipboardItem context = clipboardContext();
+        insertComponents(tr("Paste elements"), mimeData, context.key(), context.pathResources(),
+                         context.keyPage());
+        return true;
+    }
+    return pasteWith(ScenePasteHandler::textName, tr("Paste text"), mimeData, position);
+}
+
+bool WysiwygTlvxScene::pasteWith(const QString &handlerName, const QString &label,
+                                 const QMimeData *mimeData, const QPoint *position)
+{
+    const std::unique_ptr<ScenePasteHandler> handler(ScenePasteRegistry::create(handlerName));
+    if (!handler || !handler->canPaste(mimeData))
+        return false;
+    if (WysiwygComponent *added = handler->paste(this, label, mimeData, position))
+        selectComponents({added});
     return true;
 }
 
 bool WysiwygTlvxScene::canPaste() const
 {
-    return WysiwygClipboardData::hasComponents(QGuiApplication::clipboard()->mimeData());
+    const QMimeData *mimeData = QGuiApplication::clipboard()->mimeData();
+    if (WysiwygClipboardData::hasComponents(mimeData))
+        return true;
+    for (const QString &name : {ScenePasteHandler::imageName, ScenePasteHandler::textName}) {
+        const std::unique_ptr<ScenePasteHandler> handler(ScenePasteRegistry::create(name));
+        if (handler && handler->canPaste(mimeData))
+            return true;
+    }
+    return false;
 }
 
 void WysiwygTlvxScene::dropMimeData(QGraphicsSceneDragDropEvent *event)

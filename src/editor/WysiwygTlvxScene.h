@@ -11,9 +11,9 @@ class QMimeData;
 class WysiwygTolvexView;
 
 // The canvas of a page of the open site. It tags copied components with the site and page they
-// come from and pastes them back from the clipboard or a drop, builds the page's context menu,
-// keeps the edit actions' enabled states, paints the page's background picture behind the
-// components and lifts one layer above the others on request.
+// come from and pastes them back from the clipboard or a drop, as it pastes pictures and text,
+// builds the page's context menu, keeps the edit actions' enabled states, paints the page's
+// background picture behind the components and lifts one layer above the others on request.
 class WysiwygTlvxScene : public WysiwygScene
 {
     Q_OBJECT
@@ -53,6 +53,8 @@ public:
     static WysiwygClipboardItem clipboardContext();
     // Pastes the components of mime data; false when no site is open or the data holds
     // nothing this page can take.
+    // Pastes a picture, copied components or text, first that applies; false when the data
+    // holds none of them or no site is open.
     bool pasteMimeData(const QMimeData *mimeData, const QPoint *position);
     bool canPaste() const;
     // The entries of the context menu, in the order it shows them.
@@ -78,6 +80,9 @@ protected:
 
 private:
     WysiwygTolvexView *pageView() const;
+    // Pastes through the handler registered under handlerName; false when none takes the data.
+    bool pasteWith(const QString &handlerName, const QString &label, const QMimeData *mimeData,
+                   const QPoint *position);
 
     QPointer<QAction> m_pagePropertiesAction;
     QPointer<QAction> m_languageTransferAction;

@@ -1,3 +1,4 @@
+#include "ComponentPicture.h"
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
@@ -9,6 +10,7 @@
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
+#include "components/text/editor/TlvxModuleText.h"
 
 #include "editor/ComponentRenderService.h"
 #include "editor/LayerManagerWidget.h"
@@ -20,6 +22,7 @@
 #include "editor/WysiwygTolvexView.h"
 #include "pages/PreviewPagesWidget.h"
 #include "pages/WebPageSelectorControl.h"
+#include "project/ApplicationSettings.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -31,7 +34,9 @@
 #include "users/AppPreferencesDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +61,7 @@ private slots:
     void layersFollowTheSelection();
     void captionFollowsARename();
     void pasteBesideItsSource();
+    void pastedPictureAndTextBecomeComponents();
     void thumbnailFollowsTheSavedPage();
     void addingAPageKeepsTheOthersThumbnails();
     void formSamplesInTheSitesLanguage_data();
@@ -360,6 +366,50 @@ void tst_EditingSession::pasteBesideItsSource()
     const int components = int(scene()->allComponents().size());
     steps->undo();
     QCOMPARE(int(scene()->allComponents().size()), components - 1);
+}
+
+// A picture copied from another program (a screenshot, a browser's image with its address as
+// text) is pasted as an image showing it; a copied text as a text component holding it.
+void tst_EditingSession::pastedPictureAndTextBecomeComponents()
+{
+    QVERIFY(openSite());
+    ApplicationSettings::instance()->imageSettings()->setImageDragging(false,
+                                                                       QStringLiteral("PNG"));
+    QImage copied(400, 100, QImage::Format_RGB32);
+    copied.fill(QColor(30, 144, 255));
+    auto *picture = new QMimeData;
+    picture->setImageData(copied);
+    picture->setText(QStringLiteral("https://example.org/copied.png"));
+    QApplication::clipboard()->setMimeData(picture);
+    QAction *paste = scene()->editAction(QStringLiteral("paste"));
+    QTRY_VERIFY(paste->isEnabled());
+    QUndoStack *steps = scene()->undoStack();
+    const int before = steps->count();
+    paste->trigger();
+    QCOMPARE(steps->count(), before + 1);
+    WysiwygComponent *image = scene()->selectedComponents().value(0);
+    QVERIFY(image);
+    QCOMPARE(image->getData()->className(), QStringLiteral("TlvxDataImage"));
+    QCOMPARE(image->geometry().pos(), QPoint(0, 0));
+    QCOMPARE(image->geometry().size(), QSize(200, 50));
+    const QImage shown = settledComponentPicture(image, [] { return true; });
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixelColor(100, 25), QColor(30, 144, 255));
+
+    auto *text = new QMimeData;
+    text->setText(QStringLiteral("Opening hours"));
+    QApplication::clipboard()->setMimeData(text);
+    paste->trigger();
+    QCOMPARE(steps->count(), before + 2);
+    WysiwygComponent *written = scene()->selectedComponents().value(0);
+    QVERIFY(written);
+    QCOMPARE(written->getData()->className(), QStringLiteral("TlvxDataRichText"));
+    QVERIFY(written->isInPlaceEditing());
+    auto *module = dynamic_cast<TlvxModuleText *>(written->module());
+    QTextEdit *editor = module ? module->textEdit() : nullptr;
+    QVERIFY(editor);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Opening hours"));
+    QApplication::clipboard()->clear();
 }
 
 // The pages dock's picture of a page shows the page as last saved: a change waits for its save.

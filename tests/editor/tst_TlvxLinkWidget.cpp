@@ -359,11 +359,14 @@ void tst_TlvxLinkWidget::emptyLinkReplacedAfterASecond()
 void tst_TlvxLinkWidget::laterDefinedLinkKept()
 {
     TlvxLinkWidget widget(nullptr, 0x7f, nullptr);
+    auto *replacement = widget.findChild<QTimer *>(QStringLiteral("emptyLinkTimer"));
+    QVERIFY(replacement);
+    QSignalSpy replaced(replacement, &QTimer::timeout);
     widget.setValue(HyperLink());
     HyperLink web;
     web.setWebUrl(QStringLiteral("http://kept.example.org/"));
     widget.setValue(web);
-    QTest::qWait(1300);
+    QVERIFY(replaced.wait(3000));
     QCOMPARE(widget.value().type(), int(HyperLink::WebLink));
     QCOMPARE(widget.value().getUrl(), QStringLiteral("http://kept.example.org/"));
 }
@@ -452,8 +455,8 @@ void tst_TlvxLinkWidget::dialogReturnsAnnouncedLink()
                 .contains(QLatin1String("val=\"http://blank.example.org/\"")));
 
     TlvxLinkDialog undefined(nullptr, HyperLink(), 0x7f, nullptr);
-    QTest::qWait(1300);
-    QCOMPARE(undefined.linkWidget()->value().type(), int(HyperLink::InternalPageLink));
+    QTRY_COMPARE_WITH_TIMEOUT(undefined.linkWidget()->value().type(),
+                              int(HyperLink::InternalPageLink), 3000);
     undefined.accept();
     QVERIFY(!undefined.link().isDefined());
 

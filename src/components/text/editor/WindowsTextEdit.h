@@ -13,6 +13,9 @@ class WindowsTextEdit : public QTextEdit
 public:
     explicit WindowsTextEdit(QWidget *parent = nullptr);
 
+    // Inserts what source carries at the cursor, as a paste of it would.
+    void pasteFrom(const QMimeData *source) { insertFromMimeData(source); }
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
