@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "ModalAnswerer.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
 #include "TestMain.h"
@@ -17,8 +18,10 @@
 #include "shop/prestashop/style/editor/PSCustomizationPage.h"
 #include "shop/prestashop/style/editor/PSCustomizationPreview.h"
 #include "shop/prestashop/style/editor/PSExposablePropertyGroupListModel.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +50,7 @@ private slots:
     void cancelAndRestoreLeaveTheProjectFile();
     void okStoresTheValueStillBeingEdited();
     void okWithoutEditWritesAndMarks();
+    void failedSaveKeepsTheDialogOpen();
     void colourEditRestylesThePreviewWithoutReload();
 
 private:
@@ -250,10 +254,60 @@ void tst_CustomizationDialog::okStoresTheValueStillBeingEdited()
 void tst_CustomizationDialog::okWithoutEditWritesAndMarks()
 {
     QFile::remove(m_site->sitePath() + WebProject::defaultProjectFileName);
+    SynchronizedContainer *styleFile
+        = m_site->project.siteFile(PSStyleSynchronizedContainer::styleFileName);
+    QVERIFY(styleFile);
+    styleFile->synchroModification().setId(QStringLiteral("before"));
     PSCustomizationDialog dialog(-1, QStringLiteral("no such layout"));
     dialog.accept();
-    // OK without an edit still writes and saves the project.
-    QVERIFY(projectFile().contains("cart_style_properties"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // OK without an edit still writes and saves the project, and the style file is published
+    // again under its new stamp.
+    const QByteArray saved = projectFile();
+    QVERIFY(saved.contains("cart_style_properties"));
+    QVERIFY(styleFile->modificationId() != QStringLiteral("before"));
+    QVERIFY(saved.contains(styleFile->modificationId().toUtf8()));
+}
+
+void tst_CustomizationDialog::failedSaveKeepsTheDialogOpen()
+{
+    // A folder in place of the project file cannot be replaced by a file, even by root.
+    const QString file = m_site->sitePath() + WebProject::defaultProjectFileName;
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Cart, QString());
+    dialog.show();
+    PSCustomizationPage *cart = page(dialog, "wCart");
+    QVERIFY(cart);
+    const QModelIndex colour
+        = valueIndex(cart->model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
+    QVERIFY(cart->model()->setData(colour, QColor(Qt::red)));
+
+    QString shownText;
+    {
+        ModalAnswerer answerer([&shownText](QWidget *modal) {
+            if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+                shownText = box->text();
+                box->accept();
+            }
+        });
+        dialog.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    }
+    QVERIFY(!shownText.isEmpty());
+    QCOMPARE(shownText, m_site->project.lastError());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    // The open site keeps the value, to be saved with it later.
+    const PSExposablePropertyGroupList *cartStyle
+        = m_site->project.shopBlockStyleProperties(PSExposablePropertyGroupList::Cart);
+    QVERIFY(cartStyle);
+    QCOMPARE(cartStyle->group(QStringLiteral("general"))
+                 .property(QStringLiteral("backgroundColor"))
+                 .value()
+                 .value<QColor>(),
+             QColor(Qt::red));
 }
 
 void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
