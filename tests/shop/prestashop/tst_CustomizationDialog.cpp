@@ -16,13 +16,16 @@
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "shop/prestashop/style/editor/PSCustomizationDialog.h"
 #include "shop/prestashop/style/editor/PSCustomizationPage.h"
+#include "shop/prestashop/style/editor/PSCustomizationPageProduct.h"
 #include "shop/prestashop/style/editor/PSCustomizationPreview.h"
 #include "shop/prestashop/style/editor/PSExposablePropertyGroupListModel.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -52,6 +55,8 @@ private slots:
     void okWithoutEditWritesAndMarks();
     void failedSaveKeepsTheDialogOpen();
     void colourEditRestylesThePreviewWithoutReload();
+    void productPageLayouts_data();
+    void productPageLayouts();
 
 private:
     static PSCustomizationPage *page(PSCustomizationDialog &dialog, const char *name);
@@ -102,6 +107,7 @@ void tst_CustomizationDialog::init()
 void tst_CustomizationDialog::cleanup()
 {
     m_site.reset();
+    m_stub->clearReplies();
 }
 
 void tst_CustomizationDialog::cleanupTestCase()
@@ -342,6 +348,69 @@ void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
     cart->findChild<QPushButton *>(QStringLiteral("pbRestore"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(!reloads.isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > loads, 20000);
+}
+
+void tst_CustomizationDialog::productPageLayouts_data()
+{
+    QTest::addColumn<QByteArray>("storeLayouts");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("shown");
+    const QByteArray two = R"({"success": true, "data": ["layout3", "layout1"]})";
+    QTest::newRow("stored layout") << two << "layout3"
+                                   << "layout3";
+    QTest::newRow("layout the store lacks: the first") << two << "layout9"
+                                                       << "layout1";
+    QTest::newRow("no layout given: the first") << two << QString() << "layout1";
+    QTest::newRow("store without layouts")
+        << QByteArray(R"({"success": true, "data": []})") << "layout3" << QString();
+}
+
+// The product tab previews the layout of the selected block, asked of the store by its own name;
+// without cached layouts it shows nothing, and OK still stores the list.
+void tst_CustomizationDialog::productPageLayouts()
+{
+    QFETCH(QByteArray, storeLayouts);
+    QFETCH(QString, asked);
+    QFETCH(QString, shown);
+    m_stub->setReply(QStringLiteral("layouts"), storeLayouts);
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QSignalSpy received(synchronizer, &PrestaShopSynchronizer::layoutsReceived);
+    synchronizer->requestLayouts();
+    QVERIFY(received.wait(20000));
+    QCOMPARE(synchronizer->layouts().size(), shown.isEmpty() ? 0 : 2);
+
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Product, asked);
+    auto *product = dialog.findChild<PSCustomizationPageProduct *>(QStringLiteral("wProduct"));
+    QVERIFY(product);
+    QCOMPARE(dialog.currentPage(), product);
+    auto *layouts = product->findChild<QComboBox *>(QStringLiteral("cbLayouts"));
+    QVERIFY(layouts);
+    QCOMPARE(layouts->count(), shown.isEmpty() ? 0 : 2);
+    QCOMPARE(product->currentLayout(), shown);
+    const auto previewed = [this](const QString &layout) {
+        for (const QJsonObject &request : m_stub->requests()) {
+            const QJsonObject get = request.value(QStringLiteral("get")).toObject();
+            if (get.value(QStringLiteral("service")).toString() == QLatin1String("PrRenderer")
+                && get.value(QStringLiteral("layout")).toString() == layout)
+                return true;
+        }
+        return false;
+    };
+    if (shown.isEmpty()) {
+        QCOMPARE(rendererRequests(QStringLiteral("PrRenderer")), 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(previewed(shown), 20000);
+    }
+
+    const QModelIndex colour
+        = valueIndex(product->model(), QStringLiteral("general"), QStringLiteral("borderColor"));
+    QVERIFY(product->model()->setData(colour, QColor(Qt::red)));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString script = PSStyleSynchronizedContainer::styleScript(&m_site->project, false);
+    QVERIFY2(script.contains(QStringLiteral("customProducts[ 'general_borderColor' ] = "
+                                            "'rgb( 255, 0, 0 )';")),
+             qPrintable(script));
 }
 
 VELLORIA_TEST_MAIN(tst_CustomizationDialog)
