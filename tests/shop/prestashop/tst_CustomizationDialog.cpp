@@ -13,6 +13,7 @@
 #include "project/shop/PSStyleSynchronizedContainer.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "shop/prestashop/style/editor/PSCustomizationDialog.h"
 #include "shop/prestashop/style/editor/PSCustomizationPage.h"
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QWebEngineScript>
 
 #include <memory>
 
@@ -57,6 +59,8 @@ private slots:
     void colourEditRestylesThePreviewWithoutReload();
     void productPageLayouts_data();
     void productPageLayouts();
+    void productPreviewCorrections_data();
+    void productPreviewCorrections();
 
 private:
     static PSCustomizationPage *page(PSCustomizationDialog &dialog, const char *name);
@@ -411,6 +415,63 @@ void tst_CustomizationDialog::productPageLayouts()
     QVERIFY2(script.contains(QStringLiteral("customProducts[ 'general_borderColor' ] = "
                                             "'rgb( 255, 0, 0 )';")),
              qPrintable(script));
+}
+
+void tst_CustomizationDialog::productPreviewCorrections_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("padding");
+    QTest::newRow("layout2") << "layout2"
+                             << "8px";
+    QTest::newRow("layout3") << "layout3"
+                             << "18px";
+    QTest::newRow("other layout") << "layout1"
+                                  << "0px";
+}
+
+// The product preview pads the rows of the store's list as the layout needs.
+void tst_CustomizationDialog::productPreviewCorrections()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, padding);
+    m_stub->setReply(QStringLiteral("layouts"),
+                     R"({"success": true, "data": ["layout1", "layout2", "layout3"]})");
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QSignalSpy received(synchronizer, &PrestaShopSynchronizer::layoutsReceived);
+    synchronizer->requestLayouts();
+    QVERIFY(received.wait(20000));
+
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Product, layout);
+    dialog.show();
+    auto *product = dialog.findChild<PSCustomizationPageProduct *>(QStringLiteral("wProduct"));
+    QVERIFY(product);
+    auto *preview = product->findChild<PSCustomizationPreview *>(QStringLiteral("wvPreview"));
+    QVERIFY(preview);
+    // The padding of the first row of the store's list; empty before the list is there.
+    const auto rowPadding = [preview] {
+        QString value;
+        bool answered = false;
+        preview->shopPage()->runJavaScript(
+            QStringLiteral("(function () { var row = document.querySelector("
+                           "'#featured-products_block_center li');"
+                           " return row ? getComputedStyle(row).paddingBottom : ''; })()"),
+            QWebEngineScript::MainWorld, [&](const QVariant &result) {
+                value = result.toString();
+                answered = true;
+            });
+        QTest::qWaitFor([&answered] { return answered; }, 10000);
+        return value;
+    };
+    if (padding != QLatin1String("0px")) {
+        QTRY_COMPARE_WITH_TIMEOUT(rowPadding(), padding, 20000);
+        return;
+    }
+    // Without a correction: once the style is applied (after any correction would have run),
+    // the rows keep their own padding.
+    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("PrRenderer")) > 0
+                                 && !preview->isFrozen() && !rowPadding().isEmpty(),
+                             20000);
+    QCOMPARE(rowPadding(), padding);
 }
 
 VELLORIA_TEST_MAIN(tst_CustomizationDialog)
