@@ -59,15 +59,15 @@ void tst_ExtendedPropertiesDialog::acceptStoresMarksAndSaves()
     QVERIFY(site.opened());
     const QString projectFile = site.sitePath() + site.project.projectFileName();
     QVERIFY(!contentOf(projectFile).contains("multidomain_features"));
-    const QString stamp = site.project.sitemap()->modificationId();
+    // A stamp no renewal can give, so that one renewed within the same millisecond still shows.
+    const QString stamp = QStringLiteral("before");
+    site.project.sitemap()->synchroModification().setId(stamp);
 
     ExtendedPropertiesDialog dialog(nullptr);
     QVERIFY(!checkBoxOf(dialog)->isChecked());
     if (toggle)
         checkBoxOf(dialog)->setChecked(true);
     dialog.show();
-    // Stamps count milliseconds: the renewed one must come from a later millisecond.
-    QTest::qWait(5);
     press(dialog, QDialogButtonBox::Ok);
 
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -46,6 +46,8 @@ private slots:
     void workListPaths();
     void templatePagesOnlyInPreview();
     void storedStateOfAnotherProject();
+    void removalsOnly();
+    void abortWhilePreparing();
     void refusedNamesAndShopFolder();
     void uploadOrder_data();
     void uploadOrder();
@@ -214,6 +216,49 @@ void tst_PublisherRules::storedStateOfAnotherProject()
     QCOMPARE(published.elements().keys(), (QStringList{"gone/old.html", "index.html"}));
     for (const SynchroElement &known : published.elements())
         QVERIFY(known.id().isEmpty());
+}
+
+void tst_PublisherRules::removalsOnly()
+{
+    PublishingTestSite site;
+    site.setWebSpace(exampleServer(false), "site/");
+    Publisher publisher(nullptr, &site.infos);
+    WebSiteSynchronizationStatus stored;
+    stored.setIdModificationProject("p");
+    stored.addElement("index.html", "1", true);
+    stored.addElement("old/gone.html", "1", true);
+    stored.addElement("old/_.htaccess", "1", true);
+    QVERIFY(stored.saveToFile(publisher.statusFilePath()));
+    publisher.newStatus().setIdModificationProject("p");
+    publisher.newStatus().addElement("index.html", "1", true);
+
+    // Nothing to send, yet the web space must change: the work list holds the removals alone,
+    // under the names the server knows.
+    QVERIFY(publisher.prepareSynchronization());
+    QVERIFY(publisher.hasDifferences());
+    QVERIFY(publisher.uploads().isEmpty());
+    QStringList remote;
+    for (const PublishedElementInfo &info : publisher.workList()) {
+        QCOMPARE(info.action, int(PublishedElementInfo::ActionRemove));
+        QCOMPARE(info.localPath, info.remotePath);
+        remote.append(info.remotePath);
+    }
+    QCOMPARE(remote, (QStringList{"/www/site/old/.htaccess", "/www/site/old/gone.html"}));
+    QCOMPARE(publisher.totalBytes(), 2000);
+}
+
+void tst_PublisherRules::abortWhilePreparing()
+{
+    PublishingTestSite site;
+    site.setWebSpace(exampleServer(false), QString());
+    Publisher publisher(nullptr, &site.infos);
+    publisher.newStatus().setIdModificationProject("p");
+    publisher.newStatus().addElement("index.html", "1", true);
+    publisher.abort();
+    QVERIFY(!publisher.prepareSynchronization());
+    QCOMPARE(publisher.status(), int(Publisher::StatusAbortedByUser));
+    // Nothing was transferred, so no state is stored.
+    QVERIFY(!QFileInfo::exists(publisher.statusFilePath()));
 }
 
 void tst_PublisherRules::refusedNamesAndShopFolder()

@@ -10,6 +10,7 @@
 #include "publishing/preview/MiniHttpServer.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -154,8 +155,9 @@ void tst_UIPublisher::previewClosesItself()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(open.count(), 1);
     QVERIFY(QFileInfo::exists(site.infos.workPath + QStringLiteral("index.html")));
+    // Closing once more, and delivering whatever was posted meanwhile, opens nothing again.
     dialog.close();
-    QTest::qWait(250);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(open.count(), 1);
 
     // What the owner then does: the preview server announces the page, which the browser shows.

@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "ModalAnswerer.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
 #include "TestMain.h"
@@ -12,20 +13,27 @@
 #include "project/shop/PSStyleSynchronizedContainer.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "shop/prestashop/style/editor/PSCustomizationDialog.h"
 #include "shop/prestashop/style/editor/PSCustomizationPage.h"
+#include "shop/prestashop/style/editor/PSCustomizationPageProduct.h"
 #include "shop/prestashop/style/editor/PSCustomizationPreview.h"
 #include "shop/prestashop/style/editor/PSExposablePropertyGroupListModel.h"
+#include "widgets/StylizedMessageBox.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QWebEngineScript>
 
 #include <memory>
 
@@ -47,7 +55,12 @@ private slots:
     void cancelAndRestoreLeaveTheProjectFile();
     void okStoresTheValueStillBeingEdited();
     void okWithoutEditWritesAndMarks();
+    void failedSaveKeepsTheDialogOpen();
     void colourEditRestylesThePreviewWithoutReload();
+    void productPageLayouts_data();
+    void productPageLayouts();
+    void productPreviewCorrections_data();
+    void productPreviewCorrections();
 
 private:
     static PSCustomizationPage *page(PSCustomizationDialog &dialog, const char *name);
@@ -98,6 +111,7 @@ void tst_CustomizationDialog::init()
 void tst_CustomizationDialog::cleanup()
 {
     m_site.reset();
+    m_stub->clearReplies();
 }
 
 void tst_CustomizationDialog::cleanupTestCase()
@@ -250,10 +264,60 @@ void tst_CustomizationDialog::okStoresTheValueStillBeingEdited()
 void tst_CustomizationDialog::okWithoutEditWritesAndMarks()
 {
     QFile::remove(m_site->sitePath() + WebProject::defaultProjectFileName);
+    SynchronizedContainer *styleFile
+        = m_site->project.siteFile(PSStyleSynchronizedContainer::styleFileName);
+    QVERIFY(styleFile);
+    styleFile->synchroModification().setId(QStringLiteral("before"));
     PSCustomizationDialog dialog(-1, QStringLiteral("no such layout"));
     dialog.accept();
-    // OK without an edit still writes and saves the project.
-    QVERIFY(projectFile().contains("cart_style_properties"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // OK without an edit still writes and saves the project, and the style file is published
+    // again under its new stamp.
+    const QByteArray saved = projectFile();
+    QVERIFY(saved.contains("cart_style_properties"));
+    QVERIFY(styleFile->modificationId() != QStringLiteral("before"));
+    QVERIFY(saved.contains(styleFile->modificationId().toUtf8()));
+}
+
+void tst_CustomizationDialog::failedSaveKeepsTheDialogOpen()
+{
+    // A folder in place of the project file cannot be replaced by a file, even by root.
+    const QString file = m_site->sitePath() + WebProject::defaultProjectFileName;
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Cart, QString());
+    dialog.show();
+    PSCustomizationPage *cart = page(dialog, "wCart");
+    QVERIFY(cart);
+    const QModelIndex colour
+        = valueIndex(cart->model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
+    QVERIFY(cart->model()->setData(colour, QColor(Qt::red)));
+
+    QString shownText;
+    {
+        ModalAnswerer answerer([&shownText](QWidget *modal) {
+            if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+                shownText = box->text();
+                box->accept();
+            }
+        });
+        dialog.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    }
+    QVERIFY(!shownText.isEmpty());
+    QCOMPARE(shownText, m_site->project.lastError());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    // The open site keeps the value, to be saved with it later.
+    const PSExposablePropertyGroupList *cartStyle
+        = m_site->project.shopBlockStyleProperties(PSExposablePropertyGroupList::Cart);
+    QVERIFY(cartStyle);
+    QCOMPARE(cartStyle->group(QStringLiteral("general"))
+                 .property(QStringLiteral("backgroundColor"))
+                 .value()
+                 .value<QColor>(),
+             QColor(Qt::red));
 }
 
 void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
@@ -288,6 +352,126 @@ void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
     cart->findChild<QPushButton *>(QStringLiteral("pbRestore"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(!reloads.isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > loads, 20000);
+}
+
+void tst_CustomizationDialog::productPageLayouts_data()
+{
+    QTest::addColumn<QByteArray>("storeLayouts");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("shown");
+    const QByteArray two = R"({"success": true, "data": ["layout3", "layout1"]})";
+    QTest::newRow("stored layout") << two << "layout3"
+                                   << "layout3";
+    QTest::newRow("layout the store lacks: the first") << two << "layout9"
+                                                       << "layout1";
+    QTest::newRow("no layout given: the first") << two << QString() << "layout1";
+    QTest::newRow("store without layouts")
+        << QByteArray(R"({"success": true, "data": []})") << "layout3" << QString();
+}
+
+// The product tab previews the layout of the selected block, asked of the store by its own name;
+// without cached layouts it shows nothing, and OK still stores the list.
+void tst_CustomizationDialog::productPageLayouts()
+{
+    QFETCH(QByteArray, storeLayouts);
+    QFETCH(QString, asked);
+    QFETCH(QString, shown);
+    m_stub->setReply(QStringLiteral("layouts"), storeLayouts);
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QSignalSpy received(synchronizer, &PrestaShopSynchronizer::layoutsReceived);
+    synchronizer->requestLayouts();
+    QVERIFY(received.wait(20000));
+    QCOMPARE(synchronizer->layouts().size(), shown.isEmpty() ? 0 : 2);
+
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Product, asked);
+    auto *product = dialog.findChild<PSCustomizationPageProduct *>(QStringLiteral("wProduct"));
+    QVERIFY(product);
+    QCOMPARE(dialog.currentPage(), product);
+    auto *layouts = product->findChild<QComboBox *>(QStringLiteral("cbLayouts"));
+    QVERIFY(layouts);
+    QCOMPARE(layouts->count(), shown.isEmpty() ? 0 : 2);
+    QCOMPARE(product->currentLayout(), shown);
+    const auto previewed = [this](const QString &layout) {
+        for (const QJsonObject &request : m_stub->requests()) {
+            const QJsonObject get = request.value(QStringLiteral("get")).toObject();
+            if (get.value(QStringLiteral("service")).toString() == QLatin1String("PrRenderer")
+                && get.value(QStringLiteral("layout")).toString() == layout)
+                return true;
+        }
+        return false;
+    };
+    if (shown.isEmpty()) {
+        QCOMPARE(rendererRequests(QStringLiteral("PrRenderer")), 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(previewed(shown), 20000);
+    }
+
+    const QModelIndex colour
+        = valueIndex(product->model(), QStringLiteral("general"), QStringLiteral("borderColor"));
+    QVERIFY(product->model()->setData(colour, QColor(Qt::red)));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString script = PSStyleSynchronizedContainer::styleScript(&m_site->project, false);
+    QVERIFY2(script.contains(QStringLiteral("customProducts[ 'general_borderColor' ] = "
+                                            "'rgb( 255, 0, 0 )';")),
+             qPrintable(script));
+}
+
+void tst_CustomizationDialog::productPreviewCorrections_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("padding");
+    QTest::newRow("layout2") << "layout2"
+                             << "8px";
+    QTest::newRow("layout3") << "layout3"
+                             << "18px";
+    QTest::newRow("other layout") << "layout1"
+                                  << "0px";
+}
+
+// The product preview pads the rows of the store's list as the layout needs.
+void tst_CustomizationDialog::productPreviewCorrections()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, padding);
+    m_stub->setReply(QStringLiteral("layouts"),
+                     R"({"success": true, "data": ["layout1", "layout2", "layout3"]})");
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QSignalSpy received(synchronizer, &PrestaShopSynchronizer::layoutsReceived);
+    synchronizer->requestLayouts();
+    QVERIFY(received.wait(20000));
+
+    PSCustomizationDialog dialog(PSExposablePropertyGroupList::Product, layout);
+    dialog.show();
+    auto *product = dialog.findChild<PSCustomizationPageProduct *>(QStringLiteral("wProduct"));
+    QVERIFY(product);
+    auto *preview = product->findChild<PSCustomizationPreview *>(QStringLiteral("wvPreview"));
+    QVERIFY(preview);
+    // The padding of the first row of the store's list; empty before the list is there.
+    const auto rowPadding = [preview] {
+        QString value;
+        bool answered = false;
+        preview->shopPage()->runJavaScript(
+            QStringLiteral("(function () { var row = document.querySelector("
+                           "'#featured-products_block_center li');"
+                           " return row ? getComputedStyle(row).paddingBottom : ''; })()"),
+            QWebEngineScript::MainWorld, [&](const QVariant &result) {
+                value = result.toString();
+                answered = true;
+            });
+        QTest::qWaitFor([&answered] { return answered; }, 10000);
+        return value;
+    };
+    if (padding != QLatin1String("0px")) {
+        QTRY_COMPARE_WITH_TIMEOUT(rowPadding(), padding, 20000);
+        return;
+    }
+    // Without a correction: once the style is applied (after any correction would have run),
+    // the rows keep their own padding.
+    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("PrRenderer")) > 0
+                                 && !preview->isFrozen() && !rowPadding().isEmpty(),
+                             20000);
+    QCOMPARE(rowPadding(), padding);
 }
 
 VELLORIA_TEST_MAIN(tst_CustomizationDialog)

@@ -66,6 +66,8 @@ private slots:
     void sliderArrows_data();
     void sliderArrows();
     void layoutNumbers();
+    void layoutCorrectionsReachThePage_data();
+    void layoutCorrectionsReachThePage();
 
 private:
     WysiwygComponent *addBlock(const QString &className);
@@ -438,6 +440,47 @@ void tst_shop_blocks_live::layoutNumbers()
              12);
     QCOMPARE(TlvxModulePrestaShop::layoutCorrections(3).size(), 2);
     QVERIFY(TlvxModulePrestaShop::layoutCorrections(6).isEmpty());
+}
+
+void tst_shop_blocks_live::layoutCorrectionsReachThePage_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("padding");
+    QTest::newRow("layout2") << "layout2"
+                             << "8px";
+    QTest::newRow("layout3") << "layout3"
+                             << "8px";
+    QTest::newRow("layout4") << "layout4"
+                             << "0px";
+}
+
+// The block pads the rows of the store's list as its layout needs, in the page it paints.
+void tst_shop_blocks_live::layoutCorrectionsReachThePage()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, padding);
+    WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShop"));
+    QVERIFY(item);
+    auto *block = qobject_cast<TlvxModulePrestaShop *>(item->module());
+    QVERIFY(block);
+    // Set in the block itself, as in sliderArrows: no sheet writes its own copy back.
+    m_view->pageScene()->clearSelection();
+    block->productData()->setProducts({QStringLiteral("1")});
+    block->productData()->setLayoutName(layout);
+    QTRY_VERIFY_WITH_TIMEOUT(!block->isRendererLoading(), 20000);
+    block->onPropertyChanged(QStringLiteral("layoutName"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        block->shopPage()->url().toString().contains(QStringLiteral("layout=") + layout), 20000);
+    QVERIFY(waitLoaded(item));
+    // Read after the wrapper and style ran, which come after the corrections.
+    QVariant found;
+    block->shopPage()->runJavaScript(
+        QStringLiteral("(function () { var row = document.querySelector("
+                       "'#featured-products_block_center li');"
+                       " return row ? getComputedStyle(row).paddingBottom : ''; })()"),
+        QWebEngineScript::MainWorld, [&found](const QVariant &result) { found = result; });
+    QTRY_VERIFY(found.isValid());
+    QCOMPARE(found.toString(), padding);
 }
 
 VELLORIA_TEST_MAIN(tst_shop_blocks_live)

@@ -5,6 +5,7 @@
 #include "shop/prestashop/style/editor/PSCustomizationPage.h"
 #include "shop/prestashop/style/editor/PSCustomizationPageProduct.h"
 #include "ui_PSCustomizationDialog.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
 #include <QMap>
@@ -80,11 +81,17 @@ void PSCustomizationDialog::accept()
         if (PSCustomizationPage *tabPage = page(tab))
             tabPage->storePropertyGroups(tabStyleKind(tab), project);
     }
-    if (project) {
+    if (project)
         project->setSiteFileModified(PSStyleSynchronizedContainer::styleFileName);
-        project->save();
-    }
+    const bool saved = !project || project->save();
     refreshShopBlocksOfMainWindow();
+    // A failed save keeps the dialog open: the values stay in the open site, which is saved
+    // again later, and the user learns that the file holds the old ones.
+    if (!saved) {
+        StylizedMessageBox::information(this, windowTitle(), project->lastError(), QString(),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return;
+    }
     QDialog::accept();
 }
 
