@@ -208,7 +208,6 @@ void tst_ThemeCommands::colourPopupOpensTheThemeEditor()
         rules->setCurrentIndex(rules->findData(ColorHarmony::Triad));
         editor->accept();
     });
-    QThread::msleep(2);
     themeButton->click();
     QVERIFY(editorShown);
     const ThemePalette applied = settings()->colorHarmony().palette();
