@@ -570,6 +570,14 @@ void MainWindow::onTimerChangeWebSite()
     if (!m_project)
         return;
     Identity &identity = currentIdentity();
+    // A user who keeps the unsaved page keeps the open site: the identity, the selector and the
+    // remembered site must go on naming it, or a publication would send it to the other site.
+    const int shownSite = identity.currentSiteIndex();
+    if (m_pendingSiteIndex != shownSite && !closeCurrentProject()) {
+        m_pendingSiteIndex = shownSite;
+        m_siteSelector->setCurrentIndex(shownSite);
+        return;
+    }
     UserSettings *user = ApplicationSettings::instance()->userSettings(identity.userName(), true);
     const int old = user ? user->recentWebsiteIndex() : -1;
     if (user)

@@ -19,6 +19,7 @@
 #include "pages/MultilanguageToolBar.h"
 #include "pages/WebPageSelectorControl.h"
 #include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/UserSettings.h"
@@ -107,6 +108,7 @@ private slots:
     void welcomeDialogChoosesTheProfile();
     void closingTheWelcomeDialogWithoutProfileEnds();
     void changeIdentityKeepsThePreviousUsersData();
+    void keptPageKeepsItsSite();
     void rulersFollowTheViewAndTheAction();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
@@ -641,6 +643,67 @@ void tst_MainWindow::changeIdentityKeepsThePreviousUsersData()
     UserSettings bob;
     QVERIFY(bob.load(QStringLiteral("bob")));
     QVERIFY(!bob.useLayoutRules());
+}
+
+void tst_MainWindow::keptPageKeepsItsSite()
+{
+    makeProfile(QStringLiteral("ann"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    UserSettings *user = settings->userSettings(QStringLiteral("ann"), false);
+    CustomConnexionSettings connexion = user->customConnexionSettings();
+    connexion.setEnabledMultisite(true);
+    connexion.setNbSites(2);
+    connexion.setExtendedSitePath(QStringLiteral("site")
+                                  + CustomConnexionSettings::siteNumberToken());
+    user->setCustomConnexionSettings(connexion);
+    QVERIFY(user->save());
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(QStringLiteral("ann"));
+    m_window->startApplication();
+    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
+    QCOMPARE(sites->count(), 2);
+    const QString firstSite = m_window->project()->projectContext().projectPath();
+    const Identity &identity = MainWindow::currentIdentity();
+
+    // Switching with an unsaved page, the user cancels: the open site stays the current one.
+    QDialogButtonBox::StandardButton answer = QDialogButtonBox::Cancel;
+    int questions = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            if (QAbstractButton *button = box->buttonBox()->button(answer)) {
+                ++questions;
+                button->click();
+            } else {
+                box->reject();
+            }
+        }
+    });
+    m_window->view()->setModified(true);
+    m_window->changeWebSite(1);
+    QTRY_COMPARE(questions, 1);
+    QCOMPARE(m_window->project()->projectContext().projectPath(), firstSite);
+    QCOMPARE(identity.currentSiteIndex(), 0);
+    QCOMPARE(identity.projectFilePath(), firstSite + QStringLiteral("web_project.xml"));
+    QCOMPARE(sites->currentIndex(), 0);
+    QCOMPARE(m_window->pendingSiteIndex(), 0);
+    QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 0);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+    QVERIFY(m_window->isWindowModified());
+
+    // The same choice again, the page left unsaved: the other site opens.
+    answer = QDialogButtonBox::No;
+    m_window->changeWebSite(1);
+    QTRY_COMPARE(identity.currentSiteIndex(), 1);
+    QTRY_VERIFY(m_window->project()->isOpened()
+                && m_window->project()->projectContext().projectPath()
+                       == ApplicationSettings::userFolderPath(QStringLiteral("ann"))
+                              + QStringLiteral("web_sites/site_2/"));
+    QCOMPARE(questions, 2);
+    QCOMPARE(m_boxTexts.size(), 2);
+    QCOMPARE(sites->currentIndex(), 1);
+    QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 1);
 }
 
 void tst_MainWindow::rulersFollowTheViewAndTheAction()
