@@ -573,7 +573,8 @@ void MainWindow::onTimerChangeWebSite()
     // A user who keeps the unsaved page keeps the open site: the identity, the selector and the
     // remembered site must go on naming it, or a publication would send it to the other site.
     const int shownSite = identity.currentSiteIndex();
-    if (m_pendingSiteIndex != shownSite && !closeCurrentProject()) {
+    if (leavesOpenSite(identity.siteProjectFilePath(m_pendingSiteIndex))
+        && !closeCurrentProject()) {
         m_pendingSiteIndex = shownSite;
         m_siteSelector->setCurrentIndex(shownSite);
         return;
@@ -605,6 +606,14 @@ void MainWindow::onTimerChangeWebSite()
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                == QMessageBox::Yes)
         installPrestaShop(1);
+}
+
+bool MainWindow::leavesOpenSite(const QString &projectFile) const
+{
+    const WebProject *open = WebProject::openedProject();
+    return open && !projectFile.isEmpty()
+           && QFileInfo(open->projectContext().projectPath() + WebProject::defaultProjectFileName)
+                  != QFileInfo(projectFile);
 }
 
 void MainWindow::updateWindowTitle()

@@ -306,6 +306,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // True when a site is open and the given project file is another site's.
+    bool leavesOpenSite(const QString &projectFile) const;
     // Opens the home page, or the first page that reads; its name, or empty when none does.
     QString openStartPage(QStringList pages);
     // Tells the user of the catalogue fonts that the pages shown use and this computer lacks.

@@ -664,7 +664,7 @@ void tst_MainWindow::keptPageKeepsItsSite()
     auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
     QCOMPARE(sites->count(), 2);
     const QString firstSite = m_window->project()->projectContext().projectPath();
-    const Identity &identity = MainWindow::currentIdentity();
+    Identity &identity = MainWindow::currentIdentity();
 
     // Switching with an unsaved page, the user cancels: the open site stays the current one.
     QDialogButtonBox::StandardButton answer = QDialogButtonBox::Cancel;
@@ -692,7 +692,16 @@ void tst_MainWindow::keptPageKeepsItsSite()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
     QVERIFY(m_window->isWindowModified());
 
-    // The same choice again, the page left unsaved: the other site opens.
+    // Signed in again with the same web space (as after an edit of the publication settings),
+    // the open site is reloaded; kept, it stays the current site.
+    identity.assign(identity.userName(), identity.webSpace());
+    m_window->initializeApplicationWithIdentity();
+    QTRY_COMPARE(questions, 2);
+    QCOMPARE(identity.currentSiteIndex(), 0);
+    QCOMPARE(m_window->project()->projectContext().projectPath(), firstSite);
+    QCOMPARE(sites->currentIndex(), 0);
+
+    // The other site again, the page left unsaved: the other site opens.
     answer = QDialogButtonBox::No;
     m_window->changeWebSite(1);
     QTRY_COMPARE(identity.currentSiteIndex(), 1);
@@ -700,8 +709,8 @@ void tst_MainWindow::keptPageKeepsItsSite()
                 && m_window->project()->projectContext().projectPath()
                        == ApplicationSettings::userFolderPath(QStringLiteral("ann"))
                               + QStringLiteral("web_sites/site_2/"));
-    QCOMPARE(questions, 2);
-    QCOMPARE(m_boxTexts.size(), 2);
+    QCOMPARE(questions, 3);
+    QCOMPARE(m_boxTexts.size(), 3);
     QCOMPARE(sites->currentIndex(), 1);
     QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 1);
 }
