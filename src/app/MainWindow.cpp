@@ -483,8 +483,22 @@ void MainWindow::changeIdentity()
 {
     // The user signed in so far keeps its recent site and rulers.
     saveUserDatas();
-    if (chooseUser(true, false))
+    const Identity earlier = currentIdentity();
+    const QString earlierRecentUser = ApplicationSettings::instance()->recentUser();
+    if (chooseUser(true, false) && !keepsEarlierUser(earlier, earlierRecentUser))
         initializeApplicationWithIdentity();
+}
+
+bool MainWindow::keepsEarlierUser(const Identity &earlier, const QString &earlierRecentUser)
+{
+    // The open site belongs to the earlier user: it is closed before another user's site opens,
+    // and when the user keeps its unsaved page the earlier user stays signed in with it, or a
+    // publication would send it into the other user's web space.
+    if (currentIdentity().userName() == earlier.userName() || closeCurrentProject())
+        return false;
+    currentIdentity() = earlier;
+    ApplicationSettings::instance()->setRecentUser(earlierRecentUser);
+    return true;
 }
 
 UserSettings *MainWindow::showIdentity()
@@ -1500,8 +1514,12 @@ bool MainWindow::createIdentity()
         return false;
     // The user signed in so far keeps its recent site and rulers.
     saveUserDatas();
+    const Identity earlier = currentIdentity();
+    const QString earlierRecentUser = ApplicationSettings::instance()->recentUser();
     ApplicationSettings::instance()->setRecentUser(name);
     if (!currentIdentity().assign(name, WebSpaceHolder::instance().webSpace()))
+        return false;
+    if (keepsEarlierUser(earlier, earlierRecentUser))
         return false;
     saveUserDatas();
     initializeApplicationWithIdentity();

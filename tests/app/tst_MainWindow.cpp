@@ -109,6 +109,7 @@ private slots:
     void closingTheWelcomeDialogWithoutProfileEnds();
     void changeIdentityKeepsThePreviousUsersData();
     void keptPageKeepsItsSite();
+    void keptPageKeepsItsUser();
     void rulersFollowTheViewAndTheAction();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
@@ -713,6 +714,52 @@ void tst_MainWindow::keptPageKeepsItsSite()
     QCOMPARE(m_boxTexts.size(), 3);
     QCOMPARE(sites->currentIndex(), 1);
     QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 1);
+}
+
+void tst_MainWindow::keptPageKeepsItsUser()
+{
+    makeProfile(QStringLiteral("ann"));
+    makeProfile(QStringLiteral("bob"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(QStringLiteral("ann"));
+    m_window->startApplication();
+    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    const QString annSite = m_window->project()->projectContext().projectPath();
+    const Identity &identity = MainWindow::currentIdentity();
+
+    // Another user chosen with an unsaved page, the save question closed: nothing changes.
+    m_window->view()->setModified(true);
+    {
+        const auto answerer = openInWelcomeDialog(QStringLiteral("bob"));
+        m_window->changeIdentity();
+        QTRY_COMPARE(m_boxTexts.size(), 1);
+    }
+    QCOMPARE(m_welcomeDialogs, 1);
+    QCOMPARE(identity.userName(), QStringLiteral("ann"));
+    QCOMPARE(identity.currentSiteIndex(), 0);
+    QCOMPARE(identity.projectFilePath(), annSite + QStringLiteral("web_project.xml"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("ann"));
+    QVERIFY(m_window->project()->isOpened());
+    QCOMPARE(m_window->project()->projectContext().projectPath(), annSite);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+    QVERIFY(m_window->isWindowModified());
+
+    // The page left unsaved: the other user's site opens.
+    ModalAnswerer answerer([this](QWidget *modal) {
+        if (auto *dialog = qobject_cast<UsersChoiceDlg *>(modal)) {
+            dialog->selectUser(QStringLiteral("bob"));
+            dialog->findChild<QAbstractButton *>(QStringLiteral("sbProjectsOpen"))->click();
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->buttonBox()->button(QDialogButtonBox::No)->click();
+        }
+    });
+    m_window->changeIdentity();
+    QVERIFY2(waitForSite(QStringLiteral("bob")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QCOMPARE(m_boxTexts.size(), 2);
+    QCOMPARE(identity.userName(), QStringLiteral("bob"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("bob"));
 }
 
 void tst_MainWindow::rulersFollowTheViewAndTheAction()
