@@ -126,6 +126,9 @@ private:
     std::unique_ptr<ModalAnswerer> openInWelcomeDialog(const QString &name);
     // Waits until the profile's first site is open.
     bool waitForSite(const QString &userName);
+    // Starts with the welcome dialog off and userName as the recent profile; true once its first
+    // site is open.
+    bool startSignedInAs(const QString &userName);
 
     int m_welcomeDialogs = 0;
     bool m_choiceDialogSeenOpen = false;
@@ -524,6 +527,15 @@ bool tst_MainWindow::waitForSite(const QString &userName)
     return false;
 }
 
+bool tst_MainWindow::startSignedInAs(const QString &userName)
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(userName);
+    m_window->startApplication();
+    return waitForSite(userName);
+}
+
 void tst_MainWindow::updateCheckDue_data()
 {
     QTest::addColumn<qint64>("secondsAgo");
@@ -622,11 +634,7 @@ void tst_MainWindow::changeIdentityKeepsThePreviousUsersData()
 {
     makeProfile(QStringLiteral("ann"));
     makeProfile(QStringLiteral("bob"));
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setShowWelcomeDialogAtStartup(false);
-    settings->setRecentUser(QStringLiteral("ann"));
-    m_window->startApplication();
-    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
     m_window->setRuleVisibility(false);
 
     const auto answerer = openInWelcomeDialog(QStringLiteral("bob"));
@@ -658,10 +666,7 @@ void tst_MainWindow::keptPageKeepsItsSite()
                                   + CustomConnexionSettings::siteNumberToken());
     user->setCustomConnexionSettings(connexion);
     QVERIFY(user->save());
-    settings->setShowWelcomeDialogAtStartup(false);
-    settings->setRecentUser(QStringLiteral("ann"));
-    m_window->startApplication();
-    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
     auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
     QCOMPARE(sites->count(), 2);
     const QString firstSite = m_window->project()->projectContext().projectPath();
@@ -721,10 +726,7 @@ void tst_MainWindow::keptPageKeepsItsUser()
     makeProfile(QStringLiteral("ann"));
     makeProfile(QStringLiteral("bob"));
     ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setShowWelcomeDialogAtStartup(false);
-    settings->setRecentUser(QStringLiteral("ann"));
-    m_window->startApplication();
-    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
     const QString annSite = m_window->project()->projectContext().projectPath();
     const Identity &identity = MainWindow::currentIdentity();
 
@@ -765,12 +767,8 @@ void tst_MainWindow::keptPageKeepsItsUser()
 void tst_MainWindow::rulersFollowTheViewAndTheAction()
 {
     makeProfile(QStringLiteral("ann"));
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setShowWelcomeDialogAtStartup(false);
-    settings->setRecentUser(QStringLiteral("ann"));
     m_window->show();
-    m_window->startApplication();
-    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
 
     auto *view = m_window->findChild<WysiwygTolvexView *>(QStringLiteral("graphicsView"));
     auto *horizontal = m_window->findChild<LayoutRuleWidget *>("widget_horizontal_rule");
