@@ -30,6 +30,7 @@
 #include "resources/VirtualTreeViewItem.h"
 #include "resources/WebSiteChooserDlg.h"
 #include "shop/prestashop/blocks/editor/ToolButton.h"
+#include "users/NewUserDlg.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -747,6 +748,25 @@ void tst_MainWindow::keptPageKeepsItsUser()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
     QVERIFY(m_window->isWindowModified());
 
+    // A new profile made with the page unsaved, the question closed: the same.
+    {
+        ModalAnswerer creating([this](QWidget *modal) {
+            if (auto *dialog = qobject_cast<NewUserDlg *>(modal)) {
+                dialog->setUserName(QStringLiteral("cid"));
+                dialog->accept();
+            } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+                m_boxTexts.append(box->text());
+                box->reject();
+            }
+        });
+        QVERIFY(!m_window->createIdentity());
+    }
+    QCOMPARE(m_boxTexts.size(), 2);
+    QCOMPARE(identity.userName(), QStringLiteral("ann"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("ann"));
+    QCOMPARE(m_window->project()->projectContext().projectPath(), annSite);
+    QVERIFY(m_window->isWindowModified());
+
     // The page left unsaved: the other user's site opens.
     ModalAnswerer answerer([this](QWidget *modal) {
         if (auto *dialog = qobject_cast<UsersChoiceDlg *>(modal)) {
@@ -759,7 +779,7 @@ void tst_MainWindow::keptPageKeepsItsUser()
     });
     m_window->changeIdentity();
     QVERIFY2(waitForSite(QStringLiteral("bob")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
-    QCOMPARE(m_boxTexts.size(), 2);
+    QCOMPARE(m_boxTexts.size(), 3);
     QCOMPARE(identity.userName(), QStringLiteral("bob"));
     QCOMPARE(settings->recentUser(), QStringLiteral("bob"));
 }
