@@ -486,8 +486,22 @@ void MainWindow::changeIdentity()
 {
     // The user signed in so far keeps its recent site and rulers.
     saveUserDatas();
-    if (chooseUser(true, false))
+    const Identity earlier = currentIdentity();
+    const QString earlierRecentUser = ApplicationSettings::instance()->recentUser();
+    if (chooseUser(true, false) && !keepsEarlierUser(earlier, earlierRecentUser))
         initializeApplicationWithIdentity();
+}
+
+bool MainWindow::keepsEarlierUser(const Identity &earlier, const QString &earlierRecentUser)
+{
+    // The open site belongs to the earlier user: it is closed before another user's site opens,
+    // and when the user keeps its unsaved page the earlier user stays signed in with it, or a
+    // publication would send it into the other user's web space.
+    if (currentIdentity().userName() == earlier.userName() || closeCurrentProject())
+        return false;
+    currentIdentity() = earlier;
+    ApplicationSettings::instance()->setRecentUser(earlierRecentUser);
+    return true;
 }
 
 UserSettings *MainWindow::showIdentity()
@@ -573,6 +587,15 @@ void MainWindow::onTimerChangeWebSite()
     if (!m_project)
         return;
     Identity &identity = currentIdentity();
+    // A user who keeps the unsaved page keeps the open site: the identity, the selector and the
+    // remembered site must go on naming it, or a publication would send it to the other site.
+    const int shownSite = identity.currentSiteIndex();
+    if (leavesOpenSite(identity.siteProjectFilePath(m_pendingSiteIndex))
+        && !closeCurrentProject()) {
+        m_pendingSiteIndex = shownSite;
+        m_siteSelector->setCurrentIndex(shownSite);
+        return;
+    }
     UserSettings *user = ApplicationSettings::instance()->userSettings(identity.userName(), true);
     const int old = user ? user->recentWebsiteIndex() : -1;
     if (user)
@@ -600,6 +623,14 @@ void MainWindow::onTimerChangeWebSite()
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                == QMessageBox::Yes)
         installPrestaShop(1);
+}
+
+bool MainWindow::leavesOpenSite(const QString &projectFile) const
+{
+    const WebProject *open = WebProject::openedProject();
+    return open && !projectFile.isEmpty()
+           && QFileInfo(open->projectContext().projectPath() + WebProject::defaultProjectFileName)
+                  != QFileInfo(projectFile);
 }
 
 void MainWindow::updateWindowTitle()
@@ -1486,8 +1517,12 @@ bool MainWindow::createIdentity()
         return false;
     // The user signed in so far keeps its recent site and rulers.
     saveUserDatas();
+    const Identity earlier = currentIdentity();
+    const QString earlierRecentUser = ApplicationSettings::instance()->recentUser();
     ApplicationSettings::instance()->setRecentUser(name);
     if (!currentIdentity().assign(name, WebSpaceHolder::instance().webSpace()))
+        return false;
+    if (keepsEarlierUser(earlier, earlierRecentUser))
         return false;
     saveUserDatas();
     initializeApplicationWithIdentity();

@@ -306,6 +306,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // True when a site is open and the given project file is another site's.
+    bool leavesOpenSite(const QString &projectFile) const;
+    // After another user was signed in: closes the earlier user's open site; true, with the
+    // earlier user signed in again, when the user keeps its unsaved page.
+    bool keepsEarlierUser(const Identity &earlier, const QString &earlierRecentUser);
     // Opens the home page, or the first page that reads; its name, or empty when none does.
     QString openStartPage(QStringList pages);
     // Tells the user of the catalogue fonts that the pages shown use and this computer lacks.

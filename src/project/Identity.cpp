@@ -21,8 +21,19 @@ bool Identity::setCurrentSite(int index)
 
 QString Identity::projectFilePath() const
 {
+    return projectFileOf(m_currentSite);
+}
+
+QString Identity::siteProjectFilePath(int index) const
+{
+    WebSpaceSite site;
+    return m_webSpace.site(index, site) ? projectFileOf(site) : QString();
+}
+
+QString Identity::projectFileOf(const WebSpaceSite &site) const
+{
     return ApplicationSettings::userFolderPath(m_userName) + QStringLiteral("web_sites/")
-           + m_currentSite.localFolder() + QStringLiteral("/web_project.xml");
+           + site.localFolder() + QStringLiteral("/web_project.xml");
 }
 
 QString Identity::currentSiteBaseUrl(const WebProject *project, bool preview) const

@@ -26,6 +26,8 @@ public:
     bool setCurrentSite(int index);
     // The current site's "web_project.xml" in the profile's "web_sites/".
     QString projectFilePath() const;
+    // The same file of the web space's site at index; empty when there is no such site.
+    QString siteProjectFilePath(int index) const;
     QString webSpaceRootUrl() const { return m_webSpace.rootInternetAddress(); }
     // The project's preview folder in preview, else the current site's address; ends with "/".
     QString currentSiteBaseUrl(const WebProject *project, bool preview) const;
@@ -39,6 +41,8 @@ public:
     bool assign(const QString &userName, const WebSpace &webSpace);
 
 private:
+    QString projectFileOf(const WebSpaceSite &site) const;
+
     QString m_userName;
     WebSpace m_webSpace;
     WebSpaceSite m_currentSite;

@@ -19,6 +19,7 @@
 #include "pages/MultilanguageToolBar.h"
 #include "pages/WebPageSelectorControl.h"
 #include "project/ApplicationSettings.h"
+#include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/UserSettings.h"
@@ -29,6 +30,7 @@
 #include "resources/VirtualTreeViewItem.h"
 #include "resources/WebSiteChooserDlg.h"
 #include "shop/prestashop/blocks/editor/ToolButton.h"
+#include "users/NewUserDlg.h"
 #include "users/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -107,6 +109,8 @@ private slots:
     void welcomeDialogChoosesTheProfile();
     void closingTheWelcomeDialogWithoutProfileEnds();
     void changeIdentityKeepsThePreviousUsersData();
+    void keptPageKeepsItsSite();
+    void keptPageKeepsItsUser();
     void rulersFollowTheViewAndTheAction();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
@@ -123,6 +127,9 @@ private:
     std::unique_ptr<ModalAnswerer> openInWelcomeDialog(const QString &name);
     // Waits until the profile's first site is open.
     bool waitForSite(const QString &userName);
+    // Starts with the welcome dialog off and userName as the recent profile; true once its first
+    // site is open.
+    bool startSignedInAs(const QString &userName);
 
     int m_welcomeDialogs = 0;
     bool m_choiceDialogSeenOpen = false;
@@ -521,6 +528,15 @@ bool tst_MainWindow::waitForSite(const QString &userName)
     return false;
 }
 
+bool tst_MainWindow::startSignedInAs(const QString &userName)
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setShowWelcomeDialogAtStartup(false);
+    settings->setRecentUser(userName);
+    m_window->startApplication();
+    return waitForSite(userName);
+}
+
 void tst_MainWindow::updateCheckDue_data()
 {
     QTest::addColumn<qint64>("secondsAgo");
@@ -619,11 +635,7 @@ void tst_MainWindow::changeIdentityKeepsThePreviousUsersData()
 {
     makeProfile(QStringLiteral("ann"));
     makeProfile(QStringLiteral("bob"));
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setShowWelcomeDialogAtStartup(false);
-    settings->setRecentUser(QStringLiteral("ann"));
-    m_window->startApplication();
-    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
     m_window->setRuleVisibility(false);
 
     const auto answerer = openInWelcomeDialog(QStringLiteral("bob"));
@@ -643,15 +655,140 @@ void tst_MainWindow::changeIdentityKeepsThePreviousUsersData()
     QVERIFY(!bob.useLayoutRules());
 }
 
-void tst_MainWindow::rulersFollowTheViewAndTheAction()
+void tst_MainWindow::keptPageKeepsItsSite()
 {
     makeProfile(QStringLiteral("ann"));
     ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setShowWelcomeDialogAtStartup(false);
-    settings->setRecentUser(QStringLiteral("ann"));
+    UserSettings *user = settings->userSettings(QStringLiteral("ann"), false);
+    CustomConnexionSettings connexion = user->customConnexionSettings();
+    connexion.setEnabledMultisite(true);
+    connexion.setNbSites(2);
+    connexion.setExtendedSitePath(QStringLiteral("site")
+                                  + CustomConnexionSettings::siteNumberToken());
+    user->setCustomConnexionSettings(connexion);
+    QVERIFY(user->save());
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
+    QCOMPARE(sites->count(), 2);
+    const QString firstSite = m_window->project()->projectContext().projectPath();
+    Identity &identity = MainWindow::currentIdentity();
+
+    // Switching with an unsaved page, the user cancels: the open site stays the current one.
+    QDialogButtonBox::StandardButton answer = QDialogButtonBox::Cancel;
+    int questions = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            if (QAbstractButton *button = box->buttonBox()->button(answer)) {
+                ++questions;
+                button->click();
+            } else {
+                box->reject();
+            }
+        }
+    });
+    m_window->view()->setModified(true);
+    m_window->changeWebSite(1);
+    QTRY_COMPARE(questions, 1);
+    QCOMPARE(m_window->project()->projectContext().projectPath(), firstSite);
+    QCOMPARE(identity.currentSiteIndex(), 0);
+    QCOMPARE(identity.projectFilePath(), firstSite + QStringLiteral("web_project.xml"));
+    QCOMPARE(sites->currentIndex(), 0);
+    QCOMPARE(m_window->pendingSiteIndex(), 0);
+    QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 0);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+    QVERIFY(m_window->isWindowModified());
+
+    // Signed in again with the same web space (as after an edit of the publication settings),
+    // the open site is reloaded; kept, it stays the current site.
+    identity.assign(identity.userName(), identity.webSpace());
+    m_window->initializeApplicationWithIdentity();
+    QTRY_COMPARE(questions, 2);
+    QCOMPARE(identity.currentSiteIndex(), 0);
+    QCOMPARE(m_window->project()->projectContext().projectPath(), firstSite);
+    QCOMPARE(sites->currentIndex(), 0);
+
+    // The other site again, the page left unsaved: the other site opens.
+    answer = QDialogButtonBox::No;
+    m_window->changeWebSite(1);
+    QTRY_COMPARE(identity.currentSiteIndex(), 1);
+    QTRY_VERIFY(m_window->project()->isOpened()
+                && m_window->project()->projectContext().projectPath()
+                       == ApplicationSettings::userFolderPath(QStringLiteral("ann"))
+                              + QStringLiteral("web_sites/site_2/"));
+    QCOMPARE(questions, 3);
+    QCOMPARE(m_boxTexts.size(), 3);
+    QCOMPARE(sites->currentIndex(), 1);
+    QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 1);
+}
+
+void tst_MainWindow::keptPageKeepsItsUser()
+{
+    makeProfile(QStringLiteral("ann"));
+    makeProfile(QStringLiteral("bob"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    const QString annSite = m_window->project()->projectContext().projectPath();
+    const Identity &identity = MainWindow::currentIdentity();
+
+    // Another user chosen with an unsaved page, the save question closed: nothing changes.
+    m_window->view()->setModified(true);
+    {
+        const auto answerer = openInWelcomeDialog(QStringLiteral("bob"));
+        m_window->changeIdentity();
+        QTRY_COMPARE(m_boxTexts.size(), 1);
+    }
+    QCOMPARE(m_welcomeDialogs, 1);
+    QCOMPARE(identity.userName(), QStringLiteral("ann"));
+    QCOMPARE(identity.currentSiteIndex(), 0);
+    QCOMPARE(identity.projectFilePath(), annSite + QStringLiteral("web_project.xml"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("ann"));
+    QVERIFY(m_window->project()->isOpened());
+    QCOMPARE(m_window->project()->projectContext().projectPath(), annSite);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+    QVERIFY(m_window->isWindowModified());
+
+    // A new profile made with the page unsaved, the question closed: the same.
+    {
+        ModalAnswerer creating([this](QWidget *modal) {
+            if (auto *dialog = qobject_cast<NewUserDlg *>(modal)) {
+                dialog->setUserName(QStringLiteral("cid"));
+                dialog->accept();
+            } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+                m_boxTexts.append(box->text());
+                box->reject();
+            }
+        });
+        QVERIFY(!m_window->createIdentity());
+    }
+    QCOMPARE(m_boxTexts.size(), 2);
+    QCOMPARE(identity.userName(), QStringLiteral("ann"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("ann"));
+    QCOMPARE(m_window->project()->projectContext().projectPath(), annSite);
+    QVERIFY(m_window->isWindowModified());
+
+    // The page left unsaved: the other user's site opens.
+    ModalAnswerer answerer([this](QWidget *modal) {
+        if (auto *dialog = qobject_cast<UsersChoiceDlg *>(modal)) {
+            dialog->selectUser(QStringLiteral("bob"));
+            dialog->findChild<QAbstractButton *>(QStringLiteral("sbProjectsOpen"))->click();
+        } else if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            m_boxTexts.append(box->text());
+            box->buttonBox()->button(QDialogButtonBox::No)->click();
+        }
+    });
+    m_window->changeIdentity();
+    QVERIFY2(waitForSite(QStringLiteral("bob")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QCOMPARE(m_boxTexts.size(), 3);
+    QCOMPARE(identity.userName(), QStringLiteral("bob"));
+    QCOMPARE(settings->recentUser(), QStringLiteral("bob"));
+}
+
+void tst_MainWindow::rulersFollowTheViewAndTheAction()
+{
+    makeProfile(QStringLiteral("ann"));
     m_window->show();
-    m_window->startApplication();
-    QVERIFY2(waitForSite(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
 
     auto *view = m_window->findChild<WysiwygTolvexView *>(QStringLiteral("graphicsView"));
     auto *horizontal = m_window->findChild<LayoutRuleWidget *>("widget_horizontal_rule");

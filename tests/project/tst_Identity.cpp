@@ -102,6 +102,12 @@ void tst_Identity::selectingSites()
     }
     QVERIFY(identity.setCurrentSite(2));
     QCOMPARE(identity.currentSite().folder(), "site3/");
+    // Any site's project file, whichever is current; none past the web space's sites.
+    const QString sites = ApplicationSettings::userFolderPath("ann") + "web_sites/";
+    QCOMPARE(identity.projectFilePath(), sites + "site_3/web_project.xml");
+    QCOMPARE(identity.siteProjectFilePath(0), sites + "site_1/web_project.xml");
+    QCOMPARE(identity.siteProjectFilePath(3), QString());
+    QCOMPARE(identity.siteProjectFilePath(-1), QString());
 }
 
 void tst_Identity::assignAndReset()
