@@ -12,7 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -57,20 +57,22 @@ void tst_TranslatorCommands::cleanup()
 void tst_TranslatorCommands::commands_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("written");
     QTest::addColumn<bool>("edit");
-    QTest::newRow("interface texts") << "aTraductor"
-                                     << "app_fr.ts" << true;
+    // One save of the interface texts writes and compiles the files of both its prefixes.
+    QTest::newRow("interface texts")
+        << "aTraductor" << QStringList{"app_fr.qm", "app_fr.ts", "quorvel_fr.qm", "quorvel_fr.ts"}
+        << true;
     QTest::newRow("site texts") << "actionWeb_message_traductor"
-                                << "web_fr.ts" << true;
-    QTest::newRow("site texts, nothing edited") << "actionWeb_message_traductor"
-                                                << "" << false;
+                                << QStringList{"web_fr.qm", "web_fr.ts"} << true;
+    QTest::newRow("site texts, nothing edited")
+        << "actionWeb_message_traductor" << QStringList() << false;
 }
 
 void tst_TranslatorCommands::commands()
 {
     QFETCH(QString, action);
-    QFETCH(QString, written);
+    QFETCH(QStringList, written);
     QFETCH(bool, edit);
     QVERIFY(copyOpenSiteFixture(m_folder->filePath(QStringLiteral("site_1"))));
     QVERIFY(m_window->loadProject(m_folder->filePath(QStringLiteral("site_1")), false, false));
@@ -102,8 +104,9 @@ void tst_TranslatorCommands::commands()
     command->trigger();
     QCOMPARE(title, command->text());
     const QString work = ApplicationSettings::translationsPath();
-    if (!written.isEmpty())
-        QVERIFY(QFileInfo::exists(work + written));
+    QCOMPARE(QDir(work).entryList({QStringLiteral("*.ts"), QStringLiteral("*.qm")}, QDir::Files,
+                                  QDir::Name),
+             written);
     // The generated sites' messages are written again only after the site texts changed.
     const bool renewed = messages->modificationId() != stamp;
     QCOMPARE(renewed, action == "actionWeb_message_traductor" && edit);

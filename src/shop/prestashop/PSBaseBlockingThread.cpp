@@ -272,7 +272,11 @@ VFSSettings PSBaseBlockingThread::vfsSettings(const MapStringString &parameters)
 {
     VFSSettings settings(parameters.value(QStringLiteral("username")),
                          parameters.value(QStringLiteral("password")));
-    settings.setProtocol(parameters.value(QStringLiteral("protocol")).toInt());
+    // A protocol no file system knows would leave the connection without a scheme: plain FTP.
+    const int protocol = parameters.value(QStringLiteral("protocol")).toInt();
+    settings.setProtocol(protocol < VFSSettings::ProtocolFTP || protocol > VFSSettings::ProtocolSFTP
+                             ? int(VFSSettings::ProtocolFTP)
+                             : protocol);
     settings.setHost(parameters.value(QStringLiteral("hostname")),
                      quint16(parameters.value(QStringLiteral("port")).toUInt()));
     settings.setPassiveMode(parameters.value(QStringLiteral("passive")) == QLatin1String("1"));

@@ -152,15 +152,13 @@ QString withoutSeparators(QString text, const QString &separators)
 }
 
 // A quoted text cell: inner quotes doubled, so ";", quotes and line breaks stay inside the
-// cell; a text a spreadsheet would run as a formula is made plain text by a leading "'".
+// cell. The shop's import stores a cell as it stands: the text goes out as the user typed it
+// ("-5 cm" must not reach the shop as "'-5 cm").
 QString textCell(QString text)
 {
     text = text.replace(QLatin1Char('"'), QStringLiteral("\"\"")).trimmed();
     if (text.isEmpty())
         return QString();
-    static const QString formulaStarts = QStringLiteral("=+-@");
-    if (formulaStarts.contains(text.at(0)))
-        text.prepend(QLatin1Char('\''));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 

@@ -83,6 +83,7 @@ private slots:
     void validation_data();
     void validation();
     void summaryHidesThePassword();
+    void permissionsShowBehindTheirLink();
     void transferProgressFitsAnInt_data();
     void transferProgressFitsAnInt();
     void installationIsRecorded_data();
@@ -260,6 +261,34 @@ void tst_InstallerWidget::validation()
               : message;
     QCOMPARE(shown, expected);
     QCOMPARE(log.size(), expected.isEmpty() ? 0 : 1);
+}
+
+// The permission options stay out of the way until the user follows the form's link to them;
+// the link then gives its place to them for good.
+void tst_InstallerWidget::permissionsShowBehindTheirLink()
+{
+    PSInstallerWidget widget;
+    widget.setConnexionSettings(CustomConnexionSettings());
+    widget.resize(655, 571);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    auto *link = childOf<QLabel>(widget, "label_2");
+    auto *permissions = childOf<QWidget>(widget, "gbGroupPermission");
+    QVERIFY(link->isVisible());
+    QVERIFY(!permissions->isVisible());
+    auto *engines = childOf<QComboBox>(widget, "cbMySQLEngine");
+    QCOMPARE(engines->count(), 2);
+    QCOMPARE(engines->itemText(0), QStringLiteral("MyISAM"));
+    QCOMPARE(engines->itemText(1), QStringLiteral("InnoDB"));
+
+    // A click on the words of the link, past the label's indent.
+    const QPoint onTheWords(link->indent() + link->fontMetrics().horizontalAdvance(QLatin1Char('i'))
+                                + 2,
+                            link->height() / 2);
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, onTheWords);
+    QTRY_VERIFY(permissions->isVisible());
+    QVERIFY(!link->isVisible());
+    QVERIFY(childOf<QComboBox>(widget, "cbPermissions")->isVisible());
 }
 
 void tst_InstallerWidget::summaryHidesThePassword()

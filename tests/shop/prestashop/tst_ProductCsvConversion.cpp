@@ -325,10 +325,11 @@ void tst_ProductCsvConversion::cells_data()
     QTest::newRow("blanks only") << QVariant(QStringLiteral("  \t ")) << "";
     QTest::newRow("trimmed") << QVariant(QStringLiteral(" a b ")) << "\"a b\"";
     QTest::newRow("line break inside") << QVariant(QStringLiteral("a\nb")) << "\"a\nb\"";
-    QTest::newRow("formula") << QVariant(QStringLiteral("=1+1")) << "\"'=1+1\"";
-    QTest::newRow("minus") << QVariant(QStringLiteral("-5 cm")) << "\"'-5 cm\"";
-    QTest::newRow("plus after blanks") << QVariant(QStringLiteral("  +33 1")) << "\"'+33 1\"";
-    QTest::newRow("at") << QVariant(QStringLiteral("@SUM(A1)")) << "\"'@SUM(A1)\"";
+    // The shop stores what it reads: texts that begin like a formula keep their first sign.
+    QTest::newRow("equals sign") << QVariant(QStringLiteral("=1+1")) << "\"=1+1\"";
+    QTest::newRow("minus") << QVariant(QStringLiteral("-5 cm")) << "\"-5 cm\"";
+    QTest::newRow("plus after blanks") << QVariant(QStringLiteral("  +33 1")) << "\"+33 1\"";
+    QTest::newRow("at") << QVariant(QStringLiteral("@home")) << "\"@home\"";
     QTest::newRow("list") << QVariant(QStringList{"a", "b"}) << "\"a, b\"";
     QTest::newRow("true") << QVariant(true) << "1";
     QTest::newRow("false") << QVariant(false) << "0";

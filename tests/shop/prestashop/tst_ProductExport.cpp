@@ -230,8 +230,8 @@ void tst_ProductExport::exportFiles()
     QCOMPARE(english.at(1)[4].toString(), QStringLiteral("12345.67"));
     QCOMPARE(english.at(1)[3].toString(), QStringLiteral("Velloria"));
     QCOMPARE(english.at(1)[20].toString(), QStringLiteral("7"));
-    QCOMPARE(english.at(3)[2].toString(), QStringLiteral("'=1+1"));
-    QCOMPARE(english.at(3)[21].toString(), QStringLiteral("'-5 cm"));
+    QCOMPARE(english.at(3)[2].toString(), QStringLiteral("=1+1"));
+    QCOMPARE(english.at(3)[21].toString(), QStringLiteral("-5 cm"));
     QCOMPARE(english.at(3)[4].toString(), QStringLiteral("1234567.5"));
     QCOMPARE(english.at(3)[12].toString(), QString());
     QCOMPARE(rows("anna_products_fr.csv").at(1)[2].toString(), QStringLiteral("Chemise"));

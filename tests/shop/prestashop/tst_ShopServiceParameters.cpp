@@ -28,6 +28,8 @@ private slots:
     void scriptRelativePathLeavesAbsolutePaths_data();
     void scriptRelativePathLeavesAbsolutePaths();
     void connectionCarriesTheAcceptedIdentities();
+    void protocolsOutsideTheKnownRangeConnectWithFtp_data();
+    void protocolsOutsideTheKnownRangeConnectWithFtp();
 
 private:
     static CustomConnexionSettings settings(const QString &root);
@@ -275,6 +277,32 @@ void tst_ShopServiceParameters::connectionCarriesTheAcceptedIdentities()
     QCOMPARE(vfs.path(), QStringLiteral("www"));
     QCOMPARE(vfs.sshHostKeySha256(), QStringLiteral("host-key"));
     QCOMPARE(vfs.tlsPublicKeyPin(), QStringLiteral("sha256//pin"));
+}
+
+void tst_ShopServiceParameters::protocolsOutsideTheKnownRangeConnectWithFtp_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTP") << "0" << int(VFSSettings::ProtocolFTP);
+    QTest::newRow("explicit TLS") << "2" << int(VFSSettings::ProtocolFTPExplicitTLS);
+    QTest::newRow("implicit TLS") << "3" << int(VFSSettings::ProtocolFTPImplicitTLS);
+    QTest::newRow("SFTP") << "4" << int(VFSSettings::ProtocolSFTP);
+    QTest::newRow("none") << "-1" << int(VFSSettings::ProtocolFTP);
+    QTest::newRow("past the last") << "5" << int(VFSSettings::ProtocolFTP);
+    QTest::newRow("unknown") << "7" << int(VFSSettings::ProtocolFTP);
+    QTest::newRow("missing") << QString() << int(VFSSettings::ProtocolFTP);
+}
+
+// A protocol the file systems do not know would leave the connection without a scheme: the
+// workers fall back to plain FTP.
+void tst_ShopServiceParameters::protocolsOutsideTheKnownRangeConnectWithFtp()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, protocol);
+    MapStringString map = PSBaseBlockingThread::buildParameters(settings(QString()),
+                                                                PSBaseBlockingThread::ModeInstall);
+    map.insert(QStringLiteral("protocol"), stored);
+    QCOMPARE(PSBaseBlockingThread::vfsSettings(map).protocol(), protocol);
 }
 
 VELLORIA_TEST_MAIN(tst_ShopServiceParameters)
