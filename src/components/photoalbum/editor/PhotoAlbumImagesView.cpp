@@ -19,6 +19,32 @@ int photoRotation(const PhotoAlbumImageListItem *item)
     return item->image().bigImage().transformation().rotation();
 }
 
+// The rotation of the picture an item's icon was made from.
+constexpr int iconRotationRole = Qt::UserRole + 1;
+
+void showIcon(PhotoAlbumImageListItem *item, const QPixmap &pixmap, int rotation)
+{
+    item->setIcon(QIcon(pixmap));
+    item->setData(iconRotationRole, rotation);
+}
+
+// Drops the icons made before their photo was turned in the item (the properties dialog turns
+// the item's own copy); true when there was one.
+bool dropTurnedIcons(QListWidget *list)
+{
+    bool dropped = false;
+    for (int row = 0; row < list->count(); ++row) {
+        auto *photo = static_cast<PhotoAlbumImageListItem *>(list->item(row));
+        const QVariant shown = photo->data(iconRotationRole);
+        if (shown.isValid() && shown.toInt() != photoRotation(photo)) {
+            photo->setIcon(QIcon());
+            photo->setData(iconRotationRole, QVariant());
+            dropped = true;
+        }
+    }
+    return dropped;
+}
+
 } // namespace
 
 PhotoAlbumImagesView::PhotoAlbumImagesView(QWidget *parent)
@@ -51,8 +77,11 @@ void PhotoAlbumImagesView::setImages(const PhotoAlbumImageList &images)
             const auto *shown = static_cast<const PhotoAlbumImageListItem *>(item(i));
             equal = shown->image().isEqual(list.at(i));
         }
-        if (equal)
+        if (equal) {
+            if (dropTurnedIcons(this))
+                startLoading();
             return;
+        }
     }
     clearImages();
     for (const PhotoAlbumImage &image : list)
@@ -73,6 +102,7 @@ void PhotoAlbumImagesView::setThumbnailSize(int s)
         auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
         QPixmapCache::remove(pixmapCacheKey(photo->imageName(), photoRotation(photo)));
         photo->setIcon(QIcon());
+        photo->setData(iconRotationRole, QVariant());
     }
     m_itemSize = QSize(s, s);
     m_iconSize = QSize(s, s - 2);
@@ -130,7 +160,7 @@ void PhotoAlbumImagesView::startLoading()
         const int rotation = photoRotation(photo);
         QPixmap cached;
         if (QPixmapCache::find(pixmapCacheKey(photo->imageName(), rotation), &cached)) {
-            photo->setIcon(QIcon(cached));
+            showIcon(photo, cached, rotation);
             continue;
         }
         ImageLoadRequest request;
@@ -161,8 +191,9 @@ void PhotoAlbumImagesView::loaded(const QString &key, const QImage &image)
         painter.drawImage((pixmap.width() - image.width()) / 2,
                           (pixmap.height() - image.height()) / 2, image);
     }
-    QPixmapCache::insert(pixmapCacheKey(key, photoRotation(photo)), pixmap);
-    photo->setIcon(QIcon(pixmap));
+    const int rotation = photoRotation(photo);
+    QPixmapCache::insert(pixmapCacheKey(key, rotation), pixmap);
+    showIcon(photo, pixmap, rotation);
 }
 
 void PhotoAlbumImagesView::onPreviewImagesSelectionChanged()

@@ -19,7 +19,8 @@ class PhotoAlbumImagesView : public QListWidget
 public:
     explicit PhotoAlbumImagesView(QWidget *parent = nullptr);
 
-    // Shows the photos; items, selection and icons stay when they already show equal photos.
+    // Shows the photos; items, selection and icons stay when they already show equal photos,
+    // but for the icons of photos turned since in their items, which are made again.
     void setImages(const PhotoAlbumImageList &images);
     // Items of s × s with icons of s × (s − 2); a new size loads every icon again.
     void setThumbnailSize(int s);

@@ -44,6 +44,7 @@ private slots:
     void sameImagesKeepItems();
     void differentImagesRebuild();
     void turnedPhotoHasItsOwnPixmap();
+    void photoTurnedInItsItemIsShownTurned();
     void portraitCentredOnWhite();
     void largeAlbumDecodedOffGuiThreadInRowOrder();
     void keysAndDoubleClick();
@@ -219,6 +220,36 @@ void tst_PhotoAlbumImagesView::turnedPhotoHasItsOwnPixmap()
     view.setImages(album->imageList());
     QVERIFY(allIconsSet(view));
     QCOMPARE(m_site->decodes().size(), 0);
+}
+
+void tst_PhotoAlbumImagesView::photoTurnedInItsItemIsShownTurned()
+{
+    std::unique_ptr<TlvxDataPhotoAlbum> album(
+        makeAlbum({QStringLiteral("wide.jpg"), QStringLiteral("third.jpg")}));
+    PhotoAlbumImagesView view;
+    view.setThumbnailSize(100);
+    view.setImages(album->imageList());
+    QTRY_VERIFY(allIconsSet(view));
+    const QSize size(100, 98);
+    QListWidgetItem *wide = view.item(0);
+    QCOMPARE(iconPixel(wide, size, 5, 49).red() > 200, true);
+    wide->setSelected(true);
+
+    // The properties dialog turns the item's own copy; the sheet then gives the view the album's
+    // photos, rebuilt from the items, which equal them.
+    PhotoAlbumImage &turned = static_cast<PhotoAlbumImageListItem *>(wide)->image();
+    turned.rotate(90);
+    album->imageList().at(0) = turned;
+    m_site->clearDecodes();
+    view.setImages(album->imageList());
+    QCOMPARE(view.item(0), wide);
+    QVERIFY(wide->isSelected());
+    // Turned, the wide picture stands in the icon between white bands.
+    QTRY_COMPARE(iconPixel(wide, size, 5, 49), QColor(Qt::white));
+    QCOMPARE(m_site->decodes().size(), 1);
+    QCOMPARE(m_site->decodes().constFirst().rotation,
+             turned.bigImage().transformation().rotation());
+    QVERIFY(!view.item(1)->icon().isNull());
 }
 
 void tst_PhotoAlbumImagesView::portraitCentredOnWhite()
