@@ -28,23 +28,6 @@ void showIcon(PhotoAlbumImageListItem *item, const QPixmap &pixmap, int rotation
     item->setData(iconRotationRole, rotation);
 }
 
-// Drops the icons made before their photo was turned in the item (the properties dialog turns
-// the item's own copy); true when there was one.
-bool dropTurnedIcons(QListWidget *list)
-{
-    bool dropped = false;
-    for (int row = 0; row < list->count(); ++row) {
-        auto *photo = static_cast<PhotoAlbumImageListItem *>(list->item(row));
-        const QVariant shown = photo->data(iconRotationRole);
-        if (shown.isValid() && shown.toInt() != photoRotation(photo)) {
-            photo->setIcon(QIcon());
-            photo->setData(iconRotationRole, QVariant());
-            dropped = true;
-        }
-    }
-    return dropped;
-}
-
 } // namespace
 
 PhotoAlbumImagesView::PhotoAlbumImagesView(QWidget *parent)
@@ -78,8 +61,7 @@ void PhotoAlbumImagesView::setImages(const PhotoAlbumImageList &images)
             equal = shown->image().isEqual(list.at(i));
         }
         if (equal) {
-            if (dropTurnedIcons(this))
-                startLoading();
+            refreshTurnedIcons();
             return;
         }
     }
@@ -92,6 +74,22 @@ void PhotoAlbumImagesView::setImages(const PhotoAlbumImageList &images)
         setIconSize(m_iconSize);
     }
     startLoading();
+}
+
+void PhotoAlbumImagesView::refreshTurnedIcons()
+{
+    bool dropped = false;
+    for (int row = 0; row < count(); ++row) {
+        auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
+        const QVariant shown = photo->data(iconRotationRole);
+        if (shown.isValid() && shown.toInt() != photoRotation(photo)) {
+            photo->setIcon(QIcon());
+            photo->setData(iconRotationRole, QVariant());
+            dropped = true;
+        }
+    }
+    if (dropped)
+        startLoading();
 }
 
 void PhotoAlbumImagesView::setThumbnailSize(int s)

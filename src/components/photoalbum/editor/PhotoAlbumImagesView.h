@@ -22,6 +22,9 @@ public:
     // Shows the photos; items, selection and icons stay when they already show equal photos,
     // but for the icons of photos turned since in their items, which are made again.
     void setImages(const PhotoAlbumImageList &images);
+    // Makes again the icons of the photos turned in their items (the properties dialog turns
+    // the item's own copy) since their icons were made.
+    void refreshTurnedIcons();
     // Items of s × s with icons of s × (s − 2); a new size loads every icon again.
     void setThumbnailSize(int s);
     void clearImages();
