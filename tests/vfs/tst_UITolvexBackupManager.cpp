@@ -119,11 +119,12 @@ QStringList tst_UITolvexBackupManager::runDialog(QDialog &dialog)
             box->accept();
         }
     });
+    QSignalSpy finished(dialog.findChild<BackupManager *>(), &BackupManager::taskFinished);
     dialog.show();
     // The dialog starts the task by itself; its end gives the close button back.
-    QTest::qWait(50);
-    [&dialog]() {
-        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(&dialog, "pbClose")->isEnabled(), 60000);
+    [&dialog, &finished]() {
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+        QTRY_VERIFY(child<QPushButton>(&dialog, "pbClose")->isEnabled());
     }();
     return boxes;
 }
