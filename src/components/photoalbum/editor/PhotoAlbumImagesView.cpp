@@ -81,8 +81,12 @@ void PhotoAlbumImagesView::refreshTurnedIcons()
     bool dropped = false;
     for (int row = 0; row < count(); ++row) {
         auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
+        // An icon still being made counts with the rotation it was asked for.
         const QVariant shown = photo->data(iconRotationRole);
-        if (shown.isValid() && shown.toInt() != photoRotation(photo)) {
+        const int rotation = photoRotation(photo);
+        const int made = shown.isValid() ? shown.toInt()
+                                         : m_requestedRotations.value(photo->imageName(), rotation);
+        if (made != rotation) {
             photo->setIcon(QIcon());
             photo->setData(iconRotationRole, QVariant());
             dropped = true;
@@ -168,6 +172,7 @@ void PhotoAlbumImagesView::startLoading()
         request.scaleMode = 1;
         request.rotation = rotation;
         requests.append(request);
+        m_requestedRotations.insert(request.key, rotation);
     }
     m_loader->load(requests, true);
 }
@@ -190,7 +195,16 @@ void PhotoAlbumImagesView::loaded(const QString &key, const QImage &image)
                           (pixmap.height() - image.height()) / 2, image);
     }
     const int rotation = photoRotation(photo);
-    QPixmapCache::insert(pixmapCacheKey(key, rotation), pixmap);
+    const int requested = m_requestedRotations.value(key, rotation);
+    QPixmapCache::insert(pixmapCacheKey(key, requested), pixmap);
+    if (requested != rotation) {
+        // Turned while its picture was decoded: the picture stays cached for the rotation it
+        // was made with, and the turned one is asked for.
+        photo->setIcon(QIcon());
+        photo->setData(iconRotationRole, QVariant());
+        QMetaObject::invokeMethod(this, &PhotoAlbumImagesView::startLoading, Qt::QueuedConnection);
+        return;
+    }
     showIcon(photo, pixmap, rotation);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QListWidget>
 #include <QSize>
@@ -57,4 +58,6 @@ private:
     AsyncImageLoader *m_loader;
     QSize m_iconSize{-1, -1};
     QSize m_itemSize{-1, -1};
+    // The rotation each photo's picture was last asked of the loader with, by photo name.
+    QHash<QString, int> m_requestedRotations;
 };

@@ -3,6 +3,7 @@
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
 #include "components/photoalbum/editor/PhotoAlbumImagesView.h"
+#include "core/util/AsyncImageLoader.h"
 #include "project/VirtualDirectory.h"
 
 #include <QPixmapCache>
@@ -45,6 +46,7 @@ private slots:
     void differentImagesRebuild();
     void turnedPhotoHasItsOwnPixmap();
     void photoTurnedInItsItemIsShownTurned();
+    void pictureDecodedBeforeTheTurnIsNotShown();
     void portraitCentredOnWhite();
     void largeAlbumDecodedOffGuiThreadInRowOrder();
     void keysAndDoubleClick();
@@ -250,6 +252,30 @@ void tst_PhotoAlbumImagesView::photoTurnedInItsItemIsShownTurned()
     QCOMPARE(m_site->decodes().constFirst().rotation,
              turned.bigImage().transformation().rotation());
     QVERIFY(!view.item(1)->icon().isNull());
+}
+
+void tst_PhotoAlbumImagesView::pictureDecodedBeforeTheTurnIsNotShown()
+{
+    std::unique_ptr<TlvxDataPhotoAlbum> album(makeAlbum({QStringLiteral("wide.jpg")}));
+    PhotoAlbumImagesView view;
+    view.setThumbnailSize(100);
+    view.setImages(album->imageList());
+    QTRY_VERIFY(allIconsSet(view));
+    QListWidgetItem *wide = view.item(0);
+    PhotoAlbumImage &turned = static_cast<PhotoAlbumImageListItem *>(wide)->image();
+    turned.rotate(90);
+    const int rotation = turned.bigImage().transformation().rotation();
+
+    // A picture of the unturned photo that the loader hands over late, after the turn.
+    QImage late(100, 75, QImage::Format_RGB32);
+    late.fill(Qt::red);
+    emit view.findChild<AsyncImageLoader *>()->loaded(QStringLiteral("wide.jpg"), late);
+    QPixmap cached;
+    QVERIFY(!QPixmapCache::find(PhotoAlbumImagesView::pixmapCacheKey("wide.jpg", rotation), &cached)
+            || cached.toImage().pixelColor(5, 49) != QColor(Qt::red));
+    // The turned picture is asked for and shown, standing between white bands.
+    QTRY_COMPARE(iconPixel(wide, QSize(100, 98), 5, 49), QColor(Qt::white));
+    QCOMPARE(m_site->decodes().constLast().rotation, rotation);
 }
 
 void tst_PhotoAlbumImagesView::portraitCentredOnWhite()
