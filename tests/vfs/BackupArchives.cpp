@@ -112,4 +112,19 @@ QStringList logLines(QWidget *dialog)
     return dialog->findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText().split('\n');
 }
 
+void spoilArchiveWhenPacked(BackupManager *worker, const QString &folder, const QString &aside)
+{
+    QObject::connect(
+        worker, &BackupManager::zipFileFinished, worker,
+        [folder, aside]() {
+            const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            if (written.isEmpty())
+                return;
+            const QString archive = folder + QLatin1Char('/') + written.first();
+            QFile::rename(archive, aside);
+            QDir().mkpath(archive);
+        },
+        Qt::DirectConnection);
+}
+
 } // namespace BackupArchives

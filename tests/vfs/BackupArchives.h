@@ -32,5 +32,8 @@ QMap<QString, QByteArray> treeContents(const QString &folder);
 bool runTask(BackupManager &worker);
 // The lines of a backup dialog's log.
 QStringList logLines(QWidget *dialog);
+// Once the worker has packed its first file, the archive it writes into folder is moved to aside
+// and a folder takes its name: the archive cannot be read back.
+void spoilArchiveWhenPacked(BackupManager *worker, const QString &folder, const QString &aside);
 
 } // namespace BackupArchives

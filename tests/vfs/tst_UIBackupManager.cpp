@@ -296,16 +296,8 @@ void tst_UIBackupManager::corruptArchiveIsTold()
     QVERIFY(QDir().mkpath(path("out")));
     UIBackupManager dialog(path("site_1"), path("out/site.zip"), 0, nullptr);
     dialog.setExcludedFolderPattern("$");
-    auto *worker = dialog.findChild<BackupManager *>();
-    // The archive's name is taken by a folder once the file is packed: it cannot be read back.
-    connect(
-        worker, &BackupManager::zipFileFinished, worker,
-        [this]() {
-            const QString written = path("out/") + TestFiles::entryNames(path("out")).first();
-            QFile::rename(written, path("elsewhere"));
-            QDir().mkpath(written);
-        },
-        Qt::DirectConnection);
+    BackupArchives::spoilArchiveWhenPacked(dialog.findChild<BackupManager *>(), path("out"),
+                                           path("elsewhere"));
     QStringList told;
     ModalAnswerer answerer([&told](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {

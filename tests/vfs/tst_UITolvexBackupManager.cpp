@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
+#include "project/ApplicationSettings.h"
 #include "project/WebProject.h"
 #include "vfs/BackupManager.h"
 #include "vfs/UITolvexBackupManager.h"
@@ -76,6 +77,7 @@ class tst_UITolvexBackupManager : public QObject
 private slots:
     void init();
     void backupRunsByItself();
+    void corruptBackupIsTold();
     void backupAndRestoreRoundTrip_data();
     void backupAndRestoreRoundTrip();
     void restoreFromArchiveWithoutFolder();
@@ -117,11 +119,12 @@ QStringList tst_UITolvexBackupManager::runDialog(QDialog &dialog)
             box->accept();
         }
     });
+    QSignalSpy finished(dialog.findChild<BackupManager *>(), &BackupManager::taskFinished);
     dialog.show();
     // The dialog starts the task by itself; its end gives the close button back.
-    QTest::qWait(50);
-    [&dialog]() {
-        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(&dialog, "pbClose")->isEnabled(), 60000);
+    [&dialog, &finished]() {
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+        QTRY_VERIFY(child<QPushButton>(&dialog, "pbClose")->isEnabled());
     }();
     return boxes;
 }
@@ -167,6 +170,27 @@ void tst_UITolvexBackupManager::backupRunsByItself()
     QVERIFY(!child<QLabel>(&dialog, "lStateLogo")->pixmap().isNull());
     child<QPushButton>(&dialog, "pbClose")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_UITolvexBackupManager::corruptBackupIsTold()
+{
+    const QString site = path("sites/site_1");
+    QVERIFY(makeSite(site));
+    QVERIFY(QDir().mkpath(path("out")));
+    UITolvexBackupManager dialog(site, path("out/site.zip"), 0, nullptr, nullptr, nullptr);
+    dialog.setExcludedFolderPattern("$");
+    auto *worker = dialog.findChild<BackupManager *>();
+    BackupArchives::spoilArchiveWhenPacked(worker, path("out"), path("elsewhere"));
+
+    QCOMPARE(runDialog(dialog),
+             QStringList({"The archive seem corrupted | You can backup your website directly "
+                          "save your folder "
+                          + ApplicationSettings::dataFolderPath()}));
+    QVERIFY(worker->isArchiveCorrupted());
+    QCOMPARE(BackupArchives::logLines(&dialog).last(), QString("The archive seem corrupt"));
+    QCOMPARE(child<QLabel>(&dialog, "lState")->text(), QString("Backup failed."));
+    child<QPushButton>(&dialog, "pbClose")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void tst_UITolvexBackupManager::backupAndRestoreRoundTrip_data()

@@ -280,7 +280,10 @@ void InspectorPhotoAlbum_general::editCurrentPhotoProperties()
     if (!m_album || !ui->treeview_images->currentItem())
         return;
     PhotoAlbumThumbnailPropertiesDlg dialog(view(), m_langCode, ui->treeview_images);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Photos turned in the dialog, also those left with Previous or Next before a cancel.
+    ui->treeview_images->refreshTurnedIcons();
+    if (!accepted)
         return;
     // The dialog's edit is undone alone, not with the photo's adding or moving before it.
     storeImageList(true);

@@ -19,6 +19,15 @@ int photoRotation(const PhotoAlbumImageListItem *item)
     return item->image().bigImage().transformation().rotation();
 }
 
+// The rotation of the picture an item's icon was made from.
+constexpr int iconRotationRole = Qt::UserRole + 1;
+
+void showIcon(PhotoAlbumImageListItem *item, const QPixmap &pixmap, int rotation)
+{
+    item->setIcon(QIcon(pixmap));
+    item->setData(iconRotationRole, rotation);
+}
+
 } // namespace
 
 PhotoAlbumImagesView::PhotoAlbumImagesView(QWidget *parent)
@@ -51,8 +60,10 @@ void PhotoAlbumImagesView::setImages(const PhotoAlbumImageList &images)
             const auto *shown = static_cast<const PhotoAlbumImageListItem *>(item(i));
             equal = shown->image().isEqual(list.at(i));
         }
-        if (equal)
+        if (equal) {
+            refreshTurnedIcons();
             return;
+        }
     }
     clearImages();
     for (const PhotoAlbumImage &image : list)
@@ -65,6 +76,26 @@ void PhotoAlbumImagesView::setImages(const PhotoAlbumImageList &images)
     startLoading();
 }
 
+void PhotoAlbumImagesView::refreshTurnedIcons()
+{
+    bool dropped = false;
+    for (int row = 0; row < count(); ++row) {
+        auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
+        // An icon still being made counts with the rotation it was asked for.
+        const QVariant shown = photo->data(iconRotationRole);
+        const int rotation = photoRotation(photo);
+        const int made = shown.isValid() ? shown.toInt()
+                                         : m_requestedRotations.value(photo->imageName(), rotation);
+        if (made != rotation) {
+            photo->setIcon(QIcon());
+            photo->setData(iconRotationRole, QVariant());
+            dropped = true;
+        }
+    }
+    if (dropped)
+        startLoading();
+}
+
 void PhotoAlbumImagesView::setThumbnailSize(int s)
 {
     if (m_itemSize == QSize(s, s))
@@ -73,6 +104,7 @@ void PhotoAlbumImagesView::setThumbnailSize(int s)
         auto *photo = static_cast<PhotoAlbumImageListItem *>(item(row));
         QPixmapCache::remove(pixmapCacheKey(photo->imageName(), photoRotation(photo)));
         photo->setIcon(QIcon());
+        photo->setData(iconRotationRole, QVariant());
     }
     m_itemSize = QSize(s, s);
     m_iconSize = QSize(s, s - 2);
@@ -130,7 +162,7 @@ void PhotoAlbumImagesView::startLoading()
         const int rotation = photoRotation(photo);
         QPixmap cached;
         if (QPixmapCache::find(pixmapCacheKey(photo->imageName(), rotation), &cached)) {
-            photo->setIcon(QIcon(cached));
+            showIcon(photo, cached, rotation);
             continue;
         }
         ImageLoadRequest request;
@@ -140,6 +172,7 @@ void PhotoAlbumImagesView::startLoading()
         request.scaleMode = 1;
         request.rotation = rotation;
         requests.append(request);
+        m_requestedRotations.insert(request.key, rotation);
     }
     m_loader->load(requests, true);
 }
@@ -161,8 +194,18 @@ void PhotoAlbumImagesView::loaded(const QString &key, const QImage &image)
         painter.drawImage((pixmap.width() - image.width()) / 2,
                           (pixmap.height() - image.height()) / 2, image);
     }
-    QPixmapCache::insert(pixmapCacheKey(key, photoRotation(photo)), pixmap);
-    photo->setIcon(QIcon(pixmap));
+    const int rotation = photoRotation(photo);
+    const int requested = m_requestedRotations.value(key, rotation);
+    QPixmapCache::insert(pixmapCacheKey(key, requested), pixmap);
+    if (requested != rotation) {
+        // Turned while its picture was decoded: the picture stays cached for the rotation it
+        // was made with, and the turned one is asked for.
+        photo->setIcon(QIcon());
+        photo->setData(iconRotationRole, QVariant());
+        QMetaObject::invokeMethod(this, &PhotoAlbumImagesView::startLoading, Qt::QueuedConnection);
+        return;
+    }
+    showIcon(photo, pixmap, rotation);
 }
 
 void PhotoAlbumImagesView::onPreviewImagesSelectionChanged()

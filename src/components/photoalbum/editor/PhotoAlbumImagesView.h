@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QListWidget>
 #include <QSize>
@@ -19,8 +20,12 @@ class PhotoAlbumImagesView : public QListWidget
 public:
     explicit PhotoAlbumImagesView(QWidget *parent = nullptr);
 
-    // Shows the photos; items, selection and icons stay when they already show equal photos.
+    // Shows the photos; items, selection and icons stay when they already show equal photos,
+    // but for the icons of photos turned since in their items, which are made again.
     void setImages(const PhotoAlbumImageList &images);
+    // Makes again the icons of the photos turned in their items (the properties dialog turns
+    // the item's own copy) since their icons were made.
+    void refreshTurnedIcons();
     // Items of s × s with icons of s × (s − 2); a new size loads every icon again.
     void setThumbnailSize(int s);
     void clearImages();
@@ -53,4 +58,6 @@ private:
     AsyncImageLoader *m_loader;
     QSize m_iconSize{-1, -1};
     QSize m_itemSize{-1, -1};
+    // The rotation each photo's picture was last asked of the loader with, by photo name.
+    QHash<QString, int> m_requestedRotations;
 };

@@ -130,6 +130,8 @@ private slots:
     void editedLanguageWithoutTexts();
     void semicolonsBecomeCommas();
     void typeChangesKeepWhatTheNewTypeShows();
+    void textAreaWithoutHeight_data();
+    void textAreaWithoutHeight();
     void textDesignSheet();
     void otherComponentsAreNotBound();
     void publishedScriptMailsTheTrimmedRecipient();
@@ -646,6 +648,40 @@ void tst_ContactFormEditor::typeChangesKeepWhatTheNewTypeShows()
         QCOMPARE(pages->currentWidget()->objectName(), page);
         QCOMPARE(liveForm(item)->formItems().at(3).type(), type);
     }
+}
+
+void tst_ContactFormEditor::textAreaWithoutHeight_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("no height") << -1 << 10;
+    QTest::newRow("zero") << 0 << 10;
+    QTest::newRow("own height kept") << 40 << 40;
+}
+
+void tst_ContactFormEditor::textAreaWithoutHeight()
+{
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    // The sample's sixth field is the text area; the inspector's copy holds the same height.
+    WysiwygComponent *item = addForm();
+    liveForm(item)->formItems()[5].setHeight(stored);
+    dynamic_cast<TlvxDataContactForm *>(item->module()->getDataSnapshot())
+        ->formItems()[5]
+        .setHeight(stored);
+    m_view->pageScene()->selectComponents({item});
+    InspectorForm_general *sheet = generalSheet();
+    const int steps = undoStack()->count();
+
+    namedChild<QComboBox>(sheet, "cb_index_current_field")->activated(5);
+    auto *heights = namedChild<QComboBox>(sheet, "wTextEditableWide_cbHeight");
+    QCOMPARE(heights->currentData().toInt(), shown);
+    QCOMPARE(liveForm(item)->formItems().at(5).height(), shown);
+    QCOMPARE(undoStack()->count(), steps + (stored == shown ? 0 : 1));
+
+    // A text field without height is no text area: it keeps its height.
+    namedChild<QComboBox>(sheet, "cb_index_current_field")->activated(0);
+    QCOMPARE(liveForm(item)->formItems().at(0).height(), -1);
 }
 
 void tst_ContactFormEditor::textDesignSheet()

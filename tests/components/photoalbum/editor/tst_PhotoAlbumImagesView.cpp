@@ -3,6 +3,7 @@
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/editor/PhotoAlbumImageListItem.h"
 #include "components/photoalbum/editor/PhotoAlbumImagesView.h"
+#include "core/util/AsyncImageLoader.h"
 #include "project/VirtualDirectory.h"
 
 #include <QPixmapCache>
@@ -44,6 +45,8 @@ private slots:
     void sameImagesKeepItems();
     void differentImagesRebuild();
     void turnedPhotoHasItsOwnPixmap();
+    void photoTurnedInItsItemIsShownTurned();
+    void pictureDecodedBeforeTheTurnIsNotShown();
     void portraitCentredOnWhite();
     void largeAlbumDecodedOffGuiThreadInRowOrder();
     void keysAndDoubleClick();
@@ -219,6 +222,60 @@ void tst_PhotoAlbumImagesView::turnedPhotoHasItsOwnPixmap()
     view.setImages(album->imageList());
     QVERIFY(allIconsSet(view));
     QCOMPARE(m_site->decodes().size(), 0);
+}
+
+void tst_PhotoAlbumImagesView::photoTurnedInItsItemIsShownTurned()
+{
+    std::unique_ptr<TlvxDataPhotoAlbum> album(
+        makeAlbum({QStringLiteral("wide.jpg"), QStringLiteral("third.jpg")}));
+    PhotoAlbumImagesView view;
+    view.setThumbnailSize(100);
+    view.setImages(album->imageList());
+    QTRY_VERIFY(allIconsSet(view));
+    const QSize size(100, 98);
+    QListWidgetItem *wide = view.item(0);
+    QCOMPARE(iconPixel(wide, size, 5, 49).red() > 200, true);
+    wide->setSelected(true);
+
+    // The properties dialog turns the item's own copy; the sheet then gives the view the album's
+    // photos, rebuilt from the items, which equal them.
+    PhotoAlbumImage &turned = static_cast<PhotoAlbumImageListItem *>(wide)->image();
+    turned.rotate(90);
+    album->imageList().at(0) = turned;
+    m_site->clearDecodes();
+    view.setImages(album->imageList());
+    QCOMPARE(view.item(0), wide);
+    QVERIFY(wide->isSelected());
+    // Turned, the wide picture stands in the icon between white bands.
+    QTRY_COMPARE(iconPixel(wide, size, 5, 49), QColor(Qt::white));
+    QCOMPARE(m_site->decodes().size(), 1);
+    QCOMPARE(m_site->decodes().constFirst().rotation,
+             turned.bigImage().transformation().rotation());
+    QVERIFY(!view.item(1)->icon().isNull());
+}
+
+void tst_PhotoAlbumImagesView::pictureDecodedBeforeTheTurnIsNotShown()
+{
+    std::unique_ptr<TlvxDataPhotoAlbum> album(makeAlbum({QStringLiteral("wide.jpg")}));
+    PhotoAlbumImagesView view;
+    view.setThumbnailSize(100);
+    view.setImages(album->imageList());
+    QTRY_VERIFY(allIconsSet(view));
+    QListWidgetItem *wide = view.item(0);
+    PhotoAlbumImage &turned = static_cast<PhotoAlbumImageListItem *>(wide)->image();
+    turned.rotate(90);
+    const int rotation = turned.bigImage().transformation().rotation();
+
+    // A picture of the unturned photo that the loader hands over late, after the turn.
+    QImage late(100, 75, QImage::Format_RGB32);
+    late.fill(Qt::red);
+    emit view.findChild<AsyncImageLoader *>()->loaded(QStringLiteral("wide.jpg"), late);
+    QPixmap cached;
+    QVERIFY(!QPixmapCache::find(PhotoAlbumImagesView::pixmapCacheKey("wide.jpg", rotation), &cached)
+            || cached.toImage().pixelColor(5, 49) != QColor(Qt::red));
+    // The turned picture is asked for and shown, standing between white bands.
+    QTRY_COMPARE(iconPixel(wide, QSize(100, 98), 5, 49), QColor(Qt::white));
+    QCOMPARE(m_site->decodes().constLast().rotation, rotation);
 }
 
 void tst_PhotoAlbumImagesView::portraitCentredOnWhite()

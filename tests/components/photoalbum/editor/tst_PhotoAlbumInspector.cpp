@@ -27,6 +27,7 @@
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -110,6 +111,8 @@ private slots:
     void movingCarriesTextsAndUndoes();
     void removingKeepsListsAligned();
     void undoneDescriptionStaysUndone();
+    void photosTurnedInTheDialogShowTurned_data();
+    void photosTurnedInTheDialogShowTurned();
     void textsOfOtherLanguagesFollowTheirPhotos();
     void addingChosenImages();
     void moveButtonsFollowSelection();
@@ -341,6 +344,64 @@ void tst_PhotoAlbumInspector::undoneDescriptionStaysUndone()
                  .languageData("fr")
                  .description(),
              QStringLiteral("fr d 0"));
+}
+
+void tst_PhotoAlbumInspector::photosTurnedInTheDialogShowTurned_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Next, then Cancel") << false;
+}
+
+void tst_PhotoAlbumInspector::photosTurnedInTheDialogShowTurned()
+{
+    QFETCH(bool, confirmed);
+    WysiwygComponent *item = addAlbum(albumWithTexts({"fr"}));
+    select({item});
+    PhotoAlbumImagesView *list = imageList();
+    const auto iconsShown = [list]() {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->icon().isNull())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(iconsShown());
+    list->setCurrentRow(0);
+    QListWidgetItem *first = list->item(0);
+    {
+        ModalAnswerer answerer([confirmed](QWidget *modal) {
+            auto *dialog = qobject_cast<PhotoAlbumThumbnailPropertiesDlg *>(modal);
+            if (!dialog)
+                return;
+            sheetButton(dialog, QStringLiteral("Rotate clockwise"))->click();
+            if (confirmed) {
+                dialog->findChild<QDialogButtonBox *>("buttonBox")
+                    ->button(QDialogButtonBox::Ok)
+                    ->click();
+            } else {
+                dialog->findChild<QPushButton *>("bt_next")->click();
+                dialog->reject();
+            }
+        });
+        sheetButton(general(), QStringLiteral("Photo properties"))->click();
+    }
+    QCOMPARE(list->item(0), first);
+    const int turned = static_cast<PhotoAlbumImageListItem *>(first)
+                           ->image()
+                           .bigImage()
+                           .transformation()
+                           .rotation();
+    QVERIFY(turned != 0);
+    QCOMPARE(live(item)->imageList().at(0).bigImage().transformation().rotation(),
+             confirmed ? turned : 0);
+    // The 400 × 300 photo, turned, stands between white bands in its icon.
+    QTRY_VERIFY(!first->icon().isNull());
+    QPixmap cached;
+    QVERIFY(QPixmapCache::find(
+        PhotoAlbumImagesView::pixmapCacheKey(photoNames.constFirst(), turned), &cached));
+    QCOMPARE(first->icon().pixmap(cached.size()).toImage(), cached.toImage());
+    QCOMPARE(cached.toImage().pixelColor(2, cached.height() / 2), QColor(Qt::white));
 }
 
 void tst_PhotoAlbumInspector::textsOfOtherLanguagesFollowTheirPhotos()

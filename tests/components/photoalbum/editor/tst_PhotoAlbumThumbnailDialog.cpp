@@ -64,6 +64,8 @@ private slots:
     void cleanup();
 
     void cropZoneGeometry();
+    void cropZoneDrawing_data();
+    void cropZoneDrawing();
     void cropZoneStaysInScene_data();
     void cropZoneStaysInScene();
     void cropSizes_data();
@@ -138,6 +140,41 @@ void tst_PhotoAlbumThumbnailDialog::cropZoneGeometry()
     QCOMPARE(canvas.pixelColor(25, 35), QColor(Qt::green));
     QCOMPARE(canvas.pixelColor(11, 21), QColor(Qt::black));
     QCOMPARE(canvas.pixelColor(50, 50), QColor(Qt::black));
+}
+
+void tst_PhotoAlbumThumbnailDialog::cropZoneDrawing_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QColor>("corner");
+    QTest::addColumn<QColor>("middle");
+    QTest::newRow("frame and picture") << QSizeF(30, 20) << QColor(Qt::white) << QColor(Qt::green);
+    QTest::newRow("six pixels wide: frame only")
+        << QSizeF(6, 20) << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("six pixels high: frame only")
+        << QSizeF(30, 6) << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("no height: nothing") << QSizeF(30, 0) << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("negative width: nothing")
+        << QSizeF(-30, 20) << QColor(Qt::black) << QColor(Qt::black);
+}
+
+void tst_PhotoAlbumThumbnailDialog::cropZoneDrawing()
+{
+    QFETCH(QSizeF, size);
+    QGraphicsScene scene(0, 0, 200, 150);
+    auto *zone = new CropZoneItem(&scene);
+    zone->setGeometry(QRectF(QPointF(40, 50), size));
+    QPixmap bright(200, 150);
+    bright.fill(Qt::green);
+    zone->setPixmap(bright);
+    QImage canvas(200, 150, QImage::Format_ARGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        scene.render(&painter, QRectF(0, 0, 200, 150), QRectF(0, 0, 200, 150));
+    }
+    QTEST(canvas.pixelColor(40, 50), "corner");
+    QTEST(canvas.pixelColor(40 + int(qAbs(size.width())) / 2, 50 + int(size.height()) / 2),
+          "middle");
 }
 
 void tst_PhotoAlbumThumbnailDialog::cropZoneStaysInScene_data()
