@@ -7454,6 +7454,14 @@ The &quot;Reset&quot; button restores the default colors.</translation>
         <translation>Paste elements</translation>
     </message>
     <message>
+        <source>Paste text</source>
+        <translation>Paste text</translation>
+    </message>
+    <message>
+        <source>paste image</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
         <source>menu_lbl_transfert_languages_datas</source>
         <translation>Transfer content between languages...</translation>
     </message>

@@ -7454,6 +7454,14 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
         <translation>Coller les éléments</translation>
     </message>
     <message>
+        <source>Paste text</source>
+        <translation>Coller le texte</translation>
+    </message>
+    <message>
+        <source>paste image</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
         <source>menu_lbl_transfert_languages_datas</source>
         <translation>Transférer le contenu entre les langues...</translation>
     </message>
