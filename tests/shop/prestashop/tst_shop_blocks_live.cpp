@@ -59,6 +59,7 @@ private slots:
     void stoppedShopShowsTheErrorUntilItAnswersAgain();
     void redirectWithinTheShopIsFollowed();
     void resizeNeverReloadsButPropertyChangeDoes();
+    void changeDuringALoadIsLoadedAfterIt();
     void blockSizes_data();
     void blockSizes();
     void languageSwitchReachesTheBlocks();
@@ -297,6 +298,30 @@ void tst_shop_blocks_live::resizeNeverReloadsButPropertyChangeDoes()
     // One reload, not one for the resize as well.
     QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
     QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 1);
+}
+
+// An edit, or its undo, made while the block's page loads is not lost: its page follows.
+void tst_shop_blocks_live::changeDuringALoadIsLoadedAfterIt()
+{
+    WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopAccount"));
+    QVERIFY(waitLoaded(item));
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    const int loads = rendererRequests(QStringLiteral("AcRenderer"));
+
+    // The store holds its answer: the block's page stays loading.
+    m_stub->setMode(QStringLiteral("hold"));
+    item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
+    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
+    QVERIFY(module(item)->isRendererLoading());
+    item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
+    item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
+    m_stub->setMode(QString());
+
+    // The changes made meanwhile are loaded once, after the held load.
+    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 2, 20000);
+    QVERIFY(waitLoaded(item));
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 2);
 }
 
 void tst_shop_blocks_live::blockSizes_data()
