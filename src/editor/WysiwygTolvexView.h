@@ -39,6 +39,8 @@ public:
     WebPageData *currentPage() const { return m_currentPage; }
     UnderConstructionItem *bannerItem() const { return m_bannerItem; }
     bool isPageLoading() const { return m_pageLoading; }
+    // Whether a snapshot of the page shown waits for the page to rest.
+    bool isSnapshotPending() const { return m_snapshotTimer.isActive(); }
 
     // The rulers along the top and the left of the view, with the corner piece where they meet
     // (LayoutRuleWidget both).

@@ -39,6 +39,8 @@ public:
     // The folder the browsing starts in; nothing above it is listed or removed.
     QString browseRoot() const;
     bool isBusy() const { return m_busy; }
+    // Whether the folder shown is to be listed again once removals have rested.
+    bool isRefreshPending() const { return m_refreshTimer->isActive(); }
     const QList<UrlInfo> &entries() const { return m_entries; }
 
 public slots:

@@ -3,6 +3,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "PhpTool.h"
+#include "RequestsInFlight.h"
 #include "SiteCommandsSetup.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -15,6 +16,7 @@
 #include "project/CustomConnexionSettings.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/PSBackOfficeUrlDialog.h"
+#include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "widgets/StylizedMessageBox.h"
@@ -169,8 +171,10 @@ void tst_BackOfficeCommands::commandsNeedAHostAndAShop()
                                                "it and try again."
                                              : "Your publishing settings are not valid.\nSet them "
                                                "up and try again."});
+        // No request is under way that could reach the store later.
+        const PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+        QVERIFY(!synchronizer || nothingInFlight(synchronizer->networkManager()));
     }
-    QTest::qWait(100);
     QCOMPARE(requests().size(), 0);
 }
 
@@ -197,7 +201,8 @@ void tst_BackOfficeCommands::backOfficeOpensAPrivateLoginPage()
     QTRY_COMPARE(requests().size(), 1);
     setMode(QString());
     QTRY_COMPARE(catcher.urls.size(), 1);
-    QTest::qWait(200);
+    // The second trigger sent nothing: no other answer can open a page.
+    QVERIFY(nothingInFlight(PrestaShopSynchronizer::current()->networkManager()));
     QCOMPARE(catcher.urls.size(), 1);
 
     const QJsonObject request = requests().first();

@@ -182,7 +182,7 @@ void tst_EditingSession::styleKeysWhileEditingAText()
     QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
-    QTest::qWait(100);
+    // A shortcut acts within its key press: an explorer would have been shown by now.
     QCOMPARE(explorers, 0);
     QTextCharFormat format = editor->currentCharFormat();
     QVERIFY(format.fontWeight() > QFont::Normal);

@@ -239,7 +239,7 @@ void tst_PreviewCommands::publicationNeedsAHost()
     QVERIFY(!m_window->isLocalSite());
     QTRY_COMPARE(m_boxTexts, QStringList("This cannot be done: no host is set"));
     QTRY_COMPARE(settingsShown, QString("Modify the publishing information wGeneral"));
-    QTest::qWait(100);
+    // The publication gave up once the settings were closed: no publisher can follow.
     QVERIFY(!publisherShown);
     QVERIFY(!QFileInfo::exists(m_site + "/$distant"));
 }

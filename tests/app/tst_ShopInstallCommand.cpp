@@ -1,5 +1,6 @@
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
+#include "RequestsInFlight.h"
 #include "ShopStatePeer.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
@@ -14,6 +15,7 @@
 #include "project/WebProject.h"
 #include "publishing/settings/UIWebSiteProperties.h"
 #include "shop/prestashop/PSManagerDialog.h"
+#include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -328,7 +330,9 @@ void tst_ShopInstallCommand::theVersionIsAskedOncePerUserAndSite()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "checkPrestaShopApiVersion_timeout"));
     QTRY_COMPARE(answers.size(), 1);
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "checkPrestaShopApiVersion_timeout"));
-    QTest::qWait(300);
+    // A second question would be under way now.
+    QVERIFY(nothingInFlight(PrestaShopSynchronizer::current()->networkManager(),
+                            QUrl(PrestaShopSynchronizer::current()->installStateUrl())));
     QCOMPARE(answers.size(), 1);
 }
 
@@ -343,7 +347,9 @@ void tst_ShopInstallCommand::aModalWindowPostponesTheCheck()
         modal.accept();
     });
     modal.exec();
-    QTest::qWait(300);
+    // Nothing was asked while the modal window was open.
+    QVERIFY(nothingInFlight(PrestaShopSynchronizer::current()->networkManager(),
+                            QUrl(PrestaShopSynchronizer::current()->installStateUrl())));
     QCOMPARE(answers.size(), 0);
     // Postponed, not dropped: the check runs once no modal window is open.
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "checkPrestaShopApiVersion_timeout"));

@@ -546,7 +546,7 @@ void tst_ComponentRendering::canvasRemoveUndoAndResize()
     QCOMPARE(scene.componentById(id), nullptr);
     QCOMPARE(scene.undoStack()->count(), 1);
     // The removed item and its module go from the event loop.
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(snapshotAt(inside).alpha(), 0);
 
     scene.undo();

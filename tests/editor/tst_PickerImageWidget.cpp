@@ -194,7 +194,9 @@ void tst_PickerImageWidget::choiceEmitsTheNewReference()
     // A cancelled chooser changes nothing.
     order.clear();
     picker.onSelectImage();
-    QTest::qWait(50);
+    // Nothing is being read that could announce a choice later (the last reader is gone).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(picker.findChildren<AsyncImage *>().isEmpty());
     QVERIFY(order.isEmpty());
 }
 
@@ -240,8 +242,7 @@ void tst_PickerImageWidget::laterChoiceWinsOverSlowDecode()
     picker.onSelectImage();
     QVERIFY(waitForLoad(picker));
     // Whatever the order the decodes end in, the later choice is what stays.
-    QTest::qWait(100);
-    QVERIFY(picker.findChildren<AsyncImage *>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(picker.findChildren<AsyncImage *>().isEmpty(), 20000);
     QCOMPARE(picker.imagePixmap().size(), QSize(16, 16));
     // The earlier choice's result was dropped, never announced.
     QCOMPARE(xml.size(), 1);

@@ -323,7 +323,7 @@ void tst_WysiwygComponent::redButtonRemoves()
     QCOMPARE(canvas.scene.componentById(id), nullptr);
     QCOMPARE(canvas.scene.undoStack()->count(), 1);
     // The removed item and its buttons go from the event loop.
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     canvas.scene.undo();
     WysiwygComponent *back = canvas.scene.componentById(id);
     QVERIFY(back);

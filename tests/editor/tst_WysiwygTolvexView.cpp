@@ -3,6 +3,7 @@
 #include "TestCatalogues.h"
 #include "TestMain.h"
 
+#include "core/util/AsyncImage.h"
 #include "editor/LayoutRuleCursorWidget.h"
 #include "editor/LayoutRuleProxy.h"
 #include "editor/LayoutRuleWidget.h"
@@ -487,7 +488,9 @@ void tst_WysiwygTolvexView::backgroundPicture()
     // A picture that arrives after another page was opened is not painted under it.
     QVERIFY(m_project->openPage(QStringLiteral("plain.wpml")));
     QVERIFY(m_project->openPage(QStringLiteral("building.wpml")));
-    QTest::qWait(400);
+    // Each picture asked for is handed over once, and its loader goes then.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_view->findChildren<AsyncImage *>(Qt::FindDirectChildrenOnly).isEmpty(), 20000);
     QVERIFY(scene()->pageBackground().picture.isNull());
     QCOMPARE(scene()->pageBackground().color, QColor(Qt::white));
 }
@@ -678,6 +681,7 @@ void tst_WysiwygTolvexView::closingQuestion()
     QVERIFY(english);
     m_view->setModified(modified);
     m_view->onPageModified(true);
+    QVERIFY(m_view->isSnapshotPending());
     QSignalSpy snapshots(m_view.get(), &WysiwygTolvexView::sig_snapShotWebPageChanged);
     AskedQuestion asked;
     const auto answerer = answerQuestions(asked, QDialogButtonBox::StandardButton(answer));
@@ -697,8 +701,9 @@ void tst_WysiwygTolvexView::closingQuestion()
                  QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
         QCOMPARE(asked.defaultButton, QDialogButtonBox::Yes);
     }
-    // The pending snapshot of the page being left is dropped.
-    QTest::qWait(700);
+    // The pending snapshot of the page being left is dropped: nothing is left to take it.
+    QVERIFY(!m_view->isSnapshotPending());
+    QCoreApplication::processEvents();
     QCOMPARE(snapshots.count(), 0);
 }
 
@@ -779,7 +784,7 @@ void tst_WysiwygTolvexView::deleteWithoutProject()
     bool accept = true;
     m_view->onConfirmationDeleteCurrentPage(QStringLiteral("plain.wpml"), accept);
     QVERIFY(!accept);
-    QTest::qWait(50);
+    // The question would have been asked within the call.
     QCOMPARE(asked.count, 0);
 }
 

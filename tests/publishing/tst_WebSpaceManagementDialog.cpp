@@ -9,6 +9,7 @@
 #include "publishing/WebSpaceManagementDialog.h"
 #include "publishing/WebSpaceManagementTreeItem.h"
 #include "publishing/WebSpaceManagementTreeView.h"
+#include "vfs/AsyncVFS.h"
 #include "vfs/VFSCurl.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -380,8 +381,8 @@ void tst_WebSpaceManagementDialog::browseAndRemoveOnServer()
 
     // The folder is listed again once the removals are over.
     QTRY_VERIFY_WITH_TIMEOUT(!lineNames(dialog).contains("docs"), 5000);
-    QTRY_VERIFY(!dialog.isBusy());
-    QTest::qWait(600);
+    // Only a removal's end asks for another listing: none is due once the worker rests.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy() && !dialog.isRefreshPending(), 10000);
     int listingsAfterLastRemoval = 0;
     for (int index = position("RMD www/docs") + 1; index < peer.commands().size(); ++index) {
         const QString command = peer.commands().at(index);
@@ -422,7 +423,14 @@ void tst_WebSpaceManagementDialog::entriesOutsideTheRootAreNeverRemoved()
         QCOMPARE(answer.asked, 1);
     }
     QCOMPARE(logText(dialog).count(QStringLiteral("lies outside the browsed folder")), 3);
-    QTest::qWait(800);
+    // The worker runs its commands in turn: once a listing asked now is answered, any removal
+    // asked before it has reached the server.
+    auto *worker = dialog.findChild<AsyncVFS *>();
+    QVERIFY(worker);
+    bool listed = false;
+    connect(worker, &AsyncVFS::listReceived, &dialog, [&listed] { listed = true; });
+    worker->list(QStringLiteral("/www/"));
+    QTRY_VERIFY_WITH_TIMEOUT(listed, 20000);
     QVERIFY(peer.commands("DELE").isEmpty());
     QVERIFY(peer.commands("RMD").isEmpty());
     QVERIFY(QFileInfo::exists(root + "/other/keep.txt"));

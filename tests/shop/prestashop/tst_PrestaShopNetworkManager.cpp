@@ -127,7 +127,7 @@ void tst_PrestaShopNetworkManager::duplicatesAreRefusedUntilTheReplyEndsOrTimesO
     QTRY_COMPARE(m_stub.requests().size(), 1);
     m_stub.setMode(QString());
     QVERIFY(spy->wait(10000));
-    QTest::qWait(200);
+    // The refused request made no reply: with the one reply over, nothing else can come.
     QCOMPARE(spy->size(), 1);
     QCOMPARE(m_stub.requests().size(), 1);
 
@@ -170,7 +170,7 @@ void tst_PrestaShopNetworkManager::formPostsSendTheQueryAsBody()
              nullptr);
     m_stub.setMode(QString());
     QVERIFY(spy->wait(10000));
-    QTest::qWait(200);
+    // The refused post made no reply: with the one reply over, nothing else can come.
     QCOMPARE(spy->size(), 1);
     // Each request of this test carries a parameter "a".
     const QString own = QStringLiteral("&a=");
@@ -194,7 +194,7 @@ void tst_PrestaShopNetworkManager::formPostsSendTheQueryAsBody()
     QSignalSpy plainFinished(plain, &QNetworkReply::finished);
     QVERIFY(spy->wait(10000));
     QVERIFY(plainFinished.size() == 1 || plainFinished.wait(10000));
-    QTest::qWait(100);
+    // Both replies are over: nothing else was sent.
     QCOMPARE(spy->size(), 1);
     QCOMPARE(loggedWith(own).size(), 3);
 }

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "OpenSite.h"
 #include "ProductIds.h"
+#include "RequestsInFlight.h"
 #include "ShopStub.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -499,7 +500,7 @@ void tst_PrestaShopSynchronizer::picturesAreFetchedOnceFramedAndCached()
     QCOMPARE(synchronizer.image(en, 13).size(), QSize(45, 45));
     QCOMPARE(synchronizer.image(en, 14).size(), QSize(45, 45));
     QVERIFY(received.wait(10000));
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(nothingInFlight(synchronizer.networkManager()), 10000);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().at(1).toInt(), 12);
@@ -515,7 +516,7 @@ void tst_PrestaShopSynchronizer::picturesAreFetchedOnceFramedAndCached()
     // Read back from its file once the memory cache forgot it.
     QPixmapCache::clear();
     QCOMPARE(synchronizer.image(en, 12).size(), QSize(20, 10));
-    QTest::qWait(100);
+    QVERIFY(nothingInFlight(synchronizer.networkManager()));
     QCOMPARE(sent.size(), 1);
 }
 
@@ -597,7 +598,7 @@ void tst_PrestaShopSynchronizer::noOpenSiteBuildsNoDigestAddress()
     QCOMPARE(synchronizer.adminFolderRequestUrl(), QString());
     QCOMPARE(synchronizer.importImagesUrl(), QString());
     synchronizer.requestEmailPasswordChange({QStringLiteral("a@b.c"), QStringLiteral("p")});
-    QTest::qWait(100);
+    QVERIFY(nothingInFlight(synchronizer.networkManager()));
     QCOMPARE(m_stub.requests().size(), 0);
     QCOMPARE(PrestaShopSynchronizer::current(), nullptr);
     QCOMPARE(PrestaShopSynchronizer::cacheFolder(), QString());
@@ -610,7 +611,7 @@ void tst_PrestaShopSynchronizer::requestContentAsksEveryCachedLanguage()
     PrestaShopSynchronizer synchronizer;
     synchronizer.setBaseUrl(m_stub.baseUrl());
     synchronizer.requestContent({}, QString());
-    QTest::qWait(100);
+    QVERIFY(nothingInFlight(synchronizer.networkManager()));
     QCOMPARE(m_stub.requests().size(), 0);
 
     QVERIFY(TestFiles::writeFile(

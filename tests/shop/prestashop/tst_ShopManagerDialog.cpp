@@ -250,7 +250,7 @@ void tst_ShopManagerDialog::thePendingActionRunsOnceAfterAShopIsFound()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QMetaObject::invokeMethod(&dialog, "checkState"));
     QVERIFY(waitForCheck(dialog));
-    QTest::qWait(100);
+    // A pending action runs within the check's end, before the test hears of it.
     QCOMPARE(linkDialogs, 1);
     QCOMPARE(shownPage(dialog), QStringLiteral("psmStatus"));
 }
@@ -340,7 +340,7 @@ void tst_ShopManagerDialog::imagesImportAsksForACsvFileAndRefusesAnUnreadableOne
     namedChild<QPushButton>(&dialog, "pbImportImages")->click();
     QCOMPARE(filters, QStringList{QStringLiteral("CSV Files (*.csv)")});
     QCOMPARE(messages, QStringList{QStringLiteral("The file can't be opened, import canceled.")});
-    QTest::qWait(200);
+    // The import gave up within the click, before any request was made.
     QVERIFY(m_peer.requests().isEmpty());
 }
 

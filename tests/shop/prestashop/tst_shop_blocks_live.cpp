@@ -26,7 +26,10 @@
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShop.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineScript>
 
@@ -56,6 +59,7 @@ private slots:
     void stoppedShopShowsTheErrorUntilItAnswersAgain();
     void redirectWithinTheShopIsFollowed();
     void resizeNeverReloadsButPropertyChangeDoes();
+    void changeDuringALoadIsLoadedAfterIt();
     void blockSizes_data();
     void blockSizes();
     void languageSwitchReachesTheBlocks();
@@ -166,13 +170,20 @@ bool tst_shop_blocks_live::waitLoaded(WysiwygComponent *item, int timeout)
     return false;
 }
 
-// Every request of the service in the stub's log: a reload asks for the same address again.
+// Every request of the service in the stub's log: a reload asks for the same address again. The
+// requests a block's page makes name its address too, as their referrer: they are not counted.
 int tst_shop_blocks_live::rendererRequests(const QString &service) const
 {
     QFile log(m_stub->stateFolder() + QStringLiteral("/requests.log"));
     if (!log.open(QIODevice::ReadOnly))
         return 0;
-    return int(log.readAll().count(QStringLiteral("service=%1&").arg(service).toUtf8()));
+    int count = 0;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QJsonObject request = QJsonDocument::fromJson(line).object();
+        count += request.value(QStringLiteral("get")).toObject().value(QStringLiteral("service"))
+                 == service;
+    }
+    return count;
 }
 
 void tst_shop_blocks_live::cartIsPaintedInTheProjectStyle()
@@ -270,18 +281,47 @@ void tst_shop_blocks_live::resizeNeverReloadsButPropertyChangeDoes()
 {
     WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopAccount"));
     QVERIFY(waitLoaded(item));
-    QTest::qWait(300);
+    // The count is read once the block has loaded: no reload is under way.
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
     const int loads = rendererRequests(QStringLiteral("AcRenderer"));
     QVERIFY(loads > 0);
 
     item->getData()->setSize(QSize(400, 17));
     item->module()->onPropertyChanged(QStringLiteral("resizing"));
     QTRY_COMPARE_WITH_TIMEOUT(module(item)->shopView()->size(), QSize(400, 17), 5000);
-    QTest::qWait(300);
+    // A reload would have started within the call.
+    QVERIFY(!module(item)->isRendererLoading());
     QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads);
 
     item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
     QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
+    // One reload, not one for the resize as well.
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 1);
+}
+
+// An edit, or its undo, made while the block's page loads is not lost: its page follows.
+void tst_shop_blocks_live::changeDuringALoadIsLoadedAfterIt()
+{
+    WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopAccount"));
+    QVERIFY(waitLoaded(item));
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    const int loads = rendererRequests(QStringLiteral("AcRenderer"));
+
+    // The store holds its answer: the block's page stays loading.
+    m_stub->setMode(QStringLiteral("hold"));
+    item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
+    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
+    QVERIFY(module(item)->isRendererLoading());
+    item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
+    item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
+    m_stub->setMode(QString());
+
+    // The changes made meanwhile are loaded once, after the held load.
+    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 2, 20000);
+    QVERIFY(waitLoaded(item));
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 2);
 }
 
 void tst_shop_blocks_live::blockSizes_data()
@@ -317,7 +357,8 @@ void tst_shop_blocks_live::languageSwitchReachesTheBlocks()
 {
     WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopCurrency"));
     QVERIFY(waitLoaded(item));
-    QTest::qWait(300);
+    // The count is read once the block has loaded: no reload is under way.
+    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
     const int loads = rendererRequests(QStringLiteral("CuRenderer"));
     // The main window reloads the shop blocks by name when the language changes.
     QVERIFY(QMetaObject::invokeMethod(item->module(), "reloadWebKitRenderer"));
@@ -373,7 +414,8 @@ void tst_shop_blocks_live::viewsAreBounded()
     QTRY_COMPARE(views.size(), ShopWebProfile::maximumViews);
     QCOMPARE(ShopWebProfile::liveViewCount(), ShopWebProfile::maximumViews);
     delete views.takeFirst();
-    QTest::qWait(50);
+    // The freed view is handed out by a queued call.
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     QCOMPARE(views.size(), ShopWebProfile::maximumViews - 1);
     qDeleteAll(views);
 }
@@ -413,13 +455,14 @@ void tst_shop_blocks_live::sliderArrows()
     m_view->pageScene()->clearSelection();
     block->productData()->setProducts({QStringLiteral("1"), QStringLiteral("2")});
     QTRY_VERIFY_WITH_TIMEOUT(!block->isRendererLoading(), 20000);
+    QSignalSpy checked(block, &TlvxModulePrestaShop::secondPageChecked);
     block->onPropertyChanged(QStringLiteral("products"));
     QVERIFY(waitLoaded(item));
     QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("PrRenderer")) >= 3, true, 10000);
     // Arrows appear once the slider's script has run; their absence needs a settled page.
     if (arrows)
         QTRY_VERIFY_WITH_TIMEOUT(block->arrowsShown(), 10000);
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!checked.isEmpty(), 20000);
     QCOMPARE(block->arrowsShown(), arrows);
     QVariant found;
     block->shopPage()->runJavaScript(

@@ -2,6 +2,7 @@
 #include "MainWindowStandIn.h"
 #include "ModalAnswerer.h"
 #include "NamedChild.h"
+#include "RequestsInFlight.h"
 #include "ShopPageView.h"
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
@@ -9,6 +10,7 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
+#include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopRegistration.h"
 #include "shop/prestashop/PrestaShopSearchDialog.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
@@ -282,10 +284,9 @@ void tst_shop_inspector::storedCategoryAgainstTheStore()
     QVERIFY(item);
     const int before = undo()->count();
     if (stopped) {
-        // Every request of the binding failed: nothing will arrive.
-        // Every request of the binding failed (the two languages share one layouts request).
+        // Every request of the binding failed (the two languages share one layouts request):
+        // nothing will arrive, and the sheet took each failure as it was reported.
         QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 9, 60000);
-        QTest::qWait(200);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(listsReceived(m_language), 20000);
     }
@@ -430,8 +431,8 @@ void tst_shop_inspector::eachBindingAsksEveryLanguage()
                         qOverload<const QString &>(&PrestaShopSynchronizer::productsReceived));
     QTRY_COMPARE_WITH_TIMEOUT(asked(), expected, 20000);
 
-    // Selecting it again asks again, once the first answers are in: the shop client sends a
-    // request only once while it waits for its answer.
+    // Selecting it again asks again, once the first answers are in (all of them): the shop
+    // client sends a request only once while it waits for its answer.
     m_view->pageScene()->clearSelection();
     const auto answered = [](const QSignalSpy &spy) {
         QSet<QString> languages;
@@ -439,7 +440,8 @@ void tst_shop_inspector::eachBindingAsksEveryLanguage()
             languages << signal.constFirst().toString();
         return languages == QSet<QString>{QStringLiteral("fr"), QStringLiteral("en")};
     };
-    QTRY_VERIFY_WITH_TIMEOUT(listsReceived(m_language) && answered(tags) && answered(products),
+    QTRY_VERIFY_WITH_TIMEOUT(listsReceived(m_language) && answered(tags) && answered(products)
+                                 && nothingInFlight(synchronizer()->networkManager()),
                              20000);
     m_stub->clearRequests();
     m_view->pageScene()->selectComponents({item});

@@ -128,6 +128,11 @@ void AbstractPrestaShopModule::attachView(ShopBlockView *view)
     connect(page, &QWebEnginePage::loadStarted, this, &AbstractPrestaShopModule::onLoadStarted);
     connect(page, &QWebEnginePage::loadFinished, this, &AbstractPrestaShopModule::onLoadFinished);
     connect(page, &QWebEnginePage::loadFinished, page, &CustomWebPage::probe);
+    // Last of the load's handlers: the page asked for meanwhile follows this one.
+    connect(page, &QWebEnginePage::loadFinished, this, [this] {
+        if (m_reloadAsked)
+            reloadWebKitRenderer();
+    });
     connect(view, &ShopBlockView::pictureReady, this, [this, page](const QPixmap &picture) {
         setRenderedPicture(picture);
         page->probe();
@@ -167,8 +172,15 @@ void AbstractPrestaShopModule::reloadWebKitRenderer()
         emit webkitContentLoaded();
         return;
     }
-    if (!m_view || isRendererLoading())
+    if (!m_view)
         return;
+    // A change made while the page loads is loaded once this load is over: dropped, the block
+    // would go on showing the page as it was before the change.
+    if (isRendererLoading()) {
+        m_reloadAsked = true;
+        return;
+    }
+    m_reloadAsked = false;
     updateViewGeometry();
     setRendererLoading(true);
     m_view->loadBlock(QUrl(rendererUrl()));

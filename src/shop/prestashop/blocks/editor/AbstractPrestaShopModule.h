@@ -94,4 +94,6 @@ private:
     QPointer<ShopBlockView> m_view;
     // The block has been attached to its scene item: a view that arrives later loads at once.
     bool m_attached = false;
+    // A reload was asked while the page loaded.
+    bool m_reloadAsked = false;
 };

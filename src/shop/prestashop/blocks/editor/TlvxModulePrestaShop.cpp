@@ -145,6 +145,7 @@ void TlvxModulePrestaShop::onSecondPage(const QVariant &hasProducts)
 {
     if (hasProducts.toBool() && isJQueryLoaded())
         addSliderArrows();
+    emit secondPageChecked();
 }
 
 void TlvxModulePrestaShop::addSliderArrows()

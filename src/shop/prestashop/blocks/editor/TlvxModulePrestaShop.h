@@ -29,6 +29,10 @@ public:
     // The corrections of a store layout, in their order.
     static QStringList layoutCorrections(int layout);
 
+signals:
+    // The list's second page was looked into: the arrows are shown, or not, for good.
+    void secondPageChecked();
+
 public slots:
     void reloadWebKitRenderer() override;
     void onLoadFinished(bool ok) override;
