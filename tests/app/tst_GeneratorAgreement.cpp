@@ -257,11 +257,7 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
                               "page_layers/site",
                               "pages_tree/site",
                               "site_properties"};
-    const QString convertedIds = QStringLiteral(
-        "components converted from an older format get new random ids at every reading");
     const QHash<QString, QString> differences{
-        {"legacy/site", convertedIds},
-        {"oldest/site", convertedIds},
         {"shop/export_site", "articles stored without an id get random ids at every reading"},
         {"shop/stock_site", "articles stored without an id get random ids at every reading"},
         {"open_site/u/web_sites/old_site",
