@@ -258,8 +258,6 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
                               "pages_tree/site",
                               "site_properties"};
     const QHash<QString, QString> differences{
-        {"shop/export_site", "articles stored without an id get random ids at every reading"},
-        {"shop/stock_site", "articles stored without an id get random ids at every reading"},
         {"open_site/u/web_sites/old_site",
          "the preview writes the page the window holds, read without its unknown components, "
          "where a reading of its file is refused"},
