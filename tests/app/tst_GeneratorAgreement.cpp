@@ -261,7 +261,9 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
         {"open_site/u/web_sites/old_site",
          "the preview writes the page the window holds, read without its unknown components, "
          "where a reading of its file is refused"},
-        {"themes/site", "the site generator does not take the site's palette as the window does"}};
+        {"themes/site",
+         "the program saves an empty colour of the site's web interface in a form that reads "
+         "back as the colour's default"}};
     for (const QString &fixture : std::as_const(fixtures)) {
         const QString name = QDir(TestEnvironment::fixture(QString())).relativeFilePath(fixture);
         QTest::addRow("fixture %s", qPrintable(name))
