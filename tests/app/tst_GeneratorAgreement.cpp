@@ -258,9 +258,6 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
                               "pages_tree/site",
                               "site_properties"};
     const QHash<QString, QString> differences{
-        {"open_site/u/web_sites/old_site",
-         "the preview writes the page the window holds, read without its unknown components, "
-         "where a reading of its file is refused"},
         {"themes/site",
          "the program saves an empty colour of the site's web interface in a form that reads "
          "back as the colour's default"}};
@@ -281,6 +278,15 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QVERIFY(!site.isEmpty());
     const QString preview = m_window->project()->projectContext().previewPath();
     const QString published = m_window->project()->projectContext().distantPath();
+    const auto driverFolder = [&](const QString &work) {
+        return m_dir.filePath(QStringLiteral("$gen_%1_%2").arg(m_sites).arg(work == preview));
+    };
+    // The driver starts from what the program's work folders held: files a site brings there
+    // (from an earlier pass) stay where a pass does not write them again.
+    for (const QString &work : {preview, published}) {
+        if (QFileInfo(work).isDir())
+            QVERIFY(FileSystemUtil::copyFolder(work, driverFolder(work)));
+    }
     QVERIFY(runCommand(QStringLiteral("actionTest_website")));
     QVERIFY(runCommand(QStringLiteral("actionPublish_Website")));
 
@@ -289,8 +295,7 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QStringList folders;
     for (const QString &work : {preview, published}) {
         const bool isPreview = work == preview;
-        const QString driverWork
-            = m_dir.filePath(QStringLiteral("$gen_%1_%2").arg(m_sites).arg(isPreview));
+        const QString driverWork = driverFolder(work);
         QStringList arguments{site, driverWork};
         if (isPreview)
             arguments.append(QStringLiteral("--preview"));
