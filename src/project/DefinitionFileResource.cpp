@@ -6,6 +6,7 @@
 #include "project/HTMLElementTemplateContext.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
 
 #include <QBuffer>
@@ -48,10 +49,20 @@ void DefinitionFileResource::updateReference()
     m_definitionFile.setSyncPublication(m_folder + m_definitionFile.key());
 }
 
+void DefinitionFileResource::pointAtReadFile()
+{
+    // From what was read: the id the file had (changed by every edit saved), the folder (which
+    // holds the component's id) and the version of the file's form.
+    const QString source = m_definitionFile.syncModification() + QLatin1Char('/') + m_folder
+                           + m_definitionFileName + QLatin1Char('/') + QString::number(m_version);
+    updateReference();
+    m_definitionFile.setSyncModification(TlvxDataGeneric::derivedUnid(source.toUtf8()));
+}
+
 void DefinitionFileResource::applyResourceOperation(ResourceReferenceOperation *op)
 {
     if (m_definitionFile.key().isEmpty())
-        updateReference();
+        pointAtReadFile();
     op->processReference(&m_definitionFile, op->currentPageName());
     if (op->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION)
         updateReference();

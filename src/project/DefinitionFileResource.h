@@ -60,6 +60,11 @@ protected:
     void setVersion(int version) { m_version = version; }
 
 private:
+    // Points a reference read without its file (of a component converted or just made, or of
+    // a file of another version) at the file, with an id that every reading of the same page
+    // derives alike: the window and the site generator publish the same pages, and a pass
+    // writes the file again only when what was read changed.
+    void pointAtReadFile();
     bool publishFor(PageHTMLGenerationContext *page,
                     const std::function<bool(const QString &path)> &write);
     static bool writeWhole(const QString &path, const std::function<void(QIODevice *)> &content);

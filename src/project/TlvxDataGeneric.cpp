@@ -68,10 +68,12 @@ bool TlvxDataGeneric::isValidUnid(const QString &unid)
 
 QString TlvxDataGeneric::storedPlaceUnid(const XmlElement &element)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArray::number(element.position()));
-    hash.addData(element.toString(0).toUtf8());
-    const QByteArray digest = hash.result();
+    return derivedUnid(QByteArray::number(element.position()) + element.toString(0).toUtf8());
+}
+
+QString TlvxDataGeneric::derivedUnid(const QByteArray &source)
+{
+    const QByteArray digest = QCryptographicHash::hash(source, QCryptographicHash::Sha1);
     quint64 number = 0;
     for (int i = 0; i < 8; ++i)
         number = (number << 8) | quint8(digest.at(i));

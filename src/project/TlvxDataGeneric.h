@@ -55,6 +55,9 @@ public:
     void newUnid();
     // The id of a component read without a valid one, from its place and content in its file.
     static QString storedPlaceUnid(const XmlElement &element);
+    // An id of the form this program makes, the same for the same source text: for what a
+    // reading must name alike every time.
+    static QString derivedUnid(const QByteArray &source);
     // Taken as it is: only reading renews an id of another form, so writers still check it.
     void setUnid(const QString &unid) { m_unid = unid; }
     QString htmlElementId() const { return QStringLiteral("vq-id-") + m_unid; }

@@ -7,6 +7,7 @@
 #include "project/GenerationServices.h"
 #include "project/ImagePublishOptions.h"
 #include "project/PageHTMLGenerationContext.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
@@ -38,6 +39,8 @@ void WebCompData::xmlSerialize(XmlMappingContext *ctx)
     }
     xmlMap(ctx, QStringLiteral("bg_properties"), m_bgProperties);
     xmlMap(ctx, QStringLiteral("unid"), m_unid);
+    if (ctx->isReading())
+        m_conversionUnid = TlvxDataGeneric::storedPlaceUnid(ctx->element());
     xmlMap(ctx, QStringLiteral("modified_datetime"), m_modifiedDateTime);
     if (const char *className = languageDataClassName())
         xmlSerializeLanguageData(ctx, className);
@@ -106,6 +109,7 @@ void WebCompData::copyLanguageData(const WebCompData &other)
 void WebCompData::copyBaseData(const WebCompData &other)
 {
     m_unid = other.m_unid;
+    m_conversionUnid = other.m_conversionUnid;
     m_rect = other.m_rect;
     m_bgProperties = other.m_bgProperties;
     m_hiddenLang = other.m_hiddenLang;

@@ -45,6 +45,11 @@ public:
     void setZIndex(int z) { m_zIndex = z; }
     QString unid() const { return m_unid; }
     void renewUnid();
+    // The id of the component converted from this one: made from this object's place and
+    // content in its file, so that every reading of the file converts it under the same id
+    // (the window's, the site generator's, the next pass's). Empty for an object that was not
+    // read; an older object made by a conversion takes it with copyBaseData.
+    QString conversionUnid() const { return m_conversionUnid; }
     void touch() { m_modifiedDateTime = QDateTime::currentDateTime(); }
     QDateTime modifiedDateTime() const { return m_modifiedDateTime; }
     QStringList hiddenLanguages() const { return m_hiddenLang; }
@@ -89,6 +94,7 @@ private:
     ComponentIdeSettings m_ideSettings;
     int m_zIndex = 0;
     QString m_unid;
+    QString m_conversionUnid;
     WebPageData *m_page = nullptr;
     QStringList m_hiddenLang;
     BackgroundProperties m_bgProperties;

@@ -25,12 +25,17 @@ GlobalWebUISettingsFile *GlobalWebUISettingsFile::of(const WebProject *project)
                    : nullptr;
 }
 
+void GlobalWebUISettingsFile::useSitePalette(const WebProject *project)
+{
+    if (const GlobalWebUISettingsFile *settings = of(project))
+        ThemePalette::setCurrent(settings->colorHarmony().palette());
+}
+
 void GlobalWebUISettingsFile::takeSitePalette(WebProject *project)
 {
-    if (GlobalWebUISettingsFile *settings = of(project)) {
-        ThemePalette::setCurrent(settings->colorHarmony().palette());
+    useSitePalette(project);
+    if (GlobalWebUISettingsFile *settings = of(project))
         settings->setPalette(ThemePalette::current());
-    }
 }
 
 void GlobalWebUISettingsFile::setColorHarmony(const ColorHarmony &harmony)

@@ -26,7 +26,10 @@ public:
     // The project's settings file; null when none is registered.
     static GlobalWebUISettingsFile *of(const WebProject *project);
     // Makes the site's palette the current one, which pages and site files are drawn and written
-    // with; a site without colours gets the current ones (and a new stamp for its script).
+    // with (the default colours for a site without colours); the site is left as it is.
+    static void useSitePalette(const WebProject *project);
+    // The same, and a site without colours gets the current ones (and a new stamp for its
+    // script).
     static void takeSitePalette(WebProject *project);
 
     int currentVersion() const override { return 25; }

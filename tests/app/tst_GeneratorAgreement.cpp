@@ -259,12 +259,9 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("exitCode");
-    // Why the files still differ, for the sites where they do; empty where they agree.
-    QTest::addColumn<QString>("knownDifference");
     for (const QString &key : startingSiteKeys) {
-        QTest::addRow("shipped %s", qPrintable(key))
-            << startingSites + key << QString() << 0 << QString();
-        QTest::addRow("chosen %s", qPrintable(key)) << QString() << key << 0 << QString();
+        QTest::addRow("shipped %s", qPrintable(key)) << startingSites + key << QString() << 0;
+        QTest::addRow("chosen %s", qPrintable(key)) << QString() << key << 0;
     }
     QDirIterator sites(TestEnvironment::fixture(QString()), {QStringLiteral("web_project.xml")},
                        QDir::Files, QDirIterator::Subdirectories);
@@ -282,21 +279,10 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
                               "page_layers/site",
                               "pages_tree/site",
                               "site_properties"};
-    const QString convertedIds = QStringLiteral(
-        "components converted from an older format get new random ids at every reading");
-    const QHash<QString, QString> differences{
-        {"legacy/site", convertedIds},
-        {"oldest/site", convertedIds},
-        {"shop/export_site", "articles stored without an id get random ids at every reading"},
-        {"shop/stock_site", "articles stored without an id get random ids at every reading"},
-        {"open_site/u/web_sites/old_site",
-         "the preview writes the page the window holds, read without its unknown components, "
-         "where a reading of its file is refused"},
-        {"themes/site", "the site generator does not take the site's palette as the window does"}};
     for (const QString &fixture : std::as_const(fixtures)) {
         const QString name = QDir(TestEnvironment::fixture(QString())).relativeFilePath(fixture);
         QTest::addRow("fixture %s", qPrintable(name))
-            << fixture << QString() << (failing.contains(name) ? 1 : 0) << differences.value(name);
+            << fixture << QString() << (failing.contains(name) ? 1 : 0);
     }
 }
 
@@ -305,11 +291,19 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QFETCH(QString, source);
     QFETCH(QString, model);
     QFETCH(int, exitCode);
-    QFETCH(QString, knownDifference);
     const QString site = openSite(source, model);
     QVERIFY(!site.isEmpty());
     const QString preview = m_window->project()->projectContext().previewPath();
     const QString published = m_window->project()->projectContext().distantPath();
+    const auto driverFolder = [&](const QString &work) {
+        return m_dir.filePath(QStringLiteral("$gen_%1_%2").arg(m_sites).arg(work == preview));
+    };
+    // The driver starts from what the program's work folders held: files a site brings there
+    // (from an earlier pass) stay where a pass does not write them again.
+    for (const QString &work : {preview, published}) {
+        if (QFileInfo(work).isDir())
+            QVERIFY(FileSystemUtil::copyFolder(work, driverFolder(work)));
+    }
     QVERIFY(runCommand(QStringLiteral("actionTest_website")));
     QVERIFY(runCommand(QStringLiteral("actionPublish_Website")));
 
@@ -318,8 +312,7 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QStringList folders;
     for (const QString &work : {preview, published}) {
         const bool isPreview = work == preview;
-        const QString driverWork
-            = m_dir.filePath(QStringLiteral("$gen_%1_%2").arg(m_sites).arg(isPreview));
+        const QString driverWork = driverFolder(work);
         QStringList arguments{site, driverWork};
         if (isPreview)
             arguments.append(QStringLiteral("--preview"));
@@ -347,11 +340,8 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
                 shown += keysShown(file.key(), QString::fromUtf8(file.value()), m_keys);
         }
     }
-    const QByteArray reason = knownDifference.toUtf8();
-    if (!reason.isEmpty())
-        QEXPECT_FAIL("", reason.constData(), Continue);
-    else if (!differing.isEmpty()) {
-        // The folders of an unexpected difference outlive the test, to be compared.
+    if (!differing.isEmpty()) {
+        // The folders of a difference outlive the test, to be compared.
         m_dir.setAutoRemove(false);
         differing += QStringLiteral("kept:");
         differing += folders;

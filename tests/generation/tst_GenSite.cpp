@@ -266,19 +266,27 @@ void tst_GenSite::fixtureSites_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("homeContains");
+    QTest::addColumn<QString>("shownIn");
+    QTest::addColumn<QString>("shown");
     // Pages without a custom name, a template and a stock file.
     QTest::newRow("shop") << "shop/stock_site" << 0
                           << QStringList{"index.html", "index_en.html", "tlvx_shop0.html",
                                          "tlvx_shop0_en.html", "vq_global_market_stock.js"}
-                          << QStringList() << "vq_market/velloria_market.js";
+                          << QStringList() << "index.html"
+                          << "vq_market/velloria_market.js";
     // Converted older components: their pictures get published names; a picture key that names
     // a path, not a file of the image folder, fails with the page that shows it.
     QTest::newRow("older") << "legacy/site" << 1 << QStringList{"index.html", "pic.png"}
                            << QStringList{"Page 0.wpml shows the picture \"../images/pic.png\", "
                                           "which is no file of the site's image folder",
                                           "Error generating pic0.png"}
+                           << "index.html"
                            << "<img src=\"pic.png?v=";
+    // A button colour that follows the theme takes the site's palette, as in the window, not
+    // the program's default one.
+    QTest::newRow("palette") << "themes/site" << 0 << QStringList{"vq_site_global_settings.js"}
+                             << QStringList() << "vq_site_global_settings.js"
+                             << "\"bg\":\"#336699\"";
 }
 
 void tst_GenSite::fixtureSites()
@@ -287,7 +295,8 @@ void tst_GenSite::fixtureSites()
     QFETCH(int, exitCode);
     QFETCH(QStringList, files);
     QFETCH(QStringList, lines);
-    QFETCH(QString, homeContains);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, shown);
     const QString site = m_dir->path() + "/fixture";
     QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/" + fixture, site));
     const QMap<QString, QByteArray> stored = generatedFiles(site);
@@ -299,7 +308,7 @@ void tst_GenSite::fixtureSites()
     QVERIFY(!run.out.contains("File name refused"));
     for (const QString &file : files)
         QVERIFY2(QFileInfo::exists(m_work + "/" + file), qPrintable(file));
-    QVERIFY(TestFiles::readFile(m_work + "/index.html").contains(homeContains.toUtf8()));
+    QVERIFY(TestFiles::readFile(m_work + "/" + shownIn).contains(shown.toUtf8()));
     // The user's files are read, never written.
     QCOMPARE(generatedFiles(site), stored);
 }

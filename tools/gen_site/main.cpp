@@ -24,6 +24,7 @@
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
 #include "registration/ToolProcess.h"
+#include "themes/GlobalWebUISettingsFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -94,6 +95,10 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
         return 3;
     }
     project.setFilesUnwritten(!saveUpgrade);
+    // Theme colours are resolved against the current palette: the site's, as the window takes
+    // it before it loads the pages. The site is not written: a site without colours keeps the
+    // stamp of its script, which the window renews as it gives the site the default colours.
+    GlobalWebUISettingsFile::useSitePalette(&project);
     ProjectLoaderThread loader(&project, false, QString());
     loader.load();
 

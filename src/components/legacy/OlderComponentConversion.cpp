@@ -53,6 +53,9 @@ TlvxDataGeneric *OlderComponentConversion::createData(WebCompData &older, double
         delete object;
         return nullptr;
     }
+    // Before anything names files after the id.
+    if (!older.conversionUnid().isEmpty())
+        data->setUnid(older.conversionUnid());
     const QRect rect = older.rect();
     WysiwygComponentGeometricData &geometry = data->geometry();
     geometry.setPos(rect.topLeft());

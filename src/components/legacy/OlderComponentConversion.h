@@ -29,8 +29,9 @@ public:
     static constexpr double formatVersion = 2.5;
 
     // A new object of the registered class className with the older object's geometry, hidden
-    // languages and, as steps say, kept-ratio size and background; the caller owns it. Null for
-    // another version, an unregistered class or one that is no T.
+    // languages and, as steps say, kept-ratio size and background; the caller owns it. Its id
+    // is the older object's conversion id when it has one. Null for another version, an
+    // unregistered class or one that is no T.
     template<class T>
     static T *create(WebCompData &older, double version, const QString &className, int steps)
     {

@@ -38,7 +38,11 @@ XmlMapping *WebCompFormData::migrateComponent(double formatVersion)
 {
     auto *form = convertInto<TlvxDataContactForm>(formatVersion,
                                                   QStringLiteral("TlvxLanguageDataContactForm"));
-    if (form)
-        form->formItems() = m_formItems.items;
+    if (!form)
+        return nullptr;
+    form->formItems() = m_formItems.items;
+    // Its script was named after the id the form was made with, before the conversion gave it
+    // the older form's.
+    form->updateFileName();
     return form;
 }

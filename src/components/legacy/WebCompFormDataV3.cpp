@@ -10,7 +10,11 @@ void WebCompFormDataV3::mapFormItems(XmlMappingContext *ctx)
 XmlMapping *WebCompFormDataV3::migrateComponent(double formatVersion)
 {
     auto *form = convertInto<TlvxDataForm>(formatVersion, QStringLiteral("TlvxLanguageDataForm"));
-    if (form)
-        form->formItems() = m_formItems.items;
+    if (!form)
+        return nullptr;
+    form->formItems() = m_formItems.items;
+    // Its script was named after the id the form was made with, before the conversion gave it
+    // the older form's.
+    form->refreshPhpFileName();
     return form;
 }

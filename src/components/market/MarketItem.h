@@ -90,6 +90,7 @@ public:
     QStringList option_custom_prices;
     QString code_product;
     QString info_quantity;
-    // Not stored: made by renewUniqueId, and by the first writing that finds it empty.
+    // Not stored: made by renewUniqueId, by the first writing that finds it empty, and for an
+    // article read by its component.
     QString uniqueId;
 };

@@ -140,6 +140,17 @@ void TlvxDataMarketPlace::renewIdentity()
         item.renewUniqueId();
 }
 
+void TlvxDataMarketPlace::xmlSerialize(XmlMappingContext *ctx)
+{
+    TlvxDataGeneric::xmlSerialize(ctx);
+    if (!ctx->isReading())
+        return;
+    // The component's id is read after the catalogue.
+    QList<MarketItem> &items = market_items.items.items;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i].uniqueId = derivedUnid(unid().toUtf8() + '/' + QByteArray::number(i));
+}
+
 void TlvxDataMarketPlace::xmlSerializeData(XmlMappingContext *ctx)
 {
     xmlMap(ctx, QStringLiteral("market_items"), market_items);

@@ -30,6 +30,9 @@ public:
     void copy(const WysiwygDataGeneric &other) override;
     // A new unid, and so a new folder, and a new id for every article.
     void renewIdentity() override;
+    // Articles read take ids from the component's id and their place in the list: every
+    // reading of the page publishes them under the same ids.
+    void xmlSerialize(XmlMappingContext *ctx) override;
     // The keys of the catalogue, in place of the base's background.
     void xmlSerializeData(XmlMappingContext *ctx) override;
     void applyResourceOperation(ResourceReferenceOperation *op) override;

@@ -14,9 +14,11 @@
 #include "components/legacy/WebCompVideoDataV3.h"
 #include "components/media/TlvxDataHtml.h"
 #include "core/xml/XmlMappingRegistration.h"
+#include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 class tst_OlderPages : public QObject
@@ -27,6 +29,8 @@ private slots:
     void initTestCase();
     void pageOfEveryOlderClass();
     void resultsOfOlderClassesConvertAgain();
+    void convertedIdsAtEveryReading_data();
+    void convertedIdsAtEveryReading();
     void pluginVideoBecomesHtmlCode();
     void olderMailFormIsPublished();
 };
@@ -114,6 +118,48 @@ void tst_OlderPages::resultsOfOlderClassesConvertAgain()
     // the over look it never enabled stays off, unlike an advanced button's default.
     QVERIFY(WebCompAdvButtonData().graphicProps().isEnabledOver());
     QVERIFY(!button->graphicProps().isEnabledOver());
+}
+
+void tst_OlderPages::convertedIdsAtEveryReading_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("older classes") << QStringLiteral("legacy/site");
+    // Conversions that pass through an older class of the first list.
+    QTest::newRow("oldest classes") << QStringLiteral("oldest/site");
+}
+
+// Each reading of an unsaved older page (the window's, the site generator's, the next pass's)
+// converts its components under the same ids: new ones, each of its own, that the page
+// publishes as HTML ids and file names.
+void tst_OlderPages::convertedIdsAtEveryReading()
+{
+    QFETCH(QString, fixture);
+    LegacySite site(fixture);
+    WebProject project;
+    QVERIFY(project.open(site.path(), true));
+    QList<QStringList> readings;
+    for (int reading = 0; reading < 2; ++reading) {
+        WebPageData page(&project, QStringLiteral("0.wpml"));
+        QString error;
+        QVERIFY2(page.load(QString(), &error), qPrintable(error));
+        QStringList ids;
+        for (XmlMapping *component : page.components()) {
+            const auto *data = dynamic_cast<TlvxDataGeneric *>(component);
+            QVERIFY(data);
+            QVERIFY2(TlvxDataGeneric::isValidUnid(data->unid()), qPrintable(data->unid()));
+            ids.append(data->unid());
+        }
+        readings.append(ids);
+    }
+    QCOMPARE(readings.at(1), readings.at(0));
+    const QStringList &ids = readings.at(0);
+    QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), ids.size());
+    static const QRegularExpression storedId(QStringLiteral("<unid val=\"([^\"]*)\"/>"));
+    const QString stored = QString::fromUtf8(TestFiles::readFile(site.pagePath("0.wpml")));
+    for (auto match = storedId.globalMatch(stored); match.hasNext();) {
+        const QString olderId = match.next().captured(1);
+        QVERIFY2(!ids.contains(olderId), qPrintable(olderId));
+    }
 }
 
 void tst_OlderPages::pluginVideoBecomesHtmlCode()

@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,7 @@ private slots:
     void fixturePageLoadsAndSaves();
     void zeroWidthDesignIsUsable();
     void copyAndIdentity();
+    void articlesReadUnderTheSameIds();
     void folderFollowsThePage_data();
     void folderFollowsThePage();
     void searchAndGlyphIndexation();
@@ -220,6 +223,37 @@ void tst_MarketPlaceData::copyAndIdentity()
     QVERIFY(beyond.code_product.isEmpty());
     QCOMPARE(beyond.priceText(), QStringLiteral("0"));
     QCOMPARE(market->itemAt(-1).ind_def_img, -1);
+}
+
+// The ids of the articles are not stored: every reading of the page (the window's, the site
+// generator's, the next pass's) gives them the same ones, which the shop's scripts and its stock
+// file name them by, distinct within the component and from another component's.
+void tst_MarketPlaceData::articlesReadUnderTheSameIds()
+{
+    std::vector<std::unique_ptr<WebPageData>> readings;
+    QList<TlvxDataMarketPlace *> markets;
+    for (int reading = 0; reading < 2; ++reading) {
+        readings.push_back(loadPage(QStringLiteral("shop.wpml"), QStringLiteral("shop.wpml")));
+        QVERIFY(readings.back());
+        markets.append(dynamic_cast<TlvxDataMarketPlace *>(readings.back()->components().first()));
+        QVERIFY(markets.last());
+    }
+    const int count = markets.at(0)->marketItems().count();
+    QVERIFY(count >= 2);
+    QSet<QString> ids;
+    for (int i = 0; i < count; ++i) {
+        const QString id = markets.at(0)->itemAt(i).uniqueId;
+        QVERIFY(TlvxDataGeneric::isValidUnid(id));
+        QCOMPARE(markets.at(1)->itemAt(i).uniqueId, id);
+        ids.insert(id);
+    }
+    QCOMPARE(ids.size(), count);
+
+    markets.at(1)->renewIdentity();
+    TlvxDataMarketPlace other;
+    QVERIFY(other.fromXmlString(markets.at(1)->toXmlString(tag, false), tag));
+    for (int i = 0; i < count; ++i)
+        QVERIFY(!ids.contains(other.itemAt(i).uniqueId));
 }
 
 void tst_MarketPlaceData::folderFollowsThePage_data()
