@@ -56,6 +56,8 @@ private slots:
     void cleanup();
     void preferencesWithTheInspectorShown();
     void styleKeysWhileEditingAText();
+    void typedTextUndoEntry_data();
+    void typedTextUndoEntry();
     void inspectorBesideTheCanvas();
     void componentPicturesOutOfSight();
     void layersFollowTheSelection();
@@ -74,6 +76,9 @@ private:
     WysiwygComponent *insert(const QString &kind);
     // The page file's text.
     QByteArray pageFile() const;
+    // Inserts a text and edits it in place in the active window: its editor once it has the
+    // focus, or null.
+    QTextEdit *editNewText(WysiwygComponent *&text);
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -120,6 +125,22 @@ WysiwygComponent *tst_EditingSession::insert(const QString &kind)
     return selected.size() == 1 ? selected.first() : nullptr;
 }
 
+QTextEdit *tst_EditingSession::editNewText(WysiwygComponent *&text)
+{
+    text = insert(QStringLiteral("TlvxDataRichText"));
+    if (!text)
+        return nullptr;
+    QApplication::setActiveWindow(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        return nullptr;
+    text->setInPlaceEditing(true);
+    auto *editor = m_window->view()->viewport()->findChild<QTextEdit *>();
+    if (!editor || !editor->isVisible())
+        return nullptr;
+    return QTest::qWaitFor([editor] { return QApplication::focusWidget() == editor; }) ? editor
+                                                                                       : nullptr;
+}
+
 QByteArray tst_EditingSession::pageFile() const
 {
     QFile page(m_site + QStringLiteral("/web_pages/0.wpml"));
@@ -162,14 +183,9 @@ void tst_EditingSession::preferencesWithTheInspectorShown()
 void tst_EditingSession::styleKeysWhileEditingAText()
 {
     QVERIFY(openSite());
-    WysiwygComponent *text = insert(QStringLiteral("TlvxDataRichText"));
-    QVERIFY(text);
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    text->setInPlaceEditing(true);
-    auto *editor = m_window->view()->viewport()->findChild<QTextEdit *>();
-    QVERIFY(editor && editor->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    WysiwygComponent *text = nullptr;
+    QTextEdit *editor = editNewText(text);
+    QVERIFY(editor);
 
     int explorers = 0;
     ModalAnswerer answerer([&explorers](QWidget *modal) {
@@ -199,6 +215,36 @@ void tst_EditingSession::styleKeysWhileEditingAText()
     m_window->view()->setFocus();
     QTest::keyClick(m_window->view(), Qt::Key_I, Qt::ControlModifier);
     QTRY_COMPARE(explorers, 1);
+}
+
+void tst_EditingSession::typedTextUndoEntry_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("en") << "en"
+                        << "Undo Property changed on 'Text'.";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler Propriété modifiée sur 'Texte'.";
+}
+
+// Edit > Undo after typing in a text names the step in the interface's language and calls the
+// component by its kind's name, never by its identifier.
+void tst_EditingSession::typedTextUndoEntry()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    m_window.reset();
+    m_window = newMainWindow(m_folder->path(), language);
+    QVERIFY(openSite());
+    WysiwygComponent *text = nullptr;
+    QTextEdit *editor = editNewText(text);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("Bonjour"));
+    text->setInPlaceEditing(false);
+
+    QAction *undoAction = scene()->editAction(QStringLiteral("undo"));
+    QVERIFY(undoAction && undoAction->isEnabled());
+    QCOMPARE(undoAction->text(), undo);
 }
 
 // The inspector opens over the right side of the canvas, below the menus and tool bars, and

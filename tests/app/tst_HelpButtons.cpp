@@ -171,8 +171,6 @@ void tst_HelpButtons::helpButtonShowsTheDialogsTopic()
     QFETCH(QString, tab);
     QFETCH(QString, topic);
     QFETCH(QString, title);
-    QSKIP("Offscreen, the topic window's page never reports its load to the reader; the "
-          "program shows the topic (seen on a desktop)");
     m_window = newMainWindow(m_folder->path(), language);
     m_window->show();
 
@@ -201,7 +199,10 @@ void tst_HelpButtons::helpButtonShowsTheDialogsTopic()
         for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
             if (QPushButton *help = box->button(QDialogButtonBox::Help)) {
                 pressed = true;
-                help->click();
+                // Pressed from the event loop, not from this answer: the topic window's own
+                // loop runs inside the press, and the answerer's timer, whose tick this is,
+                // would not tick again until the press returned.
+                QMetaObject::invokeMethod(help, &QAbstractButton::click, Qt::QueuedConnection);
                 return;
             }
         }

@@ -41,6 +41,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,20 @@ using TranslationSources::Key;
 using TranslationSources::Message;
 
 namespace {
+
+// Reaches the style option a tab bar builds to paint a tab, whose text it elides to the tab.
+class TabPainting : public QTabBar
+{
+public:
+    static QString paintedText(const QTabBar *tabs, int index)
+    {
+        // The member named through this class is the bar's own: no cast of the bar is needed.
+        void (QTabBar::*build)(QStyleOptionTab *, int) const = &TabPainting::initStyleOption;
+        QStyleOptionTab option;
+        (tabs->*build)(&option, index);
+        return option.text;
+    }
+};
 
 // One text the interface shows, with where it was found.
 struct ShownText
@@ -709,15 +724,16 @@ void tst_InterfaceTexts::sheetTextsAreWhole()
         // The palette's title, above the sheets.
         for (QLabel *label : bar->findChildren<QLabel *>())
             check(label, label->text(), label->wordWrap());
+        // A tab shows the text its bar paints: the bar elides it to the room its style leaves
+        // inside the tab, padding and border taken away.
         for (QTabBar *tabs : sheet->findChildren<QTabBar *>()) {
             for (int i = 0; tabs->isVisibleTo(palette) && i < tabs->count(); ++i) {
-                const int textWidth = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
-                if (tabs->tabRect(i).width() < textWidth)
-                    cut.append(QStringLiteral("%1: tab \"%2\" is %3 wide of %4")
+                const QString painted = TabPainting::paintedText(tabs, i);
+                if (painted != tabs->tabText(i))
+                    cut.append(QStringLiteral("%1: tab \"%2\" shows \"%3\" in %4 pixels")
                                    .arg(QString::fromLatin1(sheet->metaObject()->className()),
-                                        tabs->tabText(i))
-                                   .arg(tabs->tabRect(i).width())
-                                   .arg(textWidth));
+                                        tabs->tabText(i), painted)
+                                   .arg(tabs->tabRect(i).width()));
             }
         }
     }

@@ -79,7 +79,10 @@ void InspectorDynMenu_design::buildForm()
     tabWidget_2 = new QTabWidget(this);
     tabWidget_2->setObjectName(QStringLiteral("tabWidget_2"));
     tabWidget_2->setTabPosition(QTabWidget::North);
-    tabWidget_2->setElideMode(Qt::ElideRight);
+    // No eliding: the inspector's style sheet sizes a tab not shown with its own lighter font,
+    // while the bar would elide its text measured with the bar's bold font, which cut
+    // "Sous-menu" in a palette that has room for it.
+    tabWidget_2->setElideMode(Qt::ElideNone);
     tabWidget_2->setUsesScrollButtons(false);
     layout->addWidget(tabWidget_2);
 
