@@ -483,11 +483,15 @@ QString TlvxModuleGeneric::previewPageText()
     context.setPageName(project->currentPageName());
     const WebPageData *page = project->page(project->currentPageName());
     const QString owner = data->getOwnerPageName();
+    QString language;
     if (page)
-        context.setLanguage(page->componentLanguage(shownOrDefault));
+        language = page->componentLanguage(shownOrDefault);
     // A component of the page's template is shown in the template's language.
     if (!owner.isEmpty() && owner != project->currentPageName() && project->page(owner))
-        context.setLanguage(shown);
+        language = shown;
+    // A language the component holds no texts of shows those of another, as published.
+    context.setLanguage(
+        data->languageDataList().shownLanguage(language, project->defaultLanguage()));
     context.setSiteLanguage(shownOrDefault);
 
     QString html = data->componentHtml(&context);

@@ -12,6 +12,7 @@
 #include "editor/LayoutRuleProxy.h"
 #include "editor/LayoutRuleWidget.h"
 #include "editor/PageDialogs.h"
+#include "editor/PageLanguageModeCommand.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/UnderConstructionItem.h"
 #include "editor/WysiwygComponent.h"
@@ -36,6 +37,8 @@
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QScrollBar>
+
+#include <memory>
 
 namespace {
 
@@ -396,13 +399,30 @@ void WysiwygTolvexView::editPageProperties(const QString &defaultTab)
     choice.properties = page->pageProperties();
     choice.protectedPage = keptProtection;
     choice.languageData = page->list();
+    const LanguageDependantDataList keptItems = page->list();
     if (!PageDialogs::editProperties(this, defaultTab, page, m_currentLangCode, choice))
         return;
 
-    MultilanguageSupport support;
-    support.setEnabled(choice.multilanguage);
-    page->setMultilanguageSupport(support);
     page->setList(choice.languageData);
+    // The switch of the page's languages is one step the user may undo, with the page's own
+    // texts of the dialog; it keeps the texts the page shows. It is applied before the page is
+    // written and read again, and joins the history the reading starts.
+    std::unique_ptr<PageLanguageModeCommand> languageStep;
+    auto *pageScene = qobject_cast<WysiwygScene *>(scene());
+    if (pageScene && choice.multilanguage != page->multilanguageSupport().isEnabled()) {
+        // On a site without languages the page's texts stay those of no language.
+        const QString textsLanguage = project->multilanguageSettings().isMultilanguage()
+                                          ? project->defaultLanguage()
+                                          : QString();
+        languageStep = std::make_unique<PageLanguageModeCommand>(
+            pageScene, page, choice.multilanguage, textsLanguage, keptItems,
+            [this] { updateLanguageCodes(); },
+            [this] {
+                refreshAfterSiteProperties();
+                emit pagePropertiesChanged();
+            });
+        languageStep->applyBeforeReading();
+    }
     refreshAfterSiteProperties();
     page->setPageProperties(choice.properties);
     page->setProtected(choice.protectedPage);
@@ -428,6 +448,8 @@ void WysiwygTolvexView::editPageProperties(const QString &defaultTab)
     // A page whose save failed keeps its changes offered at the next close.
     if (!saved)
         setModified(true);
+    if (languageStep && pageScene == qobject_cast<WysiwygScene *>(scene()))
+        pageScene->undoStack()->push(languageStep.release());
 }
 
 void WysiwygTolvexView::transfertLanguagesDatas()

@@ -340,10 +340,13 @@ QStringList WebSitePropertiesDlg::listedLanguages() const
 void WebSitePropertiesDlg::loadSeoTexts(const QString &code)
 {
     m_currentSeoLanguage = code;
-    const LanguageDependantDataProject *texts = siteTexts(m_settings, code);
-    m_ui->edit_default_page_title->setText(texts->title());
-    m_ui->edit_default_page_keywords->setText(texts->webKeywords());
-    m_ui->edit_default_page_description->setText(texts->description());
+    // The texts the site shows in the language: a language without texts of its own shows
+    // another's, and showing them makes none.
+    const auto *texts = dynamic_cast<const LanguageDependantDataProject *>(
+        m_settings.list().shownItem(code, listedLanguages().value(0)));
+    m_ui->edit_default_page_title->setText(texts ? texts->title() : QString());
+    m_ui->edit_default_page_keywords->setText(texts ? texts->webKeywords() : QString());
+    m_ui->edit_default_page_description->setText(texts ? texts->description() : QString());
 }
 
 void WebSitePropertiesDlg::storeSeoTexts()
@@ -446,12 +449,20 @@ void WebSitePropertiesDlg::onDefaultGenerationLanguageChange(int row)
 
 void WebSitePropertiesDlg::checkboxLanguageChange(bool on)
 {
+    // The texts stay those shown: those of no language become the first language's as the
+    // site turns its languages on, and the first language's those of no language as it turns
+    // them off.
+    const QString first = listedLanguages().value(0);
     QString code = m_currentSeoLanguage;
     if (!on)
         code.clear();
     else if (code.isEmpty())
-        code = m_languages.firstLanguage();
+        code = first;
     storeSeoTexts();
+    if (on)
+        m_settings.list().recode(QString(), first, true);
+    else
+        m_settings.list().recode(first, QString(), false);
     loadSeoTexts(code);
     refreshLanguageChoosers();
 }

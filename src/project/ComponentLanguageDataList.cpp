@@ -58,21 +58,11 @@ ComponentLanguageData *ComponentLanguageDataList::find(const QString &code, bool
     return created;
 }
 
-bool ComponentLanguageDataList::adoptAsNeutral(const QString &code)
+QString ComponentLanguageDataList::shownLanguage(const QString &code,
+                                                 const QString &defaultCode) const
 {
-    if (code.isEmpty())
-        return false;
-    ComponentLanguageData *chosen = nullptr;
-    for (ComponentLanguageData *item : std::as_const(m_items)) {
-        if (item->lang().isEmpty())
-            return false;
-        if (item->lang() == code)
-            chosen = item;
-    }
-    if (!chosen)
-        return false;
-    chosen->setLang(QString());
-    return true;
+    const ComponentLanguageData *item = shownItem(code, defaultCode);
+    return item ? item->lang() : code;
 }
 
 void ComponentLanguageDataList::applyResourceOperation(ResourceReferenceOperation *op)

@@ -19,9 +19,16 @@ public:
     // missing item is made of that class. An empty class name only finds.
     ComponentLanguageData *find(const QString &code, bool create, const QString &className);
     void applyResourceOperation(ResourceReferenceOperation *op);
-    // In a list without an item of the empty code, the item of the language takes the empty
-    // code. False when nothing changed.
-    bool adoptAsNeutral(const QString &code);
+    // The code of the item shown for a language (XmlMappingOwnedList::shownItem); the code
+    // itself in a list without items.
+    QString shownLanguage(const QString &code, const QString &defaultCode) const;
+    // Appends a copy of the item under the code.
+    void addCopy(const ComponentLanguageData *item, const QString &code)
+    {
+        replaceByCopy(item, nullptr, code);
+    }
+    using XmlMappingOwnedList::recode;
+    using XmlMappingOwnedList::shownItem;
 
 private:
     ComponentLanguageData *convert(qsizetype index, const QString &className);

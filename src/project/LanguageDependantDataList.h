@@ -17,4 +17,6 @@ public:
     // The item of a code; when missing and create is set, a new item of the registered class.
     LanguageDependantData *data(const QString &code, bool create, const char *className);
     void applyResourceOperation(ResourceReferenceOperation *op);
+    using XmlMappingOwnedList::recode;
+    using XmlMappingOwnedList::shownItem;
 };

@@ -277,7 +277,7 @@ void WebPageData::adoptDefaultLanguageTexts()
     const QString preferred = m_project->defaultLanguage();
     for (XmlMapping *component : std::as_const(m_components)) {
         if (auto *data = dynamic_cast<WysiwygDataGeneric *>(component))
-            data->languageDataList().adoptAsNeutral(preferred);
+            data->languageDataList().recode(preferred, QString(), true);
     }
 }
 

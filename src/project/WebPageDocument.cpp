@@ -9,6 +9,7 @@
 #include "project/HyperLink.h"
 #include "project/ImagePublishOptions.h"
 #include "project/LanguageDependantDataPage.h"
+#include "project/LanguageDependantDataProject.h"
 #include "project/MapServiceAddresses.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/PrestaShopHooks.h"
@@ -279,6 +280,13 @@ void WebPageData::writeComponents(PageHTMLGenerationContext *ctx,
     if (WebPageData *pageTemplate = templatePage())
         masterLanguage = relatedPageLanguage(this, pageTemplate, language, project());
 
+    // Each component is written with the texts it shows in the language: a language it holds
+    // no texts of shows those of another.
+    const QString defaultLanguage = project() ? project()->defaultLanguage() : QString();
+    const auto shownLanguage = [&](const PublishedComponent &item) {
+        return item.data->languageDataList().shownLanguage(
+            item.master ? masterLanguage : pageLanguage, defaultLanguage);
+    };
     if (ctx->isOutputEnabled()) {
         // Every component declares its modules before the first one writes.
         for (const PublishedComponent &item : list) {
@@ -288,12 +296,12 @@ void WebPageData::writeComponents(PageHTMLGenerationContext *ctx,
         }
         for (const PublishedComponent &item : list) {
             const int z = zBase + item.data->geometry().z() + (item.master ? 0 : pageBand);
-            ctx->setLanguages(item.master ? masterLanguage : pageLanguage, urlLanguage);
+            ctx->setLanguages(shownLanguage(item), urlLanguage);
             item.data->writeIntoPage(ctx, z);
         }
     } else {
         for (const PublishedComponent &item : list) {
-            ctx->setLanguages(item.master ? masterLanguage : pageLanguage, urlLanguage);
+            ctx->setLanguages(shownLanguage(item), urlLanguage);
             ctx->addComponentModules(item.data);
             item.data->writeIntoPage(ctx, -1);
         }
@@ -392,11 +400,20 @@ void WebPageData::writeTitleAndMetas(PageHTMLGenerationContext *ctx)
     if (!site)
         return;
     const ProjectGeneralSettings &settings = site->generalSettings();
-    const QString language = ctx->language();
-    QString title = settings.title(language);
-    QString description = settings.description(language);
-    QString keywords = settings.webKeywords(language);
-    if (const auto *item = dynamic_cast<const LanguageDependantDataPage *>(this->item(language))) {
+    // The site's texts of the language the visitor reads, the page's of the language its
+    // components show; each as every per-language item is shown.
+    const QString defaultLanguage = site->defaultLanguage();
+    QString title;
+    QString description;
+    QString keywords;
+    if (const auto *siteItem = dynamic_cast<const LanguageDependantDataProject *>(
+            settings.list().shownItem(ctx->urlLanguage(), defaultLanguage))) {
+        title = siteItem->title();
+        description = siteItem->description();
+        keywords = siteItem->webKeywords();
+    }
+    if (const auto *item = dynamic_cast<const LanguageDependantDataPage *>(
+            list().shownItem(ctx->language(), defaultLanguage))) {
         if (!item->webTitle().isEmpty())
             title = item->webTitle();
         if (!item->webDescription().isEmpty())

@@ -1483,10 +1483,21 @@ bool WebProject::applySiteProperties(const ProjectGeneralSettings &general,
 {
     const ProjectGeneralSettings oldGeneral = generalSettings();
     const MultilanguageSettings oldLanguages = multilanguageSettings();
+    const QString oldDefaultLanguage = defaultLanguage();
     setGeneralSettings(general);
     if (ProjectFileResources *files = staticFiles())
         files->reload();
     setMultilanguageSettings(languages);
+    // The site's title, description and keywords stay those shown as it turns its languages on
+    // (those of no language become the default language's) or off (the default language's
+    // become those of no language).
+    if (languages.isMultilanguage() != oldLanguages.isMultilanguage()) {
+        LanguageDependantDataList &items = m_generalSettings.list();
+        if (languages.isMultilanguage())
+            items.recode(QString(), defaultLanguage(), true);
+        else
+            items.recode(oldDefaultLanguage, QString(), false);
+    }
 
     const bool passwordChanged = oldGeneral.accessPassword() != general.accessPassword();
     bool allPages = false;

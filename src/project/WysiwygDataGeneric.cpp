@@ -1,6 +1,7 @@
 #include "project/WysiwygDataGeneric.h"
 
 #include "project/ModuleRegistry.h"
+#include "project/WebProject.h"
 
 template class FactoryRegistry<WysiwygModuleGeneric>;
 
@@ -35,7 +36,16 @@ void WysiwygDataGeneric::xmlSerializeData(XmlMappingContext *)
 ComponentLanguageData *WysiwygDataGeneric::getLanguageData(const QString &code, bool create,
                                                            const QString &className)
 {
-    return m_langDatas.find(code, create, className);
+    ComponentLanguageData *found = m_langDatas.find(code, false, className);
+    if (found || !create)
+        return found;
+    // A language's new item starts from what the language showed until now, so that making it
+    // (to edit it, or only to show it) hides nothing.
+    const WebProject *project = WebProject::currentProject();
+    const QString defaultCode = project ? project->defaultLanguage() : QString();
+    if (const ComponentLanguageData *shown = m_langDatas.shownItem(code, defaultCode))
+        m_langDatas.addCopy(shown, code);
+    return m_langDatas.find(code, true, className);
 }
 
 bool WysiwygDataGeneric::lessThanZ(const WysiwygDataGeneric *a, const WysiwygDataGeneric *b)

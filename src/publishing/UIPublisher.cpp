@@ -146,6 +146,12 @@ void UIPublisher::setupForm()
     verticalLayout->addWidget(m_dbbButtons);
 }
 
+// Out of line: the header names the thread's class only.
+PublisherThread *UIPublisher::publisherThread() const
+{
+    return m_thread;
+}
+
 void UIPublisher::connectPublisher()
 {
     Publisher *publisher = m_thread->publisher();

@@ -29,7 +29,7 @@ public:
     UIPublisher(QWidget *parent, PublisherInformations *infos);
     ~UIPublisher() override;
 
-    PublisherThread *publisherThread() const { return m_thread; }
+    PublisherThread *publisherThread() const;
     QLabel *informationLabel() const { return m_lInformations; }
     QProgressBar *progressBar() const { return m_pbProgress; }
     QTextEdit *console() const { return m_teConsole; }

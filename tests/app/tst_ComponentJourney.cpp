@@ -2,10 +2,12 @@
 #include "HeadlessBrowser.h"
 #include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
+#include "PageStamps.h"
 #include "PhpTool.h"
 #include "ShopStub.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
+#include "WindowJourney.h"
 
 #include "app/ActionRegistry.h"
 #include "app/MainWindow.h"
@@ -27,7 +29,6 @@
 #include "project/HyperLink.h"
 #include "project/WebProject.h"
 #include "project/WysiwygDataGeneric.h"
-#include "publishing/UIPublisher.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "shop/prestashop/blocks/editor/AbstractPrestaShopModule.h"
@@ -44,11 +45,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QUndoStack>
 
 namespace {
@@ -104,35 +103,6 @@ bool journeyPageShows(Edit edit, QString html)
            || html.remove(QLatin1Char(' ')).contains(QLatin1String("255,0,255"));
 }
 
-// The stored page without its save stamps (a mark and a time), which every save renews.
-QByteArray withoutStamp(QByteArray page)
-{
-    static const QRegularExpression stamp(
-        QStringLiteral("<(sync_mod|time_modification) val=\"[^\"]*\"/>"));
-    return QString::fromUtf8(page).remove(stamp).toUtf8();
-}
-
-// The first line where two stored pages part, with the line before it, for a failure message.
-QString firstDifference(const QByteArray &actual, const QByteArray &expected)
-{
-    const QList<QByteArray> left = actual.split('\n');
-    const QList<QByteArray> right = expected.split('\n');
-    for (qsizetype line = 0; line < qMax(left.size(), right.size()); ++line) {
-        const QByteArray a = left.value(line);
-        const QByteArray b = right.value(line);
-        if (a != b)
-            return QStringLiteral("line %1 (after \"%2\"): \"%3\" in place of \"%4\"")
-                .arg(line + 1)
-                .arg(QString::fromUtf8(left.value(line - 1).trimmed()),
-                     QString::fromUtf8(a.trimmed()), QString::fromUtf8(b.trimmed()));
-    }
-    return QString();
-}
-
-#define COMPARE_PAGES(actual, expected)                                                            \
-    QVERIFY2(withoutStamp(actual) == withoutStamp(expected),                                       \
-             qPrintable(firstDifference(withoutStamp(actual), withoutStamp(expected))))
-
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -158,17 +128,11 @@ private:
     WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
     WysiwygInspector *inspector() const { return m_window->view()->inspector(); }
     bool startWithNewSite(const QString &published);
-    // Inserts the kind as the Insertion menu does; a rendered kind once its first picture came.
-    WysiwygComponent *insert(const QString &kind, bool rendered);
     // Clicks the tab of each sheet the selection shows; the names of the sheets opened.
     QStringList openEverySheet();
     // Changes the widget named (or the sheet's first gradient) on the sheet, as a user does.
     bool change(const QString &sheetName, Edit edit, const QString &widget);
-    // Types text into the component's own editor, as a double click opens it.
-    bool typeInPlace(WysiwygComponent *item, const QString &text);
-    // The page file as the project writes it now.
-    QByteArray storedPage();
-    bool publish();
+    QByteArray storedPage() { return storedHomePage(m_window.get(), m_site); }
     // Connects the site to a stand-in store installed in its web space, which serves the
     // published site too, so that shop blocks show the store's content on the canvas and on
     // the published page.
@@ -220,22 +184,6 @@ bool tst_ComponentJourney::startWithNewSite(const QString &published)
 {
     m_site = ::startWithNewSite(m_window.get(), published);
     return !m_site.isEmpty();
-}
-
-WysiwygComponent *tst_ComponentJourney::insert(const QString &kind, bool rendered)
-{
-    QAction *action = m_window->actionRegistry().action(kind);
-    if (!action)
-        return nullptr;
-    action->trigger();
-    const QList<WysiwygComponent *> selected = scene()->selectedComponents();
-    if (selected.size() != 1)
-        return nullptr;
-    if (!rendered)
-        return selected.first();
-    QSignalSpy loaded(qobject_cast<TlvxModuleGeneric *>(selected.first()->module()),
-                      &TlvxModuleGeneric::webkitContentLoaded);
-    return loaded.wait(30000) ? selected.first() : nullptr;
 }
 
 QStringList tst_ComponentJourney::openEverySheet()
@@ -381,47 +329,6 @@ bool tst_ComponentJourney::change(const QString &sheetName, Edit edit, const QSt
     }
     }
     return false;
-}
-
-bool tst_ComponentJourney::typeInPlace(WysiwygComponent *item, const QString &text)
-{
-    const QImage placeholder = componentPicture(item);
-    item->setInPlaceEditing(true);
-    auto *editor = m_window->view()->viewport()->findChild<QTextEdit *>();
-    if (!editor || !editor->isVisible())
-        return false;
-    editor->setFocus();
-    QTest::keyClicks(editor, text);
-    // The canvas shows the text once its page is rendered again.
-    QSignalSpy rendered(qobject_cast<TlvxModuleGeneric *>(item->module()),
-                        &TlvxModuleGeneric::webkitContentLoaded);
-    item->setInPlaceEditing(false);
-    return rendered.wait(30000) && componentPicture(item) != placeholder;
-}
-
-QByteArray tst_ComponentJourney::storedPage()
-{
-    if (!m_window->project()->savePage())
-        return QByteArray();
-    QFile page(m_site + QStringLiteral("web_pages/0.wpml"));
-    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
-}
-
-bool tst_ComponentJourney::publish()
-{
-    bool finished = false;
-    ModalAnswerer publisher([&finished](QWidget *modal) {
-        auto *dialog = qobject_cast<UIPublisher *>(modal);
-        if (dialog && dialog->isFinished() && dialog->closeButton()->isEnabled()) {
-            finished = true;
-            dialog->closeButton()->click();
-        }
-    });
-    m_window->findChild<QAction *>(QStringLiteral("actionPublish_Website"))->trigger();
-    QDeadlineTimer deadline(60000);
-    while (!finished && !deadline.hasExpired())
-        QTest::qWait(20);
-    return finished;
 }
 
 bool tst_ComponentJourney::connectToStore(const QString &published)
@@ -574,10 +481,10 @@ void tst_ComponentJourney::insertEditUndoPublish()
         }
     });
 
-    WysiwygComponent *item = insert(kind, rendered);
+    WysiwygComponent *item = insertComponent(m_window.get(), kind, rendered);
     QVERIFY(item);
     if (!typed.isEmpty())
-        QVERIFY(typeInPlace(item, typed));
+        QVERIFY(typeInPlace(m_window.get(), item, typed));
     if (edit == Edit::Count)
         QVERIFY(listCategory(item));
     if (shop) {
@@ -599,7 +506,7 @@ void tst_ComponentJourney::insertEditUndoPublish()
     QTRY_VERIFY_WITH_TIMEOUT(componentPicture(item) != before, 30000);
     QCOMPARE(undo->count(), steps + 1);
     const QByteArray pageChanged = storedPage();
-    QVERIFY(withoutStamp(pageChanged) != withoutStamp(pageBefore));
+    QVERIFY(withoutSaveStamps(pageChanged) != withoutSaveStamps(pageBefore));
 
     // Undo and redo as the Edit menu gives them, with the canvas holding the focus.
     m_window->view()->setFocus();
@@ -612,7 +519,7 @@ void tst_ComponentJourney::insertEditUndoPublish()
 
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
     QVERIFY(!m_window->view()->isModified());
-    QVERIFY(publish());
+    QVERIFY(publishSite(m_window.get()));
     QFile home(published + QStringLiteral("/index.html"));
     QVERIFY(home.open(QIODevice::ReadOnly));
     QVERIFY(journeyPageShows(edit, QString::fromUtf8(home.readAll())));

@@ -3,8 +3,8 @@
 #include "ModalAnswerer.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
+#include "WindowJourney.h"
 
-#include "app/ActionRegistry.h"
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
 
@@ -19,8 +19,6 @@
 #include "project/MultilanguageSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
-#include "publishing/PublisherThread.h"
-#include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -112,7 +110,6 @@ private:
     // model).
     bool startWithNewSite(const QString &published);
     bool makeTwoLanguageSite();
-    WysiwygComponent *insert(const QString &kind);
     bool typeText(WysiwygComponent *text);
     bool labelButton();
     QStringList recordedAddresses() const;
@@ -174,16 +171,6 @@ bool tst_FirstSiteJourney::makeTwoLanguageSite()
     home->multilanguageSupport().setEnabled(true);
     return home->save() && project->save() && m_window->loadProject(m_site, false, false)
            && m_window->view()->getCurrentLangCode() == QLatin1String("en");
-}
-
-WysiwygComponent *tst_FirstSiteJourney::insert(const QString &kind)
-{
-    QAction *action = m_window->actionRegistry().action(kind);
-    if (!action)
-        return nullptr;
-    action->trigger();
-    const QList<WysiwygComponent *> selected = scene()->selectedComponents();
-    return selected.size() == 1 ? selected.first() : nullptr;
 }
 
 bool tst_FirstSiteJourney::typeText(WysiwygComponent *text)
@@ -280,16 +267,18 @@ void tst_FirstSiteJourney::textAndButtonReachThePages()
     });
 
     // Typing: the text, then the button (selecting it ends the text's editing) and its label.
-    WysiwygComponent *text = insert(QStringLiteral("TlvxDataRichText"));
+    WysiwygComponent *text
+        = insertComponent(m_window.get(), QStringLiteral("TlvxDataRichText"), false);
     QVERIFY(text);
     QVERIFY(typeText(text));
-    WysiwygComponent *button = insert(QStringLiteral("TlvxDataButtonV4"));
+    WysiwygComponent *button
+        = insertComponent(m_window.get(), QStringLiteral("TlvxDataButtonV4"), false);
     QVERIFY(button);
     QVERIFY(!text->isInPlaceEditing());
     QVERIFY(labelButton());
     // The other kinds a first site is made of, as their actions insert them.
     for (const QString &kind : otherKinds)
-        QVERIFY2(insert(kind), qPrintable(kind));
+        QVERIFY2(insertComponent(m_window.get(), kind, false), qPrintable(kind));
     scene()->clearSelection();
 
     // The canvas shows both as they are now.
@@ -314,16 +303,7 @@ void tst_FirstSiteJourney::textAndButtonReachThePages()
         return;
 
     // Publication into the folder: the same page.
-    bool finished = false;
-    ModalAnswerer publisher([&finished](QWidget *modal) {
-        auto *dialog = qobject_cast<UIPublisher *>(modal);
-        if (dialog && dialog->isFinished() && dialog->closeButton()->isEnabled()) {
-            finished = true;
-            dialog->closeButton()->click();
-        }
-    });
-    m_window->findChild<QAction *>(QStringLiteral("actionPublish_Website"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    QVERIFY(publishSite(m_window.get()));
     const QString home = published + QStringLiteral("/index.html");
     QVERIFY(QFileInfo::exists(home));
     verifyPage(

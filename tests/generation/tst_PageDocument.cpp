@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "core/xml/MD5.h"
 #include "project/LanguageDependantDataPage.h"
+#include "project/LanguageDependantDataProject.h"
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectFileResources.h"
 
@@ -144,6 +145,8 @@ private slots:
     void underConstruction();
     void titleAndMetasEscaped_data();
     void titleAndMetasEscaped();
+    void siteTitleInEveryLanguage_data();
+    void siteTitleInEveryLanguage();
     void headCodeKeepsPlaceholderLikeText();
     void languageTable();
     void footerLoops_data();
@@ -385,8 +388,39 @@ void tst_PageDocument::titleAndMetasEscaped()
     QVERIFY2(html.contains("<title>" + title + "</title>"), qPrintable(html.left(1500)));
     QVERIFY(html.contains("<meta name=\"description\" content=\"" + description + "\"/>"));
     QCOMPARE(htmlErrors(m_site->workPath() + "index.html"), QString());
-    // The English page has no title of its own: its displayed name stands in.
-    QVERIFY(page("index_en.html").contains("<title>Home</title>"));
+    // The English page has no title of its own: it shows the default language's.
+    QVERIFY(page("index_en.html").contains("<title>" + title + "</title>"));
+}
+
+void tst_PageDocument::siteTitleInEveryLanguage_data()
+{
+    // The language the site's title was typed in, and whether the page takes part in the
+    // site's languages.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("pageLanguages");
+    QTest::newRow("no language's, page with languages") << "" << true;
+    QTest::newRow("no language's, page without languages") << "" << false;
+    QTest::newRow("the default language's, page without languages") << "fr" << false;
+    QTest::newRow("the other language's") << "en" << true;
+    QTest::newRow("a removed language's") << "de" << true;
+}
+
+// Every page of every language is titled by the site's title when it has none of its own,
+// whichever language the title was typed in.
+void tst_PageDocument::siteTitleInEveryLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, pageLanguages);
+    static_cast<LanguageDependantDataProject *>(
+        m_site->project.generalSettings().languageData(code, true))
+        ->setTitle("Garden Club");
+    addPage("0.wpml", {}, [pageLanguages](WebPageData &page) {
+        if (!pageLanguages)
+            page.setMultilanguageSupport(MultilanguageSupport());
+    });
+    QVERIFY(m_site->run());
+    for (const char *file : {"index.html", "index_en.html"})
+        QVERIFY2(page(file).contains("<title>Garden Club</title>"), file);
 }
 
 // The head's style and scripts go where the writer put them, never where the page's own code

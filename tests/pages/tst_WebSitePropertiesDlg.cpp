@@ -309,19 +309,22 @@ void tst_WebSitePropertiesDlg::seoLanguage()
     QCOMPARE(seoTitle(dialog), QString("Mon site"));
     QCOMPARE(storedTitle(dialog.generalSettings(), "en"), QString("My new site"));
 
-    // Off: the edits are stored, the neutral texts shown and the chooser hidden.
+    // Off: the edits are stored, the first language's texts become those of no language and
+    // stay shown, and the chooser is hidden.
     namedChild<QLineEdit>(&dialog, "edit_default_page_title")->setText("Mon nouveau site");
     group->setChecked(false);
     QCOMPARE(dialog.currentSeoLanguage(), QString());
-    QCOMPARE(seoTitle(dialog), QString("Neutral"));
-    QCOMPARE(storedTitle(dialog.generalSettings(), "fr"), QString("Mon nouveau site"));
+    QCOMPARE(seoTitle(dialog), QString("Mon nouveau site"));
+    QCOMPARE(storedTitle(dialog.generalSettings(), ""), QString("Mon nouveau site"));
     QVERIFY(seoChooser->isHidden());
     QVERIFY(namedChild<QLabel>(&dialog, "lReferencementLanguage")->isHidden());
     QCOMPARE(seoChooser->count(), 0);
 
-    // On again with no current language: the first language of the opened settings.
+    // On again with no current language: the first language of the opened settings, which
+    // takes the texts of no language back.
     group->setChecked(true);
     QCOMPARE(dialog.currentSeoLanguage(), QString("fr"));
+    QCOMPARE(seoTitle(dialog), QString("Mon nouveau site"));
     QVERIFY(!seoChooser->isHidden());
 
     // Removing the current language's row: the first listed language becomes current, the

@@ -16,8 +16,10 @@ private slots:
     void conversionOnTheWay();
     void resourceOperations_data();
     void resourceOperations();
-    void adoptAsNeutral_data();
-    void adoptAsNeutral();
+    void recode_data();
+    void recode();
+    void shownLanguage_data();
+    void shownLanguage();
     void assignmentAndStoredForm();
     void itemLanguage();
 };
@@ -167,43 +169,99 @@ void tst_ComponentLanguageData::resourceOperations()
     QCOMPARE(counts, received);
 }
 
-void tst_ComponentLanguageData::adoptAsNeutral_data()
+void tst_ComponentLanguageData::recode_data()
 {
     QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("keepExisting");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("changed");
 
     // Each item's caption is the code it was stored under: "=en" is the item stored under "en"
     // that now has the empty code.
-    QTest::newRow("the language's item") << QStringList{"en"} << "en" << QStringList{"=en"} << true;
+    QTest::newRow("the language's item") << QStringList{"en"} << "en"
+                                         << "" << true << QStringList{"=en"} << true;
     QTest::newRow("the language's item among others")
-        << QStringList{"fr", "en"} << "en" << QStringList{"fr=fr", "=en"} << true;
-    QTest::newRow("an empty item already there")
-        << QStringList{"en", ""} << "en" << QStringList{"en=en", "="} << false;
-    QTest::newRow("no item of the language")
-        << QStringList{"fr"} << "en" << QStringList{"fr=fr"} << false;
-    QTest::newRow("no language") << QStringList{"fr"} << "" << QStringList{"fr=fr"} << false;
-    QTest::newRow("no item") << QStringList{} << "en" << QStringList{} << false;
+        << QStringList{"fr", "en"} << "en"
+        << "" << true << QStringList{"fr=fr", "=en"} << true;
+    QTest::newRow("an empty item kept") << QStringList{"en", ""} << "en"
+                                        << "" << true << QStringList{"en=en", "="} << false;
+    QTest::newRow("an empty item gives way") << QStringList{"", "en"} << "en"
+                                             << "" << false << QStringList{"=en"} << true;
+    QTest::newRow("the empty item to the language")
+        << QStringList{"", "fr"} << ""
+        << "en" << true << QStringList{"en=", "fr=fr"} << true;
+    QTest::newRow("a language's item already there")
+        << QStringList{"", "en"} << ""
+        << "en" << true << QStringList{"=", "en=en"} << false;
+    QTest::newRow("no item of the language") << QStringList{"fr"} << "en"
+                                             << "" << true << QStringList{"fr=fr"} << false;
+    QTest::newRow("the same code") << QStringList{"fr"} << "fr"
+                                   << "fr" << false << QStringList{"fr=fr"} << false;
+    QTest::newRow("no item") << QStringList{} << "en"
+                             << "" << false << QStringList{} << false;
 }
 
-void tst_ComponentLanguageData::adoptAsNeutral()
+void tst_ComponentLanguageData::recode()
 {
     QFETCH(QStringList, codes);
-    QFETCH(QString, code);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, keepExisting);
     QFETCH(QStringList, after);
     QFETCH(bool, changed);
 
     ComponentLanguageDataList list;
     for (const QString &stored : std::as_const(codes))
         static_cast<TestBoxLanguageData *>(list.find(stored, true, boxItem))->caption = stored;
-    QCOMPARE(list.adoptAsNeutral(code), changed);
+    QCOMPARE(list.recode(from, to, keepExisting), changed);
 
     QStringList found;
     for (ComponentLanguageData *item : list.items())
         found.append(item->lang() + QLatin1Char('=')
                      + static_cast<TestBoxLanguageData *>(item)->caption);
     QCOMPARE(found, after);
+}
+
+void tst_ComponentLanguageData::shownLanguage_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("defaultCode");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("its own") << QStringList{"", "en", "fr"} << "fr"
+                             << "en"
+                             << "fr";
+    QTest::newRow("the default language's") << QStringList{"", "en"} << "fr"
+                                            << "en"
+                                            << "en";
+    QTest::newRow("no language's") << QStringList{"de", ""} << "fr"
+                                   << "en"
+                                   << "";
+    QTest::newRow("a removed language's") << QStringList{"de", "it"} << "fr"
+                                          << "en"
+                                          << "de";
+    QTest::newRow("on a page without languages") << QStringList{"en"} << ""
+                                                 << "en"
+                                                 << "en";
+    QTest::newRow("no item") << QStringList{} << "fr"
+                             << "en"
+                             << "fr";
+}
+
+void tst_ComponentLanguageData::shownLanguage()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QString, code);
+    QFETCH(QString, defaultCode);
+    QFETCH(QString, shown);
+
+    ComponentLanguageDataList list;
+    for (const QString &stored : std::as_const(codes))
+        list.find(stored, true, boxItem);
+    QCOMPARE(list.shownLanguage(code, defaultCode), shown);
 }
 
 void tst_ComponentLanguageData::assignmentAndStoredForm()

@@ -37,9 +37,13 @@ XmlMapping *WebCompPhotoAlbumData::migrateComponent(double formatVersion)
     album->design().setRandomDiaporamaStartup(m_randomDiaporamaStartup);
     for (const LanguageDependantData *data : languageDataList().items()) {
         const auto *older = dynamic_cast<const LanguageDependantDataPhotoAlbum *>(data);
+        const bool made = older && !album->findLanguageData(older->lang());
         TlvxLanguageDataPhotoAlbum *texts = older ? album->languageData(older->lang()) : nullptr;
         if (!texts)
             continue;
+        // A language's new item starts from another's captions: the older ones replace them.
+        if (made)
+            texts->clearItems();
         for (const LanguageDependantDataPhotoAlbumItem &caption : older->items()) {
             PhotoAlbumImageLanguageData item;
             item.setDescription(caption.description());

@@ -76,6 +76,44 @@ public:
     }
 
 protected:
+    // The item shown for a language, the one rule of every per-language list: the language's
+    // own; else the default language's; else the item of no language (an owner without
+    // languages); else the first one stored (its language was removed). So adding or removing
+    // a language, changing the default one or switching an owner's languages never hides what
+    // one of its items holds. Null and empty codes are equal.
+    T *shownItem(const QString &code, const QString &defaultCode) const
+    {
+        for (const QString &candidate : {code, defaultCode, QString()}) {
+            for (T *item : m_items) {
+                if (item->lang() == candidate)
+                    return item;
+            }
+        }
+        return m_items.isEmpty() ? nullptr : m_items.first();
+    }
+    // The item of from takes the code to, as its owner changes its languages. An item that to
+    // already has stays when keepExisting (nothing changes), else gives way. False when nothing
+    // changed.
+    bool recode(const QString &from, const QString &to, bool keepExisting)
+    {
+        T *source = nullptr;
+        T *target = nullptr;
+        for (T *item : std::as_const(m_items)) {
+            if (!source && item->lang() == from)
+                source = item;
+            else if (!target && item->lang() == to)
+                target = item;
+        }
+        if (!source || from == to || (target && keepExisting))
+            return false;
+        if (target) {
+            m_items.removeOne(target);
+            delete target;
+        }
+        source->setLang(to);
+        return true;
+    }
+
     // The language copy of resource operations: target (when given) leaves the list and a copy
     // of source (when given) under the code comes last.
     void replaceByCopy(const T *source, T *target, const QString &code)

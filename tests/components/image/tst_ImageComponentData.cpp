@@ -185,9 +185,10 @@ void tst_ImageComponentData::languageItems()
 {
     TlvxDataImage image;
     image.languageData(QStringLiteral("fr"))->setTooltip(QStringLiteral("bonjour"));
+    // A new language's item starts from the text shown until then.
     TlvxLanguageDataImage *english = image.languageData(QStringLiteral("en"));
     QVERIFY(english);
-    QVERIFY(english->tooltip().isEmpty());
+    QCOMPARE(english->tooltip(), QStringLiteral("bonjour"));
     QCOMPARE(image.getLanguages(), (QStringList{"fr", "en"}));
     QCOMPARE(image.languageData(QStringLiteral("fr"))->tooltip(), QStringLiteral("bonjour"));
     const QString xml = image.toXmlString(dumpTag, false);

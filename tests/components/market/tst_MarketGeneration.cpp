@@ -122,6 +122,9 @@ TlvxDataMarketPlace *tst_MarketGeneration::addMarket(WebPageData &page, const QP
     market->setOwnerPage(&page);
     market->geometry().setPos(pos);
     market->setSize(QSize(540, 400));
+    // A new language's texts start as those shown until then: both languages' are made first.
+    for (const char *language : {"fr", "en"})
+        market->languageData(QLatin1String(language));
     for (int i = 0; i < items; ++i) {
         const QString picture = QStringLiteral("article%1.png").arg(i);
         QImage image(QSize(160 + 20 * i, 120), QImage::Format_RGB32);

@@ -374,12 +374,12 @@ void tst_MenuHtml::noItemsWritten()
     QVERIFY(!text.contains("vqDynmenu-item"));
     QVERIFY(m_menu->componentHtml(nullptr).isEmpty());
 
-    // A language without labels yet: made empty, its first item written.
-    m_page->setLanguages(QStringLiteral("de"), QStringLiteral("de"));
+    // A language without labels of its own yet shows the English ones as they are.
     m_menu->design().setOrientation(0);
-    text = html();
-    QCOMPARE(m_menu->languageData("de")->indexVisibleTopMenu(), 0);
-    QCOMPARE(text.count("<td "), 2);
+    const QString english = html();
+    m_page->setLanguages(QStringLiteral("de"), QStringLiteral("de"));
+    QCOMPARE(html(), english);
+    QCOMPARE(m_menu->languageData("de")->indexVisibleTopMenu(), -1);
 }
 
 void tst_MenuHtml::pageOutput()

@@ -375,6 +375,9 @@ void tst_PhotoAlbumGeneration::publication()
     languages.setEnabled(true);
     page.setMultilanguageSupport(languages);
     TlvxDataPhotoAlbum *album = newAlbum(page);
+    // A new language's texts start as those shown until then: both languages' are made first.
+    album->languageData(QStringLiteral("fr"));
+    album->languageData(QStringLiteral("en"));
     for (int i = 0; i < 3; ++i) {
         album->imageList().addImage(QStringLiteral("p%1.jpg").arg(i));
         album->languageData(QStringLiteral("fr"))

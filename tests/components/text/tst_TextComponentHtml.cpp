@@ -260,12 +260,13 @@ void tst_TextComponentHtml::pageOutput()
     QVERIFY(m_site->pass->failedFiles().isEmpty());
     const QString en = readText(m_site->workPath() + "index_en.html");
     const QString fr = readText(m_site->workPath() + "index.html");
+    // The English text shows on the French page too, having no French of its own.
     QCOMPARE(en.count(QLatin1String("class=\"vq-comp vq-text ")), 2);
-    QCOMPARE(fr.count(QLatin1String("class=\"vq-comp vq-text ")), 1);
+    QCOMPARE(fr.count(QLatin1String("class=\"vq-comp vq-text ")), 2);
     // The link rules went to the page head, the markers were resolved.
     const qsizetype rule = en.indexOf(QLatin1String(".vqCSStextenglishonly A:link{"));
     QVERIFY(rule > 0 && rule < en.indexOf(QLatin1String("</head>")));
-    QVERIFY(!fr.contains(QLatin1String("vqCSStextenglishonly")));
+    QVERIFY(fr.contains(QLatin1String("vqCSStextenglishonly")));
     QVERIFY(en.contains(QLatin1String("left:10px;top:20px;")));
     QVERIFY(!en.contains(QLatin1String("#_VQ_")));
 }

@@ -164,10 +164,18 @@ void InspectorMarketPlace_general::refreshMarketItems()
     list->setUpdatesEnabled(false);
     list->clear();
     const MarketItemList &items = marketData->marketItems();
+    // Each language's texts as the catalogue shows them: showing the list makes no language's
+    // texts of its own.
+    const WebProject *project = WebProject::currentProject();
+    const QString defaultLanguage = project ? project->defaultLanguage() : QString();
+    QMap<QString, QList<MarketItemLanguageData>> shown;
+    for (const QString &code : std::as_const(langCodes))
+        shown.insert(code, marketData->itemTexts(marketData->languageDataList().shownLanguage(
+                               code, defaultLanguage)));
     for (int i = 0; i < items.count(); ++i) {
         auto *row = new MarketListViewItem(list);
         for (const QString &code : std::as_const(langCodes)) {
-            const QList<MarketItemLanguageData> texts = marketData->languageData(code)->itemList();
+            const QList<MarketItemLanguageData> &texts = shown[code];
             row->setLanguageData(code, i < texts.size() ? texts.at(i) : MarketItemLanguageData());
         }
         row->setMarketItem(items.items.items.at(i), currentLangCode,
@@ -215,8 +223,10 @@ void InspectorMarketPlace_general::saveMarketItems(bool mergeable)
         marketData->languageData(code)->items.items.clear();
     for (int i = 0; i < count; ++i) {
         MarketListViewItem *row = marketRow(list->topLevelItem(i));
+        // A new article has the texts it was given in every language until translated.
         for (const QString &code : std::as_const(langCodes))
-            marketData->languageData(code)->items.items.append(row->languageData(code));
+            marketData->languageData(code)->items.items.append(
+                row->hasLanguageData(code) ? row->languageData(code) : row->shownTexts());
     }
     const QStringList languages = marketData->getLanguages();
     for (const QString &code : languages) {

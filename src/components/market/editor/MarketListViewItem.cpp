@@ -28,6 +28,11 @@ MarketItemLanguageData MarketListViewItem::languageData(const QString &language)
     return m_texts[marketLanguageKey(language)];
 }
 
+bool MarketListViewItem::hasLanguageData(const QString &language) const
+{
+    return m_texts.contains(marketLanguageKey(language));
+}
+
 void MarketListViewItem::setMarketItem(const MarketItem &article, const QString &language,
                                        const MarketItemLanguageData &texts)
 {

@@ -24,6 +24,7 @@ public:
     void setLanguageData(const QString &language, const MarketItemLanguageData &texts);
     // The texts of the language; empty ones, then kept in the row, when none were stored.
     MarketItemLanguageData languageData(const QString &language);
+    bool hasLanguageData(const QString &language) const;
     // Takes the article and the language's texts and shows the title (or "[code]", or
     // "Untitled Item") and the formatted price.
     void setMarketItem(const MarketItem &item, const QString &language,

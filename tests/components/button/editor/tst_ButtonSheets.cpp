@@ -509,7 +509,7 @@ void tst_ButtonSheets::textLists()
 void tst_ButtonSheets::labelOfTheEditedLanguage()
 {
     // A button labelled in English only; the view shows no multi-language page, so the texts
-    // being edited are those of the empty code, not the English ones.
+    // being edited are those of the empty code, which start from the English ones shown.
     TlvxDataButton stored;
     stored.setSize(QSize(130, 30));
     stored.languageData(QStringLiteral("en"))->setLabel(QStringLiteral("Hello"));
@@ -527,27 +527,29 @@ void tst_ButtonSheets::labelOfTheEditedLanguage()
     auto *label = textChild<QLineEdit>(QStringLiteral("edit_button_label"));
     auto *tooltip = textChild<QLineEdit>(QStringLiteral("edit_tooltip"));
     QVERIFY(label->isEnabled());
-    QVERIFY(label->text().isEmpty());
-    QVERIFY(tooltip->text().isEmpty());
+    QCOMPARE(label->text(), QStringLiteral("Hello"));
+    QCOMPARE(tooltip->text(), QStringLiteral("Say hello"));
     // Showing the texts is no edit.
     QCOMPARE(undo->count(), steps);
 
     label->setFocus();
+    label->selectAll();
     QTest::keyClicks(label, QStringLiteral("Hi"));
     TlvxDataButton *live = sheetButtonOf(item);
     QCOMPARE(live->languageData(edited)->label(), QStringLiteral("Hi"));
     QCOMPARE(live->languageData(QStringLiteral("en"))->label(), QStringLiteral("Hello"));
     QCOMPARE(undo->count(), steps + 1);
+    tooltip->selectAll();
     QTest::keyClicks(tooltip, QStringLiteral("Tip"));
     QCOMPARE(live->languageData(edited)->tooltip(), QStringLiteral("Tip"));
     QCOMPARE(live->languageData(QStringLiteral("en"))->tooltip(), QStringLiteral("Say hello"));
 
     undo->undo();
-    QVERIFY(sheetButtonOf(item)->languageData(edited)->label().isEmpty());
+    QCOMPARE(sheetButtonOf(item)->languageData(edited)->label(), QStringLiteral("Hello"));
     QCOMPARE(sheetButtonOf(item)->languageData(QStringLiteral("en"))->label(),
              QStringLiteral("Hello"));
     // The sheet follows the undone state.
-    QVERIFY(label->text().isEmpty());
+    QCOMPARE(label->text(), QStringLiteral("Hello"));
 
     // A button showing its label in the edited language.
     scene()->selectComponents({newButton()});

@@ -53,6 +53,8 @@ void changeStored(WysiwygComponent *item, const std::function<void(TlvxDataMarke
 void addTexts(TlvxDataMarketPlace *market, const QString &code, int count)
 {
     TlvxLanguageDataMarketPlace *texts = market->languageData(code);
+    // A new language's texts start as those shown until then.
+    texts->items.items.clear();
     for (int i = 0; i < count; ++i) {
         MarketItemLanguageData entry;
         entry.title = code + QLatin1Char(' ') + QString::number(i);
@@ -308,7 +310,8 @@ void tst_MarketEditor::savedAndReopened()
     QCOMPARE(market->marketItems().count(), 5);
     QCOMPARE(titles(market, "fr").size(), 5);
     QCOMPARE(titles(market, "fr").constLast(), QStringLiteral("New item 5"));
-    QCOMPARE(titles(market, "en"), QStringList(5, QString()));
+    // English, without texts of its own, shows the French titles, the new article's too.
+    QCOMPARE(titles(market, "en"), titles(market, "fr"));
     QCOMPARE(m_site->imageFiles().size(), files);
 }
 
@@ -503,7 +506,7 @@ void tst_MarketEditor::textsStayAlignedWithArticles()
     sheetButton(general(), QStringLiteral("Move item(s) down"))->click();
     QCOMPARE(titles(live(item), "fr"),
              (QStringList{"New item 2", "New item 1", "New item 3", "New item 4"}));
-    QCOMPARE(titles(live(item), "en"), QStringList(4, QString()));
+    QCOMPARE(titles(live(item), "en"), titles(live(item), "fr"));
     QCOMPARE(titles(live(item), "de"), (QStringList{"de 0", "de 1", "de 2", "de 3"}));
     QVERIFY(list()->topLevelItem(1)->isSelected());
 }

@@ -167,7 +167,8 @@ void tst_MenuModule::newMenu()
     QCOMPARE(labels(data->languageData("en")),
              QStringList({"Menu item 1", "Submenu item 1", "Submenu item 2", "Submenu item 3",
                           "Menu item 2", "Menu item 3"}));
-    QCOMPARE(labels(data->languageData("fr")), QStringList(6, QString()));
+    // French, without labels of its own, starts from the English ones.
+    QCOMPARE(labels(data->languageData("fr")), labels(data->languageData("en")));
     QCOMPARE(data->menuTree().childs().size(), 3);
     QCOMPARE(data->menuTree().childs().first().childs().size(), 3);
     // The items hold the edited language's entries, measured against the new size.
@@ -307,7 +308,7 @@ void tst_MenuModule::languageEditedLast()
     QCOMPARE(data->getLanguages(), languages);
     QCOMPARE(labels(data->languageData(edited)).first(), QStringLiteral("Menu item 1"));
     if (!edited.isEmpty())
-        QCOMPARE(labels(data->languageData("en")), QStringList(6, QString()));
+        QCOMPARE(labels(data->languageData("en")), labels(data->languageData(edited)));
     module->updateLiveStyle();
     QCOMPARE(data->menuTree().childs().last().nodeData().label(), QStringLiteral("Menu item 3"));
 }

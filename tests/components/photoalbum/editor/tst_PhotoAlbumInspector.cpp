@@ -67,6 +67,8 @@ TlvxDataPhotoAlbum *albumWithTexts(const QStringList &languages)
 {
     TlvxDataPhotoAlbum *album = makeAlbum(photoNames);
     for (const QString &code : languages) {
+        // A new language's texts start as those shown until then.
+        album->languageData(code)->clearItems();
         for (int i = 0; i < photoNames.size(); ++i) {
             PhotoAlbumImageLanguageData texts;
             texts.setDescription(QStringLiteral("%1 d %2").arg(code).arg(i));
