@@ -53,6 +53,9 @@ bool typeInPlace(MainWindow *window, WysiwygComponent *item, const QString &text
 
 QByteArray storedHomePage(MainWindow *window, const QString &site)
 {
+    // The page as the canvas shows it: painting a component gives it its item of the language
+    // shown when it has none, and the page stores the item from then on.
+    window->view()->viewport()->grab();
     if (!window->project()->savePage())
         return QByteArray();
     QFile page(site + QStringLiteral("web_pages/0.wpml"));

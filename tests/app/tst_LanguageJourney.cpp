@@ -295,21 +295,10 @@ void tst_LanguageJourney::switchPageLanguages(bool on)
     const QByteArray after = storedHomePage(m_window.get(), m_site);
     scene()->undo();
     const QByteArray undone = storedHomePage(m_window.get(), m_site);
-    // Known fault: run after other kinds, a contact form sometimes comes back from undoing page
-    // languages off other than it was (its labels are in the page's search words among others).
-    const auto expectContactFormFault = [on](const QByteArray &stored, const QByteArray &wanted) {
-        if (on || withoutSaveStamps(stored) == withoutSaveStamps(wanted))
-            return;
-        const char *reason = "undoing page languages off sometimes changes a contact form";
-        QEXPECT_FAIL("TlvxDataContactForm", reason, Continue);
-        QEXPECT_FAIL("TlvxDataForm", reason, Continue);
-    };
-    expectContactFormFault(undone, before);
     COMPARE_PAGES(undone, before);
     QCOMPARE(m_window->project()->page(QStringLiteral("0.wpml"))->isMultilanguage(), !on);
     scene()->redo();
     const QByteArray redone = storedHomePage(m_window.get(), m_site);
-    expectContactFormFault(redone, after);
     COMPARE_PAGES(redone, after);
 }
 
