@@ -24,7 +24,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -132,6 +134,24 @@ quint16 unusedPort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
+}
+
+// A visitor's page of a starting site whose title is empty or a page file's name ("0" for
+// 0.wpml): the site's title is the title of every page that sets none of its own.
+QStringList untitledPages(const QString &name, const QString &text, const QString &pagesFolder)
+{
+    static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    if (!name.endsWith(QLatin1String(".html")))
+        return {};
+    QStringList pageFiles;
+    for (const QFileInfo &page : QDir(pagesFolder).entryInfoList({QStringLiteral("*.wpml")}))
+        pageFiles.append(page.completeBaseName());
+    const QRegularExpressionMatch match = title.match(text);
+    const QString shown = match.captured(1).trimmed();
+    if (match.hasMatch() && !shown.isEmpty() && !pageFiles.contains(shown))
+        return {};
+    return {name + QStringLiteral(": title \"") + shown + QLatin1Char('"')};
 }
 
 } // namespace
@@ -315,8 +335,10 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QVERIFY(runCommand(QStringLiteral("actionTest_website")));
     QVERIFY(runCommand(QStringLiteral("actionPublish_Website")));
 
+    const bool startingSite = !model.isEmpty() || source.startsWith(startingSites);
     QStringList differing;
     QStringList shown;
+    QStringList untitled;
     QStringList folders;
     for (const QString &work : {preview, published}) {
         const bool isPreview = work == preview;
@@ -347,6 +369,11 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
             if (file.key().contains(visitorFiles))
                 shown += keysShown(file.key(), QString::fromUtf8(file.value()), m_keys);
         }
+        if (startingSite) {
+            for (auto file = program.cbegin(); file != program.cend(); ++file)
+                untitled += untitledPages(pass + file.key(), QString::fromUtf8(file.value()),
+                                          m_window->project()->projectContext().webPagesPath());
+        }
     }
     const QByteArray reason = knownDifference.toUtf8();
     if (!reason.isEmpty())
@@ -359,6 +386,7 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     }
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join('\n')));
     QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+    QVERIFY2(untitled.isEmpty(), qPrintable(untitled.join('\n')));
 }
 
 VELLORIA_TEST_MAIN(tst_GeneratorAgreement)
