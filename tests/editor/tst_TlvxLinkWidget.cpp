@@ -103,6 +103,8 @@ private slots:
     void typedAddressKeptPerType();
     void newWebAndEmailAddresses_data();
     void newWebAndEmailAddresses();
+    void blankAddressTakesTheExample_data();
+    void blankAddressTakesTheExample();
     void scriptSurvivesTypeChanges();
     void unknownTypeShownAndNeverKept();
     void emptyLinkReplacedAfterASecond();
@@ -302,6 +304,41 @@ void tst_TlvxLinkWidget::newWebAndEmailAddresses()
     link.setLinkType(HyperLink::InternalFileLink);
     link.setUrl(QStringLiteral("x.pdf"));
     widget.setValue(link);
+    QSignalSpy values(&widget, &TlvxLinkWidget::valueChanged);
+    chooseType(widget, type);
+    QCOMPARE(values.size(), 1);
+    QCOMPARE(linkOf(values).getUrl(), address);
+}
+
+void tst_TlvxLinkWidget::blankAddressTakesTheExample_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("address");
+    const QString web = CustomSettings::instance()->exampleWebAddress();
+    const QString email = CustomSettings::instance()->exampleEmailAddress();
+    QTest::newRow("web, blanks") << int(HyperLink::WebLink) << "   " << web;
+    QTest::newRow("e-mail, blanks") << int(HyperLink::EmailLink) << " \t" << email;
+    QTest::newRow("web, address kept") << int(HyperLink::WebLink) << "http://kept.example/"
+                                       << "http://kept.example/";
+    QTest::newRow("e-mail, address kept") << int(HyperLink::EmailLink) << "me@kept.example"
+                                          << "me@kept.example";
+}
+
+// The address a link of the chosen type already holds stays, unless it is blank.
+void tst_TlvxLinkWidget::blankAddressTakesTheExample()
+{
+    QFETCH(int, type);
+    QFETCH(QString, held);
+    QFETCH(QString, address);
+    TlvxLinkWidget widget(nullptr, 0x6f, nullptr);
+    widget.setValue(HyperLink());
+    chooseType(widget, type);
+    widget
+        .findChild<QLineEdit *>(type == HyperLink::WebLink ? QStringLiteral("edit_internet_url")
+                                                           : QStringLiteral("edit_email"))
+        ->setText(held);
+    chooseType(widget, HyperLink::NoLink);
     QSignalSpy values(&widget, &TlvxLinkWidget::valueChanged);
     chooseType(widget, type);
     QCOMPARE(values.size(), 1);

@@ -75,6 +75,10 @@ private slots:
     void listsProfilesWithRecentCurrent();
     void names_data();
     void names();
+    void typingKeepsToNameCharacters_data();
+    void typingKeepsToNameCharacters();
+    void loadUserReports_data();
+    void loadUserReports();
     void createOpensTheNewProfile();
     void createAfterNoWriteAccess_data();
     void createAfterNoWriteAccess();
@@ -310,6 +314,69 @@ void tst_UsersChoiceDlg::names()
         QCOMPARE(answers.titles, QStringList{"Rename the project"});
         QVERIFY(dialog.isVisible());
     }
+}
+
+void tst_UsersChoiceDlg::typingKeepsToNameCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("blank") << "a b"
+                           << "ab";
+    QTest::newRow("slash and back-slash") << "a/b\\c"
+                                          << "abc";
+    QTest::newRow("asterisk and colon") << "a*b:c"
+                                        << "abc";
+    QTest::newRow("name characters") << "Émile_1.x-y@z"
+                                     << "Émile_1.x-y@z";
+}
+
+void tst_UsersChoiceDlg::typingKeepsToNameCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    NewUserDlg dialog;
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("editName"));
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), field);
+}
+
+void tst_UsersChoiceDlg::loadUserReports_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QStringList>("boxes");
+    const QString missing = QStringLiteral("Can't found user webspace configuration");
+    QTest::newRow("readable settings") << "ann" << true << true << QStringList();
+    QTest::newRow("damaged settings") << "bob" << true << true << QStringList{missing};
+    // A name that can hold no settings: the failure is reported, never taken for a success.
+    QTest::newRow("no settings, parent")
+        << ".." << true << false << QStringList{missing, QStringLiteral("Configuration error !")};
+    QTest::newRow("no settings, no parent") << ".." << false << false << QStringList{missing};
+}
+
+void tst_UsersChoiceDlg::loadUserReports()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withParent);
+    QFETCH(bool, loaded);
+    QFETCH(QStringList, boxes);
+    makeProfile(QStringLiteral("ann"));
+    QVERIFY(TestFiles::writeFile(m_folder + QStringLiteral("bob/user.xml"), "<user_settings>"));
+    QStringList shown;
+    ModalAnswerer answerer([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    QWidget parent;
+    QCOMPARE(UsersChoiceDlg::loadUser(name, withParent ? &parent : nullptr), loaded);
+    ApplicationSettings::takeDamagedFileReports();
+    QCOMPARE(shown, boxes);
+    // The damaged profile goes on with default settings, its file kept aside.
+    if (loaded)
+        QVERIFY(ApplicationSettings::instance()->userSettings(name));
 }
 
 void tst_UsersChoiceDlg::createOpensTheNewProfile()
