@@ -54,8 +54,10 @@ bool typeInPlace(MainWindow *window, WysiwygComponent *item, const QString &text
 QByteArray storedHomePage(MainWindow *window, const QString &site)
 {
     // The page as the canvas shows it: painting a component gives it its item of the language
-    // shown when it has none, and the page stores the item from then on.
-    window->view()->viewport()->grab();
+    // shown when it has none, and the page stores the item from then on. The window's snapshot
+    // paints every component so, on a timer: painted first, the page stores what that timer would
+    // add later.
+    window->view()->pageScene()->renderSnapshot(QSize(80, 80), false);
     if (!window->project()->savePage())
         return QByteArray();
     QFile page(site + QStringLiteral("web_pages/0.wpml"));
