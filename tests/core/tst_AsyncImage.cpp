@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "core/util/AsyncImage.h"
 #include "core/util/AsyncImageFactory.h"
 #include "core/util/AsyncImageRequest.h"
@@ -181,7 +182,7 @@ void tst_AsyncImage::holdersThroughFactory()
     }
     for (int i = 1; i < count; i += 2)
         QTRY_VERIFY_WITH_TIMEOUT(logs[i].names.contains("loaded"), 20000);
-    QTest::qWait(50);
+    QVERIFY(TestWaits::imageFactoryResultsDelivered());
 
     for (int i = 0; i < count; ++i) {
         QVERIFY(!logs[i].offGuiThread);
@@ -207,16 +208,23 @@ void tst_AsyncImage::holderLoadedTwice()
     const QString first = slowFile();
     QVERIFY(!first.isEmpty());
     const QString second = makeImage("second.png", QSize(30, 20), qRgb(0, 255, 0));
-    for (const int delay : {0, 30}) {
+    const QString lead = makeImage("lead.png", QSize(3, 3), 0);
+    for (const bool whileReading : {false, true}) {
+        AsynchronousImage leader;
+        SignalLog leaderLog;
+        if (whileReading)
+            leaderLog.load(&leader, AsyncImageRequest(lead));
         AsynchronousImage holder;
         SignalLog log;
         log.watch(&holder);
         log.load(&holder, AsyncImageRequest(first));
-        // With a delay the first file is being read when the second is asked for.
-        QTest::qWait(delay);
+        // The factory takes up the next load before it lets go of its queue after posting a
+        // result: once the leader's has arrived, the first file is being read.
+        if (whileReading)
+            QTRY_VERIFY_WITH_TIMEOUT(leaderLog.names.contains("loaded"), 20000);
         log.load(&holder, AsyncImageRequest(second));
         QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("loaded"), 20000);
-        QTest::qWait(100);
+        QVERIFY(TestWaits::imageFactoryResultsDelivered());
         QCOMPARE(log.names, signalOrder);
         QCOMPARE(holder.image().size(), QSize(30, 20));
         QCOMPARE(holder.request().fileName(), second);
@@ -287,10 +295,11 @@ void tst_AsyncImage::asyncImageSecondFileWhileDecoding()
     image.loadImage(AsyncImageRequest(first), &loaded, LoadCounter::slot, true);
     QVERIFY(image.isRunning());
     image.loadImage(AsyncImageRequest(second), &loaded, LoadCounter::slot, true);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count, 1, 20000);
-    QTest::qWait(100);
+    // The second picture is shown by the same step that announces it: by then the first's
+    // decode has ended too, and it announced nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(image.pixmap().size(), QSize(40, 30), 20000);
     QCOMPARE(loaded.count, 1);
-    QCOMPARE(image.pixmap().size(), QSize(40, 30));
+    QVERIFY(!image.isRunning());
     QCOMPARE(image.request().fileName(), second);
 }
 

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "core/util/AsyncImageLoader.h"
 
 #include <QSignalSpy>
@@ -24,6 +25,7 @@ private slots:
 
 private:
     QVector<ImageLoadRequest> requests(const QStringList &names, const QSize &size) const;
+    static bool settled(AsyncImageLoader &loader);
     QString m_folder;
     QTemporaryDir m_dir;
 };
@@ -60,6 +62,16 @@ QVector<ImageLoadRequest> tst_AsyncImageLoader::requests(const QStringList &name
     return list;
 }
 
+// A loader reports from what it posts to itself: the end of a worker run, then the step that run
+// defers. Once its worker has stopped and two rounds of posted events are delivered, nothing it
+// started can report any more, unless a step started another run.
+bool tst_AsyncImageLoader::settled(AsyncImageLoader &loader)
+{
+    if (!QTest::qWaitFor([&loader] { return !loader.isRunning(); }, 30000))
+        return false;
+    return TestWaits::postedEventsDelivered(2) && !loader.isRunning();
+}
+
 void tst_AsyncImageLoader::unreadableImageSkipped_data()
 {
     QTest::addColumn<bool>("threaded");
@@ -80,7 +92,7 @@ void tst_AsyncImageLoader::unreadableImageSkipped()
             [&] { order.append(QStringLiteral("finished")); });
     loader.load(requests({"a.png", "b.png", "c.jpg"}, QSize(20, 20)), threaded);
     QTRY_COMPARE(order, QStringList({"a.png", "c.jpg", "finished"}));
-    QTest::qWait(100);
+    QVERIFY(settled(loader));
     QCOMPARE(order.size(), 3);
 }
 
@@ -95,7 +107,8 @@ void tst_AsyncImageLoader::emptyList()
     AsyncImageLoader plainLoader;
     QSignalSpy plainFinished(&plainLoader, &AsyncImageLoader::loadingFinished);
     plainLoader.load({}, false);
-    QTest::qWait(100);
+    QVERIFY(settled(plainLoader));
+    QVERIFY(settled(threadedLoader));
     QCOMPARE(plainFinished.size(), 0);
     QCOMPARE(threadedFinished.size(), 1);
     QCOMPARE(threadedLoaded.size(), 0);
@@ -111,7 +124,7 @@ void tst_AsyncImageLoader::stopDuringDecode()
     loader.stop();
     QVERIFY(!loader.isRunning());
     QTRY_COMPARE(finished.size(), 1);
-    QTest::qWait(100);
+    QVERIFY(settled(loader));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(loaded.size(), 0);
 }
@@ -129,7 +142,7 @@ void tst_AsyncImageLoader::loadAfterStopLoadsNewListOnly()
     // Before the stopped run has reported: its late step must not act on the new list.
     loader.load(requests({"c.jpg"}, QSize(30, 30)), true);
     QTRY_COMPARE(finishedCount, 1);
-    QTest::qWait(100);
+    QVERIFY(settled(loader));
     QCOMPARE(keys, QStringList({"c.jpg"}));
     QCOMPARE(finishedCount, 1);
 }

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "core/util/AsyncOperation.h"
 #include "core/util/AsynchronousTask.h"
 #include "core/util/OperationMessageEvent.h"
@@ -23,6 +24,8 @@ public:
     QAtomicInt runs = 0;
     QAtomicInt stopHooks = 0;
     QAtomicInt timeOutHooks = 0;
+    // Released by each stop hook, which runs once the stop was asked and the mutex was free.
+    QSemaphore stopHookRan;
 
     QMutex &taskMutex() { return m_taskMutex; }
 
@@ -33,14 +36,18 @@ protected:
         if (work)
             work(this);
     }
-    void onStopTask() override { stopHooks.ref(); }
+    void onStopTask() override
+    {
+        stopHooks.ref();
+        stopHookRan.release();
+    }
     void onTimeOut() override { timeOutHooks.ref(); }
 };
 
+// Work that lasts until the task is stopped: it ends when the stop hook has run.
 void runUntilStopped(TestTask *task)
 {
-    while (!task->isStopped())
-        QThread::msleep(2);
+    task->stopHookRan.acquire();
 }
 
 // Work that holds the task mutex until released, then runs until stopped.
@@ -67,6 +74,8 @@ public:
     using AsyncOperation::AsyncOperation;
     QAtomicInt runs = 0;
     QStringList selfMessages;
+    // Released when a stop waits for the pass to end.
+    QSemaphore stopAsked;
 
     bool event(QEvent *event) override
     {
@@ -80,10 +89,34 @@ protected:
     void run() override
     {
         runs.ref();
-        while (!isStopped())
-            QThread::msleep(2);
+        stopAsked.acquire();
+    }
+    void waitForEnd() override
+    {
+        if (isRunning())
+            stopAsked.release();
+        AsyncOperation::waitForEnd();
     }
 };
+
+// Counts the timer events an object receives: those of its own timers, as a task's watcher.
+class TimerTicks : public QObject
+{
+public:
+    explicit TimerTicks(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
+// The task's watcher interval and the retry interval of a hook that found the mutex busy.
+constexpr int watcherIntervalMs = 100;
+constexpr int hookRetryMs = 10;
 
 class EventCatcher : public QObject
 {
@@ -143,7 +176,7 @@ void tst_AsyncTasks::finishedAtFirstWatcherTick()
     QElapsedTimer clock;
     clock.start();
     task.startTask();
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait(30000));
     QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(task.runs.loadRelaxed(), 1);
 }
@@ -154,12 +187,16 @@ void tst_AsyncTasks::secondStartWhileRunning()
     task.setAutoDelete(false);
     task.work = runUntilStopped;
     QSignalSpy finished(&task, &AsynchronousTask::taskFinished);
+    TimerTicks watcherTicks(&task);
     task.startTask();
     task.startTask();
-    QTest::qWait(150);
+    // The watcher looks at the running work and does not take it for finished.
+    QTRY_VERIFY_WITH_TIMEOUT(watcherTicks.count >= 2, 30000);
+    QVERIFY(finished.isEmpty());
     task.stopTask();
-    QVERIFY(finished.wait(2000));
-    QTest::qWait(250);
+    QVERIFY(finished.wait(30000));
+    // A second watcher would tick within its interval and finish the task again.
+    QVERIFY(TestWaits::timersDueWithin(2 * watcherIntervalMs));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(task.runs.loadRelaxed(), 1);
     QCOMPARE(task.stopHooks.loadRelaxed(), 1);
@@ -183,12 +220,15 @@ void tst_AsyncTasks::timeOut()
     task.work = runUntilStopped;
     task.setTimeOut(timeOut);
     task.startTask();
-    QTest::qWait(250);
+    if (fires)
+        QTRY_VERIFY_WITH_TIMEOUT(task.isTimedOut(), 30000);
+    else
+        QVERIFY(TestWaits::timersDueWithin(250)); // well beyond the rows' 50 ms
     QCOMPARE(task.isTimedOut(), fires);
     QCOMPARE(task.timeOutHooks.loadRelaxed(), fires ? 1 : 0);
     QVERIFY(task.isRunning()); // a time-out does not stop the work
     task.stopTask();
-    QVERIFY(task.wait(2000));
+    QVERIFY(task.wait(30000));
 }
 
 void tst_AsyncTasks::autoDelete()
@@ -197,15 +237,16 @@ void tst_AsyncTasks::autoDelete()
     kept->setAutoDelete(false);
     QSignalSpy keptFinished(kept.data(), &AsynchronousTask::taskFinished);
     kept->startTask();
-    QVERIFY(keptFinished.wait(2000));
-    QTest::qWait(50);
+    QVERIFY(keptFinished.wait(30000));
+    // A deletion asked for at the finish would be carried out now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(kept);
     delete kept;
 
     QPointer<TestTask> dropped = new TestTask;
     QSignalSpy droppedFinished(dropped.data(), &AsynchronousTask::taskFinished);
     dropped->startTask();
-    QVERIFY(droppedFinished.wait(2000));
+    QVERIFY(droppedFinished.wait(30000));
     QTRY_VERIFY(!dropped);
 }
 
@@ -231,19 +272,21 @@ void tst_AsyncTasks::stopWhileWorkerHoldsMutex()
     task.work = holder.work();
     QSignalSpy finished(&task, &AsynchronousTask::taskFinished);
     task.startTask();
-    QVERIFY(holder.locked.tryAcquire(1, 2000));
+    QVERIFY(holder.locked.tryAcquire(1, 30000));
 
     task.stopTask();
     QVERIFY(task.isStopped());
     QCOMPARE(task.stopHooks.loadRelaxed(), 0);
-    QTest::qWait(50);
+    // The hook is retried every few milliseconds: a few retries later it still waits.
+    QVERIFY(TestWaits::timersDueWithin(5 * hookRetryMs));
     QCOMPARE(task.stopHooks.loadRelaxed(), 0); // still waiting for the mutex
 
     holder.release.release();
     // The worker may finish before the wait starts: the recorded signal counts.
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QTRY_COMPARE(task.stopHooks.loadRelaxed(), 1);
-    QTest::qWait(50);
+    // No retry is left to run the hook a second time.
+    QVERIFY(TestWaits::timersDueWithin(5 * hookRetryMs));
     QCOMPARE(task.stopHooks.loadRelaxed(), 1);
 }
 
@@ -255,13 +298,13 @@ void tst_AsyncTasks::timeOutWhileWorkerHoldsMutex()
     task.work = holder.work();
     task.setTimeOut(30);
     task.startTask();
-    QVERIFY(holder.locked.tryAcquire(1, 2000));
+    QVERIFY(holder.locked.tryAcquire(1, 30000));
     QTRY_VERIFY(task.isTimedOut());
     QCOMPARE(task.timeOutHooks.loadRelaxed(), 0);
     holder.release.release();
     QTRY_COMPARE(task.timeOutHooks.loadRelaxed(), 1);
     task.stopTask();
-    QVERIFY(task.wait(2000));
+    QVERIFY(task.wait(30000));
 }
 
 void tst_AsyncTasks::taskMessages()

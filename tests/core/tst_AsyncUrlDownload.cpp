@@ -412,13 +412,18 @@ void tst_AsyncUrlDownload::cancelEmitsNothing()
     AsyncUrlDownload download(nullptr, nullptr, false);
     QSignalSpy spy(&download, &AsyncUrlDownload::downloadFinished);
     download.download(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.port())));
-    QTest::qWait(200);
+    // Cancelled once the peer holds the connection, the request in flight.
+    QTRY_VERIFY_WITH_TIMEOUT(silent.readOutput().contains(QStringLiteral("accepting connection")),
+                             30000);
     QVERIFY(download.isRunning());
     download.cancel();
     QVERIFY(!download.isRunning());
     QCOMPARE(download.errorCode(), 1);
     QVERIFY(download.isDownloading());
-    QTest::qWait(200);
+    // The peer sees the connection closed: the abort has gone all the way, and what it posted
+    // to this thread is delivered before the count.
+    QTRY_VERIFY_WITH_TIMEOUT(silent.readOutput().contains(QStringLiteral("is at EOF")), 30000);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(spy.count(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -388,12 +389,18 @@ void tst_DebugWidget::timingLoggerSteps()
     const QRegularExpression form(
         QStringLiteral("^\\*\\*\\* load \\((\\d)\\): ([0-9.e+-]+) seconds\\.$"));
     const QRegularExpressionMatch first = form.match(timing.logStep());
-    QThread::msleep(20);
+    // The logger's time runs on from the first step: the second one reports at least as much
+    // time as this clock, started after the first, has counted.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    QVERIFY(QTest::qWaitFor([&sinceFirst] { return sinceFirst.elapsed() >= 20; }));
+    const qint64 atLeast = sinceFirst.elapsed();
     const QRegularExpressionMatch second = form.match(timing.logStep());
     QVERIFY(first.hasMatch() && second.hasMatch());
     QCOMPARE(first.captured(1), QStringLiteral("0"));
     QCOMPARE(second.captured(1), QStringLiteral("1"));
     QVERIFY(second.captured(2).toDouble() >= 0.02);
+    QVERIFY(second.captured(2).toDouble() >= double(atLeast) / 1000.0);
 }
 
 void tst_DebugWidget::fileLog()

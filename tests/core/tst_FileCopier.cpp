@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -266,20 +267,27 @@ void tst_FileCopier::failedMoveLeavesSourceWhole()
     const QStringList before = treeOf(site);
     const QString destination = m_dir->filePath("moved");
     // The file-size limit stands in for a full disk: the large image cannot be written.
-    const TestFiles::ChildResult moved = TestFiles::runInChild(
-        []() { TestFiles::limitFileSize(65536); },
-        [&](QString *) {
-            CopyingMover copier;
-            std::atomic<int> result{-1};
-            QObject::connect(
-                &copier, &FileCopier::done, &copier, [&](bool error) { result = error ? 0 : 1; },
-                Qt::DirectConnection);
-            if (copier.moveDirectory(site, destination) < 0)
-                return true;
-            while (result < 0)
-                QThread::msleep(10);
-            return result == 1;
-        });
+    const TestFiles::ChildResult moved
+        = TestFiles::runInChild([]() { TestFiles::limitFileSize(65536); },
+                                [&](QString *) {
+                                    CopyingMover copier;
+                                    std::atomic<int> result{-1};
+                                    QSemaphore finished;
+                                    QObject::connect(
+                                        &copier, &FileCopier::done, &copier,
+                                        [&](bool error) {
+                                            result = error ? 0 : 1;
+                                            finished.release();
+                                        },
+                                        Qt::DirectConnection);
+                                    if (copier.moveDirectory(site, destination) < 0)
+                                        return true;
+                                    // A move that never ends must not pass for the failure this
+                                    // case expects.
+                                    if (!finished.tryAcquire(1, 60000))
+                                        std::abort();
+                                    return result == 1;
+                                });
     QCOMPARE(moved.exitCode, 1);
     QCOMPARE(treeOf(site), before);
     QVERIFY(!QFileInfo::exists(destination));

@@ -3,6 +3,7 @@
 #include "HeadlessBrowser.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "core/xml/MD5.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/LanguageDependantDataProject.h"
@@ -515,7 +516,8 @@ void tst_PageDocument::unchangedPage()
     const QDateTime written = QFileInfo(m_site->workPath() + "index.html").lastModified();
     QVERIFY(m_site->console.contains("generation_resource index.html"));
 
-    QTest::qWait(20);
+    // Written again, the page would get a later time.
+    QVERIFY(TestWaits::laterFileTime(m_site->workPath() + "index.html"));
     m_site->newPass();
     QVERIFY(m_site->run());
     QCOMPARE(QFileInfo(m_site->workPath() + "index.html").lastModified(), written);

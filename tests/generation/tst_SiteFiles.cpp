@@ -439,13 +439,14 @@ void tst_SiteFiles::apacheChecksPasswords()
         curl.waitForFinished(10000);
         return QString::fromLatin1(curl.readAllStandardOutput());
     };
+    // The server answers once it listens: "000" until then.
     QString anonymous;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        anonymous = status(QString());
-        if (anonymous != "000")
-            break;
-        QTest::qWait(100);
-    }
+    QTest::qWaitFor(
+        [&] {
+            anonymous = status(QString());
+            return anonymous != "000";
+        },
+        60000);
     const QString withUser = status("alice:pa ss:1");
     const QString wrongUser = status("alice:pa ss");
     server.terminate();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QJSEngine>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,8 +116,14 @@ void tst_SiteScripts::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_runs.begin(), m_runs.end(),
                                          [](const auto &run) { return run.second->isFinished(); }),
                              300000);
-    // The pages noted their last arrivals before their loads ended.
-    QTest::qWait(500);
+    // The pages noted their last arrivals before their loads ended: the server has logged them
+    // once it has logged a request sent after.
+    QProcess marker;
+    marker.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"),
+                                          QStringLiteral("/dev/null"), base + "after-the-pages"});
+    QVERIFY(marker.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.readOutput().contains(QLatin1String("GET /after-the-pages")),
+                             30000);
     m_log = QUrl::fromPercentEncoding(m_server.readOutput().toUtf8());
 }
 

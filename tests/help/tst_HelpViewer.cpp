@@ -139,17 +139,20 @@ void tst_HelpViewer::zoomStaysInBounds()
 
 void tst_HelpViewer::pagesLoadNothingFromOutside()
 {
+    const qsizetype logStart = m_server.readOutput().size();
     QVERIFY(load(HelpTestCollection::pageUrl(QStringLiteral("web.html"))));
     QVERIFY(pageText().contains(QLatin1String("web link")));
-    // Give a late picture or style sheet request the time to arrive.
-    QTest::qWait(300);
-    QVERIFY2(!m_server.readOutput().contains(QLatin1String("GET")), "the page reached the server");
-    // The server does log what reaches it.
+    // The page has loaded with its picture and style sheet: a request of theirs would have
+    // reached the server before this one, which the server does log.
     QNetworkAccessManager network;
-    QNetworkReply *reply = network.get(
-        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_server.port()))));
+    QNetworkReply *reply = network.get(QNetworkRequest(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/after-the-page").arg(m_server.port()))));
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.readOutput().contains(QLatin1String("GET")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.readOutput().contains(QLatin1String("GET /after-the-page")),
+                             10000);
+    const QString log = m_server.readOutput().mid(logStart);
+    QVERIFY2(log.indexOf(QLatin1String("GET")) == log.indexOf(QLatin1String("GET /after-the-page")),
+             "the page reached the server");
     delete reply;
 }
 
@@ -163,7 +166,13 @@ void tst_HelpViewer::webLinksOpenInTheBrowser()
     QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
     QCOMPARE(catcher.urls.first(),
              QUrl(QStringLiteral("http://127.0.0.1:%1/link.html").arg(m_server.port())));
-    QTest::qWait(200);
+    // Nothing marks a navigation that never starts: the view is watched a while for one.
+    QVERIFY(!QTest::qWaitFor(
+        [&] {
+            return m_viewer->url().toString() != page
+                   || m_server.readOutput().count(QLatin1String("GET")) != requests;
+        },
+        500));
     QCOMPARE(m_viewer->url().toString(), page);
     QCOMPARE(m_server.readOutput().count(QLatin1String("GET")), requests);
 }

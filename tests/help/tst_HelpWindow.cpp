@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QHelpContentModel>
 #include <QHelpEngine>
@@ -24,7 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
+
+#include <memory>
 
 // The help window on collections built by the real help generator.
 class tst_HelpWindow : public QObject
@@ -344,10 +348,37 @@ void tst_HelpWindow::findInPage()
     const auto base = [field] {
         return field->palette().color(QPalette::Active, QPalette::Base);
     };
+    // The view drops a search sent before it has drawn the page, and answers one sent soon
+    // after with no match. It has drawn the page once the page ran the second of two
+    // animation frames; then the title, above both matches of the word searched below, is
+    // searched for until it is found.
+    viewer->page()->runJavaScript(QStringLiteral(
+        "requestAnimationFrame(() => requestAnimationFrame(() => { window.vqDrawn = true; }))"));
+    // Each call's answer is shared with the view, which may answer after a wait that gave up.
+    const auto drawn = [viewer] {
+        const auto answer = std::make_shared<QVariant>();
+        viewer->page()->runJavaScript(QStringLiteral("window.vqDrawn === true"),
+                                      [answer](const QVariant &value) { *answer = value; });
+        return QTest::qWaitFor([answer] { return answer->isValid(); }, 10000) && answer->toBool();
+    };
+    const auto titleFound = [viewer] {
+        const auto matches = std::make_shared<int>(-1);
+        viewer->page()->findText(QStringLiteral("Introduction"), {},
+                                 [matches](const QWebEngineFindTextResult &result) {
+                                     *matches = result.numberOfMatches();
+                                 });
+        return QTest::qWaitFor([matches] { return *matches >= 0; }, 10000) && *matches > 0;
+    };
+    const QDeadlineTimer deadline(30000);
+    bool ready = false;
+    while (!ready && !deadline.hasExpired())
+        ready = drawn();
+    ready = false;
+    while (!ready && !deadline.hasExpired())
+        ready = titleFound();
+    QVERIFY(ready);
+    viewer->page()->findText(QString());
     QSignalSpy found(viewer->page(), &QWebEnginePage::findTextFinished);
-
-    // The view drops a search sent before it has drawn the page.
-    QTest::qWait(1000);
     // "colour" appears twice: the third search goes back to the first match.
     field->setText(QStringLiteral("colour"));
     QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 10000);

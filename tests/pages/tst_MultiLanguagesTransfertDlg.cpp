@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -150,11 +151,13 @@ void tst_MultiLanguagesTransfertDlg::doubleClickAccepts()
     dialog.show();
     auto *list = namedChild<QListWidget>(&dialog, "list_lang");
     list->setCurrentRow(0);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     emit list->itemDoubleClicked(list->item(0));
     QVERIFY(dialog.isVisible());
-    QTest::qWait(50);
-    QVERIFY(dialog.isVisible());
-    QTRY_VERIFY(!dialog.isVisible());
+    // Still open 50 ms after the double click: it closes no sooner.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 30000);
+    QVERIFY(sinceClick.elapsed() >= 50);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedLanguage(), "");
 }

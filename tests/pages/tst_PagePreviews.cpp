@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "pages/GenericWebPagePickerControl.h"
 #include "pages/ImagePreview.h"
 #include "pages/PreviewPagesWidget.h"
@@ -97,7 +98,7 @@ void tst_PagePreviews::previewWithoutPicture()
     ImagePreview preview;
     preview.resize(111, 91);
     preview.setImage(file, ImageTransformation());
-    QTest::qWait(50);
+    QVERIFY(TestWaits::imageFactoryResultsDelivered());
     QVERIFY(!preview.hasImage());
     QCOMPARE(preview.sourceSize(), QSize(-1, -1));
 }

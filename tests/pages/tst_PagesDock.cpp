@@ -1,5 +1,6 @@
 #include "TestCatalogues.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "editor/DockWidgetTitleBar.h"
 #include "pages/GlobalPageController.h"
 #include "pages/MultilanguageToolBar.h"
@@ -63,7 +64,8 @@ struct DockHost
             return false;
         dock->updateLanguageSettings(site.project()->multilanguageSettings());
         dock->setMultilanguageEnabled(true);
-        QTest::qWait(0);
+        if (!TestWaits::postedEventsDelivered())
+            return false;
         return site.project()->openPage(QStringLiteral("home.wpml"));
     }
 
@@ -374,7 +376,7 @@ void tst_PagesDock::unknownSnapshotChangesNothing()
     strip->setCurrentItem(strip->item(0));
     QTreeWidgetItem *current = dock->pagesTree()->currentItem();
     emit strip->virtualItemSelectionChanged();
-    QTest::qWait(0);
+    QVERIFY(TestWaits::postedEventsDelivered());
     QCOMPARE(dock->pagesTree()->currentItem(), current);
     QCOMPARE(m_host->site.project()->currentPageName(), "home.wpml");
 }
@@ -384,11 +386,11 @@ void tst_PagesDock::folderOpensNothing()
     QVERIFY(m_host->open());
     WebPageSelectorControl *dock = m_host->dock;
     ResourcesPagesTreeView *pages = dock->pagesTree();
-    QTest::qWait(0);
+    QVERIFY(TestWaits::postedEventsDelivered());
     const QString pending = dock->pendingPageKey();
     clickRow(pages, pages->findFolderItem("Company/"));
     QVERIFY(pages->currentVirtualItem()->isFolder());
-    QTest::qWait(0);
+    QVERIFY(TestWaits::postedEventsDelivered());
     QCOMPARE(dock->pendingPageKey(), pending);
     QCOMPARE(m_host->site.project()->currentPageName(), "home.wpml");
     QCOMPARE(dock->removeAction()->isEnabled(), pages->removeAction()->isEnabled());
@@ -449,7 +451,7 @@ void tst_PagesDock::newPageFromHeader()
     QCOMPARE(rowPath(row), "Company/New page=" + created);
     QCOMPARE(pages->currentItem(), row);
     QVERIFY(pages->isEditing());
-    QTest::qWait(0);
+    QVERIFY(TestWaits::postedEventsDelivered());
     QVERIFY(pages->isEditing());
     QCOMPARE(m_host->site.project()->currentPageName(), created);
 }
@@ -531,7 +533,8 @@ void tst_PagesDock::homePageNeedsFocus()
     dock->mastersTree()->setFocus();
     const auto sums = m_host->site.fileSums();
     dock->setHomePage();
-    QTest::qWait(30);
+    // The question would be asked within the call, or from a step it posted.
+    QVERIFY(TestWaits::postedEventsDelivered());
     QCOMPARE(questions, 0);
     QCOMPARE(m_host->site.fileSums(), sums);
 }

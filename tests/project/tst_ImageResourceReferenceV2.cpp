@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/HyperLink.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -167,7 +167,7 @@ void tst_ImageResourceReferenceV2::setRefRenewsOnlyOnChange()
     reference.setRef(QStringLiteral("photo.gif"));
     QCOMPARE(reference.syncModification(), before);
     QCOMPARE(reference.syncPublication(), QStringLiteral("pub"));
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     reference.setRef(QStringLiteral("other.png"));
     QVERIFY(reference.syncModification() != before);
     QVERIFY(reference.syncPublication().isEmpty());
@@ -179,7 +179,7 @@ void tst_ImageResourceReferenceV2::setRefRenewsOnlyOnChange()
     const QString sized = reference.syncModification();
     reference.setSize(QSize(320, 200));
     QCOMPARE(reference.syncModification(), sized);
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     reference.setSize(QSize(100, 100));
     QVERIFY(reference.syncModification() != sized);
 
@@ -327,7 +327,7 @@ void tst_ImageResourceReferenceV2::operations()
     const QMap<QString, QString> names{{QStringLiteral("photo.gif"), QStringLiteral("new.gif")}};
     ResourceReferenceOperation rename(&names,
                                       ResourceReferenceOperation::REPLACE_NAMES_RESOURCE_IMAGES);
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     rename.processImageReferenceV2(&reference, QString());
     QCOMPARE(reference.ref(), QStringLiteral("new.gif"));
     const QString renamed = reference.syncModification();
@@ -335,7 +335,7 @@ void tst_ImageResourceReferenceV2::operations()
     QCOMPARE(reference.publishedImage(), QStringLiteral("my pic.png"));
 
     ResourceReferenceOperation renew(ResourceReferenceOperation::RESET_ALL_IMAGES_ID_MODIFICATION);
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     renew.processImageReferenceV2(&reference, QString());
     QVERIFY(renew.isModified());
     QVERIFY(reference.syncModification() != renamed);

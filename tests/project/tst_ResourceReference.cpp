@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "project/ColorImageFill.h"
 #include "project/FileResourceReference.h"
 #include "project/ImageResourceReference.h"
@@ -241,7 +242,7 @@ void tst_ResourceReference::projectContext()
     QVERIFY(xml.contains(QStringLiteral("<sync_pub val=\"\"/>")));
 
     const QString before = context.homePageReference().syncModification();
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     context.setHomePage(QStringLiteral("0.wpml"));
     QVERIFY(context.homePageReference().syncModification() != before);
     QVERIFY(context.homePageReference().syncPublication().isEmpty());

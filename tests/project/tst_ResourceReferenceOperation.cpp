@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "project/FileResourceReference.h"
 #include "project/HyperLink.h"
 #include "project/ImageResourceReference.h"
@@ -143,7 +144,7 @@ void tst_ResourceReferenceOperation::resetIds()
 
     ResourceReferenceOperation images(ResourceReferenceOperation::RESET_ALL_IMAGES_ID_MODIFICATION);
     const QString before = m_holder.first.syncModification();
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     m_holder.apply(&images);
     QVERIFY(m_holder.first.syncModification() != before);
     QCOMPARE(m_holder.first.syncPublication(), QStringLiteral("a_1.png"));

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "project/DefinitionFileResource.h"
 #include "project/PageSearchIndex.h"
 #include "project/ResourceReferenceOperation.h"
@@ -8,7 +9,6 @@
 #include "project/WebFontUsageList.h"
 
 #include <QTest>
-#include <QThread>
 
 namespace {
 
@@ -83,7 +83,7 @@ void tst_SiteFileContainers::updateVersion()
     TestScriptContainer container;
     container.setModified();
     const QString before = container.modificationId();
-    QThread::msleep(2); // ids carry the time in milliseconds
+    QVERIFY(TestWaits::nextMillisecond()); // ids carry the time in milliseconds
     QVERIFY(container.updateVersion());
     QCOMPARE(container.version(), 3);
     QVERIFY(container.modificationId() != before);
@@ -162,7 +162,7 @@ void tst_SiteFileContainers::definitionFileReset()
     file.updateReference();
     const QString first = file.reference().syncModification();
     QVERIFY(!first.isEmpty());
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     ResourceReferenceOperation op(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
     file.applyResourceOperation(&op);
     QVERIFY(file.reference().syncModification() != first);

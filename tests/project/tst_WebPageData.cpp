@@ -1,5 +1,6 @@
 #include "ProjectTestClasses.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "core/util/FileSystemUtil.h"
 #include "project/VirtualDirectory.h"
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QThread>
 
 #include <memory>
 
@@ -415,7 +415,7 @@ void tst_WebPageData::markModified()
     const QString pageStamp = index->pageStamp().syncModification();
     const QString homeStamp = m_project->projectContext().homePageReference().syncModification();
     QVERIFY(m_project->screenshotStamp().id().isEmpty());
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     index->markModified();
     QVERIFY(index->pageStamp().syncModification() != pageStamp);
     QVERIFY(index->pageStamp().syncPublication().isEmpty());

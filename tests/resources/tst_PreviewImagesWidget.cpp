@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "core/util/AsyncImageLoader.h"
 #include "core/util/FileSystemUtil.h"
 #include "project/VirtualDirectory.h"
@@ -256,16 +257,22 @@ void tst_PreviewImagesWidget::quickFolderSwitches()
     for (int switchNumber = 0; switchNumber < 200; ++switchNumber) {
         tree.setCurrentItem(tree.findFolderItem(QStringLiteral("F%1/").arg(switchNumber % 2)));
         widget.onSynchronizedTreeViewSelectionChanged(false);
-        if (switchNumber % 10 == 0)
-            QTest::qWait(60);
-        else
+        // Now and then the loader gets as far as its next report on the new folder.
+        if (switchNumber % 10 == 0) {
+            const qsizetype reported = events.size();
+            QTRY_VERIFY_WITH_TIMEOUT(events.size() > reported, 30000);
+        } else {
             QCoreApplication::processEvents();
+        }
     }
     events.clear();
     const QStringList &last = keys[199 % 2];
     QTRY_VERIFY_WITH_TIMEOUT(
-        events.endsWith(QStringLiteral("finished")) && events.size() >= last.size(), 20000);
-    QTest::qWait(200);
+        events.endsWith(QStringLiteral("finished")) && events.size() >= last.size(), 30000);
+    // The loader has stopped and what it posted to itself has run: nothing more can report.
+    QTRY_VERIFY_WITH_TIMEOUT(!widget.loader()->isRunning(), 30000);
+    QVERIFY(TestWaits::postedEventsDelivered(2));
+    QVERIFY(!widget.loader()->isRunning());
     // A stopped list may still report its end; then only the last folder's keys, once each.
     if (events.first() == QStringLiteral("finished"))
         events.removeFirst();

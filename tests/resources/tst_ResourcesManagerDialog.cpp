@@ -1,5 +1,7 @@
 #include "TestCatalogues.h"
 #include "TestMain.h"
+#include "TestWaits.h"
+#include "core/util/AsyncImageLoader.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/PreviewImagesWidget.h"
@@ -181,23 +183,26 @@ void tst_ResourcesManagerDialog::openManagerTab()
     QString title;
     bool saved = false;
     int thumbnails = 0;
-    const QStringList texts
-        = answering([&] { ResourcesManagerDialog::openManager(nullptr, tabName); },
-                    [&](QWidget *modal) {
-                        auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
-                        if (!dialog)
-                            return;
-                        shownTab = dialog->tabWidget()->currentIndex();
-                        title = dialog->windowTitle();
-                        thumbnails = dialog->preview()->count();
-                        // A picture of the window for a person to look at, on request.
-                        if (!qEnvironmentVariableIsEmpty("VELLORIA_SCREENSHOT")) {
-                            QTest::qWait(1000);
-                            dialog->grab().save(qEnvironmentVariable("VELLORIA_SCREENSHOT"));
-                        }
-                        saved = dialog->imagesTree()->checkPageSaved();
-                        dialog->reject();
-                    });
+    const QStringList texts = answering(
+        [&] { ResourcesManagerDialog::openManager(nullptr, tabName); },
+        [&](QWidget *modal) {
+            auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
+            if (!dialog)
+                return;
+            shownTab = dialog->tabWidget()->currentIndex();
+            title = dialog->windowTitle();
+            thumbnails = dialog->preview()->count();
+            // A picture of the window for a person to look at, on request.
+            if (!qEnvironmentVariableIsEmpty("VELLORIA_SCREENSHOT")) {
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                QVERIFY(QTest::qWaitFor(
+                    [dialog] { return !dialog->preview()->loader()->isRunning(); }, 30000));
+                QVERIFY(TestWaits::postedEventsDelivered(2));
+                dialog->grab().save(qEnvironmentVariable("VELLORIA_SCREENSHOT"));
+            }
+            saved = dialog->imagesTree()->checkPageSaved();
+            dialog->reject();
+        });
     QCOMPARE(shownTab, tab);
     QCOMPARE(title, QStringLiteral("title"));
     // The thumbnails of the top level: logo, photo and small.
@@ -214,7 +219,8 @@ void tst_ResourcesManagerDialog::managementIgnoresDoubleClick()
     emit dialog.imagesTree()->sig_keyDoubleClic();
     emit dialog.filesTree()->sig_keyDoubleClic();
     emit dialog.preview()->sig_keyDoubleClic();
-    QTest::qWait(250);
+    // A chooser closes 150 ms after a double click: a timer longer than that has fired.
+    QVERIFY(TestWaits::timersDueWithin(250));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
 }

@@ -1,5 +1,6 @@
 #include "LoopbackPeer.h"
 #include "SettingsSandbox.h"
+#include "core/util/AsyncUrlDownload.h"
 #include "project/ApplicationSettings.h"
 #include "themes/WebFontVersionManager.h"
 
@@ -30,6 +31,7 @@ private slots:
 
 private:
     int getCount();
+    bool downloadsEnded() const;
     void serve(const QString &name, const QByteArray &content);
     void serveDescriptor(const QString &catalogUrl);
     QString serverUrl(const QString &path) const;
@@ -67,7 +69,8 @@ void tst_WebFontVersionManager::initTestCase()
 
 void tst_WebFontVersionManager::init()
 {
-    // Every case starts from a fresh profile folder.
+    // Every case starts from a fresh profile folder, with no download of an earlier case left.
+    QTRY_VERIFY_WITH_TIMEOUT(downloadsEnded(), 30000);
     static int round = 0;
     const QString data = m_root.path() + QStringLiteral("/data%1/").arg(++round);
     QVERIFY(QDir().mkpath(data));
@@ -88,6 +91,13 @@ int tst_WebFontVersionManager::getCount()
     const int count = int(all.mid(m_serverLog.size()).count(QStringLiteral("\"GET ")));
     m_serverLog = all;
     return count;
+}
+
+// Every download the manager started has ended and was handled: each deletes itself once its
+// handler, which starts the next one if any, has returned.
+bool tst_WebFontVersionManager::downloadsEnded() const
+{
+    return m_manager->findChildren<AsyncUrlDownload *>().isEmpty();
 }
 
 void tst_WebFontVersionManager::serve(const QString &name, const QByteArray &content)
@@ -139,7 +149,7 @@ void tst_WebFontVersionManager::checkDue()
     }
     WebFontVersionManager::checkForUpdate();
     if (!requests) {
-        QTest::qWait(500);
+        QVERIFY(downloadsEnded());
         QCOMPARE(getCount(), 0);
         return;
     }
@@ -155,8 +165,9 @@ void tst_WebFontVersionManager::checkDue()
     QVERIFY(ApplicationSettings::instance()->lastWebFontUpdate() >= before.addSecs(-1));
 
     // The next start within three days asks nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(downloadsEnded(), 30000);
     WebFontVersionManager::checkForUpdate();
-    QTest::qWait(300);
+    QVERIFY(downloadsEnded());
     QCOMPARE(getCount(), 0);
 }
 
@@ -197,7 +208,7 @@ void tst_WebFontVersionManager::catalogSize()
                      QCryptographicHash::hash(catalog(301), QCryptographicHash::Sha1));
         QTRY_VERIFY(fileHash(WebFontVersionManager::descriptorPath()) != descriptorBefore);
     } else {
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(downloadsEnded(), 30000);
         QCOMPARE(fileHash(WebFontVersionManager::downloadedCatalogPath()), catalogBefore);
         QCOMPARE(fileHash(WebFontVersionManager::descriptorPath()), descriptorBefore);
     }
@@ -209,12 +220,12 @@ void tst_WebFontVersionManager::invalidDescriptor()
     QTest::ignoreMessage(QtWarningMsg, "con't download webfont dinstant description");
     WebFontVersionManager::checkForUpdate();
     QTRY_VERIFY(ApplicationSettings::instance()->lastWebFontUpdate().isValid());
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(downloadsEnded(), 30000);
     QCOMPARE(getCount(), 1);
     QVERIFY(!QFile::exists(WebFontVersionManager::downloadedCatalogPath()));
     // Stamped all the same: no new request before three days.
     WebFontVersionManager::checkForUpdate();
-    QTest::qWait(300);
+    QVERIFY(downloadsEnded());
     QCOMPARE(getCount(), 0);
 }
 
@@ -239,7 +250,7 @@ void tst_WebFontVersionManager::catalogAddressRefused()
     QTest::ignoreMessage(QtWarningMsg, qPrintable("web font catalogue address refused: " + url));
     WebFontVersionManager::checkForUpdate();
     QTRY_VERIFY(ApplicationSettings::instance()->lastWebFontUpdate().isValid());
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(downloadsEnded(), 30000);
     QCOMPARE(getCount(), 1);
     QVERIFY(!QFile::exists(WebFontVersionManager::downloadedCatalogPath()));
 }
@@ -252,7 +263,7 @@ void tst_WebFontVersionManager::oversizeDescriptor()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused: larger than")));
     QTest::ignoreMessage(QtWarningMsg, "con't download webfont description");
     WebFontVersionManager::checkForUpdate();
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(downloadsEnded(), 30000);
     // Refused as a failed download: not stamped, so the next start asks again.
     QVERIFY(!ApplicationSettings::instance()->lastWebFontUpdate().isValid());
     QVERIFY(!QFile::exists(WebFontVersionManager::descriptorPath()));

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "ThemesTestSite.h"
 #include "core/util/HtmlUtil.h"
 #include "project/FancyBoxSettings.h"
@@ -447,7 +448,7 @@ void tst_WebUISettingsFiles::stamps()
     harmony.setName("first");
     harmony.setPalette(ThemePalette::fromHarmony(3, QColor("#268ab1"), 1.0));
     // Stamps renewed within one millisecond are alike.
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     settings.setColorHarmony(harmony);
     QVERIFY(settings.modificationId() != id);
     id = settings.modificationId();
@@ -456,7 +457,7 @@ void tst_WebUISettingsFiles::stamps()
     ColorHarmony renamed = harmony;
     renamed.setName("second");
     renamed.setRule(7);
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     settings.setColorHarmony(renamed);
     QCOMPARE(settings.modificationId(), id);
     QCOMPARE(settings.colorHarmony().name(), QStringLiteral("second"));
@@ -467,7 +468,7 @@ void tst_WebUISettingsFiles::stamps()
     QCOMPARE(settings.modificationId(), id);
     ThemePalette other = same;
     other.setColor(0, Qt::red);
-    QThread::msleep(2);
+    QVERIFY(TestWaits::nextMillisecond());
     settings.setPalette(other);
     QVERIFY(settings.modificationId() != id);
     QCOMPARE(settings.colorHarmony().palette().colors().first(), QColor(Qt::red));
@@ -568,7 +569,9 @@ void tst_WebUISettingsFiles::generation()
     QVERIFY(site.pass->generatedFiles().contains("vq_site_global_settings.js"));
     const QDateTime scriptTime = QFileInfo(script).lastModified();
     const QDateTime styleTime = QFileInfo(style).lastModified();
-    QThread::msleep(20);
+    // Written again, either file would get a later time.
+    QVERIFY(TestWaits::laterFileTime(script));
+    QVERIFY(TestWaits::laterFileTime(style));
     QVERIFY(site.run());
     // Unchanged: listed, not written again.
     QVERIFY(site.pass->generatedFiles().contains("vq_site_global_settings.js"));

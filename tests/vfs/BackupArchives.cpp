@@ -94,10 +94,9 @@ bool runTask(BackupManager &worker)
     // The task reports its end on its own thread, maybe before a wait for the signal could
     // begin: the thread's end is what is waited for, with the events its questions need.
     const QDeadlineTimer deadline(60000);
-    while (!worker.isFinished() && !deadline.hasExpired())
-        QTest::qWait(5);
+    const bool ended = QTest::qWaitFor([&worker] { return worker.isFinished(); }, 60000);
     // A thread still emitting its end already counts as finished: the wait lets it return.
-    if (!worker.wait(deadline)) {
+    if (!ended || !worker.wait(deadline)) {
         qWarning("the task was still running after 60 s");
         return false;
     }

@@ -1,11 +1,13 @@
 #include "ScriptedFtpServer.h"
 
-#include <QThread>
-
 ScriptedFtpServer::ScriptedFtpServer(QObject *parent)
     : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &ScriptedFtpServer::onConnection);
+    // A short interval rather than none: the client's read of a byte comes in the same turn of
+    // the loop as a zero timer, maybe after it.
+    m_pace.setInterval(1);
+    connect(&m_pace, &QTimer::timeout, this, &ScriptedFtpServer::sendNextByte);
 }
 
 bool ScriptedFtpServer::listen()
@@ -22,11 +24,22 @@ void ScriptedFtpServer::send(const QByteArray &bytes)
         m_client->flush();
         return;
     }
-    for (char byte : bytes) {
-        m_client->write(&byte, 1);
-        m_client->flush();
-        QThread::msleep(2);
+    m_pending += bytes;
+    if (!m_pace.isActive()) {
+        sendNextByte();
+        m_pace.start();
     }
+}
+
+void ScriptedFtpServer::sendNextByte()
+{
+    if (!m_client || m_pending.isEmpty()) {
+        m_pace.stop();
+        return;
+    }
+    m_client->write(m_pending.constData(), 1);
+    m_client->flush();
+    m_pending.remove(0, 1);
 }
 
 void ScriptedFtpServer::onConnection()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 
@@ -26,7 +27,8 @@ public:
     // Sent on connection; empty for a server that never speaks.
     void setGreeting(const QByteArray &greeting) { m_greeting = greeting; }
     void setScript(const Script &script) { m_script = script; }
-    // Every reply goes out a byte at a time, each in a packet of its own.
+    // Every reply goes out a byte at a time, each in a packet of its own, with a turn of the
+    // event loop between two bytes: the client, in this same thread, reads each one alone.
     void setSplitReplies(bool split) { m_split = split; }
     // Writes to the client now, outside the script.
     void send(const QByteArray &bytes);
@@ -37,6 +39,7 @@ public:
 private:
     void onConnection();
     void onReadyRead();
+    void sendNextByte();
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_client;
@@ -44,5 +47,8 @@ private:
     QByteArray m_greeting = "220 Scripted server ready\r\n";
     Script m_script;
     bool m_split = false;
+    // Split bytes still to send, and the timer that sends them one by one.
+    QByteArray m_pending;
+    QTimer m_pace;
     QStringList m_commands;
 };

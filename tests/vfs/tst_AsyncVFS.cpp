@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "vfs/AsyncVFS.h"
 #include "vfs/VirtualFileSystem.h"
 
@@ -70,8 +71,9 @@ void tst_AsyncVFS::kindWithoutBackend()
     CommandLog log(&vfs);
     vfs.list(m_dir->path());
     vfs.start();
-    QVERIFY(vfs.wait(5000));
-    QTest::qWait(50);
+    QVERIFY(vfs.wait(30000));
+    // The worker's signals, queued to this thread before it ended, are delivered.
+    QVERIFY(TestWaits::postedEventsDelivered(2));
     QCOMPARE(log.lines, QStringList{"end invalid false"});
     QCOMPARE(vfs.errorCode(), 2);
     QVERIFY(vfs.errorMessage().isEmpty());
@@ -187,7 +189,7 @@ void tst_AsyncVFS::abortEndsTheThread()
     connect(&vfs, &AsyncVFS::progressUpload, &vfs, [&vfs]() { vfs.abort(); });
     vfs.start();
     QVERIFY(QTest::qWaitFor([&vfs]() { return vfs.isFinished(); }, 20000));
-    QTest::qWait(50);
+    QVERIFY(TestWaits::postedEventsDelivered(2));
     QVERIFY(!progress.isEmpty());
     QCOMPARE(log.lines, QStringList({"begin connect", "end connect true", "begin putFile",
                                      "end putFile false"}));

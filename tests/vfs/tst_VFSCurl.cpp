@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <thread>
 
@@ -359,7 +358,8 @@ void tst_VFSCurl::serverKilledDuringTransfers()
     bool getResult = true;
     QElapsedTimer timer;
     std::thread get([&] { getResult = vfs.getFile(QStringLiteral("remote.bin"), local); });
-    QThread::msleep(1000);
+    // Stopped once it has been asked for the file, which it sends for seconds at its rate.
+    QTRY_VERIFY_WITH_TIMEOUT(!peer.commands(QStringLiteral("RETR")).isEmpty(), 30000);
     peer.stop();
     timer.start();
     get.join();

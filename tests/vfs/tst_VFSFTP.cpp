@@ -7,11 +7,13 @@
 #include "vfs/FtpCommander.h"
 #include "vfs/VFSFTP.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +61,37 @@ QStringList commandsFrom(const QStringList &commands, const QString &first)
             result.append(command);
     }
     return result;
+}
+
+// Reads the socket's reply lines until one of the given code ends a reply.
+bool awaitReply(QTcpSocket &socket, const QByteArray &code)
+{
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        while (socket.canReadLine()) {
+            if (socket.readLine().startsWith(code + ' '))
+                return true;
+        }
+        socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+    }
+    return false;
+}
+
+// The peer's commands once it has taken every one sent to it before the call: a command sent
+// now on a connection of its own is logged after them and comes back answered. That marker is
+// left out; an empty list when it did not come back.
+QStringList settledCommands(const FtpPeer &peer)
+{
+    QTcpSocket marker;
+    marker.connectToHost(QHostAddress::LocalHost, peer.port());
+    if (!awaitReply(marker, "220"))
+        return {};
+    marker.write("NOOP\r\n");
+    if (!awaitReply(marker, "200"))
+        return {};
+    QStringList commands = peer.commands();
+    commands.removeAt(commands.lastIndexOf(QStringLiteral("NOOP")));
+    return commands;
 }
 
 QStringList namesOf(const VirtualFileList &files)
@@ -422,8 +455,7 @@ void tst_VFSFTP::wrongPassword()
              QStringLiteral("An error occur while putting data to x.txt.\nLogin or Password "
                             "incorrect."));
     QCOMPARE(vfs.errorDetail(), QStringLiteral("Login or Password incorrect."));
-    QTest::qWait(300);
-    QCOMPARE(peer.commands(), QStringList({"USER webuser", "PASS ****"}));
+    QCOMPARE(settledCommands(peer), QStringList({"USER webuser", "PASS ****"}));
     const QStringList output = takeMessages();
     for (const QString &text :
          output + QStringList{vfs.errorMessage(), vfs.errorDetail(), peer.log()})
@@ -533,9 +565,10 @@ void tst_VFSFTP::abortDuringLargeUpload()
     QVERIFY2(vfs.putData("after", QStringLiteral("/after.txt"), true),
              qPrintable(vfs.errorMessage()));
     QCOMPARE(TestFiles::readFile(m_root + "/after.txt"), QByteArray("after"));
-    QTest::qWait(300);
-    QVERIFY(!peer.log().contains(QStringLiteral("DELE")));
-    QVERIFY(!peer.log().contains(QStringLiteral("RETR")));
+    const QStringList commands = settledCommands(peer);
+    QVERIFY(!commands.isEmpty());
+    QVERIFY(commands.filter(QStringLiteral("DELE")).isEmpty());
+    QVERIFY(commands.filter(QStringLiteral("RETR")).isEmpty());
 }
 
 void tst_VFSFTP::serverKilledDuringUpload()
@@ -602,9 +635,10 @@ void tst_VFSFTP::asyncDrivesBackendInItsThread()
         QVERIFY(async.wait(2000));
         QVERIFY(timer.elapsed() < 1000);
     }
-    QTest::qWait(300);
+    const QStringList commands = settledCommands(peer);
+    QVERIFY(!commands.isEmpty());
     QVERIFY(QFile::exists(m_root + "/a/b/c/file.txt"));
-    QVERIFY(!peer.log().contains(QStringLiteral("DELE")));
+    QVERIFY(commands.filter(QStringLiteral("DELE")).isEmpty());
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_VFSFTP)

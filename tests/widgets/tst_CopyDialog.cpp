@@ -4,13 +4,12 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -109,11 +108,13 @@ void tst_CopyDialog::failureFinishedBeforeTheLoopEndsRejected()
     FileCopier copier;
     CopyDialog dialog(&copier);
     dialog.setAutoClose(true);
+    // The copier's end, seen in its own thread: the dialog's queued handlers have not run.
+    QSemaphore idle;
+    connect(
+        &copier, &FileCopier::done, &copier, [&idle] { idle.release(); }, Qt::DirectConnection);
     // The destination's folder would have to be made inside a file: the copy fails.
     QVERIFY(copier.copy(source, m_dir->filePath("a.txt/b.txt"), FileCopier::NonInteractive) >= 0);
-    QDeadlineTimer deadline(10000);
-    while (copier.state() == FileCopier::Busy && !deadline.hasExpired())
-        QThread::msleep(5);
+    QVERIFY(idle.tryAcquire(1, 30000));
     QCOMPARE(copier.state(), FileCopier::Idle);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "widgets/DetailledView.h"
 #include "widgets/StylizedLabel.h"
 
@@ -58,7 +59,8 @@ void tst_DetailledView::unfoldingResizesTheWindow()
     Window w;
     w.top.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.top));
-    QTest::qWait(10);
+    // Shown folded, the view has fitted the window to its content.
+    QTRY_COMPARE(w.top.height(), w.top.minimumSizeHint().height() + 15);
     const int width = w.top.width();
     QSignalSpy changed(w.view, &DetailledView::detailledChanged);
 
@@ -81,13 +83,14 @@ void tst_DetailledView::unfoldingWithoutResizingAsksTheOwner()
     w.top.resize(340, 400);
     w.top.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.top));
-    QTest::qWait(10);
+    // The layout's requests and the steps they defer, the view's own among them, have run.
+    QVERIFY(TestWaits::postedEventsDelivered(3));
     const QSize before = w.top.size();
     QSignalSpy requested(w.view, &DetailledView::updateGeometryRequested);
 
     w.view->setDetailled(true);
     QTRY_COMPARE(requested.count(), 1);
-    QTest::qWait(50);
+    QVERIFY(TestWaits::postedEventsDelivered(3));
     QCOMPARE(requested.count(), 1);
     QCOMPARE(w.top.size(), before);
 }

@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -211,17 +213,21 @@ void tst_QtSpellCheckingTextEdit::pastedImages()
         .replace("@site", folder.filePath("site/site.png"));
 
     // Opening the FIFO for reading waits for a writer: one comes along each time, and tells.
-    std::atomic<bool> done{false};
+    // Nothing announces a reader, so the writer tries every few milliseconds until told to end.
+    std::mutex doneMutex;
+    std::condition_variable doneChanged;
+    bool done = false;
     std::atomic<bool> fifoOpened{false};
     std::thread writer([&] {
         const QByteArray path = QFile::encodeName(fifo);
+        std::unique_lock lock(doneMutex);
         while (!done) {
             const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) {
                 fifoOpened = true;
                 ::close(fd);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            doneChanged.wait_for(lock, std::chrono::milliseconds(20), [&done] { return done; });
         }
     });
 
@@ -236,7 +242,11 @@ void tst_QtSpellCheckingTextEdit::pastedImages()
     // Laying out and painting the document reads its images.
     edit.show();
     edit.viewport()->grab();
-    done = true;
+    {
+        const std::lock_guard lock(doneMutex);
+        done = true;
+    }
+    doneChanged.notify_all();
     writer.join();
     QVERIFY(!fifoOpened);
 
