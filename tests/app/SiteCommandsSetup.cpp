@@ -18,7 +18,6 @@
 #include "resources/WebSiteChooserDlg.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -116,10 +115,11 @@ QString startWithNewSite(MainWindow *window, const QString &published)
             chooser->reject();
     });
     window->startApplication();
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()
-           && !(window->project()->isOpened()
-                && window->project()->projectContext().projectPath() == site))
-        QTest::qWait(20);
+    (void)QTest::qWaitFor(
+        [&] {
+            return window->project()->isOpened()
+                   && window->project()->projectContext().projectPath() == site;
+        },
+        30000);
     return window->project()->isOpened() && window->view()->pageScene() ? site : QString();
 }

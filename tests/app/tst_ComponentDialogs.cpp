@@ -39,7 +39,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -443,10 +442,8 @@ bool tst_ComponentDialogs::prepare(Change change)
     if (!photos || photos->count() != 1)
         return false;
     // The album shows its photo once its new render came.
-    QDeadlineTimer deadline(30000);
-    while (!showsColour(componentPicture(m_item), Qt::red) && !deadline.hasExpired())
-        QTest::qWait(20);
-    return !deadline.hasExpired();
+    return QTest::qWaitFor([this] { return showsColour(componentPicture(m_item), Qt::red); },
+                           30000);
 }
 
 QString tst_ComponentDialogs::make(Change change, bool accept)
@@ -658,11 +655,10 @@ void tst_ComponentDialogs::changeUndoRedo()
     QUndoStack *undo = scene()->undoStack();
     const int steps = undo->count();
     const QStringList stepsBefore = undoTexts(undo);
-    // The pictures compared are those the renderer settles on, with no render pending.
-    auto *module = qobject_cast<TlvxModuleGeneric *>(m_item->module());
-    QVERIFY(module);
-    const auto settled = [this, module] {
-        return settledComponentPicture(m_item, [module] { return !module->isRendererLoading(); });
+    // The pictures compared are those the renderer draws of the data as it stands.
+    QVERIFY(qobject_cast<TlvxModuleGeneric *>(m_item->module()));
+    const auto settled = [this] {
+        return renderedComponentPicture(m_item);
     };
     const QImage before = settled();
     QVERIFY(!before.isNull());

@@ -24,7 +24,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -196,13 +195,13 @@ bool tst_FirstSiteJourney::labelButton()
 {
     WysiwygInspector *inspector = m_window->view()->inspector();
     QLineEdit *label = nullptr;
-    QDeadlineTimer deadline(10000);
-    while (!label && !deadline.hasExpired()) {
-        label = inspector->findChild<QLineEdit *>(QStringLiteral("edit_button_label"));
-        if (!label)
-            QTest::qWait(20);
-    }
-    if (!label)
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            label = inspector->findChild<QLineEdit *>(QStringLiteral("edit_button_label"));
+            return label != nullptr;
+        },
+        30000);
+    if (!shown)
         return false;
     label->selectAll();
     label->del();

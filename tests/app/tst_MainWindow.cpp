@@ -37,7 +37,6 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGraphicsView>
@@ -518,14 +517,12 @@ bool tst_MainWindow::waitForSite(const QString &userName)
 {
     const QString site
         = ApplicationSettings::userFolderPath(userName) + QStringLiteral("web_sites/site_1/");
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        if (m_window->project()->isOpened()
-            && m_window->project()->projectContext().projectPath() == site)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [&] {
+            return m_window->project()->isOpened()
+                   && m_window->project()->projectContext().projectPath() == site;
+        },
+        30000);
 }
 
 bool tst_MainWindow::startSignedInAs(const QString &userName)

@@ -144,16 +144,12 @@ QString tst_Program::copySite(const QString &name)
 bool tst_Program::reportsOpened(Program &program, const QString &site, int from)
 {
     const QString line = QStringLiteral("site opened: %1, page 0.wpml").arg(site);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 60000) {
-        if (program.output().indexOf(line, from) >= 0)
-            return true;
-        if (program.process().state() == QProcess::NotRunning)
-            return false;
-        QTest::qWait(50);
-    }
-    return false;
+    const auto opened = [&] {
+        return program.output().indexOf(line, from) >= 0;
+    };
+    return QTest::qWaitFor(
+               [&] { return opened() || program.process().state() == QProcess::NotRunning; }, 60000)
+           && opened();
 }
 
 void tst_Program::oneInstanceOpensTheSitesItIsGiven()
@@ -187,13 +183,23 @@ void tst_Program::oneInstanceOpensTheSitesItIsGiven()
     QVERIFY(refused.output().contains(QLatin1String("the running instance did not answer")));
     const int before = int(running.output().size());
     running.signal(SIGCONT);
-    QTest::qWait(500);
+    // A start after it is carried out once the refused one was dealt with: the instance takes
+    // its connections in order.
+    const QString third = copySite(QStringLiteral("third"));
+    Program after(m_environment);
+    after.start({third});
+    QVERIFY(after.process().waitForFinished(15000));
+    QCOMPARE(after.process().exitCode(), 0);
+    QVERIFY2(reportsOpened(running, third, before), qPrintable(running.output()));
+    const int afterOpened
+        = int(running.output().indexOf(QStringLiteral("site opened: ") + third, before));
 
     running.signal(SIGTERM);
     QVERIFY(running.process().waitForFinished(10000));
     QCOMPARE(running.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(running.process().exitCode(), 0);
-    QVERIFY(running.output().indexOf(QLatin1String("site opened"), before) < 0);
+    QCOMPARE(running.output().indexOf(QLatin1String("site opened"), before), afterOpened);
+    QVERIFY(running.output().indexOf(QLatin1String("site opened"), afterOpened + 1) < 0);
     QVERIFY(running.output().contains(QLatin1String("MainWindow::closeEvent")));
     QVERIFY(running.output().contains(QLatin1String("Saving writeSettings true")));
     QVERIFY2(QDir(m_runtime)

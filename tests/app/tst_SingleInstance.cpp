@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -114,6 +115,9 @@ void tst_SingleInstance::receiverRefusesBadRequests()
     QCOMPARE(first.sendMessage({}, 100), SingleInstance::NoInstance);
     QVERIFY(first.listen());
     QSignalSpy received(&first, &SingleInstance::messageReceived);
+    auto *server = first.findChild<QLocalServer *>();
+    QVERIFY(server);
+    QSignalSpy accepted(server, &QLocalServer::newConnection);
 
     QLocalSocket client;
     client.connectToServer(first.socketPath());
@@ -126,7 +130,11 @@ void tst_SingleInstance::receiverRefusesBadRequests()
         QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
         QCOMPARE(client.bytesAvailable(), 0);
     }
-    QTest::qWait(300);
+    // The receiver is done with the request once it let its end of the connection go; a request
+    // carried out would have been handed on before.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !accepted.isEmpty() && server->findChildren<QLocalSocket *>().isEmpty(), 30000);
+    QCoreApplication::processEvents();
     QCOMPARE(received.size(), 0);
 }
 

@@ -541,15 +541,17 @@ void tst_SiteArchives::importRefusals()
 QMap<QString, QByteArray> tst_SiteArchives::settledChecksums()
 {
     QMap<QString, QByteArray> previous;
-    for (int round = 0; round < 50; ++round) {
-        m_window->save();
-        WebProject::currentProject()->save();
-        const QMap<QString, QByteArray> now = siteChecksums(m_site);
-        if (now == previous)
-            break;
-        previous = now;
-        QTest::qWait(100);
-    }
+    // Saved again, with the event loop run in between, until a save changes nothing.
+    (void)QTest::qWaitFor(
+        [&] {
+            m_window->save();
+            WebProject::currentProject()->save();
+            const QMap<QString, QByteArray> now = siteChecksums(m_site);
+            const bool same = now == previous;
+            previous = now;
+            return same;
+        },
+        30000);
     return previous;
 }
 

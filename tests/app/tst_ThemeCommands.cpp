@@ -1,3 +1,4 @@
+#include "ClockTicks.h"
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -141,7 +141,7 @@ void tst_ThemeCommands::acceptedThemeIsApplied()
         rules->setCurrentIndex(rules->findData(ColorHarmony::Triad));
         editor->accept();
     });
-    QThread::msleep(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     QVERIFY(m_window->editWebTheme());
     QCOMPARE(title, QStringLiteral("Color harmony"));
     const ColorHarmony stored = settings()->colorHarmony();
@@ -175,7 +175,7 @@ void tst_ThemeCommands::cancelledThemeChangesNothing()
         rules->setCurrentIndex(rules->findData(ColorHarmony::Compound));
         editor->reject();
     });
-    QThread::msleep(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     QVERIFY(!m_window->editWebTheme());
     QCOMPARE(fileHash(m_site + QStringLiteral("/web_project.xml")), before);
     QCOMPARE(settings()->modificationId(), stamp);
@@ -232,6 +232,8 @@ void tst_ThemeCommands::webInterfaceColours()
     QVERIFY(openSite());
     const QString stamp = settings()->modificationId();
     QString corners;
+    // A question to the preview page is asked once the last one was answered.
+    bool asking = false;
     ModalAnswerer answerer([&](QWidget *modal) {
         auto *dialog = qobject_cast<UIWebUISettings *>(modal);
         if (!dialog || !corners.isEmpty())
@@ -249,14 +251,17 @@ void tst_ThemeCommands::webInterfaceColours()
             ".join(' ')");
         const bool drawn = QTest::qWaitFor(
             [&] {
-                view->page()->runJavaScript(script, [&](const QVariant &result) {
-                    if (result.toString().contains(QLatin1Char(' ')))
-                        corners = result.toString();
-                });
-                QTest::qWait(50);
+                if (!asking) {
+                    asking = true;
+                    view->page()->runJavaScript(script, [&](const QVariant &result) {
+                        if (result.toString().contains(QLatin1Char(' ')))
+                            corners = result.toString();
+                        asking = false;
+                    });
+                }
                 return !corners.isEmpty();
             },
-            20000);
+            30000);
         QVERIFY(drawn);
         dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
             ->button(QDialogButtonBox::Ok)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -39,6 +41,35 @@ inline QImage settledComponentPicture(WysiwygComponent *item, const std::functio
         if (same >= 10 && ready())
             return picture;
         QTest::qWait(50);
+    }
+    return QImage();
+}
+
+// The picture of a component that the program's renderer draws, from renders of its data as it
+// stands: once the render in progress, if any, has ended, renders are asked for until two in a
+// row give the same picture (a page may correct its layout after its first picture). A reload
+// still waiting is answered by the first of them. A null image when that did not happen within
+// the time given.
+inline QImage renderedComponentPicture(WysiwygComponent *item, int timeoutMs = 30000)
+{
+    auto *module = qobject_cast<TlvxModuleGeneric *>(item->module());
+    if (!module)
+        return QImage();
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto remaining = [&deadline] {
+        return int(qMax<qint64>(0, deadline.remainingTime()));
+    };
+    QImage last;
+    while (QTest::qWaitFor([module] { return !module->isRendererLoading(); }, remaining())) {
+        QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        if (!QTest::qWaitFor([&] { return !loaded.isEmpty() && !module->isRendererLoading(); },
+                             remaining()))
+            break;
+        const QImage picture = componentPicture(item);
+        if (picture == last)
+            return picture;
+        last = picture;
     }
     return QImage();
 }

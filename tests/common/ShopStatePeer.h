@@ -22,7 +22,8 @@ public:
     void setState(const QJsonObject &data);
     // An answer sent verbatim.
     void setAnswer(const QByteArray &body);
-    // "" (the answer), "500" (an HTTP error) or "sleep" (60 s without an answer).
+    // "" (the answer), "500" (an HTTP error) or "sleep" (no answer while the scenario
+    // stays, 60 s at most).
     void setScenario(const QString &scenario);
 
     QList<QJsonObject> requests() const;

@@ -53,6 +53,29 @@ public:
     QString extra;
 };
 
+// The render page, telling which main-frame navigations it refused.
+class WatchedRenderPage : public ComponentRenderPage
+{
+    Q_OBJECT
+
+public:
+    explicit WatchedRenderPage(QWebEngineProfile *profile)
+        : ComponentRenderPage(profile, nullptr)
+    {}
+
+signals:
+    void navigationRefused(const QUrl &url);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        const bool accepted = ComponentRenderPage::acceptNavigationRequest(url, type, isMainFrame);
+        if (isMainFrame && !accepted)
+            emit navigationRefused(url);
+        return accepted;
+    }
+};
+
 // Green only when its script sees the preview flag and the editor's script object.
 class RenderGreenData : public RenderBoxData
 {
@@ -283,8 +306,9 @@ void tst_ComponentRendering::sandbox()
     file.write("<html><body>elsewhere</body></html>");
     file.close();
     const QString target = QUrl::fromLocalFile(elsewhere).toString();
-    ComponentRenderPage page(ComponentRenderService::instance()->profile(), nullptr);
+    WatchedRenderPage page(ComponentRenderService::instance()->profile());
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
+    QSignalSpy refused(&page, &WatchedRenderPage::navigationRefused);
     page.allowNextNavigation();
     page.setHtml(QStringLiteral("<html><body><script>"
                                 "alert('a'); confirm('b'); prompt('c');"
@@ -295,7 +319,10 @@ void tst_ComponentRendering::sandbox()
                  QUrl::fromLocalFile(m_dir.path() + "/"));
     // The first page of a profile starts its renderer process: slow on a busy machine.
     QVERIFY(finished.wait(30000));
-    QTest::qWait(500);
+    // The script's move to the other page is asked for once its timer ran.
+    QVERIFY(refused.wait(30000));
+    QCOMPARE(refused.first().first().toUrl(), QUrl(target));
+    QCoreApplication::processEvents();
     QVERIFY(page.url() != QUrl(target));
     QVariant opened;
     page.runJavaScript(QStringLiteral("window.opened"), [&](const QVariant &v) { opened = v; });
@@ -337,8 +364,9 @@ void tst_ComponentRendering::debounce()
     clock.start();
     qint64 lastEdit = 0;
     for (int i = 0; i < 3; ++i) {
+        // The edits come 40 ms apart: a debounce counted from the first would start too early.
         if (i > 0)
-            QTest::qWait(40);
+            QVERIFY(QTest::qWaitFor([&] { return clock.elapsed() - lastEdit >= 40; }));
         module->onPropertyChanged(QStringLiteral("<dump/>"));
         lastEdit = clock.elapsed();
     }

@@ -1,3 +1,4 @@
+#include "ClockTicks.h"
 #include "FormTestData.h"
 #include "TestMain.h"
 
@@ -151,7 +152,7 @@ void tst_ContactFormData::namesFollowResourceOperations()
 
     // Every change that renews the script gives its reference a new id.
     const QString before = form.postScript().reference().syncModification();
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     form.updateDefinitionFile();
     QVERIFY(form.postScript().reference().syncModification() != before);
 }

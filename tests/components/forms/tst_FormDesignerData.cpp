@@ -1,3 +1,4 @@
+#include "ClockTicks.h"
 #include "FormTestData.h"
 #include "TestMain.h"
 
@@ -141,7 +142,7 @@ void tst_FormDesignerData::namesFollowResourceOperations()
 
     // The names and references follow after the designer changed the form.
     const QString before = form.phpFile().reference().syncModification();
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     form.updateDefinitionFiles();
     QVERIFY(form.phpFile().reference().syncModification() != before);
 }

@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "ClockTicks.h"
 #include "FormPostSite.h"
 #include "FormTestData.h"
 #include "PhpTool.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -199,7 +201,9 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
     QVERIFY(FileSystemUtil::writeFile(stamps.filePath("stamp"), "stamp"));
-    QTest::qWait(1100);
+    // A file the post writes is stamped later than the stamp.
+    QVERIFY(ClockTicks::awaitLaterFileTime(stamps.path(),
+                                           QFileInfo(stamps.filePath("stamp")).lastModified()));
 
     const FormPostSite::Reply sent = site.request(
         {"-F", "who=Ann", "-F", "to=victim@evil.test", "-F", "from=spoof@evil.test", "-F",

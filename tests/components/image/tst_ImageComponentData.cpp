@@ -1,3 +1,4 @@
+#include "ClockTicks.h"
 #include "TestMain.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
@@ -7,7 +8,6 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebProject.h"
 
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -268,7 +268,7 @@ void tst_ImageComponentData::lightboxCopyFollowsMainPicture()
     project.generalSettings().fancyboxSettings().setSizemaxImages(400);
     ResourceReferenceOperation resized(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
     resized.setProject(&project);
-    QThread::msleep(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     image->applyResourceOperation(&resized);
     QVERIFY(resized.isModified());
     QCOMPARE(copy.transformation().size(), QSize(400, 400));

@@ -1,4 +1,5 @@
 #include "../../generation/GenerationTestSite.h"
+#include "ClockTicks.h"
 #include "TestMain.h"
 #include "components/text/TextXmlClasses.h"
 #include "components/text/TlvxDataRichText.h"
@@ -206,7 +207,8 @@ void tst_TextPicture::generatedPicture()
 
     // Unchanged: listed, not drawn again.
     const QDateTime written = QFileInfo(path).lastModified();
-    QTest::qWait(20);
+    // A picture drawn again would now be stamped later.
+    QVERIFY(ClockTicks::awaitLaterFileTime(m_site->workPath(), written));
     m_site->newPass();
     QVERIFY(m_site->run());
     QCOMPARE(QFileInfo(path).lastModified(), written);

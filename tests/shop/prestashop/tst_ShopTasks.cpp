@@ -113,8 +113,8 @@ void tst_ShopTasks::executeRefusesWhileRunningAndClearsAnEarlierAbort()
     ShopTaskWorker worker([](ShopTaskWorker *self, const MapStringString &parameters) {
         if (parameters.value(QStringLiteral("hold")) != QLatin1String("1"))
             return !self->isAborted();
-        while (!self->isAborted())
-            QThread::msleep(10);
+        // Held until the abort, which the test gives at once.
+        (void)QTest::qWaitFor([self] { return self->isAborted(); }, 30000);
         return false;
     });
     QSignalSpy finished(&worker, &PSBaseBlockingThread::finished);

@@ -161,13 +161,9 @@ QImage tst_shop_blocks_live::paint(WysiwygComponent *item) const
 bool tst_shop_blocks_live::waitLoaded(WysiwygComponent *item, int timeout)
 {
     AbstractPrestaShopModule *block = module(item);
-    QDeadlineTimer deadline(timeout);
-    while (!deadline.hasExpired()) {
-        if (block && block->isLoaded() && !block->renderCache().isNull())
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return block
+           && QTest::qWaitFor(
+               [block] { return block->isLoaded() && !block->renderCache().isNull(); }, timeout);
 }
 
 // Every request of the service in the stub's log: a reload asks for the same address again. The

@@ -1,3 +1,4 @@
+#include "ClockTicks.h"
 #include "ComponentGrips.h"
 #include "FormEditorSite.h"
 #include "FormPostSite.h"
@@ -351,7 +352,7 @@ void tst_ContactFormEditor::scriptRenewal()
     const QString previous = form->toXmlString("dump", true);
     const QString before = scriptId(form);
     // A new record is told apart from the last one by the millisecond.
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     edit(*form);
     item->module()->onPropertyChanged(previous);
     QCOMPARE(scriptId(form) != before, renewed);
@@ -361,7 +362,7 @@ void tst_ContactFormEditor::scriptRenewal()
     const QString now = scriptId(form);
     item->module()->onPropertyChanged(QString());
     QCOMPARE(scriptId(form), now);
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     item->module()->onPropertyChanged(QStringLiteral("resizing"));
     QVERIFY(scriptId(form) != now);
 }
@@ -372,7 +373,7 @@ void tst_ContactFormEditor::sheetEditsKeepTheRenewedScript()
     InspectorForm_general *sheet = editForm(&item, 0);
     const QString created = scriptId(liveForm(item));
     // A new record is told apart from the last one by the millisecond.
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     namedChild<QLineEdit>(sheet, "wTextEditable_leContent")->setText("Name");
     const QString renewed = scriptId(liveForm(item));
     QVERIFY(renewed != created);
@@ -380,7 +381,7 @@ void tst_ContactFormEditor::sheetEditsKeepTheRenewedScript()
     namedChild<QLineEdit>(sheet, "wTextEditable_leDefault")->setText("Ann");
     QCOMPARE(liveForm(item)->storedLanguageData(editedLanguage)->defaultValues().at(0), "Ann");
     QCOMPARE(scriptId(liveForm(item)), renewed);
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     namedChild<QLineEdit>(sheet, "edit_email")->setText("owner@site.test");
     QVERIFY(scriptId(liveForm(item)) != renewed);
 }

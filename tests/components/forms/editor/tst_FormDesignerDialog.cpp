@@ -110,12 +110,13 @@ bool tst_FormDesignerDialog::openDialog()
     if (!loaded.wait(30000) || !loaded.first().first().toBool())
         return false;
     // The page is asked in order, so its log holds the stored fields once it answers.
-    for (int tries = 0; tries < 100; ++tries) {
-        if (FormDesignerPage::callLog(view()).contains("computeElementPosition(false)"))
-            return FormDesignerPage::evaluated(view(), "window.MyObject !== undefined").toBool();
-        QTest::qWait(50);
-    }
-    return false;
+    return QTest::qWaitFor(
+               [this] {
+                   return FormDesignerPage::callLog(view()).contains(
+                       "computeElementPosition(false)");
+               },
+               30000)
+           && FormDesignerPage::evaluated(view(), "window.MyObject !== undefined").toBool();
 }
 
 void tst_FormDesignerDialog::scripts_data()
@@ -403,8 +404,10 @@ void tst_FormDesignerDialog::lateReplyIsAnError()
     QVERIFY2(clock.elapsed() >= Form5_SettingsDialog::replyTimeout * 9 / 10,
              qPrintable(shownText + " after " + QString::number(clock.elapsed())));
     QVERIFY(okButton()->isEnabled());
-    // The late answer changes nothing.
-    QTest::qWait(late - int(clock.elapsed()) + 500);
+    // The late answer changes nothing. The page runs one script at a time and its answers come
+    // in order: once it answers a later script, the late answer has come.
+    QCOMPARE(FormDesignerPage::evaluated(view(), "'after'").toString(), QStringLiteral("after"));
+    QCoreApplication::processEvents();
     QVERIFY(finished.isEmpty());
     QCOMPARE(dump(m_form), before);
 }

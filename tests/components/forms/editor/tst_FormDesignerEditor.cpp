@@ -1,3 +1,4 @@
+#include "ClockTicks.h"
 #include "FormDesignerPage.h"
 #include "FormEditorSite.h"
 #include "ModalAnswerer.h"
@@ -214,7 +215,7 @@ void tst_FormDesignerEditor::acceptedDesignIsOneUndoStep()
     QVERIFY(sheet->formSettingsButton()->isEnabled());
     const QString beforeReference = live->cssFile().reference().syncModification();
     const int steps = undoStack()->count();
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     QTest::mouseClick(sheet->formSettingsButton(), Qt::LeftButton);
     QCOMPARE(parentSeen, sheet->window());
     QCOMPARE(undoStack()->count(), steps + 1);
@@ -312,7 +313,7 @@ void tst_FormDesignerEditor::designerStoresThePageForm()
         }
         busy = false;
     });
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     QTest::mouseClick(formSheet()->formSettingsButton(), Qt::LeftButton);
     QCOMPARE(step, 2);
     QCOMPARE(calls.size(), 4);

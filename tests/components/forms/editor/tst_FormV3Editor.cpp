@@ -1,3 +1,4 @@
+#include "ClockTicks.h"
 #include "FormEditorSite.h"
 #include "NamedChild.h"
 #include "TestMain.h"
@@ -263,7 +264,7 @@ void tst_FormV3Editor::scriptRenewal()
     const QString previous = form->toXmlString("dump", true);
     const QString before = formV3ScriptId(form);
     // A new record is told apart from the last one by the millisecond.
-    QTest::qWait(2);
+    QVERIFY(ClockTicks::awaitNextMillisecond());
     edit(*form);
     QTest::ignoreMessage(QtWarningMsg, "b_have_to_be_build 0");
     for (const QString &code : warnings)

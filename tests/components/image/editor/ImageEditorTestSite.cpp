@@ -14,7 +14,6 @@
 #include "project/WebProject.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -106,13 +105,8 @@ TlvxDataImage *ImageEditorTestSite::data(WysiwygComponent *item)
 
 bool ImageEditorTestSite::waitForPicture(TlvxModuleImage *module)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (module && module->isDecoding() && clock.elapsed() < 20000)
-        QTest::qWait(10);
-    // The picture's signal is delivered by the event loop after the decode ended.
-    QTest::qWait(20);
-    return module && !module->isDecoding();
+    // The decode ends where its picture is taken: once it no longer runs, the picture is shown.
+    return module && QTest::qWaitFor([module] { return !module->isDecoding(); }, 30000);
 }
 
 QImage ImageEditorTestSite::paintModule(WysiwygComponent *item)

@@ -213,14 +213,18 @@ void tst_ImageModule::newestReloadWins()
         = m_site->addImage(QPoint(10, 10), QSize(300, 200), QStringLiteral("big.jpg"));
     TlvxModuleImage *module = ImageEditorTestSite::module(item);
     QVERIFY(module->isDecoding());
+    QSignalSpy taken(module, &TlvxModuleImage::imageReloaded);
     ImageEditorTestSite::data(item)->rollOver().setImage(QStringLiteral("small.png"));
     module->reloadImage();
 
     QVERIFY(ImageEditorTestSite::waitForPicture(module));
     const QImage painted = ImageEditorTestSite::paintModule(item);
     QVERIFY2(near(painted.pixel(150, 100), Qt::red), qPrintable(describe(painted.pixel(150, 100))));
-    // Nothing arrives later to replace it.
-    QTest::qWait(300);
+    // Nothing arrives later to replace it: decodes run one after the other, so the older one
+    // ended before the newest began, and no decode runs any more.
+    QCoreApplication::processEvents();
+    QVERIFY(!module->isDecoding());
+    QCOMPARE(taken.count(), 1);
     const QImage later = ImageEditorTestSite::paintModule(item);
     QVERIFY(near(later.pixel(150, 100), Qt::red));
 }

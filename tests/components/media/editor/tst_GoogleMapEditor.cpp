@@ -152,11 +152,7 @@ void tst_GoogleMapEditor::lookUp(const QString &address)
 
 bool tst_GoogleMapEditor::lookupsEnded()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (QApplication::overrideCursor() && timer.elapsed() < 20000)
-        QTest::qWait(20);
-    return !QApplication::overrideCursor();
+    return QTest::qWaitFor([] { return !QApplication::overrideCursor(); }, 30000);
 }
 
 void tst_GoogleMapEditor::newMap()

@@ -5,6 +5,8 @@
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "core/util/AsyncImageLoader.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMutexLocker>
 
@@ -58,6 +60,18 @@ void AlbumEditorTestSite::clearDecodes()
     QMutexLocker locker(&m_mutex);
     m_decodes.clear();
     m_threads.clear();
+}
+
+bool awaitLoadsBegun(QObject *owner, int timeoutMs)
+{
+    QCoreApplication::processEvents();
+    const QDeadlineTimer deadline(timeoutMs);
+    const QList<AsyncImageLoader *> loaders = owner->findChildren<AsyncImageLoader *>();
+    for (AsyncImageLoader *loader : loaders) {
+        if (!loader->wait(deadline))
+            return false;
+    }
+    return true;
 }
 
 TlvxDataPhotoAlbum *makeAlbum(const QStringList &photos, int size, int spacing)

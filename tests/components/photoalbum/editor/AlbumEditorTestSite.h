@@ -38,4 +38,9 @@ private:
 // An album of 400 × 320 without border: thumbnails of size with spacing percent, the photos in
 // order.
 TlvxDataPhotoAlbum *makeAlbum(const QStringList &photos, int size = 100, int spacing = 10);
+// Returns once every load that the image loaders of owner were handed so far, also from a step
+// still waiting in the event loop, has begun its first decode, which the site's record then
+// lists: a load starts its loader's thread at once, and the thread decodes first. False when a
+// loader did not end within the time given.
+bool awaitLoadsBegun(QObject *owner, int timeoutMs = 30000);
 void registerAlbumEditorTestClasses();

@@ -133,7 +133,7 @@ void tst_PhotoAlbumImagesView::thumbnailSizes()
 
     view.setThumbnailSize(30);
     QVERIFY(allIconsSet(view));
-    QTest::qWait(50);
+    QVERIFY(awaitLoadsBegun(&view));
     QCOMPARE(m_site->decodes().size(), 2);
 
     view.setThumbnailSize(160);
@@ -171,7 +171,7 @@ void tst_PhotoAlbumImagesView::sameImagesKeepItems()
     QCOMPARE(view.item(1), second);
     QVERIFY(second->isSelected());
     QCOMPARE(second->icon().cacheKey(), iconKey);
-    QTest::qWait(50);
+    QVERIFY(awaitLoadsBegun(&view));
     QCOMPARE(m_site->decodes().size(), 0);
 }
 
@@ -191,7 +191,7 @@ void tst_PhotoAlbumImagesView::differentImagesRebuild()
     QVERIFY(view.selectedItems().isEmpty());
     // The pictures come from the pixmap cache at once.
     QVERIFY(allIconsSet(view));
-    QTest::qWait(50);
+    QVERIFY(awaitLoadsBegun(&view));
     QCOMPARE(m_site->decodes().size(), 0);
 
     // A view showing nothing starts empty and shows nothing for no photos.

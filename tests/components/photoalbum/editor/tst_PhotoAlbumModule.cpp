@@ -2,11 +2,13 @@
 #include "TestMain.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/editor/TlvxModulePhotoAlbum.h"
+#include "core/util/AsyncImageLoader.h"
 #include "core/util/ImageUtil.h"
 #include "editor/WysiwygComponent.h"
 #include "project/ProjectFileResources.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -96,9 +98,11 @@ void tst_PhotoAlbumModule::classicGridLoadsAndPaintsVisibleCells()
     for (int i = 1; i <= 8; ++i)
         names << QStringLiteral("p%1.jpg").arg(i);
     TlvxModulePhotoAlbum module;
+    QSignalSpy finished(module.findChild<AsyncImageLoader *>(), &AsyncImageLoader::loadingFinished);
     loadAll(module, makeAlbum(names), 6);
     QCOMPARE(module.visibleCount(), 6);
-    QTest::qWait(100);
+    // A seventh photo would have been decoded before the list was reported done.
+    QTRY_VERIFY(!finished.isEmpty());
     QCOMPARE(m_site->decodes().size(), 6);
     for (const ImageLoadRequest &request : m_site->decodes())
         QCOMPARE(request.size, QSize(100, 100));
@@ -173,14 +177,14 @@ void tst_PhotoAlbumModule::firstImageKeptByStyleChangeAndResize()
 
     m_site->clearDecodes();
     module.updateLiveStyle();
-    QTest::qWait(150);
+    QVERIFY(awaitLoadsBegun(&module));
     QCOMPARE(m_site->decodes().size(), 0);
 
     WysiwygComponent item(nullptr);
     module.setComponent(&item);
     item.setResizing(true);
     module.onPropertyChanged(QStringLiteral("previous state"));
-    QTest::qWait(150);
+    QVERIFY(awaitLoadsBegun(&module));
     QCOMPARE(m_site->decodes().size(), 0);
     QCOMPARE(item.geometry().keptRatioSize(), QSize(100, 100));
 
@@ -231,7 +235,7 @@ void tst_PhotoAlbumModule::flickrAlbumShowsLogoOnly()
     module.requestImages(false);
     const QImage canvas = paintedAlbum(module);
     QDir::setCurrent(current);
-    QTest::qWait(100);
+    QVERIFY(awaitLoadsBegun(&module));
     QCOMPARE(m_site->decodes().size(), 0);
 
     // The logo of 120 × 60 centred at half opacity: the blue of its left half is mixed with the
