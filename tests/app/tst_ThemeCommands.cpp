@@ -1,8 +1,8 @@
-#include "ClockTicks.h"
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "app/MainWindow.h"
 #include "components/button/ButtonPreviewWriter.h"
@@ -141,7 +141,7 @@ void tst_ThemeCommands::acceptedThemeIsApplied()
         rules->setCurrentIndex(rules->findData(ColorHarmony::Triad));
         editor->accept();
     });
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     QVERIFY(m_window->editWebTheme());
     QCOMPARE(title, QStringLiteral("Color harmony"));
     const ColorHarmony stored = settings()->colorHarmony();
@@ -175,7 +175,7 @@ void tst_ThemeCommands::cancelledThemeChangesNothing()
         rules->setCurrentIndex(rules->findData(ColorHarmony::Compound));
         editor->reject();
     });
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     QVERIFY(!m_window->editWebTheme());
     QCOMPARE(fileHash(m_site + QStringLiteral("/web_project.xml")), before);
     QCOMPARE(settings()->modificationId(), stamp);

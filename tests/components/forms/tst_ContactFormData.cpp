@@ -1,6 +1,6 @@
-#include "ClockTicks.h"
 #include "FormTestData.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm.h"
@@ -152,7 +152,7 @@ void tst_ContactFormData::namesFollowResourceOperations()
 
     // Every change that renews the script gives its reference a new id.
     const QString before = form.postScript().reference().syncModification();
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     form.updateDefinitionFile();
     QVERIFY(form.postScript().reference().syncModification() != before);
 }

@@ -1,6 +1,6 @@
-#include "ClockTicks.h"
 #include "FormTestData.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "components/forms/Form5Item.h"
 #include "components/forms/FormsXmlClasses.h"
@@ -142,7 +142,7 @@ void tst_FormDesignerData::namesFollowResourceOperations()
 
     // The names and references follow after the designer changed the form.
     const QString before = form.phpFile().reference().syncModification();
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     form.updateDefinitionFiles();
     QVERIFY(form.phpFile().reference().syncModification() != before);
 }

@@ -1,10 +1,10 @@
 #include "../../generation/GenerationTestSite.h"
-#include "ClockTicks.h"
 #include "FormPostSite.h"
 #include "FormTestData.h"
 #include "PhpTool.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm5.h"
@@ -202,8 +202,7 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
     QVERIFY2(site.start(&error), qPrintable(error));
     QVERIFY(FileSystemUtil::writeFile(stamps.filePath("stamp"), "stamp"));
     // A file the post writes is stamped later than the stamp.
-    QVERIFY(ClockTicks::awaitLaterFileTime(stamps.path(),
-                                           QFileInfo(stamps.filePath("stamp")).lastModified()));
+    QVERIFY(TestWaits::laterFileTime(stamps.filePath("stamp")));
 
     const FormPostSite::Reply sent = site.request(
         {"-F", "who=Ann", "-F", "to=victim@evil.test", "-F", "from=spoof@evil.test", "-F",

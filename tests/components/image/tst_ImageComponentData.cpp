@@ -1,5 +1,5 @@
-#include "ClockTicks.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/image/ImageXmlClasses.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/TlvxLanguageDataImage.h"
@@ -268,7 +268,7 @@ void tst_ImageComponentData::lightboxCopyFollowsMainPicture()
     project.generalSettings().fancyboxSettings().setSizemaxImages(400);
     ResourceReferenceOperation resized(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
     resized.setProject(&project);
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     image->applyResourceOperation(&resized);
     QVERIFY(resized.isModified());
     QCOMPARE(copy.transformation().size(), QSize(400, 400));

@@ -1,6 +1,6 @@
 #include "../../generation/GenerationTestSite.h"
-#include "ClockTicks.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/text/TextXmlClasses.h"
 #include "components/text/TlvxDataRichText.h"
 #include "components/text/TlvxLanguageDataRichText.h"
@@ -208,7 +208,7 @@ void tst_TextPicture::generatedPicture()
     // Unchanged: listed, not drawn again.
     const QDateTime written = QFileInfo(path).lastModified();
     // A picture drawn again would now be stamped later.
-    QVERIFY(ClockTicks::awaitLaterFileTime(m_site->workPath(), written));
+    QVERIFY(TestWaits::laterFileTime(path));
     m_site->newPass();
     QVERIFY(m_site->run());
     QCOMPARE(QFileInfo(path).lastModified(), written);

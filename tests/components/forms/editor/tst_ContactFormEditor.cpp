@@ -1,4 +1,3 @@
-#include "ClockTicks.h"
 #include "ComponentGrips.h"
 #include "FormEditorSite.h"
 #include "FormPostSite.h"
@@ -6,6 +5,7 @@
 #include "NamedChild.h"
 #include "PhpTool.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
 #include "components/forms/editor/InspectorForm_general.h"
@@ -352,7 +352,7 @@ void tst_ContactFormEditor::scriptRenewal()
     const QString previous = form->toXmlString("dump", true);
     const QString before = scriptId(form);
     // A new record is told apart from the last one by the millisecond.
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     edit(*form);
     item->module()->onPropertyChanged(previous);
     QCOMPARE(scriptId(form) != before, renewed);
@@ -362,7 +362,7 @@ void tst_ContactFormEditor::scriptRenewal()
     const QString now = scriptId(form);
     item->module()->onPropertyChanged(QString());
     QCOMPARE(scriptId(form), now);
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     item->module()->onPropertyChanged(QStringLiteral("resizing"));
     QVERIFY(scriptId(form) != now);
 }
@@ -373,7 +373,7 @@ void tst_ContactFormEditor::sheetEditsKeepTheRenewedScript()
     InspectorForm_general *sheet = editForm(&item, 0);
     const QString created = scriptId(liveForm(item));
     // A new record is told apart from the last one by the millisecond.
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     namedChild<QLineEdit>(sheet, "wTextEditable_leContent")->setText("Name");
     const QString renewed = scriptId(liveForm(item));
     QVERIFY(renewed != created);
@@ -381,7 +381,7 @@ void tst_ContactFormEditor::sheetEditsKeepTheRenewedScript()
     namedChild<QLineEdit>(sheet, "wTextEditable_leDefault")->setText("Ann");
     QCOMPARE(liveForm(item)->storedLanguageData(editedLanguage)->defaultValues().at(0), "Ann");
     QCOMPARE(scriptId(liveForm(item)), renewed);
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     namedChild<QLineEdit>(sheet, "edit_email")->setText("owner@site.test");
     QVERIFY(scriptId(liveForm(item)) != renewed);
 }

@@ -1,8 +1,8 @@
-#include "ClockTicks.h"
 #include "FormDesignerPage.h"
 #include "FormEditorSite.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/TlvxDataContactForm5.h"
 #include "components/forms/editor/Form5_SettingsDialog.h"
@@ -215,7 +215,7 @@ void tst_FormDesignerEditor::acceptedDesignIsOneUndoStep()
     QVERIFY(sheet->formSettingsButton()->isEnabled());
     const QString beforeReference = live->cssFile().reference().syncModification();
     const int steps = undoStack()->count();
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     QTest::mouseClick(sheet->formSettingsButton(), Qt::LeftButton);
     QCOMPARE(parentSeen, sheet->window());
     QCOMPARE(undoStack()->count(), steps + 1);
@@ -313,7 +313,7 @@ void tst_FormDesignerEditor::designerStoresThePageForm()
         }
         busy = false;
     });
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     QTest::mouseClick(formSheet()->formSettingsButton(), Qt::LeftButton);
     QCOMPARE(step, 2);
     QCOMPARE(calls.size(), 4);

@@ -1,7 +1,7 @@
-#include "ClockTicks.h"
 #include "FormEditorSite.h"
 #include "NamedChild.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataForm.h"
 #include "components/forms/editor/InspectorForm_generalV3.h"
@@ -264,7 +264,7 @@ void tst_FormV3Editor::scriptRenewal()
     const QString previous = form->toXmlString("dump", true);
     const QString before = formV3ScriptId(form);
     // A new record is told apart from the last one by the millisecond.
-    QVERIFY(ClockTicks::awaitNextMillisecond());
+    QVERIFY(TestWaits::nextMillisecond());
     edit(*form);
     QTest::ignoreMessage(QtWarningMsg, "b_have_to_be_build 0");
     for (const QString &code : warnings)
