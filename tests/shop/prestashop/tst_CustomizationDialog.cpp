@@ -34,8 +34,11 @@
 #include <QTest>
 #include <QTreeView>
 #include <QWebEngineScript>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
+#include <optional>
 
 // The style customisation dialog over a copy of the fixture site whose shop is the stand-in
 // shop interface on loopback: tabs and kinds, what OK, Cancel and Restore Defaults leave in the
@@ -61,6 +64,8 @@ private slots:
     void productPageLayouts();
     void productPreviewCorrections_data();
     void productPreviewCorrections();
+    void previewIgnoresTheMouse_data();
+    void previewIgnoresTheMouse();
 
 private:
     static PSCustomizationPage *page(PSCustomizationDialog &dialog, const char *name);
@@ -69,6 +74,8 @@ private:
                                   const QString &property);
     // The value cell of the first colour property.
     static QModelIndex firstColour(PSExposablePropertyGroupListModel *model);
+    // The value of the script run in the preview's page; invalid when no answer came in time.
+    static QVariant evaluated(PSCustomizationPreview *preview, const QString &script);
     QByteArray projectFile() const;
     int rendererRequests(const QString &service) const;
 
@@ -152,6 +159,17 @@ QModelIndex tst_CustomizationDialog::firstColour(PSExposablePropertyGroupListMod
         }
     }
     return QModelIndex();
+}
+
+QVariant tst_CustomizationDialog::evaluated(PSCustomizationPreview *preview, const QString &script)
+{
+    // Shared with the callback, which may still come after the wait gave up.
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    preview->shopPage()->runJavaScript(script, QWebEngineScript::MainWorld,
+                                       [answer](const QVariant &result) { *answer = result; });
+    if (!QTest::qWaitFor([&answer] { return answer->has_value(); }, 10000))
+        return QVariant();
+    return **answer;
 }
 
 QByteArray tst_CustomizationDialog::projectFile() const
@@ -449,18 +467,12 @@ void tst_CustomizationDialog::productPreviewCorrections()
     QVERIFY(preview);
     // The padding of the first row of the store's list; empty before the list is there.
     const auto rowPadding = [preview] {
-        QString value;
-        bool answered = false;
-        preview->shopPage()->runJavaScript(
-            QStringLiteral("(function () { var row = document.querySelector("
-                           "'#featured-products_block_center li');"
-                           " return row ? getComputedStyle(row).paddingBottom : ''; })()"),
-            QWebEngineScript::MainWorld, [&](const QVariant &result) {
-                value = result.toString();
-                answered = true;
-            });
-        QTest::qWaitFor([&answered] { return answered; }, 10000);
-        return value;
+        return evaluated(preview,
+                         QStringLiteral("(function () { var row = document.querySelector("
+                                        "'#featured-products_block_center li');"
+                                        " return row ? getComputedStyle(row).paddingBottom : '';"
+                                        " })()"))
+            .toString();
     };
     if (padding != QLatin1String("0px")) {
         QTRY_COMPARE_WITH_TIMEOUT(rowPadding(), padding, 20000);
@@ -472,6 +484,104 @@ void tst_CustomizationDialog::productPreviewCorrections()
                                  && !preview->isFrozen() && !rowPadding().isEmpty(),
                              20000);
     QCOMPARE(rowPadding(), padding);
+}
+
+void tst_CustomizationDialog::previewIgnoresTheMouse_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QString>("service");
+    QTest::newRow("product") << 3 << "wProduct"
+                             << "PrRenderer";
+    QTest::newRow("cart") << 0 << "wCart"
+                          << "CaRenderer";
+    QTest::newRow("account") << 1 << "wAccount"
+                             << "AcRenderer";
+    QTest::newRow("currency") << 2 << "wCurrency"
+                              << "CuRenderer";
+}
+
+// Clicks and wheel turns over the preview, delivered by the window as the system would, never
+// reach the store's page, while the property list beside it still takes clicks.
+void tst_CustomizationDialog::previewIgnoresTheMouse()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, pageName);
+    QFETCH(QString, service);
+    m_stub->setReply(QStringLiteral("layouts"), R"({"success": true, "data": ["layout1"]})");
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QSignalSpy received(synchronizer, &PrestaShopSynchronizer::layoutsReceived);
+    synchronizer->requestLayouts();
+    QVERIFY(received.wait(20000));
+
+    PSCustomizationDialog dialog(kind, QStringLiteral("layout1"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PSCustomizationPage *shown = page(dialog, pageName.toLatin1().constData());
+    QVERIFY(shown);
+    QCOMPARE(dialog.currentPage(), shown);
+    auto *preview = shown->findChild<PSCustomizationPreview *>(QStringLiteral("wvPreview"));
+    QVERIFY(preview);
+    // A frozen preview shows a still picture, which takes no clicks to the page either way.
+    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(service) > 0 && !preview->isFrozen(), 20000);
+    QSignalSpy reloads(preview, &QWebEngineView::loadStarted);
+    // The page logs every button and wheel event that reaches it, whatever element is hit. The
+    // browser hands wheel turns to the page's scripts only once a drawn frame told it that they
+    // listen, so the test waits for frames drawn after the listener was added.
+    QCOMPARE(evaluated(preview,
+                       QStringLiteral("(function () { window.vqMouseLog = [];"
+                                      " ['mousedown', 'mouseup', 'click', 'wheel'].forEach("
+                                      "function (type) { window.addEventListener(type,"
+                                      " function (event) { window.vqMouseLog.push(event.type); },"
+                                      " true); });"
+                                      " window.vqFramesDrawn = 0; (function count() {"
+                                      " requestAnimationFrame(function () {"
+                                      " if (++window.vqFramesDrawn < 3) count(); }); })();"
+                                      " return true; })()")),
+             QVariant(true));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        evaluated(preview, QStringLiteral("window.vqFramesDrawn")).toInt() >= 3, 10000);
+    const auto mouseLog = [preview] {
+        return evaluated(preview, QStringLiteral("window.vqMouseLog.join(',')")).toString();
+    };
+
+    QWindow *window = dialog.windowHandle();
+    QVERIFY(window);
+    const QPoint centre = preview->mapTo(&dialog, preview->rect().center());
+    QWidget *hit = dialog.childAt(centre);
+    QVERIFY(hit == preview || preview->isAncestorOf(hit));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QWheelEvent turn(centre, window->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &turn);
+
+    // The same click and turn handed straight to the page's painting widget do reach the page.
+    // The page takes its input in order, so once they are logged, anything the window passed
+    // on before them is logged as well.
+    QWidget *renderer = preview->focusProxy();
+    QVERIFY(renderer && preview->isAncestorOf(renderer));
+    const QPoint inside = renderer->mapFrom(&dialog, centre);
+    QTest::mouseClick(renderer, Qt::LeftButton, Qt::NoModifier, inside);
+    QWheelEvent direct(inside, renderer->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(renderer, &direct);
+    QTRY_VERIFY2_WITH_TIMEOUT(mouseLog().endsWith(QLatin1String("wheel")), qPrintable(mouseLog()),
+                              10000);
+    QCOMPARE(mouseLog(), QStringLiteral("mousedown,mouseup,click,wheel"));
+    QVERIFY(reloads.isEmpty());
+
+    // A click on a property row through the window selects it.
+    QTreeView *properties = shown->propertiesView();
+    const QModelIndex group = properties->model()->index(0, 0);
+    const QModelIndex row
+        = properties->model()->index(properties->model()->rowCount(group) - 1, 0, group);
+    QVERIFY(row.isValid());
+    QVERIFY(properties->currentIndex() != row);
+    const QRect rowRect = properties->visualRect(row);
+    QVERIFY(properties->viewport()->rect().contains(rowRect.center()));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      properties->viewport()->mapTo(&dialog, rowRect.center()));
+    QTRY_COMPARE(properties->currentIndex(), row);
 }
 
 VELLORIA_TEST_MAIN(tst_CustomizationDialog)
