@@ -56,18 +56,40 @@ namespace {
 const QString importQuestion
     = QStringLiteral("Do you want to replace the current web site by the chosen one?");
 
-// Name -> checksum of every file below a folder.
+// Name -> checksum of every file below a folder: the site's files but the page thumbnails and the
+// cache, which an open site's window renews in the background as its components finish rendering,
+// whenever that is on a busy machine.
 QMap<QString, QByteArray> checksums(const QString &folder)
 {
     QMap<QString, QByteArray> sums;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        QFile file(it.next());
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/web_pages/snaps/"))
+            || path.contains(QLatin1String("/$cache/")))
+            continue;
+        QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             sums.insert(it.filePath(),
                         QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
     }
     return sums;
+}
+
+// The files added, removed or changed since the checksums were taken.
+QStringList changedFiles(const QMap<QString, QByteArray> &before, const QString &folder)
+{
+    const QMap<QString, QByteArray> after = checksums(folder);
+    QStringList changed;
+    for (auto file = after.cbegin(); file != after.cend(); ++file) {
+        if (before.value(file.key()) != file.value())
+            changed.append(file.key());
+    }
+    for (auto file = before.cbegin(); file != before.cend(); ++file) {
+        if (!after.contains(file.key()))
+            changed.append(file.key());
+    }
+    return changed;
 }
 
 void writeFile(const QString &path, const QByteArray &content)
@@ -364,7 +386,7 @@ void tst_MainWindow::unreadableProjectStaysUntouched()
              qPrintable(m_boxTexts.at(0)));
     QVERIFY(!m_window->menuBar()->isEnabled());
     QVERIFY(!m_window->project()->isOpened());
-    QCOMPARE(checksums(site), before);
+    QCOMPARE(changedFiles(before, site), QStringList());
 }
 
 void tst_MainWindow::newSiteFromAChosenModel_data()
@@ -410,7 +432,7 @@ void tst_MainWindow::newSiteFromAChosenModel()
         QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
         QVERIFY(m_window->project()->isOpened());
     } else {
-        QCOMPARE(checksums(site), before);
+        QCOMPARE(changedFiles(before, site), QStringList());
     }
 }
 
@@ -449,7 +471,7 @@ void tst_MainWindow::siteWithoutPagesAsksFirst()
         QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
         QVERIFY(!QFileInfo::exists(site + QStringLiteral("/web_pages/0.wtml")));
     } else {
-        QCOMPARE(checksums(site), before);
+        QCOMPARE(changedFiles(before, site), QStringList());
         QVERIFY(!m_window->menuBar()->isEnabled());
     }
 }
