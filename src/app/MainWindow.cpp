@@ -504,18 +504,22 @@ bool MainWindow::keepsEarlierUser(const Identity &earlier, const QString &earlie
     return true;
 }
 
-UserSettings *MainWindow::showIdentity()
+void MainWindow::showSites()
 {
-    const Identity &identity = currentIdentity();
     m_siteSelector->clear();
-    const WebSpace &webSpace = identity.webSpace();
+    const WebSpace &webSpace = currentIdentity().webSpace();
     for (int index = 0; index < webSpace.sitesCount(); ++index) {
         WebSpaceSite site;
         if (webSpace.site(index, site))
             m_siteSelector->addItem(site.name());
     }
     m_siteSelector->setVisible(webSpace.sitesCount() > 1);
+}
 
+UserSettings *MainWindow::showIdentity()
+{
+    const Identity &identity = currentIdentity();
+    showSites();
     UserSettings *user = ApplicationSettings::instance()->userSettings(identity.userName(), true);
     if (!user)
         return nullptr;
@@ -589,11 +593,17 @@ void MainWindow::onTimerChangeWebSite()
     Identity &identity = currentIdentity();
     // A user who keeps the unsaved page keeps the open site: the identity, the selector and the
     // remembered site must go on naming it, or a publication would send it to the other site.
-    const int shownSite = identity.currentSiteIndex();
+    // Signed in again meanwhile (new publishing information), the identity may have lost the
+    // open site, as when the web space has fewer sites now: the identity the site was loaded
+    // under still names it.
     if (leavesOpenSite(identity.siteProjectFilePath(m_pendingSiteIndex))
         && !closeCurrentProject()) {
-        m_pendingSiteIndex = shownSite;
-        m_siteSelector->setCurrentIndex(shownSite);
+        if (namesOpenSite(m_openSiteIdentity)) {
+            identity = m_openSiteIdentity;
+            showSites();
+        }
+        m_pendingSiteIndex = identity.currentSiteIndex();
+        m_siteSelector->setCurrentIndex(m_pendingSiteIndex);
         return;
     }
     UserSettings *user = ApplicationSettings::instance()->userSettings(identity.userName(), true);
@@ -610,6 +620,8 @@ void MainWindow::onTimerChangeWebSite()
         if (!QDir().mkpath(QFileInfo(projectFile).absolutePath()))
             qWarning("The site folder of %s could not be made", qUtf8Printable(projectFile));
         loadProject(projectFile, false, false);
+        if (namesOpenSite(identity))
+            m_openSiteIdentity = identity;
     }
     updateWindowTitle();
     checkPrestaShopApiVersion();
@@ -631,6 +643,12 @@ bool MainWindow::leavesOpenSite(const QString &projectFile) const
     return open && !projectFile.isEmpty()
            && QFileInfo(open->projectContext().projectPath() + WebProject::defaultProjectFileName)
                   != QFileInfo(projectFile);
+}
+
+bool MainWindow::namesOpenSite(const Identity &identity) const
+{
+    return identity.currentSiteIndex() >= 0 && WebProject::openedProject()
+           && !leavesOpenSite(identity.projectFilePath());
 }
 
 void MainWindow::updateWindowTitle()

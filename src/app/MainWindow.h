@@ -4,6 +4,7 @@
 #include "app/KeyPresserStringDetection.h"
 
 #include "editor/WysiwygTolvexView.h"
+#include "project/Identity.h"
 #include "users/MainWindowServices.h"
 
 #include <QMainWindow>
@@ -18,7 +19,6 @@ class AppVersionManager;
 class BackOfficeLoginPage;
 class GlobalPageController;
 class ApplicationSettings;
-class Identity;
 class LayerCompFactory;
 class LayerManagerWidget;
 class MiniHttpServer;
@@ -308,6 +308,8 @@ protected:
 private:
     // True when a site is open and the given project file is another site's.
     bool leavesOpenSite(const QString &projectFile) const;
+    // True when a site is open and it is the identity's current site.
+    bool namesOpenSite(const Identity &identity) const;
     // After another user was signed in: closes the earlier user's open site; true, with the
     // earlier user signed in again, when the user keeps its unsaved page.
     bool keepsEarlierUser(const Identity &earlier, const QString &earlierRecentUser);
@@ -325,6 +327,8 @@ private:
     // Fills the site selector from the identity's web space and warns of read-only files of
     // the profile; the user's settings, or null.
     UserSettings *showIdentity();
+    // Fills the site selector from the identity's web space.
+    void showSites();
     void createLanguagesMenu();
     void switchInterfaceLanguage(const QString &code);
     // Creates the page controller and the pages dock, with its menu entries and connections.
@@ -362,6 +366,9 @@ private:
     QString m_currentSiteLanguage;
     QString m_startSiteFolder;
     int m_pendingSiteIndex = -1;
+    // The identity the open site was loaded under, kept for when the identity changes and the
+    // user keeps the site.
+    Identity m_openSiteIdentity;
     bool m_closingOnSignal = false;
     KeyPresserStringDetection m_wordDetector;
     QMenu *m_languagesMenu = nullptr;

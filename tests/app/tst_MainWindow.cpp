@@ -26,6 +26,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "project/WebProjectInfos.h"
+#include "publishing/settings/UIWebSiteProperties.h"
 #include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeViewItem.h"
 #include "resources/WebSiteChooserDlg.h"
@@ -40,6 +41,7 @@
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -132,6 +134,8 @@ private slots:
     void changeIdentityKeepsThePreviousUsersData();
     void keptPageKeepsItsSite();
     void keptPageKeepsItsUser();
+    void keptPageKeepsItsSiteWhenSitesGo_data();
+    void keptPageKeepsItsSiteWhenSitesGo();
     void rulersFollowTheViewAndTheAction();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
@@ -144,6 +148,11 @@ private:
     QTemporaryDir m_home;
     QString copySite();
     void makeProfile(const QString &name);
+    // Records a message box and clicks its button answer, or closes it when it has none; true
+    // when the button was clicked.
+    bool answerBox(QWidget *modal, QDialogButtonBox::StandardButton answer);
+    // A profile whose web space holds two sites, "site_1" and "site_2".
+    void makeTwoSitesProfile(const QString &name);
     // Answers the welcome dialog by opening name; counts the dialogs shown.
     std::unique_ptr<ModalAnswerer> openInWelcomeDialog(const QString &name);
     // Waits until the profile's first site is open.
@@ -674,18 +683,43 @@ void tst_MainWindow::changeIdentityKeepsThePreviousUsersData()
     QVERIFY(!bob.useLayoutRules());
 }
 
-void tst_MainWindow::keptPageKeepsItsSite()
+bool tst_MainWindow::answerBox(QWidget *modal, QDialogButtonBox::StandardButton answer)
 {
-    makeProfile(QStringLiteral("ann"));
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    UserSettings *user = settings->userSettings(QStringLiteral("ann"), false);
+    auto *box = qobject_cast<StylizedMessageBox *>(modal);
+    if (!box)
+        return false;
+    m_boxTexts.append(box->text());
+    QAbstractButton *button = box->buttonBox()->button(answer);
+    if (!button) {
+        box->reject();
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+void tst_MainWindow::makeTwoSitesProfile(const QString &name)
+{
+    makeProfile(name);
+    UserSettings *user = ApplicationSettings::instance()->userSettings(name, false);
     CustomConnexionSettings connexion = user->customConnexionSettings();
+    // Publishing information the settings dialog accepts as it is.
+    connexion.setHostCode(CustomConnexionSettings::customHostCode());
+    connexion.ftpSettings().host = QStringLiteral("ftp.example.net");
+    connexion.ftpSettings().login = QStringLiteral("ann");
+    connexion.setInternetAdress(QStringLiteral("http://www.example.net"));
     connexion.setEnabledMultisite(true);
     connexion.setNbSites(2);
     connexion.setExtendedSitePath(QStringLiteral("site")
                                   + CustomConnexionSettings::siteNumberToken());
     user->setCustomConnexionSettings(connexion);
     QVERIFY(user->save());
+}
+
+void tst_MainWindow::keptPageKeepsItsSite()
+{
+    makeTwoSitesProfile(QStringLiteral("ann"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
     QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
     auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
     QCOMPARE(sites->count(), 2);
@@ -696,15 +730,8 @@ void tst_MainWindow::keptPageKeepsItsSite()
     QDialogButtonBox::StandardButton answer = QDialogButtonBox::Cancel;
     int questions = 0;
     ModalAnswerer answerer([&](QWidget *modal) {
-        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
-            m_boxTexts.append(box->text());
-            if (QAbstractButton *button = box->buttonBox()->button(answer)) {
-                ++questions;
-                button->click();
-            } else {
-                box->reject();
-            }
-        }
+        if (answerBox(modal, answer))
+            ++questions;
     });
     m_window->view()->setModified(true);
     m_window->changeWebSite(1);
@@ -801,6 +828,77 @@ void tst_MainWindow::keptPageKeepsItsUser()
     QCOMPARE(m_boxTexts.size(), 3);
     QCOMPARE(identity.userName(), QStringLiteral("bob"));
     QCOMPARE(settings->recentUser(), QStringLiteral("bob"));
+}
+
+void tst_MainWindow::keptPageKeepsItsSiteWhenSitesGo_data()
+{
+    QTest::addColumn<bool>("keepPage");
+    QTest::newRow("page kept") << true;
+    QTest::newRow("page left unsaved") << false;
+}
+
+void tst_MainWindow::keptPageKeepsItsSiteWhenSitesGo()
+{
+    QFETCH(bool, keepPage);
+    const QString sitesFolder
+        = ApplicationSettings::userFolderPath(QStringLiteral("ann")) + QStringLiteral("web_sites/");
+    makeTwoSitesProfile(QStringLiteral("ann"));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    m_window->changeWebSite(1);
+    QTRY_VERIFY(m_window->project()->isOpened()
+                && m_window->project()->projectContext().projectPath()
+                       == sitesFolder + QStringLiteral("site_2/"));
+    auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
+    const Identity &identity = MainWindow::currentIdentity();
+    const QString title = m_window->windowTitle();
+
+    // The publishing information loses the second site while its page is unsaved.
+    int questions = 0;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<UIWebSiteProperties *>(modal)) {
+            dialog->findChild<QGroupBox *>(QStringLiteral("gbMultisiteEnabled"))->setChecked(false);
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        } else if (answerBox(modal, keepPage ? QDialogButtonBox::Cancel : QDialogButtonBox::No)) {
+            ++questions;
+        }
+    });
+    m_window->view()->setModified(true);
+    QVERIFY(m_window->editCurrentUser());
+    QTRY_COMPARE(questions, 1);
+    QVERIFY(!ApplicationSettings::instance()
+                 ->currentUserSettings()
+                 ->customConnexionSettings()
+                 .enabledMultisite());
+    if (keepPage) {
+        // The site stays open under the web space it was loaded from.
+        QCOMPARE(m_window->project()->projectContext().projectPath(),
+                 sitesFolder + QStringLiteral("site_2/"));
+        QCOMPARE(identity.currentSiteIndex(), 1);
+        QCOMPARE(identity.projectFilePath(),
+                 sitesFolder + QStringLiteral("site_2/web_project.xml"));
+        QCOMPARE(identity.webSpace().sitesCount(), 2);
+        QCOMPARE(sites->count(), 2);
+        QCOMPARE(sites->currentIndex(), 1);
+        QCOMPARE(m_window->pendingSiteIndex(), 1);
+        QCOMPARE(ApplicationSettings::instance()->currentUserSettings()->recentWebsiteIndex(), 1);
+        QCOMPARE(m_window->windowTitle(), title);
+        QVERIFY(m_window->isWindowModified());
+
+        // Signed in again, the page left unsaved: the new publishing information applies.
+        keepPage = false;
+        QVERIFY(m_window->editCurrentUser());
+        QTRY_COMPARE(questions, 2);
+    }
+    QTRY_COMPARE(m_window->project()->projectContext().projectPath(),
+                 sitesFolder + QStringLiteral("site_1/"));
+    QCOMPARE(identity.currentSiteIndex(), 0);
+    QCOMPARE(identity.webSpace().sitesCount(), 1);
+    QCOMPARE(sites->count(), 1);
+    QCOMPARE(sites->currentIndex(), 0);
+    QCOMPARE(ApplicationSettings::instance()->currentUserSettings()->recentWebsiteIndex(), 0);
+    QCOMPARE(m_boxTexts.size(), questions);
 }
 
 void tst_MainWindow::rulersFollowTheViewAndTheAction()
