@@ -6,7 +6,6 @@
 #include "core/util/Util.h"
 #include "widgets/ThemePalette.h"
 
-
 TlvxColor::TlvxColor(const QColor &color)
 {
     setColor(color);
@@ -121,4 +120,17 @@ void TlvxColor::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("col"), text);
     if (ctx->isReading())
         fromString(text);
+}
+
+void TlvxColor::xmlSerializeElement(XmlMappingContext *context, const QString &name, bool withType)
+{
+    if (context->isReading() || withType || isDynamic() || m_fixedColor.isValid()) {
+        XmlMapping::xmlSerializeElement(context, name, withType);
+        return;
+    }
+    context->writeIndentedLine(QStringLiteral("<%1 %2=\"\">").arg(name, valAttribute));
+    context->indent();
+    xmlSerialize(context);
+    context->unindent();
+    context->writeIndentedLine(QStringLiteral("</%1>").arg(name));
 }

@@ -39,6 +39,11 @@ public:
     bool fromString(const QString &text);
 
     void xmlSerialize(XmlMappingContext *ctx) override;
+    // An empty fixed colour is written with the older form's empty "val" beside its "col", which
+    // every reading takes for an empty colour: "col" alone would read back as the owner's
+    // default, and a saved site would show another colour than before.
+    void xmlSerializeElement(XmlMappingContext *context, const QString &name,
+                             bool withType) override;
 
 private:
     QColor m_fixedColor;

@@ -279,12 +279,9 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("exitCode");
-    // Why the files still differ, for the sites where they do; empty where they agree.
-    QTest::addColumn<QString>("knownDifference");
     for (const QString &key : startingSiteKeys) {
-        QTest::addRow("shipped %s", qPrintable(key))
-            << startingSites + key << QString() << 0 << QString();
-        QTest::addRow("chosen %s", qPrintable(key)) << QString() << key << 0 << QString();
+        QTest::addRow("shipped %s", qPrintable(key)) << startingSites + key << QString() << 0;
+        QTest::addRow("chosen %s", qPrintable(key)) << QString() << key << 0;
     }
     QDirIterator sites(TestEnvironment::fixture(QString()), {QStringLiteral("web_project.xml")},
                        QDir::Files, QDirIterator::Subdirectories);
@@ -302,14 +299,10 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram_data()
                               "page_layers/site",
                               "pages_tree/site",
                               "site_properties"};
-    const QHash<QString, QString> differences{
-        {"themes/site",
-         "the program saves an empty colour of the site's web interface in a form that reads "
-         "back as the colour's default"}};
     for (const QString &fixture : std::as_const(fixtures)) {
         const QString name = QDir(TestEnvironment::fixture(QString())).relativeFilePath(fixture);
         QTest::addRow("fixture %s", qPrintable(name))
-            << fixture << QString() << (failing.contains(name) ? 1 : 0) << differences.value(name);
+            << fixture << QString() << (failing.contains(name) ? 1 : 0);
     }
 }
 
@@ -318,7 +311,6 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
     QFETCH(QString, source);
     QFETCH(QString, model);
     QFETCH(int, exitCode);
-    QFETCH(QString, knownDifference);
     const QString site = openSite(source, model);
     QVERIFY(!site.isEmpty());
     const QString preview = m_window->project()->projectContext().previewPath();
@@ -375,11 +367,8 @@ void tst_GeneratorAgreement::sameFilesAsTheProgram()
                                           m_window->project()->projectContext().webPagesPath());
         }
     }
-    const QByteArray reason = knownDifference.toUtf8();
-    if (!reason.isEmpty())
-        QEXPECT_FAIL("", reason.constData(), Continue);
-    else if (!differing.isEmpty()) {
-        // The folders of an unexpected difference outlive the test, to be compared.
+    if (!differing.isEmpty()) {
+        // The folders of a difference outlive the test, to be compared.
         m_dir.setAutoRemove(false);
         differing += QStringLiteral("kept:");
         differing += folders;

@@ -135,6 +135,11 @@ void tst_TlvxColor::defaultValue()
     back.color = value;
     back.fromXmlString(xml, QStringLiteral("o"));
     QVERIFY(!back.color.isValid());
+    // Also into an owner whose default is a colour: a saved empty colour stays empty.
+    ColorOwner withDefault;
+    QVERIFY(withDefault.fromXmlString(xml, QStringLiteral("o")));
+    QVERIFY(!withDefault.color.isValid());
+    QCOMPARE(withDefault.color.alphaPercent(), 0);
     QVERIFY(value == TlvxColor());
     QVERIFY(!TlvxColor().fromString(QString()));
 }
