@@ -29,20 +29,24 @@ void TlvxModuleFrame::refreshContent(bool newComponent)
 
 void TlvxModuleFrame::onPropertyChanged(const QString &property)
 {
-    TlvxModuleGeneric::onPropertyChanged(property);
     TlvxDataFrame *data = frameData();
+    const bool dump = data && !property.isEmpty() && property != QLatin1String("resizing");
+    TlvxDataFrame before;
+    if (dump)
+        before.fromXmlString(property, QStringLiteral("dump"));
+    const bool changed = dump
+                         && (before.isPreviewAllowed() != data->isPreviewAllowed()
+                             || before.link().getUrl() != data->link().getUrl());
+    // The framed page shows only the address at its size: a new description (the frame's
+    // name) or another setting leaves the page as it is, without loading it again.
+    if (!dump || changed || before.geometry().size() != data->geometry().size())
+        TlvxModuleGeneric::onPropertyChanged(property);
     WysiwygComponent *item = component();
     if (item && data)
         item->setToolTip(data->link().description(WebProject::currentProject(), false));
     MediaModuleSupport::setMinimumSize(item);
-    if (data && !property.isEmpty() && property != QLatin1String("resizing")) {
-        TlvxDataFrame before;
-        before.fromXmlString(property, QStringLiteral("dump"));
-        const bool changed = before.isPreviewAllowed() != data->isPreviewAllowed()
-                             || before.link().getUrl() != data->link().getUrl();
-        if (changed && isPreviewEnabled())
-            reloadWebKitRenderer();
-    }
+    if (changed && isPreviewEnabled())
+        reloadWebKitRenderer();
     if (!isPreviewEnabled())
         setRendererEnabled(false);
     updateGeometryWekitRenderer();

@@ -1,6 +1,7 @@
 #include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/media/MediaXmlClasses.h"
 #include "components/media/TlvxDataFrame.h"
 #include "components/media/TlvxDataHtml.h"
@@ -17,6 +18,7 @@
 #include "editor/TlvxLinkWidget.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
+#include "editor/WysiwygPropertyChangeCommand.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/ApplicationSettings.h"
@@ -104,6 +106,8 @@ private slots:
     void frameCanvasFollowsItsLinkAndSettings();
     void previewOffRendersNothing_data();
     void previewOffRendersNothing();
+    void frameLoadsAgainForItsPageOnly_data();
+    void frameLoadsAgainForItsPageOnly();
     void templateFrameSheet();
     void canvasPictures_data();
     void canvasPictures();
@@ -430,6 +434,73 @@ void tst_MediaSheets::previewOffRendersNothing()
     QCOMPARE(offLoaded.count(), 0);
     QVERIFY(!ComponentRenderService::instance()->hasJob(offModule));
     QVERIFY(offModule->renderCache().isNull());
+}
+
+void tst_MediaSheets::frameLoadsAgainForItsPageOnly_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("loadedAgain");
+    QTest::newRow("description") << "description" << false;
+    QTest::newRow("address") << "address" << true;
+    QTest::newRow("size") << "size" << true;
+}
+
+// A framed page is loaded again when its address or its size changes, not for a new description
+// (the frame's name, which the page does not show).
+void tst_MediaSheets::frameLoadsAgainForItsPageOnly()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, loadedAgain);
+    for (const char *name : {"page.html", "other.html"})
+        QVERIFY(FileSystemUtil::writeFile(m_dir.filePath(QStringLiteral("web/") + name),
+                                          QByteArray("<html><body>framed</body></html>")));
+    LoopbackPeer server;
+    QVERIFY(server.startHttpServer(m_dir.filePath(QStringLiteral("web"))));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.port());
+    TlvxDataFrame frame;
+    frame.setSize(QSize(120, 80));
+    frame.setPreviewEnabled(true);
+    frame.link().setType(HyperLink::WebLink);
+    frame.link().setUrl(address + QStringLiteral("page.html"));
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const bool disabled = settings->isHtmlPreviewDisabled();
+    settings->setHtmlPreviewDisabled(false);
+    WysiwygComponent *item = add(QStringLiteral("TlvxDataFrame"), frame);
+    auto *module = item ? qobject_cast<TlvxModuleFrame *>(item->module()) : nullptr;
+    QVERIFY(module);
+    QVERIFY(QTest::qWaitFor(
+        [module] { return !module->renderCache().isNull() && !module->isRendererLoading(); },
+        60000));
+
+    QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
+    if (change == QLatin1String("description")) {
+        auto *general = sheet<InspectorFrame_general>("InspectorFrame_general");
+        QVERIFY(general);
+        general->findChild<QLineEdit *>(QStringLiteral("component_description"))
+            ->setText(QStringLiteral("side"));
+        QCOMPARE(module->frameData()->description(), QStringLiteral("side"));
+    } else {
+        TlvxDataFrame changed;
+        changed.copyFrom(*module->frameData());
+        if (change == QLatin1String("address"))
+            changed.link().setUrl(address + QStringLiteral("other.html"));
+        else
+            changed.setSize(QSize(160, 90));
+        m_view->pageScene()->undoStack()->push(
+            new WysiwygPropertyChangeCommand(m_view->pageScene(), item->getComponentId(),
+                                             changed.toXmlString(QStringLiteral("dump"), true)));
+    }
+    bool again = false;
+    if (loadedAgain) {
+        again = loaded.wait(60000);
+    } else {
+        // Past the delay after which a change loads the page again.
+        QVERIFY(TestWaits::timersDueWithin(400));
+        again = !loaded.isEmpty() || module->isRendererLoading()
+                || ComponentRenderService::instance()->hasJob(module);
+    }
+    settings->setHtmlPreviewDisabled(disabled);
+    QCOMPARE(again, loadedAgain);
 }
 
 void tst_MediaSheets::templateFrameSheet()
