@@ -53,11 +53,13 @@ bool typeInPlace(MainWindow *window, WysiwygComponent *item, const QString &text
 
 QByteArray storedHomePage(MainWindow *window, const QString &site)
 {
-    // The page as the canvas shows it: painting a component gives it its item of the language
-    // shown when it has none, and the page stores the item from then on. The window's snapshot
-    // paints every component so, on a timer: painted first, the page stores what that timer would
-    // add later.
-    window->view()->pageScene()->renderSnapshot(QSize(80, 80), false);
+    // The page as the canvas holds it. Painting a component gives it its item of the language
+    // shown when it has none (the window's snapshot paints every component so, on a timer), and
+    // a save writes the canvas only once it has a change: the components are painted, then the
+    // canvas is written whether or not it had one, as the next edit would write it.
+    WysiwygTolvexView *view = window->view();
+    view->pageScene()->renderSnapshot(QSize(80, 80), false);
+    view->setModified(true);
     if (!window->project()->savePage())
         return QByteArray();
     QFile page(site + QStringLiteral("web_pages/0.wpml"));
