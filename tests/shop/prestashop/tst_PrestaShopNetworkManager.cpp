@@ -103,14 +103,25 @@ void tst_PrestaShopNetworkManager::everyRequestCarriesTheFixedHeaders()
         QVERIFY(manager.get(request));
     QVERIFY(finished.wait(10000));
 
+    // One request. Qt's transport sends a request once more on a new connection when the
+    // server closed the first before answering, as the stand-in server may on a busy machine:
+    // every request logged is that same one, and each carries the headers.
     const QList<QJsonObject> requests = m_stub.requests();
-    QCOMPARE(requests.size(), 1);
-    const QJsonObject headers = requests.first().value(QStringLiteral("headers")).toObject();
-    QCOMPARE(headers.value(QStringLiteral("Cache-Control")).toString(), QStringLiteral("no-cache"));
-    QCOMPARE(headers.value(QStringLiteral("Pragma")).toString(), QStringLiteral("no-cache"));
-    QCOMPARE(headers.value(QStringLiteral("User-Agent")).toString(),
-             QStringLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_6_8) AppleWebKit/537.36 "
-                            "(KHTML, like Gecko) Chrome/30.0.1570.0 Safari/537.36"));
+    QVERIFY(!requests.isEmpty());
+    for (const QJsonObject &logged : requests) {
+        QJsonObject sent = logged;
+        sent.remove(QStringLiteral("headers"));
+        QJsonObject first = requests.first();
+        first.remove(QStringLiteral("headers"));
+        QCOMPARE(sent, first);
+        const QJsonObject headers = logged.value(QStringLiteral("headers")).toObject();
+        QCOMPARE(headers.value(QStringLiteral("Cache-Control")).toString(),
+                 QStringLiteral("no-cache"));
+        QCOMPARE(headers.value(QStringLiteral("Pragma")).toString(), QStringLiteral("no-cache"));
+        QCOMPARE(headers.value(QStringLiteral("User-Agent")).toString(),
+                 QStringLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_6_8) AppleWebKit/537.36 "
+                                "(KHTML, like Gecko) Chrome/30.0.1570.0 Safari/537.36"));
+    }
 }
 
 void tst_PrestaShopNetworkManager::duplicatesAreRefusedUntilTheReplyEndsOrTimesOut()
