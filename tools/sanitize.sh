@@ -29,7 +29,9 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:abort_on_error=0:new_delete_type_mismatch=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tools/sanitize/lsan.supp:print_suppressions=0}"
-export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$root/tools/sanitize/tsan.supp:second_deadlock_stack=1}"
+# The peers of the publishing tests (FTP and SSH servers) are started as processes once the test
+# has threads; the thread checker would end the test at that fork, though the child only runs exec.
+export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$root/tools/sanitize/tsan.supp:second_deadlock_stack=1:die_after_fork=0}"
 
 cd "$folder"
 status=0

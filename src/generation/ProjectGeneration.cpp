@@ -375,6 +375,9 @@ bool ProjectGeneration::buildWebSite()
     }
     GlobalHTMLGenerationContext ctx(site, this);
     const CurrentContextGuard current(m_publication, &ctx);
+    // Every page links the icon by its name, whether or not the home page is written in this
+    // pass, and before the threads that write them read it.
+    site->nameSiteIcon();
 
     buildScreenshot();
 

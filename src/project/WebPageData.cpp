@@ -656,9 +656,8 @@ void WebPageData::applyResourceOperation(ResourceReferenceOperation *op)
     op->setModified(false);
     op->setCurrentPage(this);
     if (m_project && m_fileName == m_project->projectContext().homePage()) {
-        ImageResourceReference &favicon = m_project->generalSettings().favicon();
-        op->processImageReference(&favicon, m_fileName);
-        favicon.setSyncPublication(QStringLiteral("favicon.ico"));
+        op->processImageReference(&m_project->generalSettings().favicon(), m_fileName);
+        m_project->nameSiteIcon();
     }
     list().applyResourceOperation(op);
     op->processPageReference(&m_synchroDhtmlPage, m_fileName);

@@ -312,6 +312,15 @@ ImageReferential &WebProject::imageReferential()
     return m_imageReferential;
 }
 
+void WebProject::nameSiteIcon()
+{
+    static const QString name = QStringLiteral("favicon.ico");
+    const std::lock_guard lock(m_resourceOperationMutex);
+    ImageResourceReference &icon = m_generalSettings.favicon();
+    if (icon.syncPublication() != name)
+        icon.setSyncPublication(name);
+}
+
 bool WebProject::waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const
 {
     // Each thread waits for one page at most, so the chain has no more links than readers.

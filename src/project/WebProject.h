@@ -115,6 +115,10 @@ public:
     // takes it, so a walk may wait for a page another thread reads; but not for the naming of a
     // page's pictures, which takes it.
     ResourceOperationLock &resourceOperationMutex() { return m_resourceOperationMutex; }
+    // Gives the site's icon the one name browsers ask for. Every page's writer reads the icon's
+    // name, on several threads: a generation pass names it before they start, so that the walk of
+    // the home page, which names it too, finds it named and changes nothing under them.
+    void nameSiteIcon();
     const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
     QMap<QString, QString> prestaShopSecurityTokens() const { return m_prestashopSecurityTokens; }

@@ -163,6 +163,7 @@ private slots:
     void mapScriptInHead_data();
     void mapScriptInHead();
     void parallelWritingMatchesOneThread();
+    void siteIconNamedOnEveryPage();
 
 private:
     // Opens the fixture site anew with the application's real site files (as the build puts them
@@ -737,6 +738,31 @@ void tst_PageDocument::parallelWritingMatchesOneThread()
     QCOMPARE(many.registered, one.registered);
     QVERIFY(!one.images.isEmpty());
     QCOMPARE(many.images, one.images);
+}
+
+void tst_PageDocument::siteIconNamedOnEveryPage()
+{
+    // A site icon just chosen has no published name yet, and the pass gives it one. The home
+    // page comes last here, so that most pages are written, on other threads, while the pass
+    // walks it: each still links the icon by its name.
+    for (int i = 0; i < 24; ++i)
+        addPage(QStringLiteral("p%1.wpml").arg(i), {{{2 + i, 0}, {50, 30}, 1}});
+    addPage("zz.wpml", {{{1, 0}, {50, 50}, 1}});
+    m_site->project.projectContext().setHomePage("zz.wpml");
+    ImageResourceReference &icon = m_site->project.generalSettings().favicon();
+    icon.setRef("photo.jpg");
+    icon.setSyncModification("icon1");
+    icon.setSyncPublication(QString());
+    m_site->pass->setWorkerCount(8);
+    QVERIFY(m_site->run());
+    QVERIFY(m_site->pass->failedFiles().isEmpty());
+    const QStringList pages = QDir(m_site->workPath()).entryList({"*.html"}, QDir::Files);
+    QVERIFY(pages.size() >= 25);
+    for (const QString &name : pages) {
+        const QByteArray html = TestFiles::readFile(m_site->workPath() + name);
+        QVERIFY2(html.contains("<link rel=\"shortcut icon\" href=\"favicon.ico?v=icon1\" />"),
+                 qPrintable(name));
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_PageDocument)
