@@ -1218,10 +1218,10 @@ void MainWindow::setupToolBarComponentActions()
             &MainWindow::raiseMenuInsertAllComponents, Qt::UniqueConnection);
 }
 
-void MainWindow::retranslateWindow(bool retranslateForm)
+void MainWindow::retranslateWindow(bool languageChanged)
 {
     WebProject *project = WebProject::currentProject();
-    if (retranslateForm)
+    if (languageChanged)
         m_ui->retranslateUi(this);
     rebuildEditMenus();
     updateWindowTitle();
@@ -1230,7 +1230,9 @@ void MainWindow::retranslateWindow(bool retranslateForm)
         tr("tooltip_visit_current_site %1").arg(currentIdentity().currentSiteUrl(project, false)));
     // The tool bar's component buttons take the texts of the component actions again.
     setupToolBarComponentActions();
-    if (m_view)
+    // The inspector and its sheets are the costliest part of the window: made again only for
+    // a new language.
+    if (m_view && languageChanged)
         m_view->reinitialize();
     m_siteSelector->setToolTip(tr("tooltip_choose_web_site"));
     if (m_pagesDock)

@@ -112,8 +112,9 @@ public:
     void rebuildEditMenus();
     // Binds the tool bar's component buttons to the registered component actions.
     void setupToolBarComponentActions();
-    // Refreshes the window's own texts; retranslateForm also those of the form.
-    void retranslateWindow(bool retranslateForm);
+    // Refreshes the window's own texts; after a change of language also those of the form and
+    // the view's inspector, which the window's building made in the language it had.
+    void retranslateWindow(bool languageChanged);
     // True when the page shown has no unsaved change, or when the user chose to save it and it
     // was saved.
     static bool ensurePageSaved();

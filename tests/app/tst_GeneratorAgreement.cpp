@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,11 +120,15 @@ QStringList keysShown(const QString &name, QString text, const QStringList &keys
     text.replace(lookups, QString());
     if (name.endsWith(QLatin1String(".php")))
         text.replace(phpArrays, QString());
+    // Every whole text of key characters is read once; a key is shown when it is one of them
+    // (a key is made of those characters only, so its quotes or tags are what ends the run).
+    static const QRegularExpression wholeText(QStringLiteral("[\"'>]([A-Za-z0-9_-]+)(?=[\"'<])"));
+    QSet<QString> texts;
+    for (auto match = wholeText.globalMatch(text); match.hasNext();)
+        texts.insert(match.next().captured(1));
     QStringList shown;
     for (const QString &key : keys) {
-        const QRegularExpression whole(QStringLiteral("[\"'>]") + QRegularExpression::escape(key)
-                                       + QStringLiteral("[\"'<]"));
-        if (text.contains(whole))
+        if (texts.contains(key))
             shown.append(name + QStringLiteral(": ") + key);
     }
     return shown;

@@ -23,6 +23,10 @@ ModalAnswerer::ModalAnswerer(std::function<void(QWidget *)> handler)
             m_waitedFor = modal;
             m_shown.start();
         }
+        // A dialog that is modal again once the window above it closed is not made active again
+        // by every window system: with no window active, it is activated as a click would.
+        if (!modal->isActiveWindow() && !QApplication::activeWindow())
+            modal->activateWindow();
         if (modal->isActiveWindow() || m_shown.hasExpired(inactiveAnswerDelay))
             m_handler(modal);
     });

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,50 @@ QStringList notFound(const QString &serverLog)
     return paths;
 }
 
+// A site of the table: the fixture, generated for the preview or for publication, with the exit
+// code the driver ends with and the files its pages ask for in vain.
+struct SiteRow
+{
+    const char *name;
+    const char *fixture;
+    bool preview;
+    int exitCode;
+    QStringList missingFiles;
+};
+
+const QList<SiteRow> &siteRows()
+{
+    // The older site names a picture by a path outside its image folder: the driver reports the
+    // picture as failed, and the page that shows it asks for it in vain.
+    const QStringList failedPicture{"/pic0.png?v="};
+    static const QList<SiteRow> rows{
+        {"every family, publication", "generation/families", false, 0, {}},
+        {"shop, catalogue on a master, publication", "shop/stock_site", false, 0, {}},
+        {"older site, publication", "legacy/site", false, 1, failedPicture},
+        {"every family, preview", "generation/families", true, 0, {}},
+        {"shop, catalogue on a master, preview", "shop/stock_site", true, 0, {}},
+        {"older site, preview", "legacy/site", true, 1, failedPicture},
+    };
+    return rows;
+}
+
 } // namespace
+
+namespace BrowsedSites {
+
+// A site of the table as the driver generated it.
+struct GeneratedSite
+{
+    bool copied = false;
+    GenSiteDriver::Run generation;
+    QString work;
+    // Its pages, by name.
+    QStringList pages;
+};
+
+} // namespace BrowsedSites
+
+using BrowsedSites::GeneratedSite;
 
 // The sites that the generation driver writes, loaded from a loopback server in headless Chromium
 // and read by the HTML checker: the fixture holding a component of every family and the fixture
@@ -68,6 +112,15 @@ private slots:
     void generatedSites_data();
     void generatedSites();
     void siteIcon();
+
+private:
+    QTemporaryDir m_dir;
+    // The sites of the table, all generated first: the checker, whose start takes longer than
+    // its reading, then reads all their pages at once.
+    QList<GeneratedSite> m_sites;
+    bool m_checked = false;
+    QStringList m_checkerMessages;
+    QString m_checkerError;
 };
 
 void tst_SitesInBrowser::initTestCase()
@@ -77,56 +130,67 @@ void tst_SitesInBrowser::initTestCase()
     const QString checker = HtmlChecker::missing();
     if (!checker.isEmpty())
         QSKIP(qPrintable(checker));
+    QVERIFY(m_dir.isValid());
+    // Each row judges its own site's copy and generation.
+    QStringList pages;
+    for (int row = 0; row < siteRows().size(); ++row) {
+        const SiteRow &wanted = siteRows().at(row);
+        GeneratedSite made;
+        const QString site = m_dir.filePath(QStringLiteral("site%1").arg(row));
+        made.work = m_dir.filePath(QStringLiteral("$distant%1").arg(row));
+        made.copied = FileSystemUtil::copyFolder(
+            VELLORIA_FIXTURES_DIR "/" + QLatin1String(wanted.fixture), site);
+        if (made.copied) {
+            QStringList arguments{site, made.work};
+            if (wanted.preview)
+                arguments << "--preview";
+            made.generation = GenSiteDriver::run(arguments);
+        }
+        for (const QString &name : QDir(made.work).entryList({"*.html"}, QDir::Files, QDir::Name))
+            made.pages.append(QDir(made.work).filePath(name));
+        pages += made.pages;
+        m_sites.append(made);
+    }
+    m_checked = HtmlChecker::errors(pages, &m_checkerMessages, &m_checkerError);
+    m_checkerMessages.removeIf(accepted);
 }
 
 void tst_SitesInBrowser::generatedSites_data()
 {
-    QTest::addColumn<QString>("fixture");
-    QTest::addColumn<bool>("preview");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QStringList>("missingFiles");
-    // The older site names a picture by a path outside its image folder: the driver reports the
-    // picture as failed, and the page that shows it asks for it in vain.
-    const QStringList failedPicture{"/pic0.png?v="};
-    for (const bool preview : {false, true}) {
-        const char *mode = preview ? "preview" : "publication";
-        QTest::addRow("every family, %s", mode)
-            << "generation/families" << preview << 0 << QStringList();
-        QTest::addRow("shop, catalogue on a master, %s", mode)
-            << "shop/stock_site" << preview << 0 << QStringList();
-        QTest::addRow("older site, %s", mode) << "legacy/site" << preview << 1 << failedPicture;
-    }
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < siteRows().size(); ++row)
+        QTest::newRow(siteRows().at(row).name) << row;
 }
 
 void tst_SitesInBrowser::generatedSites()
 {
-    QFETCH(QString, fixture);
-    QFETCH(bool, preview);
-    QFETCH(int, exitCode);
-    QFETCH(QStringList, missingFiles);
-
+    QFETCH(int, row);
+    const SiteRow &wanted = siteRows().at(row);
+    const GeneratedSite &made = m_sites.at(row);
+    const QStringList &missingFiles = wanted.missingFiles;
+    const QString &work = made.work;
+    const QStringList &pages = made.pages;
     QTemporaryDir dir;
-    const QString site = dir.filePath("site");
-    const QString work = dir.filePath("$distant");
-    QVERIFY(FileSystemUtil::copyFolder(VELLORIA_FIXTURES_DIR "/" + fixture, site));
-    QStringList arguments{site, work};
-    if (preview)
-        arguments << "--preview";
-    const GenSiteDriver::Run generation = GenSiteDriver::run(arguments);
-    QVERIFY2(generation.exitCode == exitCode, qPrintable(generation.out + generation.err));
 
-    QStringList pages;
-    for (const QString &name : QDir(work).entryList({"*.html"}, QDir::Files, QDir::Name))
-        pages.append(QDir(work).filePath(name));
+    QVERIFY(made.copied);
+    QVERIFY2(made.generation.exitCode == wanted.exitCode,
+             qPrintable(made.generation.out + made.generation.err));
     QVERIFY(!pages.isEmpty());
     // None of these sites has an icon: no page names one.
     for (const QString &page : pages)
         QVERIFY2(!TestFiles::readFile(page).contains("rel=\"shortcut icon\""), qPrintable(page));
 
+    // The checker's messages on this site's pages; one that names no page of any site is
+    // every site's.
+    QVERIFY2(m_checked, qPrintable(m_checkerError));
     QStringList messages;
-    QString error;
-    QVERIFY2(HtmlChecker::errors(pages, &messages, &error), qPrintable(error));
-    messages.removeIf(accepted);
+    for (const QString &message : m_checkerMessages) {
+        const auto names = [&message](const GeneratedSite &site) {
+            return message.contains(site.work + QLatin1Char('/'));
+        };
+        if (names(made) || std::none_of(m_sites.cbegin(), m_sites.cend(), names))
+            messages.append(message);
+    }
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 
     // One page at a time, so that each request of the server's log belongs to its page.

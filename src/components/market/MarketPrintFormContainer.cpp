@@ -69,13 +69,17 @@ QString MarketPrintFormContainer::templateFolder()
 
 QString MarketPrintFormContainer::replaceAll(const QString &text, const Replacements &replacements)
 {
+    // Compared in place: the form is scanned at every character, once per pass over a site
+    // with a shop, and a copy of each candidate would cost more than the rest of the pass.
+    const QStringView source(text);
     QString result;
     result.reserve(text.size());
     qsizetype at = 0;
-    while (at < text.size()) {
+    while (at < source.size()) {
+        const QStringView rest = source.sliced(at);
         const QPair<QString, QString> *found = nullptr;
         for (const auto &replacement : replacements) {
-            if (text.mid(at, replacement.first.size()) == replacement.first
+            if (rest.startsWith(replacement.first)
                 && (!found || replacement.first.size() > found->first.size()))
                 found = &replacement;
         }
@@ -83,7 +87,7 @@ QString MarketPrintFormContainer::replaceAll(const QString &text, const Replacem
             result += found->second;
             at += found->first.size();
         } else {
-            result += text.at(at);
+            result += source.at(at);
             ++at;
         }
     }

@@ -78,6 +78,8 @@ void AsyncUrlDownload::download(const QUrl &url)
                 &AsyncUrlDownload::nam_authenticationRequired);
         connect(manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
                 &AsyncUrlDownload::nam_proxyAuthenticationRequired);
+        connect(reply, &QNetworkReply::metaDataChanged, this,
+                &AsyncUrlDownload::nr_metaDataChanged);
         connect(reply, &QNetworkReply::downloadProgress, this,
                 &AsyncUrlDownload::nr_downloadProgress);
         connect(reply, &QNetworkReply::errorOccurred, this, &AsyncUrlDownload::nr_error);
@@ -243,20 +245,40 @@ void AsyncUrlDownload::nam_proxyAuthenticationRequired(const QNetworkProxy &, QA
     m_authenticationRequested = true;
 }
 
+bool AsyncUrlDownload::stopBeyondLimit(qint64 bytes)
+{
+    if (m_maximumBodySize <= 0 || bytes <= m_maximumBodySize)
+        return false;
+    QPointer<QNetworkReply> reply;
+    {
+        QMutexLocker locker(&m_operationMutex);
+        m_errorCode = Failed;
+        m_limitErrorText = tr("The content is larger than %1 bytes.").arg(m_maximumBodySize);
+        reply = m_reply;
+    }
+    if (reply)
+        reply->abort();
+    return true;
+}
+
+void AsyncUrlDownload::nr_metaDataChanged()
+{
+    // The announced length is judged with the headers: the reply reports its progress at most
+    // every tenth of a second, and none at all for a first part that came sooner, when the
+    // server then waits.
+    QPointer<QNetworkReply> reply;
+    {
+        QMutexLocker locker(&m_operationMutex);
+        reply = m_reply;
+    }
+    if (reply)
+        stopBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+}
+
 void AsyncUrlDownload::nr_downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
-    if (m_maximumBodySize > 0 && qMax(bytesReceived, bytesTotal) > m_maximumBodySize) {
-        QPointer<QNetworkReply> reply;
-        {
-            QMutexLocker locker(&m_operationMutex);
-            m_errorCode = Failed;
-            m_limitErrorText = tr("The content is larger than %1 bytes.").arg(m_maximumBodySize);
-            reply = m_reply;
-        }
-        if (reply)
-            reply->abort();
+    if (stopBeyondLimit(qMax(bytesReceived, bytesTotal)))
         return;
-    }
     // Emitted without the mutex, so a receiver may call the getters.
     emit dataReadProgress(bytesReceived, bytesTotal);
 }

@@ -55,6 +55,7 @@ signals:
 protected slots:
     void nam_authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
     void nam_proxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
+    void nr_metaDataChanged();
     void nr_downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void nr_error(QNetworkReply::NetworkError code);
     void nr_sslErrors(const QList<QSslError> &errors);
@@ -69,6 +70,8 @@ protected:
 
 private:
     void releaseNetwork(bool abortReply);
+    // Fails the download when bytes, announced or received, pass the maximum body size.
+    bool stopBeyondLimit(qint64 bytes);
 
     QUrl m_url;
     int m_errorCode = NoError;

@@ -721,7 +721,12 @@ void tst_ImageImport::refusedAddresses()
     std::unique_ptr<QMimeData> drop(fileDrop(
         {base + "/missing.png", base + "/text", base + "/huge", base + "/files/photo.jpg"}));
     AsyncImageInsertion import(nullptr, drop.get(), m_images, folderPattern, &tree, nullptr);
+    // The huge picture is refused on its announced size, long before the transfer time-out
+    // of half a minute that a server holding the rest back would otherwise run into.
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(import.execute(nullptr));
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     const QVector<InfoInsertion> results = import.insertedImages();
     QCOMPARE(results.size(), 1);
     QCOMPARE(results.at(0).key, QStringLiteral("photo.jpg"));
