@@ -251,7 +251,7 @@ void tst_LanguageJourney::verifyEveryLanguage(const QString &step, const QString
     const WebPageData *home = m_window->project()->page(QStringLiteral("0.wpml"));
     QVERIFY(home);
     const QStringList languages = siteLanguages();
-    std::vector<std::unique_ptr<HeadlessBrowser::PageRun>> runs;
+    std::vector<std::unique_ptr<HeadlessBrowser::PageLoad>> runs;
     for (const QString &language : languages) {
         const QString where = step + QStringLiteral(", language \"") + language + '"';
         QVERIFY2(selectLanguage(language), qPrintable(where));
@@ -262,15 +262,14 @@ void tst_LanguageJourney::verifyEveryLanguage(const QString &step, const QString
         QCOMPARE(canvasHtml(m_text).contains(translation), translatedHere);
         const QString file = m_published + '/' + home->htmlFileName(language, false);
         QVERIFY2(QFileInfo::exists(file), qPrintable(where + ": no " + file));
-        runs.push_back(std::make_unique<HeadlessBrowser::PageRun>(
-            QUrl::fromLocalFile(file).toString(),
-            path(QStringLiteral("profile-%1-%2").arg(step, language))));
+        runs.push_back(
+            std::make_unique<HeadlessBrowser::PageLoad>(QUrl::fromLocalFile(file).toString()));
         runs.back()->start();
     }
     for (qsizetype i = 0; i < languages.size(); ++i) {
         const QString language = languages.at(i);
         const QString where = step + QStringLiteral(", published \"") + language + '"';
-        QVERIFY2(runs.at(i)->waitForFinished(), qPrintable(where));
+        QVERIFY2(runs.at(i)->waitForFinished(), qPrintable(where + ": " + runs.at(i)->messages()));
         const QString document = runs.at(i)->dom();
         const QStringList absent = missing(m_pageMarks, document);
         QVERIFY2(absent.isEmpty(), qPrintable(where + ": page lacks " + absent.join(',')));
@@ -362,10 +361,9 @@ void tst_LanguageJourney::languagesChangeHideNothing()
     m_canvasMarks = shownMarks(canvasHtml(m_kind)) + shownMarks(canvasHtml(m_text));
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
     QVERIFY(publishSite(m_window.get()));
-    HeadlessBrowser::PageRun first(QUrl::fromLocalFile(m_published + "/index.html").toString(),
-                                   path("profile-first"));
+    HeadlessBrowser::PageLoad first(QUrl::fromLocalFile(m_published + "/index.html").toString());
     first.start();
-    QVERIFY(first.waitForFinished());
+    QVERIFY2(first.waitForFinished(), qPrintable(first.messages()));
     // The program's own texts of the visitor's page (a form's buttons...) are written in each
     // page's language.
     for (auto mark = m_canvasMarks.begin(); mark != m_canvasMarks.end();) {
