@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -34,6 +35,9 @@ struct LoadState
     QString frame;
     // The navigation to the page: the load event of the blank page before it is not this load's.
     QString loader;
+    // The navigations whose document loaded, the page's among them once it loaded: its load event
+    // may come before the answer that names the navigation.
+    QSet<QString> loadedDocuments;
     int budget = 0;
     bool loaded = false;
     bool failed = false;
@@ -334,12 +338,12 @@ void PipeBrowser::dispatch(const QJsonObject &message)
     const QString method = message.value(QStringLiteral("method")).toString();
     const QJsonObject params = message.value(QStringLiteral("params")).toObject();
     if (method == QLatin1String("Page.lifecycleEvent")) {
-        load->loaded
-            = load->loaded
-              || (load->budget == 0 && !load->loader.isEmpty()
-                  && params.value(QStringLiteral("name")).toString() == QLatin1String("load")
-                  && params.value(QStringLiteral("frameId")).toString() == load->frame
-                  && params.value(QStringLiteral("loaderId")).toString() == load->loader);
+        if (params.value(QStringLiteral("name")).toString() == QLatin1String("load")
+            && params.value(QStringLiteral("frameId")).toString() == load->frame)
+            load->loadedDocuments.insert(params.value(QStringLiteral("loaderId")).toString());
+        load->loaded = load->loaded
+                       || (load->budget == 0 && !load->loader.isEmpty()
+                           && load->loadedDocuments.contains(load->loader));
     } else if (method == QLatin1String("Emulation.virtualTimeBudgetExpired")) {
         load->loaded = true;
     } else if (method == QLatin1String("Runtime.consoleAPICalled")) {
@@ -358,8 +362,10 @@ void PipeBrowser::dispatch(const QJsonObject &message)
         const QString text = entry.value(QStringLiteral("text")).toString();
         const QString url = entry.value(QStringLiteral("url")).toString();
         // Chromium's own advice on the page's markup ("[DOM] Input elements should have ...")
-        // is no message of the page's scripts.
-        if (!text.startsWith(QLatin1String("[DOM] ")))
+        // is no message of the page's scripts; a resource that failed to load is the network's
+        // record, which the console of a browser run alone does not show either.
+        if (!text.startsWith(QLatin1String("[DOM] "))
+            && entry.value(QStringLiteral("source")).toString() != QLatin1String("network"))
             load->console.append(entry.value(QStringLiteral("level")).toString()
                                  + QStringLiteral(": ") + text
                                  + (url.isEmpty() ? QString() : QStringLiteral(" (") + url + ')'));
@@ -564,6 +570,8 @@ void PageLoad::start()
     if (!navigationError.isEmpty())
         error = m_url + QStringLiteral(": ") + navigationError;
     state.loader = navigation.value(QStringLiteral("loaderId")).toString();
+    state.loaded
+        = m_budget == 0 && !state.loader.isEmpty() && state.loadedDocuments.contains(state.loader);
     // The budget counts from the page's document on, as for a browser opening the page: given
     // to the blank page, it would be spent before the navigation.
     if (m_budget > 0)
@@ -594,7 +602,9 @@ bool PageLoad::waitForFinished(int milliseconds)
         if (!browser || browser->number() != state.browser
             || !browser->readUntil([&state] { return state.loaded || state.failed; }, deadline)) {
             state.failed = true;
-            state.messages += QStringLiteral("the page did not load in time\n");
+            state.messages
+                += QStringLiteral("the page did not load in time (documents loaded: %1)\n")
+                       .arg(state.loadedDocuments.size());
         }
     }
     if (!state.finished && !state.failed) {

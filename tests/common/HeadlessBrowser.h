@@ -93,7 +93,7 @@ public:
     QString output() const;
     QString value(const QString &name) const;
     // The messages of the page's console: its scripts' output and errors, and the browser's
-    // errors about the page (a resource that failed to load...).
+    // warnings about the page, but for its advice on markup and its records of failed requests.
     QStringList console() const;
     // Why the load failed, when it did.
     QString messages() const;
