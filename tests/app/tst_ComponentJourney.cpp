@@ -510,10 +510,9 @@ void tst_ComponentJourney::insertEditUndoPublish()
     const QString site
         = shop ? m_store->baseUrl() : QStringLiteral("http://127.0.0.1:%1").arg(server.port());
     // The store's blocks come after the page loaded, by requests of its scripts.
-    HeadlessBrowser::PageRun run(site + QStringLiteral("/index.html"), path("profile"),
-                                 shop ? 5000 : 0);
+    HeadlessBrowser::PageLoad run(site + QStringLiteral("/index.html"), shop ? 5000 : 0);
     run.start();
-    QVERIFY(run.waitForFinished());
+    QVERIFY2(run.waitForFinished(), qPrintable(run.messages()));
     QVERIFY(journeyPageShows(edit, run.dom()));
     // The store filled the shop block's place on the page.
     if (shop)
