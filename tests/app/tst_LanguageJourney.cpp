@@ -328,6 +328,17 @@ void tst_LanguageJourney::verifyEveryLanguage(const QString &step, const QString
         const QString where = step + QStringLiteral(", published \"") + language + '"';
         QVERIFY2(runs.at(i)->waitForFinished(), qPrintable(where + ": " + runs.at(i)->messages()));
         const QString document = runs.at(i)->dom();
+        // The page as published at first, which the first step loads, names what the published
+        // pages show.
+        if (m_pageMarks.isEmpty()) {
+            for (const QString &mark : std::as_const(m_canvasMarks)) {
+                if (document.contains(mark))
+                    m_pageMarks.insert(mark);
+            }
+            QVERIFY2(m_pageMarks.contains(QStringLiteral("Opening")), qPrintable(document));
+            qInfo().noquote() << "canvas:" << QStringList(m_canvasMarks.values()).join(',')
+                              << "published:" << QStringList(m_pageMarks.values()).join(',');
+        }
         const QStringList absent = missing(m_pageMarks, document);
         QVERIFY2(absent.isEmpty(), qPrintable(where + ": page lacks " + absent.join(',')));
         QCOMPARE(document.contains(translation), !translated.isEmpty() && language == translated);
@@ -432,13 +443,8 @@ void tst_LanguageJourney::languagesChangeHideNothing()
     QVERIFY(typeInPlace(m_window.get(), inserted, typedText));
     scene()->clearSelection();
 
-    // What the page shows at first, on the canvas and published.
+    // What the canvas shows at first; the first step's published page gives what it shows.
     m_canvasMarks = shownMarks(canvasHtml(m_kind)) + shownMarks(canvasHtml(m_text));
-    m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
-    QVERIFY(publishSite(m_window.get()));
-    HeadlessBrowser::PageLoad first(pageUrl(QStringLiteral("index.html")), budget());
-    first.start();
-    QVERIFY2(first.waitForFinished(), qPrintable(first.messages()));
     // The program's own texts of the visitor's page (a form's buttons...) are written in each
     // page's language.
     for (auto mark = m_canvasMarks.begin(); mark != m_canvasMarks.end();) {
@@ -448,13 +454,6 @@ void tst_LanguageJourney::languagesChangeHideNothing()
                              != *mark;
         mark = message ? m_canvasMarks.erase(mark) : std::next(mark);
     }
-    for (const QString &mark : std::as_const(m_canvasMarks)) {
-        if (first.dom().contains(mark))
-            m_pageMarks.insert(mark);
-    }
-    QVERIFY2(m_pageMarks.contains(QStringLiteral("Opening")), qPrintable(first.dom()));
-    qInfo().noquote() << kind << "canvas:" << QStringList(m_canvasMarks.values()).join(',')
-                      << "published:" << QStringList(m_pageMarks.values()).join(',');
 
     // Each step, and the language whose text is translated after it.
     const QString french = QStringLiteral("fr");
