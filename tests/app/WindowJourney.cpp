@@ -2,17 +2,22 @@
 
 #include "ComponentPicture.h"
 #include "ModalAnswerer.h"
+#include "ShopStub.h"
 
 #include "app/ActionRegistry.h"
 #include "app/MainWindow.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
+#include "editor/WysiwygInspector.h"
+#include "editor/WysiwygInspectorSheet.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/WebProject.h"
 #include "publishing/UIPublisher.h"
+#include "shop/prestashop/PrestaShopSynchronizer.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -48,7 +53,13 @@ bool typeInPlace(MainWindow *window, WysiwygComponent *item, const QString &text
     QSignalSpy rendered(qobject_cast<TlvxModuleGeneric *>(item->module()),
                         &TlvxModuleGeneric::webkitContentLoaded);
     item->setInPlaceEditing(false);
-    return rendered.wait(30000) && componentPicture(item) != before;
+    // A render asked before the text changed (the language shown changed...) may end first.
+    const QDeadlineTimer deadline(30000);
+    while (rendered.wait(int(qMax<qint64>(0, deadline.remainingTime())))) {
+        if (componentPicture(item) != before)
+            return true;
+    }
+    return false;
 }
 
 QByteArray storedHomePage(MainWindow *window, const QString &site)
@@ -81,4 +92,30 @@ bool publishSite(MainWindow *window)
     while (!finished && !deadline.hasExpired())
         QTest::qWait(20);
     return finished;
+}
+
+bool connectToStore(MainWindow *window, ShopStub *store, const QString &published)
+{
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer || !store->start(published))
+        return false;
+    // The store stands at the root of the stub: the install folder names it only.
+    window->project()->setPrestaShopCurrentInstall(QStringLiteral("shop"));
+    synchronizer->setBaseUrl(store->baseUrl());
+    return true;
+}
+
+bool listFirstCategory(MainWindow *window)
+{
+    auto *sheet = window->view()->inspector()->sheet(QStringLiteral("GeneralPrestaShopInspector"));
+    auto *filter = sheet ? sheet->findChild<QComboBox *>(QStringLiteral("cbFilterType")) : nullptr;
+    auto *category = sheet ? sheet->findChild<QComboBox *>(QStringLiteral("cbCategory")) : nullptr;
+    const int byCategory
+        = filter ? filter->findData(int(PrestaShopSynchronizer::FilterCategory)) : -1;
+    if (byCategory < 0 || !category)
+        return false;
+    filter->setCurrentIndex(byCategory);
+    emit filter->activated(byCategory);
+    // The sheet shows the store's first category, which the store named when the sheet opened.
+    return category->currentIndex() >= 0;
 }

@@ -30,7 +30,6 @@
 #include "project/WebProject.h"
 #include "project/WysiwygDataGeneric.h"
 #include "resources/ResourcesManagerDialog.h"
-#include "shop/prestashop/PrestaShopSynchronizer.h"
 #include "shop/prestashop/blocks/editor/AbstractPrestaShopModule.h"
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "widgets/ColorControlPicker.h"
@@ -133,10 +132,6 @@ private:
     // Changes the widget named (or the sheet's first gradient) on the sheet, as a user does.
     bool change(const QString &sheetName, Edit edit, const QString &widget);
     QByteArray storedPage() { return storedHomePage(m_window.get(), m_site); }
-    // Connects the site to a stand-in store installed in its web space, which serves the
-    // published site too, so that shop blocks show the store's content on the canvas and on
-    // the published page.
-    bool connectToStore(const QString &published);
     // Lists the products of the store's first category on the products block's own sheet, then
     // makes the block wider on the geometry sheet, as a user does before choosing how many
     // products it shows: a block listing no product shows only a message, and successive
@@ -331,31 +326,9 @@ bool tst_ComponentJourney::change(const QString &sheetName, Edit edit, const QSt
     return false;
 }
 
-bool tst_ComponentJourney::connectToStore(const QString &published)
-{
-    m_store = std::make_unique<ShopStub>();
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (!synchronizer || !m_store->start(published))
-        return false;
-    // The store stands at the root of the stub: the install folder names it only.
-    m_window->project()->setPrestaShopCurrentInstall(QStringLiteral("shop"));
-    synchronizer->setBaseUrl(m_store->baseUrl());
-    return true;
-}
-
 bool tst_ComponentJourney::listCategory(WysiwygComponent *item)
 {
-    auto *sheet = inspector()->sheet(QStringLiteral("GeneralPrestaShopInspector"));
-    auto *filter = sheet ? sheet->findChild<QComboBox *>(QStringLiteral("cbFilterType")) : nullptr;
-    auto *category = sheet ? sheet->findChild<QComboBox *>(QStringLiteral("cbCategory")) : nullptr;
-    const int byCategory
-        = filter ? filter->findData(int(PrestaShopSynchronizer::FilterCategory)) : -1;
-    if (byCategory < 0 || !category)
-        return false;
-    filter->setCurrentIndex(byCategory);
-    emit filter->activated(byCategory);
-    // The sheet shows the store's first category, which the store named when the sheet opened.
-    if (category->currentIndex() < 0
+    if (!listFirstCategory(m_window.get())
         || !change(QStringLiteral("InspectorGeometry"), Edit::Size, QStringLiteral("geo_width")))
         return false;
     auto *module = qobject_cast<AbstractPrestaShopModule *>(item->module());
@@ -471,8 +444,10 @@ void tst_ComponentJourney::insertEditUndoPublish()
     const QString published = path("published");
     QVERIFY(QDir().mkpath(published));
     QVERIFY(startWithNewSite(published));
-    if (shop)
-        QVERIFY(connectToStore(published));
+    if (shop) {
+        m_store = std::make_unique<ShopStub>();
+        QVERIFY(connectToStore(m_window.get(), m_store.get(), published));
+    }
     QStringList boxTexts;
     ModalAnswerer boxes([&boxTexts](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
@@ -535,10 +510,9 @@ void tst_ComponentJourney::insertEditUndoPublish()
     const QString site
         = shop ? m_store->baseUrl() : QStringLiteral("http://127.0.0.1:%1").arg(server.port());
     // The store's blocks come after the page loaded, by requests of its scripts.
-    HeadlessBrowser::PageRun run(site + QStringLiteral("/index.html"), path("profile"),
-                                 shop ? 5000 : 0);
+    HeadlessBrowser::PageLoad run(site + QStringLiteral("/index.html"), shop ? 5000 : 0);
     run.start();
-    QVERIFY(run.waitForFinished());
+    QVERIFY2(run.waitForFinished(), qPrintable(run.messages()));
     QVERIFY(journeyPageShows(edit, run.dom()));
     // The store filled the shop block's place on the page.
     if (shop)

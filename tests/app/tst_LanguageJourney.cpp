@@ -2,6 +2,8 @@
 #include "HeadlessBrowser.h"
 #include "ModalAnswerer.h"
 #include "PageStamps.h"
+#include "PhpTool.h"
+#include "ShopStub.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
 #include "WindowJourney.h"
@@ -22,6 +24,9 @@
 #include "project/ProjectGeneralSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
+#include "shop/prestashop/blocks/editor/AbstractPrestaShopModule.h"
+#include "shop/prestashop/blocks/editor/CustomWebPage.h"
+#include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QCheckBox>
@@ -36,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -92,13 +98,16 @@ QString documentTitle(const QString &document)
 // text translated, the page's languages switched off, a language removed and the default
 // language changed. After every step each language shows every text and picture the page showed
 // at first, on the canvas and on its published page loaded in a browser, titled by the site; a
-// switch of the page's languages is one step that undo takes back to the stored page.
+// switch of the page's languages is one step that undo takes back to the stored page. The shop
+// blocks show a store's content: their site is connected to a stand-in store, which serves the
+// published site too.
 class tst_LanguageJourney : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     // The kinds of the Insertion menu, then its older kinds: a function each, as each runs for
@@ -107,6 +116,8 @@ private slots:
     void languagesChangeHideNothing();
     void olderKindsToo_data();
     void olderKindsToo() { languagesChangeHideNothing(); }
+    void shopBlocksToo_data();
+    void shopBlocksToo() { languagesChangeHideNothing(); }
 
 private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
@@ -121,6 +132,11 @@ private:
     WysiwygComponent *component(const QString &id) const { return scene()->componentById(id); }
     // The canvas HTML of the component in the language chosen; empty without the component.
     QString canvasHtml(const QString &id);
+    // A shop block's canvas: the store's rendering of the block for the language chosen, once
+    // the block's page holds it; else the text of the placeholder the block paints.
+    QString shopCanvasHtml(WysiwygComponent *item, AbstractPrestaShopModule *shop);
+    // The address of a published page, as the browser loads it.
+    QString pageUrl(const QString &fileName) const;
     // Every language's canvas and published page show the marks; the text shows the
     // translation in the translated language only.
     void verifyEveryLanguage(const QString &step, const QString &translated);
@@ -132,7 +148,11 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QString m_site;
     QString m_published;
+    // The stand-in store of a shop row, serving the published site beside it.
+    std::unique_ptr<ShopStub> m_store;
     QString m_siteTitle;
+    // The published page's shop blocks come after it loaded, by requests of its scripts.
+    int budget() const { return m_store ? 5000 : 0; }
     // The components by id: the page is read again as the site's languages change.
     QString m_kind;
     QString m_text;
@@ -147,6 +167,12 @@ void tst_LanguageJourney::initTestCase()
     registerProgramClasses();
 }
 
+// The shop blocks' browser profiles go before the web engine does.
+void tst_LanguageJourney::cleanupTestCase()
+{
+    ShopWebProfile::shutdown();
+}
+
 void tst_LanguageJourney::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
@@ -159,6 +185,7 @@ void tst_LanguageJourney::init()
 void tst_LanguageJourney::cleanup()
 {
     m_window.reset();
+    m_store.reset();
     m_folder.reset();
     ComponentRenderService::shutdown();
 }
@@ -240,8 +267,38 @@ bool tst_LanguageJourney::setPageLanguages(bool on)
 QString tst_LanguageJourney::canvasHtml(const QString &id)
 {
     WysiwygComponent *item = component(id);
+    if (auto *shop = item ? qobject_cast<AbstractPrestaShopModule *>(item->module()) : nullptr)
+        return shopCanvasHtml(item, shop);
     auto *module = item ? qobject_cast<TlvxModuleGeneric *>(item->module()) : nullptr;
     return module ? module->previewPageText() : QString();
+}
+
+QString tst_LanguageJourney::shopCanvasHtml(WysiwygComponent *item, AbstractPrestaShopModule *shop)
+{
+    const bool settled = QTest::qWaitFor(
+        [shop] {
+            const CustomWebPage *page = shop->shopPage();
+            return page && shop->isLoaded() && !shop->isRendererLoading()
+                   && page->url() == QUrl(shop->rendererUrl());
+        },
+        30000);
+    // Painting the block writes into its tip what keeps it from showing the store's content.
+    componentPicture(item);
+    if (!settled || !item->toolTip().isEmpty())
+        return QStringLiteral("not shown: ") + item->toolTip();
+    // What the page shows: its body, not its title. Answered after this function returned when
+    // the page takes too long.
+    auto html = std::make_shared<std::optional<QString>>();
+    shop->shopPage()->runJavaScript(QStringLiteral("document.body ? document.body.outerHTML : ''"),
+                                    [html](const QVariant &text) { *html = text.toString(); });
+    QTest::qWaitFor([html] { return html->has_value(); }, 30000);
+    return html->value_or(QStringLiteral("not shown: no document"));
+}
+
+QString tst_LanguageJourney::pageUrl(const QString &fileName) const
+{
+    return m_store ? m_store->baseUrl() + '/' + fileName
+                   : QUrl::fromLocalFile(m_published + '/' + fileName).toString();
 }
 
 void tst_LanguageJourney::verifyEveryLanguage(const QString &step, const QString &translated)
@@ -251,7 +308,7 @@ void tst_LanguageJourney::verifyEveryLanguage(const QString &step, const QString
     const WebPageData *home = m_window->project()->page(QStringLiteral("0.wpml"));
     QVERIFY(home);
     const QStringList languages = siteLanguages();
-    std::vector<std::unique_ptr<HeadlessBrowser::PageRun>> runs;
+    std::vector<std::unique_ptr<HeadlessBrowser::PageLoad>> runs;
     for (const QString &language : languages) {
         const QString where = step + QStringLiteral(", language \"") + language + '"';
         QVERIFY2(selectLanguage(language), qPrintable(where));
@@ -260,18 +317,28 @@ void tst_LanguageJourney::verifyEveryLanguage(const QString &step, const QString
         QVERIFY2(absent.isEmpty(), qPrintable(where + ": canvas lacks " + absent.join(',')));
         const bool translatedHere = !translated.isEmpty() && language == translated;
         QCOMPARE(canvasHtml(m_text).contains(translation), translatedHere);
-        const QString file = m_published + '/' + home->htmlFileName(language, false);
+        const QString fileName = home->htmlFileName(language, false);
+        const QString file = m_published + '/' + fileName;
         QVERIFY2(QFileInfo::exists(file), qPrintable(where + ": no " + file));
-        runs.push_back(std::make_unique<HeadlessBrowser::PageRun>(
-            QUrl::fromLocalFile(file).toString(),
-            path(QStringLiteral("profile-%1-%2").arg(step, language))));
+        runs.push_back(std::make_unique<HeadlessBrowser::PageLoad>(pageUrl(fileName), budget()));
         runs.back()->start();
     }
     for (qsizetype i = 0; i < languages.size(); ++i) {
         const QString language = languages.at(i);
         const QString where = step + QStringLiteral(", published \"") + language + '"';
-        QVERIFY2(runs.at(i)->waitForFinished(), qPrintable(where));
+        QVERIFY2(runs.at(i)->waitForFinished(), qPrintable(where + ": " + runs.at(i)->messages()));
         const QString document = runs.at(i)->dom();
+        // The page as published at first, which the first step loads, names what the published
+        // pages show.
+        if (m_pageMarks.isEmpty()) {
+            for (const QString &mark : std::as_const(m_canvasMarks)) {
+                if (document.contains(mark))
+                    m_pageMarks.insert(mark);
+            }
+            QVERIFY2(m_pageMarks.contains(QStringLiteral("Opening")), qPrintable(document));
+            qInfo().noquote() << "canvas:" << QStringList(m_canvasMarks.values()).join(',')
+                              << "published:" << QStringList(m_pageMarks.values()).join(',');
+        }
         const QStringList absent = missing(m_pageMarks, document);
         QVERIFY2(absent.isEmpty(), qPrintable(where + ": page lacks " + absent.join(',')));
         QCOMPARE(document.contains(translation), !translated.isEmpty() && language == translated);
@@ -330,16 +397,32 @@ void tst_LanguageJourney::olderKindsToo_data()
     QTest::newRow("TlvxDataButton") << QStringLiteral("TlvxDataButton") << true;
 }
 
+void tst_LanguageJourney::shopBlocksToo_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("rendered");
+    for (const char *kind : {"TlvxDataPrestaShop", "TlvxDataPrestaShopCart",
+                             "TlvxDataPrestaShopAccount", "TlvxDataPrestaShopCurrency"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << true;
+}
+
 void tst_LanguageJourney::languagesChangeHideNothing()
 {
     QFETCH(QString, kind);
     QFETCH(bool, rendered);
     if (!HeadlessBrowser::isAvailable())
         QSKIP("no headless browser");
+    const bool shop = kind.startsWith(QLatin1String("TlvxDataPrestaShop"));
+    if (shop && PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
     m_published = path("published");
     QVERIFY(QDir().mkpath(m_published));
     m_site = startWithNewSite(m_window.get(), m_published);
     QVERIFY(!m_site.isEmpty());
+    if (shop) {
+        m_store = std::make_unique<ShopStub>();
+        QVERIFY(connectToStore(m_window.get(), m_store.get(), m_published));
+    }
     ModalAnswerer boxes([this](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
             m_boxTexts.append(box->text() + QLatin1Char('|') + box->informativeText());
@@ -351,6 +434,8 @@ void tst_LanguageJourney::languagesChangeHideNothing()
     WysiwygComponent *inserted = insertComponent(m_window.get(), kind, rendered);
     QVERIFY(inserted);
     m_kind = inserted->getComponentId();
+    if (kind == QLatin1String("TlvxDataPrestaShop"))
+        QVERIFY(listFirstCategory(m_window.get()));
     if (kind != QLatin1String("TlvxDataRichText"))
         inserted = insertComponent(m_window.get(), QStringLiteral("TlvxDataRichText"), true);
     QVERIFY(inserted);
@@ -358,14 +443,8 @@ void tst_LanguageJourney::languagesChangeHideNothing()
     QVERIFY(typeInPlace(m_window.get(), inserted, typedText));
     scene()->clearSelection();
 
-    // What the page shows at first, on the canvas and published.
+    // What the canvas shows at first; the first step's published page gives what it shows.
     m_canvasMarks = shownMarks(canvasHtml(m_kind)) + shownMarks(canvasHtml(m_text));
-    m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
-    QVERIFY(publishSite(m_window.get()));
-    HeadlessBrowser::PageRun first(QUrl::fromLocalFile(m_published + "/index.html").toString(),
-                                   path("profile-first"));
-    first.start();
-    QVERIFY(first.waitForFinished());
     // The program's own texts of the visitor's page (a form's buttons...) are written in each
     // page's language.
     for (auto mark = m_canvasMarks.begin(); mark != m_canvasMarks.end();) {
@@ -375,13 +454,6 @@ void tst_LanguageJourney::languagesChangeHideNothing()
                              != *mark;
         mark = message ? m_canvasMarks.erase(mark) : std::next(mark);
     }
-    for (const QString &mark : std::as_const(m_canvasMarks)) {
-        if (first.dom().contains(mark))
-            m_pageMarks.insert(mark);
-    }
-    QVERIFY2(m_pageMarks.contains(QStringLiteral("Opening")), qPrintable(first.dom()));
-    qInfo().noquote() << kind << "canvas:" << QStringList(m_canvasMarks.values()).join(',')
-                      << "published:" << QStringList(m_pageMarks.values()).join(',');
 
     // Each step, and the language whose text is translated after it.
     const QString french = QStringLiteral("fr");

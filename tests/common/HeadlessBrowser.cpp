@@ -1,12 +1,51 @@
 #include "HeadlessBrowser.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <map>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace HeadlessBrowser {
+
+struct LoadState
+{
+    // The browser the load runs in: a later browser knows nothing of it.
+    quint64 browser = 0;
+    QString context;
+    QString session;
+    // The page's main frame, whose id is the page's target id.
+    QString frame;
+    // The navigation to the page: the load event of the blank page before it is not this load's.
+    QString loader;
+    // The navigations whose document loaded, the page's among them once it loaded: its load event
+    // may come before the answer that names the navigation.
+    QSet<QString> loadedDocuments;
+    int budget = 0;
+    bool loaded = false;
+    bool failed = false;
+    bool finished = false;
+    QString dom;
+    QStringList console;
+    QString messages;
+};
 
 namespace {
 
@@ -14,6 +53,326 @@ const QRegularExpression &outputElement()
 {
     static const QRegularExpression element(QStringLiteral("<pre id=\"out\">([^<]*)</pre>"));
     return element;
+}
+
+QString outputText(const QString &dom)
+{
+    const QRegularExpressionMatch match = outputElement().match(dom);
+    if (!match.hasMatch())
+        return QString();
+    // The text as the page wrote it: the dump escapes it as HTML.
+    QString text = match.captured(1);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&nbsp;"), QString(QChar(0xa0)))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+QString outputValue(const QString &text, const QString &name)
+{
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(name + QLatin1Char('=')))
+            return line.mid(name.size() + 1);
+    }
+    return QStringLiteral("(none in %1)").arg(text);
+}
+
+// The headless Chromium of the test process, driven through the DevTools protocol: commands go
+// to its fd 3 and answers and events come from its fd 4, each a JSON text ended by a NUL. The
+// answers are read only while a load waits, so that nothing else of the test runs meanwhile.
+class PipeBrowser
+{
+public:
+    // The running browser, started when there is none (the last one ended); null when it cannot
+    // start.
+    static PipeBrowser *shared();
+    ~PipeBrowser();
+
+    quint64 number() const { return m_number; }
+    bool hasEnded() const { return m_ended; }
+    // Sends a command and waits for its answer; the answer's result, or an empty object with the
+    // reason in error.
+    QJsonObject call(const QString &method, const QJsonObject &params, const QString &session,
+                     QDeadlineTimer deadline, QString *error);
+    // Sends a command whose answer nobody awaits.
+    void send(const QString &method, const QJsonObject &params, const QString &session = {});
+    // Reads answers and events until done holds; false when the deadline passed first.
+    bool readUntil(const std::function<bool()> &done, QDeadlineTimer deadline);
+    // Events of the session go to the load.
+    void follow(const QString &session, const std::shared_ptr<LoadState> &load);
+    void forget(const QString &session) { m_loads.erase(session); }
+
+private:
+    PipeBrowser();
+    bool start();
+    int nextId() { return ++m_lastId; }
+    void write(const QByteArray &message);
+    // Reads what came within the time; false once the browser ended.
+    bool readSome(int milliseconds);
+    void dispatch(const QJsonObject &message);
+    void end(const QString &why);
+
+    quint64 m_number;
+    QTemporaryDir m_profile;
+    QProcess m_process;
+    int m_toBrowser = -1;
+    int m_fromBrowser = -1;
+    bool m_ended = false;
+    QByteArray m_pending;
+    int m_lastId = 0;
+    std::map<int, QJsonObject> m_answers;
+    std::map<QString, std::weak_ptr<LoadState>> m_loads;
+};
+
+std::unique_ptr<PipeBrowser> &sharedBrowser()
+{
+    static std::unique_ptr<PipeBrowser> browser;
+    return browser;
+}
+
+PipeBrowser *PipeBrowser::shared()
+{
+    std::unique_ptr<PipeBrowser> &browser = sharedBrowser();
+    if (browser && !browser->hasEnded())
+        return browser.get();
+    static bool endsWithApplication = false;
+    if (!endsWithApplication && QCoreApplication::instance()) {
+        endsWithApplication = true;
+        // While the application's objects still stand: a static's destructor would run after.
+        qAddPostRoutine([] { sharedBrowser().reset(); });
+    }
+    browser.reset(new PipeBrowser);
+    if (!browser->start())
+        browser.reset();
+    return browser.get();
+}
+
+PipeBrowser::PipeBrowser()
+{
+    static quint64 started = 0;
+    m_number = ++started;
+}
+
+PipeBrowser::~PipeBrowser()
+{
+    if (!m_ended)
+        send(QStringLiteral("Browser.close"), {});
+    if (m_toBrowser >= 0)
+        ::close(m_toBrowser);
+    if (m_fromBrowser >= 0)
+        ::close(m_fromBrowser);
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(10000)) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+bool PipeBrowser::start()
+{
+    int toBrowser[2];
+    int fromBrowser[2];
+    if (!m_profile.isValid() || ::pipe2(toBrowser, O_CLOEXEC) != 0)
+        return false;
+    if (::pipe2(fromBrowser, O_CLOEXEC) != 0) {
+        ::close(toBrowser[0]);
+        ::close(toBrowser[1]);
+        return false;
+    }
+    const int browserReads = toBrowser[0];
+    const int browserWrites = fromBrowser[1];
+    m_process.setChildProcessModifier([browserReads, browserWrites] {
+        // Moved above 4 first, so that placing one end cannot close the other.
+        const int reads = ::fcntl(browserReads, F_DUPFD, 10);
+        const int writes = ::fcntl(browserWrites, F_DUPFD, 10);
+        ::dup2(reads, 3);
+        ::dup2(writes, 4);
+        ::close(reads);
+        ::close(writes);
+        // A test process that dies takes its browser along.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(m_profile.filePath(QStringLiteral("browser.log")));
+    // Nothing of its own to fetch: the browser loads the tests' pages only.
+    m_process.start(program(), {"--headless", "--no-sandbox", "--disable-gpu",
+                                "--disable-popup-blocking", "--disable-background-networking",
+                                "--disable-component-update", "--remote-debugging-pipe",
+                                "--user-data-dir=" + m_profile.filePath(QStringLiteral("profile")),
+                                "about:blank"});
+    ::close(browserReads);
+    ::close(browserWrites);
+    m_toBrowser = toBrowser[1];
+    m_fromBrowser = fromBrowser[0];
+    ::fcntl(m_fromBrowser, F_SETFL, ::fcntl(m_fromBrowser, F_GETFL) | O_NONBLOCK);
+    if (!m_process.waitForStarted()) {
+        m_ended = true;
+        return false;
+    }
+    QString error;
+    call(QStringLiteral("Browser.getVersion"), {}, {}, QDeadlineTimer(60000), &error);
+    return error.isEmpty();
+}
+
+void PipeBrowser::write(const QByteArray &message)
+{
+    qsizetype written = 0;
+    while (!m_ended && written < message.size()) {
+        const ssize_t count
+            = ::write(m_toBrowser, message.constData() + written, message.size() - written);
+        if (count < 0 && errno != EINTR)
+            end(QStringLiteral("the browser's pipe closed"));
+        else if (count > 0)
+            written += count;
+    }
+}
+
+void PipeBrowser::send(const QString &method, const QJsonObject &params, const QString &session)
+{
+    QJsonObject command{{QStringLiteral("id"), nextId()},
+                        {QStringLiteral("method"), method},
+                        {QStringLiteral("params"), params}};
+    if (!session.isEmpty())
+        command.insert(QStringLiteral("sessionId"), session);
+    write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\0');
+}
+
+QJsonObject PipeBrowser::call(const QString &method, const QJsonObject &params,
+                              const QString &session, QDeadlineTimer deadline, QString *error)
+{
+    send(method, params, session);
+    const int id = m_lastId;
+    if (!readUntil([this, id] { return m_answers.count(id) > 0; }, deadline)) {
+        *error = method
+                 + (m_ended ? QStringLiteral(": the browser ended")
+                            : QStringLiteral(": no answer in time"));
+        return {};
+    }
+    const QJsonObject answer = m_answers.at(id);
+    m_answers.erase(id);
+    if (answer.contains(QStringLiteral("error"))) {
+        *error = method + QStringLiteral(": ")
+                 + answer.value(QStringLiteral("error"))[QStringLiteral("message")].toString();
+        return {};
+    }
+    return answer.value(QStringLiteral("result")).toObject();
+}
+
+bool PipeBrowser::readUntil(const std::function<bool()> &done, QDeadlineTimer deadline)
+{
+    while (!done()) {
+        if (m_ended || deadline.hasExpired())
+            return false;
+        readSome(int(qMin<qint64>(deadline.remainingTime(), 1000)));
+    }
+    return true;
+}
+
+bool PipeBrowser::readSome(int milliseconds)
+{
+    pollfd ready{m_fromBrowser, POLLIN, 0};
+    if (::poll(&ready, 1, milliseconds) <= 0)
+        return !m_ended;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t count = ::read(m_fromBrowser, chunk, sizeof chunk);
+        if (count > 0) {
+            m_pending.append(chunk, count);
+            continue;
+        }
+        if (count == 0 || (errno != EAGAIN && errno != EINTR))
+            end(QStringLiteral("the browser ended"));
+        if (count == 0 || errno != EINTR)
+            break;
+    }
+    for (qsizetype end = m_pending.indexOf('\0'); end >= 0; end = m_pending.indexOf('\0')) {
+        const QByteArray message = m_pending.left(end);
+        m_pending.remove(0, end + 1);
+        dispatch(QJsonDocument::fromJson(message).object());
+    }
+    return !m_ended;
+}
+
+void PipeBrowser::follow(const QString &session, const std::shared_ptr<LoadState> &load)
+{
+    m_loads[session] = load;
+}
+
+void PipeBrowser::end(const QString &why)
+{
+    m_ended = true;
+    for (const auto &[session, followed] : m_loads) {
+        if (const std::shared_ptr<LoadState> load = followed.lock()) {
+            load->failed = true;
+            load->messages += why + QLatin1Char('\n');
+        }
+    }
+    m_loads.clear();
+}
+
+QString consoleText(const QJsonArray &arguments)
+{
+    QStringList texts;
+    for (const QJsonValue &argument : arguments) {
+        const QJsonObject object = argument.toObject();
+        const QJsonValue value = object.value(QStringLiteral("value"));
+        texts.append(value.isUndefined() ? object.value(QStringLiteral("description")).toString()
+                                         : value.toVariant().toString());
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+void PipeBrowser::dispatch(const QJsonObject &message)
+{
+    const QJsonValue id = message.value(QStringLiteral("id"));
+    if (!id.isUndefined()) {
+        m_answers[id.toInt()] = message;
+        return;
+    }
+    const auto followed = m_loads.find(message.value(QStringLiteral("sessionId")).toString());
+    const std::shared_ptr<LoadState> load
+        = followed == m_loads.end() ? nullptr : followed->second.lock();
+    if (!load)
+        return;
+    const QString method = message.value(QStringLiteral("method")).toString();
+    const QJsonObject params = message.value(QStringLiteral("params")).toObject();
+    if (method == QLatin1String("Page.lifecycleEvent")) {
+        if (params.value(QStringLiteral("name")).toString() == QLatin1String("load")
+            && params.value(QStringLiteral("frameId")).toString() == load->frame)
+            load->loadedDocuments.insert(params.value(QStringLiteral("loaderId")).toString());
+        load->loaded = load->loaded
+                       || (load->budget == 0 && !load->loader.isEmpty()
+                           && load->loadedDocuments.contains(load->loader));
+    } else if (method == QLatin1String("Emulation.virtualTimeBudgetExpired")) {
+        load->loaded = true;
+    } else if (method == QLatin1String("Runtime.consoleAPICalled")) {
+        load->console.append(params.value(QStringLiteral("type")).toString() + QStringLiteral(": ")
+                             + consoleText(params.value(QStringLiteral("args")).toArray()));
+    } else if (method == QLatin1String("Runtime.exceptionThrown")) {
+        const QJsonObject details = params.value(QStringLiteral("exceptionDetails")).toObject();
+        const QString description
+            = details.value(QStringLiteral("exception"))[QStringLiteral("description")].toString();
+        load->console.append(QStringLiteral("exception: ")
+                             + (description.isEmpty()
+                                    ? details.value(QStringLiteral("text")).toString()
+                                    : description));
+    } else if (method == QLatin1String("Log.entryAdded")) {
+        const QJsonObject entry = params.value(QStringLiteral("entry")).toObject();
+        const QString text = entry.value(QStringLiteral("text")).toString();
+        const QString url = entry.value(QStringLiteral("url")).toString();
+        // Chromium's own advice on the page's markup ("[DOM] Input elements should have ...")
+        // is no message of the page's scripts; a resource that failed to load is the network's
+        // record, which the console of a browser run alone does not show either.
+        if (!text.startsWith(QLatin1String("[DOM] "))
+            && entry.value(QStringLiteral("source")).toString() != QLatin1String("network"))
+            load->console.append(entry.value(QStringLiteral("level")).toString()
+                                 + QStringLiteral(": ") + text
+                                 + (url.isEmpty() ? QString() : QStringLiteral(" (") + url + ')'));
+    } else if (method == QLatin1String("Inspector.targetCrashed")) {
+        load->failed = true;
+        load->messages += QStringLiteral("the page crashed\n");
+    }
 }
 
 } // namespace
@@ -133,26 +492,12 @@ void PageRun::collect()
 
 QString PageRun::output() const
 {
-    const QRegularExpressionMatch match = outputElement().match(m_dom);
-    if (!match.hasMatch())
-        return QString();
-    // The text as the page wrote it: the dump escapes it as HTML.
-    QString text = match.captured(1);
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&nbsp;"), QString(QChar(0xa0)))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return text;
+    return outputText(m_dom);
 }
 
 QString PageRun::value(const QString &name) const
 {
-    const QString text = output();
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (line.startsWith(name + QLatin1Char('=')))
-            return line.mid(name.size() + 1);
-    }
-    return QStringLiteral("(none in %1)").arg(text);
+    return outputValue(output(), name);
 }
 
 QStringList PageRun::console() const
@@ -161,6 +506,151 @@ QStringList PageRun::console() const
     // through the console too; it is not a message of the page's scripts.
     static const QRegularExpression script(QStringLiteral(":CONSOLE\\b(?!.*\"\\[DOM\\] )"));
     return m_messages.split(QLatin1Char('\n')).filter(script);
+}
+
+PageLoad::PageLoad(const QString &url, int virtualTimeBudget)
+    : m_url(url)
+    , m_budget(virtualTimeBudget)
+    , m_state(std::make_shared<LoadState>())
+{}
+
+PageLoad::~PageLoad()
+{
+    PipeBrowser *browser = sharedBrowser().get();
+    if (!browser || browser->number() != m_state->browser || browser->hasEnded())
+        return;
+    browser->forget(m_state->session);
+    if (!m_state->context.isEmpty())
+        browser->send(QStringLiteral("Target.disposeBrowserContext"),
+                      {{QStringLiteral("browserContextId"), m_state->context}});
+}
+
+void PageLoad::start()
+{
+    LoadState &state = *m_state;
+    state.budget = m_budget;
+    PipeBrowser *browser = PipeBrowser::shared();
+    if (!browser) {
+        state.failed = true;
+        state.messages = QStringLiteral("the browser did not start");
+        return;
+    }
+    state.browser = browser->number();
+    const QDeadlineTimer deadline(60000);
+    QString error;
+    const auto call = [&](const QString &method, const QJsonObject &params,
+                          const QString &session = QString()) {
+        return error.isEmpty() ? browser->call(method, params, session, deadline, &error)
+                               : QJsonObject();
+    };
+    state.context = call(QStringLiteral("Target.createBrowserContext"), {})
+                        .value(QStringLiteral("browserContextId"))
+                        .toString();
+    state.frame = call(QStringLiteral("Target.createTarget"),
+                       {{QStringLiteral("url"), QStringLiteral("about:blank")},
+                        {QStringLiteral("browserContextId"), state.context},
+                        {QStringLiteral("width"), 1200},
+                        {QStringLiteral("height"), 800}})
+                      .value(QStringLiteral("targetId"))
+                      .toString();
+    state.session
+        = call(QStringLiteral("Target.attachToTarget"),
+               {{QStringLiteral("targetId"), state.frame}, {QStringLiteral("flatten"), true}})
+              .value(QStringLiteral("sessionId"))
+              .toString();
+    if (error.isEmpty())
+        browser->follow(state.session, m_state);
+    for (const char *domain : {"Page.enable", "Runtime.enable", "Log.enable"})
+        call(QLatin1String(domain), {}, state.session);
+    call(QStringLiteral("Page.setLifecycleEventsEnabled"), {{QStringLiteral("enabled"), true}},
+         state.session);
+    const QJsonObject navigation
+        = call(QStringLiteral("Page.navigate"), {{QStringLiteral("url"), m_url}}, state.session);
+    const QString navigationError = navigation.value(QStringLiteral("errorText")).toString();
+    if (!navigationError.isEmpty())
+        error = m_url + QStringLiteral(": ") + navigationError;
+    state.loader = navigation.value(QStringLiteral("loaderId")).toString();
+    state.loaded
+        = m_budget == 0 && !state.loader.isEmpty() && state.loadedDocuments.contains(state.loader);
+    // The budget counts from the page's document on, as for a browser opening the page: given
+    // to the blank page, it would be spent before the navigation.
+    if (m_budget > 0)
+        call(QStringLiteral("Emulation.setVirtualTimePolicy"),
+             {{QStringLiteral("policy"), QStringLiteral("pauseIfNetworkFetchesPending")},
+              {QStringLiteral("budget"), m_budget}},
+             state.session);
+    if (!error.isEmpty()) {
+        state.failed = true;
+        state.messages += error + QLatin1Char('\n');
+    }
+}
+
+bool PageLoad::isFinished() const
+{
+    PipeBrowser *browser = sharedBrowser().get();
+    if (browser && browser->number() == m_state->browser)
+        browser->readUntil([] { return true; }, QDeadlineTimer(0));
+    return m_state->finished || m_state->loaded || m_state->failed;
+}
+
+bool PageLoad::waitForFinished(int milliseconds)
+{
+    LoadState &state = *m_state;
+    PipeBrowser *browser = sharedBrowser().get();
+    const QDeadlineTimer deadline(milliseconds);
+    if (!state.finished && !state.failed) {
+        if (!browser || browser->number() != state.browser
+            || !browser->readUntil([&state] { return state.loaded || state.failed; }, deadline)) {
+            state.failed = true;
+            state.messages
+                += QStringLiteral("the page did not load in time (documents loaded: %1)\n")
+                       .arg(state.loadedDocuments.size());
+        }
+    }
+    if (!state.finished && !state.failed) {
+        // As a dump of the document gives it.
+        QString error;
+        const QJsonObject evaluated = browser->call(
+            QStringLiteral("Runtime.evaluate"),
+            {{QStringLiteral("expression"),
+              QStringLiteral(
+                  "(document.doctype ? new XMLSerializer().serializeToString("
+                  "document.doctype) + '\\n' : '') + document.documentElement.outerHTML")},
+             {QStringLiteral("returnByValue"), true}},
+            state.session, deadline, &error);
+        state.dom = evaluated.value(QStringLiteral("result"))[QStringLiteral("value")].toString();
+        if (!error.isEmpty()) {
+            state.failed = true;
+            state.messages += error + QLatin1Char('\n');
+        }
+    }
+    state.finished = true;
+    return !state.failed;
+}
+
+QString PageLoad::dom() const
+{
+    return m_state->dom;
+}
+
+QString PageLoad::output() const
+{
+    return outputText(m_state->dom);
+}
+
+QString PageLoad::value(const QString &name) const
+{
+    return outputValue(output(), name);
+}
+
+QStringList PageLoad::console() const
+{
+    return m_state->console;
+}
+
+QString PageLoad::messages() const
+{
+    return m_state->messages;
 }
 
 } // namespace HeadlessBrowser

@@ -67,4 +67,41 @@ private:
     QString m_messages;
 };
 
+struct LoadState;
+
+// One page load in the headless Chromium that the test process keeps: the browser starts with
+// the first load and ends with the application, driven through the DevTools protocol over a
+// pipe. Each load has a browser context of its own, as isolated from the others as a profile of
+// its own, and a top-level page of 1200 × 800 that may open pop-ups; loads started together run
+// together. With a virtual time budget, the page's timers run for that many milliseconds of page
+// time before the document is read; without, the document is read once the page has loaded.
+class PageLoad
+{
+public:
+    explicit PageLoad(const QString &url, int virtualTimeBudget = 0);
+    PageLoad(const PageLoad &) = delete;
+    PageLoad &operator=(const PageLoad &) = delete;
+    // Closes the load's browser context, its pages and pop-ups with it.
+    ~PageLoad();
+
+    void start();
+    bool isFinished() const;
+    // Reads the browser's messages (those of every load) until this load is over.
+    bool waitForFinished(int milliseconds = 60000);
+
+    QString dom() const;
+    QString output() const;
+    QString value(const QString &name) const;
+    // The messages of the page's console: its scripts' output and errors, and the browser's
+    // warnings about the page, but for its advice on markup and its records of failed requests.
+    QStringList console() const;
+    // Why the load failed, when it did.
+    QString messages() const;
+
+private:
+    QString m_url;
+    int m_budget;
+    std::shared_ptr<LoadState> m_state;
+};
+
 } // namespace HeadlessBrowser
