@@ -6,6 +6,7 @@
 #include "core/util/HtmlUtil.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
+#include "project/HTMLElementTemplateContext.h"
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/WebProject.h"
