@@ -3,6 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
+#include "generation/ImageRecipe.h"
 #include "generation/OwnThreads.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -1115,19 +1116,56 @@ int ProjectGeneration::buildImages()
     if (m_stopRequested)
         return 0;
     const QVector<ImageJob> jobs = imageJobs();
+    // A site shows a theme's or a logo's picture on many pages under as many names: decoded,
+    // scaled and compressed once, it is copied to the other names.
+    const QVector<QVector<int>> groups = ImageRecipe::groupByOutput(jobs);
     emitProgressBarMaximumChanged(int(jobs.size()));
-    return runInParallel(int(jobs.size()), [&](int index) { buildImageFile(jobs.at(index)); });
+    return runGroupsInParallel(int(groups.size()), int(jobs.size()),
+                               [&](int index) { return buildImageGroup(jobs, groups.at(index)); });
+}
+
+int ProjectGeneration::buildImageGroup(const QVector<ImageJob> &jobs, const QVector<int> &group)
+{
+    QString built;
+    int handled = 0;
+    for (const int index : group) {
+        if (m_stopRequested)
+            break;
+        ++handled;
+        const ImageRecipe recipe = ImageRecipe::of(jobs.at(index));
+        if (!recipe.reference)
+            continue;
+        const QString name = recipe.reference->publishedImage();
+        if (!built.isEmpty())
+            copyImageFile(built, name);
+        else if (buildImageFile(recipe))
+            built = outputPath(name);
+    }
+    return handled;
 }
 
 int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &work,
                                      int progressBase, const std::function<void()> &progressed)
+{
+    return runGroupsInParallel(
+        count, count,
+        [&](int index) {
+            work(index);
+            return 1;
+        },
+        progressBase, progressed);
+}
+
+int ProjectGeneration::runGroupsInParallel(int count, int itemCount,
+                                           const std::function<int(int)> &work, int progressBase,
+                                           const std::function<void()> &progressed)
 {
     // Items are independent files: several are built at once, and the calling thread reports the
     // progress as they finish. A stop starts no further item. The calling thread is woken once
     // per step of items rather than after each: woken per page, it took a processor from a
     // writer a thousand times a pass. Every value is still reported, in order. The standard
     // library's lock and wait condition let ThreadSanitizer follow the waits.
-    const int step = qBound(1, count / progressSteps, largestProgressStep);
+    const int step = qBound(1, itemCount / progressSteps, largestProgressStep);
     std::mutex progressMutex;
     std::condition_variable stepEnded;
     std::atomic_int next{0};
@@ -1140,8 +1178,9 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
             const int index = next++;
             if (index >= count)
                 break;
-            work(index);
-            if (++handled % step == 0) {
+            const int items = work(index);
+            const int before = handled.fetch_add(items);
+            if (before / step != (before + items) / step) {
                 // Under the lock: the calling thread is then either before its look at
                 // the count or already waiting.
                 const std::lock_guard lock(progressMutex);
@@ -1175,20 +1214,19 @@ int ProjectGeneration::runInParallel(int count, const std::function<void(int)> &
 
 bool ProjectGeneration::buildImageFile(const ImageJob &job)
 {
-    if (!job.image.key().isEmpty()) {
-        const ImageTransformation &transformation = job.image.transformation();
-        return buildImageFile({&job.image, transformation.size(), transformation.rotation(),
-                               transformation.quality(), transformation.limitMaxIsRealSize(),
-                               transformation.keepRatio() ? 1 : 0, transformation.crop(), true,
-                               job.pageName});
+    const ImageRecipe recipe = ImageRecipe::of(job);
+    return recipe.reference && buildImageFile(recipe);
+}
+
+bool ProjectGeneration::copyImageFile(const QString &file, const QString &name)
+{
+    const QString target = outputPath(name);
+    if (!target.isEmpty()) {
+        notifyGeneratedResource(name, false);
+        if (FileSystemUtil::copyFile(file, target))
+            return true;
     }
-    if (!job.imageV2.key().isEmpty()) {
-        const ImageTransformationV2 &transformation = job.imageV2.transformation();
-        return buildImageFile({&job.imageV2, transformation.size(), transformation.rotation(),
-                               transformation.quality(), transformation.maxRealSize(),
-                               transformation.aspectRatio(), transformation.crop(), false,
-                               job.pageName});
-    }
+    reportFailure(name);
     return false;
 }
 
@@ -1207,13 +1245,8 @@ bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
 
     const QSize sourceSize = source.isEmpty() ? QSize() : ImageUtil::imageSize(source);
     if (recipe.firstForm && sourceSize.isValid() && recipe.size.width() >= sourceSize.width()
-        && recipe.rotation == 0) {
-        notifyGeneratedResource(name, false);
-        if (FileSystemUtil::copyFile(source, target))
-            return true;
-        reportFailure(name);
-        return false;
-    }
+        && recipe.rotation == 0)
+        return copyImageFile(source, name);
 
     QImage picture;
     if (source.isEmpty() || !picture.load(source)) {
@@ -1235,7 +1268,7 @@ bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
     }
     notifyGeneratedResource(name, false);
 
-    QString format = ImageUtil::jpegFormatName(QFileInfo(name).suffix());
+    QString format = recipe.outputFormat();
     int quality = recipe.quality != -1 ? recipe.quality : m_defaultQuality;
     if (format == QLatin1String("png"))
         quality = 0;

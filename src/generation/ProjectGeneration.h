@@ -23,6 +23,7 @@ class GlobalHTMLGenerationContext;
 class WebPageData;
 class WebSiteSynchronizationStatus;
 class WorkFolderScan;
+struct ImageRecipe;
 struct PassPageFiles;
 struct PublisherInformations;
 struct stat;
@@ -91,7 +92,9 @@ public:
 
     bool buildImage(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
                     const ImagePublishOptions &options);
-    // Builds the queued images, several at a time; the number of jobs handled.
+    // Builds the queued images, several at a time, each distinct picture once: the jobs whose
+    // files would be equal byte for byte are built by one work item, which copies the first file
+    // it built to the others' names. The number of jobs handled.
     int buildImages();
     // Builds one image file: a byte copy when it needs neither reduction nor rotation.
     bool buildImageFile(const ImageJob &job);
@@ -111,21 +114,14 @@ signals:
     void progressMessageChanged(const QString &message);
 
 private:
-    // What the image phase reads of either form of image reference.
-    struct ImageRecipe
-    {
-        const ResourceReference *reference;
-        QSize size;
-        int rotation;
-        int quality;
-        bool noEnlarge;
-        int scaleMode;
-        QRectF crop;
-        // The first form copies a picture that needs no reduction and no turn byte for byte.
-        bool firstForm;
-        QString pageName;
-    };
     bool buildImageFile(const ImageRecipe &recipe);
+    // Builds the jobs of a group with equal output keys: the first whose build succeeds is built,
+    // its file copied to the names of the jobs after it. Until one succeeds each job is built on
+    // its own, so that each of their names fails as it would alone. The number of jobs handled:
+    // after a stop no further job is started.
+    int buildImageGroup(const QVector<ImageJob> &jobs, const QVector<int> &group);
+    // Copies a file to a published name's place, or fails that name.
+    bool copyImageFile(const QString &file, const QString &name);
 
     void releaseMarketOptions();
     // Registers the site's own files that the e-shop options link to.
@@ -137,6 +133,11 @@ private:
     // each report; the number of items handled.
     int runInParallel(int count, const std::function<void(int)> &work, int progressBase = 0,
                       const std::function<void()> &progressed = nullptr);
+    // The same over count groups of itemCount items in all: work(index) returns how many items
+    // of its group it handled, and the progress is reported in items.
+    int runGroupsInParallel(int count, int itemCount, const std::function<int(int)> &work,
+                            int progressBase = 0,
+                            const std::function<void()> &progressed = nullptr);
     // Runs work(index) for each index below count on up to one thread per core, without
     // reporting progress.
     void runOnOwnThreads(int count, const std::function<void(int)> &work) const;

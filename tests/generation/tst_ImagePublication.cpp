@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "core/util/ImageUtil.h"
+#include "generation/ImageRecipe.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/ImagePublishOptions.h"
 #include "project/PageHTMLGenerationContext.h"
@@ -78,6 +79,9 @@ private slots:
     void unreadableSource();
     void failedWrite();
     void manyImagesAndStop();
+    void groupByOutput();
+    void sharedPictureBuiltOnce();
+    void failureInSharedPicture();
 };
 
 void tst_ImagePublication::buildImageFile_data()
@@ -348,6 +352,142 @@ void tst_ImagePublication::manyImagesAndStop()
     site.pass->stopTask();
     QCOMPARE(site.pass->buildImages(), 0);
     QCOMPARE(site.pass->generatedFiles().size(), 24);
+}
+
+void tst_ImagePublication::groupByOutput()
+{
+    // Every field a built file depends on parts the jobs; the name, the page and the stamp do
+    // not.
+    const auto job = [](const ImageResourceReference &image, const QString &page = QString()) {
+        ImageJob made;
+        made.image = image;
+        made.pageName = page;
+        return made;
+    };
+    const ImageResourceReference base = imageReference("photo.jpg", "a.jpg", 400);
+    ImageResourceReference restamped = imageReference("photo.jpg", "b.jpg", 400);
+    restamped.setSyncModification("id-other-component");
+    ImageResourceReference stretched = base;
+    ImageTransformation transformation = stretched.transformation();
+    transformation.setKeepRatio(false);
+    stretched.setTransformation(transformation);
+    ImageResourceReference enlarged = base;
+    transformation = enlarged.transformation();
+    transformation.setLimitMaxIsRealSize(false);
+    enlarged.setTransformation(transformation);
+    ImageJob secondForm;
+    secondForm.imageV2 = secondFormReference("photo.jpg", "v2.jpg", 400, 0, false);
+
+    const QVector<ImageJob> jobs{
+        job(base, "1.wpml"),
+        job(restamped, "2.wpml"),
+        job(imageReference("photo.jpg", "width.jpg", 300)),
+        job(imageReference("photo.jpg", "turned.jpg", 400, 90)),
+        job(imageReference("photo.jpg", "quality.jpg", 400, 0, 30)),
+        job(imageReference("photo.jpg", "cropped.jpg", 400, 0, -1, true)),
+        job(imageReference("photo.jpg", "format.png", 400)),
+        job(stretched),
+        job(enlarged),
+        secondForm,
+        job(imageReference("anim.gif", "key.jpg", 400)),
+        job(imageReference("photo.jpg", "c.JPG", 400)),
+    };
+    QCOMPARE(ImageRecipe::groupByOutput(jobs),
+             (QVector<QVector<int>>{{0, 1, 11}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}}));
+}
+
+void tst_ImagePublication::sharedPictureBuiltOnce()
+{
+    // Several pages show pictures under names of their own: each file is what building it alone
+    // gives, and each page still hears of a picture that is missing.
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    site.console.clear();
+    GlobalHTMLGenerationContext global(&site.project, site.pass.get());
+    const QStringList pages{"1.wpml", "2.wpml", "3.wpml"};
+    const QList<QList<ImageResourceReference>> shown{
+        {imageReference("photo.jpg", "images/a1.jpg", 400),
+         imageReference("photo.jpg", "images/b.jpg", 300),
+         imageReference("photo.jpg", "images/c1.png", 200),
+         imageReference("missing.jpg", "images/m1.jpg")},
+        {imageReference("photo.jpg", "images/a2.jpg", 400),
+         imageReference("photo.jpg", "images/c2.png", 200),
+         imageReference("photo.jpg", "images/wide1.jpg", 1200),
+         imageReference("missing.jpg", "images/m2.jpg")},
+        {imageReference("photo.jpg", "images/a3.jpg", 400),
+         imageReference("photo.jpg", "images/wide2.jpg", 1200)},
+    };
+    for (int i = 0; i < pages.size(); ++i) {
+        PageHTMLGenerationContext page(&global, pages.at(i));
+        for (const ImageResourceReference &image : shown.at(i))
+            QVERIFY(site.pass->publishImage(&page, &image, ImagePublishOptions()));
+    }
+    const QVector<ImageJob> jobs = site.pass->imageJobs();
+    QCOMPARE(jobs.size(), 10);
+
+    QSignalSpy maximum(site.pass.get(), &ProjectGeneration::progressBarMaximumChanged);
+    QSignalSpy value(site.pass.get(), &ProjectGeneration::progressBarValueChanged);
+    QCOMPARE(site.pass->buildImages(), 10);
+    QCOMPARE(maximum.size(), 1);
+    QCOMPARE(maximum.first().first().toInt(), 10);
+    QCOMPARE(value.size(), 10);
+    for (int i = 0; i < value.size(); ++i)
+        QCOMPARE(value.at(i).first().toInt(), i + 1);
+
+    const QStringList missing{"images/m1.jpg", "images/m2.jpg"};
+    QStringList failed = site.pass->failedFiles();
+    failed.sort();
+    QCOMPARE(failed, missing);
+    for (int i = 0; i < missing.size(); ++i) {
+        QVERIFY(!site.pass->generatedFiles().contains(missing.at(i)));
+        QVERIFY(site.console.contains(QString("Page %1 shows the picture \"missing.jpg\", which is "
+                                              "no file of the site's image folder")
+                                          .arg(pages.at(i))));
+    }
+
+    GenerationTestSite alone;
+    alone.pass->startGeneration();
+    for (const ImageJob &job : jobs) {
+        const QString name = job.image.syncPublication();
+        if (missing.contains(name))
+            continue;
+        QVERIFY(site.console.contains("generation_resource " + name));
+        QVERIFY(alone.pass->buildImageFile(job));
+        const QByteArray built = TestFiles::readFile(site.workPath() + name);
+        QVERIFY2(!built.isEmpty(), qPrintable(name));
+        QVERIFY2(built == TestFiles::readFile(alone.workPath() + name), qPrintable(name));
+    }
+    const auto file = [&](const QString &name) {
+        return TestFiles::readFile(site.workPath() + "images/" + name);
+    };
+    QCOMPARE(file("a1.jpg"), file("a3.jpg"));
+    QVERIFY(file("a1.jpg") != file("b.jpg"));
+    QCOMPARE(file("c1.png"), file("c2.png"));
+    QCOMPARE(QImageReader(site.workPath() + "images/c1.png").format(), QByteArray("png"));
+    QCOMPARE(file("wide2.jpg"),
+             TestFiles::readFile(site.sitePath() + "resources/images/photo.jpg"));
+}
+
+void tst_ImagePublication::failureInSharedPicture()
+{
+    // A name that cannot be written fails alone: the first name is built by the next job, and a
+    // later name's failed copy leaves the names after it.
+    GenerationTestSite site;
+    site.pass->startGeneration();
+    QVERIFY(QDir().mkpath(site.workPath() + "p1.jpg/in-the-way"));
+    QVERIFY(QDir().mkpath(site.workPath() + "p3.jpg/in-the-way"));
+    QList<ImageResourceReference> images;
+    for (int i = 1; i <= 4; ++i)
+        images.append(imageReference("photo.jpg", QString("p%1.jpg").arg(i), 400));
+    for (const ImageResourceReference &image : images)
+        QVERIFY(site.pass->publishImage(nullptr, &image, ImagePublishOptions()));
+    QCOMPARE(site.pass->buildImages(), 4);
+    QStringList failed = site.pass->failedFiles();
+    failed.sort();
+    QCOMPARE(failed, (QStringList{"p1.jpg", "p3.jpg"}));
+    const QByteArray built = TestFiles::readFile(site.workPath() + "p2.jpg");
+    QCOMPARE(QImage::fromData(built).width(), 400);
+    QCOMPARE(TestFiles::readFile(site.workPath() + "p4.jpg"), built);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_ImagePublication)

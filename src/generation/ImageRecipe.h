@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+class ResourceReference;
+struct ImageJob;
+
+// What the image phase reads of either form of image reference.
+struct ImageRecipe
+{
+    // The job's recipe, read from the member of its form; without a reference when the job has
+    // no image key.
+    static ImageRecipe of(const ImageJob &job);
+    // The indexes of the jobs, grouped by equal output keys: each group in queue order, the
+    // groups in the order of their first jobs.
+    static QVector<QVector<int>> groupByOutput(const QVector<ImageJob> &jobs);
+
+    // The format the published name's suffix asks for.
+    QString outputFormat() const;
+    // Everything the built file's bytes depend on within a pass, exactly (a fuzzy crop
+    // comparison would join nearby crops): the picture's key, which names one file of the
+    // site's image folder, the output format and each field below but the page. Recipes with
+    // equal keys build equal files.
+    QByteArray outputKey() const;
+
+    const ResourceReference *reference = nullptr;
+    QSize size;
+    int rotation = 0;
+    int quality = -1;
+    bool noEnlarge = false;
+    int scaleMode = 0;
+    QRectF crop;
+    // The first form copies a picture that needs no reduction and no turn byte for byte.
+    bool firstForm = false;
+    QString pageName;
+};
