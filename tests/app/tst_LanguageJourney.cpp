@@ -110,10 +110,13 @@ private slots:
     void cleanupTestCase();
     void init();
     void cleanup();
-    // The kinds of the Insertion menu, then its older kinds: a function each, as each runs for
-    // minutes.
+    // The kinds of the Insertion menu the canvas shows through a render of their page, those it
+    // draws itself, its older kinds and the shop blocks: a function each, as each runs for
+    // minutes, and CTest runs them side by side.
     void languagesChangeHideNothing_data();
     void languagesChangeHideNothing();
+    void canvasDrawnKindsToo_data();
+    void canvasDrawnKindsToo() { languagesChangeHideNothing(); }
     void olderKindsToo_data();
     void olderKindsToo() { languagesChangeHideNothing(); }
     void shopBlocksToo_data();
@@ -291,8 +294,9 @@ QString tst_LanguageJourney::shopCanvasHtml(WysiwygComponent *item, AbstractPres
     auto html = std::make_shared<std::optional<QString>>();
     shop->shopPage()->runJavaScript(QStringLiteral("document.body ? document.body.outerHTML : ''"),
                                     [html](const QVariant &text) { *html = text.toString(); });
-    QTest::qWaitFor([html] { return html->has_value(); }, 30000);
-    return html->value_or(QStringLiteral("not shown: no document"));
+    if (!QTest::qWaitFor([html] { return html->has_value(); }, 30000))
+        return QStringLiteral("not shown: no document");
+    return html->value();
 }
 
 QString tst_LanguageJourney::pageUrl(const QString &fileName) const
@@ -374,17 +378,19 @@ void tst_LanguageJourney::languagesChangeHideNothing_data()
     QTest::addColumn<QString>("kind");
     // Whether the canvas shows the kind through a render of its page.
     QTest::addColumn<bool>("rendered");
-    const QList<std::pair<const char *, bool>> kinds
-        = {{"TlvxDataImage", false},        {"TlvxDataRichText", true},
-           {"TlvxDataColorZone", true},     {"TlvxDataButtonV4", true},
-           {"TlvxDataPhotoAlbum", true},    {"TlvxDataDynMenu", true},
-           {"TlvxDataTemplateFrame", true}, {"TlvxDataSearchEngine", true},
-           {"TlvxDataContactForm", true},   {"TlvxDataGoogleMap", true},
-           {"TlvxDataSound", false},        {"TlvxDataVideoV4", false},
-           {"TlvxDataFlash", false},        {"TlvxDataAnchor", false},
-           {"TlvxDataFrame", false},        {"TlvxDataHtml", false}};
-    for (const auto &[kind, rendered] : kinds)
-        QTest::newRow(kind) << QString::fromLatin1(kind) << rendered;
+    for (const char *kind : {"TlvxDataRichText", "TlvxDataColorZone", "TlvxDataButtonV4",
+                             "TlvxDataPhotoAlbum", "TlvxDataDynMenu", "TlvxDataTemplateFrame",
+                             "TlvxDataSearchEngine", "TlvxDataContactForm", "TlvxDataGoogleMap"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << true;
+}
+
+void tst_LanguageJourney::canvasDrawnKindsToo_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("rendered");
+    for (const char *kind : {"TlvxDataImage", "TlvxDataSound", "TlvxDataVideoV4", "TlvxDataFlash",
+                             "TlvxDataAnchor", "TlvxDataFrame", "TlvxDataHtml"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << false;
 }
 
 void tst_LanguageJourney::olderKindsToo_data()

@@ -15,7 +15,7 @@
         __VA_ARGS__                                                                                \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        return TestMain::exec(&tc, argc, argv);                                                    \
     }
 
 #define VELLORIA_TEST_MAIN(TestObject) VELLORIA_TEST_WRAPPER(TestObject, QTEST_MAIN_SETUP())
@@ -35,5 +35,10 @@ struct Entry
 // environment its parent left), as if it were a program of its own named "<program>_<name>":
 // the application name, and so the test's settings and data folders, stay those of one class.
 int run(const Entry *entries, int count, int argc, char *argv[]);
+
+// Runs the test object's functions, or, when VELLORIA_TEST_SHARD is "<i>/<n>", the i-th of n
+// shares of them (every n-th function, in declaration order, from the i-th): a long class runs
+// as several CTest entries side by side, and a function added later falls to one of them.
+int exec(QObject *test, int argc, char *argv[]);
 
 } // namespace TestMain
