@@ -4,7 +4,7 @@
 # seeds from tests/fixtures. A crash, a leak or an input taking more than a second stops the run;
 # the input is kept in build-fuzz/artifacts/.
 #
-#     tools/fuzz.sh [seconds per target, default 60] [target...]
+#     tools/fuzz.sh [seconds per target, default 60; 0 builds the targets only] [target...]
 #
 # Targets: PageFile ProjectFile FolderTree ResourceList QuickReader (all when none is named).
 # QuickReader reads every input with the quick reader and with Qt's stream reader alone, and
@@ -34,6 +34,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
     -DVELLORIA_FUZZ=ON -DVELLORIA_FUZZ_SANITIZERS="$sanitizers" -DVELLORIA_TESTS=OFF -DVELLORIA_UNITY=ON
 cmake --build "$build" -j "${VELLORIA_JOBS:-$(nproc)}" \
     --target "${targets[@]/#/fuzz_}"
+if [[ "$seconds" == 0 ]]; then
+    exit 0
+fi
 
 # The fixtures each target starts from.
 seeds() {

@@ -8,6 +8,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g0" "$@"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd "$root/build"
-# Twice as many tests as processors: many wait on a browser, a server or a timer for part of their
-# run, and with one test per processor a two-processor machine stayed half idle.
-ctest --output-on-failure -j "$((2 * $(nproc)))"
+# Three times as many tests as processors: most wait on a browser, a server or a timer for much of
+# their run, and with two tests per processor a two-processor machine still stayed 40 % idle.
+ctest --output-on-failure -j "$((3 * $(nproc)))"
