@@ -90,7 +90,10 @@ void tst_PrestaShopNetworkManager::everyRequestCarriesTheFixedHeaders()
     QFETCH(QString, operation);
     PrestaShopNetworkManager manager;
     QSignalSpy finished(&manager, &QNetworkAccessManager::finished);
-    QNetworkRequest request(serviceUrl(QStringLiteral("service=info&q=layouts")));
+    // Each row's own mark: a request of an earlier row may reach the stub after this one began.
+    const QString marker
+        = QStringLiteral("case=") + QString::fromLatin1(QUrl::toPercentEncoding(operation));
+    QNetworkRequest request(serviceUrl(QStringLiteral("service=info&q=layouts&") + marker));
     request.setRawHeader("User-Agent", "caller's own");
     request.setRawHeader("Cache-Control", "max-age=60");
     if (operation == QLatin1String("getJson"))
@@ -106,7 +109,7 @@ void tst_PrestaShopNetworkManager::everyRequestCarriesTheFixedHeaders()
     // One request. Qt's transport sends a request once more on a new connection when the
     // server closed the first before answering, as the stand-in server may on a busy machine:
     // every request logged is that same one, and each carries the headers.
-    const QList<QJsonObject> requests = m_stub.requests();
+    const QList<QJsonObject> requests = loggedWith(marker);
     QVERIFY(!requests.isEmpty());
     for (const QJsonObject &logged : requests) {
         QJsonObject sent = logged;
@@ -128,19 +131,20 @@ void tst_PrestaShopNetworkManager::duplicatesAreRefusedUntilTheReplyEndsOrTimesO
 {
     PrestaShopNetworkManager manager;
     QScopedPointer<QSignalSpy> spy(jsonSpy(&manager));
-    const QNetworkRequest request(serviceUrl(QStringLiteral("service=info&q=layouts")));
+    const QString marker = QStringLiteral("case=duplicates");
+    const QNetworkRequest request(serviceUrl(QStringLiteral("service=info&q=layouts&") + marker));
 
     // One request held at a time: the stub's worker that holds it may have taken the next
     // connection too.
     m_stub.setMode(QStringLiteral("hold"));
     QVERIFY(manager.getJson(request));
     QCOMPARE(manager.getJson(request), nullptr);
-    QTRY_COMPARE(m_stub.requests().size(), 1);
+    QTRY_COMPARE(loggedWith(marker).size(), 1);
     m_stub.setMode(QString());
     QVERIFY(spy->wait(10000));
     // The refused request made no reply: with the one reply over, nothing else can come.
     QCOMPARE(spy->size(), 1);
-    QCOMPARE(m_stub.requests().size(), 1);
+    QCOMPARE(loggedWith(marker).size(), 1);
 
     // Addresses that differ only in their query are both sent.
     spy->clear();
