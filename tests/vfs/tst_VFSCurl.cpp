@@ -196,6 +196,9 @@ void tst_VFSCurl::ftpRoundTrip()
     QVERIFY2(vfs.putData("hello", QStringLiteral("docs/sub/a.html"), true),
              qPrintable(vfs.errorMessage()));
     QCOMPARE(TestFiles::readFile(m_root + "/www/docs/sub/a.html"), QByteArray("hello"));
+    // A small upload reports its progress too when a slow machine stretches it past the
+    // reporting interval: only the big file's reports are counted below.
+    progress.clear();
     QVERIFY(TestFiles::writeFile(m_dir->filePath("big.bin"), big));
     QVERIFY(vfs.putFile(m_dir->filePath("big.bin"), QStringLiteral("docs/big.bin"), true));
     QVERIFY(vfs.errorMessage().isEmpty());
