@@ -91,21 +91,25 @@ PublicationRun PublishingTestSite::publish(bool preview,
     infos.workPath
         = preview ? project.projectContext().previewPath() : project.projectContext().distantPath();
     PublicationRun run;
+    // Step 2 emits the publisher's own signals on the worker thread, while the generation's lines
+    // reach the publisher through this thread: a receiver here has every collector run on this
+    // thread, so that the run's lists are never written from two threads at once.
+    QObject collector;
     Publisher publisher(nullptr, &infos);
-    QObject::connect(&publisher, &Publisher::consoleInformations,
+    QObject::connect(&publisher, &Publisher::consoleInformations, &collector,
                      [&run](const QString &line) { run.console.append(line); });
-    QObject::connect(&publisher, &Publisher::message,
+    QObject::connect(&publisher, &Publisher::message, &collector,
                      [&run](const QString &line) { run.messages.append(line); });
-    QObject::connect(&publisher, &Publisher::stateChanged,
+    QObject::connect(&publisher, &Publisher::stateChanged, &collector,
                      [&run](int state) { run.states.append(state); });
-    QObject::connect(&publisher, &Publisher::transfertStarted,
+    QObject::connect(&publisher, &Publisher::transfertStarted, &collector,
                      [&run](const QString &path) { run.started.append(path); });
-    QObject::connect(&publisher, &Publisher::transfertFinished,
+    QObject::connect(&publisher, &Publisher::transfertFinished, &collector,
                      [&run](const QString &path, bool success) {
                          if (success)
                              run.uploaded.append(path);
                      });
-    QObject::connect(&publisher, &Publisher::resourceRemoved,
+    QObject::connect(&publisher, &Publisher::resourceRemoved, &collector,
                      [&run](const QString &path, bool success) {
                          if (success)
                              run.removed.append(path);

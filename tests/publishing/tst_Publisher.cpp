@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
+#include "generation/ProjectGeneration.h"
 #include "publishing/Publisher.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private slots:
     void missingLocalFile();
     void unwritableState();
     void progressRelay();
+    void linesOfBothThreadsAreKept();
     void upgradeKeepsWhatWasPublished();
 
 private:
@@ -179,6 +181,32 @@ void tst_Publisher::progressRelay()
     QVERIFY(QMetaObject::invokeMethod(&publisher, "slot_bytesUploaded", Q_ARG(QString, "a"),
                                       Q_ARG(qint64, 6), Q_ARG(qint64, 10)));
     QCOMPARE(relayed.size(), 1);
+}
+
+// Step 2 emits the publisher's own lines on the worker thread, while the generation's reach the
+// publisher through this thread. A run keeps every line of both when the two streams overlap, as
+// they do at this length.
+void tst_Publisher::linesOfBothThreadsAreKept()
+{
+    constexpr int count = 60000;
+    PublishingTestSite site;
+    site.setLocalTarget(site.tempPath("public/"));
+    const PublicationRun run = site.publish(false, [](Publisher &publisher) {
+        QObject::connect(
+            &publisher, &Publisher::stateChanged, &publisher,
+            [&publisher](int state) {
+                if (state != Publisher::StateUpdating)
+                    return;
+                for (int i = 0; i < count; ++i) {
+                    emit publisher.generation()->consoleInformations("relayed");
+                    emit publisher.consoleInformations("own");
+                }
+            },
+            Qt::DirectConnection);
+    });
+    QCOMPARE(run.status, int(Publisher::StatusPublished));
+    QCOMPARE(run.console.count("relayed"), count);
+    QCOMPARE(run.console.count("own"), count);
 }
 
 // A site the program meets as one an older engine built is generated and published again whole,
