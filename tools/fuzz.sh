@@ -64,6 +64,11 @@ longest() {
 }
 
 export QT_QPA_PLATFORM=offscreen
+# Each input is written to a scratch site before it is read: on a disk that other work keeps busy,
+# one such write once stalled past the time limit. In memory no input waits on the disk.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
 # A small quarantine and no filling of new blocks: the readers allocate many short-lived buffers,
 # and the defaults make every run several times slower for no more findings.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}"
