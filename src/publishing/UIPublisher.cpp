@@ -216,7 +216,10 @@ void UIPublisher::internal_ThreadTimer()
         return;
     m_threadTimer.stop();
     // The reports step 2 sent before its end are shown before the end is handled, so that the
-    // last file's outcome is not dropped as a late report.
+    // last file's outcome is not dropped as a late report. The generation's lines come through
+    // the publisher, which relays them on this thread: those still queued to it go first.
+    if (Publisher *publisher = m_thread->publisher())
+        QCoreApplication::sendPostedEvents(publisher, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     internal_publisherFinished(m_thread->traitmentResult());
 }
