@@ -93,6 +93,29 @@ bool writeScript(const QString &path, const QByteArray &text)
            && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Calls its handler when a publication dialog is shown, however briefly: on a busy machine a
+// preview's dialog may close before it ever becomes the active window.
+class PublisherShowWatch : public QObject
+{
+public:
+    explicit PublisherShowWatch(std::function<void()> handler)
+        : m_handler(std::move(handler))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<UIPublisher *>(watched))
+            m_handler();
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
 } // namespace
 
 class tst_PreviewCommands : public QObject
@@ -176,12 +199,14 @@ void tst_PreviewCommands::previewThroughTheLocalServer()
     bool currentDuringDialog = true;
     bool blockedDuringDialog = false;
     QElapsedTimer clock;
-    ModalAnswerer answerer([&](QWidget *modal) {
-        if (qobject_cast<UIPublisher *>(modal) && shownAfter < 0) {
+    const PublisherShowWatch shown([&] {
+        if (shownAfter < 0) {
             shownAfter = clock.elapsed();
             currentDuringDialog = WebProject::currentProject() != nullptr;
             blockedDuringDialog = project->signalsBlocked();
         }
+    });
+    ModalAnswerer answerer([&](QWidget *modal) {
         if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
             m_boxTexts.append(box->text() + '|' + box->informativeText());
             box->reject();
