@@ -326,10 +326,10 @@ void tst_WebAdmin::administrationScript()
     QVERIFY(common.buildFile(nullptr, root + "/vqCommonFunction.php"));
 
     LoopbackPeer server;
-    const quint16 port = LoopbackPeer::unusedPort();
-    QVERIFY2(server.start(PhpTool::program(), PhpTool::serverArguments(root, port, sessions),
+    QVERIFY2(server.start(PhpTool::program(), PhpTool::serverArguments(root, 0, sessions),
                           QRegularExpression("Development Server \\(http://127.0.0.1:(\\d+)\\)")),
              qPrintable(server.output()));
+    const quint16 port = server.port();
     const QString site = QString("http://127.0.0.1:%1/").arg(port);
     Identity &identity = Identity::instance();
     identity.assign("user", webSpaceAt(site));

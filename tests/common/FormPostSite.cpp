@@ -25,11 +25,10 @@ FormPostSite::FormPostSite()
 
 bool FormPostSite::start(QString *error)
 {
-    const quint16 port = LoopbackPeer::unusedPort();
     const bool started = m_server.start(
         PhpTool::program(),
         QStringList{"-d", "sendmail_path=" + m_sendmail, "-d", "display_errors=1"}
-            + PhpTool::serverArguments(m_site.path(), port, m_sessions.path()),
+            + PhpTool::serverArguments(m_site.path(), 0, m_sessions.path()),
         QRegularExpression(QStringLiteral("Development Server \\(http://127.0.0.1:(\\d+)\\)")));
     if (!started)
         *error = m_server.output();

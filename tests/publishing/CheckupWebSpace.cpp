@@ -26,9 +26,9 @@ bool CheckupWebSpace::startPhp(LoopbackPeer &peer, const QString &folder,
 {
     if (!QDir().mkpath(folder) || !QDir().mkpath(sessionFolder))
         return false;
-    const quint16 port = LoopbackPeer::unusedPort();
+    // Port 0: the server takes a free port and names it, which no other test can take between.
     return peer.start(
-        PhpTool::program(), PhpTool::serverArguments(folder, port, sessionFolder),
+        PhpTool::program(), PhpTool::serverArguments(folder, 0, sessionFolder),
         QRegularExpression(QStringLiteral("Development Server \\(http://127.0.0.1:(\\d+)\\)")));
 }
 

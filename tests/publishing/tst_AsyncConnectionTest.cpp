@@ -573,11 +573,11 @@ void tst_AsyncConnectionTest::redirectToUntrustedHttps()
                                              .toUtf8()));
     LoopbackPeer redirecting;
     QVERIFY(QDir().mkpath(dir.filePath("empty")) && QDir().mkpath(dir.filePath("sessions")));
-    const quint16 port = LoopbackPeer::unusedPort();
     QVERIFY(redirecting.start(
         PhpTool::program(),
-        PhpTool::serverArguments(dir.filePath("empty"), port, dir.filePath("sessions")) << router,
+        PhpTool::serverArguments(dir.filePath("empty"), 0, dir.filePath("sessions")) << router,
         QRegularExpression("Development Server \\(http://127.0.0.1:(\\d+)\\)")));
+    const quint16 port = redirecting.port();
 
     const CheckupRun run
         = runCheckup(space.settings(QString("http://127.0.0.1:%1/").arg(port)), false);

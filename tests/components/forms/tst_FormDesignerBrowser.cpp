@@ -128,12 +128,12 @@ void tst_FormDesignerBrowser::visitorSendsTheForm()
     QTemporaryDir mail;
     QTemporaryDir sessions;
     LoopbackPeer server;
-    const quint16 port = LoopbackPeer::unusedPort();
     QVERIFY2(server.start(PhpTool::program(),
                           QStringList{"-d", "sendmail_path=" + writeFakeSendmail(mail.path())}
-                              + PhpTool::serverArguments(work, port, sessions.path()),
+                              + PhpTool::serverArguments(work, 0, sessions.path()),
                           QRegularExpression("Development Server \\(http://127.0.0.1:(\\d+)\\)")),
              qPrintable(server.output()));
+    const quint16 port = server.port();
     HeadlessBrowser::PageRun run(QStringLiteral("http://127.0.0.1:%1/probe.html").arg(port),
                                  m_program.filePath("chromium"), 6000);
     run.start();

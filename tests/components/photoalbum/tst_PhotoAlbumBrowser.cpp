@@ -207,10 +207,10 @@ void tst_PhotoAlbumBrowser::publishedAlbumInBrowser()
 
     QTemporaryDir sessions;
     LoopbackPeer server;
-    const quint16 port = LoopbackPeer::unusedPort();
-    QVERIFY2(server.start(PhpTool::program(), PhpTool::serverArguments(work, port, sessions.path()),
+    QVERIFY2(server.start(PhpTool::program(), PhpTool::serverArguments(work, 0, sessions.path()),
                           QRegularExpression("Development Server \\(http://127.0.0.1:(\\d+)\\)")),
              qPrintable(server.output()));
+    const quint16 port = server.port();
     HeadlessBrowser::PageRun run(QStringLiteral("http://127.0.0.1:%1/probe.html").arg(port),
                                  m_program.filePath("chromium"), 8000);
     run.start();
