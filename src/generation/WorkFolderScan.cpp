@@ -47,9 +47,13 @@ void WorkFolderScan::scan(const QString &prefix)
     QStringList folders;
     while (const dirent *entry = ::readdir(directory)) {
         const char *rawName = entry->d_name;
-        // Hidden files and folders are no part of the site and stay.
-        if (rawName[0] == '.')
+        // Hidden files and folders are no part of the site and stay, but for a copy's leftover.
+        if (rawName[0] == '.') {
+            const QString name = QFile::decodeName(rawName);
+            if (entry->d_type == DT_REG && FileSystemUtil::isStaleWrite(m_folder + prefix, name))
+                QFile::remove(m_folder + prefix + name);
             continue;
+        }
         // A link counts as the file it leads to; a folder it leads to is not walked.
         const bool link = entry->d_type == DT_LNK;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_REG || link) {
@@ -84,8 +88,11 @@ void WorkFolderScan::scan(const QString &prefix)
             continue;
         const QString name = QFile::decodeName(entry.rawName);
         if (S_ISREG(entry.status.st_mode)) {
+            // The opening of a site leaves its generation folders to their passes.
             if (!FileSystemUtil::isInterruptedWriteName(name))
                 m_files.insert(prefix + name, entry.status.st_size);
+            else if (FileSystemUtil::isStaleWrite(m_folder + prefix, name))
+                QFile::remove(m_folder + prefix + name);
         } else if (S_ISDIR(entry.status.st_mode) && !entry.link) {
             folders.append(prefix + name + QLatin1Char('/'));
         }

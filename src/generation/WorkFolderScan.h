@@ -9,7 +9,7 @@
 // deletes the obsolete files and the emptied folders from it; a large site's folder holds tens of
 // thousands of files, which listing and sorting folder by folder took most of a small pass.
 // Links to folders are not followed; hidden files and folders, and files left by an interrupted
-// write, are not listed.
+// write, are not listed, and such a file whose target stands beside it is removed.
 class WorkFolderScan
 {
 public:

@@ -278,11 +278,19 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
     expected.insert("linked.bin", 12);
     QVERIFY(QFile::link(dir.path() + "/outside", work + "linked folder"));
     QVERIFY(writeBytes(work + ".hidden", "hidden"));
-    QVERIFY(writeBytes(work + "p1.html.AbC123", "left by a write"));
     QVERIFY(QDir().mkpath(work + "empty/emptier"));
+    // The opening of a site leaves the leftovers of its generation folders to the scan: those
+    // beside their target go, one without a target may be a user's file and stays.
+    QVERIFY(writeBytes(work + "p1.html.AbC123", "left by a write"));
+    QVERIFY(writeBytes(work + "sub/.copy-aBc123", "left by a copy"));
+    QVERIFY(writeBytes(work + "gone.html.XyZ789", "no target"));
 
     const WorkFolderScan scan(work);
     QCOMPARE(scan.files(), expected);
+    QVERIFY(!QFileInfo::exists(work + "p1.html.AbC123"));
+    QVERIFY(!QFileInfo::exists(work + "sub/.copy-aBc123"));
+    QVERIFY(QFileInfo::exists(work + "gone.html.XyZ789"));
+    QVERIFY(QFileInfo::exists(work + ".hidden"));
     scan.removeEmptyFolders();
     QVERIFY(!QFileInfo::exists(work + "empty"));
     QVERIFY(QFileInfo::exists(work + "sub/deeper/inner.txt"));
