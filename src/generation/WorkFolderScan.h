@@ -22,8 +22,6 @@ public:
     void removeEmptyFolders() const;
 
 private:
-    void scan(const QString &prefix);
-
     QString m_folder;
     QHash<QString, qint64> m_files;
     // Relative paths ending with "/", each after the folder holding it.
