@@ -22,8 +22,10 @@
 #include "project/shop/MarketOptions.h"
 #include "project/shop/PSStyleSynchronizedContainer.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
@@ -649,12 +651,14 @@ QString ProjectGeneration::pageInputs() const
 
 QString ProjectGeneration::projectFingerprint() const
 {
-    const QString fingerprint
-        = fileFingerprint(project()->projectContext().projectPath() + project()->projectFileName());
-    if (!fingerprint.isEmpty())
-        return fingerprint;
-    // A project file just written may change again unseen: the pages recorded now are not kept
-    // by a later pass.
+    // The bytes of the project file, not its times: the program saves it with every page, most
+    // often as it was, and each save had every page of the site read and built again by the
+    // next pass, two passes when it ran within the file times' resolution.
+    QFile file(project()->projectContext().projectPath() + project()->projectFileName());
+    if (file.open(QIODevice::ReadOnly))
+        return QString::fromLatin1(
+            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+    // Without a file to read, the pages recorded now are not kept by a later pass.
     static std::atomic<quint64> unsettledPasses{0};
     return QStringLiteral("unsettled %1 %2")
         .arg(QDateTime::currentMSecsSinceEpoch())

@@ -143,7 +143,8 @@ private:
     void runOnOwnThreads(int count, const std::function<void(int)> &work) const;
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
-    // The project file's fingerprint, or a text no other pass gives while it is unsettled.
+    // The digest of the project file's bytes, or a text no other pass gives when it cannot be
+    // read.
     QString projectFingerprint() const;
     // The size, times and identity of a settled file; empty for a missing or recent one.
     static QString fileFingerprint(const QString &path);

@@ -10,11 +10,13 @@
 #include "project/WebProject.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <cstring>
 #include <future>
 #include <utility>
 #include <vector>
@@ -774,6 +776,32 @@ void WebSiteSynchronizationStatus::takeStoredItems()
 
 namespace {
 
+// Takes what is written as long as it is what the file holds next, and refuses the first write
+// that differs: writing to it tells, without a copy of either, whether a file holds the bytes.
+class SameBytes : public QIODevice
+{
+public:
+    explicit SameBytes(QIODevice *held)
+        : m_held(held)
+    {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_buffer.size() < size)
+            m_buffer.resize(size);
+        if (m_held->read(m_buffer.data(), size) != size
+            || std::memcmp(m_buffer.constData(), data, size_t(size)) != 0)
+            return -1;
+        return size;
+    }
+
+private:
+    QIODevice *m_held;
+    QByteArray m_buffer;
+};
+
 // One page's record: one element of attributes, with an element for each of its sources and
 // each thing its writing asked of the pass.
 void writeRecord(StateWriter &out, const PageSourceRecord &record)
@@ -876,6 +904,15 @@ bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
 {
     if (path.isEmpty())
         return false;
+    // A pass that changed nothing gives the bytes the file holds: a large site's state (some
+    // 20 MB at 10,000 pages) written and synced again took a good part of such a pass's run.
+    {
+        QFile stored(path);
+        SameBytes same(&stored);
+        if (stored.open(QIODevice::ReadOnly) && same.open(QIODevice::WriteOnly) && writeTo(&same)
+            && stored.atEnd())
+            return true;
+    }
     FileSystemUtil::makePath(path);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && writeTo(&file) && file.commit();

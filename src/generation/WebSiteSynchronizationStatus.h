@@ -84,7 +84,8 @@ public:
     // empty state) for bytes that are no such state.
     bool loadFromData(const QByteArray &data);
     bool loadFromDocument(const XmlDocument &document);
-    // Writes the used elements; false when the file could not be written whole.
+    // Writes the used elements; false when the file could not be written whole. A file that
+    // holds these bytes already is left as it is.
     bool saveToFile(const QString &path);
     // The file's bytes: the used elements and the page records set or kept since loading.
     QByteArray toBytes() const;

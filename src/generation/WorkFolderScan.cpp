@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QThread>
 
 #include <algorithm>
@@ -21,19 +23,22 @@ namespace {
 // A folder has a thread beside the calling one for each this many files it holds.
 constexpr size_t entriesPerThread = 128;
 
-} // namespace
-
-WorkFolderScan::WorkFolderScan(const QString &folder)
-    : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
+// What one folder holds: its files with their sizes and its folders, by relative path.
+struct Listing
 {
-    scan(QString());
-}
+    QList<QPair<QString, qint64>> files;
+    QStringList folders;
+};
 
-void WorkFolderScan::scan(const QString &prefix)
+// Lists the folder prefix of root (relative, ending with "/", empty for root itself); each
+// entry's kind and size are looked at by the calling thread and helpers more threads.
+Listing listFolder(const QString &root, const QString &prefix, int helpers)
 {
-    DIR *directory = ::opendir(QFile::encodeName(m_folder + prefix).constData());
+    Listing listing;
+    const QString path = root + prefix;
+    DIR *directory = ::opendir(QFile::encodeName(path).constData());
     if (!directory)
-        return;
+        return listing;
     const int descriptor = ::dirfd(directory);
     // The entries whose kind or size only a look at the file gives.
     struct Entry
@@ -44,12 +49,15 @@ void WorkFolderScan::scan(const QString &prefix)
         struct stat status = {};
     };
     std::vector<Entry> entries;
-    QStringList folders;
     while (const dirent *entry = ::readdir(directory)) {
         const char *rawName = entry->d_name;
-        // Hidden files and folders are no part of the site and stay.
-        if (rawName[0] == '.')
+        // Hidden files and folders are no part of the site and stay, but for a copy's leftover.
+        if (rawName[0] == '.') {
+            const QString name = QFile::decodeName(rawName);
+            if (entry->d_type == DT_REG && FileSystemUtil::isStaleWrite(path, name))
+                QFile::remove(path + name);
             continue;
+        }
         // A link counts as the file it leads to; a folder it leads to is not walked.
         const bool link = entry->d_type == DT_LNK;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_REG || link) {
@@ -58,11 +66,10 @@ void WorkFolderScan::scan(const QString &prefix)
             looked.link = link;
             entries.push_back(std::move(looked));
         } else if (entry->d_type == DT_DIR) {
-            folders.append(prefix + QFile::decodeName(rawName) + QLatin1Char('/'));
+            listing.folders.append(prefix + QFile::decodeName(rawName) + QLatin1Char('/'));
         }
     }
-    // A site's folder holds a file for each page: their sizes are looked at on several threads,
-    // each look being a call into the system that waits on nothing else.
+    // Each look is a call into the system that waits on nothing else.
     std::atomic_size_t next{0};
     const auto look = [&] {
         for (size_t i = next++; i < entries.size(); i = next++) {
@@ -73,9 +80,8 @@ void WorkFolderScan::scan(const QString &prefix)
         }
     };
     {
-        const int helpers = int(std::min(entries.size() / entriesPerThread,
-                                         size_t(qMax(1, QThread::idealThreadCount())) - 1));
-        const OwnThreads others(helpers, look);
+        const OwnThreads others(int(std::min(entries.size() / entriesPerThread, size_t(helpers))),
+                                look);
         look();
     }
     ::closedir(directory);
@@ -84,15 +90,49 @@ void WorkFolderScan::scan(const QString &prefix)
             continue;
         const QString name = QFile::decodeName(entry.rawName);
         if (S_ISREG(entry.status.st_mode)) {
+            // The opening of a site leaves its generation folders to their passes.
             if (!FileSystemUtil::isInterruptedWriteName(name))
-                m_files.insert(prefix + name, entry.status.st_size);
+                listing.files.append({prefix + name, qint64(entry.status.st_size)});
+            else if (FileSystemUtil::isStaleWrite(path, name))
+                QFile::remove(path + name);
         } else if (S_ISDIR(entry.status.st_mode) && !entry.link) {
-            folders.append(prefix + name + QLatin1Char('/'));
+            listing.folders.append(prefix + name + QLatin1Char('/'));
         }
     }
-    for (const QString &folder : std::as_const(folders)) {
-        m_folders.append(folder);
-        scan(folder);
+    return listing;
+}
+
+} // namespace
+
+WorkFolderScan::WorkFolderScan(const QString &folder)
+    : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
+{
+    // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
+    // looked at on several threads; the folders below it (an album's, a page's pictures) hold a
+    // few files each but are many, and are listed on several threads, each folder by one.
+    const int helpers = qMax(1, QThread::idealThreadCount()) - 1;
+    QStringList depth{QString()};
+    while (!depth.isEmpty()) {
+        std::vector<Listing> listings(size_t(depth.size()));
+        if (depth.size() == 1) {
+            listings[0] = listFolder(m_folder, depth.first(), helpers);
+        } else {
+            std::atomic_int next{0};
+            const auto list = [&] {
+                for (int i = next++; i < depth.size(); i = next++)
+                    listings[size_t(i)] = listFolder(m_folder, depth.at(i), 0);
+            };
+            const OwnThreads others(qMin(helpers, int(depth.size()) - 1), list);
+            list();
+        }
+        QStringList below;
+        for (const Listing &listing : listings) {
+            for (const auto &file : listing.files)
+                m_files.insert(file.first, file.second);
+            below.append(listing.folders);
+        }
+        m_folders.append(below);
+        depth = below;
     }
 }
 

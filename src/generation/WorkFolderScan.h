@@ -9,7 +9,7 @@
 // deletes the obsolete files and the emptied folders from it; a large site's folder holds tens of
 // thousands of files, which listing and sorting folder by folder took most of a small pass.
 // Links to folders are not followed; hidden files and folders, and files left by an interrupted
-// write, are not listed.
+// write, are not listed, and such a file whose target stands beside it is removed.
 class WorkFolderScan
 {
 public:
@@ -22,8 +22,6 @@ public:
     void removeEmptyFolders() const;
 
 private:
-    void scan(const QString &prefix);
-
     QString m_folder;
     QHash<QString, qint64> m_files;
     // Relative paths ending with "/", each after the folder holding it.

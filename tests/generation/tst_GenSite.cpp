@@ -3,6 +3,8 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
+#include "project/ProjectLoaderThread.h"
+#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,6 +69,7 @@ private slots:
     void initTestCase();
     void init();
     void twoRuns();
+    void stateWrittenWhenChanged();
     void obsoleteFiles();
     void screenshotInTheWay();
     void fileSizeLimit();
@@ -149,6 +153,42 @@ void tst_GenSite::twoRuns()
     const QByteArray secondState = TestFiles::readFile(state);
     QCOMPARE(kindAndDigestsMasked(secondState), kindAndDigestsMasked(firstState));
     QVERIFY(secondState != QByteArray(firstState).replace("|publication|", "|preview|"));
+}
+
+void tst_GenSite::stateWrittenWhenChanged()
+{
+    // A run that finds nothing changed leaves the state file alone; once a page was saved as the
+    // window saves it, the page and the state are written again.
+    const QString state = m_work + "/quorvel_synchronization.xml";
+    QCOMPARE(genSite({m_site, m_work}).exitCode, 0);
+    QVERIFY(TestFiles::backdate({state}, 3600));
+    const QDateTime settled = QFileInfo(state).lastModified();
+    const QByteArray settledState = TestFiles::readFile(state);
+
+    const Run unchanged = genSite({m_site, m_work});
+    QCOMPARE(unchanged.exitCode, 0);
+    QVERIFY2(!unchanged.out.contains("Generating the resource"), qPrintable(unchanged.out));
+    QCOMPARE(QFileInfo(state).lastModified(), settled);
+    QCOMPARE(TestFiles::readFile(state), settledState);
+
+    {
+        WebProject project;
+        WebProject::setCurrentProject(&project);
+        const auto noCurrent = qScopeGuard([] { WebProject::setCurrentProject(nullptr); });
+        QVERIFY(project.open(m_site));
+        ProjectLoaderThread(&project, false, QString()).load();
+        WebPageData *page = project.page("0.wpml");
+        QVERIFY(page);
+        page->markModified();
+        QVERIFY(project.savePage(page->fileName()));
+        QVERIFY(project.save());
+    }
+    const Run edited = genSite({m_site, m_work});
+    QCOMPARE(edited.exitCode, 0);
+    QVERIFY2(edited.out.contains("Generating the resource index.html"), qPrintable(edited.out));
+    QVERIFY(QFileInfo(state).lastModified() > settled);
+    QVERIFY(TestFiles::readFile(state) != settledState);
+    QVERIFY(xmlWellFormed(state));
 }
 
 void tst_GenSite::obsoleteFiles()

@@ -260,9 +260,10 @@ void tst_ProjectGeneration::sizeAndObsoleteFiles()
 
 void tst_ProjectGeneration::workFolderOfManyFiles()
 {
-    // Enough files for the sizes to be looked at on several threads: each is found once, with
-    // its own size, a link to a file with the size of its target; a linked folder, hidden files
-    // and leftovers of interrupted writes are not listed, nor walked.
+    // Enough files for the sizes to be looked at on several threads, and enough folders for them
+    // to be listed on several: each file is found once, with its own size, a link to a file with
+    // the size of its target; a linked folder, hidden files and leftovers of interrupted writes
+    // are not listed, nor walked.
     QTemporaryDir dir;
     const QString work = dir.path() + "/$preview/";
     QHash<QString, qint64> expected;
@@ -273,18 +274,37 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
     }
     QVERIFY(writeBytes(work + "sub/deeper/inner.txt", "inner"));
     expected.insert("sub/deeper/inner.txt", 5);
+    // Many folders of a few files each, as albums make them: listed on several threads.
+    for (int i = 0; i < 60; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const QString name = QString("album%1/%2/pic%3.jpg").arg(i).arg(i % 2).arg(j);
+            QVERIFY(writeBytes(work + name, QByteArray(j + 1, 'y')));
+            expected.insert(name, j + 1);
+        }
+    }
+    QVERIFY(QDir().mkpath(work + "album7/empty"));
     QVERIFY(writeBytes(dir.path() + "/outside/target.bin", "target bytes"));
     QVERIFY(QFile::link(dir.path() + "/outside/target.bin", work + "linked.bin"));
     expected.insert("linked.bin", 12);
     QVERIFY(QFile::link(dir.path() + "/outside", work + "linked folder"));
     QVERIFY(writeBytes(work + ".hidden", "hidden"));
-    QVERIFY(writeBytes(work + "p1.html.AbC123", "left by a write"));
     QVERIFY(QDir().mkpath(work + "empty/emptier"));
+    // The opening of a site leaves the leftovers of its generation folders to the scan: those
+    // beside their target go, one without a target may be a user's file and stays.
+    QVERIFY(writeBytes(work + "p1.html.AbC123", "left by a write"));
+    QVERIFY(writeBytes(work + "sub/.copy-aBc123", "left by a copy"));
+    QVERIFY(writeBytes(work + "gone.html.XyZ789", "no target"));
 
     const WorkFolderScan scan(work);
     QCOMPARE(scan.files(), expected);
+    QVERIFY(!QFileInfo::exists(work + "p1.html.AbC123"));
+    QVERIFY(!QFileInfo::exists(work + "sub/.copy-aBc123"));
+    QVERIFY(QFileInfo::exists(work + "gone.html.XyZ789"));
+    QVERIFY(QFileInfo::exists(work + ".hidden"));
     scan.removeEmptyFolders();
     QVERIFY(!QFileInfo::exists(work + "empty"));
+    QVERIFY(!QFileInfo::exists(work + "album7/empty"));
+    QVERIFY(QFileInfo::exists(work + "album7/1/pic0.jpg"));
     QVERIFY(QFileInfo::exists(work + "sub/deeper/inner.txt"));
     QVERIFY(QFileInfo::exists(dir.path() + "/outside/target.bin"));
 }

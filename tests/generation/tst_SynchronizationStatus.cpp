@@ -8,7 +8,9 @@
 #include "project/ImageResourceReference.h"
 #include "project/WebProject.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -107,6 +109,8 @@ private slots:
     void difference();
     void uploadOrder();
     void failedSave();
+    void fileKeptWhenSame_data();
+    void fileKeptWhenSame();
     void largeStateInOrder();
     void escapedNamesRoundTrip();
     void bothReadersAgree_data();
@@ -390,6 +394,39 @@ void tst_SynchronizationStatus::failedSave()
     WebSiteSynchronizationStatus state;
     state.checkElement("a.html", "1", true);
     QVERIFY(!state.saveToFile(path));
+}
+
+void tst_SynchronizationStatus::fileKeptWhenSame_data()
+{
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<bool>("kept");
+    const QByteArray bytes = stateFile("m1", {{"a.html", "1"}, {"b/z.html", "2"}});
+    QByteArray changed = bytes;
+    changed[changed.size() / 2] = '#';
+    QTest::newRow("same bytes") << bytes << true;
+    QTest::newRow("one byte differs") << changed << false;
+    QTest::newRow("longer") << bytes + "\n" << false;
+    QTest::newRow("cut short") << bytes.chopped(1) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void tst_SynchronizationStatus::fileKeptWhenSame()
+{
+    // A file that holds the state's bytes already is not written again; any other is replaced.
+    QFETCH(QByteArray, held);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
+    QVERIFY(TestFiles::writeFile(path, held));
+    QVERIFY(TestFiles::backdate({path}, 3600));
+    const QDateTime before = QFileInfo(path).lastModified();
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("m1");
+    state.checkElement("b/z.html", "2", true);
+    state.checkElement("a.html", "1", true);
+    QVERIFY(state.saveToFile(path));
+    QCOMPARE(TestFiles::readFile(path), stateFile("m1", {{"a.html", "1"}, {"b/z.html", "2"}}));
+    QCOMPARE(QFileInfo(path).lastModified() == before, kept);
 }
 
 void tst_SynchronizationStatus::largeStateInOrder()

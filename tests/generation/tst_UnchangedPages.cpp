@@ -34,6 +34,7 @@ private slots:
     void failedPageIsReadAgain();
     void pageInMemoryIsWrittenFromMemory();
     void otherInputsReadEveryPage();
+    void projectFileSavedAsItWas();
     void writtenPagesAreReleased();
     void sitemapOfUnwrittenPages();
     void olderStateFiles();
@@ -216,6 +217,28 @@ void tst_UnchangedPages::otherInputsReadEveryPage()
     m_site->project.setMultilanguageSettings(languages);
     const QStringList read = pass();
     QVERIFY(read.contains("a.wpml") && read.contains("b.wpml") && read.contains("c.wpml"));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::projectFileSavedAsItWas()
+{
+    // The window saves the site's file with every page, most often as it was, and the pass may
+    // run at once: the edited page alone is read. Saved with other settings, it has every page
+    // read again.
+    QVERIFY(m_site->project.save());
+    settle();
+    pass();
+    writePage("b.wpml", "edited.pdf");
+    QVERIFY(m_site->project.save());
+    settle({"b.wpml"});
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QVERIFY(m_site->project.save());
+    QCOMPARE(pass(), QStringList());
+
+    m_site->project.generalSettings().setSitemapEnabled(true);
+    QVERIFY(m_site->project.save());
+    const QStringList read = pass();
+    QVERIFY(read.contains("a.wpml") && read.contains("c.wpml"));
     QCOMPARE(pass(), QStringList());
 }
 

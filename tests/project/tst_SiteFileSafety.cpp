@@ -131,9 +131,17 @@ void tst_SiteFileSafety::leftoversNeverListed()
     QVERIFY(writeSiteFile(pages + QStringLiteral("1.wpml.ZxCvBn")));
     QVERIFY(writeSiteFile(pages + QStringLiteral("9.wpml.ZxCvBn")));
     QVERIFY(writeSiteFile(site + QStringLiteral("web_project.xml.AsDfGh")));
+    // The site's own data folders are cleared too; its generation folders are left to the
+    // passes, which walk them anyway.
+    QVERIFY(writeSiteFile(site + QStringLiteral("$cache/s.txt")));
+    QVERIFY(writeSiteFile(site + QStringLiteral("$cache/s.txt.PoIuYt")));
+    QVERIFY(writeSiteFile(site + QStringLiteral("$preview/a.html")));
+    QVERIFY(writeSiteFile(site + QStringLiteral("$preview/a.html.PoIuYt")));
 
     WebProject project;
     QVERIFY(project.open(site));
+    QVERIFY(!QFile::exists(site + QStringLiteral("$cache/s.txt.PoIuYt")));
+    QVERIFY(QFile::exists(site + QStringLiteral("$preview/a.html.PoIuYt")));
     // Stale ones are gone once the site is open; the others stay out of every list.
     QVERIFY(!QFile::exists(images + QStringLiteral("logo.png.aBcDeF")));
     QVERIFY(!QFile::exists(files + QStringLiteral("doc.pdf.QwErTy")));

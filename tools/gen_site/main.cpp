@@ -71,7 +71,8 @@ void signInRecentUser()
 // How the state that the work folder holds was read.
 enum class StateRead { Absent, Read, Unreadable };
 
-// The site opened, loaded and generated into work, with the state work holds; the exit status.
+// The site opened, loaded and generated into work, with the state work holds; the exit status,
+// when the process does not end there.
 int generateSite(const QString &siteFolder, QString work, bool preview, bool saveUpgrade)
 {
     if (!work.endsWith(QLatin1Char('/')))
@@ -137,7 +138,10 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
         print(stderr, QStringLiteral("cannot write %1").arg(stateFile));
         return 1;
     }
-    return failed.isEmpty() ? 0 : 1;
+    // The process ends here, with the site, the state and the pass still standing: freeing a
+    // large site's pages and state only gives their memory back, and took tens of milliseconds
+    // of a run that finds nothing changed.
+    endTool(failed.isEmpty() ? 0 : 1);
 }
 
 } // namespace

@@ -94,21 +94,6 @@ QString resolvedPath(const QString &path)
     return canonical == separator && !rest.isEmpty() ? rest : canonical + rest;
 }
 
-// A leftover of an interrupted write that can go: a copy's temporary file, or a temporary file
-// whose target stands beside it. A user's file that only looks like one ("data.backup.sqlite")
-// has no such target and is kept.
-bool isStaleWrite(const QString &folder, const QString &name)
-{
-    // Such a name ends with a dot and six characters, or starts with ".copy-": nearly every name
-    // of a site is told apart by one character, before the full pattern is tried.
-    const bool copy = name.startsWith(QLatin1String(".copy-"));
-    if (!copy && (name.size() < 9 || name.at(name.size() - 7) != QLatin1Char('.')))
-        return false;
-    if (!FileSystemUtil::isInterruptedWriteName(name))
-        return false;
-    return copy || QFileInfo::exists(folder + name.left(name.size() - 7));
-}
-
 } // namespace
 
 QString FileSystemUtil::sizeText(qint64 size)
@@ -526,7 +511,20 @@ bool FileSystemUtil::isInterruptedWriteName(const QString &fileName)
     return name.match(fileName).hasMatch();
 }
 
-int FileSystemUtil::removeInterruptedWrites(const QString &folder)
+bool FileSystemUtil::isStaleWrite(const QString &folder, const QString &fileName)
+{
+    // Such a name ends with a dot and six characters, or starts with ".copy-": nearly every name
+    // of a site is told apart by one character, before the full pattern is tried.
+    const bool copy = fileName.startsWith(QLatin1String(".copy-"));
+    if (!copy && (fileName.size() < 9 || fileName.at(fileName.size() - 7) != QLatin1Char('.')))
+        return false;
+    if (!isInterruptedWriteName(fileName))
+        return false;
+    return copy || QFileInfo::exists(withSeparator(folder) + fileName.left(fileName.size() - 7));
+}
+
+int FileSystemUtil::removeInterruptedWrites(const QString &folder,
+                                            const std::function<bool(const QString &)> &entered)
 {
     // Listed by the system itself, which tells each entry's kind without looking at the file: a
     // site's folders hold thousands of pages, and a sorted list of file details took an opening
@@ -552,8 +550,11 @@ int FileSystemUtil::removeInterruptedWrites(const QString &folder)
         else if (type == DT_REG && isStaleWrite(path, name) && QFile::remove(path + name))
             ++count;
     }
-    for (const QString &name : std::as_const(folders))
-        count += removeInterruptedWrites(path + name);
+    for (const QString &name : std::as_const(folders)) {
+        const QString below = path + name + separator;
+        if (!entered || entered(below))
+            count += removeInterruptedWrites(below, entered);
+    }
     return count;
 }
 

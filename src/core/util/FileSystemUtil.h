@@ -120,9 +120,16 @@ public:
     // names are never pages, resources or files to copy or publish: every walk and listing of
     // the program skips them.
     static bool isInterruptedWriteName(const QString &fileName);
+    // True when the file of folder is such a leftover and can go: a copy's temporary file, or a
+    // temporary file whose target stands beside it. A user's file that only looks like one
+    // ("data.backup.sqlite") has no such target and is kept.
+    static bool isStaleWrite(const QString &folder, const QString &fileName);
     // Removes the files that interrupted writes left below folder (never through a link) when
-    // the file they were to replace stands beside them. Returns the number of files removed.
-    static int removeInterruptedWrites(const QString &folder);
+    // the file they were to replace stands beside them; a folder below it for which entered
+    // returns false (given its path ending with "/") is left alone. Returns the number of files
+    // removed.
+    static int removeInterruptedWrites(const QString &folder,
+                                       const std::function<bool(const QString &)> &entered = {});
 
     // CRC-16 (ISO 3309) of the file's bytes; false, checksum unchanged, when it cannot be read.
     static bool fileChecksum(const QString &path, quint16 &checksum);
