@@ -80,6 +80,19 @@ void ImageReferential::refreshReference(const QString &pageName, ImageResourceRe
                 return;
             }
         }
+        // References not yet given an id share one entry for each transformation: every page
+        // saved for the first time adds such references, and one entry for each made every
+        // later reference of the image look through all of them.
+        if (reference->syncModification().isEmpty()) {
+            for (ImageReferentialEntry &variant : found.value()) {
+                if (variant.syncModification().isEmpty()
+                    && variant.syncPublication() == reference->syncPublication()
+                    && variant.transformation() == reference->transformation()) {
+                    variant.addPage(pageName);
+                    return;
+                }
+            }
+        }
     }
     ImageReferentialEntry variant(key);
     variant.setSyncPublication(reference->syncPublication());

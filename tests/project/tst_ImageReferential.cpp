@@ -22,6 +22,8 @@ private slots:
     void namedReferencesKept();
     void removals();
     void rebuild();
+    void manyPagesShareFewEntries_data();
+    void manyPagesShareFewEntries();
 
 private:
     WebPageData *newPage(const QString &name, const QString &background);
@@ -201,6 +203,42 @@ void tst_ImageReferential::rebuild()
     referential.rebuild(m_project.get(), true);
     QCOMPARE(referential.imageKeys("1.wpml"), QStringList({"beach.jpg"}));
     QCOMPARE(referential.variants("sea.jpg").first().syncPublication(), QStringLiteral("sea.jpg"));
+}
+
+void tst_ImageReferential::manyPagesShareFewEntries_data()
+{
+    QTest::addColumn<bool>("withId");
+    QTest::newRow("new pictures, no id yet") << false;
+    QTest::newRow("pictures with their id") << true;
+}
+
+// Each page shows the same picture; an entry for each page made every later save look through
+// all of them.
+void tst_ImageReferential::manyPagesShareFewEntries()
+{
+    QFETCH(bool, withId);
+    constexpr int pageCount = 40;
+    for (int i = 0; i < pageCount; ++i) {
+        WebPageData *page = newPage(QStringLiteral("%1.wpml").arg(i), QString());
+        QVERIFY(page);
+        TestImageHolder *holder = addHolder(page, "beach.jpg");
+        if (!withId)
+            holder->image.setSyncModification(QString());
+        QVERIFY(page->save());
+        QVERIFY(!holder->image.syncPublication().isEmpty());
+    }
+    const QList<ImageReferentialEntry> variants
+        = m_project->imageReferential().variants("beach.jpg");
+    QVERIFY2(variants.size() <= 3, qPrintable(QString::number(variants.size())));
+    QStringList pages;
+    for (const ImageReferentialEntry &variant : variants) {
+        if (!variant.syncPublication().isEmpty())
+            pages = variant.pages();
+    }
+    QCOMPARE(pages.size(), pageCount);
+    for (int i = 0; i < pageCount; ++i)
+        QCOMPARE(m_project->imageReferential().removePage(QStringLiteral("%1.wpml").arg(i)), 1);
+    QVERIFY(m_project->imageReferential().isEmpty());
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_ImageReferential)
