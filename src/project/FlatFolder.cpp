@@ -3,7 +3,10 @@
 #include "core/util/FileSystemUtil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace FlatFolder {
 
@@ -12,6 +15,13 @@ QString resolveKey(const QString &folder, const QString &key)
     if (!FileSystemUtil::isBareName(key))
         return QString();
     const QDir dir(folder);
+    // Nearly every key names a plain file of the folder: being no link, it lies where the folder
+    // lies, which one look at it tells. Resolving the folder's and the file's paths cost a
+    // look-up per folder on them, for each picture of each page a pass writes.
+    struct stat status;
+    if (::lstat(QFile::encodeName(dir.filePath(key)).constData(), &status) == 0
+        && S_ISREG(status.st_mode))
+        return key;
     QString match;
     if (QFileInfo(dir.filePath(key)).isFile()) {
         match = key;

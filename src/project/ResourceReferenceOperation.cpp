@@ -276,6 +276,22 @@ bool ResourceReferenceOperation::isSearchedPageTarget(const QString &url) const
     return m_targetReference && m_targetReference->isFile() && m_targetReference->key() == url;
 }
 
+bool ResourceReferenceOperation::looksAtLinks() const
+{
+    switch (m_type) {
+    case REMOVE_ALL_INTERNAL_LINKS:
+    case REMOVE_LINK_INTERNAL_PAGES:
+    case RETRIEVE_ALL_INTERNAL_PAGES:
+    case RETRIEVE_PAGES_REFERENCING_RESOURCE:
+    case REMOVE_RESOURCE_REFERENCE:
+    case RETRIEVE_INTERNAL_FILES:
+    case REMOVE_REF_LINK_INTERNAL_FILES:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ResourceReferenceOperation::processLink(HyperLink *link, const QString &pageName)
 {
     // Read only by the operations that look at addresses: others, such as the stock file's

@@ -131,6 +131,8 @@ public:
     // internal links or of the links to one page, or an internal file link reset by the removal
     // of file links. Holders that store links in text rewrite the text only then.
     bool processLink(HyperLink *link, const QString &pageName);
+    // Whether processLink() may act on a link: the other operations pass over every link.
+    bool looksAtLinks() const;
     void processUrl(QString *url, const QString &pageName);
     void processSynchroModification(SynchroModification *stamp);
     void processBlogArticleId(const QString &id);

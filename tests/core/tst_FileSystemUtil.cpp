@@ -252,6 +252,17 @@ void tst_FileSystemUtil::copyFileOntoItself()
     QCOMPARE(readEntry(path("d/a.txt")), QByteArray("same"));
     QCOMPARE(QFileInfo(path("d/a.txt")).lastModified(), modified);
     QCOMPARE(tree(path("d")), QStringList{"a.txt"});
+    // The same file under another name, through a link or a second name of it: the names stay
+    // as they are, the link a link.
+    QVERIFY(QFile::link(path("d/a.txt"), path("d/link.txt")));
+    QVERIFY(::link(QFile::encodeName(path("d/a.txt")).constData(),
+                   QFile::encodeName(path("d/twin.txt")).constData())
+            == 0);
+    QVERIFY(FileSystemUtil::copyFile(path("d/a.txt"), path("d/link.txt")));
+    QVERIFY(FileSystemUtil::copyFile(path("d/link.txt"), path("d/twin.txt")));
+    QVERIFY(QFileInfo(path("d/link.txt")).isSymLink());
+    QCOMPARE(QFileInfo(path("d/twin.txt")).lastModified(), modified);
+    QCOMPARE(readEntry(path("d/twin.txt")), QByteArray("same"));
 }
 
 void tst_FileSystemUtil::uniqueFileName()

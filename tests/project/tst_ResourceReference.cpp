@@ -2,6 +2,7 @@
 #include "TestWaits.h"
 #include "project/ColorImageFill.h"
 #include "project/FileResourceReference.h"
+#include "project/FlatFolder.h"
 #include "project/ImageResourceReference.h"
 #include "project/MultilangResourceReference.h"
 #include "project/ProjectContext.h"
@@ -29,6 +30,8 @@ private slots:
     void projectContext();
     void safePublishedNames_data();
     void safePublishedNames();
+    void keysOfFlatFolder_data();
+    void keysOfFlatFolder();
 };
 
 void tst_ResourceReference::writtenForms()
@@ -290,6 +293,51 @@ void tst_ResourceReference::safePublishedNames()
     QFETCH(QString, name);
     QFETCH(bool, safe);
     QCOMPARE(ResourceReference::isSafePublishedName(name), safe);
+}
+
+void tst_ResourceReference::keysOfFlatFolder_data()
+{
+    QTest::addColumn<QString>("key");
+    // Empty when the key names no file of the folder.
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain file") << "photo.png"
+                                << "photo.png";
+    QTest::newRow("other letter case") << "PHOTO.PNG"
+                                       << "photo.png";
+    QTest::newRow("letter case of two files") << "twin.png"
+                                              << "";
+    QTest::newRow("link to a file of the folder") << "inner.png"
+                                                  << "inner.png";
+    QTest::newRow("link to a file elsewhere") << "outer.png"
+                                              << "";
+    QTest::newRow("link elsewhere, other letter case") << "OUTER.png"
+                                                       << "";
+    QTest::newRow("folder") << "sub"
+                            << "";
+    QTest::newRow("missing") << "none.png"
+                             << "";
+    QTest::newRow("path out of the folder") << "../outside.png"
+                                            << "";
+    QTest::newRow("path into a subfolder") << "sub/deep.png"
+                                           << "";
+}
+
+// A key names a file directly inside its folder, never one that a link puts elsewhere.
+void tst_ResourceReference::keysOfFlatFolder()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/images/");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("sub")));
+    for (const QString &file : {folder + "photo.png", folder + "Twin.png", folder + "twin.PNG",
+                                folder + "sub/deep.png", dir.path() + "/outside.png"}) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(folder + "photo.png", folder + "inner.png"));
+    QVERIFY(QFile::link(dir.path() + "/outside.png", folder + "outer.png"));
+    QCOMPARE(FlatFolder::resolveKey(folder, key), name);
 }
 
 VELLORIA_TEST_MAIN(tst_ResourceReference)

@@ -39,6 +39,10 @@ QStringView LinkOperationConverter::actedOnPrefix(const ResourceReferenceOperati
 bool LinkOperationConverter::mayConcern(const ResourceReferenceOperation *operation,
                                         QStringView markup)
 {
+    // The naming of a page's pictures, as it is read, passes every text through here: one that
+    // looks at no link need not read any.
+    if (!operation || !operation->looksAtLinks())
+        return false;
     // A link value is the tag's text after "lnk=", maybe quoted; its escapes never touch a
     // prefix. So a markup without the prefix holds no link of that form.
     const QStringView prefix = actedOnPrefix(operation);

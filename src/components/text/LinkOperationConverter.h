@@ -16,8 +16,8 @@ public:
     bool isChanged() const { return m_changed; }
 
     // False when the operation cannot act on any link of the markup, so that the text need not
-    // be read: the collections of internal files or pages only look at links of their one form,
-    // whose prefix a link value starts with; every other operation looks at any link.
+    // be read: most operations look at no link; the collections of internal files or pages only
+    // at links of their one form, whose prefix a link value starts with; the others at any link.
     static bool mayConcern(const ResourceReferenceOperation *operation, QStringView markup);
 
 protected:

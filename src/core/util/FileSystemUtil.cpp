@@ -75,6 +75,19 @@ bool readWhole(const QString &path, QByteArray &contents)
     return true;
 }
 
+// Whether both names lead to one existing file, through links or not. Told by the file's device
+// and number: resolving both paths cost a look-up per folder on them, for every file a pass
+// copies.
+bool isSameFile(const QString &first, const QString &second)
+{
+    struct stat firstStatus;
+    struct stat secondStatus;
+    return ::stat(QFile::encodeName(first).constData(), &firstStatus) == 0
+           && ::stat(QFile::encodeName(second).constData(), &secondStatus) == 0
+           && firstStatus.st_dev == secondStatus.st_dev
+           && firstStatus.st_ino == secondStatus.st_ino;
+}
+
 // The path with every symbolic link followed: the canonical path of the nearest entry on it
 // that exists, followed by the part that does not exist yet; empty for a dangling link.
 QString resolvedPath(const QString &path)
@@ -159,8 +172,7 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination,
         target += source.mid(source.lastIndexOf(separator) + 1);
     makePath(target);
 
-    const QString sourcePath = QFileInfo(source).canonicalFilePath();
-    if (!sourcePath.isEmpty() && sourcePath == QFileInfo(target).canonicalFilePath())
+    if (isSameFile(source, target))
         return true;
 
     QFile in(source);

@@ -22,6 +22,7 @@ private slots:
     void removeFileLinks();
     void linksSeenByOperation_data();
     void linksSeenByOperation();
+    void operationsBlindToLinks();
 };
 
 void tst_TextOperationConverters::plainText_data()
@@ -221,6 +222,29 @@ void tst_TextOperationConverters::linksSeenByOperation()
     QCOMPARE(op.collectedNames(), collected);
     QCOMPARE(op.isModified(), modified);
     QCOMPARE(data.text(), changedText.isEmpty() ? markup : changedText);
+}
+
+// The operations that say they look at no link are right to leave a text unread: shown each of
+// its links all the same, they collect, change and name nothing.
+void tst_TextOperationConverters::operationsBlindToLinks()
+{
+    const QString markup = QStringLiteral("<vq_text_04><lnk=http://e.com| >a<lnk=tlvx://m.wpml| "
+                                          ">b&#10;<lnk=tlvx_file://m.pdf|win=new& "
+                                          ">c<lnk=email://m@e.c| >d<lnk='tlvx_file://q.png|' >e");
+    using Op = ResourceReferenceOperation;
+    for (int type = Op::UNDEFINED; type <= Op::RETRIEVE_UNNAMED_IMAGE_REF; ++type) {
+        const QByteArray name = Op::typeName(type).toLatin1();
+        Op op(type);
+        QCOMPARE(LinkOperationConverter::mayConcern(&op, markup), op.looksAtLinks());
+        if (op.looksAtLinks())
+            continue;
+        LinkOperationConverter converter(&op, markup);
+        converter.convert();
+        QVERIFY2(!converter.isChanged(), name.constData());
+        QVERIFY2(!op.isModified(), name.constData());
+        QVERIFY2(op.collectedNames().isEmpty(), name.constData());
+        QVERIFY2(op.imageKeys().isEmpty(), name.constData());
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_TextOperationConverters)
