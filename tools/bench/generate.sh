@@ -4,8 +4,9 @@
 # generated again unchanged, in three rounds whose medians count; prints the in-process pass
 # times beside the whole processes, and fails when the whole first gen_site process takes more
 # than 3 times the copy. Arguments: --pages N, --goal R, --runs N (rounds), --site DIR (a folder
-# to keep the site in between runs). BUILD_DIR names the build folder, relative to the checkout
-# or absolute (default: build).
+# to keep the site in between runs), --growth-from M (the first pass's growth from a site of M
+# pages, at most 1.05 times the size's; from 100,000 pages the first process within 300 MB).
+# BUILD_DIR names the build folder, relative to the checkout or absolute (default: build).
 set -e
 cd "$(dirname "$0")/../.."
 build="${BUILD_DIR:-build}"

@@ -9,6 +9,12 @@
 // gen_site measured inside itself, and exits with 1 when the whole first process takes more than
 // 3 times the copy (--goal R for another ratio).
 //
+// With --growth-from M, a site of M pages from the same maker (kept beside the --site folder as
+// "<folder>-M") is generated the same number of times, and the first pass's growth from M pages
+// to N (pass time ratio over page count ratio) is held against 1.05: a pass whose cost grows
+// faster than the site, through a list searched for each page, shows only on large sites. From
+// 100,000 pages the whole first process must also stay within 300 MB.
+//
 // bench_generate --make-site DIR [--pages N] only writes the site into DIR, and
 // bench_generate --list-shapes prints the page shapes, one a line (their boxes, then the master),
 // so that the hugo comparison builds a site of the same pages beside it.
@@ -33,6 +39,9 @@ namespace {
 constexpr int defaultPageCount = 1000;
 constexpr double defaultGoal = 3.0;
 constexpr int defaultRuns = 3;
+constexpr double growthGoal = 1.05;
+constexpr int largeGoalPages = 100000;
+constexpr double largeGoalMegabytes = 300;
 
 void print(const QString &line)
 {
@@ -49,10 +58,39 @@ bool makeSite(const QString &site, int pageCount)
     return false;
 }
 
+// Generates the site of smallPages pages (written beside the large one when missing) as many
+// times as the large one, and holds the growth of the first pass against its goal.
+int growthStatus(const QString &genSite, const QString &largeSite, int smallPages, int largePages,
+                 int runs, const WholeProcess::Times &large, const QTemporaryDir &dir)
+{
+    const QString site = largeSite.chopped(1) + QStringLiteral("-%1/").arg(smallPages);
+    if (!QFileInfo::exists(site + WebProject::defaultProjectFileName)
+        && !makeSite(site, smallPages))
+        return 1;
+    QList<WholeProcess::Times> firsts;
+    for (int round = 0; round < runs; ++round) {
+        firsts.append(WholeProcess::run(
+            genSite, {site, dir.filePath(QStringLiteral("$smaller%1").arg(round))}));
+    }
+    const WholeProcess::Times small = WholeProcess::median(firsts);
+    if (small.wall < 0 || small.pass <= 0)
+        return 1;
+    print(QStringLiteral("first gen_site of %1 pages: %2, load %3")
+              .arg(smallPages)
+              .arg(WholeProcess::text(small))
+              .arg(WholeProcess::loadAverage()));
+    const double sizeRatio = double(largePages) / double(smallPages);
+    print(QStringLiteral("whole first process growth over size growth: %1")
+              .arg(large.wall / small.wall / sizeRatio, 0, 'f', 3));
+    return goalStatus("first pass growth over size growth", large.pass / small.pass / sizeRatio,
+                      growthGoal);
+}
+
 int usage()
 {
     print(
         QStringLiteral("usage: bench_generate [--pages N] [--goal RATIO] [--runs N] [--site DIR]\n"
+                       "                      [--growth-from M]\n"
                        "       bench_generate --make-site DIR [--pages N]\n"
                        "       bench_generate --list-shapes"));
     return 2;
@@ -70,6 +108,7 @@ int main(int argc, char *argv[])
     int runs = defaultRuns;
     QString makeSiteIn;
     QString keptSite;
+    int growthFrom = 0;
     while (!arguments.isEmpty()) {
         const QString option = arguments.takeFirst();
         bool valid = !arguments.isEmpty();
@@ -87,9 +126,13 @@ int main(int argc, char *argv[])
             return 0;
         } else if (option == QLatin1String("--site") && valid)
             keptSite = arguments.takeFirst();
+        else if (option == QLatin1String("--growth-from") && valid)
+            growthFrom = arguments.takeFirst().toInt(&valid);
         else
             valid = false;
-        if (!valid || pageCount < ComponentSite::menuItems || goal <= 0 || runs < 1)
+        if (!valid || pageCount < ComponentSite::menuItems || goal <= 0 || runs < 1
+            || (growthFrom != 0
+                && (growthFrom < ComponentSite::menuItems || growthFrom >= pageCount)))
             return usage();
     }
     if (!enterProgramFolder()) {
@@ -122,6 +165,8 @@ int main(int argc, char *argv[])
         copies.append(WholeProcess::run(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy}));
         seconds.append(WholeProcess::run(genSite, {site, work}));
     }
+    // The generator is the largest process run so far.
+    const double firstPeakMB = WholeProcess::childrenPeakMegabytes();
     const WholeProcess::Times first = WholeProcess::median(firsts);
     const WholeProcess::Times copied = WholeProcess::median(copies);
     const WholeProcess::Times second = WholeProcess::median(seconds);
@@ -145,5 +190,12 @@ int main(int argc, char *argv[])
     print(QStringLiteral("in-process first pass/copy ratio: %1")
               .arg(first.pass / copied.wall, 0, 'f', 2));
     print(QStringLiteral("unchanged pass/first pass: %1").arg(second.pass / first.pass, 0, 'f', 3));
-    return goalStatus("whole first gen_site/copy ratio", first.wall / copied.wall, goal);
+    print(QStringLiteral("first gen_site peak memory: %1 MB").arg(firstPeakMB, 0, 'f', 0));
+    int status = goalStatus("whole first gen_site/copy ratio", first.wall / copied.wall, goal);
+    if (pageCount >= largeGoalPages)
+        status
+            |= goalStatus("whole first gen_site peak memory, MB", firstPeakMB, largeGoalMegabytes);
+    if (growthFrom > 0)
+        status |= growthStatus(genSite, site, growthFrom, pageCount, runs, first, dir);
+    return status;
 }
