@@ -3,7 +3,6 @@
 #include "core/util/ByteWriter.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlCharacterFilter.h"
-#include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/ResourceReference.h"
@@ -721,15 +720,16 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
     QList<SynchroElement> elements;
     QString pageInputs;
     QList<PageSourceRecord> records;
-    const bool tooLarge = data.size() > XmlDocumentParser::maximumSize;
-    bool read
-        = !tooLarge && QuickStateReader(data).read(modification, elements, pageInputs, records);
+    // Read whatever its size, unlike a document from elsewhere: the file is the program's own,
+    // read as a stream, and a 100,000-page site's state passes the documents' limit; refused, it
+    // had every pass build and every publication send the whole site again.
+    bool read = QuickStateReader(data).read(modification, elements, pageInputs, records);
     if (!read) {
         modification = m_idModificationProject;
         elements.clear();
         pageInputs.clear();
         records.clear();
-        StateReader reader(tooLarge ? QByteArray() : XmlCharacterFilter::allowedDocument(data));
+        StateReader reader(XmlCharacterFilter::allowedDocument(data));
         read = reader.read(modification, elements, pageInputs, records);
     }
     // A file that is no whole state gives an empty one, as an empty file does.

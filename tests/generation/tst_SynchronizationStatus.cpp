@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "core/xml/XmlDocumentParser.h"
 #include "generation/PageSourceRecord.h"
 #include "generation/SynchroDifference.h"
 #include "generation/SynchroElement.h"
@@ -112,6 +113,7 @@ private slots:
     void fileKeptWhenSame_data();
     void fileKeptWhenSame();
     void largeStateInOrder();
+    void stateBeyondDocumentLimit();
     void escapedNamesRoundTrip();
     void bothReadersAgree_data();
     void bothReadersAgree();
@@ -427,6 +429,38 @@ void tst_SynchronizationStatus::fileKeptWhenSame()
     QVERIFY(state.saveToFile(path));
     QCOMPARE(TestFiles::readFile(path), stateFile("m1", {{"a.html", "1"}, {"b/z.html", "2"}}));
     QCOMPARE(QFileInfo(path).lastModified() == before, kept);
+}
+
+// The state of a very large site outgrows the limit put on documents read from elsewhere; it is
+// read back all the same, by either reader.
+void tst_SynchronizationStatus::stateBeyondDocumentLimit()
+{
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("m");
+    const QString longName = QString(600, QChar('x'));
+    int pageCount = 0;
+    while (state.toBytes().size() <= XmlDocumentParser::maximumSize) {
+        for (int i = 0; i < 5000; ++i, ++pageCount) {
+            PageSourceRecord record;
+            record.page = QString("p%1.wpml").arg(pageCount);
+            record.sources = {{record.page, "1"}};
+            record.requests.files = {longName + record.page, longName + "2" + record.page};
+            state.setPageRecord(record);
+        }
+    }
+    const QByteArray saved = state.toBytes();
+    WebSiteSynchronizationStatus loaded;
+    QVERIFY(loaded.loadFromData(saved));
+    QCOMPARE(loaded.pageRecords().size(), pageCount);
+    const QString last = QString("p%1.wpml").arg(pageCount - 1);
+    QCOMPARE(loaded.pageRecords().value(last).requests.files.value(1), longName + "2" + last);
+    // A form only the stream reader takes: attributes quoted with apostrophes.
+    QByteArray other = saved;
+    other.replace("<record page=\"p0.wpml\"", "<record page='p0.wpml'");
+    QVERIFY(other != saved);
+    WebSiteSynchronizationStatus slow;
+    QVERIFY(slow.loadFromData(other));
+    QCOMPARE(slow.pageRecords().size(), pageCount);
 }
 
 void tst_SynchronizationStatus::largeStateInOrder()
