@@ -493,7 +493,9 @@ void VirtualTreeView::selectFileItems(QTreeWidgetItem *parent, const QSet<QStrin
         } else if (keys.contains(row->key())) {
             row->setSelected(true);
             scrollToItem(row, QAbstractItemView::EnsureVisible);
-        } else {
+        } else if (row->isSelected()) {
+            // Only a row that is selected is told: each call goes through the selection model,
+            // and a site of 100,000 pages took seconds to show its first page.
             row->setSelected(false);
         }
     }
