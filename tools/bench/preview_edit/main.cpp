@@ -503,6 +503,15 @@ int main(int argc, char *argv[])
               .arg(WholeProcess::loadAverage()));
     print(QStringLiteral("large site: ") + stepsText(large));
     print(QStringLiteral("one-page site (baseline): ") + stepsText(small));
+    // The first edit of a session is apart: the pages are then read once.
+    const auto runsText = [](const QList<qint64> &values) {
+        QStringList texts;
+        for (qint64 value : values)
+            texts.append(QString::number(value));
+        return texts.join(QLatin1Char(' '));
+    };
+    print(QStringLiteral("click to served in each run, ms: large site %1; baseline %2")
+              .arg(runsText(large.served), runsText(small.served)));
     const qint64 ms = median(large.served);
     print(QStringLiteral("time / baseline: %1")
               .arg(double(ms) / std::max<qint64>(1, median(small.served)), 0, 'f', 2));
