@@ -655,9 +655,17 @@ QString ProjectGeneration::projectFingerprint() const
     // often as it was, and each save had every page of the site read and built again by the
     // next pass, two passes when it ran within the file times' resolution.
     QFile file(project()->projectContext().projectPath() + project()->projectFileName());
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
+        // The search index's stamp changes with the words of any page, and only the pages
+        // with a search box show it: their records hold it as a source of their own.
+        QByteArray bytes = file.readAll();
+        const qsizetype from = bytes.indexOf("<search_index>");
+        const qsizetype to = from < 0 ? -1 : bytes.indexOf("</search_index>", from);
+        if (to > from)
+            bytes.remove(from, to - from);
         return QString::fromLatin1(
-            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    }
     // Without a file to read, the pages recorded now are not kept by a later pass.
     static std::atomic<quint64> unsettledPasses{0};
     return QStringLiteral("unsettled %1 %2")
@@ -696,6 +704,10 @@ QString ProjectGeneration::fileFingerprint(const struct stat &status)
 
 QString ProjectGeneration::sourceFingerprint(const QString &page) const
 {
+    if (page == searchIndexSource) {
+        const SearchIndexContainer *index = project()->searchIndexContainer();
+        return QStringLiteral("id:") + (index ? index->modificationId() : QString());
+    }
     const auto taken = m_pageFingerprints.constFind(page);
     if (taken != m_pageFingerprints.cend())
         return taken.value();
@@ -885,6 +897,11 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
         complete = !fingerprint.isEmpty();
         record.sources.append({read, fingerprint});
     }
+    if (complete
+        && (record.requests.searchIndex
+            || record.requests.modules.contains(QLatin1String("SEARCH"))))
+        record.sources.append(
+            {QString(searchIndexSource), sourceFingerprint(QString(searchIndexSource))});
     // Every component of a kind asks for the same module: each request is kept once.
     for (QStringList *names : {&record.requests.modules, &record.requests.files,
                                &record.requests.elements, &record.requests.claims}) {

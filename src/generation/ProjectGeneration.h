@@ -152,7 +152,11 @@ private:
     // Looks at every page file once, on several threads, before any is read: the writers ask for
     // the files of the pages they read and link to thousands of times a pass.
     void lookAtPageFiles(const QStringList &pages, PassPageFiles *files);
+    // The page file's fingerprint; for searchIndexSource, the search index's stamp, which pages
+    // with a search box show.
     QString sourceFingerprint(const QString &page) const;
+    // Never a page's name: working files begin with "$".
+    static constexpr QLatin1StringView searchIndexSource{"$search_index"};
     // The fingerprint of each of the page files, by name.
     QHash<QString, QString> sourceFingerprints(const QStringList &pages) const;
     // What take gives for each page, taken on several threads, by name.

@@ -3,7 +3,6 @@
 #include "core/util/FileSystemUtil.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
-#include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
@@ -65,17 +64,7 @@ void SitemapContainer::assignPages(const SitemapContainer &other)
 
 void SitemapContainer::updatePages(WebProject *project)
 {
-    m_pages.clear();
-    if (!project)
-        return;
-    ResourceReferenceOperation op;
-    op.initRetrieveAllInternalPages();
-    project->applyResourceOperation(&op);
-    project->visitPages(op.collectedNames(), [this](const QString &name, WebPageData *page) {
-        if (!page->isTemplate() && !page->isIgnoredBySitemap() && !page->isUnderConstruction()
-            && !page->isProtected())
-            m_pages.append(name);
-    });
+    m_pages = project ? project->sitemapPages() : QStringList();
 }
 
 QString SitemapContainer::encodedPageName(const QString &name)

@@ -897,6 +897,7 @@ bool WebProject::close(int mode, bool *ok)
         const std::lock_guard lock(m_summaryMutex);
         m_pageSummaries.clear();
     }
+    m_siteFileFacts.clear();
     m_prestashopCurrentInstall = QString();
     m_prestashopSecurityTokens.clear();
     resetShopBlockStyleProperties();
@@ -1658,7 +1659,7 @@ QByteArray WebProject::siteFileTraits(WebPageData *page)
     return traits.join(QLatin1Char('\n')).toUtf8();
 }
 
-quint16 WebProject::pageListChecksum()
+QStringList WebProject::searchIndexLanguages() const
 {
     QStringList languages;
     if (m_multilanguage.isMultilanguage())
@@ -1666,16 +1667,88 @@ quint16 WebProject::pageListChecksum()
     else
         languages.append(QString());
     languages.append(QStringLiteral("all"));
-    QMap<QString, QString> words;
-    visitPages(pageFileNames(Pages), [&](const QString &name, WebPageData *indexed) {
-        for (const QString &language : std::as_const(languages))
-            words.insert(name + QLatin1Char('_') + language,
-                         indexed->searchIndex().words(language).join(QLatin1Char(' ')));
-    });
-    QString all;
-    for (const QString &text : std::as_const(words))
+    return languages;
+}
+
+PageSiteFileFacts::Facts WebProject::siteFileFactsOf(WebPageData *page,
+                                                     const QStringList &languages)
+{
+    PageSiteFileFacts::Facts facts;
+    for (const QString &language : languages)
+        facts.words.append(page->searchIndex().words(language).join(QLatin1Char(' ')).toUtf8());
+    ResourceReferenceOperation links;
+    links.initRetrieveAllInternalPages();
+    links.setProject(this);
+    page->applyResourceOperation(&links);
+    facts.linkedPages = links.collectedNames();
+    facts.listable
+        = !page->isTemplate() && !page->isIgnoredBySitemap() && !page->isUnderConstruction();
+    facts.protectedFlag = page->protectedPageFlag();
+    return facts;
+}
+
+std::optional<PageSiteFileFacts::Facts> WebProject::siteFileFacts(const QString &name,
+                                                                  const QStringList &languages)
+{
+    // A page in memory may differ from its file.
+    if (WebPageData *cached = cachedPage(name))
+        return siteFileFactsOf(cached, languages);
+    // Taken before the page is read: a file written meanwhile has another stamp next time.
+    const auto file = FileSystemUtil::isBareName(name)
+                          ? PageSummaryList::fileStamp(m_context.webPagesPath() + name)
+                          : std::nullopt;
+    if (const PageSiteFileFacts::Facts *known = m_siteFileFacts.find(name, file, languages))
+        return *known;
+    const std::unique_ptr<WebPageData> read(page(name, false));
+    if (!read)
+        return std::nullopt;
+    const PageSiteFileFacts::Facts facts = siteFileFactsOf(read.get(), languages);
+    if (file)
+        m_siteFileFacts.store(name, *file, languages, facts);
+    return facts;
+}
+
+quint16 WebProject::pageListChecksum()
+{
+    const QStringList languages = searchIndexLanguages();
+    QMap<QString, QByteArray> words;
+    for (const QString &name : pageFileNames(Pages)) {
+        const std::optional<PageSiteFileFacts::Facts> facts = siteFileFacts(name, languages);
+        if (!facts)
+            continue;
+        for (qsizetype i = 0; i < languages.size(); ++i)
+            words.insert(name + QLatin1Char('_') + languages.at(i), facts->words.at(i));
+    }
+    // The words of each page in UTF-8 one after another are the UTF-8 of all of them.
+    QByteArray all;
+    for (const QByteArray &text : std::as_const(words))
         all += text;
-    return qChecksum(all.toUtf8());
+    return qChecksum(all);
+}
+
+QStringList WebProject::sitemapPages()
+{
+    const QStringList languages = searchIndexLanguages();
+    // The links the site holds outside its pages (the shop's settings, the site files), then
+    // those of every page.
+    ResourceReferenceOperation op;
+    op.initRetrieveAllInternalPages();
+    runResourceOperation(&op, {});
+    QSet<QString> linked(op.collectedNames().cbegin(), op.collectedNames().cend());
+    for (const QString &name : pageFileNames(AllPageKinds)) {
+        if (const std::optional<PageSiteFileFacts::Facts> facts = siteFileFacts(name, languages))
+            linked.unite(QSet<QString>(facts->linkedPages.cbegin(), facts->linkedPages.cend()));
+    }
+    QStringList names(linked.cbegin(), linked.cend());
+    std::sort(names.begin(), names.end());
+    const bool password = !m_generalSettings.accessPassword().isEmpty();
+    QStringList pages;
+    for (const QString &name : std::as_const(names)) {
+        const std::optional<PageSiteFileFacts::Facts> facts = siteFileFacts(name, languages);
+        if (facts && facts->listable && !(facts->protectedFlag && password))
+            pages.append(name);
+    }
+    return pages;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "project/ImageReferential.h"
 #include "project/MultilanguageSettings.h"
+#include "project/PageSiteFileFacts.h"
 #include "project/PageSummaryList.h"
 #include "project/ProjectContext.h"
 #include "project/ProjectGeneralSettings.h"
@@ -228,6 +229,9 @@ public:
     void refreshSiteFiles();
     // 16-bit CRC of the search words of every page in every language of the site.
     quint16 pageListChecksum();
+    // The pages the sitemap lists: those a link of the site leads to, but masters, pages left
+    // out of the sitemap, pages under construction and protected pages.
+    QStringList sitemapPages();
 
     // The registry of generated site-wide files, keyed by published file name; owns them.
     void createSiteFiles();
@@ -376,6 +380,13 @@ private:
     // What the search index and the sitemap take from a page: its kind and flags, its words in
     // every language and the pages it links to; empty without a page.
     QByteArray siteFileTraits(WebPageData *page);
+    // The languages whose words the search index keeps: the site's, then "all".
+    QStringList searchIndexLanguages() const;
+    // What the site files take from the page: from the page in memory, else remembered from its
+    // file while the file is unchanged, else read from it. None for a page that does not read.
+    std::optional<PageSiteFileFacts::Facts> siteFileFacts(const QString &name,
+                                                          const QStringList &languages);
+    PageSiteFileFacts::Facts siteFileFactsOf(WebPageData *page, const QStringList &languages);
     // Brings every site file to the current version of its kind; true when one changed.
     bool updateSiteFileVersions();
     void loadVirtualDir(VirtualDirectory *&tree, const QString &key, const QString &folder,
@@ -419,6 +430,8 @@ private:
     ImageReferential m_imageReferential;
     // Read on every thread that reads pages, and for every link to a page not in memory.
     PageSummaryList m_pageSummaries;
+    // Only for the site files' refresh, on the GUI thread.
+    PageSiteFileFacts m_siteFileFacts;
     std::shared_mutex m_summaryMutex;
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the resource operation lock, as the generation's threads may ask for it at once.

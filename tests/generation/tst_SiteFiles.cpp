@@ -89,6 +89,7 @@ private slots:
     void commonMessagesSingleLanguage();
 
     void sitemapValid();
+    void sitemapFollowsPageFiles();
     void sitemapMultidomain();
     void sitemapEmpty();
 
@@ -557,6 +558,47 @@ void tst_SiteFiles::commonMessagesSingleLanguage()
     QVERIFY(!m_site->console.contains("generation_resource vq_common_messages_fr.js"));
     listed = m_site->pass->generatedFiles().filter("vq_common_messages");
     QCOMPARE(listed, QStringList{"vq_common_messages_fr.js"});
+}
+
+// The sitemap is refreshed without reading pages whose files did not change: a page file
+// rewritten in any way (here by another writer than the project) is read again.
+void tst_SiteFiles::sitemapFollowsPageFiles()
+{
+    WebProject &project = m_site->project;
+    const auto rewrite = [&](const QString &name, bool ignored, bool protectedPage) {
+        WebPageData page(&project, name);
+        page.setIgnoredBySitemap(ignored);
+        page.setProtected(protectedPage);
+        return page.save();
+    };
+    {
+        WebPageData links(&project, "1.wpml");
+        links.components().append(pageLink("2.wpml"));
+        links.components().append(pageLink("3.wpml"));
+        QVERIFY(links.save());
+    }
+    QVERIFY(rewrite("2.wpml", false, false));
+    QVERIFY(rewrite("3.wpml", false, false));
+    project.generalSettings().setSitemapEnabled(true);
+    project.generalSettings().setAccessPassword("secret");
+    project.refreshSiteFiles();
+    QCOMPARE(project.sitemap()->pages().join(' '), QString("0.wpml 1.wpml 2.wpml 3.wpml"));
+
+    QVERIFY(rewrite("3.wpml", true, false));
+    project.refreshSiteFiles();
+    QCOMPARE(project.sitemap()->pages().join(' '), QString("0.wpml 1.wpml 2.wpml"));
+    QVERIFY(rewrite("2.wpml", false, true));
+    QVERIFY(rewrite("3.wpml", false, false));
+    project.refreshSiteFiles();
+    QCOMPARE(project.sitemap()->pages().join(' '), QString("0.wpml 1.wpml 3.wpml"));
+    // A protected page is listed again once the site has no password.
+    project.generalSettings().setAccessPassword(QString());
+    project.refreshSiteFiles();
+    QCOMPARE(project.sitemap()->pages().join(' '), QString("0.wpml 1.wpml 2.wpml 3.wpml"));
+    // A page in memory counts as it is there, saved or not.
+    project.page("3.wpml")->setIgnoredBySitemap(true);
+    project.refreshSiteFiles();
+    QCOMPARE(project.sitemap()->pages().join(' '), QString("0.wpml 1.wpml 2.wpml"));
 }
 
 void tst_SiteFiles::sitemapValid()

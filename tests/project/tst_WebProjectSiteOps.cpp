@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "project/FilesInfo.h"
+#include "project/LanguageDependantDataPage.h"
 #include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
@@ -27,6 +28,7 @@ private slots:
     void markAllPagesModified();
     void refreshProtectedPages();
     void pageListChecksum();
+    void pageListChecksumFollowsPageFiles();
     void importForeignImages();
     void importRejectsOutsideNames_data();
     void importRejectsOutsideNames();
@@ -256,6 +258,40 @@ void tst_WebProjectSiteOps::pageListChecksum()
     const quint16 changed = project.pageListChecksum();
     QVERIFY(changed != empty);
     QCOMPARE(changed, qChecksum(QByteArray("alpha beta")));
+}
+
+// The words of pages whose files did not change are not read again; a page file rewritten by
+// another writer than the project is: the sum is the one a project opened afresh finds.
+void tst_WebProjectSiteOps::pageListChecksumFollowsPageFiles()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    const auto write = [&](const QString &title) {
+        WebProject writer;
+        if (!writer.open(sites.site()))
+            return false;
+        std::unique_ptr<WebPageData> page(writer.page("1.wpml", false));
+        auto *words
+            = page ? dynamic_cast<LanguageDependantDataPage *>(page->languageData(QString(), true))
+                   : nullptr;
+        if (!words)
+            return false;
+        words->setWebTitle(title);
+        return page->save();
+    };
+    const auto afresh = [&] {
+        WebProject fresh;
+        return fresh.open(sites.site()) ? fresh.pageListChecksum() : quint16(0);
+    };
+    QList<quint16> sums{project.pageListChecksum()};
+    for (const QString &title : {"alpha beta", "gamma", "alpha beta"}) {
+        QVERIFY(write(title));
+        sums.append(project.pageListChecksum());
+        QCOMPARE(sums.last(), afresh());
+        QVERIFY(sums.last() != sums.at(sums.size() - 2));
+    }
+    QCOMPARE(sums.at(1), sums.at(3));
 }
 
 void tst_WebProjectSiteOps::importForeignImages()
