@@ -204,10 +204,11 @@ int main(int argc, char *argv[])
     const QString baseline = temporary.filePath(QStringLiteral("one_page"));
     const QString home = temporary.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
-    print(QStringLiteral("writing %1 pages...").arg(pages));
-    if ((!QFileInfo::exists(site + QLatin1Char('/') + WebProject::defaultProjectFileName)
-         && !writeSite(site, pages))
-        || !writeSite(baseline, 1)) {
+    const bool kept
+        = QFileInfo::exists(site + QLatin1Char('/') + WebProject::defaultProjectFileName);
+    if (!kept)
+        print(QStringLiteral("writing %1 pages...").arg(pages));
+    if ((!kept && !writeSite(site, pages)) || !writeSite(baseline, 1)) {
         print(QStringLiteral("cannot write the sites"));
         return 1;
     }
