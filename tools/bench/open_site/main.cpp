@@ -17,13 +17,11 @@
 #include "../common/ComponentSite.h"
 #include "../common/Goal.h"
 #include "../common/ProcessMemory.h"
+#include "../common/ProgramProcess.h"
 #include "../common/WholeProcess.h"
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
-#include "app/StartupPreparation.h"
-#include "core/util/HeapPolicy.h"
 #include "editor/WysiwygTolvexView.h"
-#include "project/ApplicationSettings.h"
 #include "project/WebProject.h"
 #include "registration/ProgramFolder.h"
 
@@ -93,22 +91,13 @@ private:
 // One opening in this process, as the program does it from its command line.
 int openOnce(int argc, char *argv[], const QString &site)
 {
-    HeapPolicy::keepFreedMemory();
-    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    ProgramProcess::prepare();
     QApplication app(argc, argv);
-    if (!enterProgramFolder()) {
-        print(QStringLiteral("no program data (datas/) above %1")
-                  .arg(QCoreApplication::applicationDirPath()));
+    if (!ProgramProcess::enter())
         return 1;
-    }
-    ApplicationSettings::instance()->load();
-    initializeApplication();
-    registerProgramClasses();
+    ProgramProcess::registerServices();
     MainWindow window;
-    // No welcome dialog nor update check: only the site is opened.
-    QCoreApplication::removePostedEvents(&window, QEvent::MetaCall);
-    window.show();
+    ProgramProcess::show(window);
     QCoreApplication::processEvents();
 
     QEventLoop wait;
@@ -145,11 +134,7 @@ struct Run
 Run timedOpening(const QString &site, const QString &home)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(ProgramProcess::environmentWithHome(home));
     QElapsedTimer timer;
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("open"), site});

@@ -19,13 +19,12 @@
 
 #include "../common/ComponentSite.h"
 #include "../common/Goal.h"
+#include "../common/ProgramProcess.h"
 #include "../common/WholeProcess.h"
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
-#include "app/StartupPreparation.h"
 #include "components/text/editor/TlvxModuleText.h"
 #include "core/util/FileSystemUtil.h"
-#include "core/util/HeapPolicy.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
@@ -309,27 +308,18 @@ bool signIn(const QString &home)
 // "served shown ended announced" in ms from the click.
 int previewRuns(int argc, char *argv[], const QString &site, int runs, int pageCount)
 {
-    HeapPolicy::keepFreedMemory();
-    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
+    ProgramProcess::prepare();
     QApplication app(argc, argv);
-    if (!enterProgramFolder()) {
-        print(QStringLiteral("no program data (datas/) above %1")
-                  .arg(QCoreApplication::applicationDirPath()));
+    if (!ProgramProcess::enter())
         return 1;
-    }
-    ApplicationSettings::instance()->load();
     const QString home = QDir::homePath();
     if (!signIn(home)) {
         print(QStringLiteral("cannot sign the user in below %1").arg(home));
         return 1;
     }
-    initializeApplication();
-    registerProgramClasses();
+    ProgramProcess::registerServices();
     MainWindow window;
-    // No welcome dialog nor update check: only the site is opened.
-    QCoreApplication::removePostedEvents(&window, QEvent::MetaCall);
-    window.show();
+    ProgramProcess::show(window);
     window.previewServer()->setBasePort(freePort());
     QCoreApplication::processEvents();
     if (!window.loadProject(site, false, false) || !window.view()) {
@@ -385,11 +375,7 @@ struct Figures
 Figures timedPreviews(const QString &site, const QString &home, int runs, int pages)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(ProgramProcess::environmentWithHome(home));
     process.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("preview"), site, QString::number(runs), QString::number(pages)});
     const bool finished = process.waitForFinished(processTimeoutMs);
