@@ -39,7 +39,8 @@ bool PSImporter::execute(const MapStringString &parameters)
     resetAbort();
     m_settings = parameters;
     start(QThread::InheritPriority);
-    return isRunning();
+    // A short job may be over already: only a thread that could not start is neither.
+    return isRunning() || isFinished();
 }
 
 PSBaseBlockingThread::IOObjects PSImporter::ioObjects() const

@@ -127,7 +127,8 @@ bool PSInstaller::execute(const MapStringString &parameters)
         m_webInstallerCondition.wakeAll();
     }
     start(QThread::InheritPriority);
-    return isRunning();
+    // A short job may be over already: only a thread that could not start is neither.
+    return isRunning() || isFinished();
 }
 
 PSBaseBlockingThread::IOObjects PSInstaller::ioObjects() const

@@ -92,7 +92,8 @@ bool UnzipThread::start(const QList<UnzipEntry> &entries)
         return false;
     m_entries = entries;
     QThread::start();
-    return isRunning();
+    // A short job may be over already: only a thread that could not start is neither.
+    return isRunning() || isFinished();
 }
 
 void UnzipThread::run()
