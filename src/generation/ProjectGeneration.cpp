@@ -577,8 +577,8 @@ bool ProjectGeneration::buildWebSite()
 
     if (isGenerationFolder()) {
         const WorkFolderScan content(m_publication->workPath);
-        removeObsoleteFiles(countGeneratedSize(&content), content);
-        content.removeEmptyFolders();
+        countGeneratedSize(&content);
+        content.removeEmptyFolders(removeObsoleteFiles(content));
     } else {
         countGeneratedSize(nullptr);
         emitConsoleInformations(tr("Obsolete files are kept: %1 is not a generation folder")
@@ -762,46 +762,29 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     }
 }
 
-QHash<QString, QString> ProjectGeneration::sourceFingerprints(const QStringList &pages) const
-{
-    // Masters, footers and the pages menus list are sources of many pages. The pass's look at
-    // the page files has most of them already: only the others are looked at, on threads.
-    QHash<QString, QString> fingerprints;
-    QStringList others;
-    for (const QString &page : pages) {
-        const auto taken = m_pageFingerprints.constFind(page);
-        if (taken != m_pageFingerprints.cend())
-            fingerprints.insert(page, taken.value());
-        else
-            others.append(page);
-    }
-    fingerprints.insert(
-        byPage<QString>(others, [this](const QString &page) { return sourceFingerprint(page); }));
-    return fingerprints;
-}
-
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                                                   const QSet<QString> &inMemory)
 {
-    QStringList sources;
+    // Each page's record of the last pass, looked up once; none for a page held in memory.
+    std::vector<const PageSourceRecord *> records(size_t(pages.size()), nullptr);
     // How many pages the last pass found writing each file: of pages that shared one, the file
     // holds one only, and any of them may have changed since.
     QHash<QString, int> claimers;
     if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
-        for (const QString &page : pages) {
-            const auto found = m_synchroState->pageRecords().constFind(page);
-            if (found == m_synchroState->pageRecords().cend())
+        const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            const QString &page = pages.at(index);
+            const auto found = stored.constFind(page);
+            if (found == stored.cend())
                 continue;
             for (const QString &name : found->requests.claims)
                 ++claimers[name];
             if (inMemory.contains(page))
                 continue;
-            for (const auto &source : found->sources)
-                sources.append(source.first);
+            records[size_t(index)] = &found.value();
         }
     }
-    const QHash<QString, QString> fingerprints = sourceFingerprints(sources);
     QStringList changed;
     QStringList files;
     QList<QPair<QString, QString>> claims;
@@ -809,30 +792,40 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     bool searchIndex = false;
     {
         QMutexLocker lock(&m_mutex);
-        for (const QString &page : pages) {
-            const PageSourceRecord *record = nullptr;
-            if (m_synchroState && !inMemory.contains(page)) {
-                const auto found = m_synchroState->pageRecords().constFind(page);
-                if (found != m_synchroState->pageRecords().cend())
-                    record = &found.value();
+        // Whether each page is as the last pass wrote it: read only, on threads, as a large
+        // site has tens of thousands of sources and files to compare.
+        std::vector<char> same(size_t(pages.size()), 0);
+        runOnOwnThreads(int(pages.size()), [&](int index) {
+            const PageSourceRecord *record = records[size_t(index)];
+            if (!record)
+                return;
+            for (const QString &claim : record->requests.claims) {
+                if (claimers.value(claim) >= 2)
+                    return;
             }
-            bool same = record != nullptr;
-            for (qsizetype claim = 0; same && claim < record->requests.claims.size(); ++claim)
-                same = claimers.value(record->requests.claims.at(claim)) < 2;
-            for (qsizetype source = 0; same && source < record->sources.size(); ++source) {
-                const auto &[name, recorded] = record->sources.at(source);
-                const QString now = fingerprints.value(name);
-                same = !now.isEmpty() && now == recorded;
+            for (const auto &[name, recorded] : record->sources) {
+                // The look at the page files took all but the search index and pages gone.
+                const QString now = sourceFingerprint(name);
+                if (now.isEmpty() || now != recorded)
+                    return;
             }
             // Every file the page's writing checked must still be recorded as built; one that
             // failed or is gone from the state has the page written again.
-            for (qsizetype element = 0; same && element < record->requests.elements.size();
-                 ++element)
-                same = m_synchroState->keepElement(record->requests.elements.at(element));
-            if (!same) {
+            for (const QString &element : record->requests.elements) {
+                if (!m_synchroState->isElementBuilt(element))
+                    return;
+            }
+            same[size_t(index)] = 1;
+        });
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            const QString &page = pages.at(index);
+            if (!same[size_t(index)]) {
                 changed.append(page);
                 continue;
             }
+            const PageSourceRecord *record = records[size_t(index)];
+            for (const QString &element : record->requests.elements)
+                m_synchroState->keepElement(element);
             m_synchroState->keepPageRecord(page);
             files += record->requests.files;
             for (const QString &name : record->requests.claims)
@@ -1023,16 +1016,13 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
     }
 }
 
-QSet<QString> ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
+void ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
 {
     const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = project()->projectContext().filesPath();
     const QStringList generated = generatedFiles();
-    QSet<QString> kept;
-    kept.reserve(generated.size() + 2);
     qint64 size = 0;
     for (const QString &name : generated) {
-        kept.insert(name);
         QString path = m_publication->workPath + name;
         if (name.startsWith(filesFolder)) {
             const QString rest = name.mid(filesFolder.size());
@@ -1047,11 +1037,8 @@ QSet<QString> ProjectGeneration::countGeneratedSize(const WorkFolderScan *conten
         if (file.isFile())
             size += file.size();
     }
-    kept.insert(WebSiteSynchronizationStatus::fileName);
-    kept.insert(shopConfigKey);
     QMutexLocker lock(&m_mutex);
     m_generatedSize = size;
-    return kept;
 }
 
 bool ProjectGeneration::isGenerationFolder() const
@@ -1060,19 +1047,27 @@ bool ProjectGeneration::isGenerationFolder() const
     return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
 }
 
-void ProjectGeneration::removeObsoleteFiles(const QSet<QString> &kept,
-                                            const WorkFolderScan &content)
+QStringList ProjectGeneration::removeObsoleteFiles(const WorkFolderScan &content)
 {
+    // The state and the shop's settings are no generated files, and stay.
     QStringList obsolete;
-    for (auto file = content.files().cbegin(); file != content.files().cend(); ++file) {
-        if (!kept.contains(file.key()))
-            obsolete.append(file.key());
+    {
+        const QMutexLocker files(&m_filesMutex);
+        for (auto file = content.files().cbegin(); file != content.files().cend(); ++file) {
+            const QString &name = file.key();
+            if (!m_generatedSet.contains(name) && name != WebSiteSynchronizationStatus::fileName
+                && name != shopConfigKey)
+                obsolete.append(name);
+        }
     }
     obsolete.sort();
+    QStringList removed;
     for (const QString &name : std::as_const(obsolete)) {
         emitConsoleInformations(QStringLiteral("##remove #") + name);
-        QFile::remove(m_publication->workPath + name);
+        if (QFile::remove(m_publication->workPath + name))
+            removed.append(name);
     }
+    return removed;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -157,8 +157,6 @@ private:
     QString sourceFingerprint(const QString &page) const;
     // Never a page's name: working files begin with "$".
     static constexpr QLatin1StringView searchIndexSource{"$search_index"};
-    // The fingerprint of each of the page files, by name.
-    QHash<QString, QString> sourceFingerprints(const QStringList &pages) const;
     // What take gives for each page, taken on several threads, by name.
     template<typename T>
     QHash<QString, T> byPage(const QStringList &pages,
@@ -183,9 +181,11 @@ private:
     // they were last published.
     void publishShopStyleImages(GlobalHTMLGenerationContext *ctx);
     // Adds the size of every listed file (those of the work folder as the scan found them, when
-    // given) and returns the names kept in the work folder.
-    QSet<QString> countGeneratedSize(const WorkFolderScan *content);
-    void removeObsoleteFiles(const QSet<QString> &kept, const WorkFolderScan &content);
+    // given).
+    void countGeneratedSize(const WorkFolderScan *content);
+    // Deletes the files the scan found in the work folder that this pass did not list; returns
+    // those deleted.
+    QStringList removeObsoleteFiles(const WorkFolderScan &content);
     // Whether the work folder is one of the program's generation folders ("$preview/",
     // "$distant/"), whose unregistered files may be deleted.
     bool isGenerationFolder() const;

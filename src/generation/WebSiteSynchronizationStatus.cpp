@@ -591,6 +591,12 @@ WebSiteSynchronizationStatus::resourceElement(const QString &prefix, const Resou
     return SynchroElement(elementName, id);
 }
 
+bool WebSiteSynchronizationStatus::isElementBuilt(const QString &name) const
+{
+    const auto found = m_elements.constFind(name);
+    return found != m_elements.cend() && !found->id().isEmpty();
+}
+
 bool WebSiteSynchronizationStatus::keepElement(const QString &name)
 {
     const auto found = m_elements.find(name);

@@ -51,6 +51,8 @@ public:
     static SynchroElement resourceElement(const QString &prefix, const ResourceReference *ref,
                                           const WebProject *project, const QString &language,
                                           const QString &target, const QString &name);
+    // Whether name is recorded with an id, as a file built by a pass.
+    bool isElementBuilt(const QString &name) const;
     // Marks name used and unchanged when it is recorded with an id; false otherwise.
     bool keepElement(const QString &name);
     void addElement(const QString &name, const QString &id, bool used);

@@ -126,9 +126,12 @@ WorkFolderScan::WorkFolderScan(const QString &folder)
             list();
         }
         QStringList below;
-        for (const Listing &listing : listings) {
+        for (size_t i = 0; i < listings.size(); ++i) {
+            const Listing &listing = listings[i];
             for (const auto &file : listing.files)
                 m_files.insert(file.first, file.second);
+            if (!listing.files.isEmpty())
+                m_fileCounts.insert(depth.at(qsizetype(i)), int(listing.files.size()));
             below.append(listing.folders);
         }
         m_folders.append(below);
@@ -136,10 +139,23 @@ WorkFolderScan::WorkFolderScan(const QString &folder)
     }
 }
 
-void WorkFolderScan::removeEmptyFolders() const
+void WorkFolderScan::removeEmptyFolders(const QStringList &removed) const
 {
-    // A folder still holding anything is refused by rmdir and stays.
-    for (auto folder = m_folders.crbegin(); folder != m_folders.crend(); ++folder)
-        ::rmdir(QFile::encodeName(m_folder + *folder).constData());
-    ::rmdir(QFile::encodeName(m_folder).constData());
+    // A folder that still holds a listed file, and every folder above it, is not tried: in a
+    // pass that removes little, that is nearly every folder of a large site, and each refusal
+    // has the system read the folder. The others are tried, as they may hold what the scan
+    // does not list; a folder still holding anything is refused by rmdir and stays.
+    QHash<QString, int> held = m_fileCounts;
+    for (const QString &name : removed)
+        --held[name.left(name.lastIndexOf(QLatin1Char('/')) + 1)];
+    const auto parentOf = [](const QString &folder) {
+        return folder.left(folder.lastIndexOf(QLatin1Char('/'), folder.size() - 2) + 1);
+    };
+    for (auto folder = m_folders.crbegin(); folder != m_folders.crend(); ++folder) {
+        if (held.value(*folder) > 0
+            || ::rmdir(QFile::encodeName(m_folder + *folder).constData()) != 0)
+            ++held[parentOf(*folder)];
+    }
+    if (held.value(QString()) <= 0)
+        ::rmdir(QFile::encodeName(m_folder).constData());
 }

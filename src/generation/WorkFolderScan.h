@@ -18,12 +18,15 @@ public:
     // Files by relative path ("a/b.html"), with their sizes.
     const QHash<QString, qint64> &files() const { return m_files; }
     // Removes every folder below the scanned one that is empty now, deepest first, then the
-    // scanned folder itself when it is empty.
-    void removeEmptyFolders() const;
+    // scanned folder itself when it is empty; removed names the files deleted since the scan.
+    void removeEmptyFolders(const QStringList &removed) const;
 
 private:
     QString m_folder;
     QHash<QString, qint64> m_files;
     // Relative paths ending with "/", each after the folder holding it.
     QStringList m_folders;
+    // How many of the listed files each folder holds itself, by its relative path ("" for the
+    // scanned folder).
+    QHash<QString, int> m_fileCounts;
 };

@@ -301,11 +301,26 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
     QVERIFY(!QFileInfo::exists(work + "sub/.copy-aBc123"));
     QVERIFY(QFileInfo::exists(work + "gone.html.XyZ789"));
     QVERIFY(QFileInfo::exists(work + ".hidden"));
-    scan.removeEmptyFolders();
+    // The files deleted since the scan empty their folders, and those above them; a folder
+    // holding what the scan does not list stays.
+    QStringList removed;
+    for (int j = 0; j < 3; ++j)
+        removed.append(QString("album3/1/pic%1.jpg").arg(j));
+    removed.append("sub/deeper/inner.txt");
+    for (const QString &name : std::as_const(removed))
+        QVERIFY(QFile::remove(work + name));
+    QVERIFY(writeBytes(work + "album5/1/.hidden", "hidden"));
+    removed.append({"album5/1/pic0.jpg", "album5/1/pic1.jpg", "album5/1/pic2.jpg"});
+    for (int j = 0; j < 3; ++j)
+        QVERIFY(QFile::remove(work + QString("album5/1/pic%1.jpg").arg(j)));
+    scan.removeEmptyFolders(removed);
     QVERIFY(!QFileInfo::exists(work + "empty"));
     QVERIFY(!QFileInfo::exists(work + "album7/empty"));
+    QVERIFY(!QFileInfo::exists(work + "album3"));
+    QVERIFY(!QFileInfo::exists(work + "sub"));
+    QVERIFY(QFileInfo::exists(work + "album5/1/.hidden"));
     QVERIFY(QFileInfo::exists(work + "album7/1/pic0.jpg"));
-    QVERIFY(QFileInfo::exists(work + "sub/deeper/inner.txt"));
+    QVERIFY(QFileInfo::exists(work + "p0.html"));
     QVERIFY(QFileInfo::exists(dir.path() + "/outside/target.bin"));
 }
 
