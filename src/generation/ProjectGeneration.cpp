@@ -3,8 +3,8 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
+#include "core/util/OwnThreads.h"
 #include "generation/ImageRecipe.h"
-#include "generation/OwnThreads.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "generation/WorkFolderScan.h"
@@ -614,13 +614,7 @@ void ProjectGeneration::rewriteReclaimedFiles()
 
 void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
 {
-    if (count <= 0)
-        return;
-    std::atomic_int next{0};
-    const OwnThreads threads(qBound(1, m_workerCount, count), [&] {
-        for (int index = next++; index < count; index = next++)
-            work(index);
-    });
+    ::runOnOwnThreads(count, m_workerCount, work);
 }
 
 QStringList ProjectGeneration::writtenPages() const

@@ -1,7 +1,7 @@
 #include "generation/WorkFolderScan.h"
 
 #include "core/util/FileSystemUtil.h"
-#include "generation/OwnThreads.h"
+#include "core/util/OwnThreads.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "project/WebProject.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/OwnThreads.h"
 #include "core/xml/XmlEncryptedString.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/ApplicationSettings.h"
@@ -1687,37 +1688,74 @@ PageSiteFileFacts::Facts WebProject::siteFileFactsOf(WebPageData *page,
     return facts;
 }
 
-std::optional<PageSiteFileFacts::Facts> WebProject::siteFileFacts(const QString &name,
-                                                                  const QStringList &languages)
+QHash<QString, PageSiteFileFacts::Facts> WebProject::siteFileFacts(const QStringList &names,
+                                                                   const QStringList &languages)
 {
+    struct Look
+    {
+        WebPageData *cached = nullptr;
+        std::optional<PageSummaryList::FileStamp> file;
+        std::optional<PageSiteFileFacts::Facts> facts;
+        bool read = false;
+    };
+    std::vector<Look> looks(size_t(names.size()));
     // A page in memory may differ from its file.
-    if (WebPageData *cached = cachedPage(name))
-        return siteFileFactsOf(cached, languages);
-    // Taken before the page is read: a file written meanwhile has another stamp next time.
-    const auto file = FileSystemUtil::isBareName(name)
-                          ? PageSummaryList::fileStamp(m_context.webPagesPath() + name)
-                          : std::nullopt;
-    if (const PageSiteFileFacts::Facts *known = m_siteFileFacts.find(name, file, languages))
-        return *known;
-    const std::unique_ptr<WebPageData> read(page(name, false));
-    if (!read)
-        return std::nullopt;
-    const PageSiteFileFacts::Facts facts = siteFileFactsOf(read.get(), languages);
-    if (file)
-        m_siteFileFacts.store(name, *file, languages, facts);
+    for (qsizetype index = 0; index < names.size(); ++index)
+        looks[size_t(index)].cached = cachedPage(names.at(index));
+    // The files are looked at, and those not remembered read, on several threads: the first
+    // save of a session reads every page of the site. Each stamp is taken before its page is
+    // read: a file written meanwhile has another stamp next time.
+    const int threads = QThread::idealThreadCount();
+    const QString folder = m_context.webPagesPath();
+    runOnOwnThreads(int(names.size()), threads, [&](int index) {
+        Look &look = looks[size_t(index)];
+        const QString &name = names.at(index);
+        if (!look.cached && FileSystemUtil::isBareName(name))
+            look.file = PageSummaryList::fileStamp(folder + name);
+    });
+    QList<int> unread;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        Look &look = looks[size_t(index)];
+        if (look.cached)
+            look.facts = siteFileFactsOf(look.cached, languages);
+        else if (const PageSiteFileFacts::Facts *known
+                 = m_siteFileFacts.find(names.at(index), look.file, languages))
+            look.facts = *known;
+        else
+            unread.append(int(index));
+    }
+    runOnOwnThreads(int(unread.size()), threads, [&](int at) {
+        Look &look = looks[size_t(unread.at(at))];
+        const std::unique_ptr<WebPageData> read(page(names.at(unread.at(at)), false));
+        look.read = read != nullptr;
+        if (read)
+            look.facts = siteFileFactsOf(read.get(), languages);
+    });
+    QHash<QString, PageSiteFileFacts::Facts> facts;
+    facts.reserve(names.size());
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const Look &look = looks[size_t(index)];
+        if (!look.facts)
+            continue;
+        if (look.read && look.file)
+            m_siteFileFacts.store(names.at(index), *look.file, languages, *look.facts);
+        facts.insert(names.at(index), *look.facts);
+    }
     return facts;
 }
 
 quint16 WebProject::pageListChecksum()
 {
     const QStringList languages = searchIndexLanguages();
+    const QStringList names = pageFileNames(Pages);
+    const QHash<QString, PageSiteFileFacts::Facts> facts = siteFileFacts(names, languages);
     QMap<QString, QByteArray> words;
-    for (const QString &name : pageFileNames(Pages)) {
-        const std::optional<PageSiteFileFacts::Facts> facts = siteFileFacts(name, languages);
-        if (!facts)
+    for (const QString &name : names) {
+        const auto found = facts.constFind(name);
+        if (found == facts.cend())
             continue;
         for (qsizetype i = 0; i < languages.size(); ++i)
-            words.insert(name + QLatin1Char('_') + languages.at(i), facts->words.at(i));
+            words.insert(name + QLatin1Char('_') + languages.at(i), found->words.at(i));
     }
     // The words of each page in UTF-8 one after another are the UTF-8 of all of them.
     QByteArray all;
@@ -1735,17 +1773,26 @@ QStringList WebProject::sitemapPages()
     op.initRetrieveAllInternalPages();
     runResourceOperation(&op, {});
     QSet<QString> linked(op.collectedNames().cbegin(), op.collectedNames().cend());
-    for (const QString &name : pageFileNames(AllPageKinds)) {
-        if (const std::optional<PageSiteFileFacts::Facts> facts = siteFileFacts(name, languages))
-            linked.unite(QSet<QString>(facts->linkedPages.cbegin(), facts->linkedPages.cend()));
+    QHash<QString, PageSiteFileFacts::Facts> facts
+        = siteFileFacts(pageFileNames(AllPageKinds), languages);
+    for (const PageSiteFileFacts::Facts &page : std::as_const(facts)) {
+        for (const QString &name : page.linkedPages)
+            linked.insert(name);
     }
     QStringList names(linked.cbegin(), linked.cend());
     std::sort(names.begin(), names.end());
+    // Links may lead to names that are no page of the list.
+    QStringList others;
+    for (const QString &name : std::as_const(names)) {
+        if (!facts.contains(name))
+            others.append(name);
+    }
+    facts.insert(siteFileFacts(others, languages));
     const bool password = !m_generalSettings.accessPassword().isEmpty();
     QStringList pages;
     for (const QString &name : std::as_const(names)) {
-        const std::optional<PageSiteFileFacts::Facts> facts = siteFileFacts(name, languages);
-        if (facts && facts->listable && !(facts->protectedFlag && password))
+        const auto found = facts.constFind(name);
+        if (found != facts.cend() && found->listable && !(found->protectedFlag && password))
             pages.append(name);
     }
     return pages;

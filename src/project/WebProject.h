@@ -382,10 +382,11 @@ private:
     QByteArray siteFileTraits(WebPageData *page);
     // The languages whose words the search index keeps: the site's, then "all".
     QStringList searchIndexLanguages() const;
-    // What the site files take from the page: from the page in memory, else remembered from its
-    // file while the file is unchanged, else read from it. None for a page that does not read.
-    std::optional<PageSiteFileFacts::Facts> siteFileFacts(const QString &name,
-                                                          const QStringList &languages);
+    // What the site files take from each of the pages, by name: from the page in memory, else
+    // remembered from its file while the file is unchanged, else read from it. None for a page
+    // that does not read.
+    QHash<QString, PageSiteFileFacts::Facts> siteFileFacts(const QStringList &names,
+                                                           const QStringList &languages);
     PageSiteFileFacts::Facts siteFileFactsOf(WebPageData *page, const QStringList &languages);
     // Brings every site file to the current version of its kind; true when one changed.
     bool updateSiteFileVersions();

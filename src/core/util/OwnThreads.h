@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -28,3 +30,16 @@ public:
 private:
     std::vector<std::thread> m_threads;
 };
+
+// Runs work for every index below count on at most threads threads of their own, each taking
+// the next index as it ends one; returns when all are done.
+inline void runOnOwnThreads(int count, int threads, const std::function<void(int)> &work)
+{
+    if (count <= 0)
+        return;
+    std::atomic_int next{0};
+    const OwnThreads running(std::clamp(threads, 1, count), [&] {
+        for (int index = next++; index < count; index = next++)
+            work(index);
+    });
+}
