@@ -32,6 +32,7 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <QTransform>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -412,7 +413,7 @@ bool ProjectGeneration::buildWebSite()
     // once.
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
-    const QStringList changed = keepUnchangedPages(pages, cached);
+    const QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
     const auto passEnded = qScopeGuard([this] { m_pageFingerprints.clear(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
@@ -702,6 +703,14 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
         const SearchIndexContainer *index = project()->searchIndexContainer();
         return QStringLiteral("id:") + (index ? index->modificationId() : QString());
     }
+    if (page.startsWith(linkSourcePrefix)) {
+        const std::optional<QString> custom
+            = project()->linkedPageCustomName(page.mid(linkSourcePrefix.size()));
+        // In ASCII, as the state's quick reader takes it.
+        return custom
+                   ? QStringLiteral("name:") + QString::fromLatin1(QUrl::toPercentEncoding(*custom))
+                   : QString();
+    }
     const auto taken = m_pageFingerprints.constFind(page);
     if (taken != m_pageFingerprints.cend())
         return taken.value();
@@ -757,7 +766,8 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
 }
 
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
-                                                  const QSet<QString> &inMemory)
+                                                  const QSet<QString> &inMemory,
+                                                  const PassPageFiles *pageFiles)
 {
     // Each page's record of the last pass, looked up once; none for a page held in memory.
     std::vector<const PageSourceRecord *> records(size_t(pages.size()), nullptr);
@@ -793,6 +803,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             const PageSourceRecord *record = records[size_t(index)];
             if (!record)
                 return;
+            // Links find the pages' files as the pass looked at them.
+            const PassPageFiles::Scope looked(pageFiles);
             for (const QString &claim : record->requests.claims) {
                 if (claimers.value(claim) >= 2)
                     return;
@@ -873,7 +885,8 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
     // The records of a large site's pages are held until its end: each takes no more than it
     // keeps.
     const QStringList pagesRead = std::exchange(record.requests.pagesRead, QStringList());
-    record.sources.reserve(record.sources.size() + pagesRead.size());
+    const QStringList linksRead = std::exchange(record.requests.linksRead, QStringList());
+    record.sources.reserve(record.sources.size() + pagesRead.size() + linksRead.size());
     bool complete = !record.sources.constFirst().second.isEmpty();
     for (const QString &read : pagesRead) {
         if (!complete)
@@ -883,6 +896,17 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
         const QString fingerprint = passFingerprint(read);
         complete = !fingerprint.isEmpty();
         record.sources.append({read, fingerprint});
+    }
+    // A page read whole counts already, and so does the page itself.
+    for (const QString &linked : linksRead) {
+        if (!complete)
+            break;
+        if (linked == record.page || pagesRead.contains(linked))
+            continue;
+        const QString source = linkSourcePrefix + linked;
+        const QString fingerprint = passFingerprint(source);
+        complete = !fingerprint.isEmpty();
+        record.sources.append({source, fingerprint});
     }
     if (complete
         && (record.requests.searchIndex

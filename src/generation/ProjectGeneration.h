@@ -153,10 +153,12 @@ private:
     // the files of the pages they read and link to thousands of times a pass.
     void lookAtPageFiles(const QStringList &pages, PassPageFiles *files);
     // The page file's fingerprint; for searchIndexSource, the search index's stamp, which pages
-    // with a search box show.
+    // with a search box show; for a page's name after linkSourcePrefix, its custom name, the one
+    // thing of it a link to it shows. Empty when it cannot be known.
     QString sourceFingerprint(const QString &page) const;
     // Never a page's name: working files begin with "$".
     static constexpr QLatin1StringView searchIndexSource{"$search_index"};
+    static constexpr QLatin1StringView linkSourcePrefix{"$link/"};
     // What take gives for each page, taken on several threads, by name.
     template<typename T>
     QHash<QString, T> byPage(const QStringList &pages,
@@ -164,14 +166,15 @@ private:
     // For each page none of whose page files changed since the last pass, repeats what its
     // writing asked of that pass; returns the other pages, which must be read (those held in
     // memory among them).
-    QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory);
+    QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory,
+                                   const PassPageFiles *pageFiles);
     // Keeps in the state how each written page was written, except pages with a failed file.
     void storePageRecords(const QVector<PageSourceRecord> &records);
     // Writes again, once every page is written, the page kept for each file that a page of the
     // same name took before it: the other page may have finished writing it last.
     void rewriteReclaimedFiles();
-    // Once its page is written: adds the other page files its writing read to the record's
-    // sources, and keeps each request once.
+    // Once its page is written: adds the other page files its writing read, and the pages it
+    // links to, to the record's sources, and keeps each request once.
     void completePageRecord(PageSourceRecord &record);
     // The page file's fingerprint as this pass first found it; safe from several threads.
     QString passFingerprint(const QString &page);

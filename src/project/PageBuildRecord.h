@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // What writing one page asked of a generation pass: the page files it read (the page, its
-// master, its footers and any page a component shows), the script modules and the search index
+// master, its footers and any page a component shows), the pages it links to (whose custom
+// names alone count), the script modules and the search index
 // it required, the files it registered as part of the site, the names it checked in the
 // synchronisation state and the HTML files it claimed. A later pass that finds every one of those
 // page files unchanged repeats these requests instead of reading and writing the page again.
@@ -11,6 +12,7 @@
 struct PageBuildRecord
 {
     QStringList pagesRead;
+    QStringList linksRead;
     QStringList modules;
     bool searchIndex = false;
     QStringList files;

@@ -1287,28 +1287,34 @@ QString WebProject::linkedPageHtmlFileName(const QString &name, const QString &l
 {
     if (name.isEmpty())
         return QString();
-    std::optional<QString> customName;
+    // The address depends on the page's custom name alone: only a later change of that name
+    // writes the linking page again, not every edit of the page.
+    if (PageBuildRecord *record = PageBuildRecord::current()) {
+        if (!record->linksRead.contains(name))
+            record->linksRead.append(name);
+    }
+    const std::optional<QString> customName = linkedPageCustomName(name);
+    return customName ? pageHtmlFileName(name, *customName, language, keepLanguageSuffix)
+                      : QString();
+}
+
+std::optional<QString> WebProject::linkedPageCustomName(const QString &name)
+{
     // A page held in memory may differ from its file.
-    if (const WebPageData *held = cachedPage(name)) {
-        customName = held->customPageName();
-    } else {
+    if (const WebPageData *held = cachedPage(name))
+        return held->customPageName();
+    {
         const PageSummaryList::FileStamp *found = passPageStamp(name);
         const auto file
             = found ? *found : PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::shared_lock lock(m_summaryMutex);
-        customName = m_pageSummaries.customPageName(name, file);
+        if (std::optional<QString> known = m_pageSummaries.customPageName(name, file))
+            return known;
     }
-    if (!customName) {
-        const WebPageData *linked = page(name, true);
-        return linked ? pageHtmlFileName(linked, language, keepLanguageSuffix) : QString();
-    }
-    // Recorded as page() records a page it reads: a later change of the file writes the linking
-    // page again.
-    if (PageBuildRecord *record = PageBuildRecord::current()) {
-        if (!record->pagesRead.contains(name))
-            record->pagesRead.append(name);
-    }
-    return pageHtmlFileName(name, *customName, language, keepLanguageSuffix);
+    // Read for its name alone, which is what the page being generated depends on.
+    const PageBuildRecord::Scope unrecorded(nullptr);
+    const WebPageData *linked = page(name, true);
+    return linked ? std::optional<QString>(linked->customPageName()) : std::nullopt;
 }
 
 namespace {

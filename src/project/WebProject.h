@@ -190,9 +190,13 @@ public:
     // The same for the page of that name, which a link leads to: taken from the page held in
     // memory, else from its summary while its file is unchanged, else from the page read for
     // it; empty when there is no such page. The page counts among those the page being
-    // generated read.
+    // generated links to, whose custom names alone its writing depends on.
     QString linkedPageHtmlFileName(const QString &name, const QString &language,
                                    bool keepLanguageSuffix);
+    // The custom name of the page a link leads to, from the page held in memory, else from its
+    // summary while its file is unchanged, else from the page read for it; none when there is
+    // no such page.
+    std::optional<QString> linkedPageCustomName(const QString &name);
 
     // Resource operations and queries over the whole site.
     void applyResourceOperation(ResourceReferenceOperation *op);

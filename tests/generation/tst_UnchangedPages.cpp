@@ -5,6 +5,9 @@
 #include "GenerationTestSite.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "components/menu/DynMenuNode.h"
+#include "components/menu/MenuXmlClasses.h"
+#include "components/menu/TlvxDataDynMenu.h"
 #include "project/SitemapContainer.h"
 
 #include <QDateTime>
@@ -30,6 +33,8 @@ private slots:
     void editedPageAloneIsRead();
     void masterChangeRebuildsItsPages();
     void footerChangeRebuildsItsPages();
+    void linkedPageEdited_data();
+    void linkedPageEdited();
     void renamedPage();
     void failedPageIsReadAgain();
     void pageInMemoryIsWrittenFromMemory();
@@ -158,6 +163,61 @@ void tst_UnchangedPages::footerChangeRebuildsItsPages()
     settle({"f.wpml"});
     QCOMPARE(pass(), (QStringList{"c.wpml", "f.wpml"}));
     QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::linkedPageEdited_data()
+{
+    QTest::addColumn<bool>("settled");
+    // Right after the save, as Preview runs the pass, the linked page's summary does not know
+    // its custom name yet: the page is read for it.
+    QTest::newRow("settled") << true;
+    QTest::newRow("just saved") << false;
+}
+
+void tst_UnchangedPages::linkedPageEdited()
+{
+    // A menu shows the linked page's file name alone: an edit of the page keeps the pages
+    // linking to it, a new custom name has them written again.
+    QFETCH(bool, settled);
+    registerMenuXmlClasses();
+    {
+        WebPageData page(&m_site->project, "l.wpml");
+        auto *menu = new TlvxDataDynMenu;
+        DynMenuNode node;
+        node.setNodeData(DynMenuNodeData(QStringLiteral("To b")));
+        node.link().hyperLink().setLinkType(HyperLink::InternalPageLink);
+        node.link().hyperLink().setUrl(QStringLiteral("b.wpml"));
+        menu->menuTree().appendRoot(node);
+        menu->menuTree().storeLanguageData(menu->languageData(QString()));
+        page.components().append(menu);
+        page.markModified();
+        QVERIFY(page.save());
+    }
+    settle();
+    const QStringList first = pass();
+    QVERIFY2(first.contains("l.wpml"), qPrintable(first.join(' ')));
+    QVERIFY(TestFiles::readFile(m_site->workPath() + "tlvx_l.html").contains("tlvx_b.html"));
+
+    writePage("b.wpml", "edited.pdf");
+    if (settled)
+        settle({"b.wpml"});
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+
+    {
+        WebPageData *page = m_site->project.page("b.wpml");
+        QVERIFY(page);
+        PageBkProperties properties = page->pageProperties();
+        properties.setCustomPageName(QStringLiteral("renamed"));
+        page->setPageProperties(properties);
+        page->markModified();
+        QVERIFY(page->save());
+    }
+    if (settled)
+        settle({"b.wpml"});
+    QCOMPARE(pass(), (QStringList{"b.wpml", "l.wpml"}));
+    QVERIFY(TestFiles::readFile(m_site->workPath() + "tlvx_l.html").contains("renamed.html"));
+    if (settled)
+        QCOMPARE(pass(), QStringList());
 }
 
 void tst_UnchangedPages::renamedPage()

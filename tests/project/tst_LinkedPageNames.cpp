@@ -126,7 +126,8 @@ void tst_LinkedPageNames::sameNameAsThePage()
     const QString expected = read->htmlFileName(language, keepSuffix);
     QCOMPARE(m_project->linkedPageHtmlFileName(page, language, keepSuffix), expected);
 
-    // Let go, the page is not read again for its name, and still counts as read.
+    // Let go, the page is not read again for its name, and counts as linked to: only its name
+    // matters to the linking page.
     QVERIFY(m_project->removeCachedPage(page));
     PageBuildRecord record;
     {
@@ -134,7 +135,8 @@ void tst_LinkedPageNames::sameNameAsThePage()
         QCOMPARE(m_project->linkedPageHtmlFileName(page, language, keepSuffix), expected);
     }
     QVERIFY(!m_project->cachedPage(page));
-    QCOMPARE(record.pagesRead, QStringList{page});
+    QCOMPARE(record.linksRead, QStringList{page});
+    QVERIFY(record.pagesRead.isEmpty());
 }
 
 void tst_LinkedPageNames::noPageNoName()
@@ -164,7 +166,7 @@ void tst_LinkedPageNames::pageHeldInMemoryWins()
         QCOMPARE(m_project->linkedPageHtmlFileName("sub.wpml", QString(), false),
                  QStringLiteral("edited.html"));
     }
-    QCOMPARE(record.pagesRead, QStringList{"sub.wpml"});
+    QCOMPARE(record.linksRead, QStringList{"sub.wpml"});
 }
 
 void tst_LinkedPageNames::pageChangedOnDiskIsRead()
