@@ -420,7 +420,7 @@ bool ProjectGeneration::buildWebSite()
     if (keptCount > 0)
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
-    QVector<PageSourceRecord> records;
+    // A record with no page is one of a page that could not be read.
     QVector<PageSourceRecord> written(changedCount);
     QVector<QStringList> related(changedCount);
     // Whether each page's writing has begun, and ended; the page it read, and on which thread.
@@ -482,8 +482,6 @@ bool ProjectGeneration::buildWebSite()
             for (int index = first; index < end; ++index) {
                 if (written.at(index).page.isEmpty())
                     emitConsoleInformations(tr("Can't read page %1").arg(changed.at(index)));
-                else
-                    records.append(std::move(written[index]));
                 for (const QString &name : std::as_const(related[index]))
                     shared.insert(name);
                 related[index].clear();
@@ -555,10 +553,17 @@ bool ProjectGeneration::buildWebSite()
     deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
-        for (const PageSourceRecord &record : std::as_const(records))
-            m_writtenPages.append(record.page);
+        for (const PageSourceRecord &record : std::as_const(written)) {
+            if (!record.page.isEmpty())
+                m_writtenPages.append(record.page);
+        }
     }
     rewriteReclaimedFiles();
+    // Only the writing of the pages looks at the page files: a large site's fingerprints and
+    // stamps would lie beside the queue of its pictures and the scan of the work folder.
+    m_pageFingerprints.clear();
+    pageFiles.stamps.clear();
+    related = QVector<QStringList>();
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -573,11 +578,15 @@ bool ProjectGeneration::buildWebSite()
     emitGeneralInformations(tr("general_info_build_images"));
     const int images = buildImages();
     m_publication->currentContext = nullptr;
-    storePageRecords(records);
+    storePageRecords(written);
+    // The state holds the records now: a large site's list would lie beside the work folder's
+    // scan.
+    written = QVector<PageSourceRecord>();
 
     if (isGenerationFolder()) {
         const WorkFolderScan content(m_publication->workPath);
-        removeObsoleteFiles(countGeneratedSize(&content), content);
+        countGeneratedSize(&content);
+        removeObsoleteFiles(content);
         content.removeEmptyFolders();
     } else {
         countGeneratedSize(nullptr);
@@ -864,6 +873,8 @@ void ProjectGeneration::storePageRecords(const QVector<PageSourceRecord> &record
     const QSet<QString> failed(failures.cbegin(), failures.cend());
     QMutexLocker lock(&m_mutex);
     for (const PageSourceRecord &record : records) {
+        if (record.page.isEmpty())
+            continue;
         bool complete = true;
         for (const auto &source : record.sources)
             complete = complete && !source.second.isEmpty();
@@ -1023,16 +1034,13 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
     }
 }
 
-QSet<QString> ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
+void ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
 {
     const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = project()->projectContext().filesPath();
     const QStringList generated = generatedFiles();
-    QSet<QString> kept;
-    kept.reserve(generated.size() + 2);
     qint64 size = 0;
     for (const QString &name : generated) {
-        kept.insert(name);
         QString path = m_publication->workPath + name;
         if (name.startsWith(filesFolder)) {
             const QString rest = name.mid(filesFolder.size());
@@ -1047,11 +1055,8 @@ QSet<QString> ProjectGeneration::countGeneratedSize(const WorkFolderScan *conten
         if (file.isFile())
             size += file.size();
     }
-    kept.insert(WebSiteSynchronizationStatus::fileName);
-    kept.insert(shopConfigKey);
     QMutexLocker lock(&m_mutex);
     m_generatedSize = size;
-    return kept;
 }
 
 bool ProjectGeneration::isGenerationFolder() const
@@ -1060,13 +1065,19 @@ bool ProjectGeneration::isGenerationFolder() const
     return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
 }
 
-void ProjectGeneration::removeObsoleteFiles(const QSet<QString> &kept,
-                                            const WorkFolderScan &content)
+void ProjectGeneration::removeObsoleteFiles(const WorkFolderScan &content)
 {
     QStringList obsolete;
-    for (auto file = content.files().cbegin(); file != content.files().cend(); ++file) {
-        if (!kept.contains(file.key()))
-            obsolete.append(file.key());
+    {
+        // The pass's own set of its files: a copy of it, with a large site's names, would lie
+        // beside the scan of the work folder.
+        const QMutexLocker files(&m_filesMutex);
+        for (auto file = content.files().cbegin(); file != content.files().cend(); ++file) {
+            const QString &name = file.key();
+            if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey
+                && !m_generatedSet.contains(name))
+                obsolete.append(name);
+        }
     }
     obsolete.sort();
     for (const QString &name : std::as_const(obsolete)) {

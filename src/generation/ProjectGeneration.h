@@ -167,7 +167,8 @@ private:
     // writing asked of that pass; returns the other pages, which must be read (those held in
     // memory among them).
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory);
-    // Keeps in the state how each written page was written, except pages with a failed file.
+    // Keeps in the state how each written page was written, except pages with a failed file;
+    // a record without a page (one that could not be read) is passed over.
     void storePageRecords(const QVector<PageSourceRecord> &records);
     // Writes again, once every page is written, the page kept for each file that a page of the
     // same name took before it: the other page may have finished writing it last.
@@ -183,9 +184,11 @@ private:
     // they were last published.
     void publishShopStyleImages(GlobalHTMLGenerationContext *ctx);
     // Adds the size of every listed file (those of the work folder as the scan found them, when
-    // given) and returns the names kept in the work folder.
-    QSet<QString> countGeneratedSize(const WorkFolderScan *content);
-    void removeObsoleteFiles(const QSet<QString> &kept, const WorkFolderScan &content);
+    // given).
+    void countGeneratedSize(const WorkFolderScan *content);
+    // Deletes the files of the work folder that no writer registered, but for the state and the
+    // shop's configuration.
+    void removeObsoleteFiles(const WorkFolderScan &content);
     // Whether the work folder is one of the program's generation folders ("$preview/",
     // "$distant/"), whose unregistered files may be deleted.
     bool isGenerationFolder() const;
