@@ -405,6 +405,10 @@ bool ProjectGeneration::buildWebSite()
         const std::lock_guard lock(m_fingerprintMutex);
         m_passFingerprints.clear();
     }
+    {
+        const std::lock_guard lock(m_moduleListsMutex);
+        m_moduleLists.clear();
+    }
     // A page held in memory may differ from its file: it is written from memory, and kept.
     const QStringList inMemory = site->cachedPageNames();
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
@@ -919,6 +923,17 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
         names->removeDuplicates();
         names->squeeze();
     }
+    // The records of a large site's pages are held until its end. Pages of one shape ask for
+    // the same modules, and a page's files are most often the names it checked: such lists
+    // share one copy.
+    if (record.requests.elements == record.requests.files)
+        record.requests.elements = record.requests.files;
+    const std::lock_guard lock(m_moduleListsMutex);
+    const auto known = m_moduleLists.constFind(record.requests.modules);
+    if (known != m_moduleLists.cend())
+        record.requests.modules = *known;
+    else
+        m_moduleLists.insert(record.requests.modules);
 }
 
 QString ProjectGeneration::passFingerprint(const QString &page)

@@ -238,6 +238,9 @@ private:
     // a lock while the pages are written.
     QHash<QString, QString> m_pageFingerprints;
     std::mutex m_fingerprintMutex;
+    // The lists of modules the pass's page records ask for, each once.
+    QSet<QStringList> m_moduleLists;
+    std::mutex m_moduleListsMutex;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
     // Guards the list of the pass's files, which every writer adds to: apart from the state,
