@@ -1041,8 +1041,7 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
         QMutexLocker lock(&m_mutex);
         const bool unchanged
             = m_synchroState && m_synchroState->checkElement(name, style->modificationId(), true);
-        ImageJob job;
-        job.imageV2 = reference;
+        ImageJob job(reference);
         job.options.index = m_imageIndex++;
         if (!unchanged)
             queueImageJobLocked(name, job);
@@ -1132,15 +1131,13 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
     if (!addGeneratedFile(name))
         return false;
     const bool unchanged = synchronizationId(ctx, ref, QString());
-    ImageJob job;
-    if (ref->type() == ResourceReference::ImageRecord)
-        job.imageV2 = *static_cast<const ImageResourceReferenceV2 *>(ref);
-    else
-        job.image = *static_cast<const ImageResourceReference *>(ref);
-    job.options = options;
-    job.options.index = nextImageIndex(ctx);
-    if (ctx)
-        job.pageName = ctx->pageName();
+    ImagePublishOptions queued = options;
+    queued.index = nextImageIndex(ctx);
+    const QString pageName = ctx ? ctx->pageName() : QString();
+    const ImageJob job
+        = ref->type() == ResourceReference::ImageRecord
+              ? ImageJob(*static_cast<const ImageResourceReferenceV2 *>(ref), queued, pageName)
+              : ImageJob(*static_cast<const ImageResourceReference *>(ref), queued, pageName);
     if (!unchanged) {
         QMutexLocker lock(&m_mutex);
         queueImageJobLocked(name, job);
