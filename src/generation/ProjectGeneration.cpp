@@ -588,12 +588,25 @@ bool ProjectGeneration::buildWebSite()
     written = QVector<PageSourceRecord>();
 
     if (isGenerationFolder()) {
-        const WorkFolderScan content(m_publication->workPath);
-        countGeneratedSize(&content);
-        removeObsoleteFiles(content);
+        // Each file of the work folder is one of the pass's, whose size counts, or obsolete.
+        const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+        qint64 scannedSize = 0;
+        QStringList obsolete;
+        const WorkFolderScan content(m_publication->workPath, [&](const QString &name,
+                                                                  qint64 size) {
+            const QMutexLocker files(&m_filesMutex);
+            if (m_generatedSet.contains(name)) {
+                if (!name.startsWith(filesFolder))
+                    scannedSize += size;
+            } else if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey) {
+                obsolete.append(name);
+            }
+        });
+        countGeneratedSize(scannedSize);
+        removeObsoleteFiles(obsolete);
         content.removeEmptyFolders();
     } else {
-        countGeneratedSize(nullptr);
+        countGeneratedSize(std::nullopt);
         emitConsoleInformations(tr("Obsolete files are kept: %1 is not a generation folder")
                                     .arg(m_publication->workPath));
     }
@@ -1048,12 +1061,12 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
     }
 }
 
-void ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
+void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
 {
     const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = project()->projectContext().filesPath();
     const QStringList generated = generatedFiles();
-    qint64 size = 0;
+    qint64 size = scannedSize.value_or(0);
     for (const QString &name : generated) {
         QString path = m_publication->workPath + name;
         if (name.startsWith(filesFolder)) {
@@ -1061,8 +1074,7 @@ void ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
             if (!WebSiteSynchronizationStatus::isSafeName(rest))
                 continue;
             path = filesPath + rest;
-        } else if (content) {
-            size += content->files().value(name, 0);
+        } else if (scannedSize) {
             continue;
         }
         const QFileInfo file(path);
@@ -1079,20 +1091,8 @@ bool ProjectGeneration::isGenerationFolder() const
     return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
 }
 
-void ProjectGeneration::removeObsoleteFiles(const WorkFolderScan &content)
+void ProjectGeneration::removeObsoleteFiles(QStringList obsolete)
 {
-    QStringList obsolete;
-    {
-        // The pass's own set of its files: a copy of it, with a large site's names, would lie
-        // beside the scan of the work folder.
-        const QMutexLocker files(&m_filesMutex);
-        for (auto file = content.files().cbegin(); file != content.files().cend(); ++file) {
-            const QString &name = file.key();
-            if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey
-                && !m_generatedSet.contains(name))
-                obsolete.append(name);
-        }
-    }
     obsolete.sort();
     for (const QString &name : std::as_const(obsolete)) {
         emitConsoleInformations(QStringLiteral("##remove #") + name);

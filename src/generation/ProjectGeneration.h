@@ -18,11 +18,11 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 class GlobalHTMLGenerationContext;
 class WebPageData;
 class WebSiteSynchronizationStatus;
-class WorkFolderScan;
 struct ImageRecipe;
 struct PassPageFiles;
 struct PublisherInformations;
@@ -183,12 +183,12 @@ private:
     // Lists the pictures of the shop blocks' style and queues those whose style changed since
     // they were last published.
     void publishShopStyleImages(GlobalHTMLGenerationContext *ctx);
-    // Adds the size of every listed file (those of the work folder as the scan found them, when
-    // given).
-    void countGeneratedSize(const WorkFolderScan *content);
-    // Deletes the files of the work folder that no writer registered, but for the state and the
-    // shop's configuration.
-    void removeObsoleteFiles(const WorkFolderScan &content);
+    // Adds the size of every listed file: those of the work folder as its scan found them, when
+    // it was scanned (scannedSize, their sizes' sum), else as they are.
+    void countGeneratedSize(std::optional<qint64> scannedSize);
+    // Deletes the files of the work folder that no writer registered, found by its scan (all
+    // but the state and the shop's configuration).
+    void removeObsoleteFiles(QStringList obsolete);
     // Whether the work folder is one of the program's generation folders ("$preview/",
     // "$distant/"), whose unregistered files may be deleted.
     bool isGenerationFolder() const;

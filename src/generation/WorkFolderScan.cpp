@@ -104,7 +104,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
 
 } // namespace
 
-WorkFolderScan::WorkFolderScan(const QString &folder)
+WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
     // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
@@ -126,9 +126,10 @@ WorkFolderScan::WorkFolderScan(const QString &folder)
             list();
         }
         QStringList below;
-        for (const Listing &listing : listings) {
-            for (const auto &file : listing.files)
-                m_files.insert(file.first, file.second);
+        for (Listing &listing : listings) {
+            for (const auto &file : std::as_const(listing.files))
+                visit(file.first, file.second);
+            listing.files = {};
             below.append(listing.folders);
         }
         m_folders.append(below);
