@@ -10,9 +10,9 @@
 
 ImageRecipe ImageRecipe::of(const ImageJob &job)
 {
-    if (!job.image.key().isEmpty()) {
-        const ImageTransformation &transformation = job.image.transformation();
-        return {&job.image,
+    if (!job.image().key().isEmpty()) {
+        const ImageTransformation &transformation = job.image().transformation();
+        return {&job.image(),
                 transformation.size(),
                 transformation.rotation(),
                 transformation.quality(),
@@ -22,9 +22,9 @@ ImageRecipe ImageRecipe::of(const ImageJob &job)
                 true,
                 job.pageName};
     }
-    if (!job.imageV2.key().isEmpty()) {
-        const ImageTransformationV2 &transformation = job.imageV2.transformation();
-        return {&job.imageV2,
+    if (!job.imageV2().key().isEmpty()) {
+        const ImageTransformationV2 &transformation = job.imageV2().transformation();
+        return {&job.imageV2(),
                 transformation.size(),
                 transformation.rotation(),
                 transformation.quality(),

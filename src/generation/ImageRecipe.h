@@ -7,12 +7,12 @@
 #include <QVector>
 
 class ResourceReference;
-struct ImageJob;
+class ImageJob;
 
 // What the image phase reads of either form of image reference.
 struct ImageRecipe
 {
-    // The job's recipe, read from the member of its form; without a reference when the job has
+    // The job's recipe, read from the reference of its form; without a reference when the job has
     // no image key.
     static ImageRecipe of(const ImageJob &job);
     // The indexes of the jobs, grouped by equal output keys: each group in queue order, the

@@ -406,6 +406,10 @@ bool ProjectGeneration::buildWebSite()
         const std::lock_guard lock(m_fingerprintMutex);
         m_passFingerprints.clear();
     }
+    {
+        const std::lock_guard lock(m_moduleListsMutex);
+        m_moduleLists.clear();
+    }
     // A page held in memory may differ from its file: it is written from memory, and kept.
     const QStringList inMemory = site->cachedPageNames();
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
@@ -421,7 +425,7 @@ bool ProjectGeneration::buildWebSite()
     if (keptCount > 0)
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
-    QVector<PageSourceRecord> records;
+    // A record with no page is one of a page that could not be read.
     QVector<PageSourceRecord> written(changedCount);
     QVector<QStringList> related(changedCount);
     // Whether each page's writing has begun, and ended; the page it read, and on which thread.
@@ -483,8 +487,6 @@ bool ProjectGeneration::buildWebSite()
             for (int index = first; index < end; ++index) {
                 if (written.at(index).page.isEmpty())
                     emitConsoleInformations(tr("Can't read page %1").arg(changed.at(index)));
-                else
-                    records.append(std::move(written[index]));
                 for (const QString &name : std::as_const(related[index]))
                     shared.insert(name);
                 related[index].clear();
@@ -556,10 +558,17 @@ bool ProjectGeneration::buildWebSite()
     deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
-        for (const PageSourceRecord &record : std::as_const(records))
-            m_writtenPages.append(record.page);
+        for (const PageSourceRecord &record : std::as_const(written)) {
+            if (!record.page.isEmpty())
+                m_writtenPages.append(record.page);
+        }
     }
     rewriteReclaimedFiles();
+    // Only the writing of the pages looks at the page files: a large site's fingerprints and
+    // stamps would lie beside the queue of its pictures and the scan of the work folder.
+    m_pageFingerprints.clear();
+    pageFiles.stamps.clear();
+    related = QVector<QStringList>();
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -574,14 +583,30 @@ bool ProjectGeneration::buildWebSite()
     emitGeneralInformations(tr("general_info_build_images"));
     const int images = buildImages();
     m_publication->currentContext = nullptr;
-    storePageRecords(records);
+    storePageRecords(written);
+    // The state holds the records now: a large site's list would lie beside the work folder's
+    // scan.
+    written = QVector<PageSourceRecord>();
 
     if (isGenerationFolder()) {
-        const WorkFolderScan content(m_publication->workPath);
-        countGeneratedSize(&content);
-        content.removeEmptyFolders(removeObsoleteFiles(content));
+        // Each file of the work folder is one of the pass's, whose size counts, or obsolete.
+        const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+        qint64 scannedSize = 0;
+        QStringList obsolete;
+        const WorkFolderScan content(m_publication->workPath, [&](const QString &name,
+                                                                  qint64 size) {
+            const QMutexLocker files(&m_filesMutex);
+            if (m_generatedSet.contains(name)) {
+                if (!name.startsWith(filesFolder))
+                    scannedSize += size;
+            } else if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey) {
+                obsolete.append(name);
+            }
+        });
+        countGeneratedSize(scannedSize);
+        content.removeEmptyFolders(removeObsoleteFiles(obsolete));
     } else {
-        countGeneratedSize(nullptr);
+        countGeneratedSize(std::nullopt);
         emitConsoleInformations(tr("Obsolete files are kept: %1 is not a generation folder")
                                     .arg(m_publication->workPath));
     }
@@ -863,6 +888,8 @@ void ProjectGeneration::storePageRecords(const QVector<PageSourceRecord> &record
     const QSet<QString> failed(failures.cbegin(), failures.cend());
     QMutexLocker lock(&m_mutex);
     for (const PageSourceRecord &record : records) {
+        if (record.page.isEmpty())
+            continue;
         bool complete = true;
         for (const auto &source : record.sources)
             complete = complete && !source.second.isEmpty();
@@ -919,6 +946,17 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
         names->removeDuplicates();
         names->squeeze();
     }
+    // The records of a large site's pages are held until its end. Pages of one shape ask for
+    // the same modules, and a page's files are most often the names it checked: such lists
+    // share one copy.
+    if (record.requests.elements == record.requests.files)
+        record.requests.elements = record.requests.files;
+    const std::lock_guard lock(m_moduleListsMutex);
+    const auto known = m_moduleLists.constFind(record.requests.modules);
+    if (known != m_moduleLists.cend())
+        record.requests.modules = *known;
+    else
+        m_moduleLists.insert(record.requests.modules);
 }
 
 QString ProjectGeneration::passFingerprint(const QString &page)
@@ -1026,20 +1064,19 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
         QMutexLocker lock(&m_mutex);
         const bool unchanged
             = m_synchroState && m_synchroState->checkElement(name, style->modificationId(), true);
-        ImageJob job;
-        job.imageV2 = reference;
+        ImageJob job(reference);
         job.options.index = m_imageIndex++;
         if (!unchanged)
             queueImageJobLocked(name, job);
     }
 }
 
-void ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
+void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
 {
     const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = project()->projectContext().filesPath();
     const QStringList generated = generatedFiles();
-    qint64 size = 0;
+    qint64 size = scannedSize.value_or(0);
     for (const QString &name : generated) {
         QString path = m_publication->workPath + name;
         if (name.startsWith(filesFolder)) {
@@ -1047,8 +1084,7 @@ void ProjectGeneration::countGeneratedSize(const WorkFolderScan *content)
             if (!WebSiteSynchronizationStatus::isSafeName(rest))
                 continue;
             path = filesPath + rest;
-        } else if (content) {
-            size += content->files().value(name, 0);
+        } else if (scannedSize) {
             continue;
         }
         const QFileInfo file(path);
@@ -1065,19 +1101,8 @@ bool ProjectGeneration::isGenerationFolder() const
     return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
 }
 
-QStringList ProjectGeneration::removeObsoleteFiles(const WorkFolderScan &content)
+QStringList ProjectGeneration::removeObsoleteFiles(QStringList obsolete)
 {
-    // The state and the shop's settings are no generated files, and stay.
-    QStringList obsolete;
-    {
-        const QMutexLocker files(&m_filesMutex);
-        for (auto file = content.files().cbegin(); file != content.files().cend(); ++file) {
-            const QString &name = file.key();
-            if (!m_generatedSet.contains(name) && name != WebSiteSynchronizationStatus::fileName
-                && name != shopConfigKey)
-                obsolete.append(name);
-        }
-    }
     obsolete.sort();
     QStringList removed;
     for (const QString &name : std::as_const(obsolete)) {
@@ -1119,15 +1144,13 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
     if (!addGeneratedFile(name))
         return false;
     const bool unchanged = synchronizationId(ctx, ref, QString());
-    ImageJob job;
-    if (ref->type() == ResourceReference::ImageRecord)
-        job.imageV2 = *static_cast<const ImageResourceReferenceV2 *>(ref);
-    else
-        job.image = *static_cast<const ImageResourceReference *>(ref);
-    job.options = options;
-    job.options.index = nextImageIndex(ctx);
-    if (ctx)
-        job.pageName = ctx->pageName();
+    ImagePublishOptions queued = options;
+    queued.index = nextImageIndex(ctx);
+    const QString pageName = ctx ? ctx->pageName() : QString();
+    const ImageJob job
+        = ref->type() == ResourceReference::ImageRecord
+              ? ImageJob(*static_cast<const ImageResourceReferenceV2 *>(ref), queued, pageName)
+              : ImageJob(*static_cast<const ImageResourceReference *>(ref), queued, pageName);
     if (!unchanged) {
         QMutexLocker lock(&m_mutex);
         queueImageJobLocked(name, job);

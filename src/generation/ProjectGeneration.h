@@ -18,11 +18,11 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 class GlobalHTMLGenerationContext;
 class WebPageData;
 class WebSiteSynchronizationStatus;
-class WorkFolderScan;
 struct ImageRecipe;
 struct PassPageFiles;
 struct PublisherInformations;
@@ -168,7 +168,8 @@ private:
     // memory among them).
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory,
                                    const PassPageFiles *pageFiles);
-    // Keeps in the state how each written page was written, except pages with a failed file.
+    // Keeps in the state how each written page was written, except pages with a failed file;
+    // a record without a page (one that could not be read) is passed over.
     void storePageRecords(const QVector<PageSourceRecord> &records);
     // Writes again, once every page is written, the page kept for each file that a page of the
     // same name took before it: the other page may have finished writing it last.
@@ -183,12 +184,12 @@ private:
     // Lists the pictures of the shop blocks' style and queues those whose style changed since
     // they were last published.
     void publishShopStyleImages(GlobalHTMLGenerationContext *ctx);
-    // Adds the size of every listed file (those of the work folder as the scan found them, when
-    // given).
-    void countGeneratedSize(const WorkFolderScan *content);
-    // Deletes the files the scan found in the work folder that this pass did not list; returns
-    // those deleted.
-    QStringList removeObsoleteFiles(const WorkFolderScan &content);
+    // Adds the size of every listed file: those of the work folder as its scan found them, when
+    // it was scanned (scannedSize, their sizes' sum), else as they are.
+    void countGeneratedSize(std::optional<qint64> scannedSize);
+    // Deletes the files of the work folder that no writer registered, found by its scan (all
+    // but the state and the shop's configuration); returns those deleted.
+    QStringList removeObsoleteFiles(QStringList obsolete);
     // Whether the work folder is one of the program's generation folders ("$preview/",
     // "$distant/"), whose unregistered files may be deleted.
     bool isGenerationFolder() const;
@@ -238,6 +239,9 @@ private:
     // a lock while the pages are written.
     QHash<QString, QString> m_pageFingerprints;
     std::mutex m_fingerprintMutex;
+    // The lists of modules the pass's page records ask for, each once.
+    QSet<QStringList> m_moduleLists;
+    std::mutex m_moduleListsMutex;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
     // Guards the list of the pass's files, which every writer adds to: apart from the state,

@@ -15,10 +15,10 @@ void SynchroElement::xmlSerialize(XmlMappingContext *ctx)
 
 bool SynchroElement::operator<(const SynchroElement &other) const
 {
-    const QString a = QFileInfo(m_remotePath).path();
-    const QString b = QFileInfo(other.m_remotePath).path();
+    const QString a = QFileInfo(remotePath()).path();
+    const QString b = QFileInfo(other.remotePath()).path();
     if (a.size() == b.size())
-        return a != b ? a < b : m_size < other.m_size;
+        return a != b ? a < b : size() < other.size();
     if (a.startsWith(b))
         return true;
     if (b.startsWith(a))

@@ -3,6 +3,7 @@
 #include "core/xml/XmlMapping.h"
 
 #include <QByteArray>
+#include <QSharedDataPointer>
 #include <QString>
 
 // One file of a generated site in a synchronisation state: its path relative to the site root
@@ -22,14 +23,14 @@ public:
     void setUsed(bool used) { m_used = used; }
     bool isUnchanged() const { return m_unchanged; }
     void setUnchanged(bool unchanged) { m_unchanged = unchanged; }
-    qint64 size() const { return m_size; }
-    void setSize(qint64 size) { m_size = size; }
-    QString localPath() const { return m_localPath; }
-    void setLocalPath(const QString &path) { m_localPath = path; }
-    QString remotePath() const { return m_remotePath; }
-    void setRemotePath(const QString &path) { m_remotePath = path; }
-    QByteArray content() const { return m_content; }
-    void setContent(const QByteArray &content) { m_content = content; }
+    qint64 size() const { return m_upload ? m_upload->size : 0; }
+    void setSize(qint64 size) { upload().size = size; }
+    QString localPath() const { return m_upload ? m_upload->localPath : QString(); }
+    void setLocalPath(const QString &path) { upload().localPath = path; }
+    QString remotePath() const { return m_upload ? m_upload->remotePath : QString(); }
+    void setRemotePath(const QString &path) { upload().remotePath = path; }
+    QByteArray content() const { return m_upload ? m_upload->content : QByteArray(); }
+    void setContent(const QByteArray &content) { upload().content = content; }
 
     // Upload order: the content of a deeper folder before the folders holding it, folders of one
     // length by name, files of one folder by size. It is not a strict weak order (three folders
@@ -37,12 +38,25 @@ public:
     bool operator<(const SynchroElement &other) const;
 
 private:
+    // What the publisher notes: apart, as only the elements it uploads have it, and a large
+    // site's state holds hundreds of thousands of elements through a whole generation.
+    struct Upload : QSharedData
+    {
+        qint64 size = 0;
+        QString localPath;
+        QString remotePath;
+        QByteArray content;
+    };
+    Upload &upload()
+    {
+        if (!m_upload)
+            m_upload = new Upload;
+        return *m_upload;
+    }
+
     QString m_name;
     QString m_id;
     bool m_used = false;
     bool m_unchanged = false;
-    qint64 m_size = 0;
-    QString m_localPath;
-    QString m_remotePath;
-    QByteArray m_content;
+    QSharedDataPointer<Upload> m_upload;
 };

@@ -11,12 +11,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <condition_variable>
 #include <cstring>
-#include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
 
     // The bytes written so far; the writer then starts again from none.
     QByteArray take() { return m_out.take(); }
+    qsizetype size() const { return m_out.size(); }
+    // The bytes written so far, valid until the next write.
+    QByteArrayView bytes() const { return m_out.bytes(); }
+    // Starts again from no bytes, keeping the room taken.
+    void clear() { m_out.clear(); }
     void text(QByteArrayView text) { put(text); }
     void open(QByteArrayView tag, int depth)
     {
@@ -826,11 +832,112 @@ void writeRecord(StateWriter &out, const PageSourceRecord &record)
     out.close("record", 2);
 }
 
-// About what a page's record and a file's element take.
+// About what a page's record takes.
 constexpr qsizetype recordBytes = 2000;
-constexpr qsizetype elementBytes = 100;
-// Fewer records than this are written on the calling thread alone.
-constexpr size_t recordsPerThread = 128;
+// How many records a piece holds, and about how many bytes of elements are gathered before they
+// go to the device: a large site's state (some 200 MB at 100,000 pages) was made whole in memory
+// beside the state it was made of, and was the largest part of a large pass's memory.
+constexpr size_t recordsPerPiece = 128;
+constexpr qsizetype writtenBytes = recordBytes * qsizetype(recordsPerPiece);
+
+// The records written in pieces on threads of their own, while the calling thread writes the
+// files' elements, and handed to it in order: the records are most of a large site's state,
+// written at the end of every pass. A thread runs at most a few pieces ahead of the piece taken
+// last, so that the pieces held never grow with the site.
+class RecordPieces
+{
+public:
+    explicit RecordPieces(const std::vector<const PageSourceRecord *> &records)
+        : m_records(records)
+        , m_count((records.size() + recordsPerPiece - 1) / recordsPerPiece)
+    {
+        // A single piece is written by the calling thread when it is taken.
+        if (m_count < 2)
+            return;
+        const size_t threads = qBound(size_t(1), m_count, size_t(QThread::idealThreadCount()));
+        m_window = 2 * threads;
+        m_pieces.resize(m_window);
+        m_ready.assign(m_window, false);
+        m_threads.reserve(threads);
+        for (size_t i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { run(); });
+    }
+    ~RecordPieces()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    RecordPieces(const RecordPieces &) = delete;
+    RecordPieces &operator=(const RecordPieces &) = delete;
+
+    size_t count() const { return m_count; }
+    // The bytes of the next piece, once it is written.
+    QByteArray takeNext()
+    {
+        if (m_threads.empty())
+            return write(m_taken++);
+        const size_t slot = m_taken % m_window;
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return bool(m_ready[slot]); });
+        QByteArray bytes = std::exchange(m_pieces[slot], QByteArray());
+        m_ready[slot] = false;
+        ++m_taken;
+        lock.unlock();
+        m_changed.notify_all();
+        return bytes;
+    }
+
+private:
+    QByteArray write(size_t piece) const
+    {
+        const size_t from = piece * recordsPerPiece;
+        const size_t to = qMin(from + recordsPerPiece, m_records.size());
+        StateWriter out(recordBytes * qsizetype(to - from));
+        for (size_t i = from; i < to; ++i)
+            writeRecord(out, *m_records[i]);
+        return out.take();
+    }
+    void run()
+    {
+        for (;;) {
+            size_t piece = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] {
+                    return m_stopped || m_next >= m_count || m_next < m_taken + m_window;
+                });
+                if (m_stopped || m_next >= m_count)
+                    return;
+                piece = m_next++;
+            }
+            QByteArray bytes = write(piece);
+            {
+                const std::lock_guard lock(m_mutex);
+                m_pieces[piece % m_window] = std::move(bytes);
+                m_ready[piece % m_window] = true;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    const std::vector<const PageSourceRecord *> &m_records;
+    const size_t m_count;
+    size_t m_window = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Piece n lies in slot n % m_window from its writing to its taking.
+    std::vector<QByteArray> m_pieces;
+    std::vector<char> m_ready;
+    size_t m_next = 0;
+    size_t m_taken = 0;
+    bool m_stopped = false;
+    std::vector<std::thread> m_threads;
+};
 
 } // namespace
 
@@ -850,36 +957,25 @@ bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
         if (m_keptPageRecords.contains(record.page))
             kept.push_back(&record);
     }
-    // The records are most of a large site's state, written at the end of every pass: they are
-    // written in parts on threads of their own while this one writes the files' elements, and
-    // each part goes to the device as it is, in order, rather than copied into one whole first.
-    const size_t parts = qBound(size_t(1), kept.size() / recordsPerThread,
-                                size_t(qMax(1, QThread::idealThreadCount())));
-    std::vector<QByteArray> written(parts);
-    const auto writePart = [&](size_t part) {
-        const size_t from = kept.size() * part / parts;
-        const size_t to = kept.size() * (part + 1) / parts;
-        StateWriter out(recordBytes * qsizetype(to - from) + 256);
-        for (size_t i = from; i < to; ++i)
-            writeRecord(out, *kept[i]);
-        written[part] = out.take();
-    };
-    std::vector<std::future<void>> partsWritten;
-    for (size_t part = 1; part < parts; ++part)
-        partsWritten.push_back(std::async(std::launch::async, writePart, part));
-    const auto waitForParts = qScopeGuard([&] {
-        for (std::future<void> &part : partsWritten)
-            part.wait();
-    });
+    RecordPieces pieces(kept);
 
-    StateWriter out(elementBytes * m_elements.size() + 256);
+    StateWriter out(writtenBytes + 256);
+    const auto flush = [&] {
+        const QByteArrayView bytes = out.bytes();
+        const bool whole = device->write(bytes.data(), bytes.size()) == bytes.size();
+        out.clear();
+        return whole;
+    };
     out.text(XmlMappingContext::xmlDeclaration().toUtf8() + '\n');
     out.open("synchro_status", 0);
     out.value("id_modification_project", m_idModificationProject, 1);
     out.open("synchro_elements", 1);
     for (const SynchroElement &element : m_elements) {
-        if (element.isUsed())
-            out.entry(element.name(), element.id(), 2);
+        if (!element.isUsed())
+            continue;
+        out.entry(element.name(), element.id(), 2);
+        if (out.size() >= writtenBytes && !flush())
+            return false;
     }
     out.close("synchro_elements", 1);
     // Absent from states without a page record. Each record is one element of attributes:
@@ -888,22 +984,17 @@ bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
     if (!kept.empty()) {
         out.value("page_inputs", m_pageInputs, 1);
         out.open("page_sources", 1);
-        writePart(0);
-        const QByteArray head = out.take();
-        if (device->write(head) != head.size())
+        if (!flush())
             return false;
-        for (size_t part = 0; part < parts; ++part) {
-            if (part > 0)
-                partsWritten[part - 1].wait();
-            if (device->write(written[part]) != written[part].size())
+        for (size_t piece = 0; piece < pieces.count(); ++piece) {
+            const QByteArray bytes = pieces.takeNext();
+            if (device->write(bytes) != bytes.size())
                 return false;
-            written[part].clear();
         }
         out.close("page_sources", 1);
     }
     out.close("synchro_status", 0);
-    const QByteArray tail = out.take();
-    return device->write(tail) == tail.size();
+    return flush();
 }
 
 bool WebSiteSynchronizationStatus::saveToFile(const QString &path)

@@ -91,6 +91,9 @@ public:
     bool saveToFile(const QString &path);
     // The file's bytes: the used elements and the page records set or kept since loading.
     QByteArray toBytes() const;
+    // Writes what toBytes() gives to device a piece at a time, never holding a large site's
+    // state whole; false, and nothing more written, once the device does not take a piece whole.
+    bool writeTo(QIODevice *device) const;
 
     // The folder key of a name ("a/b/" for "a/b/c.html"), empty for a name at the root.
     static QString folderOf(const QString &name);
@@ -102,8 +105,6 @@ signals:
     void message(const QString &text);
 
 private:
-    // Writes what toBytes() gives to device; false when it could not take it whole.
-    bool writeTo(QIODevice *device) const;
     // The persisted lists, filled from the state while the mapping writes it.
     void fillStoredItems();
     // Enters the persisted lists just read into the state and empties them.

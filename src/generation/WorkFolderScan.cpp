@@ -104,7 +104,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
 
 } // namespace
 
-WorkFolderScan::WorkFolderScan(const QString &folder)
+WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
     // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
@@ -127,11 +127,12 @@ WorkFolderScan::WorkFolderScan(const QString &folder)
         }
         QStringList below;
         for (size_t i = 0; i < listings.size(); ++i) {
-            const Listing &listing = listings[i];
-            for (const auto &file : listing.files)
-                m_files.insert(file.first, file.second);
+            Listing &listing = listings[i];
+            for (const auto &file : std::as_const(listing.files))
+                visit(file.first, file.second);
             if (!listing.files.isEmpty())
                 m_fileCounts.insert(depth.at(qsizetype(i)), int(listing.files.size()));
+            listing.files = {};
             below.append(listing.folders);
         }
         m_folders.append(below);

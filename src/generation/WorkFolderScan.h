@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What a generation folder holds, read in one walk: every file, by its path relative to the
 // folder, with its size, and every folder below it. The end of a pass counts the site's size,
 // deletes the obsolete files and the emptied folders from it; a large site's folder holds tens of
@@ -13,17 +15,18 @@
 class WorkFolderScan
 {
 public:
-    explicit WorkFolderScan(const QString &folder);
+    // Given each file by its relative path ("a/b.html") and its size, on the calling thread. A
+    // large site's folder holds hundreds of thousands of files: they are handed on as they are
+    // listed rather than kept.
+    using Visit = std::function<void(const QString &name, qint64 size)>;
 
-    // Files by relative path ("a/b.html"), with their sizes.
-    const QHash<QString, qint64> &files() const { return m_files; }
+    WorkFolderScan(const QString &folder, const Visit &visit);
     // Removes every folder below the scanned one that is empty now, deepest first, then the
     // scanned folder itself when it is empty; removed names the files deleted since the scan.
     void removeEmptyFolders(const QStringList &removed) const;
 
 private:
     QString m_folder;
-    QHash<QString, qint64> m_files;
     // Relative paths ending with "/", each after the folder holding it.
     QStringList m_folders;
     // How many of the listed files each folder holds itself, by its relative path ("" for the

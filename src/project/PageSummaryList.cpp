@@ -11,6 +11,9 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <functional>
+
 namespace {
 
 // One line a page: name, file time in ms, file size, under construction, several languages,
@@ -27,6 +30,34 @@ const char separator = '\t';
 constexpr qint64 settledMs = 2000;
 
 thread_local const PassPageFiles *currentPassFiles = nullptr;
+
+// The fields of one line, viewed in the list's bytes.
+using Fields = std::array<QByteArrayView, fieldCount>;
+
+// Calls take(fields) for each line of content of count fields, in order.
+void forEachLine(QByteArrayView content, int count, const std::function<void(const Fields &)> &take)
+{
+    Fields fields;
+    while (!content.isEmpty()) {
+        qsizetype end = content.indexOf('\n');
+        if (end < 0)
+            end = content.size();
+        QByteArrayView line = content.first(end);
+        content = content.sliced(qMin(end + 1, content.size()));
+        int found = 0;
+        for (;;) {
+            const qsizetype tab = line.indexOf(separator);
+            if (found < fieldCount)
+                fields[size_t(found)] = tab < 0 ? line : line.first(tab);
+            ++found;
+            if (tab < 0)
+                break;
+            line = line.sliced(tab + 1);
+        }
+        if (found == count)
+            take(fields);
+    }
+}
 
 bool isOneLine(const QString &text)
 {
@@ -62,52 +93,45 @@ void PageSummaryList::load(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    QHash<QString, QString> customNames;
-    QHash<QString, QList<QByteArray>> exactStamps;
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.split(separator);
-        if (fields.size() == customNameFieldCount) {
-            customNames.insert(QString::fromUtf8(fields.at(0)), QString::fromUtf8(fields.at(1)));
-            continue;
-        }
-        if (fields.size() == exactStampFieldCount) {
-            exactStamps.insert(QString::fromUtf8(fields.at(0)), fields);
-            continue;
-        }
-        if (fields.size() != fieldCount)
-            continue;
+    // Read in place, a kind of line at a time: a large site's list (some 12 MB at 100,000
+    // pages) made into lists of lines and of fields, with the stamps and names kept aside until
+    // the end, took several times its size while the site opened, which the process then kept.
+    // The entries come first, the stamps then complete them and the custom names go to entries
+    // with exact stamps, whatever the order of the lines; of two lines of one kind for a page,
+    // the later counts.
+    const QByteArray content = file.readAll();
+    forEachLine(content, fieldCount, [this](const Fields &fields) {
         Entry entry;
         bool timeRead = false;
         bool sizeRead = false;
-        entry.file.modified = fields.at(1).toLongLong(&timeRead);
-        entry.file.size = fields.at(2).toLongLong(&sizeRead);
+        entry.file.modified = fields[1].toLongLong(&timeRead);
+        entry.file.size = fields[2].toLongLong(&sizeRead);
         if (!timeRead || !sizeRead)
-            continue;
-        entry.summary.underConstruction = fields.at(3) == "1";
-        entry.summary.multilanguage = fields.at(4) == "1";
-        entry.summary.templateName = QString::fromUtf8(fields.at(5));
-        const QString name = QString::fromUtf8(fields.at(0));
+            return;
+        entry.summary.underConstruction = fields[3] == "1";
+        entry.summary.multilanguage = fields[4] == "1";
+        entry.summary.templateName = QString::fromUtf8(fields[5]);
+        const QString name = QString::fromUtf8(fields[0]);
         // Only a name of the pages folder is a page's.
         if (FileSystemUtil::isBareName(name))
             m_entries.insert(name, entry);
-    }
-    for (auto it = exactStamps.cbegin(); it != exactStamps.cend(); ++it) {
-        const auto entry = m_entries.find(it.key());
+    });
+    forEachLine(content, exactStampFieldCount, [this](const Fields &fields) {
+        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
         if (entry == m_entries.end())
-            continue;
+            return;
         bool read[3] = {};
         FileStamp &file = entry->file;
-        file.modifiedNs = it->at(1).toLongLong(&read[0]);
-        file.changedNs = it->at(2).toLongLong(&read[1]);
-        file.inode = it->at(3).toULongLong(&read[2]);
+        file.modifiedNs = fields[1].toLongLong(&read[0]);
+        file.changedNs = fields[2].toLongLong(&read[1]);
+        file.inode = fields[3].toULongLong(&read[2]);
         file.exact = read[0] && read[1] && read[2];
-    }
-    for (auto it = customNames.cbegin(); it != customNames.cend(); ++it) {
-        const auto entry = m_entries.find(it.key());
+    });
+    forEachLine(content, customNameFieldCount, [this](const Fields &fields) {
+        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
         if (entry != m_entries.end() && entry->file.exact)
-            entry->summary.customPageName = it.value();
-    }
+            entry->summary.customPageName = QString::fromUtf8(fields[1]);
+    });
 }
 
 bool PageSummaryList::save(const QString &fileName)

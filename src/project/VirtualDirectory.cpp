@@ -4,6 +4,7 @@
 #include "project/VirtualDirectoryRecords.h"
 
 #include <QDebug>
+#include <QDirIterator>
 #include <QHash>
 
 #include <algorithm>
@@ -71,17 +72,25 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     const QDir folder(folderPath);
     if (!folder.exists())
         return;
-    QStringList names = folder.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
-                                         filters | QDir::NoDotAndDotDot);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [&](const QString &name) {
-                                   return name.startsWith('$')
-                                          || FileSystemUtil::isInterruptedWriteName(name)
-                                          || (admits && !admits(folder.filePath(name)));
-                               }),
-                names.end());
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
+    // Listed a name at a time and sorted by name ignoring case (names equal so by name): a
+    // large site's pages folder listed whole as file information, as a folder's list of entries
+    // is made, took some 1 KB a file while the site opened, which the process then kept.
+    QVector<QPair<QString, QString>> listed;
+    QDirIterator entries(folderPath, nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
+                         filters | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (!name.startsWith('$') && !FileSystemUtil::isInterruptedWriteName(name)
+            && (!admits || admits(folder.filePath(name))))
+            listed.append({name.toLower(), name});
+    }
+    std::sort(listed.begin(), listed.end());
+    QStringList names;
+    names.reserve(listed.size());
+    for (const auto &[lower, name] : std::as_const(listed))
+        names.append(name);
+    listed = {};
 
     // Sites made on Windows may store a file under another letter case than the folder holds:
     // a record pairs with its exact spelling first, else with a listed name equal ignoring case,

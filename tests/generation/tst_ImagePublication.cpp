@@ -153,11 +153,9 @@ void tst_ImagePublication::buildImageFile()
     GenerationTestSite site;
     site.pass->startGeneration();
     site.console.clear();
-    ImageJob job;
-    if (secondForm)
-        job.imageV2 = secondFormReference(key, published, width, rotation, cropped);
-    else
-        job.image = imageReference(key, published, width, rotation, -1, cropped);
+    const ImageJob job
+        = secondForm ? ImageJob(secondFormReference(key, published, width, rotation, cropped))
+                     : ImageJob(imageReference(key, published, width, rotation, -1, cropped));
     QVERIFY(site.pass->buildImageFile(job));
     const QString output = site.workPath() + published;
     const QByteArray source = TestFiles::readFile(site.sitePath() + "resources/images/" + key);
@@ -188,8 +186,8 @@ void tst_ImagePublication::secondFormPublished()
     QCOMPARE(element.id(), QStringLiteral("id-images/v2.jpg"));
     const QVector<ImageJob> jobs = site.pass->imageJobs();
     QCOMPARE(jobs.size(), 1);
-    QVERIFY(jobs.first().image.key().isEmpty());
-    QCOMPARE(jobs.first().imageV2.publishedImage(), QStringLiteral("images/v2.jpg"));
+    QVERIFY(jobs.first().image().key().isEmpty());
+    QCOMPARE(jobs.first().imageV2().publishedImage(), QStringLiteral("images/v2.jpg"));
     QCOMPARE(site.pass->buildImages(), 1);
     QCOMPARE(QImageReader(site.workPath() + "images/v2.jpg").size(), QSize(400, 300));
 }
@@ -201,7 +199,7 @@ void tst_ImagePublication::defaultQuality()
     ImageResourceReference fixed = imageReference("photo.jpg", "q30.jpg", -1, 0, 30);
     ImageResourceReference unset = imageReference("photo.jpg", "default.jpg", -1, 0, -1);
     for (const ImageResourceReference *image : {&fixed, &unset})
-        QVERIFY(site.pass->buildImageFile({*image, {}, ImagePublishOptions()}));
+        QVERIFY(site.pass->buildImageFile(ImageJob(*image)));
     const QImage source(site.sitePath() + "resources/images/photo.jpg");
     QCOMPARE(TestFiles::readFile(site.workPath() + "q30.jpg"), encoded(source, "jpeg", 30));
     QCOMPARE(TestFiles::readFile(site.workPath() + "default.jpg"), encoded(source, "jpeg", 80));
@@ -211,10 +209,9 @@ void tst_ImagePublication::transparentPaletteImage()
 {
     GenerationTestSite site;
     site.pass->startGeneration();
-    QVERIFY(site.pass->buildImageFile(
-        {imageReference("clear.png", "images/clear.png", 32), {}, ImagePublishOptions()}));
-    QVERIFY(site.pass->buildImageFile(
-        {imageReference("anim.gif", "images/anim.gif", 20), {}, ImagePublishOptions()}));
+    QVERIFY(
+        site.pass->buildImageFile(ImageJob(imageReference("clear.png", "images/clear.png", 32))));
+    QVERIFY(site.pass->buildImageFile(ImageJob(imageReference("anim.gif", "images/anim.gif", 20))));
     const QImage resized(site.workPath() + "images/clear.png");
     QCOMPARE(resized.size(), QSize(32, 24));
     QVERIFY(resized.hasAlphaChannel());
@@ -319,10 +316,8 @@ void tst_ImagePublication::failedWrite()
     site.pass->startGeneration();
     QVERIFY(QDir().mkpath(site.workPath() + "big.jpg/in-the-way"));
     QVERIFY(QDir().mkpath(site.workPath() + "small.jpg/in-the-way"));
-    QVERIFY(!site.pass->buildImageFile(
-        {imageReference("photo.jpg", "big.jpg", 800), {}, ImagePublishOptions()}));
-    QVERIFY(!site.pass->buildImageFile(
-        {imageReference("photo.jpg", "small.jpg", 100), {}, ImagePublishOptions()}));
+    QVERIFY(!site.pass->buildImageFile(ImageJob(imageReference("photo.jpg", "big.jpg", 800))));
+    QVERIFY(!site.pass->buildImageFile(ImageJob(imageReference("photo.jpg", "small.jpg", 100))));
     QCOMPARE(site.pass->failedFiles(), (QStringList{"big.jpg", "small.jpg"}));
 }
 
@@ -359,10 +354,7 @@ void tst_ImagePublication::groupByOutput()
     // Every field a built file depends on parts the jobs; the name, the page and the stamp do
     // not.
     const auto job = [](const ImageResourceReference &image, const QString &page = QString()) {
-        ImageJob made;
-        made.image = image;
-        made.pageName = page;
-        return made;
+        return ImageJob(image, ImagePublishOptions(), page);
     };
     const ImageResourceReference base = imageReference("photo.jpg", "a.jpg", 400);
     ImageResourceReference restamped = imageReference("photo.jpg", "b.jpg", 400);
@@ -375,8 +367,7 @@ void tst_ImagePublication::groupByOutput()
     transformation = enlarged.transformation();
     transformation.setLimitMaxIsRealSize(false);
     enlarged.setTransformation(transformation);
-    ImageJob secondForm;
-    secondForm.imageV2 = secondFormReference("photo.jpg", "v2.jpg", 400, 0, false);
+    const ImageJob secondForm(secondFormReference("photo.jpg", "v2.jpg", 400, 0, false));
 
     const QVector<ImageJob> jobs{
         job(base, "1.wpml"),
@@ -448,7 +439,7 @@ void tst_ImagePublication::sharedPictureBuiltOnce()
     GenerationTestSite alone;
     alone.pass->startGeneration();
     for (const ImageJob &job : jobs) {
-        const QString name = job.image.syncPublication();
+        const QString name = job.image().syncPublication();
         if (missing.contains(name))
             continue;
         QVERIFY(site.console.contains("generation_resource " + name));

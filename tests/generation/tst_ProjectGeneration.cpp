@@ -12,6 +12,7 @@
 #include "project/shop/MarketOptions.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,8 +296,12 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
     QVERIFY(writeBytes(work + "sub/.copy-aBc123", "left by a copy"));
     QVERIFY(writeBytes(work + "gone.html.XyZ789", "no target"));
 
-    const WorkFolderScan scan(work);
-    QCOMPARE(scan.files(), expected);
+    QHash<QString, qint64> files;
+    const WorkFolderScan scan(work, [&](const QString &name, qint64 size) {
+        QVERIFY2(!files.contains(name), qPrintable(name));
+        files.insert(name, size);
+    });
+    QCOMPARE(files, expected);
     QVERIFY(!QFileInfo::exists(work + "p1.html.AbC123"));
     QVERIFY(!QFileInfo::exists(work + "sub/.copy-aBc123"));
     QVERIFY(QFileInfo::exists(work + "gone.html.XyZ789"));

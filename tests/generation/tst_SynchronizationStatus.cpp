@@ -82,6 +82,34 @@ QString readState(const QByteArray &data)
     return text;
 }
 
+// A device that keeps what it is given, notes its largest single write and, once it has taken
+// limit bytes, takes no more.
+class PieceDevice : public QIODevice
+{
+public:
+    explicit PieceDevice(qint64 limit = -1)
+        : m_limit(limit)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    QByteArray bytes;
+    qint64 largestWrite = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_limit >= 0 && bytes.size() + size > m_limit)
+            return -1;
+        largestWrite = qMax(largestWrite, size);
+        bytes.append(data, size);
+        return size;
+    }
+
+private:
+    qint64 m_limit;
+};
+
 // The same document with a comment before its root, which the program never writes: it is read
 // by the general XML reader.
 QByteArray withComment(QByteArray data)
@@ -113,6 +141,7 @@ private slots:
     void fileKeptWhenSame_data();
     void fileKeptWhenSame();
     void largeStateInOrder();
+    void largeStateWrittenInPieces();
     void stateBeyondDocumentLimit();
     void escapedNamesRoundTrip();
     void bothReadersAgree_data();
@@ -502,6 +531,44 @@ void tst_SynchronizationStatus::largeStateInOrder()
     QCOMPARE(loaded.pageRecords().size(), pageCount);
     const PageSourceRecord last = loaded.pageRecords().value(pageName(pageCount - 1));
     QCOMPARE(last.requests.files, QStringList{QString::fromUtf8("p1000 été.html")});
+}
+
+void tst_SynchronizationStatus::largeStateWrittenInPieces()
+{
+    // A large site's state goes to the file a piece at a time, each piece in its place: never
+    // made whole in memory first. A device that stops taking it ends the writing at once.
+    constexpr int pageCount = 20000;
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("m");
+    state.setPageInputs("inputs");
+    for (int i = 0; i < pageCount; ++i) {
+        PageSourceRecord record;
+        record.page = QString("p%1.wpml").arg(i);
+        record.sources = {{record.page, QString::number(i)}, {"menu.wpml", "7:1.2:3.4:5"}};
+        record.requests.modules = {"DYNMENU", "FORM"};
+        record.requests.files = {QString("tlvx_p%1.html").arg(i), QString("pic%1.png").arg(i)};
+        record.requests.elements = record.requests.files;
+        state.setPageRecord(record);
+        for (const QString &name : std::as_const(record.requests.files))
+            state.checkElement(name, name + "#id", true);
+    }
+    PieceDevice device;
+    QVERIFY(state.writeTo(&device));
+    QCOMPARE(device.bytes, state.toBytes());
+    QVERIFY2(device.bytes.size() > 8 * 1024 * 1024, QByteArray::number(device.bytes.size()));
+    QVERIFY2(device.largestWrite <= 1024 * 1024, QByteArray::number(device.largestWrite));
+    WebSiteSynchronizationStatus loaded;
+    QVERIFY(loaded.loadFromData(device.bytes));
+    QCOMPARE(loaded.elements().size(), 2 * pageCount);
+    QCOMPARE(loaded.pageRecords().size(), pageCount);
+    QCOMPARE(loaded.pageRecords().value("p19999.wpml").requests.files.value(1),
+             QString("pic19999.png"));
+
+    for (const qint64 limit : {qint64(0), device.bytes.size() / 3, device.bytes.size() - 1}) {
+        PieceDevice full(limit);
+        QVERIFY(!state.writeTo(&full));
+        QVERIFY(device.bytes.startsWith(full.bytes));
+    }
 }
 
 void tst_SynchronizationStatus::escapedNamesRoundTrip()

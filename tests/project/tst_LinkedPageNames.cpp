@@ -31,6 +31,7 @@ private slots:
     void changeKeepingTimeAndSizeIsSeen();
     void summaryListKeepsCustomNames();
     void olderSummaryListIsRead();
+    void summaryLinesInAnyOrder();
 
 private:
     // Writes a page with that custom name, dated an hour back unless it is to stand as just
@@ -295,6 +296,52 @@ void tst_LinkedPageNames::olderSummaryListIsRead()
     QVERIFY(reopened.open(m_dir->path() + QLatin1Char('/'), true));
     QCOMPARE(reopened.linkedPageHtmlFileName("a.wpml", QString(), false),
              QStringLiteral("named.html"));
+}
+
+void tst_LinkedPageNames::summaryLinesInAnyOrder()
+{
+    // A list's stamps and custom names complete the entries whatever the order of the lines;
+    // of two lines of one kind for a page, the later counts; a line of another number of fields
+    // or with a number that does not read is passed over, and the last line needs no break.
+    QVERIFY(writePage("a.wpml", "named"));
+    QVERIFY(writePage("b.wpml", "other"));
+    const QString pages = m_project->projectContext().webPagesPath();
+    const auto stamp = [&](const QString &name) {
+        return *PageSummaryList::fileStamp(pages + name);
+    };
+    const auto entry = [&](const QString &name, const QByteArray &master) {
+        const PageSummaryList::FileStamp file = stamp(name);
+        return name.toUtf8() + '\t' + QByteArray::number(file.modified) + '\t'
+               + QByteArray::number(file.size) + "\t0\t1\t" + master + '\n';
+    };
+    const auto exact = [&](const QString &name, const QByteArray &inode) {
+        const PageSummaryList::FileStamp file = stamp(name);
+        return name.toUtf8() + '\t' + QByteArray::number(file.modifiedNs) + '\t'
+               + QByteArray::number(file.changedNs) + '\t' + inode + '\n';
+    };
+    const QByteArray aInode = QByteArray::number(stamp("a.wpml").inode);
+    const QByteArray bInode = QByteArray::number(stamp("b.wpml").inode);
+    const QString fileName = m_dir->path() + "/summary.txt";
+    QFile list(fileName);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("a.wpml\tfirst\n" + exact("a.wpml", aInode) + "b.wpml\tb-name\n"
+               + entry("a.wpml", "old.wtml") + "a.wpml\tnamed\n" + entry("a.wpml", "m.wtml")
+               + exact("b.wpml", "not-a-number") + "a.wpml\t1\t2\n" + entry("b.wpml", "n.wtml")
+               + "b.wpml\tx\t1\t0\t0\tbad.wtml\n" + exact("c.wpml", bInode) + "c.wpml\tc-name");
+    list.close();
+    PageSummaryList read;
+    read.load(fileName);
+    const auto a = read.find("a.wpml", stamp("a.wpml"));
+    QVERIFY(a);
+    QCOMPARE(a->templateName, QStringLiteral("m.wtml"));
+    QVERIFY(a->multilanguage && !a->underConstruction);
+    QCOMPARE(a->customPageName, std::optional<QString>("named"));
+    // Without an exact stamp, b's custom name is unknown.
+    const auto b = read.find("b.wpml", stamp("b.wpml"));
+    QVERIFY(b);
+    QCOMPARE(b->templateName, QStringLiteral("n.wtml"));
+    QVERIFY(!b->customPageName);
+    QVERIFY(!read.find("c.wpml", std::nullopt));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_LinkedPageNames)

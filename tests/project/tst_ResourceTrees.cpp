@@ -29,6 +29,7 @@ private slots:
     void treeSaveReload();
     void treeRecordForm();
     void treeEmptyRootAndFailedSave();
+    void treeListsFolderInNameOrder();
     void createAndMakePath();
     void findAndRemove();
     void siblingsDestroyedOnce();
@@ -298,6 +299,24 @@ void tst_ResourceTrees::treeEmptyRootAndFailedSave()
     child->load("other", folder, "*", QDir::Files);
     QCOMPARE(child->name(), QStringLiteral("b"));
     QVERIFY(!child->save());
+}
+
+void tst_ResourceTrees::treeListsFolderInNameOrder()
+{
+    // The files the filters take, in name order ignoring case (names equal so in name order);
+    // hidden files, "$" files and files of other kinds are no nodes.
+    const QString folder = m_dir->path() + "/ordered/";
+    QVERIFY(QDir().mkpath(folder + "sub.jpg"));
+    for (const char *name : {"Zeta.jpg", "alpha.png", "Beta.JPG", "beta.jpg", "$work.jpg",
+                             ".hidden.jpg", "notes.txt", "gamma.jpg"}) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    VirtualDirectory root;
+    root.load("vdir_ordered", folder, "*.jpg;*.png", QDir::Files);
+    QCOMPARE(describeTree(&root),
+             QStringList({"alpha.png=alpha.png", "Beta.JPG=Beta.JPG", "beta.jpg=beta.jpg",
+                          "gamma.jpg=gamma.jpg", "Zeta.jpg=Zeta.jpg"}));
 }
 
 void tst_ResourceTrees::createAndMakePath()

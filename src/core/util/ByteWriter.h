@@ -35,6 +35,11 @@ public:
     }
     bool endsWith(char c) const { return m_size > 0 && m_bytes.at(m_size - 1) == c; }
     void chop(qsizetype count) { m_size -= count; }
+    qsizetype size() const { return m_size; }
+    // The bytes written so far, valid until the next write.
+    QByteArrayView bytes() const { return QByteArrayView(m_bytes.constData(), m_size); }
+    // Starts again from no bytes, keeping the room taken.
+    void clear() { m_size = 0; }
     // The bytes written so far; the writer then starts again from none.
     QByteArray take()
     {

@@ -52,7 +52,7 @@ QStringList queuedCopies(const ProjectGeneration &pass, const QString &folder)
 {
     QStringList names;
     for (const ImageJob &job : pass.imageJobs()) {
-        const QString name = job.imageV2.publishedImage();
+        const QString name = job.imageV2().publishedImage();
         if (name.startsWith(folder))
             names.append(name.mid(folder.size()));
     }

@@ -158,15 +158,20 @@ int main(int argc, char *argv[])
     QList<WholeProcess::Times> firsts;
     QList<WholeProcess::Times> copies;
     QList<WholeProcess::Times> seconds;
+    // The peak of the processes run so far: taken after the first of them, the first gen_site
+    // alone. Taken at the end, it was the unchanged gen_site's, which reads and writes the
+    // whole state, under the first one's name.
+    double firstPeakMB = 0;
     for (int round = 0; round < runs; ++round) {
         const QString work = dir.filePath(QStringLiteral("$distant%1").arg(round));
         const QString copy = dir.filePath(QStringLiteral("copy%1").arg(round));
         firsts.append(WholeProcess::run(genSite, {site, work}));
+        if (round == 0)
+            firstPeakMB = WholeProcess::childrenPeakMegabytes();
         copies.append(WholeProcess::run(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy}));
         seconds.append(WholeProcess::run(genSite, {site, work}));
     }
-    // The generator is the largest process run so far.
-    const double firstPeakMB = WholeProcess::childrenPeakMegabytes();
+    const double allPeakMB = WholeProcess::childrenPeakMegabytes();
     const WholeProcess::Times first = WholeProcess::median(firsts);
     const WholeProcess::Times copied = WholeProcess::median(copies);
     const WholeProcess::Times second = WholeProcess::median(seconds);
@@ -191,6 +196,8 @@ int main(int argc, char *argv[])
               .arg(first.pass / copied.wall, 0, 'f', 2));
     print(QStringLiteral("unchanged pass/first pass: %1").arg(second.pass / first.pass, 0, 'f', 3));
     print(QStringLiteral("first gen_site peak memory: %1 MB").arg(firstPeakMB, 0, 'f', 0));
+    print(QStringLiteral("peak memory of the largest process (first, copy or unchanged): %1 MB")
+              .arg(allPeakMB, 0, 'f', 0));
     int status = goalStatus("whole first gen_site/copy ratio", first.wall / copied.wall, goal);
     if (pageCount >= largeGoalPages)
         status
