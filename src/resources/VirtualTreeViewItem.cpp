@@ -8,19 +8,23 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 const QString hiddenKeyPrefix = QStringLiteral("tlvx_");
 
 } // namespace
 
-VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node)
+VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node,
+                                         Columns columns)
     : QTreeWidgetItem(0)
     , m_folder(node->isFolder())
     , m_view(view)
     , m_node(node)
 {
-    updateIcon();
+    if (columns == Columns::All)
+        updateIcon();
     const VirtualFileRecord record(node);
     if (m_folder) {
         QString path = record.virtualPath();
@@ -34,6 +38,9 @@ VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory
             m_name.remove(0, hiddenKeyPrefix.size());
     }
     setText(0, m_name);
+    // A view of thousands of pages looks at no file for columns it does not show.
+    if (columns == Columns::NameOnly)
+        return;
     // A key comes from the site's stored files, which travel in shared backups: only a bare
     // file name may be joined to the library folder.
     if (!m_folder && FileSystemUtil::isBareName(record.name())) {
@@ -53,10 +60,33 @@ bool VirtualTreeViewItem::operator<(const QTreeWidgetItem &other) const
         return m_folder;
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
     if (column == 0)
-        return text(0).toLower() < item->text(0).toLower();
+        return compareNames(text(0), item->text(0)) < 0;
     if (column == 1)
         return m_size < item->m_size;
     return QTreeWidgetItem::operator<(other);
+}
+
+int VirtualTreeViewItem::compareNames(const QString &first, const QString &second)
+{
+    // Sorting a large tree compares each row many times: names in ASCII are compared in place,
+    // without the lower-case copies that any other name is compared by.
+    const auto lower = [](char16_t c) -> char16_t {
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    };
+    const qsizetype common = std::min(first.size(), second.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t a = first.at(i).unicode();
+        const char16_t b = second.at(i).unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return first.toLower().compare(second.toLower());
+        if (lower(a) != lower(b))
+            return lower(a) < lower(b) ? -1 : 1;
+    }
+    // The rest of the longer name may hold a character whose lower-case form is longer still,
+    // which changes nothing: the shorter name comes first either way.
+    if (first.size() == second.size())
+        return 0;
+    return first.size() < second.size() ? -1 : 1;
 }
 
 QString VirtualTreeViewItem::virtualName() const

@@ -12,7 +12,12 @@ class VirtualTreeView;
 class VirtualTreeViewItem : public QTreeWidgetItem
 {
 public:
-    VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node);
+    // What the base row fills in: every column from the file on disk, or only the name, for a
+    // row whose subclass sets its own icon and shows no other column.
+    enum class Columns { All, NameOnly };
+
+    VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node,
+                        Columns columns = Columns::All);
 
     bool operator<(const QTreeWidgetItem &other) const override;
 
@@ -27,6 +32,9 @@ public:
     void updateSizeColumn();
     void updateDateColumn();
     void updateKeyColumn();
+
+    // The order of two row names as their lower-case forms compare: negative, zero or positive.
+    static int compareNames(const QString &first, const QString &second);
 
     // Path of a folder row: its ancestors' names and its own, each followed by "/"; empty for
     // files.
