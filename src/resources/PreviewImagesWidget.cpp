@@ -80,7 +80,7 @@ void PreviewImagesWidget::resetDisplayedSource()
 
 bool PreviewImagesWidget::setEntries(const QVector<PreviewImageEntry> &entries, const void *source)
 {
-    if (m_sourceShown && source == m_displayedSource)
+    if (isShowing(source))
         return false;
     m_displayedSource = source;
     m_sourceShown = true;
