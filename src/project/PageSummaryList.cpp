@@ -28,6 +28,32 @@ constexpr qint64 settledMs = 2000;
 
 thread_local const PassPageFiles *currentPassFiles = nullptr;
 
+// Splits a line at its separators into at most capacity fields; the number of fields of the
+// line, which is capacity when it has that many or more.
+int splitFields(QByteArrayView line, QByteArrayView *fields, int capacity)
+{
+    int count = 0;
+    qsizetype start = 0;
+    while (count < capacity) {
+        const qsizetype end = line.indexOf(separator, start);
+        if (end < 0) {
+            fields[count++] = line.sliced(start);
+            break;
+        }
+        fields[count++] = line.sliced(start, end - start);
+        start = end + 1;
+    }
+    return count;
+}
+
+void setExactStamp(PageSummaryList::FileStamp &file, const PageSummaryList::FileStamp &exact)
+{
+    file.modifiedNs = exact.modifiedNs;
+    file.changedNs = exact.changedNs;
+    file.inode = exact.inode;
+    file.exact = exact.exact;
+}
+
 bool isOneLine(const QString &text)
 {
     return !text.contains(QLatin1Char(separator)) && !text.contains(QLatin1Char('\n'));
@@ -62,32 +88,54 @@ void PageSummaryList::load(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    // The list of a large site holds hundreds of thousands of lines: each is read where it lies,
+    // with no copy of its lines and fields, which would stay with the process as freed memory.
+    const QByteArray content = file.readAll();
     QHash<QString, QString> customNames;
-    QHash<QString, QList<QByteArray>> exactStamps;
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.split(separator);
-        if (fields.size() == customNameFieldCount) {
-            customNames.insert(QString::fromUtf8(fields.at(0)), QString::fromUtf8(fields.at(1)));
+    QHash<QString, FileStamp> exactStamps;
+    QByteArrayView fields[fieldCount + 1];
+    for (qsizetype start = 0; start < content.size();) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        const QByteArrayView line(content.constData() + start, end - start);
+        start = end + 1;
+        const int count = splitFields(line, fields, fieldCount + 1);
+        if (count == customNameFieldCount) {
+            customNames.insert(QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]));
             continue;
         }
-        if (fields.size() == exactStampFieldCount) {
-            exactStamps.insert(QString::fromUtf8(fields.at(0)), fields);
+        if (count == exactStampFieldCount) {
+            bool read[3] = {};
+            FileStamp stamp;
+            stamp.modifiedNs = fields[1].toLongLong(&read[0]);
+            stamp.changedNs = fields[2].toLongLong(&read[1]);
+            stamp.inode = fields[3].toULongLong(&read[2]);
+            stamp.exact = read[0] && read[1] && read[2];
+            // Written after the page's main line: most stamps go to their entry at once.
+            const QString name = QString::fromUtf8(fields[0]);
+            const auto entry = m_entries.find(name);
+            if (entry == m_entries.end()) {
+                exactStamps.insert(name, stamp);
+                continue;
+            }
+            setExactStamp(entry->file, stamp);
+            exactStamps.remove(name);
             continue;
         }
-        if (fields.size() != fieldCount)
+        if (count != fieldCount)
             continue;
         Entry entry;
         bool timeRead = false;
         bool sizeRead = false;
-        entry.file.modified = fields.at(1).toLongLong(&timeRead);
-        entry.file.size = fields.at(2).toLongLong(&sizeRead);
+        entry.file.modified = fields[1].toLongLong(&timeRead);
+        entry.file.size = fields[2].toLongLong(&sizeRead);
         if (!timeRead || !sizeRead)
             continue;
-        entry.summary.underConstruction = fields.at(3) == "1";
-        entry.summary.multilanguage = fields.at(4) == "1";
-        entry.summary.templateName = QString::fromUtf8(fields.at(5));
-        const QString name = QString::fromUtf8(fields.at(0));
+        entry.summary.underConstruction = fields[3] == "1";
+        entry.summary.multilanguage = fields[4] == "1";
+        entry.summary.templateName = QString::fromUtf8(fields[5]);
+        const QString name = QString::fromUtf8(fields[0]);
         // Only a name of the pages folder is a page's.
         if (FileSystemUtil::isBareName(name))
             m_entries.insert(name, entry);
@@ -96,12 +144,7 @@ void PageSummaryList::load(const QString &fileName)
         const auto entry = m_entries.find(it.key());
         if (entry == m_entries.end())
             continue;
-        bool read[3] = {};
-        FileStamp &file = entry->file;
-        file.modifiedNs = it->at(1).toLongLong(&read[0]);
-        file.changedNs = it->at(2).toLongLong(&read[1]);
-        file.inode = it->at(3).toULongLong(&read[2]);
-        file.exact = read[0] && read[1] && read[2];
+        setExactStamp(entry->file, *it);
     }
     for (auto it = customNames.cbegin(); it != customNames.cend(); ++it) {
         const auto entry = m_entries.find(it.key());
