@@ -71,15 +71,25 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     const QDir folder(folderPath);
     if (!folder.exists())
         return;
-    QStringList names = folder.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
-                                         filters | QDir::NoDotAndDotDot);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [&](const QString &name) {
-                                   return name.startsWith('$')
-                                          || FileSystemUtil::isInterruptedWriteName(name)
-                                          || (admits && !admits(folder.filePath(name)));
-                               }),
-                names.end());
+    const QStringList patterns = nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QList<FileSystemUtil::ListedFile> listed;
+    if ((filters & ~QDir::NoDotAndDotDot) == QDir::Files) {
+        // A folder of a large site's pages is listed without a look at each file.
+        listed = FileSystemUtil::listFiles(folderPath, patterns);
+    } else {
+        // Entries whose kind is not known are all asked about.
+        const QStringList entries = folder.entryList(patterns, filters | QDir::NoDotAndDotDot);
+        for (const QString &name : entries)
+            listed.append(FileSystemUtil::ListedFile{name, true});
+    }
+    QStringList names;
+    names.reserve(listed.size());
+    for (const FileSystemUtil::ListedFile &file : std::as_const(listed)) {
+        if (!file.name.startsWith('$') && !FileSystemUtil::isInterruptedWriteName(file.name)
+            && (!file.link || !admits || admits(folder.filePath(file.name))))
+            names.append(file.name);
+    }
+    listed.clear();
     std::stable_sort(names.begin(), names.end(),
                      [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
 
