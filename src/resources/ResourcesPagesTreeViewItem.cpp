@@ -68,11 +68,12 @@ bool ResourcesPagesTreeViewItem::isTemplateRow() const
 
 std::optional<PageSummaryList::Summary> ResourcesPagesTreeViewItem::summary() const
 {
-    // A row of a large site is drawn from the stored summary, without reading its page.
+    // A row of a large site is drawn from the stored summary, without reading its page; the rows
+    // of a site just loaded take the summaries its loading checked.
     WebProject *project = WebProject::currentProject();
     if (!project || isFolder())
         return std::nullopt;
-    return project->pageSummary(key());
+    return project->loadedPageSummary(key());
 }
 
 bool ResourcesPagesTreeViewItem::isPageUnderConstruction() const
