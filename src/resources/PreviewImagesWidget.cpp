@@ -89,9 +89,11 @@ bool PreviewImagesWidget::setEntries(const QVector<PreviewImageEntry> &entries, 
     setUpdatesEnabled(false);
     clear();
     for (const PreviewImageEntry &entry : entries) {
-        auto *item = new PreviewImageItem(this);
+        // Filled before it joins the list, which then tells its view of no change of its data.
+        auto *item = new PreviewImageItem;
         initItem(entry, item);
         item->setData(Qt::ToolTipRole, item->text());
+        addItem(item);
     }
     m_loadingTimer.start();
     setUpdatesEnabled(true);
