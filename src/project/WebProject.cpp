@@ -786,7 +786,7 @@ void WebProject::recordPageSummary(WebPageData *page)
     m_pageSummaries.record(page->fileName(), *file, page);
 }
 
-void WebProject::refreshPageSummaries()
+int WebProject::refreshPageSummaries()
 {
     const QStringList names = pageFileNames(AllPageKinds);
     QStringList stale;
@@ -827,6 +827,7 @@ void WebProject::refreshPageSummaries()
         savePageSummaries();
     const std::lock_guard lock(m_summaryMutex);
     m_loadedSummaryNames = QSet<QString>(names.cbegin(), names.cend());
+    return int(names.size());
 }
 
 std::optional<PageSummaryList::Summary> WebProject::loadedPageSummary(const QString &name)

@@ -304,8 +304,9 @@ public:
     // unchanged, else from the page (read for it, and let go again when it was not in memory).
     // None for a page that does not read.
     std::optional<PageSummaryList::Summary> pageSummary(const QString &name);
-    // Brings the stored summaries up to date with the page files and writes them.
-    void refreshPageSummaries();
+    // Brings the stored summaries up to date with the page files and writes them; the number of
+    // page files.
+    int refreshPageSummaries();
     // The summary of a page as the site's loading brought it up to date, without a look at its
     // file, while the window builds its rows for the site just loaded (until the end of
     // emitProjectLoaded); else, and for a page the loading did not find current, pageSummary.
