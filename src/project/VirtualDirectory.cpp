@@ -1,6 +1,7 @@
 #include "project/VirtualDirectory.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NameOrder.h"
 #include "project/VirtualDirectoryRecords.h"
 
 #include <QDebug>
@@ -59,7 +60,7 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
                          const bool bFolder = b.name().isEmpty();
                          if (aFolder != bFolder)
                              return bFolder;
-                         return a.name().toLower() < b.name().toLower();
+                         return NameOrder::lessThan(a.name(), b.name());
                      });
     synchronize(folderPath, nameFilter, filters, nameOfNewFile, admits);
 }
@@ -91,7 +92,7 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     }
     listed.clear();
     std::stable_sort(names.begin(), names.end(),
-                     [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
+                     [](const QString &a, const QString &b) { return NameOrder::lessThan(a, b); });
 
     // Sites made on Windows may store a file under another letter case than the folder holds:
     // a record pairs with its exact spelling first, else with a listed name equal ignoring case,

@@ -1,6 +1,7 @@
 #include "resources/ResourcesPagesTreeViewItem.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NameOrder.h"
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectContext.h"
 #include "project/WebPageData.h"
@@ -218,7 +219,7 @@ bool ResourcesPagesTreeViewItem::operator<(const QTreeWidgetItem &other) const
     // As the row shows it: sorting a large tree asks each row many times.
     if (m_underConstruction != row.m_underConstruction)
         return !m_underConstruction;
-    if (compareNames(text(0), row.text(0)) == 0)
+    if (NameOrder::compare(text(0), row.text(0)) == 0)
         return key() < row.key();
     return VirtualTreeViewItem::operator<(other);
 }

@@ -1,14 +1,13 @@
 #include "resources/VirtualTreeViewItem.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NameOrder.h"
 #include "project/VirtualDirectory.h"
 #include "project/VirtualFileRecord.h"
 #include "resources/VirtualTreeView.h"
 
 #include <QFileInfo>
 #include <QLocale>
-
-#include <algorithm>
 
 namespace {
 
@@ -60,33 +59,10 @@ bool VirtualTreeViewItem::operator<(const QTreeWidgetItem &other) const
         return m_folder;
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
     if (column == 0)
-        return compareNames(text(0), item->text(0)) < 0;
+        return NameOrder::lessThan(text(0), item->text(0));
     if (column == 1)
         return m_size < item->m_size;
     return QTreeWidgetItem::operator<(other);
-}
-
-int VirtualTreeViewItem::compareNames(const QString &first, const QString &second)
-{
-    // Sorting a large tree compares each row many times: names in ASCII are compared in place,
-    // without the lower-case copies that any other name is compared by.
-    const auto lower = [](char16_t c) -> char16_t {
-        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-    };
-    const qsizetype common = std::min(first.size(), second.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t a = first.at(i).unicode();
-        const char16_t b = second.at(i).unicode();
-        if (a >= 0x80 || b >= 0x80)
-            return first.toLower().compare(second.toLower());
-        if (lower(a) != lower(b))
-            return lower(a) < lower(b) ? -1 : 1;
-    }
-    // The rest of the longer name may hold a character whose lower-case form is longer still,
-    // which changes nothing: the shorter name comes first either way.
-    if (first.size() == second.size())
-        return 0;
-    return first.size() < second.size() ? -1 : 1;
 }
 
 QString VirtualTreeViewItem::virtualName() const

@@ -33,9 +33,6 @@ public:
     void updateDateColumn();
     void updateKeyColumn();
 
-    // The order of two row names as their lower-case forms compare: negative, zero or positive.
-    static int compareNames(const QString &first, const QString &second);
-
     // Path of a folder row: its ancestors' names and its own, each followed by "/"; empty for
     // files.
     QString folderPath() const;

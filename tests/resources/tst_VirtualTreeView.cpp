@@ -28,8 +28,6 @@ private slots:
     void fixtureRows();
     void missingAndForeignFiles();
     void sorting();
-    void nameOrder_data();
-    void nameOrder();
     void keys_data();
     void keys();
     void doubleClick();
@@ -170,52 +168,6 @@ void tst_VirtualTreeView::sorting()
     tree.setFoldersFirst(false);
     tree.sortItems(0, Qt::AscendingOrder);
     QCOMPARE(columnTexts(tree, 0), QStringList({"alpha", "b", "Beta", "c"}));
-}
-
-void tst_VirtualTreeView::nameOrder_data()
-{
-    // Rows sort by their names in lower case, names in ASCII being compared in place.
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("order");
-    QTest::newRow("same") << "page"
-                          << "page" << 0;
-    QTest::newRow("case only") << "Page"
-                               << "pAGE" << 0;
-    QTest::newRow("letters") << "alpha"
-                             << "Beta" << -1;
-    QTest::newRow("capital after") << "Zeta"
-                                   << "alpha" << 1;
-    // "_" lies between the capitals and the small letters: a capital compares as small.
-    QTest::newRow("underscore before capital") << "a_b"
-                                               << "aB" << -1;
-    QTest::newRow("digits") << "p10"
-                            << "p9" << -1;
-    QTest::newRow("prefix") << "page"
-                            << "Page 2" << -1;
-    QTest::newRow("empty") << ""
-                           << "a" << -1;
-    QTest::newRow("both empty") << ""
-                                << "" << 0;
-    QTest::newRow("accent") << QString::fromUtf8("\xc3\x89t\xc3\xa9") << "f" << 1;
-    QTest::newRow("accent case") << QString::fromUtf8("\xc3\x89t\xc3\xa9")
-                                 << QString::fromUtf8("\xc3\xa9T\xc3\x89") << 0;
-    QTest::newRow("accent after common part") << QString::fromUtf8("Caf\xc3\xa9") << "cafe" << 1;
-    QTest::newRow("dotted capital I") << QString::fromUtf8("\xc4\xb0x") << "i" << 1;
-    QTest::newRow("longer with accent") << "ab" << QString::fromUtf8("AB\xc3\x89") << -1;
-}
-
-void tst_VirtualTreeView::nameOrder()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(int, order);
-    const auto sign = [](int value) {
-        return (value > 0) - (value < 0);
-    };
-    QCOMPARE(sign(first.toLower().compare(second.toLower())), order);
-    QCOMPARE(sign(VirtualTreeViewItem::compareNames(first, second)), order);
-    QCOMPARE(sign(VirtualTreeViewItem::compareNames(second, first)), -order);
 }
 
 void tst_VirtualTreeView::keys_data()
