@@ -14,6 +14,7 @@
 #include "core/util/DebugWidget.h"
 #include "core/util/FileCopier.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/HeapPolicy.h"
 #include "core/util/QvBrowserLauncher.h"
 #include "core/util/SystemUtil.h"
 #include "core/xml/XmlMappingRegistration.h"
@@ -720,6 +721,9 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
         ProjectLoaderDialog loader(this, m_project, saveAfterLoading, language);
         loader.exec();
     }
+    // The loading's threads freed what they read the site with; kept in their own heaps, it
+    // would only add to what the window's rows and the first page then take.
+    HeapPolicy::releaseFreedMemory();
     m_project->emitProjectLoaded();
 
     if (!WebProject::currentProject())

@@ -91,8 +91,11 @@ void GlobalPageController::onLoad()
         if (tree)
             tree->refreshAllItems();
     }
-    // The strip is filled once the trees have settled.
-    QTimer::singleShot(0, this, &GlobalPageController::force_reloadPreview);
+    // The rows are new: the strip is filled again once the trees have settled, or before, by
+    // the opening of a page, which the queued filling then leaves as it is.
+    if (m_preview)
+        m_preview->resetDisplayedSource();
+    QTimer::singleShot(0, this, qOverload<>(&GlobalPageController::reloadPreview));
 }
 
 void GlobalPageController::onPageLoaded(const QString &id)
@@ -204,22 +207,25 @@ void GlobalPageController::reloadPreview(bool force)
     if (folder != m_displayedFolder)
         m_preview->resetDisplayedSource();
     m_displayedFolder = folder;
+    // A strip that shows the folder already only follows the selection.
+    const bool shown = m_preview->isShowing(folder);
 
     QVector<PreviewImageEntry> entries;
     QStringList selected;
     for (QTreeWidgetItem *row : rows) {
         const auto *item = static_cast<VirtualTreeViewItem *>(row);
-        const QString key = item->key();
         if (item->treeWidget() && item->isSelected())
-            selected.append(key);
-        if (item->isFolder())
+            selected.append(item->key());
+        if (shown || item->isFolder())
             continue;
+        const QString key = item->key();
         // Named from the tree; the strip reads a page for its snapshot once it is in view.
         PreviewImageEntry entry;
         entry.text = item->virtualName();
         entry.key = key;
         entries.append(entry);
     }
-    m_preview->setEntries(entries, m_displayedFolder);
+    if (!shown)
+        m_preview->setEntries(entries, m_displayedFolder);
     m_preview->selectKeys(selected);
 }

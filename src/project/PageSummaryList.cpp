@@ -199,6 +199,20 @@ PageSummaryList::find(const QString &pageName, const std::optional<FileStamp> &f
     return std::nullopt;
 }
 
+std::optional<PageSummaryList::Summary> PageSummaryList::recorded(const QString &pageName) const
+{
+    const auto entry = m_entries.constFind(pageName);
+    if (entry == m_entries.cend())
+        return std::nullopt;
+    return entry->summary;
+}
+
+void PageSummaryList::remove(const QString &pageName)
+{
+    if (m_entries.remove(pageName))
+        m_changed = true;
+}
+
 std::optional<QString> PageSummaryList::customPageName(const QString &pageName,
                                                        const std::optional<FileStamp> &file) const
 {

@@ -51,6 +51,9 @@ public:
     // The summary taken from the page file as it is now (its stamp), if there is one.
     std::optional<Summary> find(const QString &pageName,
                                 const std::optional<FileStamp> &file) const;
+    // The summary recorded for the page, whatever its file holds now.
+    std::optional<Summary> recorded(const QString &pageName) const;
+    void remove(const QString &pageName);
     // The custom name alone, asked for every link: none when find() gives no summary or the
     // summary does not know it.
     std::optional<QString> customPageName(const QString &pageName,

@@ -19,8 +19,9 @@ void ProjectLoaderThread::run()
 
 void ProjectLoaderThread::load()
 {
-    const int count = int(m_project->pageFileNames(WebProject::AllPageKinds).size());
-    const int total = m_refresh ? count + 2 : count + 1;
+    // The pages are counted by the listing that brings their summaries up to date: a large
+    // site's folder is listed once for both.
+    int count = 0;
     if (!m_refresh) {
         emit messageProgress(tr("Update references of project"));
         // The catalogue of the program's web files owes nothing to the site: it is scanned while
@@ -28,12 +29,12 @@ void ProjectLoaderThread::load()
         std::future<void> staticFiles
             = std::async(std::launch::async, [this] { reloadStaticFiles(); });
         m_project->loadVirtualDirs(false);
-        m_project->refreshPageSummaries();
+        count = m_project->refreshPageSummaries();
         staticFiles.wait();
         if (m_project->upgradeProject())
             m_project->save();
+        emit loadingProgress(count, count + 1);
     }
-    emit loadingProgress(count, total);
     if (m_refresh) {
         emit messageProgress(tr("Refresh project"));
         m_project->renewIdModification();
@@ -42,7 +43,8 @@ void ProjectLoaderThread::load()
         m_project->setGeneralSettings(settings);
         emit messageProgress(tr("Update references of project"));
         m_project->loadVirtualDirs(false);
-        m_project->refreshPageSummaries();
+        count = m_project->refreshPageSummaries();
+        emit loadingProgress(count, count + 2);
         m_project->resetGeneration();
         reloadStaticFiles();
     }

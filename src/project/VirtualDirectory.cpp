@@ -1,6 +1,7 @@
 #include "project/VirtualDirectory.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NameOrder.h"
 #include "project/VirtualDirectoryRecords.h"
 
 #include <QDebug>
@@ -60,7 +61,7 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
                          const bool bFolder = b.name().isEmpty();
                          if (aFolder != bFolder)
                              return bFolder;
-                         return a.name().toLower() < b.name().toLower();
+                         return NameOrder::lessThan(a.name(), b.name());
                      });
     synchronize(folderPath, nameFilter, filters, nameOfNewFile, admits);
 }
@@ -72,25 +73,30 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     const QDir folder(folderPath);
     if (!folder.exists())
         return;
-    // Listed a name at a time and sorted by name ignoring case (names equal so by name): a
-    // large site's pages folder listed whole as file information, as a folder's list of entries
-    // is made, took some 1 KB a file while the site opened, which the process then kept.
-    QVector<QPair<QString, QString>> listed;
-    QDirIterator entries(folderPath, nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts),
-                         filters | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
-        if (!name.startsWith('$') && !FileSystemUtil::isInterruptedWriteName(name)
-            && (!admits || admits(folder.filePath(name))))
-            listed.append({name.toLower(), name});
+    const QStringList patterns = nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QList<FileSystemUtil::ListedFile> listed;
+    if ((filters & ~QDir::NoDotAndDotDot) == QDir::Files) {
+        // A folder of a large site's pages is listed without a look at each file.
+        listed = FileSystemUtil::listFiles(folderPath, patterns);
+    } else {
+        // Entries whose kind is not known are all asked about.
+        const QStringList entries = folder.entryList(patterns, filters | QDir::NoDotAndDotDot);
+        for (const QString &name : entries)
+            listed.append(FileSystemUtil::ListedFile{name, true});
     }
-    std::sort(listed.begin(), listed.end());
     QStringList names;
     names.reserve(listed.size());
-    for (const auto &[lower, name] : std::as_const(listed))
-        names.append(name);
-    listed = {};
+    for (const FileSystemUtil::ListedFile &file : std::as_const(listed)) {
+        if (!file.name.startsWith('$') && !FileSystemUtil::isInterruptedWriteName(file.name)
+            && (!file.link || !admits || admits(folder.filePath(file.name))))
+            names.append(file.name);
+    }
+    listed.clear();
+    // Names equal ignoring case come in name order, whatever order the folder lists them in.
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = NameOrder::compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
 
     // Sites made on Windows may store a file under another letter case than the folder holds:
     // a record pairs with its exact spelling first, else with a listed name equal ignoring case,

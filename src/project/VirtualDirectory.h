@@ -32,7 +32,9 @@ public:
 
     // Gives the display name of a file the stored records do not list, from its path.
     using NameOfNewFile = std::function<QString(const QString &path)>;
-    // Tells, from its path, whether a listed file belongs to the tree.
+    // Tells, from its path, whether a listed file that is a symbolic link belongs to the tree;
+    // a file itself always does. Where the listing does not tell links apart, every entry is
+    // asked about.
     using Admission = std::function<bool(const QString &path)>;
 
     // Root only: rebuilds the tree from its stored records and the folder's files (nameFilter:

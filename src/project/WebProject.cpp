@@ -787,10 +787,11 @@ void WebProject::recordPageSummary(WebPageData *page)
     m_pageSummaries.record(page->fileName(), *file, page);
 }
 
-void WebProject::refreshPageSummaries()
+int WebProject::refreshPageSummaries()
 {
+    const QStringList names = pageFileNames(AllPageKinds);
     QStringList stale;
-    for (const QString &name : pageFileNames(AllPageKinds)) {
+    for (const QString &name : names) {
         const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::shared_lock lock(m_summaryMutex);
         if (!m_pageSummaries.find(name, file))
@@ -816,9 +817,30 @@ void WebProject::refreshPageSummaries()
     }
     // Only pages new or changed since the last opening (every page the first time) are read,
     // on several threads, and let go again.
-    QtConcurrent::blockingMap(stale, [this](const QString &name) { pageSummary(name); });
+    // A page that no longer reads loses its outdated summary.
+    QtConcurrent::blockingMap(stale, [this](const QString &name) {
+        if (!pageSummary(name)) {
+            const std::lock_guard lock(m_summaryMutex);
+            m_pageSummaries.remove(name);
+        }
+    });
     if (!stale.isEmpty())
         savePageSummaries();
+    const std::lock_guard lock(m_summaryMutex);
+    m_loadedSummaryNames = QSet<QString>(names.cbegin(), names.cend());
+    return int(names.size());
+}
+
+std::optional<PageSummaryList::Summary> WebProject::loadedPageSummary(const QString &name)
+{
+    {
+        const std::shared_lock lock(m_summaryMutex);
+        if (m_loadedSummaryNames.contains(name)) {
+            if (auto summary = m_pageSummaries.recorded(name))
+                return summary;
+        }
+    }
+    return pageSummary(name);
 }
 
 std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &name)
@@ -897,6 +919,7 @@ bool WebProject::close(int mode, bool *ok)
     {
         const std::lock_guard lock(m_summaryMutex);
         m_pageSummaries.clear();
+        m_loadedSummaryNames.clear();
     }
     m_siteFileFacts.clear();
     m_prestashopCurrentInstall = QString();
@@ -981,6 +1004,8 @@ void WebProject::releaseResources()
 void WebProject::emitProjectLoaded()
 {
     emit sig_project_loaded();
+    const std::lock_guard lock(m_summaryMutex);
+    m_loadedSummaryNames.clear();
 }
 
 void WebProject::connectSignals(QObject *mainWindow, QObject *view)

@@ -308,8 +308,13 @@ public:
     // unchanged, else from the page (read for it, and let go again when it was not in memory).
     // None for a page that does not read.
     std::optional<PageSummaryList::Summary> pageSummary(const QString &name);
-    // Brings the stored summaries up to date with the page files and writes them.
-    void refreshPageSummaries();
+    // Brings the stored summaries up to date with the page files and writes them; the number of
+    // page files.
+    int refreshPageSummaries();
+    // The summary of a page as the site's loading brought it up to date, without a look at its
+    // file, while the window builds its rows for the site just loaded (until the end of
+    // emitProjectLoaded); else, and for a page the loading did not find current, pageSummary.
+    std::optional<PageSummaryList::Summary> loadedPageSummary(const QString &name);
     // The page held in memory under that name, or null; never reads a file.
     WebPageData *cachedPage(const QString &name);
     // Lets go of the pages held in memory but the current page, its master and their footers,
@@ -438,6 +443,9 @@ private:
     // Only for the site files' refresh, on the GUI thread.
     PageSiteFileFacts m_siteFileFacts;
     std::shared_mutex m_summaryMutex;
+    // The pages whose summaries the last refresh found or made current, until the rows of the
+    // loaded site are built; guarded by the summary lock.
+    QSet<QString> m_loadedSummaryNames;
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the resource operation lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;

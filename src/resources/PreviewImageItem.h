@@ -7,8 +7,8 @@
 class PreviewImageItem : public QListWidgetItem
 {
 public:
-    // Appended to the list at once.
-    explicit PreviewImageItem(QListWidget *view);
+    // Appended to the list at once when one is given.
+    explicit PreviewImageItem(QListWidget *view = nullptr);
 
     QString key() const { return m_key; }
     void setKey(const QString &key) { m_key = key; }

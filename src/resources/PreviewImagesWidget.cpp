@@ -80,7 +80,7 @@ void PreviewImagesWidget::resetDisplayedSource()
 
 bool PreviewImagesWidget::setEntries(const QVector<PreviewImageEntry> &entries, const void *source)
 {
-    if (m_sourceShown && source == m_displayedSource)
+    if (isShowing(source))
         return false;
     m_displayedSource = source;
     m_sourceShown = true;
@@ -89,9 +89,11 @@ bool PreviewImagesWidget::setEntries(const QVector<PreviewImageEntry> &entries, 
     setUpdatesEnabled(false);
     clear();
     for (const PreviewImageEntry &entry : entries) {
-        auto *item = new PreviewImageItem(this);
+        // Filled before it joins the list, which then tells its view of no change of its data.
+        auto *item = new PreviewImageItem;
         initItem(entry, item);
         item->setData(Qt::ToolTipRole, item->text());
+        addItem(item);
     }
     m_loadingTimer.start();
     setUpdatesEnabled(true);

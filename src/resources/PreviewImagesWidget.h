@@ -31,6 +31,11 @@ public:
     void setSynchronizedTreeView(VirtualTreeView *tree);
     // The next setEntries rebuilds, even for the same source.
     void resetDisplayedSource();
+    // Whether the entries of the source are shown (and no reset came since).
+    bool isShowing(const void *source) const
+    {
+        return m_sourceShown && source == m_displayedSource;
+    }
     // Shows the entries made from the source; false when that source is shown already.
     bool setEntries(const QVector<PreviewImageEntry> &entries, const void *source);
     void selectKeys(const QStringList &keys);

@@ -14,6 +14,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QMenu>
@@ -261,7 +262,25 @@ void ResourcesPagesTreeView::refreshAllItems()
         return;
     }
     setBasePath(site->projectContext().webPagesPath());
+    m_templateFiles.emplace();
     setVirtualDirectory(m_templateMode ? site->templatesVirtualDir() : site->pagesVirtualDir());
+    m_templateFiles.reset();
+}
+
+bool ResourcesPagesTreeView::isTemplateFile(const QString &name) const
+{
+    const WebProject *site = WebProject::currentProject();
+    if (!site)
+        return false;
+    if (m_templateFiles) {
+        const auto known = m_templateFiles->constFind(name);
+        if (known != m_templateFiles->cend())
+            return *known;
+    }
+    const bool exists = QFileInfo::exists(site->projectContext().webPagesPath() + name);
+    if (m_templateFiles)
+        m_templateFiles->insert(name, exists);
+    return exists;
 }
 
 void ResourcesPagesTreeView::onItemChanged(VirtualTreeViewItem *)

@@ -2,7 +2,10 @@
 
 #include "resources/VirtualTreeView.h"
 
+#include <QHash>
 #include <QPointer>
+
+#include <optional>
 
 // The site's pages, or its templates, in their virtual folders. The page actions (new page or
 // template, duplicate, set as home page) go to the owner; a page is removed one at a time after
@@ -32,6 +35,9 @@ public:
     QAction *duplicateAction() const { return m_duplicateAction; }
     QAction *setHomePageAction() const { return m_setHomePageAction; }
     QAction *addPageAction() const { return m_addPageAction; }
+    // Whether the pages folder holds the template file; while the rows are built, each
+    // template's file is looked at once, not once for each page built on it.
+    bool isTemplateFile(const QString &name) const;
     // Adds the entries of the context menu as it would open now.
     void fillContextMenu(QMenu *menu);
 
@@ -67,6 +73,8 @@ private:
     QPointer<QAction> m_addPageAction;
     bool m_lightStyle = false;
     bool m_prestaMode = false;
+    // The templates looked at while the rows are built; none at other times.
+    mutable std::optional<QHash<QString, bool>> m_templateFiles;
 
     static QIcon s_pageIcon;
     static QIcon s_homePageIcon;

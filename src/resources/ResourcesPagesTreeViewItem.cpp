@@ -1,6 +1,7 @@
 #include "resources/ResourcesPagesTreeViewItem.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NameOrder.h"
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectContext.h"
 #include "project/WebPageData.h"
@@ -9,7 +10,6 @@
 #include "resources/ResourcesPagesTreeView.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QPainter>
 
 #include <iterator>
@@ -33,13 +33,11 @@ const QColor &templateColourAt(int index)
 
 ResourcesPagesTreeViewItem::ResourcesPagesTreeViewItem(ResourcesPagesTreeView *view,
                                                        VirtualDirectory *node)
-    : VirtualTreeViewItem(view, node)
+    : VirtualTreeViewItem(view, node, Columns::NameOnly)
 {
     updateIcon();
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
              | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    for (int column = 1; column <= 3; ++column)
-        updateColumn(column);
 }
 
 ResourcesPagesTreeView *ResourcesPagesTreeViewItem::pagesView() const
@@ -71,11 +69,12 @@ bool ResourcesPagesTreeViewItem::isTemplateRow() const
 
 std::optional<PageSummaryList::Summary> ResourcesPagesTreeViewItem::summary() const
 {
-    // A row of a large site is drawn from the stored summary, without reading its page.
+    // A row of a large site is drawn from the stored summary, without reading its page; the rows
+    // of a site just loaded take the summaries its loading checked.
     WebProject *project = WebProject::currentProject();
     if (!project || isFolder())
         return std::nullopt;
-    return project->pageSummary(key());
+    return project->loadedPageSummary(key());
 }
 
 bool ResourcesPagesTreeViewItem::isPageUnderConstruction() const
@@ -126,8 +125,7 @@ QColor ResourcesPagesTreeViewItem::templateColour(
     if (!rowPage || rowPage->templateName.isEmpty() || rowPage->templateName == key()
         || !FileSystemUtil::isBareName(rowPage->templateName))
         return QColor();
-    const WebProject *project = WebProject::currentProject();
-    return QFileInfo::exists(project->projectContext().webPagesPath() + rowPage->templateName)
+    return pagesView() && pagesView()->isTemplateFile(rowPage->templateName)
                ? colourOfName(rowPage->templateName)
                : QColor();
 }
@@ -211,14 +209,17 @@ QVariant ResourcesPagesTreeViewItem::data(int column, int role) const
 bool ResourcesPagesTreeViewItem::operator<(const QTreeWidgetItem &other) const
 {
     const auto &row = static_cast<const ResourcesPagesTreeViewItem &>(other);
-    if (isHomePage())
-        return true;
-    if (row.isHomePage())
-        return false;
+    if (const WebProject *project = WebProject::currentProject()) {
+        const QString home = project->projectContext().homePage();
+        if (!home.isEmpty() && home == key())
+            return true;
+        if (!home.isEmpty() && home == row.key())
+            return false;
+    }
     // As the row shows it: sorting a large tree asks each row many times.
     if (m_underConstruction != row.m_underConstruction)
         return !m_underConstruction;
-    if (text(0).toLower() == row.text(0).toLower())
+    if (NameOrder::compare(text(0), row.text(0)) == 0)
         return key() < row.key();
     return VirtualTreeViewItem::operator<(other);
 }

@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
@@ -882,7 +883,9 @@ void VirtualTreeView::beginUpdate()
 
 void VirtualTreeView::endUpdate()
 {
-    sortItems(0, Qt::AscendingOrder);
+    // Turning sorting on sorts by the indicator: set to the name column, the rows are sorted
+    // once, not again after a sort of their own.
+    header()->setSortIndicator(0, Qt::AscendingOrder);
     setSortingEnabled(true);
     setUpdatesEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "resources/VirtualTreeViewItem.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NameOrder.h"
 #include "project/VirtualDirectory.h"
 #include "project/VirtualFileRecord.h"
 #include "resources/VirtualTreeView.h"
@@ -14,13 +15,15 @@ const QString hiddenKeyPrefix = QStringLiteral("tlvx_");
 
 } // namespace
 
-VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node)
+VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node,
+                                         Columns columns)
     : QTreeWidgetItem(0)
     , m_folder(node->isFolder())
     , m_view(view)
     , m_node(node)
 {
-    updateIcon();
+    if (columns == Columns::All)
+        updateIcon();
     const VirtualFileRecord record(node);
     if (m_folder) {
         QString path = record.virtualPath();
@@ -34,6 +37,9 @@ VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory
             m_name.remove(0, hiddenKeyPrefix.size());
     }
     setText(0, m_name);
+    // A view of thousands of pages looks at no file for columns it does not show.
+    if (columns == Columns::NameOnly)
+        return;
     // A key comes from the site's stored files, which travel in shared backups: only a bare
     // file name may be joined to the library folder.
     if (!m_folder && FileSystemUtil::isBareName(record.name())) {
@@ -53,7 +59,7 @@ bool VirtualTreeViewItem::operator<(const QTreeWidgetItem &other) const
         return m_folder;
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
     if (column == 0)
-        return text(0).toLower() < item->text(0).toLower();
+        return NameOrder::lessThan(text(0), item->text(0));
     if (column == 1)
         return m_size < item->m_size;
     return QTreeWidgetItem::operator<(other);

@@ -12,7 +12,12 @@ class VirtualTreeView;
 class VirtualTreeViewItem : public QTreeWidgetItem
 {
 public:
-    VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node);
+    // What the base row fills in: every column from the file on disk, or only the name, for a
+    // row whose subclass sets its own icon and shows no other column.
+    enum class Columns { All, NameOnly };
+
+    VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory *node,
+                        Columns columns = Columns::All);
 
     bool operator<(const QTreeWidgetItem &other) const override;
 

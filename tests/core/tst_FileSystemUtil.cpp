@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -121,6 +122,8 @@ private slots:
     void removeEmptyFolders();
     void countReadOnlyFiles();
     void fileEntryLists();
+    void listFilesAsQDir_data();
+    void listFilesAsQDir();
     void fileListProcessesEvents();
     void imageNameFilters();
     void removeFolder();
@@ -502,6 +505,49 @@ void tst_FileSystemUtil::fileEntryLists()
     QVERIFY(FileSystemUtil::fileInfoList(QStringLiteral("relative/t"), QDir::Files | QDir::AllDirs,
                                          QDir::Name, QStringList(), true, false)
                 .isEmpty());
+}
+
+void tst_FileSystemUtil::listFilesAsQDir_data()
+{
+    QTest::addColumn<QStringList>("patterns");
+    QTest::newRow("pages") << QStringList{"*.wpml"};
+    QTest::newRow("two patterns") << QStringList{"*.wtml", "b*"};
+    QTest::newRow("every file") << QStringList{};
+    QTest::newRow("star") << QStringList{"*"};
+    QTest::newRow("bracket") << QStringList{"[^$]*"};
+    QTest::newRow("question mark") << QStringList{"?.wpml"};
+}
+
+void tst_FileSystemUtil::listFilesAsQDir()
+{
+    // Every kind of entry a folder of pages may hold, and names that differ only in case.
+    QFETCH(QStringList, patterns);
+    for (const char *file : {"f/a.wpml", "f/B.WPML", "f/b.wpml", "f/c d.wpml", "f/.hidden.wpml",
+                             "f/$aside.wpml", "f/t.wtml", "f/notes.txt", "f/\xc3\xa9t\xc3\xa9.wpml",
+                             "f/sub.wpml/inner.wpml", "out/o.wpml", "out/dir.wpml/x"})
+        QVERIFY(writeEntry(path(QString::fromUtf8(file))));
+    QVERIFY(QFile::link(path("f/a.wpml"), path("f/inside.wpml")));
+    QVERIFY(QFile::link(path("out/o.wpml"), path("f/outside.wpml")));
+    QVERIFY(QFile::link(path("out/dir.wpml"), path("f/folder.wpml")));
+    QVERIFY(QFile::link(path("f/missing.wpml"), path("f/dangling.wpml")));
+    QVERIFY(QFile::link(path("f/inside.wpml"), path("f/chained.wpml")));
+
+    const QString folder = path("f");
+    const QList<FileSystemUtil::ListedFile> listed = FileSystemUtil::listFiles(folder, patterns);
+    QStringList names;
+    for (const FileSystemUtil::ListedFile &file : listed) {
+        names.append(file.name);
+        QCOMPARE(file.link, QFileInfo(folder + QLatin1Char('/') + file.name).isSymLink());
+    }
+    QStringList expected
+        = QDir(folder).entryList(patterns, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    expected.sort(Qt::CaseSensitive);
+    std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(names, expected);
+    QVERIFY(!names.isEmpty());
+    QVERIFY(FileSystemUtil::listFiles(path("none"), patterns).isEmpty());
 }
 
 void tst_FileSystemUtil::fileListProcessesEvents()

@@ -147,6 +147,7 @@ private slots:
     void construction();
     void withoutProject();
     void loadedSite();
+    void reloadedSiteFillsStripOnce();
     void pageInSubFolder();
     void unknownPageChangesNothing();
     void thumbnailsFollowStripWidth();
@@ -297,6 +298,31 @@ void tst_PagesDock::loadedSite()
     dock->updateLanguageSettings(single);
     QVERIFY(bar->isHidden());
     QCOMPARE(global.size(), 1);
+}
+
+void tst_PagesDock::reloadedSiteFillsStripOnce()
+{
+    QVERIFY(m_host->open());
+    WebProject *project = m_host->site.project();
+    PreviewPagesWidget *strip = m_host->dock->preview();
+    QTRY_COMPARE(stripKeys(strip), QStringList({"home.wpml", "about.wpml"}));
+
+    // New rows for the same folder: the strip shows them once the trees have settled.
+    project->pagesVirtualDir()->findNode("about.wpml")->setName("About us");
+    project->emitProjectLoaded();
+    QVERIFY(TestWaits::postedEventsDelivered());
+    QCOMPARE(stripKeys(strip), QStringList({"home.wpml", "about.wpml"}));
+    QCOMPARE(strip->item(1)->text(), "About us");
+
+    // A page opened before then fills the strip, which the queued filling leaves as it is.
+    project->pagesVirtualDir()->findNode("about.wpml")->setName("About");
+    project->emitProjectLoaded();
+    QVERIFY(project->openPage("about.wpml"));
+    QCOMPARE(strip->item(1)->text(), "About");
+    const QListWidgetItem *filled = strip->item(1);
+    QVERIFY(TestWaits::postedEventsDelivered());
+    QCOMPARE(strip->item(1), filled);
+    QCOMPARE(strip->selectedKeys(), QStringList({"about.wpml"}));
 }
 
 void tst_PagesDock::pageInSubFolder()

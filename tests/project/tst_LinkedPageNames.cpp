@@ -32,6 +32,8 @@ private slots:
     void summaryListKeepsCustomNames();
     void olderSummaryListIsRead();
     void summaryLinesInAnyOrder();
+    void summaryLineOrders_data();
+    void summaryLineOrders();
 
 private:
     // Writes a page with that custom name, dated an hour back unless it is to stand as just
@@ -342,6 +344,74 @@ void tst_LinkedPageNames::summaryLinesInAnyOrder()
     QCOMPARE(b->templateName, QStringLiteral("n.wtml"));
     QVERIFY(!b->customPageName);
     QVERIFY(!read.find("c.wpml", std::nullopt));
+}
+
+void tst_LinkedPageNames::summaryLineOrders_data()
+{
+    // The lines of a page's summary ("main" of six fields, "custom" name of two, "exact" stamp
+    // of four), in the order given, joined by line breaks.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("customName");
+    QTest::newRow("as written") << QStringList{"main", "custom", "exact", ""} << true << "Custom";
+    QTest::newRow("no final break") << QStringList{"main", "custom", "exact"} << true << "Custom";
+    QTest::newRow("stamp first") << QStringList{"exact", "custom", "main"} << true << "Custom";
+    QTest::newRow("last stamp wins")
+        << QStringList{"exact", "main", "custom", "bad stamp"} << true << QString();
+    QTest::newRow("last stamp wins, read first")
+        << QStringList{"bad stamp", "main", "custom", "exact"} << true << "Custom";
+    QTest::newRow("no exact stamp") << QStringList{"main", "custom"} << true << QString();
+    QTest::newRow("stamp unreadable")
+        << QStringList{"main", "custom", "bad stamp"} << true << QString();
+    QTest::newRow("seven fields") << QStringList{"seven", "custom", "exact"} << false << QString();
+    QTest::newRow("size unreadable")
+        << QStringList{"bad size", "custom", "exact"} << false << QString();
+    QTest::newRow("blank lines") << QStringList{"", "main", "", "custom", "exact", ""} << true
+                                 << "Custom";
+}
+
+void tst_LinkedPageNames::summaryLineOrders()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, found);
+    QFETCH(QString, customName);
+    QVERIFY(writePage("a.wpml", "named"));
+    const QString path = m_project->projectContext().webPagesPath() + "a.wpml";
+    const auto stamp = PageSummaryList::fileStamp(path);
+    QVERIFY(stamp);
+    const QByteArray main = "a.wpml\t" + QByteArray::number(stamp->modified) + '\t'
+                            + QByteArray::number(stamp->size) + "\t1\t0\tm.wtml";
+    const QHash<QString, QByteArray> kinds{
+        {"main", main},
+        {"seven", main + "\tmore"},
+        {"bad size", "a.wpml\t" + QByteArray::number(stamp->modified) + "\tlarge\t1\t0\tm.wtml"},
+        {"custom", "a.wpml\tCustom"},
+        {"exact", "a.wpml\t" + QByteArray::number(stamp->modifiedNs) + '\t'
+                      + QByteArray::number(stamp->changedNs) + '\t'
+                      + QByteArray::number(stamp->inode)},
+        {"bad stamp", "a.wpml\t" + QByteArray::number(stamp->modifiedNs) + '\t'
+                          + QByteArray::number(stamp->changedNs) + "\tinode"},
+        {"", QByteArray()}};
+    QByteArrayList content;
+    for (const QString &kind : std::as_const(lines))
+        content.append(kinds.value(kind));
+    const QString fileName = m_dir->path() + "/summary.txt";
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content.join('\n'));
+    file.close();
+
+    PageSummaryList list;
+    list.load(fileName);
+    const auto summary = list.find("a.wpml", stamp);
+    QCOMPARE(bool(summary), found);
+    if (!summary)
+        return;
+    QVERIFY(summary->underConstruction);
+    QVERIFY(!summary->multilanguage);
+    QCOMPARE(summary->templateName, QStringLiteral("m.wtml"));
+    QCOMPARE(summary->customPageName.value_or(QString()), customName);
+    QCOMPARE(bool(summary->customPageName), !customName.isEmpty());
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_LinkedPageNames)

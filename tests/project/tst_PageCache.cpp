@@ -38,6 +38,7 @@ private slots:
     void walksOfASharedMasterTakeTurns();
     void pagesHandedOutWithNamedPictures();
     void unwrittenSiteKeepsItsSummariesOutside();
+    void loadedSiteRowsTakeCheckedSummaries();
 
 private:
     QSet<QString> cached() const;
@@ -311,6 +312,31 @@ void tst_PageCache::unwrittenSiteKeepsItsSummariesOutside()
     QVERIFY(!QFile::exists(summaries));
     second.reset();
     WebProject::setCurrentProject(nullptr);
+}
+
+void tst_PageCache::loadedSiteRowsTakeCheckedSummaries()
+{
+    const QString pages = m_sites->site() + "web_pages/";
+    // A page that no longer reads at the loading loses its summary, on disk too.
+    QFile broken(pages + "p5.wpml");
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("no page");
+    broken.close();
+    ProjectLoaderThread(m_project.get(), false, QString()).load();
+    QVERIFY(!m_project->loadedPageSummary("p5.wpml"));
+    QFile stored(m_sites->site() + "$cache/pages_summary.txt");
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray summaries = stored.readAll();
+    QVERIFY(summaries.contains("p4.wpml\t"));
+    QVERIFY(!summaries.contains("p5.wpml\t"));
+
+    // A page changed after the loading checked it: the rows of the loaded site take what the
+    // loading found, without a look at the file; once they are built, the file is looked at.
+    QVERIFY(QFile::remove(pages + "p4.wpml"));
+    QVERIFY(QFile::copy(pages + "0.wpml", pages + "p4.wpml"));
+    QCOMPARE(m_project->loadedPageSummary("p4.wpml")->templateName, QStringLiteral("0.wtml"));
+    m_project->emitProjectLoaded();
+    QCOMPARE(m_project->loadedPageSummary("p4.wpml")->templateName, QString());
 }
 
 VELLORIA_TEST_MAIN(tst_PageCache)

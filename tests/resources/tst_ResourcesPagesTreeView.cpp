@@ -72,6 +72,7 @@ private slots:
     void colours();
     void order();
     void rows();
+    void missingTemplate();
     void shopTint();
     void rename();
     void contextMenu_data();
@@ -231,6 +232,25 @@ void tst_ResourcesPagesTreeView::rows()
     QCOMPARE(main->data(0, ResourcesPagesTreeViewItem::MarkerSizeRole).toSize(), QSize(13, 13));
     QCOMPARE(main->data(0, ResourcesPagesTreeViewItem::TemplateColourRole).value<QColor>(),
              QColor("#f29400"));
+}
+
+void tst_ResourcesPagesTreeView::missingTemplate()
+{
+    // A template's file is looked at once for a whole build of the rows, and again at the next.
+    const QString master = pagePath("3.wtml");
+    const QString aside = master + ".aside";
+    auto pages = makeView(false);
+    QCOMPARE(row(*pages, "a.wpml")->templateColour().name(), "#f29400");
+    QVERIFY(QFile::rename(master, aside));
+    pages->refreshAllItems();
+    QVERIFY(!row(*pages, "a.wpml")->templateColour().isValid());
+    QVERIFY(QFile::rename(aside, master));
+    pages->refreshAllItems();
+    QCOMPARE(row(*pages, "a.wpml")->templateColour().name(), "#f29400");
+    // Outside a build, each row looks for itself.
+    QVERIFY(QFile::rename(master, aside));
+    QVERIFY(!row(*pages, "a.wpml")->computeTemplateColour().isValid());
+    QVERIFY(QFile::rename(aside, master));
 }
 
 void tst_ResourcesPagesTreeView::shopTint()

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -590,4 +591,53 @@ bool FileSystemUtil::equalFiles(const QString &first, const QString &second)
         }
     }
     return contents[0] == contents[1];
+}
+
+QList<FileSystemUtil::ListedFile> FileSystemUtil::listFiles(const QString &folder,
+                                                            const QStringList &patterns)
+{
+    QList<QRegularExpression> matchers;
+    for (const QString &pattern : patterns)
+        matchers.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                           QRegularExpression::CaseInsensitiveOption));
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return {};
+    const int descriptor = ::dirfd(listing);
+    QList<ListedFile> files;
+    while (const dirent *entry = ::readdir(listing)) {
+        // Hidden files, "." and ".." among them, are left out as QDir leaves them out.
+        if (entry->d_name[0] == '.')
+            continue;
+        bool link = entry->d_type == DT_LNK;
+        if (entry->d_type != DT_REG && entry->d_type != DT_LNK) {
+            struct stat status;
+            if (entry->d_type != DT_UNKNOWN
+                || ::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            link = S_ISLNK(status.st_mode);
+            if (!link && !S_ISREG(status.st_mode))
+                continue;
+        }
+        if (link) {
+            // A link counts as the file it leads to; one to a folder or nowhere is no file.
+            struct stat status;
+            if (::fstatat(descriptor, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
+                continue;
+        }
+        const QString name = QFile::decodeName(entry->d_name);
+        const bool matches = matchers.isEmpty()
+                             || std::any_of(matchers.cbegin(), matchers.cend(),
+                                            [&](const QRegularExpression &matcher) {
+                                                return matcher.match(name).hasMatch();
+                                            });
+        if (matches)
+            files.append(ListedFile{name, link});
+    }
+    ::closedir(listing);
+    std::sort(files.begin(), files.end(), [](const ListedFile &a, const ListedFile &b) {
+        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return files;
 }

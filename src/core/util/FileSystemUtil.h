@@ -53,6 +53,19 @@ public:
     // does; a dangling link leads nowhere known and is never inside.
     static bool isInside(const QString &path, const QString &folder);
 
+    // One file of a folder as listFiles gives it.
+    struct ListedFile
+    {
+        QString name;
+        // A symbolic link to a file: the only kind of file that may lead out of the folder.
+        bool link = false;
+    };
+    // The files of a folder that QDir::entryList gives for the name patterns (wildcards, letter
+    // case ignored) and QDir::Files: links to files count, hidden files and entries of any
+    // other kind do not; sorted by name. The folder's listing tells each entry's kind: only
+    // links and entries of unknown kind are looked at, where QDir looks at every file.
+    static QList<ListedFile> listFiles(const QString &folder, const QStringList &patterns);
+
     // A file name (without folder) for base + "." + extension not used in folder.
     static QString uniqueFileName(const QString &folder, const QString &base,
                                   const QString &extension,

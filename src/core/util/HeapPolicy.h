@@ -9,4 +9,8 @@ namespace HeapPolicy {
 // Called once at start-up, before any thread: freed memory is kept for reuse up to a bound.
 void keepFreedMemory();
 
+// Hands the memory freed so far back to the system, once: what worker threads freed lies in
+// heaps of their own, where no allocation of the main thread can reuse it.
+void releaseFreedMemory();
+
 } // namespace HeapPolicy
