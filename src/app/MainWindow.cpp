@@ -687,11 +687,9 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
                            .arg(QDir::toNativeSeparators(siteFolder), m_project->lastError()));
         return false;
     }
-    // Listed unread: opening a large site reads only the page it shows.
-    QStringList pages = m_project->pageFileNames(WebProject::Pages);
     m_ui->mainToolBar->setEnabled(true);
 
-    if (pages.isEmpty()) {
+    if (!m_project->hasPageFiles(WebProject::Pages)) {
         // A site with settings of its own is replaced by a model only when the user agrees.
         if (hasProjectFile && !confirmSiteReplacement()) {
             m_project->close(WebProject::CloseWithoutSaving);
@@ -706,7 +704,6 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
                                .arg(QDir::toNativeSeparators(siteFolder), m_project->lastError()));
             return false;
         }
-        pages = m_project->pageFileNames(WebProject::Pages);
         saveAfterLoading = true;
         useInterfaceLanguage = true;
     }
@@ -732,7 +729,7 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
         m_project->save();
 
     updateProjectLangInfos();
-    const QString page = openStartPage(pages);
+    const QString page = openStartPage();
     setSiteWidgetsEnabled(true);
     // Closing the previous site took the site and the user out of the title.
     updateWindowTitle();
@@ -752,16 +749,20 @@ void MainWindow::limitPagesInMemory()
         m_project->releaseInactivePages();
 }
 
-QString MainWindow::openStartPage(QStringList pages)
+QString MainWindow::openStartPage()
 {
     // The home page first; a page file that does not read (moved aside when it holds no page)
-    // gives way to the next one.
+    // gives way to the next one. Opening a large site reads only the page it shows, and lists
+    // its pages only when the home page is not there.
     const QString homePage = m_project->projectContext().homePage();
-    if (pages.removeOne(homePage))
-        pages.prepend(homePage);
-    for (const QString &page : std::as_const(pages)) {
-        if (m_project->page(page, true))
-            return m_project->openPage(page, true) ? page : QString();
+    const auto open = [this](const QString &page) {
+        return m_project->openPage(page, true) ? page : QString();
+    };
+    if (m_project->hasPageFile(homePage, WebProject::Pages) && m_project->page(homePage, true))
+        return open(homePage);
+    for (const QString &page : m_project->pageFileNames(WebProject::Pages)) {
+        if (page != homePage && m_project->page(page, true))
+            return open(page);
     }
     return QString();
 }

@@ -315,7 +315,7 @@ private:
     // earlier user signed in again, when the user keeps its unsaved page.
     bool keepsEarlierUser(const Identity &earlier, const QString &earlierRecentUser);
     // Opens the home page, or the first page that reads; its name, or empty when none does.
-    QString openStartPage(QStringList pages);
+    QString openStartPage();
     // Tells the user of the catalogue fonts that the pages shown use and this computer lacks.
     void warnOfMissingFonts();
     // Lets go of the pages held in memory but those shown once there are many.

@@ -441,41 +441,78 @@ void WebProject::clearPageCache()
     m_pageCache.clear();
 }
 
-QStringList WebProject::pageFileNames(int kinds) const
+namespace {
+
+// Whether a name in the pages folder is one of a page file of the kinds, by its name alone.
+bool hasPageFileName(const char *name, size_t length, int kinds)
+{
+    // Hidden files are no pages, nor are the "$" files put aside.
+    if (length == 0 || name[0] == '.' || name[0] == '$')
+        return false;
+    // Index.wpml and index.wpml are two pages on this system, and INDEX.WPML none.
+    const auto endsWith = [&](const char *suffix) {
+        return length > 5 && std::memcmp(name + length - 5, suffix, 5) == 0;
+    };
+    return ((kinds & WebProject::Pages) && endsWith(".wpml"))
+           || ((kinds & WebProject::Templates) && endsWith(".wtml"));
+}
+
+} // namespace
+
+bool WebProject::isPageFile(const QString &path) const
+{
+    // A link counts as the file it leads to when that file lies in the site, as a site's import
+    // takes no link out of its folder; a folder or a link leading nowhere is no page.
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+           && !leadsOutOf(path, m_context.projectPath());
+}
+
+bool WebProject::visitPageFiles(int kinds, const std::function<bool(const QString &)> &visit) const
 {
     // One read of the folder, with the types it gives: opening and generating a large site list
     // its pages several times, which a listing that looks at every file took long to do.
     DIR *folder = ::opendir(QFile::encodeName(m_context.webPagesPath()).constData());
     if (!folder)
-        return QStringList();
-    const int descriptor = ::dirfd(folder);
-    QStringList names;
+        return true;
+    bool whole = true;
     while (const dirent *entry = ::readdir(folder)) {
-        const char *name = entry->d_name;
-        // Hidden files are no pages, nor are the "$" files put aside.
-        if (name[0] == '.' || name[0] == '$')
+        if (!hasPageFileName(entry->d_name, std::strlen(entry->d_name), kinds))
             continue;
-        // Index.wpml and index.wpml are two pages on this system, and INDEX.WPML none.
-        const size_t length = std::strlen(name);
-        const auto endsWith = [&](const char *suffix) {
-            return length > 5 && std::memcmp(name + length - 5, suffix, 5) == 0;
-        };
-        if (!((kinds & Pages) && endsWith(".wpml")) && !((kinds & Templates) && endsWith(".wtml")))
+        const QString fileName = QFile::decodeName(entry->d_name);
+        if (entry->d_type != DT_REG && !isPageFile(m_context.webPagesPath() + fileName))
             continue;
-        // A link counts as the file it leads to when that file lies in the site, as a site's
-        // import takes no link out of its folder; a folder or a link leading nowhere is no page.
-        const QString fileName = QFile::decodeName(name);
-        if (entry->d_type != DT_REG) {
-            struct stat status;
-            if (::fstatat(descriptor, name, &status, 0) != 0 || !S_ISREG(status.st_mode)
-                || leadsOutOf(m_context.webPagesPath() + fileName, m_context.projectPath()))
-                continue;
+        if (!visit(fileName)) {
+            whole = false;
+            break;
         }
-        names.append(fileName);
     }
     ::closedir(folder);
+    return whole;
+}
+
+QStringList WebProject::pageFileNames(int kinds) const
+{
+    QStringList names;
+    visitPageFiles(kinds, [&](const QString &name) {
+        names.append(name);
+        return true;
+    });
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool WebProject::hasPageFiles(int kinds) const
+{
+    return !visitPageFiles(kinds, [](const QString &) { return false; });
+}
+
+bool WebProject::hasPageFile(const QString &name, int kinds) const
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    return FileSystemUtil::isBareName(name)
+           && hasPageFileName(encoded.constData(), size_t(encoded.size()), kinds)
+           && isPageFile(m_context.webPagesPath() + name);
 }
 
 QStringList WebProject::pageNames(int kinds)
@@ -790,12 +827,25 @@ void WebProject::recordPageSummary(WebPageData *page)
 int WebProject::refreshPageSummaries()
 {
     const QStringList names = pageFileNames(AllPageKinds);
+    // Looking at every page file in turn was most of the opening of a large site: the files are
+    // looked at on several threads, then compared with the list.
+    std::vector<std::optional<PageSummaryList::FileStamp>> files(size_t(names.size()));
+    const QString folder = m_context.webPagesPath();
+    runOnOwnThreads(int(names.size()), QThread::idealThreadCount(), [&](int index) {
+        files[size_t(index)] = PageSummaryList::fileStamp(folder + names.at(index));
+    });
+    const auto staleIn = [&](const PageSummaryList &list) {
+        QStringList stale;
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            if (!list.find(names.at(index), files[size_t(index)]))
+                stale.append(names.at(index));
+        }
+        return stale;
+    };
     QStringList stale;
-    for (const QString &name : names) {
-        const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
+    {
         const std::shared_lock lock(m_summaryMutex);
-        if (!m_pageSummaries.find(name, file))
-            stale.append(name);
+        stale = staleIn(m_pageSummaries);
     }
     // A site whose files are left unwritten (a tool run on it) keeps its summaries in the user's
     // cache: a run that finds the site's own list out of date (the site was copied, or restored)
@@ -804,11 +854,7 @@ int WebProject::refreshPageSummaries()
     if (m_filesUnwritten && !stale.isEmpty()) {
         PageSummaryList outside;
         outside.load(outsidePageSummariesFile(m_context.projectPath()));
-        QStringList outsideStale;
-        for (const QString &name : pageFileNames(AllPageKinds)) {
-            if (!outside.find(name, PageSummaryList::fileStamp(m_context.webPagesPath() + name)))
-                outsideStale.append(name);
-        }
+        const QStringList outsideStale = staleIn(outside);
         if (outsideStale.size() < stale.size()) {
             const std::lock_guard lock(m_summaryMutex);
             m_pageSummaries = outside;

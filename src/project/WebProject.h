@@ -302,6 +302,10 @@ public:
     QStringList pageNames(int kinds);
     // The page files of the kinds, in name order, without reading them.
     QStringList pageFileNames(int kinds) const;
+    // Whether there is a page file of the kinds, and whether the file name is one of them,
+    // without listing the folder.
+    bool hasPageFiles(int kinds) const;
+    bool hasPageFile(const QString &name, int kinds) const;
     // The names of the pages held in memory now (the cache may change on other threads).
     QStringList cachedPageNames();
     // What the pages tree shows of a page: from the summary stored in the site while its file is
@@ -347,6 +351,11 @@ signals:
 
 private:
     bool isInsideSite(const QString &path) const;
+    // Whether the file at path, or the file a link there leads to inside the site, is a file.
+    bool isPageFile(const QString &path) const;
+    // Hands each page file of the kinds to visit, in the folder's order, until visit returns
+    // false; false when it did.
+    bool visitPageFiles(int kinds, const std::function<bool(const QString &)> &visit) const;
     // The stamp of the page file of that name as the pass whose page the calling thread writes
     // found it, or null.
     const PageSummaryList::FileStamp *passPageStamp(const QString &name) const;

@@ -233,14 +233,22 @@ void PreviewImagesWidget::loaded(QString key, QImage img)
 void PreviewImagesWidget::selectKeys(const QStringList &keys)
 {
     setUpdatesEnabled(false);
+    // One change of the selection, told once: asked of every item of a large site's strip, it
+    // took long, and told of each step between the old selection and the new one.
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
-    for (int i = 0; i < count(); ++i) {
+    QItemSelection selection;
+    QList<PreviewImageItem *> chosen;
+    for (int i = 0; !wanted.isEmpty() && i < count(); ++i) {
         auto *entry = static_cast<PreviewImageItem *>(item(i));
-        const bool selected = wanted.contains(entry->key());
-        entry->setSelected(selected);
-        if (selected)
-            scrollToItem(entry, QAbstractItemView::EnsureVisible);
+        if (!wanted.contains(entry->key()))
+            continue;
+        const QModelIndex index = indexFromItem(entry);
+        selection.select(index, index);
+        chosen.append(entry);
     }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    for (PreviewImageItem *entry : std::as_const(chosen))
+        scrollToItem(entry, QAbstractItemView::EnsureVisible);
     if (!currentItem() && !keys.isEmpty()) {
         if (PreviewImageItem *last = itemByKey(keys.last())) {
             setCurrentItem(last, QItemSelectionModel::NoUpdate);

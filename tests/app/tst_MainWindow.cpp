@@ -319,19 +319,38 @@ void tst_MainWindow::siteSwitchIndex()
 
 void tst_MainWindow::openSite_data()
 {
-    QTest::addColumn<bool>("removeHomePage");
+    // What became of the home page's file: the first page that reads shows in its place.
+    QTest::addColumn<QString>("homePage");
     QTest::addColumn<QString>("page");
-    QTest::newRow("home page") << false << "0.wpml";
-    QTest::newRow("home page missing: the first page") << true << "1.wpml";
+    QTest::newRow("home page") << "kept"
+                               << "0.wpml";
+    QTest::newRow("home page missing: the first page") << "removed"
+                                                       << "1.wpml";
+    QTest::newRow("home page unreadable") << "unreadable"
+                                          << "1.wpml";
+    QTest::newRow("home page a folder") << "folder"
+                                        << "1.wpml";
+    QTest::newRow("home page a link out of the site") << "link out"
+                                                      << "1.wpml";
 }
 
 void tst_MainWindow::openSite()
 {
-    QFETCH(bool, removeHomePage);
+    QFETCH(QString, homePage);
     QFETCH(QString, page);
     const QString site = copySite();
-    if (removeHomePage)
-        QVERIFY(QFile::remove(site + QStringLiteral("/web_pages/0.wpml")));
+    const QString home = site + QStringLiteral("/web_pages/0.wpml");
+    QTemporaryDir outside;
+    if (homePage != QLatin1String("kept")) {
+        QVERIFY(outside.isValid());
+        QVERIFY(QFile::rename(home, outside.filePath(QStringLiteral("0.wpml"))));
+    }
+    if (homePage == QLatin1String("unreadable"))
+        writeFile(home, "not a page");
+    else if (homePage == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(home));
+    else if (homePage == QLatin1String("link out"))
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("0.wpml")), home));
     QVERIFY(!m_window->menuBar()->isEnabled());
     QVERIFY(m_window->loadProject(site, false, false));
     QCOMPARE(m_window->project()->currentPageName(), page);

@@ -9,7 +9,8 @@
 
 // The page files of a site as opening and generating list them: plain and linked files of the
 // two kinds in the pages folder, with the case of their names, in name order; nothing hidden,
-// put aside, of another kind or leading nowhere.
+// put aside, of another kind, leading nowhere or out of the site. Asked of one name, or whether
+// there is any, the answer is the listing's.
 class tst_PageFileNames : public QObject
 {
     Q_OBJECT
@@ -19,9 +20,11 @@ private slots:
     void listing_data();
     void listing();
     void missingFolder();
+    void noPageOfTheKind();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_outside;
     WebProject m_project;
 };
 
@@ -39,6 +42,10 @@ void tst_PageFileNames::initTestCase()
     QVERIFY(QFile::link(pages + "a.wpml", pages + "link.wpml"));
     QVERIFY(QFile::link(pages + "missing.wpml", pages + "broken.wpml"));
     QVERIFY(QFile::link(pages + "dir.wpml", pages + "folder.wtml"));
+    QVERIFY(m_outside.isValid());
+    QFile outside(m_outside.filePath("elsewhere.wpml"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(outside.fileName(), pages + "out.wpml"));
     m_project.projectContext().setProjectPath(m_dir.path() + '/');
 }
 
@@ -62,6 +69,16 @@ void tst_PageFileNames::listing()
     QFETCH(int, kinds);
     QFETCH(QStringList, names);
     QCOMPARE(m_project.pageFileNames(kinds), names);
+    QCOMPARE(m_project.hasPageFiles(kinds), true);
+
+    const QDir folder(m_dir.filePath("web_pages"));
+    QStringList asked = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    asked << QString() << "../web_pages/a.wpml"
+          << "./a.wpml"
+          << "/a.wpml"
+          << "nothing.wpml";
+    for (const QString &name : std::as_const(asked))
+        QVERIFY2(m_project.hasPageFile(name, kinds) == names.contains(name), qPrintable(name));
 }
 
 void tst_PageFileNames::missingFolder()
@@ -69,6 +86,22 @@ void tst_PageFileNames::missingFolder()
     WebProject project;
     project.projectContext().setProjectPath(m_dir.filePath("nowhere/"));
     QCOMPARE(project.pageFileNames(WebProject::AllPageKinds), QStringList());
+    QVERIFY(!project.hasPageFiles(WebProject::AllPageKinds));
+    QVERIFY(!project.hasPageFile("a.wpml", WebProject::AllPageKinds));
+}
+
+void tst_PageFileNames::noPageOfTheKind()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("web_pages/page.wpml")));
+    for (const char *name : {"web_pages/m.wtml", "web_pages/.hidden.wpml", "web_pages/x.WPML"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    WebProject project;
+    project.projectContext().setProjectPath(dir.path() + '/');
+    QVERIFY(!project.hasPageFiles(WebProject::Pages));
+    QVERIFY(project.hasPageFiles(WebProject::Templates));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_PageFileNames)

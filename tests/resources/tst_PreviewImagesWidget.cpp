@@ -30,6 +30,7 @@ private slots:
     void followsTree();
     void rubberBandReachesTreeOnce();
     void doubleClickAndKeys();
+    void selectionChangesAtOnce();
     void quickFolderSwitches();
     void onlyThumbnailsInViewAreDecoded();
     void customPaintingMarksTheCurrentItem();
@@ -227,6 +228,40 @@ void tst_PreviewImagesWidget::doubleClickAndKeys()
     QTest::keyClick(&widget, Qt::Key_Enter);
     QCOMPARE(deleted.size(), 1);
     QCOMPARE(returned.size(), 1);
+}
+
+void tst_PreviewImagesWidget::selectionChangesAtOnce()
+{
+    // The tree's selection reaches the strip as one change, the steps between never shown.
+    PreviewImagesWidget widget;
+    widget.setEntries({{"A", "a", QString()},
+                       {"B", "b", QString()},
+                       {"C", "c", QString()},
+                       {"D", "d", QString()}},
+                      this);
+    QSignalSpy changed(&widget, &QListWidget::itemSelectionChanged);
+    const auto selected = [&] {
+        QStringList keys = widget.selectedKeys();
+        keys.sort();
+        return keys;
+    };
+    const struct
+    {
+        QStringList keys;
+        QStringList selected;
+        int changes;
+    } steps[] = {{{"b"}, {"b"}, 1},
+                 {{"d", "a"}, {"a", "d"}, 1},
+                 {{"a", "d"}, {"a", "d"}, 0},
+                 {{"c", "nowhere"}, {"c"}, 1},
+                 {{}, {}, 1},
+                 {{"nowhere"}, {}, 0}};
+    for (const auto &step : steps) {
+        changed.clear();
+        widget.selectKeys(step.keys);
+        QCOMPARE(selected(), step.selected);
+        QCOMPARE(changed.size(), step.changes);
+    }
 }
 
 void tst_PreviewImagesWidget::quickFolderSwitches()
