@@ -211,7 +211,16 @@ void tst_PrestaShopNetworkManager::formPostsSendTheQueryAsBody()
     QVERIFY(plainFinished.size() == 1 || plainFinished.wait(10000));
     // Both replies are over: nothing else was sent.
     QCOMPARE(spy->size(), 1);
-    QCOMPARE(loggedWith(own).size(), 3);
+    const QVariantMap envelope = spy->first().at(1).toMap();
+    // A request the server never logged failed on its way: the message says how.
+    QStringList seen;
+    for (const QJsonObject &request : loggedWith(own))
+        seen.append(request.value(QStringLiteral("body")).toString());
+    QVERIFY2(seen.size() == 3,
+             qPrintable(QStringLiteral("logged: %1; form post: %2; plain post: %3")
+                            .arg(seen.join(QLatin1String(" | ")),
+                                 envelope.value(QStringLiteral("message")).toString(),
+                                 plain->errorString())));
 }
 
 void tst_PrestaShopNetworkManager::replyBodiesBecomeOneEnvelope_data()
