@@ -366,6 +366,12 @@ void tst_LinkedPageNames::summaryLineOrders_data()
     QTest::newRow("seven fields") << QStringList{"seven", "custom", "exact"} << false << QString();
     QTest::newRow("size unreadable")
         << QStringList{"bad size", "custom", "exact"} << false << QString();
+    QTest::newRow("entry written again after its stamp")
+        << QStringList{"main", "custom", "exact", "main"} << true << "Custom";
+    QTest::newRow("stamp first, entry written twice")
+        << QStringList{"exact", "main", "custom", "main"} << true << "Custom";
+    QTest::newRow("stamp first, a bad one after the entry")
+        << QStringList{"exact", "custom", "main", "bad stamp"} << true << QString();
     QTest::newRow("blank lines") << QStringList{"", "main", "", "custom", "exact", ""} << true
                                  << "Custom";
 }
