@@ -104,12 +104,9 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     const QVector<VirtualFileRecord> &stored = m_records->records.items;
     QVector<bool> used(stored.size(), false);
     QHash<QString, int> byName;
-    QMultiHash<QString, int> byLowerName;
     for (int i = 0; i < stored.size(); ++i) {
-        if (stored.at(i).name().isEmpty())
-            continue;
-        byName.insert(stored.at(i).name(), i);
-        byLowerName.insert(stored.at(i).name().toLower(), i);
+        if (!stored.at(i).name().isEmpty())
+            byName.insert(stored.at(i).name(), i);
     }
     QVector<int> pairedRecord(names.size(), -1);
     for (int j = 0; j < names.size(); ++j) {
@@ -119,9 +116,20 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
             used[i] = true;
         }
     }
+    // Made only when a listed name has no record of its own spelling: a large site's pages all
+    // have one.
+    QMultiHash<QString, int> byLowerName;
+    bool lowerNamesMade = false;
     for (int j = 0; j < names.size(); ++j) {
         if (pairedRecord.at(j) >= 0)
             continue;
+        if (!lowerNamesMade) {
+            for (int i = 0; i < stored.size(); ++i) {
+                if (!stored.at(i).name().isEmpty())
+                    byLowerName.insert(stored.at(i).name().toLower(), i);
+            }
+            lowerNamesMade = true;
+        }
         const QList<int> candidates = byLowerName.values(names.at(j).toLower());
         for (int i : candidates) {
             if (!used.at(i)) {

@@ -516,6 +516,9 @@ void tst_FileSystemUtil::listFilesAsQDir_data()
     QTest::newRow("star") << QStringList{"*"};
     QTest::newRow("bracket") << QStringList{"[^$]*"};
     QTest::newRow("question mark") << QStringList{"?.wpml"};
+    QTest::newRow("letter case of the pattern") << QStringList{"*.WpMl"};
+    QTest::newRow("star within") << QStringList{"*.w*ml"};
+    QTest::newRow("whole name") << QStringList{"*t.wtml"};
 }
 
 void tst_FileSystemUtil::listFilesAsQDir()
@@ -541,10 +544,9 @@ void tst_FileSystemUtil::listFilesAsQDir()
     }
     QStringList expected
         = QDir(folder).entryList(patterns, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    expected.sort(Qt::CaseSensitive);
-    std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    // Listed in the folder's order.
+    names.sort();
+    expected.sort();
     QCOMPARE(names, expected);
     QVERIFY(!names.isEmpty());
     QVERIFY(FileSystemUtil::listFiles(path("none"), patterns).isEmpty());

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -593,13 +594,47 @@ bool FileSystemUtil::equalFiles(const QString &first, const QString &second)
     return contents[0] == contents[1];
 }
 
+namespace {
+
+// A wildcard name pattern, letter case ignored. "*.ext", the pattern of most listings, is
+// compared as it is: matched by a regular expression, it took most of a large folder's listing.
+class NamePattern
+{
+public:
+    explicit NamePattern(const QString &pattern)
+    {
+        const QString rest = pattern.mid(1);
+        if (pattern.startsWith(QLatin1Char('*'))
+            && std::none_of(rest.cbegin(), rest.cend(), [](QChar c) {
+                   return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[')
+                          || c == QLatin1Char(']') || c == QLatin1Char('\\');
+               })) {
+            m_suffix = rest;
+            return;
+        }
+        m_expression = QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                          QRegularExpression::CaseInsensitiveOption);
+    }
+    bool matches(const QString &name) const
+    {
+        if (m_suffix)
+            return name.endsWith(*m_suffix, Qt::CaseInsensitive);
+        return m_expression.match(name).hasMatch();
+    }
+
+private:
+    std::optional<QString> m_suffix;
+    QRegularExpression m_expression;
+};
+
+} // namespace
+
 QList<FileSystemUtil::ListedFile> FileSystemUtil::listFiles(const QString &folder,
                                                             const QStringList &patterns)
 {
-    QList<QRegularExpression> matchers;
+    QList<NamePattern> matchers;
     for (const QString &pattern : patterns)
-        matchers.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                           QRegularExpression::CaseInsensitiveOption));
+        matchers.append(NamePattern(pattern));
     DIR *listing = ::opendir(QFile::encodeName(folder).constData());
     if (!listing)
         return {};
@@ -626,18 +661,13 @@ QList<FileSystemUtil::ListedFile> FileSystemUtil::listFiles(const QString &folde
                 continue;
         }
         const QString name = QFile::decodeName(entry->d_name);
-        const bool matches = matchers.isEmpty()
-                             || std::any_of(matchers.cbegin(), matchers.cend(),
-                                            [&](const QRegularExpression &matcher) {
-                                                return matcher.match(name).hasMatch();
-                                            });
+        const bool matches
+            = matchers.isEmpty()
+              || std::any_of(matchers.cbegin(), matchers.cend(),
+                             [&](const NamePattern &matcher) { return matcher.matches(name); });
         if (matches)
             files.append(ListedFile{name, link});
     }
     ::closedir(listing);
-    std::sort(files.begin(), files.end(), [](const ListedFile &a, const ListedFile &b) {
-        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
     return files;
 }

@@ -62,8 +62,9 @@ public:
     };
     // The files of a folder that QDir::entryList gives for the name patterns (wildcards, letter
     // case ignored) and QDir::Files: links to files count, hidden files and entries of any
-    // other kind do not; sorted by name. The folder's listing tells each entry's kind: only
-    // links and entries of unknown kind are looked at, where QDir looks at every file.
+    // other kind do not; in the folder's order, which callers sort as they show them. The
+    // folder's listing tells each entry's kind: only links and entries of unknown kind are
+    // looked at, where QDir looks at every file.
     static QList<ListedFile> listFiles(const QString &folder, const QStringList &patterns);
 
     // A file name (without folder) for base + "." + extension not used in folder.
