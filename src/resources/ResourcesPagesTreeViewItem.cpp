@@ -219,9 +219,10 @@ bool ResourcesPagesTreeViewItem::operator<(const QTreeWidgetItem &other) const
     // As the row shows it: sorting a large tree asks each row many times.
     if (m_underConstruction != row.m_underConstruction)
         return !m_underConstruction;
-    if (NameOrder::compare(text(0), row.text(0)) == 0)
+    const int nameOrder = NameOrder::compare(text(0), row.text(0));
+    if (nameOrder == 0)
         return key() < row.key();
-    return VirtualTreeViewItem::operator<(other);
+    return lessThan(row, nameOrder);
 }
 
 void ResourcesPagesTreeViewItem::setName(const QString &name)

@@ -54,14 +54,19 @@ VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *view, VirtualDirectory
 
 bool VirtualTreeViewItem::operator<(const QTreeWidgetItem &other) const
 {
-    const auto *item = static_cast<const VirtualTreeViewItem *>(&other);
-    if (item->m_folder != m_folder && m_view->foldersFirst())
+    return lessThan(static_cast<const VirtualTreeViewItem &>(other), std::nullopt);
+}
+
+bool VirtualTreeViewItem::lessThan(const VirtualTreeViewItem &other,
+                                   std::optional<int> nameOrder) const
+{
+    if (other.m_folder != m_folder && m_view->foldersFirst())
         return m_folder;
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
     if (column == 0)
-        return NameOrder::lessThan(text(0), item->text(0));
+        return nameOrder ? *nameOrder < 0 : NameOrder::lessThan(text(0), other.text(0));
     if (column == 1)
-        return m_size < item->m_size;
+        return m_size < other.m_size;
     return QTreeWidgetItem::operator<(other);
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTreeWidgetItem>
 
+#include <optional>
+
 class VirtualDirectory;
 class VirtualTreeView;
 
@@ -44,6 +46,11 @@ public:
     QString name() const { return m_name; }
     qint64 size() const { return m_size; }
     QDateTime lastModified() const { return m_lastModified; }
+
+protected:
+    // The row order by the sort column, given the order of the two rows' names when the caller
+    // knows it (sorting a large tree asks for it many times).
+    bool lessThan(const VirtualTreeViewItem &other, std::optional<int> nameOrder) const;
 
 private:
     friend class VirtualTreeView;
