@@ -26,6 +26,7 @@
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShop.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -511,15 +512,23 @@ void tst_shop_blocks_live::layoutCorrectionsReachThePage()
     QTRY_VERIFY_WITH_TIMEOUT(
         block->shopPage()->url().toString().contains(QStringLiteral("layout=") + layout), 20000);
     QVERIFY(waitLoaded(item));
-    // Read after the wrapper and style ran, which come after the corrections.
-    QVariant found;
-    block->shopPage()->runJavaScript(
-        QStringLiteral("(function () { var row = document.querySelector("
-                       "'#featured-products_block_center li');"
-                       " return row ? getComputedStyle(row).paddingBottom : ''; })()"),
-        QWebEngineScript::MainWorld, [&found](const QVariant &result) { found = result; });
-    QTRY_VERIFY(found.isValid());
-    QCOMPARE(found.toString(), padding);
+    // Read after the wrapper and style ran, which come after the corrections: the style sheets
+    // the wrapper adds may still be on their way on a busy machine, so the row is asked again
+    // until it shows them or the time is over.
+    const auto rowPadding = [block] {
+        // Shared with the answer, which may come after this ask gave up.
+        const auto found = std::make_shared<QVariant>();
+        block->shopPage()->runJavaScript(
+            QStringLiteral("(function () { var row = document.querySelector("
+                           "'#featured-products_block_center li');"
+                           " return row ? getComputedStyle(row).paddingBottom : ''; })()"),
+            QWebEngineScript::MainWorld, [found](const QVariant &result) { *found = result; });
+        const QDeadlineTimer answered(10000);
+        while (!found->isValid() && !answered.hasExpired())
+            QTest::qWait(20);
+        return found->toString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(rowPadding(), padding, 20000);
 }
 
 VELLORIA_TEST_MAIN(tst_shop_blocks_live)
