@@ -920,9 +920,9 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
             break;
         if (read == record.page)
             continue;
-        const QString fingerprint = passFingerprint(read);
-        complete = !fingerprint.isEmpty();
-        record.sources.append({read, fingerprint});
+        const QPair<QString, QString> source = passSource(read);
+        complete = !source.second.isEmpty();
+        record.sources.append(source);
     }
     // A page read whole counts already, and so does the page itself.
     for (const QString &linked : linksRead) {
@@ -930,10 +930,9 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
             break;
         if (linked == record.page || pagesRead.contains(linked))
             continue;
-        const QString source = linkSourcePrefix + linked;
-        const QString fingerprint = passFingerprint(source);
-        complete = !fingerprint.isEmpty();
-        record.sources.append({source, fingerprint});
+        const QPair<QString, QString> source = passSource(linkSourcePrefix + linked);
+        complete = !source.second.isEmpty();
+        record.sources.append(source);
     }
     if (complete
         && (record.requests.searchIndex
@@ -959,19 +958,23 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
         m_moduleLists.insert(record.requests.modules);
 }
 
-QString ProjectGeneration::passFingerprint(const QString &page)
+QPair<QString, QString> ProjectGeneration::passSource(const QString &page)
 {
     // Masters, footers and the pages menus list are read for many pages: each page file is
-    // looked at once a pass.
+    // looked at once a pass. The records of a large site's pages are held until its end, and
+    // each of their sources names one of a few hundred pages: they share the name kept here.
     {
         const std::lock_guard lock(m_fingerprintMutex);
         const auto found = m_passFingerprints.constFind(page);
         if (found != m_passFingerprints.cend())
-            return found.value();
+            return {found.key(), found.value()};
     }
     const QString fingerprint = sourceFingerprint(page);
     const std::lock_guard lock(m_fingerprintMutex);
-    return *m_passFingerprints.insert(page, fingerprint);
+    auto kept = m_passFingerprints.constFind(page);
+    if (kept == m_passFingerprints.cend())
+        kept = m_passFingerprints.insert(page, fingerprint);
+    return {kept.key(), kept.value()};
 }
 
 void ProjectGeneration::buildScreenshot()

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QRectF>
 #include <QSet>
 #include <QSize>
@@ -177,8 +178,9 @@ private:
     // Once its page is written: adds the other page files its writing read, and the pages it
     // links to, to the record's sources, and keeps each request once.
     void completePageRecord(PageSourceRecord &record);
-    // The page file's fingerprint as this pass first found it; safe from several threads.
-    QString passFingerprint(const QString &page);
+    // The page file's name, as the pass keeps it, and its fingerprint as this pass first found
+    // it; safe from several threads.
+    QPair<QString, QString> passSource(const QString &page);
     void buildScreenshot();
     void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
     // Lists the pictures of the shop blocks' style and queues those whose style changed since
