@@ -18,8 +18,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class GlobalHTMLGenerationContext;
 class WebPageData;
@@ -64,6 +66,7 @@ public:
     QStringList writtenPages() const;
     int reportedFiles() const;
     int imageIndex() const;
+    // The images queued for the image phase; none once a whole pass has built them.
     QVector<ImageJob> imageJobs() const;
 
     WebProject *project() const override;
@@ -169,9 +172,14 @@ private:
     // memory among them).
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory,
                                    const PassPageFiles *pageFiles);
-    // Keeps in the state how each written page was written, except pages with a failed file;
-    // a record without a page (one that could not be read) is passed over.
-    void storePageRecords(const QVector<PageSourceRecord> &records);
+    // Keeps in the state how each written page was written, except pages with a failed file,
+    // freeing each record as it goes; a page without one (it could not be read) is passed over.
+    void storePageRecords(std::vector<std::unique_ptr<PageSourceRecord>> &records);
+    // Once every page is written: lets go of what only their writing asks for (the page files'
+    // fingerprints, the pages' order, the HTML file each writes).
+    void releasePagePhase();
+    // Once the pictures are built: a large site queues one or more for each of its pages.
+    void releaseImageQueue();
     // Writes again, once every page is written, the page kept for each file that a page of the
     // same name took before it: the other page may have finished writing it last.
     void rewriteReclaimedFiles();
