@@ -1,6 +1,7 @@
 #include "generation/ProjectGeneration.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/HeapPolicy.h"
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
 #include "core/util/OwnThreads.h"
@@ -37,6 +38,7 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -425,8 +427,10 @@ bool ProjectGeneration::buildWebSite()
     if (keptCount > 0)
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
-    // A record with no page is one of a page that could not be read.
-    QVector<PageSourceRecord> written(changedCount);
+    // Each page's record, made by the thread that writes it; none for a page that could not be
+    // read. Held until the pictures are built, which may fail files the records name: each
+    // record is allocated once its page is read, and freed as the state takes it.
+    std::vector<std::unique_ptr<PageSourceRecord>> written(static_cast<size_t>(changedCount));
     QVector<QStringList> related(changedCount);
     // Whether each page's writing has begun, and ended; the page it read, and on which thread.
     std::vector<std::atomic_bool> begun(changedCount);
@@ -485,7 +489,7 @@ bool ProjectGeneration::buildWebSite()
             if (first >= changedCount || firstUnended < end)
                 break;
             for (int index = first; index < end; ++index) {
-                if (written.at(index).page.isEmpty())
+                if (!written[size_t(index)])
                     emitConsoleInformations(tr("Can't read page %1").arg(changed.at(index)));
                 for (const QString &name : std::as_const(related[index]))
                     shared.insert(name);
@@ -523,7 +527,8 @@ bool ProjectGeneration::buildWebSite()
                 return;
             readers[index] = QThread::currentThreadId();
             readPages[index] = page;
-            PageSourceRecord &record = written[index];
+            written[size_t(index)] = std::make_unique<PageSourceRecord>();
+            PageSourceRecord &record = *written[size_t(index)];
             record.page = name;
             record.sources.append({name, fingerprint});
             const PageBuildRecord::Scope recording(&record.requests);
@@ -558,15 +563,16 @@ bool ProjectGeneration::buildWebSite()
     deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
-        for (const PageSourceRecord &record : std::as_const(written)) {
-            if (!record.page.isEmpty())
-                m_writtenPages.append(record.page);
+        for (const std::unique_ptr<PageSourceRecord> &record : written) {
+            if (record)
+                m_writtenPages.append(record->page);
         }
     }
     rewriteReclaimedFiles();
-    // Only the writing of the pages looks at the page files: a large site's fingerprints and
-    // stamps would lie beside the queue of its pictures and the scan of the work folder.
-    m_pageFingerprints.clear();
+    // Only the writing of the pages looks at the page files and at the pages' order and HTML
+    // files: on a large site these would lie beside the queue of its pictures and the scan of
+    // the work folder.
+    releasePagePhase();
     pageFiles.stamps.clear();
     related = QVector<QStringList>();
 
@@ -582,11 +588,14 @@ bool ProjectGeneration::buildWebSite()
 
     emitGeneralInformations(tr("general_info_build_images"));
     const int images = buildImages();
+    releaseImageQueue();
     m_publication->currentContext = nullptr;
     storePageRecords(written);
-    // The state holds the records now: a large site's list would lie beside the work folder's
-    // scan.
-    written = QVector<PageSourceRecord>();
+    written = decltype(written)();
+    // What the pages and the pictures freed lies in the heaps of the threads that wrote them,
+    // where the scan's allocations on this thread cannot reuse it: given back, it does not add
+    // to the pass's peak.
+    HeapPolicy::releaseFreedMemory();
 
     if (isGenerationFolder()) {
         // Each file of the work folder is one of the pass's, whose size counts, or obsolete.
@@ -615,6 +624,30 @@ bool ProjectGeneration::buildWebSite()
                                 .arg(images)
                                 .arg(FileSystemUtil::sizeText(generatedSize())));
     return true;
+}
+
+void ProjectGeneration::releasePagePhase()
+{
+    m_pageFingerprints.clear();
+    {
+        const std::lock_guard lock(m_fingerprintMutex);
+        m_passFingerprints.clear();
+    }
+    {
+        const std::lock_guard lock(m_moduleListsMutex);
+        m_moduleLists.clear();
+    }
+    QMutexLocker lock(&m_mutex);
+    m_pageFiles.clear();
+    m_pageOrder.clear();
+}
+
+void ProjectGeneration::releaseImageQueue()
+{
+    QMutexLocker lock(&m_mutex);
+    // Emptied, a list would keep its room.
+    m_imageJobs = QVector<ImageJob>();
+    m_imageJobNames.clear();
 }
 
 void ProjectGeneration::rewriteReclaimedFiles()
@@ -880,16 +913,19 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     return changed;
 }
 
-void ProjectGeneration::storePageRecords(const QVector<PageSourceRecord> &records)
+void ProjectGeneration::storePageRecords(std::vector<std::unique_ptr<PageSourceRecord>> &records)
 {
     if (!m_synchroState)
         return;
     const QStringList failures = failedFiles();
     const QSet<QString> failed(failures.cbegin(), failures.cend());
     QMutexLocker lock(&m_mutex);
-    for (const PageSourceRecord &record : records) {
-        if (record.page.isEmpty())
+    for (std::unique_ptr<PageSourceRecord> &taken : records) {
+        // Freed as it is stored: the state's copy shares its lists.
+        const std::unique_ptr<PageSourceRecord> held = std::move(taken);
+        if (!held)
             continue;
+        const PageSourceRecord &record = *held;
         bool complete = true;
         for (const auto &source : record.sources)
             complete = complete && !source.second.isEmpty();
@@ -920,9 +956,9 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
             break;
         if (read == record.page)
             continue;
-        const QString fingerprint = passFingerprint(read);
-        complete = !fingerprint.isEmpty();
-        record.sources.append({read, fingerprint});
+        const QPair<QString, QString> source = passSource(read);
+        complete = !source.second.isEmpty();
+        record.sources.append(source);
     }
     // A page read whole counts already, and so does the page itself.
     for (const QString &linked : linksRead) {
@@ -930,10 +966,9 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
             break;
         if (linked == record.page || pagesRead.contains(linked))
             continue;
-        const QString source = linkSourcePrefix + linked;
-        const QString fingerprint = passFingerprint(source);
-        complete = !fingerprint.isEmpty();
-        record.sources.append({source, fingerprint});
+        const QPair<QString, QString> source = passSource(linkSourcePrefix + linked);
+        complete = !source.second.isEmpty();
+        record.sources.append(source);
     }
     if (complete
         && (record.requests.searchIndex
@@ -959,19 +994,23 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record)
         m_moduleLists.insert(record.requests.modules);
 }
 
-QString ProjectGeneration::passFingerprint(const QString &page)
+QPair<QString, QString> ProjectGeneration::passSource(const QString &page)
 {
     // Masters, footers and the pages menus list are read for many pages: each page file is
-    // looked at once a pass.
+    // looked at once a pass. The records of a large site's pages are held until its end, and
+    // each of their sources names one of a few hundred pages: they share the name kept here.
     {
         const std::lock_guard lock(m_fingerprintMutex);
         const auto found = m_passFingerprints.constFind(page);
         if (found != m_passFingerprints.cend())
-            return found.value();
+            return {found.key(), found.value()};
     }
     const QString fingerprint = sourceFingerprint(page);
     const std::lock_guard lock(m_fingerprintMutex);
-    return *m_passFingerprints.insert(page, fingerprint);
+    auto kept = m_passFingerprints.constFind(page);
+    if (kept == m_passFingerprints.cend())
+        kept = m_passFingerprints.insert(page, fingerprint);
+    return {kept.key(), kept.value()};
 }
 
 void ProjectGeneration::buildScreenshot()

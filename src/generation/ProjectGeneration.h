@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QRectF>
 #include <QSet>
 #include <QSize>
@@ -17,8 +18,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class GlobalHTMLGenerationContext;
 class WebPageData;
@@ -63,6 +66,7 @@ public:
     QStringList writtenPages() const;
     int reportedFiles() const;
     int imageIndex() const;
+    // The images queued for the image phase; none once a whole pass has built them.
     QVector<ImageJob> imageJobs() const;
 
     WebProject *project() const override;
@@ -168,17 +172,23 @@ private:
     // memory among them).
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory,
                                    const PassPageFiles *pageFiles);
-    // Keeps in the state how each written page was written, except pages with a failed file;
-    // a record without a page (one that could not be read) is passed over.
-    void storePageRecords(const QVector<PageSourceRecord> &records);
+    // Keeps in the state how each written page was written, except pages with a failed file,
+    // freeing each record as it goes; a page without one (it could not be read) is passed over.
+    void storePageRecords(std::vector<std::unique_ptr<PageSourceRecord>> &records);
+    // Once every page is written: lets go of what only their writing asks for (the page files'
+    // fingerprints, the pages' order, the HTML file each writes).
+    void releasePagePhase();
+    // Once the pictures are built: a large site queues one or more for each of its pages.
+    void releaseImageQueue();
     // Writes again, once every page is written, the page kept for each file that a page of the
     // same name took before it: the other page may have finished writing it last.
     void rewriteReclaimedFiles();
     // Once its page is written: adds the other page files its writing read, and the pages it
     // links to, to the record's sources, and keeps each request once.
     void completePageRecord(PageSourceRecord &record);
-    // The page file's fingerprint as this pass first found it; safe from several threads.
-    QString passFingerprint(const QString &page);
+    // The page file's name, as the pass keeps it, and its fingerprint as this pass first found
+    // it; safe from several threads.
+    QPair<QString, QString> passSource(const QString &page);
     void buildScreenshot();
     void publishSiteFiles(GlobalHTMLGenerationContext *ctx);
     // Lists the pictures of the shop blocks' style and queues those whose style changed since

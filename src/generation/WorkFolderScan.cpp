@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -40,13 +41,16 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
     if (!directory)
         return listing;
     const int descriptor = ::dirfd(directory);
-    // The entries whose kind or size only a look at the file gives.
+    // The entries whose kind or size only a look at the file gives: a site's folder holds a
+    // file for each page, and the scan runs at the end of a pass, beside all it keeps. Each
+    // entry holds only what is read of its look.
     struct Entry
     {
         QByteArray rawName;
         bool link = false;
         bool found = false;
-        struct stat status = {};
+        mode_t mode = 0;
+        qint64 size = 0;
     };
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(directory)) {
@@ -74,9 +78,12 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
     const auto look = [&] {
         for (size_t i = next++; i < entries.size(); i = next++) {
             Entry &entry = entries[i];
-            entry.found = ::fstatat(descriptor, entry.rawName.constData(), &entry.status,
+            struct stat status = {};
+            entry.found = ::fstatat(descriptor, entry.rawName.constData(), &status,
                                     entry.link ? 0 : AT_SYMLINK_NOFOLLOW)
                           == 0;
+            entry.mode = status.st_mode;
+            entry.size = qint64(status.st_size);
         }
     };
     {
@@ -85,17 +92,18 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
         look();
     }
     ::closedir(directory);
-    for (const Entry &entry : entries) {
+    listing.files.reserve(qsizetype(entries.size()));
+    for (Entry &entry : entries) {
         if (!entry.found)
             continue;
-        const QString name = QFile::decodeName(entry.rawName);
-        if (S_ISREG(entry.status.st_mode)) {
+        const QString name = QFile::decodeName(std::exchange(entry.rawName, QByteArray()));
+        if (S_ISREG(entry.mode)) {
             // The opening of a site leaves its generation folders to their passes.
             if (!FileSystemUtil::isInterruptedWriteName(name))
-                listing.files.append({prefix + name, qint64(entry.status.st_size)});
+                listing.files.append({prefix + name, entry.size});
             else if (FileSystemUtil::isStaleWrite(path, name))
                 QFile::remove(path + name);
-        } else if (S_ISDIR(entry.status.st_mode) && !entry.link) {
+        } else if (S_ISDIR(entry.mode) && !entry.link) {
             listing.folders.append(prefix + name + QLatin1Char('/'));
         }
     }

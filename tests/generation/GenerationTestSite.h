@@ -114,10 +114,16 @@ public:
         pass = std::make_unique<ProjectGeneration>(nullptr, &publication, &state);
         QObject::connect(pass.get(), &ProjectGeneration::consoleInformations,
                          [this](const QString &line) { console.append(line); });
+        // The image phase, the last to set the progress bar's maximum, sets it to the size of the
+        // queue it builds: taken then, the queue is what the pass asked for, which a whole pass
+        // lets go of once built.
+        QObject::connect(pass.get(), &ProjectGeneration::progressBarMaximumChanged,
+                         [this] { queuedImages = pass->imageJobs(); });
     }
     bool run()
     {
         console.clear();
+        queuedImages.clear();
         pass->startGeneration();
         return pass->buildWebSite();
     }
@@ -166,5 +172,7 @@ public:
     PublisherInformations publication;
     std::unique_ptr<ProjectGeneration> pass;
     QStringList console;
+    // The images the last run queued, as its image phase found them.
+    QVector<ImageJob> queuedImages;
     int settled = 0;
 };

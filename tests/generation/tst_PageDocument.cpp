@@ -718,6 +718,11 @@ void tst_PageDocument::parallelWritingMatchesOneThread()
         WebSiteSynchronizationStatus state;
         ProjectGeneration pass(nullptr, &m_site->publication, &state);
         pass.setWorkerCount(workers);
+        // The queue as the image phase takes it, when it sets the progress bar's maximum: the
+        // pass lets go of it once built.
+        QVector<ImageJob> queued;
+        QObject::connect(&pass, &ProjectGeneration::progressBarMaximumChanged,
+                         [&] { queued = pass.imageJobs(); });
         pass.startGeneration();
         Outcome outcome;
         if (!pass.buildWebSite() || !state.saveToFile(m_site->workPath() + "state.xml"))
@@ -725,7 +730,7 @@ void tst_PageDocument::parallelWritingMatchesOneThread()
         outcome.files = folderContents(m_site->workPath());
         const QStringList files = pass.generatedFiles();
         outcome.registered = QSet<QString>(files.begin(), files.end());
-        for (const ImageJob &job : pass.imageJobs())
+        for (const ImageJob &job : std::as_const(queued))
             outcome.images.insert(job.image().syncPublication()
                                   + QString::number(job.options.index));
         return outcome;

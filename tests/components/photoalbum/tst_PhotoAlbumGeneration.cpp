@@ -47,11 +47,11 @@ QJsonObject parsed(const QString &text, QString *error)
     return document.object();
 }
 
-// The copies of the album's photos that the pass queued.
-QStringList queuedCopies(const ProjectGeneration &pass, const QString &folder)
+// The copies of the album's photos that the last run queued.
+QStringList queuedCopies(const GenerationTestSite &site, const QString &folder)
 {
     QStringList names;
-    for (const ImageJob &job : pass.imageJobs()) {
+    for (const ImageJob &job : site.queuedImages) {
         const QString name = job.imageV2().publishedImage();
         if (name.startsWith(folder))
             names.append(name.mid(folder.size()));
@@ -392,9 +392,10 @@ void tst_PhotoAlbumGeneration::publication()
     QVERIFY(m_site->run());
     QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
     // Both languages write the page, but every copy is queued once.
-    QCOMPARE(queuedCopies(*m_site->pass, folder),
-             QStringList({"big_p0.jpg", "big_p1.jpg", "big_p2.jpg", "th_p0.jpg", "th_p1.jpg",
-                          "th_p2.jpg"}));
+    QCOMPARE(queuedCopies(*m_site, folder), QStringList({"big_p0.jpg", "big_p1.jpg", "big_p2.jpg",
+                                                         "th_p0.jpg", "th_p1.jpg", "th_p2.jpg"}));
+    // Built, the queue is let go of: a large site's lay beside the scan of the work folder.
+    QVERIFY(m_site->pass->imageJobs().isEmpty());
     const QString work = m_site->workPath() + folder;
     QCOMPARE(filesIn(work, "th_*"), QStringList({"th_p0.jpg", "th_p1.jpg", "th_p2.jpg"}));
     QCOMPARE(filesIn(work, "big_*").size(), 3);
@@ -425,7 +426,7 @@ void tst_PhotoAlbumGeneration::publication()
     const QDateTime before = QFileInfo(work + "th_p0.jpg").lastModified();
     m_site->newPass();
     QVERIFY(m_site->run());
-    QVERIFY(queuedCopies(*m_site->pass, folder).isEmpty());
+    QVERIFY(queuedCopies(*m_site, folder).isEmpty());
     QCOMPARE(QFileInfo(work + "th_p0.jpg").lastModified(), before);
 
     // One crop changed: only that thumbnail.
@@ -437,7 +438,7 @@ void tst_PhotoAlbumGeneration::publication()
     QVERIFY(stored->save());
     m_site->newPass();
     QVERIFY(m_site->run());
-    QCOMPARE(queuedCopies(*m_site->pass, folder), QStringList({"th_p1.jpg"}));
+    QCOMPARE(queuedCopies(*m_site, folder), QStringList({"th_p1.jpg"}));
 }
 
 void tst_PhotoAlbumGeneration::unreadablePhotoSkippedOnce()
@@ -459,7 +460,7 @@ void tst_PhotoAlbumGeneration::unreadablePhotoSkippedOnce()
     // The photo that cannot be read is left out with one message, not built and failed.
     QVERIFY(m_site->run());
     QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
-    QCOMPARE(queuedCopies(*m_site->pass, folder),
+    QCOMPARE(queuedCopies(*m_site, folder),
              QStringList({"big_p0.jpg", "big_p2.jpg", "th_p0.jpg", "th_p2.jpg"}));
     QCOMPARE(m_site->console.filter("p1.jpg").size(), 1);
 
@@ -467,7 +468,7 @@ void tst_PhotoAlbumGeneration::unreadablePhotoSkippedOnce()
     m_site->newPass();
     QVERIFY(m_site->run());
     QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
-    QVERIFY(queuedCopies(*m_site->pass, folder).isEmpty());
+    QVERIFY(queuedCopies(*m_site, folder).isEmpty());
 }
 
 void tst_PhotoAlbumGeneration::outsideServicePublishesNoImage()
@@ -480,7 +481,7 @@ void tst_PhotoAlbumGeneration::outsideServicePublishesNoImage()
     album->setGallerySourceKey(TlvxDataPhotoAlbum::flickrSource);
     QVERIFY(page.save());
     QVERIFY(m_site->run());
-    QVERIFY(queuedCopies(*m_site->pass, album->albumFolder()).isEmpty());
+    QVERIFY(queuedCopies(*m_site, album->albumFolder()).isEmpty());
     QVERIFY(
         QFileInfo::exists(m_site->workPath() + album->albumFolder() + "photo-album-definition.js"));
 }
