@@ -215,6 +215,28 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     return true;
 }
 
+void ProjectGeneration::addGeneratedFiles(const QStringList &names)
+{
+    // The names the pages kept as they are registered in the last pass: a large site's tens of
+    // thousands, taken under one lock.
+    QStringList refused;
+    {
+        QMutexLocker lock(&m_filesMutex);
+        for (const QString &name : names) {
+            if (!WebSiteSynchronizationStatus::isSafeName(name)) {
+                refused.append(name);
+                continue;
+            }
+            const qsizetype known = m_generatedSet.size();
+            m_generatedSet.insert(name);
+            if (m_generatedSet.size() != known)
+                m_generatedFiles.append(name);
+        }
+    }
+    for (const QString &name : std::as_const(refused))
+        checkName(name);
+}
+
 void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
 {
     if (!silent) {
@@ -399,6 +421,8 @@ bool ProjectGeneration::buildWebSite()
         m_writtenPages.clear();
         m_pageOrder.clear();
         m_pageOrder.reserve(pages.size());
+        // Each page claims its files: kept or written, a large site's pages claim them all.
+        m_pageFiles.reserve(pages.size());
         for (int index = 0; index < pages.size(); ++index)
             m_pageOrder.insert(pages.at(index), index);
     }
@@ -794,69 +818,98 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                                                   const QSet<QString> &inMemory,
                                                   const PassPageFiles *pageFiles)
 {
+    const auto count = size_t(pages.size());
     // Each page's record of the last pass, looked up once; none for a page held in memory.
-    std::vector<const PageSourceRecord *> records(size_t(pages.size()), nullptr);
-    // How many pages the last pass found writing each file: of pages that shared one, the file
-    // holds one only, and any of them may have changed since.
-    QHash<QString, int> claimers;
-    if (m_synchroState) {
-        QMutexLocker lock(&m_mutex);
-        const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            const QString &page = pages.at(index);
-            const auto found = stored.constFind(page);
-            if (found == stored.cend())
-                continue;
-            for (const QString &name : found->requests.claims)
-                ++claimers[name];
-            if (inMemory.contains(page))
-                continue;
-            records[size_t(index)] = &found.value();
-        }
-    }
+    std::vector<const PageSourceRecord *> records(count, nullptr);
+    // Whether each page is as the last pass wrote it.
+    std::vector<char> same(count, 0);
+    // The state's element of each element of each record, found once, from the record's offset:
+    // a large site's pages check hundreds of thousands of them, each a search of the state.
+    std::vector<size_t> offsets(count + 1, 0);
+    std::vector<const SynchroElement *> built;
     QStringList changed;
     QStringList files;
     QList<QPair<QString, QString>> claims;
     QSet<QString> modules;
     bool searchIndex = false;
-    {
+    if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
-        // Whether each page is as the last pass wrote it: read only, on threads, as a large
-        // site has tens of thousands of sources and files to compare.
-        std::vector<char> same(size_t(pages.size()), 0);
-        runOnOwnThreads(int(pages.size()), [&](int index) {
-            const PageSourceRecord *record = records[size_t(index)];
+        const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
+        runOnOwnThreads(int(count), [&](int index) {
+            const auto found = stored.constFind(pages.at(index));
+            if (found != stored.cend())
+                records[size_t(index)] = &found.value();
+        });
+        // How many pages the last pass found writing each file: of pages that shared one, the
+        // file holds one only, and any of them may have changed since.
+        QHash<QString, int> claimers;
+        for (size_t index = 0; index < count; ++index) {
+            const PageSourceRecord *record = records[index];
+            if (record) {
+                for (const QString &name : record->requests.claims)
+                    ++claimers[name];
+                if (inMemory.contains(pages.at(qsizetype(index))))
+                    records[index] = record = nullptr;
+            }
+            offsets[index + 1]
+                = offsets[index] + (record ? size_t(record->requests.elements.size()) : 0);
+        }
+        built.assign(offsets[count], nullptr);
+        // Read only, on threads, as a large site has tens of thousands of sources and files to
+        // compare. A thread takes a run of pages at a time, which link mostly to the same pages
+        // (the menus', their neighbours'): each linked page's name is found once a run.
+        const auto check = [&](size_t index, QHash<QString, QString> &links) {
+            const PageSourceRecord *record = records[index];
             if (!record)
                 return;
-            // Links find the pages' files as the pass looked at them.
-            const PassPageFiles::Scope looked(pageFiles);
             for (const QString &claim : record->requests.claims) {
                 if (claimers.value(claim) >= 2)
                     return;
             }
             for (const auto &[name, recorded] : record->sources) {
                 // The look at the page files took all but the search index and pages gone.
-                const QString now = sourceFingerprint(name);
+                QString now;
+                if (name.startsWith(linkSourcePrefix)) {
+                    auto link = links.constFind(name);
+                    if (link == links.cend())
+                        link = links.insert(name, sourceFingerprint(name));
+                    now = link.value();
+                } else {
+                    now = sourceFingerprint(name);
+                }
                 if (now.isEmpty() || now != recorded)
                     return;
             }
             // Every file the page's writing checked must still be recorded as built; one that
             // failed or is gone from the state has the page written again.
+            size_t at = offsets[index];
             for (const QString &element : record->requests.elements) {
-                if (!m_synchroState->isElementBuilt(element))
+                built[at] = m_synchroState->builtElement(element);
+                if (!built[at++])
                     return;
             }
-            same[size_t(index)] = 1;
+            same[index] = 1;
+        };
+        const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
+        runOnOwnThreads(runs, [&](int run) {
+            // Links find the pages' files as the pass looked at them.
+            const PassPageFiles::Scope looked(pageFiles);
+            QHash<QString, QString> links;
+            const size_t end = qMin(count, size_t(run + 1) * pagesPerRun);
+            for (size_t index = size_t(run) * pagesPerRun; index < end; ++index)
+                check(index, links);
         });
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            const QString &page = pages.at(index);
-            if (!same[size_t(index)]) {
+        std::vector<const SynchroElement *> kept;
+        kept.reserve(built.size());
+        for (size_t index = 0; index < count; ++index) {
+            const QString &page = pages.at(qsizetype(index));
+            if (!same[index]) {
                 changed.append(page);
                 continue;
             }
-            const PageSourceRecord *record = records[size_t(index)];
-            for (const QString &element : record->requests.elements)
-                m_synchroState->keepElement(element);
+            const PageSourceRecord *record = records[index];
+            kept.insert(kept.end(), built.cbegin() + qptrdiff(offsets[index]),
+                        built.cbegin() + qptrdiff(offsets[index + 1]));
             m_synchroState->keepPageRecord(page);
             files += record->requests.files;
             for (const QString &name : record->requests.claims)
@@ -865,10 +918,12 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 modules.insert(module);
             searchIndex = searchIndex || record->requests.searchIndex;
         }
+        m_synchroState->keepBuiltElements(kept);
+    } else {
+        changed = pages;
     }
     // What the pages' writing asked of the last pass is asked again.
-    for (const QString &name : std::as_const(files))
-        addGeneratedFile(name);
+    addGeneratedFiles(files);
     for (const auto &[name, page] : std::as_const(claims))
         claimPageFile(name, page);
     if (GlobalHTMLGenerationContext *ctx = m_publication->currentContext) {

@@ -123,6 +123,8 @@ private:
     // Copies a file to a published name's place, or fails that name.
     bool copyImageFile(const QString &file, const QString &name);
 
+    // addGeneratedFile() for each name, on the pass's own thread, outside any page's writing.
+    void addGeneratedFiles(const QStringList &names);
     void releaseMarketOptions();
     // Registers the site's own files that the e-shop options link to.
     void addMarketOptionFiles();
@@ -225,6 +227,8 @@ private:
     // megabytes.
     static constexpr int progressSteps = 100;
     static constexpr int largestProgressStep = 16;
+    // How many pages a thread looks at together when it tells which pages are unchanged.
+    static constexpr size_t pagesPerRun = 64;
     QStringList m_writtenPages;
     // The page that writes each HTML file of this pass, and the files another page had taken
     // first.

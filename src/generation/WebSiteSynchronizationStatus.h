@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QIODevice;
 
 class XmlDocument;
@@ -55,6 +57,12 @@ public:
     bool isElementBuilt(const QString &name) const;
     // Marks name used and unchanged when it is recorded with an id; false otherwise.
     bool keepElement(const QString &name);
+    // The element of name when it is recorded with an id, else null: isElementBuilt() with the
+    // element found, so that a pass keeping a large site's pages finds each one once. Safe from
+    // several threads while the state does not change.
+    const SynchroElement *builtElement(const QString &name) const;
+    // Marks used and unchanged elements that builtElement() gave, the state unchanged since.
+    void keepBuiltElements(const std::vector<const SynchroElement *> &elements);
     void addElement(const QString &name, const QString &id, bool used);
     void insert(const QString &name, const SynchroElement &element);
     void removeElement(const QString &name);
