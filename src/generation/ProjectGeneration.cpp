@@ -766,25 +766,6 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
-template<typename T>
-QHash<QString, T> ProjectGeneration::byPage(const QStringList &pages,
-                                            const std::function<T(const QString &)> &take) const
-{
-    // Each page once, and a large site's thousands of them on several threads.
-    const QSet<QString> unique(pages.cbegin(), pages.cend());
-    QList<QPair<QString, T>> taken;
-    taken.reserve(unique.size());
-    for (const QString &page : unique)
-        taken.append({page, T()});
-    runOnOwnThreads(int(taken.size()),
-                    [&](int index) { taken[index].second = take(taken.at(index).first); });
-    QHash<QString, T> values;
-    values.reserve(taken.size());
-    for (const auto &[page, value] : std::as_const(taken))
-        values.insert(page, value);
-    return values;
-}
-
 void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles *files)
 {
     struct Look
@@ -794,23 +775,27 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     };
     const QString folder = project()->projectContext().webPagesPath();
     files->folder = folder;
-    const QHash<QString, Look> looks = byPage<Look>(pages, [&](const QString &page) {
+    // A large site's thousands of pages on several threads, each in its own place: the names
+    // come from one listing of the folder, each once.
+    std::vector<Look> looks(size_t(pages.size()));
+    runOnOwnThreads(int(pages.size()), [&](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         struct stat status;
-        if (::lstat(QFile::encodeName(folder + page).constData(), &status) != 0
+        if (::lstat(QFile::encodeName(folder + pages.at(index)).constData(), &status) != 0
             || !S_ISREG(status.st_mode))
-            return Look();
-        return Look{PageSummaryList::fileStamp(status), fileFingerprint(status)};
+            return;
+        looks[size_t(index)] = Look{PageSummaryList::fileStamp(status), fileFingerprint(status)};
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    files->stamps.reserve(looks.size());
-    m_pageFingerprints.reserve(looks.size());
-    for (auto look = looks.cbegin(); look != looks.cend(); ++look) {
-        if (!look->stamp)
+    files->stamps.reserve(pages.size());
+    m_pageFingerprints.reserve(pages.size());
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        Look &look = looks[size_t(index)];
+        if (!look.stamp)
             continue;
-        files->stamps.insert(look.key(), *look->stamp);
-        m_pageFingerprints.insert(look.key(), look->fingerprint);
+        files->stamps.insert(pages.at(index), *look.stamp);
+        m_pageFingerprints.insert(pages.at(index), std::move(look.fingerprint));
     }
 }
 
@@ -1133,7 +1118,9 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
     const QStringList generated = generatedFiles();
     qint64 size = scannedSize.value_or(0);
     for (const QString &name : generated) {
-        QString path = m_publication->workPath + name;
+        // A path only for the files looked at: a large site's folder holds hundreds of thousands
+        // that its scan counted.
+        QString path;
         if (name.startsWith(filesFolder)) {
             const QString rest = name.mid(filesFolder.size());
             if (!WebSiteSynchronizationStatus::isSafeName(rest))
@@ -1141,6 +1128,8 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
             path = filesPath + rest;
         } else if (scannedSize) {
             continue;
+        } else {
+            path = m_publication->workPath + name;
         }
         const QFileInfo file(path);
         if (file.isFile())

@@ -161,10 +161,6 @@ private:
     // Never a page's name: working files begin with "$".
     static constexpr QLatin1StringView searchIndexSource{"$search_index"};
     static constexpr QLatin1StringView linkSourcePrefix{"$link/"};
-    // What take gives for each page, taken on several threads, by name.
-    template<typename T>
-    QHash<QString, T> byPage(const QStringList &pages,
-                             const std::function<T(const QString &)> &take) const;
     // For each page none of whose page files changed since the last pass, repeats what its
     // writing asked of that pass; returns the other pages, which must be read (those held in
     // memory among them).
