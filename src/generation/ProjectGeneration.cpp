@@ -215,14 +215,14 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     return true;
 }
 
-void ProjectGeneration::addGeneratedFiles(const QStringList &names)
+QStringList ProjectGeneration::registerGeneratedFiles(const std::vector<const QStringList *> &lists)
 {
-    // The names the pages kept as they are registered in the last pass: a large site's tens of
-    // thousands, taken under one lock.
+    // The names the pages kept as they are registered in the last pass: a large site's hundreds
+    // of thousands, taken under one lock.
     QStringList refused;
-    {
-        QMutexLocker lock(&m_filesMutex);
-        for (const QString &name : names) {
+    QMutexLocker lock(&m_filesMutex);
+    for (const QStringList *names : lists) {
+        for (const QString &name : *names) {
             if (!WebSiteSynchronizationStatus::isSafeName(name)) {
                 refused.append(name);
                 continue;
@@ -233,8 +233,7 @@ void ProjectGeneration::addGeneratedFiles(const QStringList &names)
                 m_generatedFiles.append(name);
         }
     }
-    for (const QString &name : std::as_const(refused))
-        checkName(name);
+    return refused;
 }
 
 void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
@@ -813,7 +812,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     std::vector<size_t> offsets(count + 1, 0);
     std::vector<const SynchroElement *> built;
     QStringList changed;
-    QStringList files;
+    QStringList refused;
     QList<QPair<QString, QString>> claims;
     QSet<QString> modules;
     bool searchIndex = false;
@@ -876,16 +875,36 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             same[index] = 1;
         };
         const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
+        // The modules the unchanged pages of each run ask for, each once: pages of one shape ask
+        // for the same ones.
+        std::vector<QSet<QString>> runModules(static_cast<size_t>(runs));
+        std::vector<char> runSearchIndex(static_cast<size_t>(runs), 0);
         runOnOwnThreads(runs, [&](int run) {
             // Links find the pages' files as the pass looked at them.
             const PassPageFiles::Scope looked(pageFiles);
             QHash<QString, QString> links;
-            const size_t end = qMin(count, size_t(run + 1) * pagesPerRun);
-            for (size_t index = size_t(run) * pagesPerRun; index < end; ++index)
+            const size_t begin = size_t(run) * pagesPerRun;
+            const size_t end = qMin(count, begin + pagesPerRun);
+            for (size_t index = begin; index < end; ++index) {
                 check(index, links);
+                if (!same[index])
+                    continue;
+                for (const QString &module : records[index]->requests.modules)
+                    runModules[size_t(run)].insert(module);
+                if (records[index]->requests.searchIndex)
+                    runSearchIndex[size_t(run)] = 1;
+            }
         });
+        for (size_t run = 0; run < runModules.size(); ++run) {
+            modules.unite(runModules[run]);
+            searchIndex = searchIndex || runSearchIndex[run];
+        }
         std::vector<const SynchroElement *> kept;
         kept.reserve(built.size());
+        std::vector<const PageSourceRecord *> keptRecords;
+        keptRecords.reserve(count);
+        std::vector<const QStringList *> keptFiles;
+        keptFiles.reserve(count);
         for (size_t index = 0; index < count; ++index) {
             const QString &page = pages.at(qsizetype(index));
             if (!same[index]) {
@@ -895,20 +914,21 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             const PageSourceRecord *record = records[index];
             kept.insert(kept.end(), built.cbegin() + qptrdiff(offsets[index]),
                         built.cbegin() + qptrdiff(offsets[index + 1]));
-            m_synchroState->keepPageRecord(page);
-            files += record->requests.files;
+            keptRecords.push_back(record);
+            keptFiles.push_back(&record->requests.files);
             for (const QString &name : record->requests.claims)
                 claims.append({name, page});
-            for (const QString &module : record->requests.modules)
-                modules.insert(module);
-            searchIndex = searchIndex || record->requests.searchIndex;
         }
+        // What the pages' writing asked of the last pass is asked again: their files, which a
+        // thread of its own registers meanwhile, apart from the state.
+        const OwnThreads registering(1, [&] { refused = registerGeneratedFiles(keptFiles); });
         m_synchroState->keepBuiltElements(kept);
+        m_synchroState->keepPageRecords(keptRecords);
     } else {
         changed = pages;
     }
-    // What the pages' writing asked of the last pass is asked again.
-    addGeneratedFiles(files);
+    for (const QString &name : std::as_const(refused))
+        checkName(name);
     for (const auto &[name, page] : std::as_const(claims))
         claimPageFile(name, page);
     if (GlobalHTMLGenerationContext *ctx = m_publication->currentContext) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class GlobalHTMLGenerationContext;
 class WebPageData;
@@ -123,8 +124,9 @@ private:
     // Copies a file to a published name's place, or fails that name.
     bool copyImageFile(const QString &file, const QString &name);
 
-    // addGeneratedFile() for each name, on the pass's own thread, outside any page's writing.
-    void addGeneratedFiles(const QStringList &names);
+    // addGeneratedFile() for each name of the lists, outside any page's writing and without
+    // reporting: returns the names refused, for checkName() to report.
+    QStringList registerGeneratedFiles(const std::vector<const QStringList *> &lists);
     void releaseMarketOptions();
     // Registers the site's own files that the e-shop options link to.
     void addMarketOptionFiles();

@@ -657,6 +657,14 @@ void WebSiteSynchronizationStatus::keepPageRecord(const QString &page)
         m_keptPageRecords.insert(page);
 }
 
+void WebSiteSynchronizationStatus::keepPageRecords(
+    const std::vector<const PageSourceRecord *> &records)
+{
+    m_keptPageRecords.reserve(m_keptPageRecords.size() + qsizetype(records.size()));
+    for (const PageSourceRecord *record : records)
+        m_keptPageRecords.insert(record->page);
+}
+
 void WebSiteSynchronizationStatus::removePageRecord(const QString &page)
 {
     m_pageRecords.remove(page);

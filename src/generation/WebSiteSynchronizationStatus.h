@@ -84,6 +84,8 @@ public:
     // earlier one; only the records set or kept since loading are saved.
     void setPageRecord(const PageSourceRecord &record);
     void keepPageRecord(const QString &page);
+    // keepPageRecord() for records that pageRecords() holds, found already.
+    void keepPageRecords(const std::vector<const PageSourceRecord *> &records);
     void removePageRecord(const QString &page);
     const QMap<QString, PageSourceRecord> &pageRecords() const { return m_pageRecords; }
     // For each folder ("a/b/") that held elements of this state, how many it holds now; 0 for a
