@@ -614,19 +614,24 @@ bool ProjectGeneration::buildWebSite()
     if (isGenerationFolder()) {
         // Each file of the work folder is one of the pass's, whose size counts, or obsolete.
         const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
-        qint64 scannedSize = 0;
+        std::atomic<qint64> scannedSize{0};
         QStringList obsolete;
+        std::mutex obsoleteMutex;
+        // Held through the scan, whose threads read the pass's files without it: no writer adds
+        // one meanwhile.
+        QMutexLocker files(&m_filesMutex);
         const WorkFolderScan content(m_publication->workPath, [&](const QString &name,
                                                                   qint64 size) {
-            const QMutexLocker files(&m_filesMutex);
             if (m_generatedSet.contains(name)) {
                 if (!name.startsWith(filesFolder))
                     scannedSize += size;
             } else if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey) {
+                const std::lock_guard lock(obsoleteMutex);
                 obsolete.append(name);
             }
         });
-        countGeneratedSize(scannedSize);
+        files.unlock();
+        countGeneratedSize(scannedSize.load());
         content.removeEmptyFolders(removeObsoleteFiles(obsolete));
     } else {
         countGeneratedSize(std::nullopt);
