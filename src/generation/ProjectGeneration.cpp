@@ -792,14 +792,19 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    files->stamps.reserve(pages.size());
+    // The two tables apart, each filled by a thread of its own: a large site's hundred thousand
+    // insertions into each.
+    const OwnThreads stamping(1, [&] {
+        files->stamps.reserve(pages.size());
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            if (const Look &look = looks[size_t(index)]; look.stamp)
+                files->stamps.insert(pages.at(index), *look.stamp);
+        }
+    });
     m_pageFingerprints.reserve(pages.size());
     for (qsizetype index = 0; index < pages.size(); ++index) {
-        Look &look = looks[size_t(index)];
-        if (!look.stamp)
-            continue;
-        files->stamps.insert(pages.at(index), *look.stamp);
-        m_pageFingerprints.insert(pages.at(index), std::move(look.fingerprint));
+        if (Look &look = looks[size_t(index)]; look.stamp)
+            m_pageFingerprints.insert(pages.at(index), std::move(look.fingerprint));
     }
 }
 
@@ -832,6 +837,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         // How many pages the last pass found writing each file: of pages that shared one, the
         // file holds one only, and any of them may have changed since.
         QHash<QString, int> claimers;
+        claimers.reserve(qsizetype(count));
         for (size_t index = 0; index < count; ++index) {
             const PageSourceRecord *record = records[index];
             if (record) {
@@ -925,17 +931,18 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 claims.append({name, page});
         }
         // What the pages' writing asked of the last pass is asked again: their files, which a
-        // thread of its own registers meanwhile, apart from the state.
+        // thread of its own registers meanwhile, apart from the state and the pages' claims.
         const OwnThreads registering(1, [&] { refused = registerGeneratedFiles(keptFiles); });
         m_synchroState->keepBuiltElements(kept);
         m_synchroState->keepPageRecords(keptRecords);
+        lock.unlock();
+        for (const auto &[name, page] : std::as_const(claims))
+            claimPageFile(name, page);
     } else {
         changed = pages;
     }
     for (const QString &name : std::as_const(refused))
         checkName(name);
-    for (const auto &[name, page] : std::as_const(claims))
-        claimPageFile(name, page);
     if (GlobalHTMLGenerationContext *ctx = m_publication->currentContext) {
         for (const QString &module : std::as_const(modules))
             ctx->addModule(module);
