@@ -217,6 +217,27 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     return true;
 }
 
+QStringList ProjectGeneration::registerGeneratedFiles(const std::vector<const QStringList *> &lists)
+{
+    // The names the pages kept as they are registered in the last pass: a large site's hundreds
+    // of thousands, taken under one lock.
+    QStringList refused;
+    QMutexLocker lock(&m_filesMutex);
+    for (const QStringList *names : lists) {
+        for (const QString &name : *names) {
+            if (!WebSiteSynchronizationStatus::isSafeName(name)) {
+                refused.append(name);
+                continue;
+            }
+            const qsizetype known = m_generatedSet.size();
+            m_generatedSet.insert(name);
+            if (m_generatedSet.size() != known)
+                m_generatedFiles.append(name);
+        }
+    }
+    return refused;
+}
+
 void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
 {
     if (!silent) {
@@ -401,6 +422,8 @@ bool ProjectGeneration::buildWebSite()
         m_writtenPages.clear();
         m_pageOrder.clear();
         m_pageOrder.reserve(pages.size());
+        // Each page claims its files: kept or written, a large site's pages claim them all.
+        m_pageFiles.reserve(pages.size());
         for (int index = 0; index < pages.size(); ++index)
             m_pageOrder.insert(pages.at(index), index);
     }
@@ -600,19 +623,24 @@ bool ProjectGeneration::buildWebSite()
     if (isGenerationFolder()) {
         // Each file of the work folder is one of the pass's, whose size counts, or obsolete.
         const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
-        qint64 scannedSize = 0;
+        std::atomic<qint64> scannedSize{0};
         QStringList obsolete;
+        std::mutex obsoleteMutex;
+        // Held through the scan, whose threads read the pass's files without it: no writer adds
+        // one meanwhile.
+        QMutexLocker files(&m_filesMutex);
         const WorkFolderScan content(m_publication->workPath, [&](const QString &name,
                                                                   qint64 size) {
-            const QMutexLocker files(&m_filesMutex);
             if (m_generatedSet.contains(name)) {
                 if (!name.startsWith(filesFolder))
                     scannedSize += size;
             } else if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey) {
+                const std::lock_guard lock(obsoleteMutex);
                 obsolete.append(name);
             }
         });
-        countGeneratedSize(scannedSize);
+        files.unlock();
+        countGeneratedSize(scannedSize.load());
         content.removeEmptyFolders(removeObsoleteFiles(obsolete));
     } else {
         countGeneratedSize(std::nullopt);
@@ -775,25 +803,6 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
-template<typename T>
-QHash<QString, T> ProjectGeneration::byPage(const QStringList &pages,
-                                            const std::function<T(const QString &)> &take) const
-{
-    // Each page once, and a large site's thousands of them on several threads.
-    const QSet<QString> unique(pages.cbegin(), pages.cend());
-    QList<QPair<QString, T>> taken;
-    taken.reserve(unique.size());
-    for (const QString &page : unique)
-        taken.append({page, T()});
-    runOnOwnThreads(int(taken.size()),
-                    [&](int index) { taken[index].second = take(taken.at(index).first); });
-    QHash<QString, T> values;
-    values.reserve(taken.size());
-    for (const auto &[page, value] : std::as_const(taken))
-        values.insert(page, value);
-    return values;
-}
-
 void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles *files)
 {
     struct Look
@@ -803,23 +812,32 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     };
     const QString folder = project()->projectContext().webPagesPath();
     files->folder = folder;
-    const QHash<QString, Look> looks = byPage<Look>(pages, [&](const QString &page) {
+    // A large site's thousands of pages on several threads, each in its own place: the names
+    // come from one listing of the folder, each once.
+    std::vector<Look> looks(size_t(pages.size()));
+    runOnOwnThreads(int(pages.size()), [&](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         struct stat status;
-        if (::lstat(QFile::encodeName(folder + page).constData(), &status) != 0
+        if (::lstat(QFile::encodeName(folder + pages.at(index)).constData(), &status) != 0
             || !S_ISREG(status.st_mode))
-            return Look();
-        return Look{PageSummaryList::fileStamp(status), fileFingerprint(status)};
+            return;
+        looks[size_t(index)] = Look{PageSummaryList::fileStamp(status), fileFingerprint(status)};
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    files->stamps.reserve(looks.size());
-    m_pageFingerprints.reserve(looks.size());
-    for (auto look = looks.cbegin(); look != looks.cend(); ++look) {
-        if (!look->stamp)
-            continue;
-        files->stamps.insert(look.key(), *look->stamp);
-        m_pageFingerprints.insert(look.key(), look->fingerprint);
+    // The two tables apart, each filled by a thread of its own: a large site's hundred thousand
+    // insertions into each.
+    const OwnThreads stamping(1, [&] {
+        files->stamps.reserve(pages.size());
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            if (const Look &look = looks[size_t(index)]; look.stamp)
+                files->stamps.insert(pages.at(index), *look.stamp);
+        }
+    });
+    m_pageFingerprints.reserve(pages.size());
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (Look &look = looks[size_t(index)]; look.stamp)
+            m_pageFingerprints.insert(pages.at(index), std::move(look.fingerprint));
     }
 }
 
@@ -827,83 +845,137 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                                                   const QSet<QString> &inMemory,
                                                   const PassPageFiles *pageFiles)
 {
+    const auto count = size_t(pages.size());
     // Each page's record of the last pass, looked up once; none for a page held in memory.
-    std::vector<const PageSourceRecord *> records(size_t(pages.size()), nullptr);
-    // How many pages the last pass found writing each file: of pages that shared one, the file
-    // holds one only, and any of them may have changed since.
-    QHash<QString, int> claimers;
-    if (m_synchroState) {
-        QMutexLocker lock(&m_mutex);
-        const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            const QString &page = pages.at(index);
-            const auto found = stored.constFind(page);
-            if (found == stored.cend())
-                continue;
-            for (const QString &name : found->requests.claims)
-                ++claimers[name];
-            if (inMemory.contains(page))
-                continue;
-            records[size_t(index)] = &found.value();
-        }
-    }
+    std::vector<const PageSourceRecord *> records(count, nullptr);
+    // Whether each page is as the last pass wrote it.
+    std::vector<char> same(count, 0);
+    // The state's element of each element of each record, found once, from the record's offset:
+    // a large site's pages check hundreds of thousands of them, each a search of the state.
+    std::vector<size_t> offsets(count + 1, 0);
+    std::vector<const SynchroElement *> built;
     QStringList changed;
-    QStringList files;
+    QStringList refused;
     QList<QPair<QString, QString>> claims;
     QSet<QString> modules;
     bool searchIndex = false;
-    {
+    if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
-        // Whether each page is as the last pass wrote it: read only, on threads, as a large
-        // site has tens of thousands of sources and files to compare.
-        std::vector<char> same(size_t(pages.size()), 0);
-        runOnOwnThreads(int(pages.size()), [&](int index) {
-            const PageSourceRecord *record = records[size_t(index)];
+        const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
+        runOnOwnThreads(int(count), [&](int index) {
+            const auto found = stored.constFind(pages.at(index));
+            if (found != stored.cend())
+                records[size_t(index)] = &found.value();
+        });
+        // How many pages the last pass found writing each file: of pages that shared one, the
+        // file holds one only, and any of them may have changed since.
+        QHash<QString, int> claimers;
+        claimers.reserve(qsizetype(count));
+        for (size_t index = 0; index < count; ++index) {
+            const PageSourceRecord *record = records[index];
+            if (record) {
+                for (const QString &name : record->requests.claims)
+                    ++claimers[name];
+                if (inMemory.contains(pages.at(qsizetype(index))))
+                    records[index] = record = nullptr;
+            }
+            offsets[index + 1]
+                = offsets[index] + (record ? size_t(record->requests.elements.size()) : 0);
+        }
+        built.assign(offsets[count], nullptr);
+        // Read only, on threads, as a large site has tens of thousands of sources and files to
+        // compare. A thread takes a run of pages at a time, which link mostly to the same pages
+        // (the menus', their neighbours'): each linked page's name is found once a run.
+        const auto check = [&](size_t index, QHash<QString, QString> &links) {
+            const PageSourceRecord *record = records[index];
             if (!record)
                 return;
-            // Links find the pages' files as the pass looked at them.
-            const PassPageFiles::Scope looked(pageFiles);
             for (const QString &claim : record->requests.claims) {
                 if (claimers.value(claim) >= 2)
                     return;
             }
             for (const auto &[name, recorded] : record->sources) {
                 // The look at the page files took all but the search index and pages gone.
-                const QString now = sourceFingerprint(name);
+                QString now;
+                if (name.startsWith(linkSourcePrefix)) {
+                    auto link = links.constFind(name);
+                    if (link == links.cend())
+                        link = links.insert(name, sourceFingerprint(name));
+                    now = link.value();
+                } else {
+                    now = sourceFingerprint(name);
+                }
                 if (now.isEmpty() || now != recorded)
                     return;
             }
             // Every file the page's writing checked must still be recorded as built; one that
             // failed or is gone from the state has the page written again.
+            size_t at = offsets[index];
             for (const QString &element : record->requests.elements) {
-                if (!m_synchroState->isElementBuilt(element))
+                built[at] = m_synchroState->builtElement(element);
+                if (!built[at++])
                     return;
             }
-            same[size_t(index)] = 1;
+            same[index] = 1;
+        };
+        const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
+        // The modules the unchanged pages of each run ask for, each once: pages of one shape ask
+        // for the same ones.
+        std::vector<QSet<QString>> runModules(static_cast<size_t>(runs));
+        std::vector<char> runSearchIndex(static_cast<size_t>(runs), 0);
+        runOnOwnThreads(runs, [&](int run) {
+            // Links find the pages' files as the pass looked at them.
+            const PassPageFiles::Scope looked(pageFiles);
+            QHash<QString, QString> links;
+            const size_t begin = size_t(run) * pagesPerRun;
+            const size_t end = qMin(count, begin + pagesPerRun);
+            for (size_t index = begin; index < end; ++index) {
+                check(index, links);
+                if (!same[index])
+                    continue;
+                for (const QString &module : records[index]->requests.modules)
+                    runModules[size_t(run)].insert(module);
+                if (records[index]->requests.searchIndex)
+                    runSearchIndex[size_t(run)] = 1;
+            }
         });
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            const QString &page = pages.at(index);
-            if (!same[size_t(index)]) {
+        for (size_t run = 0; run < runModules.size(); ++run) {
+            modules.unite(runModules[run]);
+            searchIndex = searchIndex || runSearchIndex[run];
+        }
+        std::vector<const SynchroElement *> kept;
+        kept.reserve(built.size());
+        std::vector<const PageSourceRecord *> keptRecords;
+        keptRecords.reserve(count);
+        std::vector<const QStringList *> keptFiles;
+        keptFiles.reserve(count);
+        for (size_t index = 0; index < count; ++index) {
+            const QString &page = pages.at(qsizetype(index));
+            if (!same[index]) {
                 changed.append(page);
                 continue;
             }
-            const PageSourceRecord *record = records[size_t(index)];
-            for (const QString &element : record->requests.elements)
-                m_synchroState->keepElement(element);
-            m_synchroState->keepPageRecord(page);
-            files += record->requests.files;
+            const PageSourceRecord *record = records[index];
+            kept.insert(kept.end(), built.cbegin() + qptrdiff(offsets[index]),
+                        built.cbegin() + qptrdiff(offsets[index + 1]));
+            keptRecords.push_back(record);
+            keptFiles.push_back(&record->requests.files);
             for (const QString &name : record->requests.claims)
                 claims.append({name, page});
-            for (const QString &module : record->requests.modules)
-                modules.insert(module);
-            searchIndex = searchIndex || record->requests.searchIndex;
         }
+        // What the pages' writing asked of the last pass is asked again: their files, which a
+        // thread of its own registers meanwhile, apart from the state and the pages' claims.
+        const OwnThreads registering(1, [&] { refused = registerGeneratedFiles(keptFiles); });
+        m_synchroState->keepBuiltElements(kept);
+        m_synchroState->keepPageRecords(keptRecords);
+        lock.unlock();
+        for (const auto &[name, page] : std::as_const(claims))
+            claimPageFile(name, page);
+    } else {
+        changed = pages;
     }
-    // What the pages' writing asked of the last pass is asked again.
-    for (const QString &name : std::as_const(files))
-        addGeneratedFile(name);
-    for (const auto &[name, page] : std::as_const(claims))
-        claimPageFile(name, page);
+    for (const QString &name : std::as_const(refused))
+        checkName(name);
     if (GlobalHTMLGenerationContext *ctx = m_publication->currentContext) {
         for (const QString &module : std::as_const(modules))
             ctx->addModule(module);
@@ -1117,7 +1189,9 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
     const QStringList generated = generatedFiles();
     qint64 size = scannedSize.value_or(0);
     for (const QString &name : generated) {
-        QString path = m_publication->workPath + name;
+        // A path only for the files looked at: a large site's folder holds hundreds of thousands
+        // that its scan counted.
+        QString path;
         if (name.startsWith(filesFolder)) {
             const QString rest = name.mid(filesFolder.size());
             if (!WebSiteSynchronizationStatus::isSafeName(rest))
@@ -1125,6 +1199,8 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
             path = filesPath + rest;
         } else if (scannedSize) {
             continue;
+        } else {
+            path = m_publication->workPath + name;
         }
         const QFileInfo file(path);
         if (file.isFile())

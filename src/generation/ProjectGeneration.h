@@ -127,6 +127,9 @@ private:
     // Copies a file to a published name's place, or fails that name.
     bool copyImageFile(const QString &file, const QString &name);
 
+    // addGeneratedFile() for each name of the lists, outside any page's writing and without
+    // reporting: returns the names refused, for checkName() to report.
+    QStringList registerGeneratedFiles(const std::vector<const QStringList *> &lists);
     void releaseMarketOptions();
     // Registers the site's own files that the e-shop options link to.
     void addMarketOptionFiles();
@@ -163,10 +166,6 @@ private:
     // Never a page's name: working files begin with "$".
     static constexpr QLatin1StringView searchIndexSource{"$search_index"};
     static constexpr QLatin1StringView linkSourcePrefix{"$link/"};
-    // What take gives for each page, taken on several threads, by name.
-    template<typename T>
-    QHash<QString, T> byPage(const QStringList &pages,
-                             const std::function<T(const QString &)> &take) const;
     // For each page none of whose page files changed since the last pass, repeats what its
     // writing asked of that pass; returns the other pages, which must be read (those held in
     // memory among them).
@@ -235,6 +234,8 @@ private:
     // megabytes.
     static constexpr int progressSteps = 100;
     static constexpr int largestProgressStep = 16;
+    // How many pages a thread looks at together when it tells which pages are unchanged.
+    static constexpr size_t pagesPerRun = 64;
     QStringList m_writtenPages;
     // The page that writes each HTML file of this pass, and the files another page had taken
     // first.

@@ -613,6 +613,29 @@ bool WebSiteSynchronizationStatus::keepElement(const QString &name)
     return true;
 }
 
+const SynchroElement *WebSiteSynchronizationStatus::builtElement(const QString &name) const
+{
+    const auto found = m_elements.constFind(name);
+    return found != m_elements.cend() && !found->id().isEmpty() ? &found.value() : nullptr;
+}
+
+void WebSiteSynchronizationStatus::keepBuiltElements(
+    const std::vector<const SynchroElement *> &elements)
+{
+    // Shared with a copy, the elements are this state's own only once it changes one of them:
+    // they are then marked by name, the first mark giving the state elements of its own.
+    if (!m_elements.isDetached()) {
+        for (const SynchroElement *element : elements)
+            keepElement(element->name());
+        return;
+    }
+    for (const SynchroElement *element : elements) {
+        auto *own = const_cast<SynchroElement *>(element);
+        own->setUsed(true);
+        own->setUnchanged(true);
+    }
+}
+
 void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
 {
     if (inputs == m_pageInputs)
@@ -632,6 +655,14 @@ void WebSiteSynchronizationStatus::keepPageRecord(const QString &page)
 {
     if (m_pageRecords.contains(page))
         m_keptPageRecords.insert(page);
+}
+
+void WebSiteSynchronizationStatus::keepPageRecords(
+    const std::vector<const PageSourceRecord *> &records)
+{
+    m_keptPageRecords.reserve(m_keptPageRecords.size() + qsizetype(records.size()));
+    for (const PageSourceRecord *record : records)
+        m_keptPageRecords.insert(record->page);
 }
 
 void WebSiteSynchronizationStatus::removePageRecord(const QString &page)

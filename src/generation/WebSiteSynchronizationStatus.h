@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QIODevice;
 
 class XmlDocument;
@@ -55,6 +57,12 @@ public:
     bool isElementBuilt(const QString &name) const;
     // Marks name used and unchanged when it is recorded with an id; false otherwise.
     bool keepElement(const QString &name);
+    // The element of name when it is recorded with an id, else null: isElementBuilt() with the
+    // element found, so that a pass keeping a large site's pages finds each one once. Safe from
+    // several threads while the state does not change.
+    const SynchroElement *builtElement(const QString &name) const;
+    // Marks used and unchanged elements that builtElement() gave, the state unchanged since.
+    void keepBuiltElements(const std::vector<const SynchroElement *> &elements);
     void addElement(const QString &name, const QString &id, bool used);
     void insert(const QString &name, const SynchroElement &element);
     void removeElement(const QString &name);
@@ -76,6 +84,8 @@ public:
     // earlier one; only the records set or kept since loading are saved.
     void setPageRecord(const PageSourceRecord &record);
     void keepPageRecord(const QString &page);
+    // keepPageRecord() for records that pageRecords() holds, found already.
+    void keepPageRecords(const std::vector<const PageSourceRecord *> &records);
     void removePageRecord(const QString &page);
     const QMap<QString, PageSourceRecord> &pageRecords() const { return m_pageRecords; }
     // For each folder ("a/b/") that held elements of this state, how many it holds now; 0 for a

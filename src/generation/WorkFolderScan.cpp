@@ -6,12 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
-#include <QPair>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
-#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -24,16 +22,18 @@ namespace {
 // A folder has a thread beside the calling one for each this many files it holds.
 constexpr size_t entriesPerThread = 128;
 
-// What one folder holds: its files with their sizes and its folders, by relative path.
+// What one folder holds: how many files, and its folders by relative path.
 struct Listing
 {
-    QList<QPair<QString, qint64>> files;
+    int files = 0;
     QStringList folders;
 };
 
 // Lists the folder prefix of root (relative, ending with "/", empty for root itself); each
-// entry's kind and size are looked at by the calling thread and helpers more threads.
-Listing listFolder(const QString &root, const QString &prefix, int helpers)
+// entry's kind and size are looked at, and each file given to visit, by the calling thread and
+// helpers more threads.
+Listing listFolder(const QString &root, const QString &prefix, int helpers,
+                   const WorkFolderScan::Visit &visit)
 {
     Listing listing;
     const QString path = root + prefix;
@@ -43,14 +43,15 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
     const int descriptor = ::dirfd(directory);
     // The entries whose kind or size only a look at the file gives: a site's folder holds a
     // file for each page, and the scan runs at the end of a pass, beside all it keeps. Each
-    // entry holds only what is read of its look.
+    // entry holds only the kind its look found; the size goes to visit.
     struct Entry
     {
         QByteArray rawName;
         bool link = false;
         bool found = false;
+        // A file given to visit.
+        bool visited = false;
         mode_t mode = 0;
-        qint64 size = 0;
     };
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(directory)) {
@@ -83,7 +84,14 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
                                     entry.link ? 0 : AT_SYMLINK_NOFOLLOW)
                           == 0;
             entry.mode = status.st_mode;
-            entry.size = qint64(status.st_size);
+            if (!entry.found || !S_ISREG(entry.mode))
+                continue;
+            // The opening of a site leaves its generation folders to their passes.
+            const QString name = QFile::decodeName(entry.rawName);
+            if (!FileSystemUtil::isInterruptedWriteName(name)) {
+                visit(prefix + name, qint64(status.st_size));
+                entry.visited = true;
+            }
         }
     };
     {
@@ -92,19 +100,19 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers)
         look();
     }
     ::closedir(directory);
-    listing.files.reserve(qsizetype(entries.size()));
-    for (Entry &entry : entries) {
+    for (const Entry &entry : entries) {
+        if (entry.visited) {
+            ++listing.files;
+            continue;
+        }
         if (!entry.found)
             continue;
-        const QString name = QFile::decodeName(std::exchange(entry.rawName, QByteArray()));
         if (S_ISREG(entry.mode)) {
-            // The opening of a site leaves its generation folders to their passes.
-            if (!FileSystemUtil::isInterruptedWriteName(name))
-                listing.files.append({prefix + name, entry.size});
-            else if (FileSystemUtil::isStaleWrite(path, name))
+            const QString name = QFile::decodeName(entry.rawName);
+            if (FileSystemUtil::isStaleWrite(path, name))
                 QFile::remove(path + name);
         } else if (S_ISDIR(entry.mode) && !entry.link) {
-            listing.folders.append(prefix + name + QLatin1Char('/'));
+            listing.folders.append(prefix + QFile::decodeName(entry.rawName) + QLatin1Char('/'));
         }
     }
     return listing;
@@ -117,30 +125,29 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit)
 {
     // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
     // looked at on several threads; the folders below it (an album's, a page's pictures) hold a
-    // few files each but are many, and are listed on several threads, each folder by one.
+    // few files each but are many, and are listed on several threads, each folder by one. Each
+    // file is given to visit by the thread that looked at it: one by one on the calling thread,
+    // a large site's hundreds of thousands took as long as their listing.
     const int helpers = qMax(1, QThread::idealThreadCount()) - 1;
     QStringList depth{QString()};
     while (!depth.isEmpty()) {
         std::vector<Listing> listings(size_t(depth.size()));
         if (depth.size() == 1) {
-            listings[0] = listFolder(m_folder, depth.first(), helpers);
+            listings[0] = listFolder(m_folder, depth.first(), helpers, visit);
         } else {
             std::atomic_int next{0};
             const auto list = [&] {
                 for (int i = next++; i < depth.size(); i = next++)
-                    listings[size_t(i)] = listFolder(m_folder, depth.at(i), 0);
+                    listings[size_t(i)] = listFolder(m_folder, depth.at(i), 0, visit);
             };
             const OwnThreads others(qMin(helpers, int(depth.size()) - 1), list);
             list();
         }
         QStringList below;
         for (size_t i = 0; i < listings.size(); ++i) {
-            Listing &listing = listings[i];
-            for (const auto &file : std::as_const(listing.files))
-                visit(file.first, file.second);
-            if (!listing.files.isEmpty())
-                m_fileCounts.insert(depth.at(qsizetype(i)), int(listing.files.size()));
-            listing.files = {};
+            const Listing &listing = listings[i];
+            if (listing.files > 0)
+                m_fileCounts.insert(depth.at(qsizetype(i)), listing.files);
             below.append(listing.folders);
         }
         m_folders.append(below);

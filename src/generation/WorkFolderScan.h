@@ -15,9 +15,9 @@
 class WorkFolderScan
 {
 public:
-    // Given each file by its relative path ("a/b.html") and its size, on the calling thread. A
-    // large site's folder holds hundreds of thousands of files: they are handed on as they are
-    // listed rather than kept.
+    // Given each file by its relative path ("a/b.html") and its size, each once, on the calling
+    // thread and on the scan's own threads, several at once. A large site's folder holds
+    // hundreds of thousands of files: they are handed on as they are listed rather than kept.
     using Visit = std::function<void(const QString &name, qint64 size)>;
 
     WorkFolderScan(const QString &folder, const Visit &visit);

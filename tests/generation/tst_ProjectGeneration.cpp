@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <mutex>
+
 namespace {
 
 QSet<QString> nameSet(const QStringList &names)
@@ -296,11 +298,17 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
     QVERIFY(writeBytes(work + "sub/.copy-aBc123", "left by a copy"));
     QVERIFY(writeBytes(work + "gone.html.XyZ789", "no target"));
 
+    // Given on several threads at once.
     QHash<QString, qint64> files;
+    QStringList repeated;
+    std::mutex filesMutex;
     const WorkFolderScan scan(work, [&](const QString &name, qint64 size) {
-        QVERIFY2(!files.contains(name), qPrintable(name));
+        const std::lock_guard lock(filesMutex);
+        if (files.contains(name))
+            repeated.append(name);
         files.insert(name, size);
     });
+    QCOMPARE(repeated, QStringList());
     QCOMPARE(files, expected);
     QVERIFY(!QFileInfo::exists(work + "p1.html.AbC123"));
     QVERIFY(!QFileInfo::exists(work + "sub/.copy-aBc123"));

@@ -131,6 +131,8 @@ private slots:
     void checkElement_data();
     void checkElement();
     void checkResourceIds();
+    void builtElementsKept_data();
+    void builtElementsKept();
     void folderCounts();
     void folderOf_data();
     void folderOf();
@@ -256,6 +258,49 @@ void tst_SynchronizationStatus::checkElement()
         QCOMPARE(element.id(), QString("other"));
         QVERIFY(!element.isUnchanged());
     }
+}
+
+void tst_SynchronizationStatus::builtElementsKept_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("elements of the state's own") << false;
+    // A copy of the elements taken before: marking through the found elements would mark the
+    // copy's too.
+    QTest::newRow("elements shared with a copy") << true;
+}
+
+void tst_SynchronizationStatus::builtElementsKept()
+{
+    QFETCH(bool, shared);
+
+    WebSiteSynchronizationStatus state;
+    QVERIFY(state.loadFromData(
+        stateFile("p", {{"a.html", "1"}, {"b/c.png", "2"}, {"failed.html", ""}, {"d.js", "4"}})));
+    QVERIFY(!state.builtElement("absent.html"));
+    QVERIFY(!state.builtElement("failed.html"));
+    const SynchroElement *a = state.builtElement("a.html");
+    const SynchroElement *c = state.builtElement("b/c.png");
+    QVERIFY(a && c);
+    QCOMPARE(a->id(), QString("1"));
+    QCOMPARE(c->name(), QString("b/c.png"));
+
+    const QMap<QString, SynchroElement> copy
+        = shared ? state.elements() : QMap<QString, SynchroElement>();
+    state.keepBuiltElements({a, c});
+
+    QStringList kept;
+    for (const SynchroElement &element : state.elements()) {
+        QCOMPARE(element.isUsed(), element.isUnchanged());
+        if (element.isUsed())
+            kept.append(element.name());
+    }
+    QCOMPARE(kept, QStringList({"a.html", "b/c.png"}));
+    for (const SynchroElement &element : copy)
+        QVERIFY2(!element.isUsed() && !element.isUnchanged(), qPrintable(element.name()));
+    // Only the kept elements are saved.
+    const QByteArray saved = state.toBytes();
+    QVERIFY(saved.contains("a.html") && saved.contains("b/c.png"));
+    QVERIFY(!saved.contains("d.js") && !saved.contains("failed.html"));
 }
 
 void tst_SynchronizationStatus::checkResourceIds()
