@@ -234,19 +234,27 @@ void PreviewImagesWidget::selectKeys(const QStringList &keys)
 {
     setUpdatesEnabled(false);
     // One change of the selection, told once: asked of every item of a large site's strip, it
-    // took long, and told of each step between the old selection and the new one.
+    // took long, and told of each step between the old selection and the new one. A strip of
+    // single selection keeps the last item, as an item's own selection does.
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
-    QItemSelection selection;
     QList<PreviewImageItem *> chosen;
     for (int i = 0; !wanted.isEmpty() && i < count(); ++i) {
         auto *entry = static_cast<PreviewImageItem *>(item(i));
-        if (!wanted.contains(entry->key()))
-            continue;
-        const QModelIndex index = indexFromItem(entry);
-        selection.select(index, index);
-        chosen.append(entry);
+        if (wanted.contains(entry->key()))
+            chosen.append(entry);
     }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (selectionMode() != QAbstractItemView::NoSelection) {
+        QItemSelection selection;
+        const qsizetype first
+            = selectionMode() == QAbstractItemView::SingleSelection && !chosen.isEmpty()
+                  ? chosen.size() - 1
+                  : 0;
+        for (qsizetype i = first; i < chosen.size(); ++i) {
+            const QModelIndex index = indexFromItem(chosen.at(i));
+            selection.select(index, index);
+        }
+        selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
     for (PreviewImageItem *entry : std::as_const(chosen))
         scrollToItem(entry, QAbstractItemView::EnsureVisible);
     if (!currentItem() && !keys.isEmpty()) {

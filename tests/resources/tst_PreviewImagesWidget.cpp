@@ -30,6 +30,7 @@ private slots:
     void followsTree();
     void rubberBandReachesTreeOnce();
     void doubleClickAndKeys();
+    void selectionChangesAtOnce_data();
     void selectionChangesAtOnce();
     void quickFolderSwitches();
     void onlyThumbnailsInViewAreDecoded();
@@ -230,10 +231,21 @@ void tst_PreviewImagesWidget::doubleClickAndKeys()
     QCOMPARE(returned.size(), 1);
 }
 
+void tst_PreviewImagesWidget::selectionChangesAtOnce_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single selection") << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("extended selection") << int(QAbstractItemView::ExtendedSelection);
+}
+
 void tst_PreviewImagesWidget::selectionChangesAtOnce()
 {
-    // The tree's selection reaches the strip as one change, the steps between never shown.
+    // The tree's selection reaches the strip as one change, the steps between never shown; a
+    // strip of single selection keeps the last of several keys in its order.
+    QFETCH(int, mode);
+    const bool single = mode == QAbstractItemView::SingleSelection;
     PreviewImagesWidget widget;
+    widget.setSelectionMode(QAbstractItemView::SelectionMode(mode));
     widget.setEntries({{"A", "a", QString()},
                        {"B", "b", QString()},
                        {"C", "c", QString()},
@@ -251,8 +263,8 @@ void tst_PreviewImagesWidget::selectionChangesAtOnce()
         QStringList selected;
         int changes;
     } steps[] = {{{"b"}, {"b"}, 1},
-                 {{"d", "a"}, {"a", "d"}, 1},
-                 {{"a", "d"}, {"a", "d"}, 0},
+                 {{"d", "a"}, single ? QStringList{"d"} : QStringList{"a", "d"}, 1},
+                 {{"a", "d"}, single ? QStringList{"d"} : QStringList{"a", "d"}, 0},
                  {{"c", "nowhere"}, {"c"}, 1},
                  {{}, {}, 1},
                  {{"nowhere"}, {}, 0}};
