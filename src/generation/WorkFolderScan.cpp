@@ -10,6 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <dirent.h>
@@ -22,28 +26,267 @@ namespace {
 // A folder has a thread beside the calling one for each this many files it holds.
 constexpr size_t entriesPerThread = 128;
 
-// What one folder holds: how many files, and its folders by relative path.
+// A folder's change time is set by the system at every entry created, removed or renamed in it
+// (a pass writes each file beside its place and renames it there), and no program can set it
+// back. It comes from a clock that moves by ticks of a few milliseconds: a listing is kept only
+// for a folder last changed this long before the scan began, so that no change made while the
+// folder was listed can carry the time it had.
+constexpr qint64 settledNanoseconds = 50'000'000;
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + qint64(time.tv_nsec);
+}
+
+// Which folder it is and when its entries last changed.
+struct FolderIdentity
+{
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 changed = 0;
+    qint64 modified = 0;
+    bool operator==(const FolderIdentity &other) const
+    {
+        return device == other.device && inode == other.inode && changed == other.changed
+               && modified == other.modified;
+    }
+};
+
+FolderIdentity identityOf(const struct stat &status)
+{
+    return {qint64(status.st_dev), qint64(status.st_ino), nanoseconds(status.st_ctim),
+            nanoseconds(status.st_mtim)};
+}
+
+// One folder as a scan listed it: the names of the files it gave to visit, each ended by a zero
+// byte, their sizes in the same order, and the names of its folders, each ended likewise.
+struct FolderRecord
+{
+    FolderIdentity identity;
+    QByteArray fileNames;
+    std::vector<qint64> sizes;
+    QByteArray folderNames;
+};
+
+// The start of each name of names, a list of names each ended by a zero byte.
+std::vector<qsizetype> nameStarts(const QByteArray &names)
+{
+    std::vector<qsizetype> starts;
+    for (qsizetype at = 0; at < names.size(); at = names.indexOf('\0', at) + 1)
+        starts.push_back(at);
+    return starts;
+}
+
+struct QStringHash
+{
+    size_t operator()(const QString &text) const { return qHash(text); }
+};
+
+// The listings of the folder's last scan, kept in a hidden file of the folder (hidden files are
+// no part of the site), each folder's by its relative path. The file is written in place, not
+// renamed into the folder: a rename would change the folder itself, whose listing could then
+// never be kept. A file cut short, or of another layout, is no listing at all.
+class ListingFile
+{
+public:
+    explicit ListingFile(const QString &path)
+        : m_path(path)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+        if (!read())
+            m_records.clear();
+    }
+
+    // The record of the folder at prefix, taken out, when the folder is the one listed and no
+    // entry of it changed since. Several threads may take records at once, each another one.
+    std::optional<FolderRecord> take(const QString &prefix, const FolderIdentity &identity)
+    {
+        const auto found = m_records.find(prefix);
+        if (found == m_records.end() || !(found->second.identity == identity))
+            return std::nullopt;
+        return std::move(found->second);
+    }
+
+    // Writes records, each folder's by its relative path, unless the file holds them already.
+    void write(const std::vector<std::pair<QString, FolderRecord>> &records) const
+    {
+        QByteArray bytes;
+        append(bytes, magic, sizeof magic);
+        appendNumber(bytes, version);
+        appendNumber(bytes, qint64(records.size()));
+        for (const auto &[prefix, record] : records) {
+            appendBytes(bytes, prefix.toUtf8());
+            for (qint64 value : {record.identity.device, record.identity.inode,
+                                 record.identity.changed, record.identity.modified})
+                appendNumber(bytes, value);
+            appendBytes(bytes, record.fileNames);
+            appendNumber(bytes, qint64(record.sizes.size()));
+            append(bytes, record.sizes.data(), record.sizes.size() * sizeof(qint64));
+            appendBytes(bytes, record.folderNames);
+        }
+        append(bytes, magic, sizeof magic);
+        if (bytes == m_bytes)
+            return;
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            file.close();
+            QFile::remove(m_path);
+        }
+    }
+
+private:
+    // The layout: the mark, the version, the count of records, then each record (its relative
+    // path, the folder's device, inode, change and modification times, its files' names, their
+    // count and sizes, its folders' names), then the mark again. Numbers are in the machine's
+    // own order, and a byte count is written before each name list.
+    static constexpr char magic[4] = {'V', 'W', 'F', 'L'};
+    static constexpr qint64 version = 1;
+
+    static void append(QByteArray &bytes, const void *data, size_t size)
+    {
+        bytes.append(static_cast<const char *>(data), qsizetype(size));
+    }
+    static void appendNumber(QByteArray &bytes, qint64 value)
+    {
+        append(bytes, &value, sizeof value);
+    }
+    static void appendBytes(QByteArray &bytes, const QByteArray &data)
+    {
+        appendNumber(bytes, data.size());
+        bytes.append(data);
+    }
+
+    bool readRaw(void *data, qint64 size)
+    {
+        if (size < 0 || size > m_bytes.size() - m_at)
+            return false;
+        std::memcpy(data, m_bytes.constData() + m_at, size_t(size));
+        m_at += size;
+        return true;
+    }
+    bool readNumber(qint64 *value) { return readRaw(value, sizeof *value); }
+    bool readBytes(QByteArray *data)
+    {
+        qint64 size = 0;
+        if (!readNumber(&size) || size < 0 || size > m_bytes.size() - m_at)
+            return false;
+        *data = m_bytes.mid(m_at, size);
+        m_at += size;
+        return true;
+    }
+    // A list of names each ended by a zero byte, none empty.
+    static bool isNameList(const QByteArray &names)
+    {
+        return names.isEmpty()
+               || (names.endsWith('\0') && !names.startsWith('\0')
+                   && !names.contains(QByteArrayView("\0\0", 2)));
+    }
+
+    bool read()
+    {
+        char mark[sizeof magic];
+        qint64 readVersion = 0;
+        qint64 count = 0;
+        if (!readRaw(mark, sizeof mark) || std::memcmp(mark, magic, sizeof magic) != 0
+            || !readNumber(&readVersion) || readVersion != version || !readNumber(&count)
+            || count < 0)
+            return false;
+        for (qint64 index = 0; index < count; ++index) {
+            QByteArray prefix;
+            FolderRecord record;
+            qint64 sizes = 0;
+            if (!readBytes(&prefix) || !readNumber(&record.identity.device)
+                || !readNumber(&record.identity.inode) || !readNumber(&record.identity.changed)
+                || !readNumber(&record.identity.modified) || !readBytes(&record.fileNames)
+                || !readNumber(&sizes) || sizes < 0
+                || sizes > (m_bytes.size() - m_at) / qint64(sizeof(qint64)))
+                return false;
+            record.sizes.resize(size_t(sizes));
+            if (!readRaw(record.sizes.data(), sizes * qint64(sizeof(qint64)))
+                || !readBytes(&record.folderNames) || !isNameList(record.fileNames)
+                || !isNameList(record.folderNames)
+                || record.fileNames.count('\0') != qsizetype(sizes))
+                return false;
+            m_records.insert_or_assign(QString::fromUtf8(prefix), std::move(record));
+        }
+        return readRaw(mark, sizeof mark) && std::memcmp(mark, magic, sizeof magic) == 0
+               && m_at == m_bytes.size();
+    }
+
+    QString m_path;
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+    std::unordered_map<QString, FolderRecord, QStringHash> m_records;
+};
+
+// What one folder holds: how many files, its folders by relative path, and its record when the
+// next scan may take it as it is.
 struct Listing
 {
     int files = 0;
     QStringList folders;
+    std::optional<FolderRecord> record;
 };
+
+// Gives visit the files of a folder's record, by the calling thread and helpers more threads,
+// and lists the rest in listing.
+void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
+                 const WorkFolderScan::Visit &visit, Listing &listing)
+{
+    const std::vector<qsizetype> starts = nameStarts(record.fileNames);
+    std::atomic_size_t next{0};
+    const auto give = [&] {
+        for (size_t i = next++; i < starts.size(); i = next++)
+            visit(prefix + QFile::decodeName(record.fileNames.constData() + starts[i]),
+                  record.sizes[i]);
+    };
+    {
+        const OwnThreads others(int(std::min(starts.size() / entriesPerThread, size_t(helpers))),
+                                give);
+        give();
+    }
+    listing.files = int(starts.size());
+    for (qsizetype start : nameStarts(record.folderNames)) {
+        listing.folders.append(prefix + QFile::decodeName(record.folderNames.constData() + start)
+                               + QLatin1Char('/'));
+    }
+}
 
 // Lists the folder prefix of root (relative, ending with "/", empty for root itself); each
 // entry's kind and size are looked at, and each file given to visit, by the calling thread and
-// helpers more threads.
+// helpers more threads. A folder whose entries did not change since the last scan is not read:
+// its record in that scan's listings gives its files and their sizes.
 Listing listFolder(const QString &root, const QString &prefix, int helpers,
-                   const WorkFolderScan::Visit &visit)
+                   const WorkFolderScan::Visit &visit, ListingFile &listings, qint64 settledBefore)
 {
     Listing listing;
     const QString path = root + prefix;
-    DIR *directory = ::opendir(QFile::encodeName(path).constData());
+    const QByteArray encodedPath = QFile::encodeName(path);
+    struct stat folderStatus;
+    if (::stat(encodedPath.constData(), &folderStatus) == 0) {
+        if (std::optional<FolderRecord> kept = listings.take(prefix, identityOf(folderStatus))) {
+            visitRecord(prefix, *kept, helpers, visit, listing);
+            listing.record = std::move(kept);
+            return listing;
+        }
+    }
+    DIR *directory = ::opendir(encodedPath.constData());
     if (!directory)
         return listing;
     const int descriptor = ::dirfd(directory);
+    // Taken before the entries are read: a change made meanwhile gives the folder another.
+    std::optional<FolderIdentity> identity;
+    if (::fstat(descriptor, &folderStatus) == 0)
+        identity = identityOf(folderStatus);
+    // Whether the next scan may take this one's listing of the folder: not when the folder
+    // changed lately, nor when the scan changed it, nor when it holds links, whose targets
+    // change elsewhere.
+    bool keepable = identity && identity->changed < settledBefore;
     // The entries whose kind or size only a look at the file gives: a site's folder holds a
     // file for each page, and the scan runs at the end of a pass, beside all it keeps. Each
-    // entry holds only the kind its look found; the size goes to visit.
+    // entry holds only the kind its look found and the size it gave to visit.
     struct Entry
     {
         QByteArray rawName;
@@ -52,6 +295,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         // A file given to visit.
         bool visited = false;
         mode_t mode = 0;
+        qint64 size = 0;
     };
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(directory)) {
@@ -59,8 +303,10 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         // Hidden files and folders are no part of the site and stay, but for a copy's leftover.
         if (rawName[0] == '.') {
             const QString name = QFile::decodeName(rawName);
-            if (entry->d_type == DT_REG && FileSystemUtil::isStaleWrite(path, name))
+            if (entry->d_type == DT_REG && FileSystemUtil::isStaleWrite(path, name)) {
                 QFile::remove(path + name);
+                keepable = false;
+            }
             continue;
         }
         // A link counts as the file it leads to; a folder it leads to is not walked.
@@ -69,6 +315,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
             Entry looked;
             looked.rawName = rawName;
             looked.link = link;
+            keepable = keepable && !link;
             entries.push_back(std::move(looked));
         } else if (entry->d_type == DT_DIR) {
             listing.folders.append(prefix + QFile::decodeName(rawName) + QLatin1Char('/'));
@@ -89,7 +336,8 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
             // The opening of a site leaves its generation folders to their passes.
             const QString name = QFile::decodeName(entry.rawName);
             if (!FileSystemUtil::isInterruptedWriteName(name)) {
-                visit(prefix + name, qint64(status.st_size));
+                entry.size = qint64(status.st_size);
+                visit(prefix + name, entry.size);
                 entry.visited = true;
             }
         }
@@ -100,20 +348,36 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         look();
     }
     ::closedir(directory);
+    FolderRecord record;
     for (const Entry &entry : entries) {
         if (entry.visited) {
             ++listing.files;
+            record.fileNames.append(entry.rawName).append('\0');
+            record.sizes.push_back(entry.size);
             continue;
         }
-        if (!entry.found)
+        if (!entry.found) {
+            keepable = false;
             continue;
+        }
         if (S_ISREG(entry.mode)) {
             const QString name = QFile::decodeName(entry.rawName);
-            if (FileSystemUtil::isStaleWrite(path, name))
+            if (FileSystemUtil::isStaleWrite(path, name)) {
                 QFile::remove(path + name);
+                keepable = false;
+            }
         } else if (S_ISDIR(entry.mode) && !entry.link) {
             listing.folders.append(prefix + QFile::decodeName(entry.rawName) + QLatin1Char('/'));
         }
+    }
+    if (keepable) {
+        record.identity = *identity;
+        for (const QString &folder : std::as_const(listing.folders)) {
+            record.folderNames.append(
+                QFile::encodeName(folder.mid(prefix.size(), folder.size() - prefix.size() - 1)));
+            record.folderNames.append('\0');
+        }
+        listing.record = std::move(record);
     }
     return listing;
 }
@@ -123,36 +387,49 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
 WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
+    timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 settledBefore = nanoseconds(now) - settledNanoseconds;
+    ListingFile kept(m_folder + QLatin1String(listingFileName));
     // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
     // looked at on several threads; the folders below it (an album's, a page's pictures) hold a
     // few files each but are many, and are listed on several threads, each folder by one. Each
     // file is given to visit by the thread that looked at it: one by one on the calling thread,
     // a large site's hundreds of thousands took as long as their listing.
     const int helpers = qMax(1, QThread::idealThreadCount()) - 1;
+    std::vector<std::pair<QString, FolderRecord>> records;
     QStringList depth{QString()};
     while (!depth.isEmpty()) {
         std::vector<Listing> listings(size_t(depth.size()));
         if (depth.size() == 1) {
-            listings[0] = listFolder(m_folder, depth.first(), helpers, visit);
+            listings[0] = listFolder(m_folder, depth.first(), helpers, visit, kept, settledBefore);
         } else {
             std::atomic_int next{0};
             const auto list = [&] {
                 for (int i = next++; i < depth.size(); i = next++)
-                    listings[size_t(i)] = listFolder(m_folder, depth.at(i), 0, visit);
+                    listings[size_t(i)]
+                        = listFolder(m_folder, depth.at(i), 0, visit, kept, settledBefore);
             };
             const OwnThreads others(qMin(helpers, int(depth.size()) - 1), list);
             list();
         }
         QStringList below;
         for (size_t i = 0; i < listings.size(); ++i) {
-            const Listing &listing = listings[i];
+            Listing &listing = listings[i];
             if (listing.files > 0)
                 m_fileCounts.insert(depth.at(qsizetype(i)), listing.files);
             below.append(listing.folders);
+            if (listing.record)
+                records.emplace_back(depth.at(qsizetype(i)), std::move(*listing.record));
         }
         m_folders.append(below);
         depth = below;
     }
+    // A folder without files keeps no listing, and may be removed once emptied.
+    if (m_fileCounts.isEmpty())
+        QFile::remove(m_folder + QLatin1String(listingFileName));
+    else
+        kept.write(records);
 }
 
 void WorkFolderScan::removeEmptyFolders(const QStringList &removed) const
@@ -172,6 +449,8 @@ void WorkFolderScan::removeEmptyFolders(const QStringList &removed) const
             || ::rmdir(QFile::encodeName(m_folder + *folder).constData()) != 0)
             ++held[parentOf(*folder)];
     }
-    if (held.value(QString()) <= 0)
+    if (held.value(QString()) <= 0) {
+        QFile::remove(m_folder + QLatin1String(listingFileName));
         ::rmdir(QFile::encodeName(m_folder).constData());
+    }
 }

@@ -11,10 +11,15 @@
 // deletes the obsolete files and the emptied folders from it; a large site's folder holds tens of
 // thousands of files, which listing and sorting folder by folder took most of a small pass.
 // Links to folders are not followed; hidden files and folders, and files left by an interrupted
-// write, are not listed, and such a file whose target stands beside it is removed.
+// write, are not listed, and such a file whose target stands beside it is removed. What a scan
+// listed is kept in a hidden file of the folder, and a folder whose entries did not change since
+// is not read again: a pass that changed little costs little.
 class WorkFolderScan
 {
 public:
+    // The hidden file of the scanned folder that keeps what the last scan listed.
+    static constexpr char listingFileName[] = ".work-folder-listing";
+
     // Given each file by its relative path ("a/b.html") and its size, each once, on the calling
     // thread and on the scan's own threads, several at once. A large site's folder holds
     // hundreds of thousands of files: they are handed on as they are listed rather than kept.

@@ -23,6 +23,7 @@
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/LanguageDependantDataProject.h"
@@ -80,14 +81,16 @@ QByteArray normalised(const QString &name, QByteArray bytes)
     return bytes;
 }
 
-// The files below folder but the state, by name relative to it.
+// The files below folder but what the passes keep about it (the state and the listing of its
+// last scan), by name relative to it.
 QStringList siteFiles(const QString &folder)
 {
     QStringList names;
     QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString name = QDir(folder).relativeFilePath(files.next());
-        if (name != WebSiteSynchronizationStatus::fileName)
+        if (name != WebSiteSynchronizationStatus::fileName
+            && name != QLatin1String(WorkFolderScan::listingFileName))
             names.append(name);
     }
     names.sort();

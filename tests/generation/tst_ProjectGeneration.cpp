@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include "core/util/FileSystemUtil.h"
 #include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -11,8 +12,11 @@
 #include "project/PageHTMLGenerationContext.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +36,51 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// The files a scan of work gives: each file below it that is neither hidden nor left by an
+// interrupted write, a link as the file it leads to, nothing through a link to a folder.
+QHash<QString, qint64> filesBelow(const QString &work, const QString &prefix = QString())
+{
+    QHash<QString, qint64> files;
+    const QFileInfoList entries
+        = QDir(work + prefix)
+              .entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const QString name = prefix + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink())
+            files.insert(filesBelow(work, name + '/'));
+        else if (entry.isFile() && !FileSystemUtil::isInterruptedWriteName(entry.fileName()))
+            files.insert(name, entry.size());
+    }
+    return files;
+}
+
+// What a scan of work gives; false when it gave a file twice.
+bool scanFiles(const QString &work, QHash<QString, qint64> *files)
+{
+    bool once = true;
+    std::mutex filesMutex;
+    const WorkFolderScan scan(work, [&](const QString &name, qint64 size) {
+        const std::lock_guard lock(filesMutex);
+        once = once && !files->contains(name);
+        files->insert(name, size);
+    });
+    return once;
+}
+
+// The newest change time of work and of the folders below it, in ms.
+qint64 newestFolderChange(const QString &work)
+{
+    qint64 newest = QFileInfo(work).metadataChangeTime().toMSecsSinceEpoch();
+    QDirIterator folders(work, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        newest = qMax(newest, folders.nextFileInfo().metadataChangeTime().toMSecsSinceEpoch());
+    return newest;
+}
+
+// How long after its last change a folder's listing is kept by a scan, with a margin, in ms.
+constexpr qint64 settledMs = 100;
 
 const qint64 screenshotSize
     = QFileInfo(VELLORIA_FIXTURES_DIR "/generation/site/screenshot/ascreen.jpg").size();
@@ -58,6 +107,9 @@ private slots:
     void refusedNames();
     void sizeAndObsoleteFiles();
     void workFolderOfManyFiles();
+    void workFolderListingsKept_data();
+    void workFolderListingsKept();
+    void unchangedFolderNotRead();
     void workFolderNotGeneration();
     void stopBeforeBuild();
     void screenshotCopyFails();
@@ -335,6 +387,127 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
     QVERIFY(QFileInfo::exists(work + "album7/1/pic0.jpg"));
     QVERIFY(QFileInfo::exists(work + "p0.html"));
     QVERIFY(QFileInfo::exists(dir.path() + "/outside/target.bin"));
+}
+
+void tst_ProjectGeneration::workFolderListingsKept_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::addRow("walk %u", seed) << seed;
+}
+
+// A scan keeps what it listed and lists again only the folders whose entries changed since:
+// along a random walk of the changes a pass, a user or a crash make to a work folder, at any
+// pace, each scan gives the files a full listing gives, with their sizes.
+void tst_ProjectGeneration::workFolderListingsKept()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QTemporaryDir dir;
+    const QString work = dir.path() + "/$preview/";
+    const QString outside = dir.path() + "/outside/";
+    const QString listing = work + WorkFolderScan::listingFileName;
+    const QStringList folders{"", "a/", "a/b/", "a/b/c/", "d/", "d/e/", "f/"};
+    const QStringList names{"p1.html", "p2.html", "pic.png", "album-definition.js", "x"};
+    QVERIFY(QDir().mkpath(work));
+    QVERIFY(QDir().mkpath(outside));
+    const auto any = [&](const QStringList &list) {
+        return list.at(random.bounded(list.size()));
+    };
+    const auto bytes = [&] {
+        return QByteArray(random.bounded(300), 'v');
+    };
+    for (int step = 0; step < 40; ++step) {
+        const int changes = random.bounded(1, 4);
+        for (int change = 0; change < changes; ++change) {
+            const QString folder = work + any(folders);
+            const QString file = folder + any(names);
+            switch (random.bounded(11)) {
+            case 0:
+            case 1:
+                // A pass writes beside the file and renames it into place.
+                FileSystemUtil::writeFile(file, bytes());
+                break;
+            case 2:
+                // A page new to its folder is written in place.
+                if (QDir(folder).exists()) {
+                    QFile page(file);
+                    if (page.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                        page.write(bytes());
+                }
+                break;
+            case 3:
+                QFile::remove(file);
+                break;
+            case 4:
+                QDir().mkpath(folder);
+                break;
+            case 5:
+                if (folder != work)
+                    QDir(folder).removeRecursively();
+                break;
+            case 6:
+                QFile::rename(file, work + any(folders) + any(names));
+                break;
+            case 7:
+                if (folder != work)
+                    QDir().rename(folder, work + any(folders) + "moved" + QString::number(step));
+                break;
+            case 8:
+                writeBytes(folder + ".hidden", bytes());
+                writeBytes(file + ".AbC123", "left by a write");
+                break;
+            case 9:
+                // A link counts as its target, which changes where no scan looks.
+                FileSystemUtil::writeFile(outside + "target", bytes());
+                QFile::link(outside + "target", folder + "linked");
+                break;
+            default:
+                // A listing file cut short by a crash, or not one at all.
+                if (QFileInfo::exists(listing)) {
+                    QFile kept(listing);
+                    QVERIFY(kept.open(QIODevice::ReadWrite));
+                    if (random.bounded(2))
+                        QVERIFY(kept.resize(random.bounded(kept.size() + 1)));
+                    else
+                        QVERIFY(kept.write("not a listing") > 0);
+                }
+                break;
+            }
+        }
+        // Now and then the changes settle, and the scan keeps the folders' listings.
+        if (random.bounded(2))
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs, 5000);
+        for (int scan = 0; scan < 2; ++scan) {
+            QHash<QString, qint64> files;
+            QVERIFY(scanFiles(work, &files));
+            QCOMPARE(files, filesBelow(work));
+        }
+    }
+}
+
+// A folder whose entries did not change is not read again: the sizes of its files are those it
+// held at the last scan, while a folder that changed is read.
+void tst_ProjectGeneration::unchangedFolderNotRead()
+{
+    QTemporaryDir dir;
+    const QString work = dir.path() + "/$preview/";
+    QVERIFY(FileSystemUtil::writeFile(work + "kept/page.html", "page"));
+    QVERIFY(FileSystemUtil::writeFile(work + "changed/page.html", "page"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs, 5000);
+    QHash<QString, qint64> files;
+    QVERIFY(scanFiles(work, &files));
+    QVERIFY(QFileInfo::exists(work + WorkFolderScan::listingFileName));
+    for (const QString &name : {"kept/page.html", "changed/page.html"})
+        QVERIFY(writeBytes(work + name, "written in place"));
+    QVERIFY(FileSystemUtil::writeFile(work + "changed/other.html", "other"));
+    files.clear();
+    QVERIFY(scanFiles(work, &files));
+    const QHash<QString, qint64> expected{
+        {"kept/page.html", 4}, {"changed/page.html", 16}, {"changed/other.html", 5}};
+    QCOMPARE(files, expected);
 }
 
 void tst_ProjectGeneration::workFolderNotGeneration()
