@@ -1,5 +1,6 @@
 #include "project/WebProject.h"
 
+#include "core/util/Crc16.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/OwnThreads.h"
 #include "core/xml/XmlEncryptedString.h"
@@ -1834,11 +1835,11 @@ quint16 WebProject::pageListChecksum()
         for (qsizetype i = 0; i < languages.size(); ++i)
             words.insert(name + QLatin1Char('_') + languages.at(i), found->words.at(i));
     }
-    // The words of each page in UTF-8 one after another are the UTF-8 of all of them.
-    QByteArray all;
+    // The sum of the words of every page in UTF-8 one after another, as if joined.
+    Crc16 crc;
     for (const QByteArray &text : std::as_const(words))
-        all += text;
-    return qChecksum(all);
+        crc.add(text);
+    return crc.value();
 }
 
 QStringList WebProject::sitemapPages()

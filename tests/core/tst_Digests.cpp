@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "core/util/Crc16.h"
 #include "core/xml/Base64.h"
 #include "core/xml/MD5.h"
 #include "core/xml/Uuencode.h"
@@ -37,6 +38,7 @@ class tst_Digests : public QObject
     Q_OBJECT
 
 private slots:
+    void crc16MatchesQChecksum();
     void md5KnownDigests_data();
     void md5KnownDigests();
     void md5MatchesMd5sum();
@@ -160,5 +162,24 @@ void tst_Digests::uudecodeFramedText()
     QCOMPARE(uudecode("#    \n"), QByteArray(3, '\0'));
 }
 
+// The sum of a text, whole or taken piece by piece, is qChecksum's: empty, shorter than a step of
+// eight bytes, at and around a step's end, and a large text cut at random places.
+void tst_Digests::crc16MatchesQChecksum()
+{
+    QRandomGenerator cuts(7);
+    for (int size : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 1000, 100003}) {
+        const QByteArray bytes = randomBytes(size, quint32(size) + 1);
+        QCOMPARE(Crc16::of(bytes), qChecksum(bytes));
+        Crc16 pieces;
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qsizetype length = qMin(bytes.size() - at, qsizetype(cuts.bounded(1, 40)));
+            pieces.add(QByteArrayView(bytes).sliced(at, length));
+            at += length;
+        }
+        QCOMPARE(pieces.value(), qChecksum(bytes));
+    }
+}
+
 VELLORIA_TEST_GUILESS_MAIN(tst_Digests)
+
 #include "tst_Digests.moc"

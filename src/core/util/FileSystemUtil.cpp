@@ -1,6 +1,7 @@
 #include "core/util/FileSystemUtil.h"
 
 #include "core/language/LanguageManager.h"
+#include "core/util/Crc16.h"
 #include "core/util/Util.h"
 
 #include <QCoreApplication>
@@ -577,7 +578,7 @@ bool FileSystemUtil::fileChecksum(const QString &path, quint16 &checksum)
     QByteArray contents;
     if (!readWhole(path, contents))
         return false;
-    checksum = qChecksum(contents, Qt::ChecksumIso3309);
+    checksum = Crc16::of(contents);
     return true;
 }
 
