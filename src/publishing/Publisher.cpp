@@ -24,6 +24,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,10 +33,34 @@ const QString &shopConfigName = PublicationTarget::shopConfigName;
 constexpr qint64 removalWeight = 1000;
 
 // Everything before the last "/" of a path.
-QString folderPart(const QString &path)
+QStringView folderPart(QStringView path)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : path.left(slash);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringView() : path.left(slash);
+}
+
+// What the upload order looks at of an element.
+struct UploadKey
+{
+    QStringView folder;
+    qint64 size = 0;
+    QStringView path;
+};
+
+bool uploadKeyOrder(const UploadKey &a, const UploadKey &b)
+{
+    if (a.folder != b.folder) {
+        const qsizetype common = std::min(a.folder.size(), b.folder.size());
+        for (qsizetype i = 0; i < common; ++i) {
+            if (a.folder.at(i) != b.folder.at(i))
+                return a.folder.at(i) < b.folder.at(i);
+        }
+        // One folder holds the other: the deeper one's files go first.
+        return a.folder.size() > b.folder.size();
+    }
+    if (a.size != b.size)
+        return a.size < b.size;
+    return a.path < b.path;
 }
 
 } // namespace
@@ -325,20 +350,33 @@ bool Publisher::isUsableName(const QString &name)
 
 bool Publisher::uploadOrder(const SynchroElement &a, const SynchroElement &b)
 {
-    const QString folderA = folderPart(a.remotePath());
-    const QString folderB = folderPart(b.remotePath());
-    if (folderA != folderB) {
-        const qsizetype common = std::min(folderA.size(), folderB.size());
-        for (qsizetype i = 0; i < common; ++i) {
-            if (folderA.at(i) != folderB.at(i))
-                return folderA.at(i) < folderB.at(i);
-        }
-        // One folder holds the other: the deeper one's files go first.
-        return folderA.size() > folderB.size();
+    const QString pathA = a.remotePath();
+    const QString pathB = b.remotePath();
+    return uploadKeyOrder({folderPart(pathA), a.size(), pathA},
+                          {folderPart(pathB), b.size(), pathB});
+}
+
+void Publisher::sortInUploadOrder(QList<SynchroElement> &elements)
+{
+    // Each element's folder, size and path taken once: a first publication or a preview sorts
+    // every file of a large site, and the order took each element's path and folder apart at
+    // every comparison.
+    std::vector<QString> paths;
+    paths.reserve(size_t(elements.size()));
+    std::vector<std::pair<UploadKey, qsizetype>> keys;
+    keys.reserve(size_t(elements.size()));
+    for (qsizetype index = 0; index < elements.size(); ++index) {
+        paths.push_back(elements.at(index).remotePath());
+        const QString &path = paths.back();
+        keys.push_back({{folderPart(path), elements.at(index).size(), path}, index});
     }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a.remotePath() < b.remotePath();
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return uploadKeyOrder(a.first, b.first); });
+    QList<SynchroElement> sorted;
+    sorted.reserve(elements.size());
+    for (const auto &key : keys)
+        sorted.append(std::move(elements[key.second]));
+    elements = std::move(sorted);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,7 +523,7 @@ bool Publisher::computeDifferences()
         total += element.size();
         m_uploads.append(element);
     }
-    std::stable_sort(m_uploads.begin(), m_uploads.end(), &Publisher::uploadOrder);
+    sortInUploadOrder(m_uploads);
     m_totalBytes = total;
     return true;
 }
@@ -634,7 +672,7 @@ bool Publisher::removeFile(PublishedElementInfo &info)
 bool Publisher::isGoneFromServer(const QString &remotePath)
 {
     const QString fileName = QFileInfo(remotePath).fileName();
-    const VirtualFileList entries = m_vfs->list(folderPart(remotePath));
+    const VirtualFileList entries = m_vfs->list(folderPart(remotePath).toString());
     if (m_vfs->errorCode() != VirtualFileSystem::NoError)
         return false;
     for (const VirtualFile &entry : entries) {

@@ -100,6 +100,8 @@ public:
     // Upload order: the files of a deeper folder before those of the folders holding it, other
     // folders by their text, then the smaller file first, then by path. A total order.
     static bool uploadOrder(const SynchroElement &a, const SynchroElement &b);
+    // Sorts elements in upload order, those of the same place keeping their order.
+    static void sortInUploadOrder(QList<SynchroElement> &elements);
 
     virtual bool isAborting() const;
 

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "publishing/Publisher.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -51,6 +52,7 @@ private slots:
     void refusedNamesAndShopFolder();
     void uploadOrder_data();
     void uploadOrder();
+    void uploadOrderOfManyElements();
     void vfsSettings();
     void noBackend();
 };
@@ -325,14 +327,51 @@ void tst_PublisherRules::uploadOrder()
     do {
         QList<SynchroElement> sorted = elements;
         std::stable_sort(sorted.begin(), sorted.end(), &Publisher::uploadOrder);
-        QStringList paths;
-        for (const SynchroElement &item : sorted)
-            paths.append(item.remotePath());
-        QCOMPARE(paths, expected);
+        QList<SynchroElement> sortedOnce = elements;
+        Publisher::sortInUploadOrder(sortedOnce);
+        for (const QList<SynchroElement> &result : {sorted, sortedOnce}) {
+            QStringList paths;
+            for (const SynchroElement &item : result)
+                paths.append(item.remotePath());
+            QCOMPARE(paths, expected);
+        }
     } while (std::next_permutation(elements.begin(), elements.end(),
                                    [](const SynchroElement &a, const SynchroElement &b) {
                                        return a.remotePath() < b.remotePath();
                                    }));
+}
+
+// The sort that takes each element's place once gives the order of the element by element
+// comparison, on folders inside one another, beside one another, with characters before and
+// after "/", files of one size and paths met twice.
+void tst_PublisherRules::uploadOrderOfManyElements()
+{
+    const QStringList folders{"",      "/w",       "/w/a", "/w/a/b", "/w/a-b",
+                              "/w/ab", "/w/a.b/c", "/x",   "/w/é"};
+    const QStringList names{"a.html", "b.png", "_.htaccess", "a-b", "z"};
+    QRandomGenerator random(11);
+    for (int round = 0; round < 20; ++round) {
+        QList<SynchroElement> elements;
+        for (int i = random.bounded(1, 300); i > 0; --i) {
+            const QString path = folders.at(random.bounded(folders.size())) + "/"
+                                 + names.at(random.bounded(names.size()));
+            // Told apart in the result by their ids: equal ones keep their order.
+            SynchroElement item(QString::number(i), QString::number(i));
+            item.setRemotePath(path);
+            item.setSize(random.bounded(4));
+            elements.append(item);
+        }
+        QList<SynchroElement> expected = elements;
+        std::stable_sort(expected.begin(), expected.end(), &Publisher::uploadOrder);
+        Publisher::sortInUploadOrder(elements);
+        QStringList got;
+        QStringList wanted;
+        for (qsizetype i = 0; i < elements.size(); ++i) {
+            got.append(elements.at(i).id() + " " + elements.at(i).remotePath());
+            wanted.append(expected.at(i).id() + " " + expected.at(i).remotePath());
+        }
+        QCOMPARE(got, wanted);
+    }
 }
 
 void tst_PublisherRules::vfsSettings()
