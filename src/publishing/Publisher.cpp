@@ -1,6 +1,7 @@
 #include "publishing/Publisher.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/OwnThreads.h"
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlElement.h"
 #include "generation/ProjectGeneration.h"
@@ -22,9 +23,12 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -518,10 +522,20 @@ bool Publisher::computeDifferences()
                 tr("refused shop folder for %1: %2").arg(shopConfigName, shop));
             continue;
         }
-        const QFileInfo local(element.localPath());
-        element.setSize(local.isFile() ? local.size() : 0);
-        total += element.size();
         m_uploads.append(element);
+    }
+    // The local files' sizes are looked at on several threads: a preview or a first publication
+    // uploads every file of the site, tens of thousands on a large one.
+    std::vector<qint64> sizes(size_t(m_uploads.size()), 0);
+    runOnOwnThreads(int(m_uploads.size()), QThread::idealThreadCount(), [&](int index) {
+        struct stat status;
+        if (::stat(QFile::encodeName(m_uploads.at(index).localPath()).constData(), &status) == 0
+            && S_ISREG(status.st_mode))
+            sizes[size_t(index)] = qint64(status.st_size);
+    });
+    for (qsizetype index = 0; index < m_uploads.size(); ++index) {
+        m_uploads[index].setSize(sizes[size_t(index)]);
+        total += sizes[size_t(index)];
     }
     sortInUploadOrder(m_uploads);
     m_totalBytes = total;
