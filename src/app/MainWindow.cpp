@@ -28,6 +28,7 @@
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "generation/PublisherInformations.h"
+#include "generation/StateReading.h"
 #include "help/HelpSystem.h"
 #include "help/MessageTranslatorDialog.h"
 #include "help/TranslationFiles.h"
@@ -1847,12 +1848,20 @@ void MainWindow::webSynchronization()
 void MainWindow::launchSynchronization(bool preview)
 {
     m_localSite = preview;
+    if (const WebProject *project = WebProject::currentProject()) {
+        const ProjectContext &context = project->projectContext();
+        m_stateReading = std::make_unique<StateReading>(
+            (preview ? context.previewPath() : context.distantPath())
+            + WebSiteSynchronizationStatus::fileName);
+    }
     save();
     QTimer::singleShot(publicationDelay, this, &MainWindow::temporized_launchSynchronization);
 }
 
 void MainWindow::temporized_launchSynchronization()
 {
+    // Let go on every way out.
+    const std::unique_ptr<StateReading> stateReading = std::move(m_stateReading);
     AsyncImageFactory::deleteInstanceLater();
     WebProject *project = WebProject::currentProject();
     if (!project)
@@ -1880,6 +1889,7 @@ void MainWindow::temporized_launchSynchronization()
     infos.webSpace = identity.webSpace();
     infos.site = identity.currentSite();
     infos.project = project;
+    infos.stateReading = stateReading.get();
     if (!m_localSite && infos.webSpace.isLocalPublication()) {
         infos.webSiteUrl = infos.webSpace.localSitePath(infos.site);
         infos.mUrlWebSpaceRoot = infos.webSiteUrl;

@@ -31,6 +31,7 @@ class QDateTime;
 class QKeyEvent;
 class QMenu;
 class QNetworkReply;
+class StateReading;
 class UserSettings;
 class QvBrowserLauncher;
 class WebPageSelectorControl;
@@ -376,6 +377,8 @@ private:
     QActionGroup *m_languagesGroup = nullptr;
     MiniHttpServer *m_previewServer = nullptr;
     bool m_localSite = false;
+    // The work folder's state, read while the page is saved before a publication or a preview.
+    std::unique_ptr<StateReading> m_stateReading;
     QString m_addressToOpen;
     // Shop actions: the pending request of each kind, null when idle.
     void sendShopAction(QPointer<QNetworkReply> &pending, int type);

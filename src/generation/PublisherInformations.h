@@ -6,6 +6,7 @@
 #include <QString>
 
 class GlobalHTMLGenerationContext;
+class StateReading;
 class WebProject;
 
 // What a publication or a preview is about, filled by its caller and owned by it for the whole
@@ -29,6 +30,9 @@ struct PublisherInformations
     WebSpace webSpace;
     WebSpaceSite site;
     WebProject *project = nullptr;
+    // The reading of the work folder's state, begun by the caller; null when the publication
+    // reads it itself.
+    StateReading *stateReading = nullptr;
     // The context of the running generation pass; null outside one.
     GlobalHTMLGenerationContext *currentContext = nullptr;
 };

@@ -753,6 +753,18 @@ QString WebSiteSynchronizationStatus::describe() const
     return text;
 }
 
+void WebSiteSynchronizationStatus::swapContent(WebSiteSynchronizationStatus &other)
+{
+    m_elements.swap(other.m_elements);
+    m_folderCounts.swap(other.m_folderCounts);
+    m_idModificationProject.swap(other.m_idModificationProject);
+    std::swap(m_synchroElements.items, other.m_synchroElements.items);
+    m_pageInputs.swap(other.m_pageInputs);
+    m_pageRecords.swap(other.m_pageRecords);
+    m_keptPageRecords.swap(other.m_keptPageRecords);
+    std::swap(m_pageRecordItems.items, other.m_pageRecordItems.items);
+}
+
 bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
 {
     if (data.isEmpty()) {

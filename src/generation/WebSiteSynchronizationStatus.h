@@ -95,6 +95,8 @@ public:
     // Replaces the state by the one in the bytes. Empty bytes give an empty state; false (an
     // empty state) for bytes that are no such state.
     bool loadFromData(const QByteArray &data);
+    // Exchanges what this state and other hold.
+    void swapContent(WebSiteSynchronizationStatus &other);
     bool loadFromDocument(const XmlDocument &document);
     // Writes the used elements; false when the file could not be written whole. A file that
     // holds these bytes already is left as it is.

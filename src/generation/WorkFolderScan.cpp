@@ -1,5 +1,6 @@
 #include "generation/WorkFolderScan.h"
 
+#include "core/util/FileIdentity.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/OwnThreads.h"
 
@@ -33,36 +34,11 @@ constexpr size_t entriesPerThread = 128;
 // folder was listed can carry the time it had.
 constexpr qint64 settledNanoseconds = 50'000'000;
 
-qint64 nanoseconds(const timespec &time)
-{
-    return qint64(time.tv_sec) * 1'000'000'000 + qint64(time.tv_nsec);
-}
-
-// Which folder it is and when its entries last changed.
-struct FolderIdentity
-{
-    qint64 device = 0;
-    qint64 inode = 0;
-    qint64 changed = 0;
-    qint64 modified = 0;
-    bool operator==(const FolderIdentity &other) const
-    {
-        return device == other.device && inode == other.inode && changed == other.changed
-               && modified == other.modified;
-    }
-};
-
-FolderIdentity identityOf(const struct stat &status)
-{
-    return {qint64(status.st_dev), qint64(status.st_ino), nanoseconds(status.st_ctim),
-            nanoseconds(status.st_mtim)};
-}
-
 // One folder as a scan listed it: the names of the files it gave to visit, each ended by a zero
 // byte, their sizes in the same order, and the names of its folders, each ended likewise.
 struct FolderRecord
 {
-    FolderIdentity identity;
+    FileIdentity identity;
     QByteArray fileNames;
     std::vector<qint64> sizes;
     QByteArray folderNames;
@@ -101,10 +77,10 @@ public:
 
     // The record of the folder at prefix, taken out, when the folder is the one listed and no
     // entry of it changed since. Several threads may take records at once, each another one.
-    std::optional<FolderRecord> take(const QString &prefix, const FolderIdentity &identity)
+    std::optional<FolderRecord> take(const QString &prefix, const FileIdentity &identity)
     {
         const auto found = m_records.find(prefix);
-        if (found == m_records.end() || !(found->second.identity == identity))
+        if (found == m_records.end() || found->second.identity != identity)
             return std::nullopt;
         return std::move(found->second);
     }
@@ -118,8 +94,9 @@ public:
         appendNumber(bytes, qint64(records.size()));
         for (const auto &[prefix, record] : records) {
             appendBytes(bytes, prefix.toUtf8());
-            for (qint64 value : {record.identity.device, record.identity.inode,
-                                 record.identity.changed, record.identity.modified})
+            for (qint64 value :
+                 {record.identity.device, record.identity.inode, record.identity.size,
+                  record.identity.changed, record.identity.modified})
                 appendNumber(bytes, value);
             appendBytes(bytes, record.fileNames);
             appendNumber(bytes, qint64(record.sizes.size()));
@@ -138,8 +115,8 @@ public:
 
 private:
     // The layout: the mark, the version, the count of records, then each record (its relative
-    // path, the folder's device, inode, change and modification times, its files' names, their
-    // count and sizes, its folders' names), then the mark again. Numbers are in the machine's
+    // path, the folder's device, inode, size, change and modification times, its files' names,
+    // their count and sizes, its folders' names), then the mark again. Numbers are in the machine's
     // own order, and a byte count is written before each name list.
     static constexpr char magic[4] = {'V', 'W', 'F', 'L'};
     static constexpr qint64 version = 1;
@@ -198,9 +175,9 @@ private:
             FolderRecord record;
             qint64 sizes = 0;
             if (!readBytes(&prefix) || !readNumber(&record.identity.device)
-                || !readNumber(&record.identity.inode) || !readNumber(&record.identity.changed)
-                || !readNumber(&record.identity.modified) || !readBytes(&record.fileNames)
-                || !readNumber(&sizes) || sizes < 0
+                || !readNumber(&record.identity.inode) || !readNumber(&record.identity.size)
+                || !readNumber(&record.identity.changed) || !readNumber(&record.identity.modified)
+                || !readBytes(&record.fileNames) || !readNumber(&sizes) || sizes < 0
                 || sizes > (m_bytes.size() - m_at) / qint64(sizeof(qint64)))
                 return false;
             record.sizes.resize(size_t(sizes));
@@ -266,7 +243,8 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
     const QByteArray encodedPath = QFile::encodeName(path);
     struct stat folderStatus;
     if (::stat(encodedPath.constData(), &folderStatus) == 0) {
-        if (std::optional<FolderRecord> kept = listings.take(prefix, identityOf(folderStatus))) {
+        if (std::optional<FolderRecord> kept
+            = listings.take(prefix, FileIdentity::of(folderStatus))) {
             visitRecord(prefix, *kept, helpers, visit, listing);
             listing.record = std::move(kept);
             return listing;
@@ -277,9 +255,9 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         return listing;
     const int descriptor = ::dirfd(directory);
     // Taken before the entries are read: a change made meanwhile gives the folder another.
-    std::optional<FolderIdentity> identity;
+    std::optional<FileIdentity> identity;
     if (::fstat(descriptor, &folderStatus) == 0)
-        identity = identityOf(folderStatus);
+        identity = FileIdentity::of(folderStatus);
     // Whether the next scan may take this one's listing of the folder: not when the folder
     // changed lately, nor when the scan changed it, nor when it holds links, whose targets
     // change elsewhere.
@@ -389,7 +367,7 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit)
 {
     timespec now = {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    const qint64 settledBefore = nanoseconds(now) - settledNanoseconds;
+    const qint64 settledBefore = FileIdentity::nanoseconds(now) - settledNanoseconds;
     ListingFile kept(m_folder + QLatin1String(listingFileName));
     // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
     // looked at on several threads; the folders below it (an album's, a page's pictures) hold a

@@ -6,6 +6,7 @@
 #include "core/xml/XmlElement.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
+#include "generation/StateReading.h"
 #include "generation/SynchroDifference.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
@@ -238,9 +239,14 @@ bool Publisher::doTraitment_1()
     }
     // The published site's e-shop options become the shared ones before the pass copies them.
     MarketOptions::options(project);
-    QFile stored(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
-    const QByteArray data = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
-    m_newStatus.loadFromData(data);
+    const QString stateFile = m_infos->workPath + WebSiteSynchronizationStatus::fileName;
+    if (m_infos->stateReading && m_infos->stateReading->path() == stateFile) {
+        m_infos->stateReading->takeInto(m_newStatus);
+    } else {
+        QFile stored(stateFile);
+        const QByteArray data = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+        m_newStatus.loadFromData(data);
+    }
     m_newStatus.setIdModificationProject(project->idModification());
     FileSystemUtil::makePath(m_infos->workPath);
     return m_generation->startGeneration();

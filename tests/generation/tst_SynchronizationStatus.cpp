@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "core/xml/XmlDocumentParser.h"
 #include "generation/PageSourceRecord.h"
+#include "generation/StateReading.h"
 #include "generation/SynchroDifference.h"
 #include "generation/SynchroElement.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +151,8 @@ private slots:
     void bothReadersAgree_data();
     void bothReadersAgree();
     void bothReadersAgreeOnCutStates();
+    void readingAheadGivesTheFile_data();
+    void readingAheadGivesTheFile();
 };
 
 void tst_SynchronizationStatus::savedFileForm()
@@ -737,6 +741,65 @@ void tst_SynchronizationStatus::bothReadersAgreeOnCutStates()
     for (qsizetype size = 0; size < written.size(); ++size) {
         const QByteArray cut = written.left(size);
         QCOMPARE(readState(cut), readState(withComment(cut)));
+    }
+}
+
+void tst_SynchronizationStatus::readingAheadGivesTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("outcome");
+    const QByteArray whole = writtenState();
+    WebSiteSynchronizationStatus other;
+    other.loadFromData(whole);
+    other.setIdModificationProject("m2");
+    other.checkElement("c.html", "3", true);
+    const QByteArray changed = other.toBytes();
+    const auto read = int(StateReading::Outcome::Read);
+    // An absent file is no bytes at all.
+    QTest::newRow("absent") << QByteArray() << QByteArray() << int(StateReading::Outcome::Absent);
+    QTest::newRow("whole state") << whole << whole << read;
+    QTest::newRow("no state") << QByteArray("<not a state") << QByteArray("<not a state")
+                              << int(StateReading::Outcome::Unreadable);
+    QTest::newRow("empty file") << QByteArray("") << QByteArray("") << read;
+    // Written again by another pass once the reading began, before or after it read the file.
+    QTest::newRow("replaced") << whole << changed << read;
+    QTest::newRow("written once begun") << QByteArray() << changed << read;
+    QTest::newRow("removed once begun")
+        << whole << QByteArray() << int(StateReading::Outcome::Absent);
+}
+
+// A state read ahead on a thread of its own is the state the file holds when it is taken, as
+// loading the file then would give.
+void tst_SynchronizationStatus::readingAheadGivesTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, outcome);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
+    const auto write = [&](const QByteArray &bytes) {
+        if (bytes.isNull()) {
+            QFile::remove(path);
+            return true;
+        }
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+               && file.commit();
+    };
+    // Several times, so that the reading falls before and after the change.
+    for (int round = 0; round < 5; ++round) {
+        QVERIFY(write(before));
+        StateReading reading(path);
+        if (after != before || after.isNull() != before.isNull())
+            QVERIFY(write(after));
+        WebSiteSynchronizationStatus taken;
+        QCOMPARE(int(reading.takeInto(taken)), outcome);
+        WebSiteSynchronizationStatus loaded;
+        loaded.loadFromData(after);
+        QCOMPARE(taken.idModificationProject(), loaded.idModificationProject());
+        QCOMPARE(taken.toBytes(), loaded.toBytes());
+        QCOMPARE(taken.pageRecords().keys(), loaded.pageRecords().keys());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/language/LanguageManager.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
+#include "generation/StateReading.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
@@ -28,12 +29,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
-#include <future>
 
 namespace {
 
@@ -68,9 +67,6 @@ void signInRecentUser()
         identity.setCurrentSite(user->recentWebsiteIndex());
 }
 
-// How the state that the work folder holds was read.
-enum class StateRead { Absent, Read, Unreadable };
-
 // The site opened, loaded and generated into work, with the state work holds; the exit status,
 // when the process does not end there.
 int generateSite(const QString &siteFolder, QString work, bool preview, bool saveUpgrade)
@@ -79,15 +75,9 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
         work += QLatin1Char('/');
     const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
     // The state is read while the site opens and loads: neither needs the other, and on a large
-    // site each is a good part of a run that finds nothing changed. The reading is waited for on
-    // every way out, before the state goes.
+    // site each is a good part of a run that finds nothing changed.
     WebSiteSynchronizationStatus state;
-    std::future<StateRead> stateRead = std::async(std::launch::async, [&state, stateFile] {
-        QFile stored(stateFile);
-        if (!stored.open(QIODevice::ReadOnly))
-            return StateRead::Absent;
-        return state.loadFromData(stored.readAll()) ? StateRead::Read : StateRead::Unreadable;
-    });
+    StateReading stateReading(stateFile);
 
     WebProject project;
     WebProject::setCurrentProject(&project);
@@ -104,7 +94,7 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
     loader.load();
 
     QDir().mkpath(work);
-    if (stateRead.get() == StateRead::Unreadable)
+    if (stateReading.takeInto(state) == StateReading::Outcome::Unreadable)
         print(stderr,
               QStringLiteral("%1 is no synchronisation state: every file is built").arg(stateFile));
     state.setIdModificationProject(project.idModification());

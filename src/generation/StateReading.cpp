@@ -1,0 +1,54 @@
+#include "generation/StateReading.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+StateReading::StateReading(const QString &path)
+    : m_path(path)
+    , m_reading(
+          std::async(std::launch::async, [this] { return read(m_path, m_state, &m_identity); }))
+{}
+
+StateReading::~StateReading()
+{
+    if (m_reading.valid())
+        m_reading.wait();
+}
+
+StateReading::Outcome StateReading::takeInto(WebSiteSynchronizationStatus &state)
+{
+    const Outcome outcome = m_reading.get();
+    struct stat status;
+    const std::optional<FileIdentity> now
+        = ::stat(QFile::encodeName(m_path).constData(), &status) == 0
+              ? std::optional<FileIdentity>(FileIdentity::of(status))
+              : std::nullopt;
+    // A file written since, or touched, is read as it is now.
+    if (now != m_identity)
+        return read(m_path, state, nullptr);
+    state.swapContent(m_state);
+    return outcome;
+}
+
+StateReading::Outcome StateReading::read(const QString &path, WebSiteSynchronizationStatus &state,
+                                         std::optional<FileIdentity> *identity)
+{
+    QFile stored(path);
+    if (!stored.open(QIODevice::ReadOnly)) {
+        state.loadFromData(QByteArray());
+        return Outcome::Absent;
+    }
+    // Taken before the reading: a change made meanwhile gives the file another.
+    if (identity)
+        *identity = identityOf(stored.handle());
+    return state.loadFromData(stored.readAll()) ? Outcome::Read : Outcome::Unreadable;
+}
+
+std::optional<FileIdentity> StateReading::identityOf(int descriptor)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    return FileIdentity::of(status);
+}
