@@ -259,9 +259,11 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
     if (::fstat(descriptor, &folderStatus) == 0)
         identity = FileIdentity::of(folderStatus);
     // Whether the next scan may take this one's listing of the folder: not when the folder
-    // changed lately, nor when the scan changed it, nor when it holds links, whose targets
-    // change elsewhere.
-    bool keepable = identity && identity->changed < settledBefore;
+    // changed lately, nor on a file system that keeps whole seconds only (a change within the
+    // second would not show), nor when the scan changed it, nor when it holds links, whose
+    // targets change elsewhere.
+    bool keepable
+        = identity && identity->changed < settledBefore && identity->changed % 1'000'000'000 != 0;
     // The entries whose kind or size only a look at the file gives: a site's folder holds a
     // file for each page, and the scan runs at the end of a pass, beside all it keeps. Each
     // entry holds only the kind its look found and the size it gave to visit.
