@@ -62,6 +62,33 @@ bool replaceByTemporary(QTemporaryFile &out, const QFileInfo &target, QString *e
     return true;
 }
 
+// How writing a file new to its folder ended.
+enum class NewFile { Written, Failed, Exists };
+
+// Makes path as a new file with the given permissions (whatever the process's mask) and lets
+// write fill it; a failed file is removed. The folders are made only when the file could not
+// be: on a pass's every file but the first of a folder, they are there.
+NewFile writeNewFile(const QString &path, mode_t permissions,
+                     const std::function<bool(int descriptor)> &write)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const auto create = [&name, permissions] {
+        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+    };
+    int descriptor = create();
+    if (descriptor < 0 && errno == ENOENT) {
+        FileSystemUtil::makePath(path);
+        descriptor = create();
+    }
+    if (descriptor < 0)
+        return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
+    const bool written = ::fchmod(descriptor, permissions) == 0 && write(descriptor);
+    if (::close(descriptor) == 0 && written)
+        return NewFile::Written;
+    ::unlink(name.constData());
+    return NewFile::Failed;
+}
+
 QString withSeparator(const QString &folder)
 {
     return folder.endsWith(separator) ? folder : folder + separator;
@@ -214,6 +241,62 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
                              | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     return out.setPermissions(permissions) && replaceByTemporary(out, targetInfo);
+}
+
+bool FileSystemUtil::writeWhole(int handle, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t count = ::write(handle, data, size_t(size));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count == 0)
+                errno = EIO;
+            return false;
+        }
+        data += count;
+        size -= count;
+    }
+    return true;
+}
+
+bool FileSystemUtil::writeWorkFile(const QString &path, const QByteArray &data)
+{
+    switch (writeNewFile(path, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, [&data](int descriptor) {
+        return FileSystemUtil::writeWhole(descriptor, data.constData(), data.size());
+    })) {
+    case NewFile::Written:
+        return true;
+    case NewFile::Failed:
+        return false;
+    case NewFile::Exists:
+        break;
+    }
+    return writeFile(path, data);
+}
+
+bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const auto closeSource = qScopeGuard([in] { ::close(in); });
+    struct stat status;
+    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const NewFile made = writeNewFile(target, status.st_mode & 0777, [in](int descriptor) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t count = ::read(in, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                return count == 0;
+            if (!writeWhole(descriptor, buffer, count))
+                return false;
+        }
+    });
+    return made == NewFile::Written || (made == NewFile::Exists && copyFile(source, target));
 }
 
 bool FileSystemUtil::isBareName(const QString &name)
