@@ -1,6 +1,7 @@
 #include "project/PageHTMLGenerationContext.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/Sha1Digest.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -8,7 +9,6 @@
 #include "project/TlvxDataGeneric.h"
 #include "project/shop/MarketOptions.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -179,7 +179,7 @@ void PageHTMLGenerationContext::appendStamp(const QString &text)
 
 QByteArray PageHTMLGenerationContext::digest() const
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    Sha1Digest hash;
     const auto add = [&hash](QStringView text) {
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
                                     text.size() * qsizetype(sizeof(char16_t))));
