@@ -62,31 +62,30 @@ bool replaceByTemporary(QTemporaryFile &out, const QFileInfo &target, QString *e
     return true;
 }
 
-// How writing a file new to its folder ended.
-enum class NewFile { Written, Failed, Exists };
-
 // Makes path as a new file with the given permissions (whatever the process's mask) and lets
-// write fill it; a failed file is removed. The folders are made only when the file could not
-// be: on a pass's every file but the first of a folder, they are there.
-NewFile writeNewFile(const QString &path, mode_t permissions,
-                     const std::function<bool(int descriptor)> &write)
+// write fill it through its descriptor: whether it was written whole, a failed file removed.
+// Nothing when the file could not be made, mostly because it exists. The folders are looked at and
+// made only then: on a pass's every file but the first of a folder, they are there. QFile opens and
+// closes the file: a call of close() here would be bound at the link to the first library that
+// exports one, the web engine's before the C library's, and the site generator would load the web
+// engine.
+std::optional<bool> writeNewFile(const QString &path, mode_t permissions,
+                                 const std::function<bool(int descriptor)> &write)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const auto create = [&name, permissions] {
-        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
-    };
-    int descriptor = create();
-    if (descriptor < 0 && errno == ENOENT) {
+    QFile file(path);
+    bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!made && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         FileSystemUtil::makePath(path);
-        descriptor = create();
+        made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     }
-    if (descriptor < 0)
-        return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
-    const bool written = ::fchmod(descriptor, permissions) == 0 && write(descriptor);
-    if (::close(descriptor) == 0 && written)
-        return NewFile::Written;
-    ::unlink(name.constData());
-    return NewFile::Failed;
+    if (!made)
+        return std::nullopt;
+    const bool written = ::fchmod(file.handle(), permissions) == 0 && write(file.handle());
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    file.remove();
+    return false;
 }
 
 QString withSeparator(const QString &folder)
@@ -262,32 +261,28 @@ bool FileSystemUtil::writeWhole(int handle, const char *data, qint64 size)
 
 bool FileSystemUtil::writeWorkFile(const QString &path, const QByteArray &data)
 {
-    switch (writeNewFile(path, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, [&data](int descriptor) {
-        return FileSystemUtil::writeWhole(descriptor, data.constData(), data.size());
-    })) {
-    case NewFile::Written:
-        return true;
-    case NewFile::Failed:
-        return false;
-    case NewFile::Exists:
-        break;
-    }
-    return writeFile(path, data);
+    const mode_t readableByAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    const std::optional<bool> written = writeNewFile(path, readableByAll, [&data](int descriptor) {
+        return writeWhole(descriptor, data.constData(), data.size());
+    });
+    return written ? *written : writeFile(path, data);
 }
 
 bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target)
 {
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const auto closeSource = qScopeGuard([in] { ::close(in); });
+    QFile in(source);
     struct stat status;
-    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode))
+    // The permissions are taken from the open file: by name, they cost a look and a check of
+    // each of them.
+    if (!in.open(QIODevice::ReadOnly) || ::fstat(in.handle(), &status) != 0
+        || !S_ISREG(status.st_mode))
         return false;
-    const NewFile made = writeNewFile(target, status.st_mode & 0777, [in](int descriptor) {
+    const mode_t permissions = status.st_mode & 0777;
+    const int handle = in.handle();
+    const std::optional<bool> copied = writeNewFile(target, permissions, [handle](int descriptor) {
         char buffer[65536];
         for (;;) {
-            const ssize_t count = ::read(in, buffer, sizeof buffer);
+            const ssize_t count = ::read(handle, buffer, sizeof buffer);
             if (count < 0 && errno == EINTR)
                 continue;
             if (count <= 0)
@@ -296,7 +291,10 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
                 return false;
         }
     });
-    return made == NewFile::Written || (made == NewFile::Exists && copyFile(source, target));
+    if (copied)
+        return *copied;
+    in.close();
+    return copyFile(source, target);
 }
 
 bool FileSystemUtil::isBareName(const QString &name)
