@@ -1395,7 +1395,7 @@ bool ProjectGeneration::copyImageFile(const QString &file, const QString &name)
     const QString target = outputPath(name);
     if (!target.isEmpty()) {
         notifyGeneratedResource(name, false);
-        if (FileSystemUtil::copyFile(file, target))
+        if (FileSystemUtil::copyToWorkFile(file, target))
             return true;
     }
     reportFailure(name);

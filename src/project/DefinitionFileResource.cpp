@@ -146,5 +146,5 @@ bool DefinitionFileResource::writeWhole(const QString &path,
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     content(&buffer);
-    return FileSystemUtil::writeFile(path, buffer.data());
+    return FileSystemUtil::writeWorkFile(path, buffer.data());
 }

@@ -1,6 +1,7 @@
 #include "project/PageHTMLGenerationContext.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/Sha1Digest.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -8,7 +9,6 @@
 #include "project/TlvxDataGeneric.h"
 #include "project/shop/MarketOptions.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -60,29 +60,6 @@ char *encodeWithCrLf(char *out, const char *outBegin, QStringView text)
         from = newline + 1;
     }
     return out;
-}
-
-// Writes the page in one go to the file, past the buffering and checks of a device that a
-// single write does not need. A short write (full disk, size limit) is not always reported as
-// an error: the count is checked, and the earlier page stays unless the whole text reached the
-// disk. False, with errno set, when some bytes did not reach the file.
-bool writeWhole(int handle, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t count = ::write(handle, data, size_t(left));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            if (count == 0)
-                errno = EIO;
-            return false;
-        }
-        data += count;
-        left -= count;
-    }
-    return true;
 }
 
 } // namespace
@@ -202,7 +179,7 @@ void PageHTMLGenerationContext::appendStamp(const QString &text)
 
 QByteArray PageHTMLGenerationContext::digest() const
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    Sha1Digest hash;
     const auto add = [&hash](QStringView text) {
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
                                     text.size() * qsizetype(sizeof(char16_t))));
@@ -266,7 +243,8 @@ bool PageHTMLGenerationContext::close()
     if (m_global)
         m_global->notePageSize(m_output.size());
     const QByteArray bytes = fileBytes();
-    const bool written = writeWhole(file->handle(), bytes);
+    const bool written
+        = FileSystemUtil::writeWhole(file->handle(), bytes.constData(), bytes.size());
     // Put into words only for a failure: every page of a pass passes here.
     const int writeError = written ? 0 : errno;
     file->close();

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "core/util/Crc16.h"
+#include "core/util/Sha1Digest.h"
 #include "core/xml/Base64.h"
 #include "core/xml/MD5.h"
 #include "core/xml/Uuencode.h"
@@ -49,6 +50,8 @@ private slots:
     void uuencodeLines();
     void uuRoundTrip();
     void uudecodeFramedText();
+    void sha1InPieces_data();
+    void sha1InPieces();
 };
 
 void tst_Digests::md5KnownDigests_data()
@@ -178,6 +181,39 @@ void tst_Digests::crc16MatchesQChecksum()
         }
         QCOMPARE(pieces.value(), qChecksum(bytes));
     }
+}
+
+// The digest of data given in pieces of every kind: none, empty ones, pieces across and on the
+// 64-byte blocks of the computation, pieces of many blocks.
+void tst_Digests::sha1InPieces_data()
+{
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<QByteArray>("known");
+    QTest::newRow("no data") << QList<int>()
+                             << QByteArray("da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    QTest::newRow("empty pieces") << QList<int>{0, 0}
+                                  << QByteArray("da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    QTest::newRow("one byte") << QList<int>{1} << QByteArray();
+    QTest::newRow("one block") << QList<int>{64} << QByteArray();
+    QTest::newRow("across blocks") << QList<int>{63, 2, 0, 55, 9, 64} << QByteArray();
+    QTest::newRow("many blocks") << QList<int>{1, 100000, 3, 65536} << QByteArray();
+}
+
+void tst_Digests::sha1InPieces()
+{
+    QFETCH(QList<int>, pieces);
+    QFETCH(QByteArray, known);
+    QByteArray data;
+    Sha1Digest digest;
+    for (const int size : pieces) {
+        const QByteArray piece = randomBytes(size, quint32(data.size() + 7));
+        digest.addData(piece);
+        data += piece;
+    }
+    const QByteArray result = digest.result();
+    QCOMPARE(result, QCryptographicHash::hash(data, QCryptographicHash::Sha1));
+    if (!known.isEmpty())
+        QCOMPARE(result.toHex(), known);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_Digests)

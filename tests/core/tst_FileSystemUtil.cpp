@@ -9,8 +9,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +114,9 @@ private slots:
     void copyFile();
     void copyFileKeepsDestinationOnFailure();
     void copyFileOntoItself();
+    void workFiles_data();
+    void workFiles();
+    void workFileFailures();
     void uniqueFileName();
     void isBareName_data();
     void isBareName();
@@ -266,6 +272,102 @@ void tst_FileSystemUtil::copyFileOntoItself()
     QVERIFY(QFileInfo(path("d/link.txt")).isSymLink());
     QCOMPARE(QFileInfo(path("d/twin.txt")).lastModified(), modified);
     QCOMPARE(readEntry(path("d/twin.txt")), QByteArray("same"));
+}
+
+// The writes of a pass's work folder, through the file new to its folder and through the one
+// that replaces an earlier file, a link or the source itself.
+void tst_FileSystemUtil::workFiles_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList deeper{"in", "in/source.bin", "out", "out/deeper", "out/deeper/t.bin"};
+    const QStringList beside{"in", "in/source.bin", "out", "out/t.bin"};
+    const QStringList linked{"in", "in/source.bin", "kept.bin", "out", "out/t.bin"};
+    for (const bool copy : {false, true}) {
+        const char *how = copy ? "copy" : "write";
+        QTest::addRow("%s, new in new folders", how) << copy << ""
+                                                     << "out/deeper/t.bin" << deeper;
+        QTest::addRow("%s, over a longer file", how) << copy << "file"
+                                                     << "out/t.bin" << beside;
+        QTest::addRow("%s, over a link", how) << copy << "link"
+                                              << "out/t.bin" << linked;
+    }
+    // A source copied onto itself is left as it is.
+    QTest::addRow("copy onto itself") << true << ""
+                                      << "in/source.bin" << QStringList{"in", "in/source.bin"};
+}
+
+void tst_FileSystemUtil::workFiles()
+{
+    QFETCH(bool, copy);
+    QFETCH(QString, before);
+    QFETCH(QString, target);
+    QFETCH(QStringList, entries);
+    // More than one block of a copy, with bytes that no text would hold.
+    QByteArray data;
+    for (int i = 0; i < 200000; ++i)
+        data.append(char(i * 7 % 256));
+    QVERIFY(writeEntry(path("in/source.bin"), data));
+    const auto sourcePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   | QFileDevice::ExeOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path("in/source.bin"), sourcePermissions));
+    if (before == QLatin1String("file"))
+        QVERIFY(writeEntry(path(target), QByteArray(300000, 'x')));
+    if (before == QLatin1String("link")) {
+        QVERIFY(writeEntry(path("kept.bin"), "kept"));
+        QVERIFY(QDir().mkpath(path("out")));
+        QVERIFY(QFile::link(path("kept.bin"), path(target)));
+    }
+    // The process's mask takes no part in the permissions given.
+    const mode_t mask = ::umask(0077);
+    const bool done = copy ? FileSystemUtil::copyToWorkFile(path("in/source.bin"), path(target))
+                           : FileSystemUtil::writeWorkFile(path(target), data);
+    ::umask(mask);
+    QVERIFY(done);
+    QCOMPARE(tree(m_dir->path()), entries);
+    QCOMPARE(readEntry(path(target)), data);
+    QVERIFY(!QFileInfo(path(target)).isSymLink());
+    if (before == QLatin1String("link"))
+        QCOMPARE(readEntry(path("kept.bin")), QByteArray("kept"));
+    const auto readableByAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                               | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QCOMPARE(QFileInfo(path(target)).permissions() & 0x7077,
+             copy ? sourcePermissions : readableByAll);
+}
+
+void tst_FileSystemUtil::workFileFailures()
+{
+    // No source: nothing is made, not even the folders.
+    QVERIFY(!FileSystemUtil::copyToWorkFile(path("missing.bin"), path("out/t.bin")));
+    QVERIFY(!FileSystemUtil::copyToWorkFile(m_dir->path(), path("out/t.bin")));
+    QCOMPARE(tree(m_dir->path()), QStringList());
+
+    // A folder in the way stays, with nothing beside it.
+    QVERIFY(QDir().mkpath(path("out/t.bin/inside")));
+    QVERIFY(writeEntry(path("in/source.bin"), "data"));
+    QVERIFY(!FileSystemUtil::writeWorkFile(path("out/t.bin"), "data"));
+    QVERIFY(!FileSystemUtil::copyToWorkFile(path("in/source.bin"), path("out/t.bin")));
+    QCOMPARE(tree(path("out")), QStringList({"t.bin", "t.bin/inside"}));
+
+    // A file that cannot be written whole is not left half written: writes past the process's
+    // size limit fail.
+    const QByteArray large(100000, 'l');
+    QVERIFY(writeEntry(path("in/large.bin"), large));
+    rlimit limit;
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    rlimit small = limit;
+    small.rlim_cur = 4096;
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const bool written = FileSystemUtil::writeWorkFile(path("out/large.bin"), large);
+    const bool copied = FileSystemUtil::copyToWorkFile(path("in/large.bin"), path("out/copy.bin"));
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousSignal);
+    QVERIFY(!written);
+    QVERIFY(!copied);
+    QCOMPARE(tree(path("out")), QStringList({"t.bin", "t.bin/inside"}));
 }
 
 void tst_FileSystemUtil::uniqueFileName()

@@ -63,6 +63,32 @@ bool replaceByTemporary(QTemporaryFile &out, const QFileInfo &target, QString *e
     return true;
 }
 
+// Makes path as a new file with the given permissions (whatever the process's mask) and lets
+// write fill it through its descriptor: whether it was written whole, a failed file removed.
+// Nothing when the file could not be made, mostly because it exists. The folders are looked at and
+// made only then: on a pass's every file but the first of a folder, they are there. QFile opens and
+// closes the file: a call of close() here would be bound at the link to the first library that
+// exports one, the web engine's before the C library's, and the site generator would load the web
+// engine.
+std::optional<bool> writeNewFile(const QString &path, mode_t permissions,
+                                 const std::function<bool(int descriptor)> &write)
+{
+    QFile file(path);
+    bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!made && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        FileSystemUtil::makePath(path);
+        made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (!made)
+        return std::nullopt;
+    const bool written = ::fchmod(file.handle(), permissions) == 0 && write(file.handle());
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    file.remove();
+    return false;
+}
+
 QString withSeparator(const QString &folder)
 {
     return folder.endsWith(separator) ? folder : folder + separator;
@@ -215,6 +241,61 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
                              | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     return out.setPermissions(permissions) && replaceByTemporary(out, targetInfo);
+}
+
+bool FileSystemUtil::writeWhole(int handle, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t count = ::write(handle, data, size_t(size));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count == 0)
+                errno = EIO;
+            return false;
+        }
+        data += count;
+        size -= count;
+    }
+    return true;
+}
+
+bool FileSystemUtil::writeWorkFile(const QString &path, const QByteArray &data)
+{
+    const mode_t readableByAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    const std::optional<bool> written = writeNewFile(path, readableByAll, [&data](int descriptor) {
+        return writeWhole(descriptor, data.constData(), data.size());
+    });
+    return written ? *written : writeFile(path, data);
+}
+
+bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target)
+{
+    QFile in(source);
+    struct stat status;
+    // The permissions are taken from the open file: by name, they cost a look and a check of
+    // each of them.
+    if (!in.open(QIODevice::ReadOnly) || ::fstat(in.handle(), &status) != 0
+        || !S_ISREG(status.st_mode))
+        return false;
+    const mode_t permissions = status.st_mode & 0777;
+    const int handle = in.handle();
+    const std::optional<bool> copied = writeNewFile(target, permissions, [handle](int descriptor) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t count = ::read(handle, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                return count == 0;
+            if (!writeWhole(descriptor, buffer, count))
+                return false;
+        }
+    });
+    if (copied)
+        return *copied;
+    in.close();
+    return copyFile(source, target);
 }
 
 bool FileSystemUtil::isBareName(const QString &name)

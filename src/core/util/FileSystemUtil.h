@@ -43,6 +43,21 @@ public:
     // disk (for files that can be rebuilt at will). False, the earlier file intact, on failure.
     static bool writeFile(const QString &path, const QByteArray &data);
 
+    // Writes the bytes in one go to the open file, past the buffering and checks of a device that
+    // a single write does not need. A short write (full disk, size limit) is not always reported
+    // as an error: the count is checked. False, with errno set, when some bytes did not reach the
+    // file.
+    static bool writeWhole(int handle, const char *data, qint64 size);
+
+    // The writes of a generation pass into its work folder, for files rebuilt at will. A file new
+    // to its folder is written in place, as the pass writes its pages: there is no earlier file
+    // to keep, a failed one is removed, and the temporary file, its link and its renaming would
+    // cost most of the time of a small file. An existing file is replaced as writeFile() and
+    // copyFile() do it. writeWorkFile() makes the file readable by all, as writeFile() does;
+    // copyToWorkFile() gives the copy the source's permissions, as copyFile() does.
+    static bool writeWorkFile(const QString &path, const QByteArray &data);
+    static bool copyToWorkFile(const QString &source, const QString &target);
+
     // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
     // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before
     // it is joined to a folder, so that it cannot lead outside that folder.

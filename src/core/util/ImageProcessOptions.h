@@ -41,6 +41,7 @@ public:
     QRectF crop;
     // Clockwise degrees, applied before the crop.
     int rotation;
-    // The output is forced to disk before it replaces the file; off for files rebuilt at will.
+    // The output is forced to disk before it replaces the file; off for the files of a
+    // generation's work folder, rebuilt at will.
     bool syncedOutput;
 };

@@ -481,7 +481,7 @@ bool ImageUtil::writeImageFile(const QImage &image, const QString &fileName,
         encoded.open(QIODevice::WriteOnly);
         QImageWriter writer(&encoded, format);
         writer.setQuality(quality);
-        return writer.write(image) && FileSystemUtil::writeFile(fileName, encoded.data());
+        return writer.write(image) && FileSystemUtil::writeWorkFile(fileName, encoded.data());
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))

@@ -52,7 +52,8 @@ void setThreadedLoading(bool threaded);
 
 // Encodes the image into the file through a temporary file that replaces it only when the
 // whole image was written. False when the file cannot be written. Without synced the file is
-// not forced to disk first, which is much faster for files that can be rebuilt at will.
+// one of a generation's work folder, rebuilt at will: it is not forced to disk first, and is
+// written in place when it is new (FileSystemUtil::writeWorkFile()).
 bool writeImageFile(const QImage &image, const QString &fileName, const QByteArray &format,
                     int quality, bool synced = true);
 
