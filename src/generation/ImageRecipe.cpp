@@ -6,7 +6,6 @@
 
 #include <QDataStream>
 #include <QFileInfo>
-#include <QHash>
 
 ImageRecipe ImageRecipe::of(const ImageJob &job)
 {
@@ -35,23 +34,6 @@ ImageRecipe ImageRecipe::of(const ImageJob &job)
                 job.pageName};
     }
     return {};
-}
-
-QVector<QVector<int>> ImageRecipe::groupByOutput(const QVector<ImageJob> &jobs)
-{
-    QVector<QVector<int>> groups;
-    QHash<QByteArray, int> groupOfKey;
-    for (int index = 0; index < jobs.size(); ++index) {
-        const QByteArray key = of(jobs.at(index)).outputKey();
-        const int group = groupOfKey.value(key, -1);
-        if (group >= 0) {
-            groups[group].append(index);
-        } else {
-            groupOfKey.insert(key, int(groups.size()));
-            groups.append(QVector<int>{index});
-        }
-    }
-    return groups;
 }
 
 QString ImageRecipe::outputFormat() const

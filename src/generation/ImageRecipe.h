@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -17,7 +18,8 @@ struct ImageRecipe
     static ImageRecipe of(const ImageJob &job);
     // The indexes of the jobs, grouped by equal output keys: each group in queue order, the
     // groups in the order of their first jobs.
-    static QVector<QVector<int>> groupByOutput(const QVector<ImageJob> &jobs);
+    // Jobs is a list of ImageJob read by index.
+    template<typename Jobs> static QVector<QVector<int>> groupByOutput(const Jobs &jobs);
 
     // The format the published name's suffix asks for.
     QString outputFormat() const;
@@ -38,3 +40,20 @@ struct ImageRecipe
     bool firstForm = false;
     QString pageName;
 };
+
+template<typename Jobs> QVector<QVector<int>> ImageRecipe::groupByOutput(const Jobs &jobs)
+{
+    QVector<QVector<int>> groups;
+    QHash<QByteArray, int> groupOfKey;
+    for (int index = 0; index < int(jobs.size()); ++index) {
+        const QByteArray key = of(jobs[index]).outputKey();
+        const int group = groupOfKey.value(key, -1);
+        if (group >= 0) {
+            groups[group].append(index);
+        } else {
+            groupOfKey.insert(key, int(groups.size()));
+            groups.append(QVector<int>{index});
+        }
+    }
+    return groups;
+}

@@ -161,7 +161,7 @@ int ProjectGeneration::imageIndex() const
 QVector<ImageJob> ProjectGeneration::imageJobs() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_imageJobs;
+    return QVector<ImageJob>(m_imageJobs.cbegin(), m_imageJobs.cend());
 }
 
 WebProject *ProjectGeneration::project() const
@@ -673,8 +673,7 @@ void ProjectGeneration::releasePagePhase()
 void ProjectGeneration::releaseImageQueue()
 {
     QMutexLocker lock(&m_mutex);
-    // Emptied, a list would keep its room.
-    m_imageJobs = QVector<ImageJob>();
+    m_imageJobs = std::deque<ImageJob>();
     m_imageJobNames.clear();
 }
 
@@ -1280,14 +1279,16 @@ void ProjectGeneration::queueImageJobLocked(const QString &name, const ImageJob 
     if (m_imageJobNames.contains(name))
         return;
     m_imageJobNames.insert(name);
-    m_imageJobs.append(job);
+    m_imageJobs.push_back(job);
 }
 
 int ProjectGeneration::buildImages()
 {
     if (m_stopRequested)
         return 0;
-    const QVector<ImageJob> jobs = imageJobs();
+    // No writer queues a job while the pictures are built: the queue is read in place, by the
+    // threads that build them.
+    const std::deque<ImageJob> &jobs = m_imageJobs;
     // A site shows a theme's or a logo's picture on many pages under as many names: decoded,
     // scaled and compressed once, it is copied to the other names.
     const QVector<QVector<int>> groups = ImageRecipe::groupByOutput(jobs);
@@ -1296,7 +1297,7 @@ int ProjectGeneration::buildImages()
                                [&](int index) { return buildImageGroup(jobs, groups.at(index)); });
 }
 
-int ProjectGeneration::buildImageGroup(const QVector<ImageJob> &jobs, const QVector<int> &group)
+int ProjectGeneration::buildImageGroup(const std::deque<ImageJob> &jobs, const QVector<int> &group)
 {
     QString built;
     int handled = 0;
@@ -1304,7 +1305,7 @@ int ProjectGeneration::buildImageGroup(const QVector<ImageJob> &jobs, const QVec
         if (m_stopRequested)
             break;
         ++handled;
-        const ImageRecipe recipe = ImageRecipe::of(jobs.at(index));
+        const ImageRecipe recipe = ImageRecipe::of(jobs[size_t(index)]);
         if (!recipe.reference)
             continue;
         const QString name = recipe.reference->publishedImage();

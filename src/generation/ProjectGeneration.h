@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -123,7 +124,7 @@ private:
     // its file copied to the names of the jobs after it. Until one succeeds each job is built on
     // its own, so that each of their names fails as it would alone. The number of jobs handled:
     // after a stop no further job is started.
-    int buildImageGroup(const QVector<ImageJob> &jobs, const QVector<int> &group);
+    int buildImageGroup(const std::deque<ImageJob> &jobs, const QVector<int> &group);
     // Copies a file to a published name's place, or fails that name.
     bool copyImageFile(const QString &file, const QString &name);
 
@@ -212,7 +213,9 @@ private:
     int m_imageIndex = 0;
     int m_reportedFiles = 0;
     QString m_connectionTag;
-    QVector<ImageJob> m_imageJobs;
+    // A large site queues some hundred thousand jobs: a list grown by doubling held up to twice
+    // their room, and three times while it moved them to a larger block.
+    std::deque<ImageJob> m_imageJobs;
     QSet<QString> m_imageJobNames;
     QStringList m_generatedFiles;
     QSet<QString> m_generatedSet;

@@ -588,12 +588,21 @@ WebSiteSynchronizationStatus::resourceElement(const QString &prefix, const Resou
                                               const QString &target, const QString &name)
 {
     const QString elementName = prefix + (name.isEmpty() ? ref->publishedImage() : name);
-    QString id = ref->syncModification();
-    if (ref->type() == ResourceReference::File) {
-        const bool multilanguage = project && project->multilanguageSettings().isMultilanguage();
-        id = language + QLatin1Char('#') + target + QLatin1Char('#')
-             + QLatin1Char(multilanguage ? '1' : '0') + QLatin1Char('#') + id;
-    }
+    const QString modification = ref->syncModification();
+    if (ref->type() != ResourceReference::File)
+        return SynchroElement(elementName, modification);
+    const bool multilanguage = project && project->multilanguageSettings().isMultilanguage();
+    // Made to its size: a pass checks each page's file and holds the id in the state to its end,
+    // where an id grown a piece at a time kept room for as much again.
+    QString id;
+    id.reserve(language.size() + target.size() + modification.size() + 4);
+    id.append(language)
+        .append(QLatin1Char('#'))
+        .append(target)
+        .append(QLatin1Char('#'))
+        .append(QLatin1Char(multilanguage ? '1' : '0'))
+        .append(QLatin1Char('#'))
+        .append(modification);
     return SynchroElement(elementName, id);
 }
 

@@ -1431,7 +1431,13 @@ QString WebProject::pageHtmlFileName(const QString &fileName, QString custom,
         base.prepend(prefix);
     if (!suffix.isEmpty())
         base += suffix == languagePlaceholder ? suffix : QLatin1Char('_') + suffix;
-    return base + QStringLiteral(".html");
+    // Made to its size: a generation pass holds each page's name to its end, in the lists of
+    // its files and in the state, and a name grown from the base kept the base's spare room.
+    const QLatin1StringView extension(".html");
+    QString html;
+    html.reserve(base.size() + extension.size());
+    html.append(base).append(extension);
+    return html;
 }
 
 // ---------------------------------------------------------------------------------------------
