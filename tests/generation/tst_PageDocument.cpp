@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "TestWaits.h"
 #include "core/xml/MD5.h"
+#include "generation/WorkFolderScan.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/LanguageDependantDataProject.h"
 #include "project/MultilanguageSettings.h"
@@ -83,7 +84,8 @@ QMap<int, int> zIndexByLeft(const QString &html)
     return found;
 }
 
-// Every file under the folder by relative name; in pages, the generation date and the random
+// Every file under the folder by relative name but the listing the scan keeps of the folder
+// (which names its folders' inodes and times); in pages, the generation date and the random
 // asterisks of the head comment are left out.
 QMap<QString, QByteArray> folderContents(const QString &folder)
 {
@@ -92,6 +94,8 @@ QMap<QString, QByteArray> folderContents(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName() == QLatin1String(WorkFolderScan::listingFileName))
+            continue;
         QByteArray bytes = TestFiles::readFile(path);
         if (path.endsWith(QLatin1String(".html")))
             bytes = QString::fromUtf8(bytes).remove(headComment).toUtf8();
