@@ -400,6 +400,10 @@ bool ProjectGeneration::buildWebSite()
         m_generatedSet.reserve(m_generatedSet.size() + 2 * pages.size());
         m_generatedFiles.reserve(m_generatedFiles.size() + 2 * pages.size());
     }
+    // What the last scan of the work folder kept is read while the pass builds.
+    std::optional<WorkFolderScan::KeptListings> keptListings;
+    if (isGenerationFolder())
+        keptListings.emplace(m_publication->workPath);
     GlobalHTMLGenerationContext ctx(site, this);
     const CurrentContextGuard current(m_publication, &ctx);
     // Every page links the icon by its name, whether or not the home page is written in this
@@ -629,8 +633,7 @@ bool ProjectGeneration::buildWebSite()
         // Held through the scan, whose threads read the pass's files without it: no writer adds
         // one meanwhile.
         QMutexLocker files(&m_filesMutex);
-        const WorkFolderScan content(m_publication->workPath, [&](const QString &name,
-                                                                  qint64 size) {
+        const auto visit = [&](const QString &name, qint64 size) {
             if (m_generatedSet.contains(name)) {
                 if (!name.startsWith(filesFolder))
                     scannedSize += size;
@@ -638,7 +641,8 @@ bool ProjectGeneration::buildWebSite()
                 const std::lock_guard lock(obsoleteMutex);
                 obsolete.append(name);
             }
-        });
+        };
+        const WorkFolderScan content(m_publication->workPath, visit, &*keptListings);
         files.unlock();
         countGeneratedSize(scannedSize.load());
         content.removeEmptyFolders(removeObsoleteFiles(obsolete));

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cstring>
 #include <ctime>
+#include <future>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -58,11 +60,13 @@ struct QStringHash
     size_t operator()(const QString &text) const { return qHash(text); }
 };
 
+} // namespace
+
 // The listings of the folder's last scan, kept in a hidden file of the folder (hidden files are
 // no part of the site), each folder's by its relative path. The file is written in place, not
 // renamed into the folder: a rename would change the folder itself, whose listing could then
 // never be kept. A file cut short, or of another layout, is no listing at all.
-class ListingFile
+class WorkFolderScan::ListingFile
 {
 public:
     explicit ListingFile(const QString &path)
@@ -73,6 +77,7 @@ public:
             m_bytes = file.readAll();
         if (!read())
             m_records.clear();
+        m_readCount = m_records.size();
     }
 
     // The record of the folder at prefix, taken out, when the folder is the one listed and no
@@ -82,12 +87,16 @@ public:
         const auto found = m_records.find(prefix);
         if (found == m_records.end() || found->second.identity != identity)
             return std::nullopt;
+        ++m_taken;
         return std::move(found->second);
     }
 
     // Writes records, each folder's by its relative path, unless the file holds them already.
     void write(const std::vector<std::pair<QString, FolderRecord>> &records) const
     {
+        // Every record the file holds was taken, and none added: the file holds them already.
+        if (m_readCount > 0 && records.size() == m_readCount && m_taken == m_readCount)
+            return;
         QByteArray bytes;
         append(bytes, magic, sizeof magic);
         appendNumber(bytes, version);
@@ -196,7 +205,11 @@ private:
     QByteArray m_bytes;
     qsizetype m_at = 0;
     std::unordered_map<QString, FolderRecord, QStringHash> m_records;
+    size_t m_readCount = 0;
+    std::atomic_size_t m_taken{0};
 };
+
+namespace {
 
 // What one folder holds: how many files, its folders by relative path, and its record when the
 // next scan may take it as it is.
@@ -236,7 +249,8 @@ void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
 // helpers more threads. A folder whose entries did not change since the last scan is not read:
 // its record in that scan's listings gives its files and their sizes.
 Listing listFolder(const QString &root, const QString &prefix, int helpers,
-                   const WorkFolderScan::Visit &visit, ListingFile &listings, qint64 settledBefore)
+                   const WorkFolderScan::Visit &visit, WorkFolderScan::ListingFile &listings,
+                   qint64 settledBefore)
 {
     Listing listing;
     const QString path = root + prefix;
@@ -364,13 +378,24 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
 
 } // namespace
 
-WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit)
+WorkFolderScan::KeptListings::KeptListings(const QString &folder)
+    : m_reading(std::async(std::launch::async, [path = listingPath(folder)] {
+        return std::make_unique<ListingFile>(path);
+    }))
+{}
+
+WorkFolderScan::KeptListings::~KeptListings() = default;
+
+WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptListings *read)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
     timespec now = {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const qint64 settledBefore = FileIdentity::nanoseconds(now) - settledNanoseconds;
-    ListingFile kept(m_folder + QLatin1String(listingFileName));
+    const std::unique_ptr<ListingFile> file
+        = read && read->m_reading.valid() ? read->m_reading.get()
+                                          : std::make_unique<ListingFile>(listingPath(m_folder));
+    ListingFile &kept = *file;
     // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
     // looked at on several threads; the folders below it (an album's, a page's pictures) hold a
     // few files each but are many, and are listed on several threads, each folder by one. Each
@@ -407,9 +432,15 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit)
     }
     // A folder without files keeps no listing, and may be removed once emptied.
     if (m_fileCounts.isEmpty())
-        QFile::remove(m_folder + QLatin1String(listingFileName));
+        QFile::remove(listingPath(m_folder));
     else
         kept.write(records);
+}
+
+QString WorkFolderScan::listingPath(const QString &folder)
+{
+    return folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
+           + QLatin1String(listingFileName);
 }
 
 void WorkFolderScan::removeEmptyFolders(const QStringList &removed) const
@@ -430,7 +461,7 @@ void WorkFolderScan::removeEmptyFolders(const QStringList &removed) const
             ++held[parentOf(*folder)];
     }
     if (held.value(QString()) <= 0) {
-        QFile::remove(m_folder + QLatin1String(listingFileName));
+        QFile::remove(listingPath(m_folder));
         ::rmdir(QFile::encodeName(m_folder).constData());
     }
 }

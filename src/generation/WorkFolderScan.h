@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
+#include <memory>
 
 // What a generation folder holds, read in one walk: every file, by its path relative to the
 // folder, with its size, and every folder below it. The end of a pass counts the site's size,
@@ -25,12 +27,31 @@ public:
     // hundreds of thousands of files: they are handed on as they are listed rather than kept.
     using Visit = std::function<void(const QString &name, qint64 size)>;
 
-    WorkFolderScan(const QString &folder, const Visit &visit);
+    // The hidden file's records, by folder.
+    class ListingFile;
+
+    // What the last scan of a folder kept, read on a thread of its own from the moment this is
+    // made: a pass makes it as it begins, and its scan, given it at the end, finds it read.
+    class KeptListings
+    {
+    public:
+        explicit KeptListings(const QString &folder);
+        ~KeptListings();
+
+    private:
+        friend class WorkFolderScan;
+        std::future<std::unique_ptr<ListingFile>> m_reading;
+    };
+
+    // Takes what read holds, when given and not taken yet; otherwise reads it itself.
+    WorkFolderScan(const QString &folder, const Visit &visit, KeptListings *read = nullptr);
     // Removes every folder below the scanned one that is empty now, deepest first, then the
     // scanned folder itself when it is empty; removed names the files deleted since the scan.
     void removeEmptyFolders(const QStringList &removed) const;
 
 private:
+    static QString listingPath(const QString &folder);
+
     QString m_folder;
     // Relative paths ending with "/", each after the folder holding it.
     QStringList m_folders;

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -56,15 +57,19 @@ QHash<QString, qint64> filesBelow(const QString &work, const QString &prefix = Q
 }
 
 // What a scan of work gives; false when it gave a file twice.
-bool scanFiles(const QString &work, QHash<QString, qint64> *files)
+bool scanFiles(const QString &work, QHash<QString, qint64> *files,
+               WorkFolderScan::KeptListings *read = nullptr)
 {
     bool once = true;
     std::mutex filesMutex;
-    const WorkFolderScan scan(work, [&](const QString &name, qint64 size) {
-        const std::lock_guard lock(filesMutex);
-        once = once && !files->contains(name);
-        files->insert(name, size);
-    });
+    const WorkFolderScan scan(
+        work,
+        [&](const QString &name, qint64 size) {
+            const std::lock_guard lock(filesMutex);
+            once = once && !files->contains(name);
+            files->insert(name, size);
+        },
+        read);
     return once;
 }
 
@@ -398,7 +403,8 @@ void tst_ProjectGeneration::workFolderListingsKept_data()
 
 // A scan keeps what it listed and lists again only the folders whose entries changed since:
 // along a random walk of the changes a pass, a user or a crash make to a work folder, at any
-// pace, each scan gives the files a full listing gives, with their sizes.
+// pace, each scan gives the files a full listing gives, with their sizes, whether it reads the
+// listings itself or takes those read before the changes, as a pass does.
 void tst_ProjectGeneration::workFolderListingsKept()
 {
     QFETCH(quint32, seed);
@@ -418,6 +424,10 @@ void tst_ProjectGeneration::workFolderListingsKept()
         return QByteArray(random.bounded(300), 'v');
     };
     for (int step = 0; step < 40; ++step) {
+        // A pass reads the listings as it begins, then changes the folder, then scans it.
+        std::optional<WorkFolderScan::KeptListings> readAhead;
+        if (random.bounded(2))
+            readAhead.emplace(work);
         const int changes = random.bounded(1, 4);
         for (int change = 0; change < changes; ++change) {
             const QString folder = work + any(folders);
@@ -481,7 +491,7 @@ void tst_ProjectGeneration::workFolderListingsKept()
                 QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs, 5000);
         for (int scan = 0; scan < 2; ++scan) {
             QHash<QString, qint64> files;
-            QVERIFY(scanFiles(work, &files));
+            QVERIFY(scanFiles(work, &files, readAhead ? &*readAhead : nullptr));
             QCOMPARE(files, filesBelow(work));
         }
     }
@@ -500,7 +510,7 @@ void tst_ProjectGeneration::unchangedFolderNotRead()
     QHash<QString, qint64> files;
     QVERIFY(scanFiles(work, &files));
     QVERIFY(QFileInfo::exists(work + WorkFolderScan::listingFileName));
-    for (const QString &name : {"kept/page.html", "changed/page.html"})
+    for (const char *name : {"kept/page.html", "changed/page.html"})
         QVERIFY(writeBytes(work + name, "written in place"));
     QVERIFY(FileSystemUtil::writeFile(work + "changed/other.html", "other"));
     files.clear();
