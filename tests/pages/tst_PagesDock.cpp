@@ -8,6 +8,7 @@
 #include "pages/WebPageSelectorControl.h"
 #include "project/ApplicationSettings.h"
 #include "project/ProjectContext.h"
+#include "project/VirtualDirectory.h"
 #include "project/WebProject.h"
 #include "resources/PreviewImageItem.h"
 #include "resources/ResourcesPagesTreeView.h"
