@@ -492,7 +492,8 @@ void PSInstaller::removeAuthorisationFiles()
         task.setTarget(scriptsTarget(m_settings, name));
         const QString path = queue.remotePath(task, QString());
         if (m_vfs->resourceExists(path) && !m_vfs->removeResource(path))
-            qWarning("%s: Can't remove %s", Q_FUNC_INFO, qPrintable(path));
+            qWarning("%s: Can't remove %s: %s", Q_FUNC_INFO, qPrintable(path),
+                     qPrintable(m_vfs->errorMessage()));
     }
 }
 
