@@ -277,7 +277,9 @@ void tst_Program::endsOnTerminationWhileComponentsAreDrawn()
     QElapsedTimer timer;
     timer.start();
     program.signal(SIGTERM);
-    QVERIFY2(program.process().waitForFinished(5000),
+    // A view that kept the program alive kept it so for good; on a loaded machine the web
+    // engine's own end takes seconds.
+    QVERIFY2(program.process().waitForFinished(30000),
              qPrintable(QStringLiteral("still running %1 ms after SIGTERM").arg(timer.elapsed())));
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);

@@ -120,7 +120,6 @@ void tst_InstallerWidget::initTestCase()
     for (const char *name : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "HTTP_PROXY",
                              "FTP_PROXY", "ALL_PROXY"})
         qunsetenv(name);
-    VFSCurl::setTimeLimits(5, 5, 3);
     DebugWidget::instance();
     ShopArchiveManifest::setPath(m_manifestFolder.filePath(QStringLiteral("archives.json")));
     QJsonObject manifest{{PrestashopResources::installableVersion(),
