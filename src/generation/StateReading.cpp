@@ -1,5 +1,7 @@
 #include "generation/StateReading.h"
 
+#include "core/util/WholeFileBytes.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -42,7 +44,9 @@ StateReading::Outcome StateReading::read(const QString &path, WebSiteSynchroniza
     // Taken before the reading: a change made meanwhile gives the file another.
     if (identity)
         *identity = identityOf(stored.handle());
-    return state.loadFromData(stored.readAll()) ? Outcome::Read : Outcome::Unreadable;
+    const WholeFileBytes data(stored);
+    const bool loaded = state.loadFromData(data.bytes());
+    return data.isRead() && loaded ? Outcome::Read : Outcome::Unreadable;
 }
 
 std::optional<FileIdentity> StateReading::identityOf(int descriptor)

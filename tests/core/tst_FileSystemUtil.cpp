@@ -1,10 +1,12 @@
 #include "TestMain.h"
 #include "core/language/LanguageManager.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/WholeFileBytes.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +140,8 @@ private slots:
     void removeFiles();
     void fileChecksum();
     void equalFiles();
+    void wholeFileBytes_data();
+    void wholeFileBytes();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -816,6 +820,41 @@ void tst_FileSystemUtil::equalFiles()
         qPrintable(
             QStringLiteral("FileSystemUtil::equalFiles(error): \"%1\"").arg(path("missing"))));
     QVERIFY(!FileSystemUtil::equalFiles(path("a"), path("missing")));
+}
+
+void tst_FileSystemUtil::wholeFileBytes_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("from");
+
+    constexpr qint64 hugePage = 2 * 1024 * 1024;
+    for (const qint64 size :
+         {qint64(0), qint64(100), hugePage - 1, hugePage, hugePage + 1, 5 * hugePage / 2 + 123}) {
+        for (const qint64 from : {qint64(0), qint64(7)}) {
+            if (from <= size)
+                QTest::addRow("%lld bytes from %lld", size, from) << size << from;
+        }
+    }
+}
+
+void tst_FileSystemUtil::wholeFileBytes()
+{
+    // Small files and large ones, read into memory of their own, give the file's bytes from
+    // where it was read on.
+    QFETCH(qint64, size);
+    QFETCH(qint64, from);
+    QByteArray contents(size, Qt::Uninitialized);
+    QRandomGenerator random{quint32(size)};
+    for (char &c : contents)
+        c = char(random.bounded(256));
+    QVERIFY(writeEntry(path("data"), contents));
+    QFile file(path("data"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(from));
+    const WholeFileBytes read(file);
+    QVERIFY(read.isRead());
+    QCOMPARE(read.bytes().size(), size - from);
+    QVERIFY(read.bytes() == contents.mid(from));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_FileSystemUtil)
