@@ -2,6 +2,7 @@
 
 #include "core/util/ByteWriter.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/OwnThreads.h"
 #include "core/xml/XmlCharacterFilter.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
@@ -10,10 +11,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -284,8 +287,7 @@ class QuickStateReader
 {
 public:
     explicit QuickStateReader(const QByteArray &data)
-        : m_at(data.constData())
-        , m_end(data.constData() + data.size())
+        : QuickStateReader(data.constData(), data.constData() + data.size(), nullptr)
     {}
 
     bool read(QString &modification, QList<SynchroElement> &elements, QString &pageInputs,
@@ -317,22 +319,20 @@ public:
             } else if (tag.name == "synchro_elements" && !elementsRead && !tag.empty
                        && tag.count == 0) {
                 while (!readEnd("synchro_elements")) {
-                    QString name;
-                    QString id;
+                    QByteArrayView name;
+                    QByteArrayView id;
                     if (!readTag(tag) || tag.name != "OBJECT" || tag.empty || tag.count != 0
                         || !readTag(tag) || tag.name != "name" || !value(tag, "val", name)
                         || !readTag(tag) || tag.name != "id" || !value(tag, "val", id)
                         || !readEnd("OBJECT"))
                         return false;
-                    elements.append(SynchroElement(name, id));
+                    // The pages' records name most elements again.
+                    elements.append(SynchroElement(shared(name), QString::fromLatin1(id)));
                 }
                 elementsRead = true;
             } else if (tag.name == "page_sources" && !recordsRead && !tag.empty && tag.count == 0) {
-                while (!readEnd("page_sources")) {
-                    records.append(PageSourceRecord());
-                    if (!readRecord(records.last()))
-                        return false;
-                }
+                if (!readRecords(records))
+                    return false;
                 recordsRead = true;
             } else {
                 return false;
@@ -345,6 +345,78 @@ public:
     }
 
 private:
+    // A reader of part of the records, which takes the values shared before it was made from
+    // the reader that made it.
+    QuickStateReader(const char *at, const char *end, const QHash<QByteArrayView, QString> *before)
+        : m_at(at)
+        , m_end(end)
+        , m_sharedBefore(before)
+    {}
+
+    // The page records, up to and past the end tag of their list. A large site's are read in
+    // parts on threads of their own, each part from a record's start tag on: they took most of
+    // the state's reading, which a pass that finds nothing changed waits for. Unless every part
+    // ends where the next begins, the records are read again in one go, so that what the parts
+    // give is always what one reading gives.
+    bool readRecords(QList<PageSourceRecord> &records)
+    {
+        const std::vector<const char *> starts = partStarts();
+        const int parts = int(starts.size());
+        if (parts > 1) {
+            std::vector<QList<PageSourceRecord>> read(starts.size());
+            std::vector<const char *> ends(starts.size(), nullptr);
+            runOnOwnThreads(parts, parts, [&](int part) {
+                QuickStateReader reader(starts[size_t(part)], m_end, &m_shared);
+                const char *stop = part + 1 < parts ? starts[size_t(part) + 1] : nullptr;
+                if (reader.readRecordList(read[size_t(part)], stop))
+                    ends[size_t(part)] = reader.m_at;
+            });
+            if (std::find(ends.cbegin(), ends.cend(), nullptr) == ends.cend()) {
+                qsizetype count = 0;
+                for (const QList<PageSourceRecord> &part : read)
+                    count += part.size();
+                records.reserve(records.size() + count);
+                for (QList<PageSourceRecord> &part : read)
+                    records.append(std::move(part));
+                m_at = ends.back();
+                return true;
+            }
+        }
+        return readRecordList(records, nullptr);
+    }
+    // Where the parts of the records from here begin: here, and at the start tags of records
+    // found about evenly apart. One part for a small site.
+    std::vector<const char *> partStarts() const
+    {
+        constexpr qsizetype partBytes = 1024 * 1024;
+        const qsizetype size = m_end - m_at;
+        const qsizetype parts = qMin(qsizetype(QThread::idealThreadCount()), size / partBytes);
+        std::vector<const char *> starts{m_at};
+        for (qsizetype part = 1; part < parts; ++part) {
+            const char *from = qMax(m_at + size * part / parts, starts.back() + 1);
+            const qsizetype found = QByteArrayView(from, m_end - from).indexOf("<record ");
+            if (found < 0)
+                break;
+            starts.push_back(from + found);
+        }
+        return starts;
+    }
+    // Records from here, up to stop when it is given (a record's start tag, which must follow a
+    // record's end: a record holds no other), or else up to and past the end tag of their list.
+    bool readRecordList(QList<PageSourceRecord> &records, const char *stop)
+    {
+        for (;;) {
+            skipSpace();
+            if (m_at == stop)
+                return true;
+            if (readEnd("page_sources"))
+                return !stop;
+            records.append(PageSourceRecord());
+            if (!readRecord(records.last()))
+                return false;
+        }
+    }
+
     // A start tag of up to two attributes, their values as they stand in the bytes.
     struct Tag
     {
@@ -437,12 +509,38 @@ private:
         }
     }
     // The value of an empty tag's one attribute, which must have that name.
-    static bool value(const Tag &tag, const char *attribute, QString &text)
+    static bool value(const Tag &tag, const char *attribute, QByteArrayView &bytes)
     {
         if (!tag.empty || tag.count != 1 || tag.attributeNames[0] != attribute)
             return false;
-        text = QString::fromLatin1(tag.values[0]);
+        bytes = tag.values[0];
         return true;
+    }
+    static bool value(const Tag &tag, const char *attribute, QString &text)
+    {
+        QByteArrayView bytes;
+        if (!value(tag, attribute, bytes))
+            return false;
+        text = QString::fromLatin1(bytes);
+        return true;
+    }
+    // A value that recurs through a large site's state: its modules, masters, footers and linked
+    // pages, the files pages share, the names a page's record gives as file, element and claim
+    // and the state's element of each. Made once and shared, they took most of the reading's
+    // allocations and of the memory the state holds through a pass.
+    QString shared(QByteArrayView bytes)
+    {
+        if (m_sharedBefore) {
+            const auto found = m_sharedBefore->constFind(bytes);
+            if (found != m_sharedBefore->cend())
+                return *found;
+        }
+        const auto found = m_shared.constFind(bytes);
+        if (found != m_shared.cend())
+            return *found;
+        const QString text = QString::fromLatin1(bytes);
+        m_shared.insert(bytes, text);
+        return text;
     }
     bool readRecord(PageSourceRecord &record)
     {
@@ -450,8 +548,15 @@ private:
         if (!readTag(tag) || tag.name != "record" || tag.empty || tag.count != 2
             || tag.attributeNames[0] != "page" || tag.attributeNames[1] != "search_index")
             return false;
-        record.page = QString::fromLatin1(tag.values[0]);
+        const QByteArrayView page = tag.values[0];
+        record.page = QString::fromLatin1(page);
         record.requests.searchIndex = tag.values[1] == "1" || tag.values[1] == "true";
+        // Gathered in lists that keep their room from record to record, then copied to lists of
+        // their size: grown in place, each of a record's lists took several allocations and kept
+        // room it never used.
+        m_sources.clear();
+        for (QStringList &names : m_names)
+            names.clear();
         while (!readEnd("record")) {
             if (!readTag(tag) || !tag.empty)
                 return false;
@@ -459,25 +564,40 @@ private:
                 if (tag.count != 2 || tag.attributeNames[0] != "name"
                     || tag.attributeNames[1] != "id")
                     return false;
-                record.sources.append(
-                    {QString::fromLatin1(tag.values[0]), QString::fromLatin1(tag.values[1])});
+                // The page's own fingerprint is the one value of a record no other repeats.
+                if (tag.values[0] == page)
+                    m_sources.append({record.page, QString::fromLatin1(tag.values[1])});
+                else
+                    m_sources.append({shared(tag.values[0]), shared(tag.values[1])});
                 continue;
             }
-            QStringList *names = tag.name == "module"    ? &record.requests.modules
-                                 : tag.name == "file"    ? &record.requests.files
-                                 : tag.name == "element" ? &record.requests.elements
-                                 : tag.name == "claim"   ? &record.requests.claims
-                                                         : nullptr;
-            QString name;
-            if (!names || !value(tag, "name", name))
+            const int kind = tag.name == "module"    ? 0
+                             : tag.name == "file"    ? 1
+                             : tag.name == "element" ? 2
+                             : tag.name == "claim"   ? 3
+                                                     : -1;
+            QByteArrayView name;
+            if (kind < 0 || !value(tag, "name", name))
                 return false;
-            names->append(name);
+            m_names[kind].append(shared(name));
+        }
+        record.sources = QList<QPair<QString, QString>>(m_sources.cbegin(), m_sources.cend());
+        QStringList *lists[] = {&record.requests.modules, &record.requests.files,
+                                &record.requests.elements, &record.requests.claims};
+        for (int kind = 0; kind < 4; ++kind) {
+            if (!m_names[kind].isEmpty())
+                *lists[kind] = QStringList(m_names[kind].cbegin(), m_names[kind].cend());
         }
         return true;
     }
 
     const char *m_at;
     const char *m_end;
+    QHash<QByteArrayView, QString> m_shared;
+    // Read only, by the readers of several parts at once.
+    const QHash<QByteArrayView, QString> *m_sharedBefore;
+    QList<QPair<QString, QString>> m_sources;
+    QStringList m_names[4];
 };
 
 } // namespace
@@ -824,16 +944,27 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
 
 void WebSiteSynchronizationStatus::takeStoredItems()
 {
+    // A state is written in the maps' order: each item read from one goes at the maps' end,
+    // where it is placed without a search.
     for (const SynchroElement &element : std::as_const(m_synchroElements.items)) {
         // Names decide what is removed from the web space: one that could reach outside the site
         // is dropped.
-        if (isSafeName(element.name()))
-            insert(element.name(), SynchroElement(element.name(), element.id()));
+        const QString name = element.name();
+        if (!isSafeName(name))
+            continue;
+        if (m_elements.isEmpty() || m_elements.lastKey() < name) {
+            m_elements.insert(m_elements.cend(), name, SynchroElement(name, element.id()));
+            const QString folder = folderOf(name);
+            if (!folder.isEmpty())
+                ++m_folderCounts[folder];
+        } else {
+            insert(name, SynchroElement(name, element.id()));
+        }
     }
     m_synchroElements.items.clear();
     for (const PageSourceRecord &record : std::as_const(m_pageRecordItems.items)) {
         if (!record.page.isEmpty() && !record.sources.isEmpty())
-            m_pageRecords.insert(record.page, record);
+            m_pageRecords.insert(m_pageRecords.cend(), record.page, record);
     }
     m_pageRecordItems.items.clear();
 }

@@ -14,10 +14,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,13 +66,10 @@ QByteArray writtenState()
     return state.toBytes();
 }
 
-// What a state read from data holds, in one text to compare.
-QString readState(const QByteArray &data)
+// What a state holds, in one text to compare.
+QString stateText(const WebSiteSynchronizationStatus &state)
 {
-    WebSiteSynchronizationStatus state;
-    state.setIdModificationProject("before");
-    QString text = state.loadFromData(data) ? "read" : "refused";
-    text += "\nmodification " + state.idModificationProject();
+    QString text = "\nmodification " + state.idModificationProject();
     text += "\ninputs " + state.pageInputs();
     for (const SynchroElement &element : state.elements())
         text += "\nelement " + element.name() + " = " + element.id();
@@ -81,7 +81,87 @@ QString readState(const QByteArray &data)
                                          record.requests.elements, record.requests.claims})
             text += "\n  [" + names.join(", ") + "]";
     }
+    for (auto folder = state.folderCounts().cbegin(); folder != state.folderCounts().cend();
+         ++folder)
+        text += "\nfolder " + folder.key() + " holds " + QString::number(folder.value());
     return text;
+}
+
+// What a state read from data holds.
+QString readState(const QByteArray &data)
+{
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("before");
+    const bool read = state.loadFromData(data);
+    return (read ? "read" : "refused") + stateText(state);
+}
+
+// A state as a site's passes leave it, its names drawn from a few so that they recur as they do
+// on a large site: pages sharing masters, footers, links, modules and files; files in folders.
+void fillRandomState(QRandomGenerator &random, WebSiteSynchronizationStatus &state)
+{
+    const auto pick = [&random](const QStringList &names) {
+        return names.at(random.bounded(int(names.size())));
+    };
+    const QStringList folders{"", "a/", "a/b/", "img/"};
+    QStringList files;
+    for (int i = 0; i < 12; ++i)
+        files.append(pick(folders) + QString("f%1.html").arg(i));
+    const QStringList ids{"1", "x y", "#0#0#k1#9f", "name:", "name:Home", "11:1.2:3.4:6"};
+    const QStringList sources{"master.wtml", "footer.wpml", "$link/p1.wpml", "$link/p2.wpml",
+                              "p3.wpml"};
+    const QStringList modules{"DYNMENU", "FORM", "TlvxDataImage", "COMMON_PHP"};
+    state.setIdModificationProject(QString("m%1").arg(random.generate()));
+    state.setPageInputs(QString("inputs %1").arg(random.bounded(3)));
+    for (int i = random.bounded(40); i > 0; --i)
+        state.checkElement(pick(files), pick(ids) + QString::number(random.bounded(3)), true);
+    for (int i = random.bounded(12); i > 0; --i) {
+        PageSourceRecord record;
+        record.page = QString("p%1.wpml").arg(random.bounded(8));
+        // Mostly the page's own file first, as a pass records it; now and then not at all, or
+        // again among the others.
+        if (random.bounded(6) != 0)
+            record.sources.append({record.page, QString("%1:1.5:2.5:3").arg(random.generate())});
+        for (int j = random.bounded(5); j > 0 || record.sources.isEmpty(); --j) {
+            const QString name = random.bounded(8) == 0 ? record.page : pick(sources);
+            record.sources.append({name, pick(ids)});
+        }
+        QStringList *lists[] = {&record.requests.modules, &record.requests.files,
+                                &record.requests.elements, &record.requests.claims};
+        for (QStringList *names : lists) {
+            for (int j = random.bounded(4); j > 0; --j)
+                names->append(names == lists[0] ? pick(modules) : pick(files));
+        }
+        record.requests.searchIndex = random.bounded(2) == 1;
+        state.setPageRecord(record);
+    }
+}
+
+// The blocks of data between the start and the end tag of a list, each beginning with opening.
+QByteArray shuffledBlocks(QRandomGenerator &random, const QByteArray &data, const QByteArray &list,
+                          const QByteArray &opening)
+{
+    const qsizetype start = data.indexOf("<" + list + ">");
+    const qsizetype end = data.indexOf("</" + list + ">");
+    if (start < 0 || end < 0)
+        return data;
+    const qsizetype first = data.indexOf(opening, start);
+    if (first < 0 || first > end)
+        return data;
+    // The end tag's line.
+    const qsizetype rest = data.lastIndexOf('\n', end) + 1;
+    QList<QByteArray> blocks;
+    for (qsizetype at = first; at < rest;) {
+        qsizetype next = data.indexOf(opening, at + 1);
+        if (next < 0 || next > rest)
+            next = rest;
+        blocks.append(data.mid(at, next - at));
+        at = next;
+    }
+    // Shuffled, and one block twice: the same item read again changes nothing.
+    std::shuffle(blocks.begin(), blocks.end(), random);
+    blocks.append(blocks.at(random.bounded(int(blocks.size()))));
+    return data.left(first) + blocks.join() + data.mid(rest);
 }
 
 // A device that keeps what it is given, notes its largest single write and, once it has taken
@@ -151,6 +231,8 @@ private slots:
     void bothReadersAgree_data();
     void bothReadersAgree();
     void bothReadersAgreeOnCutStates();
+    void randomStatesReadBack();
+    void largeStateReadInParts();
     void readingAheadGivesTheFile_data();
     void readingAheadGivesTheFile();
 };
@@ -742,6 +824,102 @@ void tst_SynchronizationStatus::bothReadersAgreeOnCutStates()
         const QByteArray cut = written.left(size);
         QCOMPARE(readState(cut), readState(withComment(cut)));
     }
+}
+
+void tst_SynchronizationStatus::randomStatesReadBack()
+{
+    // Read back, a state holds what was written, in the order the program writes it and in any
+    // other, with an item repeated; the general XML reader reads the same.
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        QRandomGenerator random(seed);
+        WebSiteSynchronizationStatus state;
+        fillRandomState(random, state);
+        // Page inputs are written with the page records they stand for.
+        if (state.pageRecords().isEmpty())
+            state.setPageInputs(QString());
+        const QString written = "read" + stateText(state);
+        const QByteArray data = state.toBytes();
+        QByteArray shuffled = shuffledBlocks(random, data, "synchro_elements", "    <OBJECT>");
+        shuffled = shuffledBlocks(random, shuffled, "page_sources", "    <record ");
+        for (const QByteArray &form : {data, shuffled}) {
+            const QString read = readState(form);
+            QVERIFY2(read == written, qPrintable(QString("seed %1:\n%2\n\nread as:\n%3\n\n%4")
+                                                     .arg(seed)
+                                                     .arg(written, read, QString(form))));
+            QCOMPARE(readState(withComment(form)), read);
+        }
+    }
+}
+
+void tst_SynchronizationStatus::largeStateReadInParts()
+{
+    // A large state's records are read in parts on several threads: read back, it holds what
+    // was written, and however it is written, cut or spoilt at random places among its records
+    // (where a part may begin or end), what is read is what the general XML reader reads.
+    QRandomGenerator random(7);
+    WebSiteSynchronizationStatus state;
+    state.setIdModificationProject("m");
+    state.setPageInputs("inputs");
+    for (int i = 0; i < 8000; ++i) {
+        PageSourceRecord record;
+        record.page = QString("p%1.wpml").arg(i);
+        record.sources = {{record.page, QString("%1:1.5:2.5:3").arg(i)},
+                          {"master.wtml", "11:1.2:3.4:6"},
+                          {QString("$link/p%1.wpml").arg(random.bounded(8000)), "name:"}};
+        record.requests.modules = {"DYNMENU", "FORM", "TlvxDataImage"};
+        record.requests.files
+            = {QString("tlvx_p%1.html").arg(i), QString("img/pic%1.png").arg(random.bounded(50))};
+        record.requests.elements = record.requests.files;
+        record.requests.claims = {record.requests.files.first()};
+        record.requests.searchIndex = random.bounded(2) == 1;
+        state.setPageRecord(record);
+        for (const QString &name : std::as_const(record.requests.files))
+            state.checkElement(name, name + "#id", true);
+    }
+    const QByteArray data = state.toBytes();
+    QVERIFY2(data.size() > 4 * 1024 * 1024, QByteArray::number(data.size()));
+    QCOMPARE(readState(data), "read" + stateText(state));
+
+    const qsizetype records = data.indexOf("<page_sources>");
+    const auto after = [&](qsizetype at, const QByteArray &text) {
+        const qsizetype found = data.indexOf(text, at);
+        return found < 0 ? data.indexOf(text, records) : found;
+    };
+    QList<QByteArray> forms{QByteArray(data).replace("\n", "\r\n"),
+                            QByteArray(data).replace("    <", "\t<")};
+    for (int i = 0; i < 24; ++i) {
+        const qsizetype at = records + random.bounded(data.size() - records);
+        QByteArray form = data;
+        switch (i % 8) {
+        case 0:
+            form.truncate(at);
+            break;
+        case 1:
+            form.insert(after(at, "<record "), "</page_sources>\n");
+            break;
+        case 2:
+            form.insert(after(at, "<record "), "<!-- -->");
+            break;
+        case 3:
+            form.replace(after(at, "<module "), 8, "<other ");
+            break;
+        case 4:
+            form.replace(after(at, "\"/>"), 3, "\" />");
+            break;
+        case 5:
+            form.insert(after(at, "name=\"") + 6, "&amp;");
+            break;
+        case 6:
+            form.insert(after(at, "<source "), "<record page=\"x\" search_index=\"true\">");
+            break;
+        case 7:
+            form.insert(after(at, "<record "), "<record page=\"y\" search_index=\"false\"/>");
+            break;
+        }
+        forms.append(form);
+    }
+    for (const QByteArray &form : std::as_const(forms))
+        QCOMPARE(readState(form), readState(withComment(form)));
 }
 
 void tst_SynchronizationStatus::readingAheadGivesTheFile_data()
