@@ -738,12 +738,17 @@ bool WebProject::open(const QString &path, bool force)
     // What a crash in the middle of a save left behind goes before anything is read. The site's
     // generation folders ("$preview", "$distant", a script's "$..." work folder) are left out:
     // they hold tens of thousands of generated files, which took most of an opening to list,
-    // and each pass clears the leftovers of its own folder as it walks it at its end.
-    FileSystemUtil::removeInterruptedWrites(folder, [&](const QString &below) {
-        return below.size() <= folder.size() || below.at(folder.size()) != QLatin1Char('$')
-               || below.indexOf(QLatin1Char('/'), folder.size()) != below.size() - 1
-               || below == m_context.cachePath() || below == m_context.synchroPath();
-    });
+    // and each pass clears the leftovers of its own folder as it walks it at its end. Only a
+    // site's folder is cleared: a folder without its project file (a new site's, or one named
+    // by mistake, such as the user's home or the folder of a missing file) holds the user's
+    // own files, which may look like leftovers.
+    if (QFileInfo::exists(folder + m_projectFileName)) {
+        FileSystemUtil::removeInterruptedWrites(folder, [&](const QString &below) {
+            return below.size() <= folder.size() || below.at(folder.size()) != QLatin1Char('$')
+                   || below.indexOf(QLatin1Char('/'), folder.size()) != below.size() - 1
+                   || below == m_context.cachePath() || below == m_context.synchroPath();
+        });
+    }
     const QString inner = folder.left(folder.size() - 1);
     const qsizetype slash = inner.lastIndexOf(QLatin1Char('/'));
     const QString siteName = slash < 0 ? QString() : inner.mid(slash + 1);

@@ -54,6 +54,7 @@ private slots:
     void hostileTextSavedAndReopened();
     void olderPageWithCharacterReference();
     void leftoversNeverListed();
+    void leftoversOutsideASiteKept();
     void deepTreeKeptAtLimit();
     void fuzzFindings_data();
     void fuzzFindings();
@@ -159,6 +160,28 @@ void tst_SiteFileSafety::leftoversNeverListed()
     FilesInfo list;
     QVERIFY(list.load(&project));
     QCOMPARE(list.entries().keys(), QStringList{QStringLiteral("doc.pdf")});
+}
+
+void tst_SiteFileSafety::leftoversOutsideASiteKept()
+{
+    // A folder without a project file, opened with defaults as the window opens a new site's
+    // folder, and the folder of a project file that does not exist: the user's files that only
+    // look like an interrupted save's stay, down the whole tree.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString root = folder.path() + QLatin1Char('/');
+    const QStringList files{QStringLiteral("notes.txt"), QStringLiteral("notes.txt.backup"),
+                            QStringLiteral("mail/a.xml"), QStringLiteral("mail/a.xml.aBcDeF"),
+                            QStringLiteral(".copy-QwErTy")};
+    for (const QString &name : files)
+        QVERIFY(writeSiteFile(root + name));
+
+    WebProject project;
+    QVERIFY(project.open(root, true));
+    project.close(WebProject::CloseDiscarding);
+    QVERIFY(!project.open(root + WebProject::defaultProjectFileName));
+    for (const QString &name : files)
+        QVERIFY2(QFile::exists(root + name), qPrintable(name));
 }
 
 void tst_SiteFileSafety::deepTreeKeptAtLimit()
