@@ -184,6 +184,11 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         if (WebPageData *cached = cachedPage(name); cached && m_namingCount.load() == 0)
             return cached;
     }
+    // Nor is a page file that a symbolic link puts outside the site read (or later written).
+    // Looked at before the reading lock: resolving the path takes system calls, during which
+    // the lock held every other thread's reading up.
+    const bool inside = (passPageStamp(name) && PassPageFiles::current()->folderInside)
+                        || isInsideSite(m_context.webPagesPath() + name);
     std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
     for (;;) {
@@ -207,9 +212,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         m_pageRead.wait(lock);
         m_pageWaits.remove(reader);
     }
-    // Nor is a page file that a symbolic link puts outside the site read (or later written).
-    if (!(passPageStamp(name) && PassPageFiles::current()->folderInside)
-        && !isInsideSite(m_context.webPagesPath() + name)) {
+    if (!inside) {
         if (errorText)
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
