@@ -297,6 +297,38 @@ void WebProject::namePictures(WebPageData *page)
     referential.updatePage(page);
 }
 
+namespace {
+
+// The pages of a batch that are not in memory, read on several threads; null for one that was
+// in memory when the batch was read, or that does not read.
+struct PageBatch
+{
+    PageBatch(WebProject *project, const QStringList &batchNames, int threads)
+        : names(batchNames)
+        , pages(size_t(batchNames.size()))
+        , tried(size_t(batchNames.size()), 0)
+    {
+        runOnOwnThreads(int(names.size()), threads, [&](int index) {
+            if (project->cachedPage(names.at(index)))
+                return;
+            tried[size_t(index)] = 1;
+            pages[size_t(index)].reset(project->page(names.at(index), false));
+        });
+    }
+    // Lets the pages go on several threads: a page of many components takes long to free.
+    void release(int threads)
+    {
+        runOnOwnThreads(int(pages.size()), threads,
+                        [&](int index) { pages[size_t(index)].reset(); });
+    }
+
+    QStringList names;
+    std::vector<std::unique_ptr<WebPageData>> pages;
+    std::vector<char> tried;
+};
+
+} // namespace
+
 ImageReferential &WebProject::imageReferential()
 {
     const std::lock_guard lock(m_resourceOperationMutex);
@@ -306,13 +338,44 @@ ImageReferential &WebProject::imageReferential()
     // Reading for the referential is no dependency of a page being generated.
     const PageBuildRecord::Scope unrecorded(nullptr);
     m_imageReferential.rebuild(this, false);
-    for (const QString &name : pageFileNames(AllPageKinds)) {
-        if (WebPageData *cached = cachedPage(name)) {
-            m_imageReferential.refreshPage(cached);
-            continue;
+    // The pages not in memory are read on several threads, the next batch while this thread
+    // gives the last one to the referential in name order and others let it go: read one after
+    // another, those of a large site froze the window for seconds at its first save, and held
+    // all at once they would take its memory. Reading takes no resource lock, which this thread
+    // holds.
+    const QStringList names = pageFileNames(AllPageKinds);
+    const int threads = QThread::idealThreadCount();
+    const qsizetype batchSize = qsizetype(threads) * 16;
+    const auto readFrom = [&](qsizetype first) {
+        const int count = int(std::min(batchSize, names.size() - first));
+        return std::async(std::launch::async, [this, &names, first, count, threads] {
+            return PageBatch(this, names.mid(first, count), threads);
+        });
+    };
+    std::future<PageBatch> next;
+    std::future<void> release;
+    if (!names.isEmpty())
+        next = readFrom(0);
+    for (qsizetype first = 0; first < names.size(); first += batchSize) {
+        PageBatch batch = next.get();
+        if (first + batchSize < names.size())
+            next = readFrom(first + batchSize);
+        for (qsizetype index = 0; index < batch.names.size(); ++index) {
+            const QString &name = batch.names.at(index);
+            if (WebPageData *cached = cachedPage(name)) {
+                m_imageReferential.refreshPage(cached);
+                continue;
+            }
+            // A page let go of by the cache meanwhile is read now, as it would have been.
+            if (!batch.tried.at(size_t(index)))
+                batch.pages[size_t(index)].reset(page(name, false));
+            m_imageReferential.refreshPage(batch.pages.at(size_t(index)).get());
         }
-        const std::unique_ptr<WebPageData> read(page(name, false));
-        m_imageReferential.refreshPage(read.get());
+        if (release.valid())
+            release.get();
+        release = std::async(std::launch::async, [done = std::move(batch), threads]() mutable {
+            done.release(threads);
+        });
     }
     return m_imageReferential;
 }
