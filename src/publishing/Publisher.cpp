@@ -27,6 +27,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include <sys/stat.h>
@@ -399,10 +400,18 @@ bool Publisher::prepareSynchronization()
     QStringList obsolete;
     QStringList changed;
     m_hasLocalChanges = m_newStatus.listChanges(obsolete, changed);
-    if (m_hasLocalChanges)
-        cleanWorkFolder();
-
+    // The work folder's new state is written while it is compared with the published one, which
+    // only reads it: each takes a good part of a preview on a large site.
+    std::future<void> stateWritten;
+    if (m_hasLocalChanges) {
+        removeObsoleteFiles(obsolete);
+        stateWritten = std::async(std::launch::async, [this] {
+            m_newStatus.saveToFile(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
+        });
+    }
     m_hasDifferences = loadStatusAndCompare();
+    if (stateWritten.valid())
+        stateWritten.get();
     if (!m_hasDifferences)
         return true;
     // A removal's local path is its remote path, as the dialog shows it.
@@ -437,11 +446,8 @@ void Publisher::registerGeneratedFiles()
     }
 }
 
-void Publisher::cleanWorkFolder()
+void Publisher::removeObsoleteFiles(const QStringList &obsolete)
 {
-    QStringList obsolete;
-    QStringList changed;
-    m_newStatus.listChanges(obsolete, changed);
     QSet<QString> folders;
     for (const QString &name : std::as_const(obsolete)) {
         if (!isUsableName(name))
@@ -456,7 +462,6 @@ void Publisher::cleanWorkFolder()
         if (FileSystemUtil::isFolderEmpty(folder))
             QDir().rmdir(folder);
     }
-    m_newStatus.saveToFile(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
 }
 
 bool Publisher::loadStatusAndCompare()
