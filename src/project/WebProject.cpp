@@ -1759,9 +1759,17 @@ void WebProject::renewIdModification()
 
 void WebProject::refreshSiteFiles()
 {
+    if (!m_searchIndex && !m_sitemap) {
+        updateSiteFileVersions();
+        return;
+    }
+    // The page files are looked at once for both: each look takes every page file of the site.
+    const QStringList languages = searchIndexLanguages();
+    const QStringList names = pageFileNames(AllPageKinds);
+    const QHash<QString, PageSiteFileFacts::Facts> facts = siteFileFacts(names, languages);
     if (m_searchIndex) {
         // A change of the pages' words publishes the index files again.
-        const quint16 crc = pageListChecksum();
+        const quint16 crc = pageListChecksum(names, facts, languages);
         if (crc != m_searchIndex->indexCrc()) {
             m_searchIndex->setIndexCrc(crc);
             m_searchIndex->setModified();
@@ -1770,7 +1778,7 @@ void WebProject::refreshSiteFiles()
     }
     if (m_sitemap) {
         SitemapContainer refreshed(*m_sitemap);
-        refreshed.updatePages(this);
+        refreshed.setPages(sitemapPages(facts, languages));
         if (refreshed != *m_sitemap) {
             m_sitemap->assignPages(refreshed);
             m_sitemap->setModified();
@@ -1898,9 +1906,18 @@ quint16 WebProject::pageListChecksum()
 {
     const QStringList languages = searchIndexLanguages();
     const QStringList names = pageFileNames(Pages);
-    const QHash<QString, PageSiteFileFacts::Facts> facts = siteFileFacts(names, languages);
+    return pageListChecksum(names, siteFileFacts(names, languages), languages);
+}
+
+quint16 WebProject::pageListChecksum(const QStringList &names,
+                                     const QHash<QString, PageSiteFileFacts::Facts> &facts,
+                                     const QStringList &languages)
+{
     QMap<QString, QByteArray> words;
     for (const QString &name : names) {
+        // The templates' words are searched for in no index.
+        if (!name.endsWith(QLatin1String(".wpml")))
+            continue;
         const auto found = facts.constFind(name);
         if (found == facts.cend())
             continue;
@@ -1917,14 +1934,18 @@ quint16 WebProject::pageListChecksum()
 QStringList WebProject::sitemapPages()
 {
     const QStringList languages = searchIndexLanguages();
+    return sitemapPages(siteFileFacts(pageFileNames(AllPageKinds), languages), languages);
+}
+
+QStringList WebProject::sitemapPages(QHash<QString, PageSiteFileFacts::Facts> facts,
+                                     const QStringList &languages)
+{
     // The links the site holds outside its pages (the shop's settings, the site files), then
     // those of every page.
     ResourceReferenceOperation op;
     op.initRetrieveAllInternalPages();
     runResourceOperation(&op, {});
     QSet<QString> linked(op.collectedNames().cbegin(), op.collectedNames().cend());
-    QHash<QString, PageSiteFileFacts::Facts> facts
-        = siteFileFacts(pageFileNames(AllPageKinds), languages);
     for (const PageSiteFileFacts::Facts &page : std::as_const(facts)) {
         for (const QString &name : page.linkedPages)
             linked.insert(name);
