@@ -333,7 +333,8 @@ QString Publisher::remoteFileName(const QString &name) const
 
 QString Publisher::localSourcePath(const QString &name) const
 {
-    const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+    static const QString filesFolder
+        = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     if (name.contains(filesFolder) && m_infos->project)
         return m_infos->project->projectContext().filesPath() + QFileInfo(name).fileName();
     return m_infos->workPath + name;
@@ -427,6 +428,8 @@ bool Publisher::prepareSynchronization()
             m_workList.append(info);
         }
     };
+    // Made to its size at once: a preview or a first publication lists every file of the site.
+    m_workList.reserve(m_workList.size() + m_removals.size() + m_uploads.size());
     appendWork(m_removals, PublishedElementInfo::ActionRemove);
     appendWork(m_uploads, PublishedElementInfo::ActionUpload);
     return !m_abortRequested;
@@ -496,6 +499,7 @@ bool Publisher::computeDifferences()
     static const QRegularExpression templatePage(
         QRegularExpression::anchoredPattern(QStringLiteral(".*\\.wtml.*\\.html")));
     QList<SynchroElement> changed;
+    changed.reserve(difference.changed.size());
     for (const SynchroElement &element : difference.changed) {
         if (m_infos->preview || !templatePage.match(element.name()).hasMatch())
             changed.append(element);
@@ -509,6 +513,8 @@ bool Publisher::computeDifferences()
     qint64 total = 0;
     m_removals.clear();
     m_uploads.clear();
+    m_removals.reserve(difference.removed.size());
+    m_uploads.reserve(m_changedElements.size());
     for (const QString &name : difference.removed) {
         if (!isUsableName(name))
             continue;
