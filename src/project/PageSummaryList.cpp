@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -138,25 +139,52 @@ bool PageSummaryList::save(const QString &fileName)
 {
     if (!m_changed)
         return true;
+    // Each name is encoded once, and every field appended in place: the list of a large site
+    // is written at every save of a page, and a line made of pieces of its own took long.
+    std::vector<QByteArray> names;
+    names.reserve(size_t(m_entries.size()));
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        names.push_back(it.key().toUtf8());
     QByteArray content;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+    content.reserve(qsizetype(names.size()) * 96);
+    const auto field = [&](qint64 value) {
+        content += separator;
+        content += QByteArray::number(value);
+    };
+    size_t index = 0;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it, ++index) {
         const Entry &entry = it.value();
-        content += it.key().toUtf8() + separator + QByteArray::number(entry.file.modified)
-                   + separator + QByteArray::number(entry.file.size) + separator
-                   + (entry.summary.underConstruction ? "1" : "0") + separator
-                   + (entry.summary.multilanguage ? "1" : "0") + separator
-                   + entry.summary.templateName.toUtf8() + '\n';
+        content += names[index];
+        field(entry.file.modified);
+        field(entry.file.size);
+        content += separator;
+        content += entry.summary.underConstruction ? '1' : '0';
+        content += separator;
+        content += entry.summary.multilanguage ? '1' : '0';
+        content += separator;
+        content += entry.summary.templateName.toUtf8();
+        content += '\n';
     }
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        if (const std::optional<QString> &custom = it->summary.customPageName)
-            content += it.key().toUtf8() + separator + custom->toUtf8() + '\n';
+    index = 0;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it, ++index) {
+        if (const std::optional<QString> &custom = it->summary.customPageName) {
+            content += names[index];
+            content += separator;
+            content += custom->toUtf8();
+            content += '\n';
+        }
     }
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+    index = 0;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it, ++index) {
         const FileStamp &file = it->file;
-        if (file.exact)
-            content += it.key().toUtf8() + separator + QByteArray::number(file.modifiedNs)
-                       + separator + QByteArray::number(file.changedNs) + separator
-                       + QByteArray::number(file.inode) + '\n';
+        if (file.exact) {
+            content += names[index];
+            field(file.modifiedNs);
+            field(file.changedNs);
+            content += separator;
+            content += QByteArray::number(file.inode);
+            content += '\n';
+        }
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());

@@ -62,11 +62,6 @@ void SitemapContainer::assignPages(const SitemapContainer &other)
     m_base = other.m_base;
 }
 
-void SitemapContainer::updatePages(WebProject *project)
-{
-    m_pages = project ? project->sitemapPages() : QStringList();
-}
-
 QString SitemapContainer::encodedPageName(const QString &name)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(name, QByteArrayLiteral("/")));

@@ -37,8 +37,9 @@ public:
     // Takes the pages and the base.
     void assignPages(const SitemapContainer &other);
 
-    // The linked pages that are no template and not ignored, under construction or protected.
-    void updatePages(WebProject *project);
+    // The linked pages that are no template and not ignored, under construction or protected
+    // (WebProject::sitemapPages).
+    void setPages(const QStringList &pages) { m_pages = pages; }
     // Writes one sitemap of the languages at path (whole or not at all); false when it could not
     // be written.
     bool writeSitemap(const QStringList &languages, WebProject *project,

@@ -184,6 +184,11 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         if (WebPageData *cached = cachedPage(name); cached && m_namingCount.load() == 0)
             return cached;
     }
+    // Nor is a page file that a symbolic link puts outside the site read (or later written).
+    // Looked at before the reading lock: resolving the path takes system calls, during which
+    // the lock held every other thread's reading up.
+    const bool inside = (passPageStamp(name) && PassPageFiles::current()->folderInside)
+                        || isInsideSite(m_context.webPagesPath() + name);
     std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
     for (;;) {
@@ -207,9 +212,7 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         m_pageRead.wait(lock);
         m_pageWaits.remove(reader);
     }
-    // Nor is a page file that a symbolic link puts outside the site read (or later written).
-    if (!(passPageStamp(name) && PassPageFiles::current()->folderInside)
-        && !isInsideSite(m_context.webPagesPath() + name)) {
+    if (!inside) {
         if (errorText)
             *errorText = QStringLiteral("%1 lies outside the site").arg(name);
         return nullptr;
@@ -294,6 +297,38 @@ void WebProject::namePictures(WebPageData *page)
     referential.updatePage(page);
 }
 
+namespace {
+
+// The pages of a batch that are not in memory, read on several threads; null for one that was
+// in memory when the batch was read, or that does not read.
+struct PageBatch
+{
+    PageBatch(WebProject *project, const QStringList &batchNames, int threads)
+        : names(batchNames)
+        , pages(size_t(batchNames.size()))
+        , tried(size_t(batchNames.size()), 0)
+    {
+        runOnOwnThreads(int(names.size()), threads, [&](int index) {
+            if (project->cachedPage(names.at(index)))
+                return;
+            tried[size_t(index)] = 1;
+            pages[size_t(index)].reset(project->page(names.at(index), false));
+        });
+    }
+    // Lets the pages go on several threads: a page of many components takes long to free.
+    void release(int threads)
+    {
+        runOnOwnThreads(int(pages.size()), threads,
+                        [&](int index) { pages[size_t(index)].reset(); });
+    }
+
+    QStringList names;
+    std::vector<std::unique_ptr<WebPageData>> pages;
+    std::vector<char> tried;
+};
+
+} // namespace
+
 ImageReferential &WebProject::imageReferential()
 {
     const std::lock_guard lock(m_resourceOperationMutex);
@@ -303,13 +338,44 @@ ImageReferential &WebProject::imageReferential()
     // Reading for the referential is no dependency of a page being generated.
     const PageBuildRecord::Scope unrecorded(nullptr);
     m_imageReferential.rebuild(this, false);
-    for (const QString &name : pageFileNames(AllPageKinds)) {
-        if (WebPageData *cached = cachedPage(name)) {
-            m_imageReferential.refreshPage(cached);
-            continue;
+    // The pages not in memory are read on several threads, the next batch while this thread
+    // gives the last one to the referential in name order and others let it go: read one after
+    // another, those of a large site froze the window for seconds at its first save, and held
+    // all at once they would take its memory. Reading takes no resource lock, which this thread
+    // holds.
+    const QStringList names = pageFileNames(AllPageKinds);
+    const int threads = QThread::idealThreadCount();
+    const qsizetype batchSize = qsizetype(threads) * 16;
+    const auto readFrom = [&](qsizetype first) {
+        const int count = int(std::min(batchSize, names.size() - first));
+        return std::async(std::launch::async, [this, &names, first, count, threads] {
+            return PageBatch(this, names.mid(first, count), threads);
+        });
+    };
+    std::future<PageBatch> next;
+    std::future<void> release;
+    if (!names.isEmpty())
+        next = readFrom(0);
+    for (qsizetype first = 0; first < names.size(); first += batchSize) {
+        PageBatch batch = next.get();
+        if (first + batchSize < names.size())
+            next = readFrom(first + batchSize);
+        for (qsizetype index = 0; index < batch.names.size(); ++index) {
+            const QString &name = batch.names.at(index);
+            if (WebPageData *cached = cachedPage(name)) {
+                m_imageReferential.refreshPage(cached);
+                continue;
+            }
+            // A page let go of by the cache meanwhile is read now, as it would have been.
+            if (!batch.tried.at(size_t(index)))
+                batch.pages[size_t(index)].reset(page(name, false));
+            m_imageReferential.refreshPage(batch.pages.at(size_t(index)).get());
         }
-        const std::unique_ptr<WebPageData> read(page(name, false));
-        m_imageReferential.refreshPage(read.get());
+        if (release.valid())
+            release.get();
+        release = std::async(std::launch::async, [done = std::move(batch), threads]() mutable {
+            done.release(threads);
+        });
     }
     return m_imageReferential;
 }
@@ -1698,9 +1764,17 @@ void WebProject::renewIdModification()
 
 void WebProject::refreshSiteFiles()
 {
+    if (!m_searchIndex && !m_sitemap) {
+        updateSiteFileVersions();
+        return;
+    }
+    // The page files are looked at once for both: each look takes every page file of the site.
+    const QStringList languages = searchIndexLanguages();
+    const QStringList names = pageFileNames(AllPageKinds);
+    const QHash<QString, PageSiteFileFacts::Facts> facts = siteFileFacts(names, languages);
     if (m_searchIndex) {
         // A change of the pages' words publishes the index files again.
-        const quint16 crc = pageListChecksum();
+        const quint16 crc = pageListChecksum(names, facts, languages);
         if (crc != m_searchIndex->indexCrc()) {
             m_searchIndex->setIndexCrc(crc);
             m_searchIndex->setModified();
@@ -1709,7 +1783,7 @@ void WebProject::refreshSiteFiles()
     }
     if (m_sitemap) {
         SitemapContainer refreshed(*m_sitemap);
-        refreshed.updatePages(this);
+        refreshed.setPages(sitemapPages(facts, languages));
         if (refreshed != *m_sitemap) {
             m_sitemap->assignPages(refreshed);
             m_sitemap->setModified();
@@ -1837,9 +1911,18 @@ quint16 WebProject::pageListChecksum()
 {
     const QStringList languages = searchIndexLanguages();
     const QStringList names = pageFileNames(Pages);
-    const QHash<QString, PageSiteFileFacts::Facts> facts = siteFileFacts(names, languages);
+    return pageListChecksum(names, siteFileFacts(names, languages), languages);
+}
+
+quint16 WebProject::pageListChecksum(const QStringList &names,
+                                     const QHash<QString, PageSiteFileFacts::Facts> &facts,
+                                     const QStringList &languages)
+{
     QMap<QString, QByteArray> words;
     for (const QString &name : names) {
+        // The templates' words are searched for in no index.
+        if (!name.endsWith(QLatin1String(".wpml")))
+            continue;
         const auto found = facts.constFind(name);
         if (found == facts.cend())
             continue;
@@ -1856,14 +1939,18 @@ quint16 WebProject::pageListChecksum()
 QStringList WebProject::sitemapPages()
 {
     const QStringList languages = searchIndexLanguages();
+    return sitemapPages(siteFileFacts(pageFileNames(AllPageKinds), languages), languages);
+}
+
+QStringList WebProject::sitemapPages(QHash<QString, PageSiteFileFacts::Facts> facts,
+                                     const QStringList &languages)
+{
     // The links the site holds outside its pages (the shop's settings, the site files), then
     // those of every page.
     ResourceReferenceOperation op;
     op.initRetrieveAllInternalPages();
     runResourceOperation(&op, {});
     QSet<QString> linked(op.collectedNames().cbegin(), op.collectedNames().cend());
-    QHash<QString, PageSiteFileFacts::Facts> facts
-        = siteFileFacts(pageFileNames(AllPageKinds), languages);
     for (const PageSiteFileFacts::Facts &page : std::as_const(facts)) {
         for (const QString &name : page.linkedPages)
             linked.insert(name);

@@ -406,6 +406,13 @@ private:
     QHash<QString, PageSiteFileFacts::Facts> siteFileFacts(const QStringList &names,
                                                            const QStringList &languages);
     PageSiteFileFacts::Facts siteFileFactsOf(WebPageData *page, const QStringList &languages);
+    // pageListChecksum and sitemapPages from the facts of the page files of every kind (names:
+    // those files in name order), so that a refresh of both looks at the files once.
+    quint16 pageListChecksum(const QStringList &names,
+                             const QHash<QString, PageSiteFileFacts::Facts> &facts,
+                             const QStringList &languages);
+    QStringList sitemapPages(QHash<QString, PageSiteFileFacts::Facts> facts,
+                             const QStringList &languages);
     // Brings every site file to the current version of its kind; true when one changed.
     bool updateSiteFileVersions();
     void loadVirtualDir(VirtualDirectory *&tree, const QString &key, const QString &folder,

@@ -27,6 +27,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include <sys/stat.h>
@@ -332,7 +333,8 @@ QString Publisher::remoteFileName(const QString &name) const
 
 QString Publisher::localSourcePath(const QString &name) const
 {
-    const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
+    static const QString filesFolder
+        = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     if (name.contains(filesFolder) && m_infos->project)
         return m_infos->project->projectContext().filesPath() + QFileInfo(name).fileName();
     return m_infos->workPath + name;
@@ -399,10 +401,18 @@ bool Publisher::prepareSynchronization()
     QStringList obsolete;
     QStringList changed;
     m_hasLocalChanges = m_newStatus.listChanges(obsolete, changed);
-    if (m_hasLocalChanges)
-        cleanWorkFolder();
-
+    // The work folder's new state is written while it is compared with the published one, which
+    // only reads it: each takes a good part of a preview on a large site.
+    std::future<void> stateWritten;
+    if (m_hasLocalChanges) {
+        removeObsoleteFiles(obsolete);
+        stateWritten = std::async(std::launch::async, [this] {
+            m_newStatus.saveToFile(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
+        });
+    }
     m_hasDifferences = loadStatusAndCompare();
+    if (stateWritten.valid())
+        stateWritten.get();
     if (!m_hasDifferences)
         return true;
     // A removal's local path is its remote path, as the dialog shows it.
@@ -418,6 +428,8 @@ bool Publisher::prepareSynchronization()
             m_workList.append(info);
         }
     };
+    // Made to its size at once: a preview or a first publication lists every file of the site.
+    m_workList.reserve(m_workList.size() + m_removals.size() + m_uploads.size());
     appendWork(m_removals, PublishedElementInfo::ActionRemove);
     appendWork(m_uploads, PublishedElementInfo::ActionUpload);
     return !m_abortRequested;
@@ -437,11 +449,8 @@ void Publisher::registerGeneratedFiles()
     }
 }
 
-void Publisher::cleanWorkFolder()
+void Publisher::removeObsoleteFiles(const QStringList &obsolete)
 {
-    QStringList obsolete;
-    QStringList changed;
-    m_newStatus.listChanges(obsolete, changed);
     QSet<QString> folders;
     for (const QString &name : std::as_const(obsolete)) {
         if (!isUsableName(name))
@@ -456,7 +465,6 @@ void Publisher::cleanWorkFolder()
         if (FileSystemUtil::isFolderEmpty(folder))
             QDir().rmdir(folder);
     }
-    m_newStatus.saveToFile(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
 }
 
 bool Publisher::loadStatusAndCompare()
@@ -491,6 +499,7 @@ bool Publisher::computeDifferences()
     static const QRegularExpression templatePage(
         QRegularExpression::anchoredPattern(QStringLiteral(".*\\.wtml.*\\.html")));
     QList<SynchroElement> changed;
+    changed.reserve(difference.changed.size());
     for (const SynchroElement &element : difference.changed) {
         if (m_infos->preview || !templatePage.match(element.name()).hasMatch())
             changed.append(element);
@@ -504,6 +513,8 @@ bool Publisher::computeDifferences()
     qint64 total = 0;
     m_removals.clear();
     m_uploads.clear();
+    m_removals.reserve(difference.removed.size());
+    m_uploads.reserve(m_changedElements.size());
     for (const QString &name : difference.removed) {
         if (!isUsableName(name))
             continue;

@@ -144,7 +144,8 @@ private:
     // line, when empty, absolute, or holding "..", "\\", NUL or a line break.
     bool isUsableName(const QString &name);
     void registerGeneratedFiles();
-    void cleanWorkFolder();
+    // Deletes those files of the work folder, then their folders left empty.
+    void removeObsoleteFiles(const QStringList &obsolete);
     // Removes, deepest first, the folders of the site that the publication emptied.
     void removeEmptiedFolders();
     // True, with the error set, when the generation refused names of files of the site.

@@ -5,8 +5,10 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 class tst_ImageReferential : public QObject
 {
@@ -24,6 +26,7 @@ private slots:
     void rebuild();
     void manyPagesShareFewEntries_data();
     void manyPagesShareFewEntries();
+    void builtFromFilesAsOneByOne();
 
 private:
     WebPageData *newPage(const QString &name, const QString &background);
@@ -239,6 +242,79 @@ void tst_ImageReferential::manyPagesShareFewEntries()
     for (int i = 0; i < pageCount; ++i)
         QCOMPARE(m_project->imageReferential().removePage(QStringLiteral("%1.wpml").arg(i)), 1);
     QVERIFY(m_project->imageReferential().isEmpty());
+}
+
+namespace {
+
+// What a referential holds for the keys and pages named, in a form QCOMPARE shows.
+QStringList contentOf(const ImageReferential &referential, const QStringList &keys,
+                      const QStringList &pages)
+{
+    QStringList lines;
+    for (const QString &key : keys) {
+        for (const ImageReferentialEntry &variant : referential.variants(key)) {
+            lines << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(key, variant.syncPublication(), variant.syncModification(),
+                              variant.transformation().discriminant(),
+                              variant.pages().join(QLatin1Char(',')));
+        }
+    }
+    for (const QString &page : pages)
+        lines << page + QLatin1String(": ") + referential.imageKeys(page).join(QLatin1Char(','));
+    return lines;
+}
+
+} // namespace
+
+// The referential a site builds from its pages, read on several threads in batches, is the one
+// that giving them one by one in name order makes, with pages in memory (changed since their
+// files were written) taken as they are there. Pages of several batches, sharing pictures with
+// and without the same transformation.
+void tst_ImageReferential::builtFromFilesAsOneByOne()
+{
+    const QStringList keys{"beach.jpg", "sea.png", "logo.gif", "sun.jpg"};
+    const int pageCount = QThread::idealThreadCount() * 16 * 2 + 7;
+    QRandomGenerator random(152);
+    QStringList names;
+    for (int i = 0; i < pageCount; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i, 4, 10, QLatin1Char('0'));
+        WebPageData *page = newPage(name, QString());
+        QVERIFY(page);
+        const int holders = int(random.bounded(4));
+        for (int h = 0; h < holders; ++h) {
+            TestImageHolder *holder = addHolder(page, keys.at(int(random.bounded(keys.size()))));
+            ImageTransformation transformation;
+            transformation.setDiscriminant(QString::number(random.bounded(3)));
+            holder->image.setTransformation(transformation);
+        }
+        QVERIFY(page->save());
+        names << name;
+    }
+    WebProject reopened;
+    reopened.projectContext().setProjectPath(m_project->projectContext().projectPath());
+    reopened.loadVirtualDirs(false);
+    // A few pages are held in memory and changed there, as the editor holds the page it shows.
+    for (int i = 0; i < pageCount; i += 37) {
+        WebPageData *page = reopened.page(names.at(i));
+        QVERIFY(page);
+        auto *holder = new TestImageHolder;
+        holder->image.setRef(keys.at(i % keys.size()));
+        holder->image.setSyncPublication(QStringLiteral("in-memory-%1.jpg").arg(i));
+        holder->image.setSyncModification(QStringLiteral("id-%1").arg(i));
+        page->components().append(holder);
+    }
+    ImageReferential expected;
+    for (const QString &name : reopened.pageFileNames(WebProject::AllPageKinds)) {
+        if (WebPageData *cached = reopened.cachedPage(name)) {
+            expected.refreshPage(cached);
+            continue;
+        }
+        const std::unique_ptr<WebPageData> read(reopened.page(name, false));
+        QVERIFY(read);
+        expected.refreshPage(read.get());
+    }
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(contentOf(reopened.imageReferential(), keys, names), contentOf(expected, keys, names));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_ImageReferential)

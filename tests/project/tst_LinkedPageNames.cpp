@@ -30,6 +30,7 @@ private slots:
     void changeKeepingTimeAndSizeIsSeen_data();
     void changeKeepingTimeAndSizeIsSeen();
     void summaryListKeepsCustomNames();
+    void summaryListLines();
     void olderSummaryListIsRead();
     void summaryLinesInAnyOrder();
     void summaryLineOrders_data();
@@ -268,6 +269,35 @@ void tst_LinkedPageNames::summaryListKeepsCustomNames()
     }
     sixFields.sort();
     QCOMPARE(sixFields, (QStringList{"a.wpml", "b.wpml"}));
+}
+
+// The three kinds of lines of a written list, field by field, for a page whose name and custom
+// name are not ASCII.
+void tst_LinkedPageNames::summaryListLines()
+{
+    const QString name = QStringLiteral("caf\u00e9.wpml");
+    QVERIFY(writePage(name, QStringLiteral("men\u00fc"), true));
+    const QString path = m_project->projectContext().webPagesPath() + name;
+    WebPageData page(m_project.get(), name);
+    QVERIFY(page.load());
+    const PageSummaryList::FileStamp file = *PageSummaryList::fileStamp(path);
+    QVERIFY(file.exact);
+    PageSummaryList list;
+    list.record(name, file, &page);
+    const QString fileName = m_dir->path() + "/summary.txt";
+    QVERIFY(list.save(fileName));
+    QFile written(fileName);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray encoded = name.toUtf8();
+    const QByteArray flags = QByteArray(page.isUnderConstruction() ? "1" : "0") + '\t'
+                             + (page.multilanguageSupport().isEnabled() ? "1" : "0");
+    QCOMPARE(written.readAll(), encoded + '\t' + QByteArray::number(file.modified) + '\t'
+                                    + QByteArray::number(file.size) + '\t' + flags + '\t'
+                                    + page.pageProperties().templateName().toUtf8() + '\n' + encoded
+                                    + '\t' + QStringLiteral("men\u00fc").toUtf8() + '\n' + encoded
+                                    + '\t' + QByteArray::number(file.modifiedNs) + '\t'
+                                    + QByteArray::number(file.changedNs) + '\t'
+                                    + QByteArray::number(file.inode) + '\n');
 }
 
 void tst_LinkedPageNames::olderSummaryListIsRead()

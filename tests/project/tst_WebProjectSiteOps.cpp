@@ -4,6 +4,8 @@
 #include "project/FilesInfo.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/ProjectContext.h"
+#include "project/SearchIndexContainer.h"
+#include "project/SitemapContainer.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
 #include "widgets/PastedHtmlCleaner.h"
@@ -29,6 +31,7 @@ private slots:
     void refreshProtectedPages();
     void pageListChecksum();
     void pageListChecksumFollowsPageFiles();
+    void siteFilesRefreshedAsComputedAlone();
     void importForeignImages();
     void importRejectsOutsideNames_data();
     void importRejectsOutsideNames();
@@ -292,6 +295,36 @@ void tst_WebProjectSiteOps::pageListChecksumFollowsPageFiles()
         QVERIFY(sums.last() != sums.at(sums.size() - 2));
     }
     QCOMPARE(sums.at(1), sums.at(3));
+}
+
+// The search index's sum and the sitemap's pages that a refresh of the site files gives, from
+// one look at every page file, are those computed each on its own; a template's words count in
+// no sum.
+void tst_WebProjectSiteOps::siteFilesRefreshedAsComputedAlone()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    QVERIFY(project.searchIndexContainer() && project.sitemap());
+    const auto giveWords = [&](const QString &name, const QStringList &words) {
+        PageSearchIndex index;
+        index.setWords(QString(), words);
+        WebPageData *page = project.page(name);
+        if (page)
+            const_cast<PageSearchIndex &>(page->searchIndex()) = index;
+        return page != nullptr;
+    };
+    QVERIFY(giveWords("1.wpml", {"alpha", "beta"}));
+    QVERIFY(giveWords("0.wtml", {"template", "words"}));
+    project.refreshSiteFiles();
+    QCOMPARE(project.searchIndexContainer()->indexCrc(), project.pageListChecksum());
+    QCOMPARE(project.searchIndexContainer()->indexCrc(), qChecksum(QByteArray("alpha beta")));
+    QStringList listed = project.sitemap()->pages();
+    listed.sort();
+    QStringList alone = project.sitemapPages();
+    alone.sort();
+    QVERIFY(!alone.isEmpty());
+    QCOMPARE(listed, alone);
 }
 
 void tst_WebProjectSiteOps::importForeignImages()

@@ -49,6 +49,7 @@ private slots:
     void storedStateOfAnotherProject();
     void removalsOnly();
     void abortWhilePreparing();
+    void workFolderStateBesideComparison();
     void refusedNamesAndShopFolder();
     void uploadOrder_data();
     void uploadOrder();
@@ -261,6 +262,48 @@ void tst_PublisherRules::abortWhilePreparing()
     QCOMPARE(publisher.status(), int(Publisher::StatusAbortedByUser));
     // Nothing was transferred, so no state is stored.
     QVERIFY(!QFileInfo::exists(publisher.statusFilePath()));
+}
+
+// The work folder's state, written while the published state is compared with it, holds what
+// writing it alone gives, and the comparison sees every element: a state of many elements in
+// several folders, some no longer generated.
+void tst_PublisherRules::workFolderStateBesideComparison()
+{
+    PublishingTestSite site;
+    site.setWebSpace(exampleServer(false), QString());
+    Publisher publisher(nullptr, &site.infos);
+    const QString work = site.infos.workPath;
+    WebSiteSynchronizationStatus &state = publisher.newStatus();
+    state.setIdModificationProject("p");
+    QRandomGenerator random(152);
+    QStringList kept;
+    QStringList gone;
+    for (int i = 0; i < 4000; ++i) {
+        const QString name = QStringLiteral("f%1/page%2.html").arg(i % 7).arg(i);
+        const bool present = random.bounded(5) != 0;
+        if (present) {
+            kept.append(name);
+        } else {
+            gone.append(name);
+            QVERIFY(TestFiles::writeFile(work + name, "old"));
+        }
+        state.addElement(name, QString::number(random.bounded(1000)), present);
+    }
+    QVERIFY(publisher.prepareSynchronization());
+    QVERIFY(publisher.hasLocalChanges());
+    QStringList uploaded;
+    for (const SynchroElement &upload : publisher.uploads())
+        uploaded.append(upload.name());
+    uploaded.sort();
+    kept.sort();
+    QCOMPARE(uploaded, kept);
+    for (const QString &name : std::as_const(gone))
+        QVERIFY2(!QFileInfo::exists(work + name), qPrintable(name));
+    const QString alone = site.tempPath("alone.xml");
+    QVERIFY(state.saveToFile(alone));
+    const QByteArray written = TestFiles::readFile(work + WebSiteSynchronizationStatus::fileName);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written, TestFiles::readFile(alone));
 }
 
 void tst_PublisherRules::refusedNamesAndShopFolder()

@@ -328,10 +328,12 @@ int previewRuns(int argc, char *argv[], const QString &site, int runs, int pageC
     }
     WebProject *project = window.project();
     PreviewDriver driver(&window);
-    if (!driver.preview(QString(), firstPreviewTimeoutMs)) {
+    const std::optional<Preview> first = driver.preview(QString(), firstPreviewTimeoutMs);
+    if (!first) {
         print(QStringLiteral("the first preview failed"));
         return 1;
     }
+    print(QStringLiteral("first %1").arg(first->served));
     const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
     for (int run = 0; run < runs; ++run) {
         const QString page = ComponentSite::pageName((1 + run * pageCount / runs) % pageCount);
@@ -369,6 +371,8 @@ int previewRuns(int argc, char *argv[], const QString &site, int runs, int pageC
 struct Figures
 {
     QList<qint64> served, shown, ended, announced;
+    // The session's first preview, before any edit.
+    qint64 first = -1;
     bool ok = false;
 };
 
@@ -384,6 +388,8 @@ Figures timedPreviews(const QString &site, const QString &home, int runs, int pa
     Figures figures;
     for (const QString &line : lines) {
         const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 2 && fields.first() == QLatin1String("first"))
+            figures.first = fields.at(1).toLongLong();
         if (fields.size() != 5 || fields.first() != QLatin1String("run"))
             continue;
         figures.served.append(fields.at(1).toLongLong());
@@ -498,6 +504,10 @@ int main(int argc, char *argv[])
     };
     print(QStringLiteral("click to served in each run, ms: large site %1; baseline %2")
               .arg(runsText(large.served), runsText(small.served)));
+    print(QStringLiteral("first preview of the session, before any edit, ms: large site %1; "
+                         "baseline %2")
+              .arg(large.first)
+              .arg(small.first));
     const qint64 ms = median(large.served);
     print(QStringLiteral("time / baseline: %1")
               .arg(double(ms) / std::max<qint64>(1, median(small.served)), 0, 'f', 2));
