@@ -740,13 +740,20 @@ QString ProjectGeneration::projectFingerprint() const
     // next pass, two passes when it ran within the file times' resolution.
     QFile file(project()->projectContext().projectPath() + project()->projectFileName());
     if (file.open(QIODevice::ReadOnly)) {
-        // The search index's stamp changes with the words of any page, and only the pages
-        // with a search box show it: their records hold it as a source of their own.
+        // Stamps that no page's document shows are left out. The search index's changes with
+        // the words of any page, and only the pages with a search box show it: their records
+        // hold it as a source of their own. The home page's and the site screenshot's change
+        // with every edit of the home page: the home page's own file is its source, its name
+        // is among the inputs, and the screenshot is a file of its own. With them, an edit of
+        // the home page had every page of the site read and built again.
         QByteArray bytes = file.readAll();
-        const qsizetype from = bytes.indexOf("<search_index>");
-        const qsizetype to = from < 0 ? -1 : bytes.indexOf("</search_index>", from);
-        if (to > from)
-            bytes.remove(from, to - from);
+        for (const char *element : {"search_index", "home_page", "synchro_screenshot_ascreen"}) {
+            const QByteArray name(element);
+            const qsizetype from = bytes.indexOf('<' + name + '>');
+            const qsizetype to = from < 0 ? -1 : bytes.indexOf("</" + name + '>', from);
+            if (to > from)
+                bytes.remove(from, to - from);
+        }
         return QString::fromLatin1(
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     }

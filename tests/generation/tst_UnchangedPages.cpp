@@ -40,6 +40,8 @@ private slots:
     void pageInMemoryIsWrittenFromMemory();
     void otherInputsReadEveryPage();
     void projectFileSavedAsItWas();
+    void homePageEditedAlone_data();
+    void homePageEditedAlone();
     void writtenPagesAreReleased();
     void sitemapOfUnwrittenPages();
     void olderStateFiles();
@@ -300,6 +302,43 @@ void tst_UnchangedPages::projectFileSavedAsItWas()
     const QStringList read = pass();
     QVERIFY(read.contains("a.wpml") && read.contains("c.wpml"));
     QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::homePageEditedAlone_data()
+{
+    QTest::addColumn<bool>("screenshot");
+    QTest::newRow("home page") << false;
+    QTest::newRow("home page with an automatic screenshot") << true;
+}
+
+void tst_UnchangedPages::homePageEditedAlone()
+{
+    // An edit of the home page renews the home page's stamp in the site's file, and with an
+    // automatic screenshot the screenshot's: the site's file is saved with other bytes, yet
+    // the home page alone is read and written again.
+    QFETCH(bool, screenshot);
+    m_site->project.projectContext().setHomePage(QStringLiteral("b.wpml"));
+    m_site->project.generalSettings().setScreenshotEnabled(screenshot);
+    m_site->project.generalSettings().setScreenshotAuto(screenshot);
+    QVERIFY(m_site->project.save());
+    settle();
+    pass();
+    const QByteArray before = TestFiles::readFile(m_site->project.projectContext().projectPath()
+                                                  + m_site->project.projectFileName());
+    writePage("b.wpml", "edited.pdf");
+    QVERIFY(m_site->project.save());
+    QVERIFY(TestFiles::readFile(m_site->project.projectContext().projectPath()
+                                + m_site->project.projectFileName())
+            != before);
+    settle({"b.wpml"});
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QCOMPARE(pass(), QStringList());
+
+    // Another home page is another input of every page.
+    m_site->project.projectContext().setHomePage(QStringLiteral("c.wpml"));
+    QVERIFY(m_site->project.save());
+    const QStringList read = pass();
+    QVERIFY(read.contains("a.wpml") && read.contains("b.wpml") && read.contains("c.wpml"));
 }
 
 void tst_UnchangedPages::writtenPagesAreReleased()
