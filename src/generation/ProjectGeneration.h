@@ -128,9 +128,9 @@ private:
     // Copies a file to a published name's place, or fails that name.
     bool copyImageFile(const QString &file, const QString &name);
 
-    // addGeneratedFile() for each name of the lists, outside any page's writing and without
-    // reporting: returns the names refused, for checkName() to report.
-    QStringList registerGeneratedFiles(const std::vector<const QStringList *> &lists);
+    // addGeneratedFile() for each name of the lists, all safe, outside any page's writing and
+    // without reporting.
+    void registerGeneratedFiles(const std::vector<const QStringList *> &lists);
     void releaseMarketOptions();
     // Registers the site's own files that the e-shop options link to.
     void addMarketOptionFiles();
