@@ -93,8 +93,7 @@ bool ProjectGeneration::startGeneration()
     emitGeneralInformations(tr("general_info_build_pages"));
     {
         const QMutexLocker files(&m_filesMutex);
-        m_generatedFiles.clear();
-        m_generatedSet.clear();
+        m_generated.clear();
     }
     QMutexLocker lock(&m_mutex);
     m_reportedFiles = 0;
@@ -127,7 +126,7 @@ void ProjectGeneration::stopTask()
 QStringList ProjectGeneration::generatedFiles() const
 {
     QMutexLocker lock(&m_filesMutex);
-    return m_generatedFiles;
+    return m_generated.names();
 }
 
 qint64 ProjectGeneration::generatedSize() const
@@ -212,10 +211,7 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->files.append(name);
     QMutexLocker lock(&m_filesMutex);
-    const qsizetype known = m_generatedSet.size();
-    m_generatedSet.insert(name);
-    if (m_generatedSet.size() != known)
-        m_generatedFiles.append(name);
+    m_generated.insert(name);
     return true;
 }
 
@@ -224,14 +220,7 @@ void ProjectGeneration::registerGeneratedFiles(const std::vector<const QStringLi
     // The names the pages kept as they are registered in the last pass: a large site's hundreds
     // of thousands, taken under one lock.
     QMutexLocker lock(&m_filesMutex);
-    for (const QStringList *names : lists) {
-        for (const QString &name : *names) {
-            const qsizetype known = m_generatedSet.size();
-            m_generatedSet.insert(name);
-            if (m_generatedSet.size() != known)
-                m_generatedFiles.append(name);
-        }
-    }
+    m_generated.insert(lists);
 }
 
 void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
@@ -393,8 +382,7 @@ bool ProjectGeneration::buildWebSite()
     {
         // A page's document and the files it links to: grown once, not page by page.
         const QMutexLocker files(&m_filesMutex);
-        m_generatedSet.reserve(m_generatedSet.size() + 2 * pages.size());
-        m_generatedFiles.reserve(m_generatedFiles.size() + 2 * pages.size());
+        m_generated.reserve(2 * pages.size());
     }
     // What the last scan of the work folder kept is read while the pass builds.
     std::optional<WorkFolderScan::KeptListings> keptListings;
@@ -630,7 +618,7 @@ bool ProjectGeneration::buildWebSite()
         // one meanwhile.
         QMutexLocker files(&m_filesMutex);
         const auto visit = [&](const QString &name, qint64 size) {
-            if (m_generatedSet.contains(name)) {
+            if (m_generated.contains(name)) {
                 if (!name.startsWith(filesFolder))
                     scannedSize += size;
             } else if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey) {
@@ -1453,8 +1441,7 @@ bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
         // the image is built again once its source can be read.
         {
             QMutexLocker lock(&m_filesMutex);
-            m_generatedFiles.removeAll(name);
-            m_generatedSet.remove(name);
+            m_generated.remove(name);
         }
         if (source.isEmpty())
             reportMissingPicture(recipe.pageName, recipe.reference->key(), name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/GeneratedNames.h"
 #include "generation/ImageJob.h"
 #include "generation/PageSourceRecord.h"
 #include "project/GenerationServices.h"
@@ -217,8 +218,7 @@ private:
     // their room, and three times while it moved them to a larger block.
     std::deque<ImageJob> m_imageJobs;
     QSet<QString> m_imageJobNames;
-    QStringList m_generatedFiles;
-    QSet<QString> m_generatedSet;
+    GeneratedNames m_generated;
     qint64 m_generatedSize = 0;
     std::atomic_bool m_stopRequested{false};
     // The pass reads its own copy of the e-shop options from startGeneration() to its end.

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "generation/GeneratedNames.h"
 #include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -108,6 +109,7 @@ private slots:
     void progressOfManyPages_data();
     void progressOfManyPages();
     void registry();
+    void namesGivenAtOnce();
     void refusedNames_data();
     void refusedNames();
     void sizeAndObsoleteFiles();
@@ -255,6 +257,48 @@ void tst_ProjectGeneration::registry()
     pass.startGeneration();
     QVERIFY(pass.generatedFiles().isEmpty());
     QVERIFY(pass.markResourceGenerated(stamp));
+}
+
+void tst_ProjectGeneration::namesGivenAtOnce()
+{
+    // Lists of names given at once, as a pass gives those of the pages it keeps, are registered
+    // as giving their names one by one registers them: the same names, each once and in the
+    // order first given, the same found; small lists and lists of many threads' worth alike.
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QRandomGenerator random(seed);
+        const int distinct = 1 + random.bounded(seed % 3 == 0 ? 30000 : 50);
+        const auto name = [&] {
+            const int index = random.bounded(distinct);
+            return QString("%1/p%2.html").arg(index % 7).arg(index);
+        };
+        GeneratedNames atOnce;
+        GeneratedNames oneByOne;
+        for (int round = 0; round < 3; ++round) {
+            std::vector<QStringList> lists(size_t(random.bounded(seed % 3 == 0 ? 20000 : 20)));
+            for (QStringList &list : lists) {
+                for (int i = random.bounded(5); i > 0; --i)
+                    list.append(name());
+            }
+            std::vector<const QStringList *> given;
+            for (const QStringList &list : lists) {
+                given.push_back(&list);
+                for (const QString &each : list)
+                    oneByOne.insert(each);
+            }
+            atOnce.insert(given);
+            // Names given alone between the lists, and names taken out.
+            const QString alone = name();
+            QCOMPARE(atOnce.insert(alone), oneByOne.insert(alone));
+            const QString removed = name();
+            atOnce.remove(removed);
+            oneByOne.remove(removed);
+            QCOMPARE(atOnce.names(), oneByOne.names());
+            for (int probe = 0; probe < 200; ++probe) {
+                const QString each = name();
+                QCOMPARE(atOnce.contains(each), oneByOne.names().contains(each));
+            }
+        }
+    }
 }
 
 void tst_ProjectGeneration::refusedNames_data()
