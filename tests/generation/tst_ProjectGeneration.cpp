@@ -441,14 +441,14 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
 void tst_ProjectGeneration::workFolderListingsKept_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u})
+    for (quint32 seed = 1; seed <= 6; ++seed)
         QTest::addRow("walk %u", seed) << seed;
 }
 
 // A scan keeps what it listed and lists again only the folders whose entries changed since:
 // along a random walk of the changes a pass, a user or a crash make to a work folder, at any
 // pace, each scan gives the files a full listing gives, with their sizes, whether it reads the
-// listings itself or takes those read before the changes, as a pass does.
+// listings itself or takes those read (and the folder listed) before the changes, as a pass does.
 void tst_ProjectGeneration::workFolderListingsKept()
 {
     QFETCH(quint32, seed);
@@ -468,7 +468,11 @@ void tst_ProjectGeneration::workFolderListingsKept()
         return QByteArray(random.bounded(300), 'v');
     };
     for (int step = 0; step < 40; ++step) {
-        // A pass reads the listings as it begins, then changes the folder, then scans it.
+        // A pass reads the listings as it begins, then changes the folder, then scans it; when
+        // the folder settled since its last scan, the folder itself is listed as the pass begins.
+        if (random.bounded(3) == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs, 5000);
         std::optional<WorkFolderScan::KeptListings> readAhead;
         if (random.bounded(2))
             readAhead.emplace(work);
