@@ -37,7 +37,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -91,8 +93,7 @@ bool ProjectGeneration::startGeneration()
     emitGeneralInformations(tr("general_info_build_pages"));
     {
         const QMutexLocker files(&m_filesMutex);
-        m_generatedFiles.clear();
-        m_generatedSet.clear();
+        m_generated.clear();
     }
     QMutexLocker lock(&m_mutex);
     m_reportedFiles = 0;
@@ -125,7 +126,7 @@ void ProjectGeneration::stopTask()
 QStringList ProjectGeneration::generatedFiles() const
 {
     QMutexLocker lock(&m_filesMutex);
-    return m_generatedFiles;
+    return m_generated.names();
 }
 
 qint64 ProjectGeneration::generatedSize() const
@@ -210,32 +211,16 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->files.append(name);
     QMutexLocker lock(&m_filesMutex);
-    const qsizetype known = m_generatedSet.size();
-    m_generatedSet.insert(name);
-    if (m_generatedSet.size() != known)
-        m_generatedFiles.append(name);
+    m_generated.insert(name);
     return true;
 }
 
-QStringList ProjectGeneration::registerGeneratedFiles(const std::vector<const QStringList *> &lists)
+void ProjectGeneration::registerGeneratedFiles(const std::vector<const QStringList *> &lists)
 {
     // The names the pages kept as they are registered in the last pass: a large site's hundreds
     // of thousands, taken under one lock.
-    QStringList refused;
     QMutexLocker lock(&m_filesMutex);
-    for (const QStringList *names : lists) {
-        for (const QString &name : *names) {
-            if (!WebSiteSynchronizationStatus::isSafeName(name)) {
-                refused.append(name);
-                continue;
-            }
-            const qsizetype known = m_generatedSet.size();
-            m_generatedSet.insert(name);
-            if (m_generatedSet.size() != known)
-                m_generatedFiles.append(name);
-        }
-    }
-    return refused;
+    m_generated.insert(lists);
 }
 
 void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
@@ -397,8 +382,7 @@ bool ProjectGeneration::buildWebSite()
     {
         // A page's document and the files it links to: grown once, not page by page.
         const QMutexLocker files(&m_filesMutex);
-        m_generatedSet.reserve(m_generatedSet.size() + 2 * pages.size());
-        m_generatedFiles.reserve(m_generatedFiles.size() + 2 * pages.size());
+        m_generated.reserve(2 * pages.size());
     }
     // What the last scan of the work folder kept is read while the pass builds.
     std::optional<WorkFolderScan::KeptListings> keptListings;
@@ -634,7 +618,7 @@ bool ProjectGeneration::buildWebSite()
         // one meanwhile.
         QMutexLocker files(&m_filesMutex);
         const auto visit = [&](const QString &name, qint64 size) {
-            if (m_generatedSet.contains(name)) {
+            if (m_generated.contains(name)) {
                 if (!name.startsWith(filesFolder))
                     scannedSize += size;
             } else if (name != WebSiteSynchronizationStatus::fileName && name != shopConfigKey) {
@@ -856,36 +840,48 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                                                   const PassPageFiles *pageFiles)
 {
     const auto count = size_t(pages.size());
-    // Each page's record of the last pass, looked up once; none for a page held in memory.
-    std::vector<const PageSourceRecord *> records(count, nullptr);
-    // Whether each page is as the last pass wrote it.
+    // Each page's record of the last pass, looked up once; in records, none for a page held in
+    // memory.
+    std::vector<const PageSourceRecord *> found(count, nullptr);
+    std::vector<const PageSourceRecord *> records;
+    // Whether each page is as the last pass wrote it, and whether every file its record names
+    // may be registered as it stands.
     std::vector<char> same(count, 0);
+    std::vector<char> safeFiles(count, 0);
     // The state's element of each element of each record, found once, from the record's offset:
     // a large site's pages check hundreds of thousands of them, each a search of the state.
     std::vector<size_t> offsets(count + 1, 0);
     std::vector<const SynchroElement *> built;
     QStringList changed;
     QStringList refused;
-    QList<QPair<QString, QString>> claims;
     QSet<QString> modules;
     bool searchIndex = false;
     if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
         const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
         runOnOwnThreads(int(count), [&](int index) {
-            const auto found = stored.constFind(pages.at(index));
-            if (found != stored.cend())
-                records[size_t(index)] = &found.value();
+            const auto record = stored.constFind(pages.at(index));
+            if (record != stored.cend())
+                found[size_t(index)] = &record.value();
         });
-        // How many pages the last pass found writing each file: of pages that shared one, the
-        // file holds one only, and any of them may have changed since.
-        QHash<QString, int> claimers;
-        claimers.reserve(qsizetype(count));
+        records = found;
+        // The page the last pass found writing each file. Of pages that shared one (or a page
+        // that wrote one twice), the file holds one only, and any of them may have changed
+        // since. Gathered where the pass keeps the files its pages claim, empty until its pages
+        // are written: the claims of the pages kept stay there, each once.
+        QHash<QString, QString> &claimed = m_pageFiles;
+        claimed.reserve(qsizetype(count));
+        QSet<QString> shared;
         for (size_t index = 0; index < count; ++index) {
             const PageSourceRecord *record = records[index];
             if (record) {
-                for (const QString &name : record->requests.claims)
-                    ++claimers[name];
+                for (const QString &name : record->requests.claims) {
+                    QString &page = claimed[name];
+                    if (page.isNull())
+                        page = pages.at(qsizetype(index));
+                    else
+                        shared.insert(name);
+                }
                 if (inMemory.contains(pages.at(qsizetype(index))))
                     records[index] = record = nullptr;
             }
@@ -901,7 +897,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             if (!record)
                 return;
             for (const QString &claim : record->requests.claims) {
-                if (claimers.value(claim) >= 2)
+                if (shared.contains(claim))
                     return;
             }
             for (const auto &[name, recorded] : record->sources) {
@@ -927,6 +923,9 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                     return;
             }
             same[index] = 1;
+            const QStringList &files = record->requests.files;
+            safeFiles[index] = std::all_of(files.cbegin(), files.cend(),
+                                           &WebSiteSynchronizationStatus::isSafeName);
         };
         const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
         // The modules the unchanged pages of each run ask for, each once: pages of one shape ask
@@ -959,28 +958,39 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         keptRecords.reserve(count);
         std::vector<const QStringList *> keptFiles;
         keptFiles.reserve(count);
+        // The safe names of the few kept pages whose records name a file that is not.
+        std::list<QStringList> checkedFiles;
         for (size_t index = 0; index < count; ++index) {
             const QString &page = pages.at(qsizetype(index));
             if (!same[index]) {
                 changed.append(page);
+                if (found[index]) {
+                    for (const QString &name : found[index]->requests.claims)
+                        claimed.remove(name);
+                }
                 continue;
             }
             const PageSourceRecord *record = records[index];
             kept.insert(kept.end(), built.cbegin() + qptrdiff(offsets[index]),
                         built.cbegin() + qptrdiff(offsets[index + 1]));
             keptRecords.push_back(record);
-            keptFiles.push_back(&record->requests.files);
-            for (const QString &name : record->requests.claims)
-                claims.append({name, page});
+            if (safeFiles[index]) {
+                keptFiles.push_back(&record->requests.files);
+                continue;
+            }
+            QStringList &safe = checkedFiles.emplace_back();
+            for (const QString &name : record->requests.files)
+                (WebSiteSynchronizationStatus::isSafeName(name) ? safe : refused).append(name);
+            keptFiles.push_back(&safe);
         }
+        for (const QString &name : std::as_const(shared))
+            claimed.remove(name);
         // What the pages' writing asked of the last pass is asked again: their files, which a
-        // thread of its own registers meanwhile, apart from the state and the pages' claims.
-        const OwnThreads registering(1, [&] { refused = registerGeneratedFiles(keptFiles); });
+        // thread of its own registers meanwhile, apart from the state.
+        const OwnThreads registering(1, [&] { registerGeneratedFiles(keptFiles); });
         m_synchroState->keepBuiltElements(kept);
         m_synchroState->keepPageRecords(keptRecords);
         lock.unlock();
-        for (const auto &[name, page] : std::as_const(claims))
-            claimPageFile(name, page);
     } else {
         changed = pages;
     }
@@ -1438,8 +1448,7 @@ bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
         // the image is built again once its source can be read.
         {
             QMutexLocker lock(&m_filesMutex);
-            m_generatedFiles.removeAll(name);
-            m_generatedSet.remove(name);
+            m_generated.remove(name);
         }
         if (source.isEmpty())
             reportMissingPicture(recipe.pageName, recipe.reference->key(), name,

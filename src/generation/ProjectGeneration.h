@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/GeneratedNames.h"
 #include "generation/ImageJob.h"
 #include "generation/PageSourceRecord.h"
 #include "project/GenerationServices.h"
@@ -128,9 +129,9 @@ private:
     // Copies a file to a published name's place, or fails that name.
     bool copyImageFile(const QString &file, const QString &name);
 
-    // addGeneratedFile() for each name of the lists, outside any page's writing and without
-    // reporting: returns the names refused, for checkName() to report.
-    QStringList registerGeneratedFiles(const std::vector<const QStringList *> &lists);
+    // addGeneratedFile() for each name of the lists, all safe, outside any page's writing and
+    // without reporting.
+    void registerGeneratedFiles(const std::vector<const QStringList *> &lists);
     void releaseMarketOptions();
     // Registers the site's own files that the e-shop options link to.
     void addMarketOptionFiles();
@@ -217,8 +218,7 @@ private:
     // their room, and three times while it moved them to a larger block.
     std::deque<ImageJob> m_imageJobs;
     QSet<QString> m_imageJobNames;
-    QStringList m_generatedFiles;
-    QSet<QString> m_generatedSet;
+    GeneratedNames m_generated;
     qint64 m_generatedSize = 0;
     std::atomic_bool m_stopRequested{false};
     // The pass reads its own copy of the e-shop options from startGeneration() to its end.

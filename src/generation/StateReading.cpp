@@ -27,8 +27,10 @@ StateReading::Outcome StateReading::takeInto(WebSiteSynchronizationStatus &state
               ? std::optional<FileIdentity>(FileIdentity::of(status))
               : std::nullopt;
     // A file written since, or touched, is read as it is now.
-    if (now != m_identity)
-        return read(m_path, state, nullptr);
+    if (now != m_identity) {
+        std::optional<FileIdentity> identity;
+        return read(m_path, state, &identity);
+    }
     state.swapContent(m_state);
     return outcome;
 }
@@ -42,11 +44,15 @@ StateReading::Outcome StateReading::read(const QString &path, WebSiteSynchroniza
         return Outcome::Absent;
     }
     // Taken before the reading: a change made meanwhile gives the file another.
-    if (identity)
-        *identity = identityOf(stored.handle());
+    *identity = identityOf(stored.handle());
     const WholeFileBytes data(stored);
     const bool loaded = state.loadFromData(data.bytes());
-    return data.isRead() && loaded ? Outcome::Read : Outcome::Unreadable;
+    if (!data.isRead() || !loaded)
+        return Outcome::Unreadable;
+    // Off the pass's way: a large site's state is read while the site opens.
+    if (*identity)
+        state.noteLoadedFrom(data.bytes(), **identity);
+    return Outcome::Read;
 }
 
 std::optional<FileIdentity> StateReading::identityOf(int descriptor)

@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -670,6 +672,14 @@ bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
     return true;
 }
 
+void WebSiteSynchronizationStatus::setIdModificationProject(const QString &id)
+{
+    if (id == m_idModificationProject)
+        return;
+    m_idModificationProject = id;
+    m_stored.reset();
+}
+
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool used)
 {
     const auto found = m_elements.find(name);
@@ -679,6 +689,7 @@ bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QStri
     }
     if (id.isEmpty())
         return false;
+    m_unusedCount += qsizetype(found->isUsed()) - qsizetype(used);
     if (found->id() == id) {
         found->setUsed(used);
         found->setUnchanged(true);
@@ -688,6 +699,7 @@ bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QStri
     SynchroElement element(name, id);
     element.setUsed(used);
     *found = element;
+    m_stored.reset();
     return false;
 }
 
@@ -737,6 +749,7 @@ bool WebSiteSynchronizationStatus::keepElement(const QString &name)
     const auto found = m_elements.find(name);
     if (found == m_elements.end() || found->id().isEmpty())
         return false;
+    m_unusedCount -= qsizetype(!found->isUsed());
     found->setUsed(true);
     found->setUnchanged(true);
     return true;
@@ -760,6 +773,7 @@ void WebSiteSynchronizationStatus::keepBuiltElements(
     }
     for (const SynchroElement *element : elements) {
         auto *own = const_cast<SynchroElement *>(element);
+        m_unusedCount -= qsizetype(!own->isUsed());
         own->setUsed(true);
         own->setUnchanged(true);
     }
@@ -772,12 +786,14 @@ void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
     m_pageInputs = inputs;
     m_pageRecords.clear();
     m_keptPageRecords.clear();
+    m_stored.reset();
 }
 
 void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
 {
     m_pageRecords.insert(record.page, record);
     m_keptPageRecords.insert(record.page);
+    m_stored.reset();
 }
 
 void WebSiteSynchronizationStatus::keepPageRecord(const QString &page)
@@ -796,8 +812,10 @@ void WebSiteSynchronizationStatus::keepPageRecords(
 
 void WebSiteSynchronizationStatus::removePageRecord(const QString &page)
 {
-    m_pageRecords.remove(page);
+    if (m_pageRecords.remove(page) == 0)
+        return;
     m_keptPageRecords.remove(page);
+    m_stored.reset();
 }
 
 void WebSiteSynchronizationStatus::addElement(const QString &name, const QString &id, bool used)
@@ -809,9 +827,12 @@ void WebSiteSynchronizationStatus::addElement(const QString &name, const QString
 
 void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElement &element)
 {
+    m_stored.reset();
+    m_unusedCount += qsizetype(!element.isUsed());
     // A name recorded again replaces its element: its folder holds no further file.
     const auto found = m_elements.find(name);
     if (found != m_elements.end()) {
+        m_unusedCount -= qsizetype(!found->isUsed());
         *found = element;
         return;
     }
@@ -831,7 +852,12 @@ void WebSiteSynchronizationStatus::removeElement(const QString &name)
         else
             --*found;
     }
-    m_elements.remove(name);
+    const auto found = m_elements.find(name);
+    if (found == m_elements.end())
+        return;
+    m_unusedCount -= qsizetype(!found->isUsed());
+    m_elements.erase(found);
+    m_stored.reset();
 }
 
 void WebSiteSynchronizationStatus::removeElements(const QStringList &names)
@@ -853,6 +879,7 @@ void WebSiteSynchronizationStatus::setAllUsed(bool used)
 {
     for (SynchroElement &element : m_elements)
         element.setUsed(used);
+    m_unusedCount = used ? 0 : m_elements.size();
 }
 
 bool WebSiteSynchronizationStatus::listChanges(QStringList &unused, QStringList &changed) const
@@ -892,6 +919,8 @@ void WebSiteSynchronizationStatus::swapContent(WebSiteSynchronizationStatus &oth
     m_pageRecords.swap(other.m_pageRecords);
     m_keptPageRecords.swap(other.m_keptPageRecords);
     std::swap(m_pageRecordItems.items, other.m_pageRecordItems.items);
+    std::swap(m_unusedCount, other.m_unusedCount);
+    m_stored.swap(other.m_stored);
 }
 
 bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
@@ -967,23 +996,40 @@ void WebSiteSynchronizationStatus::takeStoredItems()
             m_pageRecords.insert(m_pageRecords.cend(), record.page, record);
     }
     m_pageRecordItems.items.clear();
+    // Read, nothing is used yet; no file is known to hold the state until one is noted.
+    m_unusedCount = m_elements.size();
+    m_stored.reset();
 }
 
 namespace {
 
-// Takes what is written as long as it is what the file holds next, and refuses the first write
-// that differs: writing to it tells, without a copy of either, whether a file holds the bytes.
+// Takes what is written as long as it is what the file (or the bytes in memory) holds next, and
+// refuses the first write that differs: writing to it tells, without a copy of either, whether a
+// file holds the bytes.
 class SameBytes : public QIODevice
 {
 public:
     explicit SameBytes(QIODevice *held)
         : m_held(held)
     {}
+    explicit SameBytes(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {}
+
+    // Whether every byte held was written.
+    bool isWhole() const { return m_held ? m_held->atEnd() : m_at == m_bytes.size(); }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
+        if (!m_held) {
+            if (size > m_bytes.size() - m_at
+                || std::memcmp(m_bytes.data() + m_at, data, size_t(size)) != 0)
+                return -1;
+            m_at += size;
+            return size;
+        }
         if (m_buffer.size() < size)
             m_buffer.resize(size);
         if (m_held->read(m_buffer.data(), size) != size
@@ -993,8 +1039,10 @@ protected:
     }
 
 private:
-    QIODevice *m_held;
+    QIODevice *m_held = nullptr;
     QByteArray m_buffer;
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
 };
 
 // One page's record: one element of attributes, with an element for each of its sources and
@@ -1134,10 +1182,15 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
 
 bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
 {
+    return write(device, false);
+}
+
+bool WebSiteSynchronizationStatus::write(QIODevice *device, bool whole) const
+{
     std::vector<const PageSourceRecord *> kept;
-    kept.reserve(size_t(m_keptPageRecords.size()));
+    kept.reserve(size_t(whole ? m_pageRecords.size() : m_keptPageRecords.size()));
     for (const PageSourceRecord &record : m_pageRecords) {
-        if (m_keptPageRecords.contains(record.page))
+        if (whole || m_keptPageRecords.contains(record.page))
             kept.push_back(&record);
     }
     RecordPieces pieces(kept);
@@ -1154,7 +1207,7 @@ bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
     out.value("id_modification_project", m_idModificationProject, 1);
     out.open("synchro_elements", 1);
     for (const SynchroElement &element : m_elements) {
-        if (!element.isUsed())
+        if (!whole && !element.isUsed())
             continue;
         out.entry(element.name(), element.id(), 2);
         if (out.size() >= writtenBytes && !flush())
@@ -1180,20 +1233,58 @@ bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
     return flush();
 }
 
+void WebSiteSynchronizationStatus::noteLoadedFrom(const QByteArray &bytes, const FileIdentity &file)
+{
+    // Compared where they lie, without a copy: some 200 MB at 100,000 pages.
+    SameBytes same{QByteArrayView(bytes)};
+    if (same.open(QIODevice::WriteOnly) && write(&same, true) && same.isWhole())
+        m_stored = file;
+}
+
+bool WebSiteSynchronizationStatus::isAsStored() const
+{
+    // The records kept are records of this state.
+    return m_stored && m_unusedCount == 0 && m_keptPageRecords.size() == m_pageRecords.size();
+}
+
+void WebSiteSynchronizationStatus::noteSaved(const QString &path)
+{
+    m_stored.reset();
+    struct stat status;
+    if (m_unusedCount == 0 && m_keptPageRecords.size() == m_pageRecords.size()
+        && ::stat(QFile::encodeName(path).constData(), &status) == 0)
+        m_stored = FileIdentity::of(status);
+}
+
 bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    // A pass that changed nothing gives the bytes the file holds: a large site's state (some
-    // 20 MB at 10,000 pages) written and synced again took a good part of such a pass's run.
+    // A pass that changed nothing writes what the file it read holds: a large site's state (some
+    // 200 MB at 100,000 pages) took a good part of a second to make and compare with the file.
+    if (isAsStored()) {
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0
+            && FileIdentity::of(status) == *m_stored)
+            return true;
+    }
+    // Otherwise a pass that changed nothing still gives the bytes the file holds: a large site's
+    // state written and synced again took a good part of such a pass's run.
     {
         QFile stored(path);
         SameBytes same(&stored);
         if (stored.open(QIODevice::ReadOnly) && same.open(QIODevice::WriteOnly) && writeTo(&same)
-            && stored.atEnd())
+            && same.isWhole()) {
+            noteSaved(path);
             return true;
+        }
     }
     FileSystemUtil::makePath(path);
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && writeTo(&file) && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || !writeTo(&file) || !file.commit()) {
+        m_stored.reset();
+        return false;
+    }
+    noteSaved(path);
+    return true;
 }

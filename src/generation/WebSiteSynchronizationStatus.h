@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileIdentity.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingVector.h"
 #include "generation/PageSourceRecord.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -37,7 +39,7 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     QString idModificationProject() const { return m_idModificationProject; }
-    void setIdModificationProject(const QString &id) { m_idModificationProject = id; }
+    void setIdModificationProject(const QString &id);
 
     // True when name is recorded with this id (it is then marked used and unchanged). An empty id
     // changes nothing recorded; otherwise name is recorded anew with the id, changed.
@@ -98,6 +100,10 @@ public:
     // Exchanges what this state and other hold.
     void swapContent(WebSiteSynchronizationStatus &other);
     bool loadFromDocument(const XmlDocument &document);
+    // Notes that the file of that identity holds bytes, which this state was just loaded from:
+    // when they are the very bytes it writes, a save that finds every element used, every record
+    // kept and nothing else changed since leaves the file as it is, without making its bytes.
+    void noteLoadedFrom(const QByteArray &bytes, const FileIdentity &file);
     // Writes the used elements; false when the file could not be written whole. A file that
     // holds these bytes already is left as it is.
     bool saveToFile(const QString &path);
@@ -117,6 +123,12 @@ signals:
     void message(const QString &text);
 
 private:
+    // Whether the file known to hold this state whole holds what a save would write now.
+    bool isAsStored() const;
+    // What the file at path holds is this state's whole, as a save left it, or no longer known.
+    void noteSaved(const QString &path);
+    // writeTo(), of every element and record when whole, not only the used and kept ones.
+    bool write(QIODevice *device, bool whole) const;
     // The persisted lists, filled from the state while the mapping writes it.
     void fillStoredItems();
     // Enters the persisted lists just read into the state and empties them.
@@ -130,4 +142,9 @@ private:
     QMap<QString, PageSourceRecord> m_pageRecords;
     QSet<QString> m_keptPageRecords;
     XmlMappingVector<PageSourceRecord> m_pageRecordItems;
+    // How many elements are not used.
+    qsizetype m_unusedCount = 0;
+    // The file that holds the elements and records as they are, every one of them, with the
+    // modification id and the page inputs; forgotten at any change to them.
+    std::optional<FileIdentity> m_stored;
 };

@@ -28,6 +28,9 @@ namespace {
 
 // A folder has a thread beside the calling one for each this many files it holds.
 constexpr size_t entriesPerThread = 128;
+// Threads beside the calling one that list a folder ahead of its scan: few, as the pass's own
+// threads are busy meanwhile.
+constexpr int aheadHelpers = 3;
 
 // A folder's change time is set by the system at every entry created, removed or renamed in it
 // (a pass writes each file beside its place and renames it there), and no program can set it
@@ -91,11 +94,25 @@ public:
         return std::move(found->second);
     }
 
+    // Whether the record of the folder at prefix is that of the folder with this identity.
+    bool holds(const QString &prefix, const FileIdentity &identity) const
+    {
+        const auto found = m_records.find(prefix);
+        return found != m_records.end() && found->second.identity == identity;
+    }
+    // Puts record in place of the one the file holds for the folder at prefix.
+    void replace(const QString &prefix, FolderRecord record)
+    {
+        m_records.insert_or_assign(prefix, std::move(record));
+        m_replaced = true;
+    }
+
     // Writes records, each folder's by its relative path, unless the file holds them already.
     void write(const std::vector<std::pair<QString, FolderRecord>> &records) const
     {
         // Every record the file holds was taken, and none added: the file holds them already.
-        if (m_readCount > 0 && records.size() == m_readCount && m_taken == m_readCount)
+        if (!m_replaced && m_readCount > 0 && records.size() == m_readCount
+            && m_taken == m_readCount)
             return;
         QByteArray bytes;
         append(bytes, magic, sizeof magic);
@@ -207,6 +224,7 @@ private:
     std::unordered_map<QString, FolderRecord, QStringHash> m_records;
     size_t m_readCount = 0;
     std::atomic_size_t m_taken{0};
+    bool m_replaced = false;
 };
 
 namespace {
@@ -244,19 +262,25 @@ void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
     }
 }
 
+// How a folder is listed: by the scan, or ahead of it, while its pass still writes.
+enum class Listed { ByScan, Ahead };
+
 // Lists the folder prefix of root (relative, ending with "/", empty for root itself); each
 // entry's kind and size are looked at, and each file given to visit, by the calling thread and
 // helpers more threads. A folder whose entries did not change since the last scan is not read:
-// its record in that scan's listings gives its files and their sizes.
+// its record in that scan's listings gives its files and their sizes. Listed ahead, the folder
+// is only read, its record made as the scan would make it: a file left by an interrupted write
+// may be one the pass is writing, and is not removed, and the folder then keeps no record.
 Listing listFolder(const QString &root, const QString &prefix, int helpers,
                    const WorkFolderScan::Visit &visit, WorkFolderScan::ListingFile &listings,
-                   qint64 settledBefore)
+                   qint64 settledBefore, Listed listed = Listed::ByScan)
 {
     Listing listing;
     const QString path = root + prefix;
     const QByteArray encodedPath = QFile::encodeName(path);
+    const bool tidy = listed == Listed::ByScan;
     struct stat folderStatus;
-    if (::stat(encodedPath.constData(), &folderStatus) == 0) {
+    if (tidy && ::stat(encodedPath.constData(), &folderStatus) == 0) {
         if (std::optional<FolderRecord> kept
             = listings.take(prefix, FileIdentity::of(folderStatus))) {
             visitRecord(prefix, *kept, helpers, visit, listing);
@@ -298,7 +322,8 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         if (rawName[0] == '.') {
             const QString name = QFile::decodeName(rawName);
             if (entry->d_type == DT_REG && FileSystemUtil::isStaleWrite(path, name)) {
-                QFile::remove(path + name);
+                if (tidy)
+                    QFile::remove(path + name);
                 keepable = false;
             }
             continue;
@@ -357,7 +382,8 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         if (S_ISREG(entry.mode)) {
             const QString name = QFile::decodeName(entry.rawName);
             if (FileSystemUtil::isStaleWrite(path, name)) {
-                QFile::remove(path + name);
+                if (tidy)
+                    QFile::remove(path + name);
                 keepable = false;
             }
         } else if (S_ISDIR(entry.mode) && !entry.link) {
@@ -376,11 +402,35 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
     return listing;
 }
 
+// The present time, less the time within which a folder's change may not show in its change time.
+qint64 settledTime()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return FileIdentity::nanoseconds(now) - settledNanoseconds;
+}
+
 } // namespace
 
 WorkFolderScan::KeptListings::KeptListings(const QString &folder)
-    : m_reading(std::async(std::launch::async, [path = listingPath(folder)] {
-        return std::make_unique<ListingFile>(path);
+    : m_reading(std::async(std::launch::async, [folder] {
+        const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        auto file = std::make_unique<ListingFile>(listingPath(root));
+        // The scanned folder itself, whose record the last pass's end (its state saved there, the
+        // listing written) left outdated, is listed ahead, while the pass builds: a large site's
+        // holds a file for each page, which took most of its scan. A pass that changes it finds
+        // another change time at its end, and lists it again.
+        const qint64 settledBefore = settledTime();
+        struct stat status;
+        if (::stat(QFile::encodeName(root).constData(), &status) == 0
+            && !file->holds(QString(), FileIdentity::of(status))) {
+            Listing ahead = listFolder(
+                root, QString(), aheadHelpers, [](const QString &, qint64) {}, *file, settledBefore,
+                Listed::Ahead);
+            if (ahead.record)
+                file->replace(QString(), std::move(*ahead.record));
+        }
+        return file;
     }))
 {}
 
@@ -389,9 +439,7 @@ WorkFolderScan::KeptListings::~KeptListings() = default;
 WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptListings *read)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
-    timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const qint64 settledBefore = FileIdentity::nanoseconds(now) - settledNanoseconds;
+    const qint64 settledBefore = settledTime();
     const std::unique_ptr<ListingFile> file
         = read && read->m_reading.valid() ? read->m_reading.get()
                                           : std::make_unique<ListingFile>(listingPath(m_folder));

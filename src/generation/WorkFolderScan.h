@@ -31,7 +31,9 @@ public:
     class ListingFile;
 
     // What the last scan of a folder kept, read on a thread of its own from the moment this is
-    // made: a pass makes it as it begins, and its scan, given it at the end, finds it read.
+    // made, and the folder itself listed there when that scan's record of it is outdated (a
+    // pass's end changes it): a pass makes it as it begins, and its scan, given it at the end,
+    // finds it read, and the folder's listing good when the pass left the folder as it was.
     class KeptListings
     {
     public:

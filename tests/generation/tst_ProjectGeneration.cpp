@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "core/util/FileSystemUtil.h"
+#include "generation/GeneratedNames.h"
 #include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -108,6 +109,7 @@ private slots:
     void progressOfManyPages_data();
     void progressOfManyPages();
     void registry();
+    void namesGivenAtOnce();
     void refusedNames_data();
     void refusedNames();
     void sizeAndObsoleteFiles();
@@ -257,6 +259,48 @@ void tst_ProjectGeneration::registry()
     QVERIFY(pass.markResourceGenerated(stamp));
 }
 
+void tst_ProjectGeneration::namesGivenAtOnce()
+{
+    // Lists of names given at once, as a pass gives those of the pages it keeps, are registered
+    // as giving their names one by one registers them: the same names, each once and in the
+    // order first given, the same found; small lists and lists of many threads' worth alike.
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QRandomGenerator random(seed);
+        const int distinct = 1 + random.bounded(seed % 3 == 0 ? 30000 : 50);
+        const auto name = [&] {
+            const int index = random.bounded(distinct);
+            return QString("%1/p%2.html").arg(index % 7).arg(index);
+        };
+        GeneratedNames atOnce;
+        GeneratedNames oneByOne;
+        for (int round = 0; round < 3; ++round) {
+            std::vector<QStringList> lists(size_t(random.bounded(seed % 3 == 0 ? 20000 : 20)));
+            for (QStringList &list : lists) {
+                for (int i = random.bounded(5); i > 0; --i)
+                    list.append(name());
+            }
+            std::vector<const QStringList *> given;
+            for (const QStringList &list : lists) {
+                given.push_back(&list);
+                for (const QString &each : list)
+                    oneByOne.insert(each);
+            }
+            atOnce.insert(given);
+            // Names given alone between the lists, and names taken out.
+            const QString alone = name();
+            QCOMPARE(atOnce.insert(alone), oneByOne.insert(alone));
+            const QString removed = name();
+            atOnce.remove(removed);
+            oneByOne.remove(removed);
+            QCOMPARE(atOnce.names(), oneByOne.names());
+            for (int probe = 0; probe < 200; ++probe) {
+                const QString each = name();
+                QCOMPARE(atOnce.contains(each), oneByOne.names().contains(each));
+            }
+        }
+    }
+}
+
 void tst_ProjectGeneration::refusedNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -397,14 +441,14 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
 void tst_ProjectGeneration::workFolderListingsKept_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u})
+    for (quint32 seed = 1; seed <= 6; ++seed)
         QTest::addRow("walk %u", seed) << seed;
 }
 
 // A scan keeps what it listed and lists again only the folders whose entries changed since:
 // along a random walk of the changes a pass, a user or a crash make to a work folder, at any
 // pace, each scan gives the files a full listing gives, with their sizes, whether it reads the
-// listings itself or takes those read before the changes, as a pass does.
+// listings itself or takes those read (and the folder listed) before the changes, as a pass does.
 void tst_ProjectGeneration::workFolderListingsKept()
 {
     QFETCH(quint32, seed);
@@ -424,7 +468,11 @@ void tst_ProjectGeneration::workFolderListingsKept()
         return QByteArray(random.bounded(300), 'v');
     };
     for (int step = 0; step < 40; ++step) {
-        // A pass reads the listings as it begins, then changes the folder, then scans it.
+        // A pass reads the listings as it begins, then changes the folder, then scans it; when
+        // the folder settled since its last scan, the folder itself is listed as the pass begins.
+        if (random.bounded(3) == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs, 5000);
         std::optional<WorkFolderScan::KeptListings> readAhead;
         if (random.bounded(2))
             readAhead.emplace(work);

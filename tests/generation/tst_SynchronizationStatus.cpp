@@ -235,6 +235,9 @@ private slots:
     void largeStateReadInParts();
     void readingAheadGivesTheFile_data();
     void readingAheadGivesTheFile();
+    void stateSavedAfterChanges();
+    void keptStateSavedInItsForm_data();
+    void keptStateSavedInItsForm();
 };
 
 void tst_SynchronizationStatus::savedFileForm()
@@ -979,6 +982,190 @@ void tst_SynchronizationStatus::readingAheadGivesTheFile()
         QCOMPARE(taken.toBytes(), loaded.toBytes());
         QCOMPARE(taken.pageRecords().keys(), loaded.pageRecords().keys());
     }
+}
+
+namespace {
+
+// What a pass does to the state it read, in any order: it keeps every element and page record,
+// and may change any of them.
+void keepWhole(WebSiteSynchronizationStatus &state)
+{
+    state.setAllUsed(true);
+    std::vector<const PageSourceRecord *> records;
+    for (const PageSourceRecord &record : state.pageRecords())
+        records.push_back(&record);
+    state.keepPageRecords(records);
+}
+
+// One change of those a pass or a publication makes to a state, drawn at random; the changes
+// that leave what the state writes as it was are drawn as often as the others.
+void changeAtRandom(QRandomGenerator &random, WebSiteSynchronizationStatus &state)
+{
+    const QStringList names = state.elements().keys();
+    const QStringList pages = state.pageRecords().keys();
+    const auto pick = [&](const QStringList &list, const QString &other) {
+        return list.isEmpty() || random.bounded(4) == 0 ? other
+                                                        : list.at(random.bounded(int(list.size())));
+    };
+    const QString name = pick(names, QString("new%1.html").arg(random.bounded(3)));
+    const QString page = pick(pages, QString("new%1.wpml").arg(random.bounded(3)));
+    SynchroElement element;
+    const bool known = state.element(name, element);
+    const bool used = random.bounded(3) != 0;
+    switch (random.bounded(20)) {
+    case 0:
+        keepWhole(state);
+        break;
+    case 1: {
+        std::vector<const SynchroElement *> built;
+        for (const QString &each : names) {
+            if (const SynchroElement *found = state.builtElement(each))
+                built.push_back(found);
+        }
+        state.keepBuiltElements(built);
+        break;
+    }
+    case 2:
+        state.keepElement(name);
+        break;
+    case 3:
+        state.keepPageRecord(page);
+        break;
+    case 4:
+        state.checkElement(name, known ? element.id() : "1", used);
+        break;
+    case 5:
+        state.checkElement(name, element.id() + "+", true);
+        break;
+    case 6:
+        state.checkElement(name, QString(), used);
+        break;
+    case 7:
+        state.addElement(name, known && used ? element.id() : "2", used);
+        break;
+    case 8:
+        state.insert(name, SynchroElement(name, "3"));
+        break;
+    case 9:
+        state.removeElement(name);
+        break;
+    case 10:
+        state.removeElements({name, pick(names, "none.html")});
+        break;
+    case 11:
+        state.setAllUsed(random.bounded(2) == 0);
+        break;
+    case 12:
+        state.setIdModificationProject(random.bounded(2) == 0 ? state.idModificationProject()
+                                                              : "other");
+        break;
+    case 13:
+        state.setPageInputs(random.bounded(2) == 0 ? state.pageInputs() : "other inputs");
+        break;
+    case 14: {
+        PageSourceRecord record = state.pageRecords().value(page);
+        record.page = page;
+        if (random.bounded(2) == 0 || record.sources.isEmpty())
+            record.sources.append({page, "4"});
+        state.setPageRecord(record);
+        break;
+    }
+    case 15:
+        state.removePageRecord(page);
+        break;
+    case 16: {
+        WebSiteSynchronizationStatus other;
+        state.swapContent(other);
+        if (random.bounded(2) == 0)
+            other.swapContent(state);
+        break;
+    }
+    case 17:
+        state.loadFromData(state.toBytes());
+        break;
+    default:
+        // Most passes of a large site keep it whole.
+        keepWhole(state);
+        break;
+    }
+}
+
+} // namespace
+
+void tst_SynchronizationStatus::stateSavedAfterChanges()
+{
+    // A state read from its file and saved holds, in the file, what a full writing of it gives,
+    // whatever was changed in between and however often it is saved: when nothing was, it is
+    // saved without being written again.
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        QRandomGenerator random(seed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
+        {
+            WebSiteSynchronizationStatus written;
+            fillRandomState(random, written);
+            QVERIFY(written.saveToFile(path));
+        }
+        StateReading reading(path);
+        WebSiteSynchronizationStatus state;
+        QCOMPARE(int(reading.takeInto(state)), int(StateReading::Outcome::Read));
+        for (int save = 0; save < 3; ++save) {
+            // A third of the walks changes nothing but what is kept.
+            const bool keepOnly = random.bounded(3) == 0;
+            for (int step = 1 + random.bounded(4); step > 0; --step) {
+                if (keepOnly)
+                    keepWhole(state);
+                else
+                    changeAtRandom(random, state);
+            }
+            // Another program may write the file meanwhile.
+            if (random.bounded(8) == 0)
+                QVERIFY(TestFiles::writeFile(path, "<synchro_status/>"));
+            QVERIFY(state.saveToFile(path));
+            QVERIFY2(TestFiles::readFile(path) == state.toBytes(),
+                     qPrintable(QString("seed %1, save %2").arg(seed).arg(save)));
+        }
+    }
+}
+
+void tst_SynchronizationStatus::keptStateSavedInItsForm_data()
+{
+    bothReadersAgree_data();
+    const QByteArray written = writtenState();
+    const auto replaced = [&](const char *before, const char *after) {
+        return QByteArray(written).replace(before, after);
+    };
+    QTest::newRow("elements out of order")
+        << stateFile("p", {{"b.html", "1"}, {"a.html", "2"}, {"c.html", "3"}});
+    QTest::newRow("element twice") << stateFile("p", {{"a.html", "1"}, {"a.html", "2"}});
+    QTest::newRow("name leaving the site") << stateFile("p", {{"../a.html", "1"}, {"b", "2"}});
+    QTest::newRow("record twice") << replaced("<record page=\"q.wpml\"", "<record page=\"p.wpml\"");
+    QTest::newRow("records out of order") << replaced("p.wpml", "r.wpml");
+    QTest::newRow("record of no page") << replaced("page=\"q.wpml\"", "page=\"\"");
+    QTest::newRow("requests in another order")
+        << replaced("<module name=\"DYNMENU\"/>\n", "")
+               .replace("</record>", "<module name=\"DYNMENU\"/>\n    </record>");
+    QTest::newRow("' in a value") << replaced("x y", "x'y");
+    QTest::newRow("blank before />") << replaced("\"/>", "\" />");
+    QTest::newRow("inputs without records")
+        << stateFile("p", {{"a.html", "1"}})
+               .replace("</synchro_status>", "  <page_inputs val=\"i\"/>\n</synchro_status>");
+}
+
+void tst_SynchronizationStatus::keptStateSavedInItsForm()
+{
+    // A state kept whole is saved in the form the program writes, whatever form its file had:
+    // only a file in that very form is left as it is.
+    QFETCH(QByteArray, data);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
+    QVERIFY(TestFiles::writeFile(path, data));
+    StateReading reading(path);
+    WebSiteSynchronizationStatus state;
+    reading.takeInto(state);
+    keepWhole(state);
+    QVERIFY(state.saveToFile(path));
+    QCOMPARE(TestFiles::readFile(path), state.toBytes());
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SynchronizationStatus)

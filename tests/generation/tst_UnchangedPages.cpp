@@ -46,6 +46,8 @@ private slots:
     void sitemapOfUnwrittenPages();
     void olderStateFiles();
     void pagesOfSeveralBatches();
+    void pagesWritingOneFile();
+    void secondRunOfAPass();
 
 private:
     // Writes a page of one component linking to the file; master and footer by name.
@@ -463,6 +465,40 @@ void tst_UnchangedPages::pagesOfSeveralBatches()
     const QString stateFile = m_site->workPath() + WebSiteSynchronizationStatus::fileName;
     QVERIFY(m_site->state.saveToFile(stateFile));
     QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::pagesWritingOneFile()
+{
+    // The file holds the later page only, and either page may change without the other: both
+    // are written by every pass, the later one last, and the other pages are kept.
+    for (const QString name : {"a.wpml", "b.wpml"}) {
+        WebPageData page(&m_site->project, name);
+        page.pageProperties().setCustomPageName("same");
+        page.markModified();
+        QVERIFY(page.save());
+    }
+    settle();
+    QVERIFY(pass().contains("c.wpml"));
+    const QByteArray written = TestFiles::readFile(m_site->workPath() + "same.html");
+    QVERIFY(!written.isEmpty());
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(pass(), (QStringList{"a.wpml", "b.wpml"}));
+        QVERIFY2(!m_site->console.filter("both write same.html").isEmpty(),
+                 qPrintable(m_site->console.join('\n')));
+        QCOMPARE(TestFiles::readFile(m_site->workPath() + "same.html"), written);
+    }
+}
+
+void tst_UnchangedPages::secondRunOfAPass()
+{
+    pass();
+    QCOMPARE(pass(), QStringList());
+    // Run again without being opened anew, the pass finds its own pages' files claimed by them.
+    m_site->console.clear();
+    QVERIFY(m_site->pass->buildWebSite());
+    QCOMPARE(m_site->pass->writtenPages(), QStringList());
+    QVERIFY2(m_site->console.filter("both write").isEmpty(),
+             qPrintable(m_site->console.join('\n')));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_UnchangedPages)
