@@ -2,14 +2,14 @@
 // (ComponentSite::writeSite) is written into a temporary folder, with a one-page site of the
 // same maker beside it as the baseline. Each is opened by a process of its own (this program
 // with "preview", started as the program is) whose window previews the site once, as a user who
-// previewed before has it; then, several times, a page is shown, one of its texts gets a few
-// words typed into it (the editor's own in-place editing, one undo step), and the tool bar's
-// Preview button is clicked. Each run is timed from that click to the moment the preview server
-// answers the address the window hands the browser with the page holding the new words (the
-// browser is a script that only records the address). Beside it the steps inside the process:
-// the publisher dialog shown, its end, and the address handed to the browser. Prints the
-// medians for both sites and exits with 1 when the large site's median is above the goal (0.3 s
-// at 10,000 pages or more; --goal S sets another, at any size).
+// previewed before has it; then, several times, a page is shown (pages spread over the site, the
+// home page last), one of its texts gets a few words typed into it (the editor's own in-place
+// editing, one undo step), and the tool bar's Preview button is clicked. Each run is timed from
+// that click to the moment the preview server answers the address the window hands the browser with
+// the page holding the new words (the browser is a script that only records the address). Beside it
+// the steps inside the process: the publisher dialog shown, its end, and the address handed to the
+// browser. Prints the medians for both sites and exits with 1 when the large site's median is above
+// the goal (0.3 s at 10,000 pages or more; --goal S sets another, at any size).
 //
 //     bench_preview_edit [pages, 10000 by default] [site folder] [--goal S] [--runs N]
 //     bench_preview_edit preview <site folder> <runs> <pages>   one process: a line per run
@@ -31,6 +31,7 @@
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
+#include "project/ProjectContext.h"
 #include "project/UserSettings.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -336,7 +337,12 @@ int previewRuns(int argc, char *argv[], const QString &site, int runs, int pageC
     print(QStringLiteral("first %1").arg(first->served));
     const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
     for (int run = 0; run < runs; ++run) {
-        const QString page = ComponentSite::pageName((1 + run * pageCount / runs) % pageCount);
+        // Pages spread over the site; the last run edits the home page, which users edit most
+        // and every page links to.
+        const QString page
+            = run > 0 && run == runs - 1
+                  ? project->projectContext().homePage()
+                  : ComponentSite::pageName((1 + run * pageCount / runs) % pageCount);
         if ((project->currentPageName() != page && !project->openPage(page))
             || !waitFor(
                 [&] {
