@@ -393,7 +393,7 @@ unsigned componentNeeds(TlvxDataGeneric *data, const QString &className, WebProj
             needs |= NeedBlog;
         return needs;
     case ComponentKind::ButtonV4:
-        return linkType == HyperLink::BlogLink ? NeedBlog : 0;
+        return linkType == HyperLink::BlogLink ? unsigned(NeedBlog) : 0u;
     case ComponentKind::PhotoAlbum:
         return NeedGallery;
     case ComponentKind::MarketPlace:

@@ -442,12 +442,13 @@ void tst_SiteFiles::apacheChecksPasswords()
     };
     // The server answers once it listens: "000" until then.
     QString anonymous;
-    QTest::qWaitFor(
-        [&] {
-            anonymous = status(QString());
-            return anonymous != "000";
-        },
-        60000);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     anonymous = status(QString());
+                     return anonymous != "000";
+                 },
+                 60000),
+             "the server never answered");
     const QString withUser = status("alice:pa ss:1");
     const QString wrongUser = status("alice:pa ss");
     server.terminate();

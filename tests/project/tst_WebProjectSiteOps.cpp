@@ -288,7 +288,7 @@ void tst_WebProjectSiteOps::pageListChecksumFollowsPageFiles()
         return fresh.open(sites.site()) ? fresh.pageListChecksum() : quint16(0);
     };
     QList<quint16> sums{project.pageListChecksum()};
-    for (const QString &title : {"alpha beta", "gamma", "alpha beta"}) {
+    for (const char *title : {"alpha beta", "gamma", "alpha beta"}) {
         QVERIFY(write(title));
         sums.append(project.pageListChecksum());
         QCOMPARE(sums.last(), afresh());
