@@ -18,6 +18,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -241,6 +242,44 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
                              | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     return out.setPermissions(permissions) && replaceByTemporary(out, targetInfo);
+}
+
+std::optional<QByteArray> FileSystemUtil::readFile(const QString &path, qint64 maximumSize,
+                                                   qint64 *size)
+{
+    // Opened and closed as a stream, read through its descriptor: the site generator also links
+    // a library of web views that defines a close() of its own, which a call of close() here
+    // would bind the generator to, loading that library and its dependencies at every start.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> stream(
+        std::fopen(QFile::encodeName(path).constData(), "rbe"), &std::fclose);
+    if (!stream)
+        return std::nullopt;
+    const int handle = ::fileno(stream.get());
+    struct stat status;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (size)
+        *size = qint64(status.st_size);
+    if (qint64(status.st_size) > maximumSize)
+        return std::nullopt;
+    // Read to its end, as a file grown since its look is read whole: room for one more byte
+    // than it held, the room doubled whenever it fills.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t count = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        done += count;
+    }
+    bytes.truncate(done);
+    return bytes;
 }
 
 bool FileSystemUtil::writeWhole(int handle, const char *data, qint64 size)
