@@ -170,7 +170,10 @@ public:
     }
 
 private:
-    static constexpr size_t capacity = 2048;
+    // A few hundred: the texts common to a site's pages come with the first page, and a small
+    // table stays in the processor's caches between pages, where one of thousands missed them
+    // at nearly every look.
+    static constexpr size_t capacity = 512;
 
     RecurringTexts() = default;
 
