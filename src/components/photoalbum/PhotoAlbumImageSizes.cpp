@@ -33,12 +33,12 @@ QSize PhotoAlbumImageSizes::librarySize(const WebProject *project, const QString
     if (!project)
         return QSize(-1, -1);
     const QString folder = project->projectContext().imagesPath();
-    const QString name = FlatFolder::resolveKey(folder, key);
+    struct stat status;
+    const QString name = FlatFolder::resolveKey(folder, key, &status);
     if (name.isEmpty())
         return QSize(-1, -1);
     const QString path = folder + name;
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (!S_ISREG(status.st_mode) && ::stat(QFile::encodeName(path).constData(), &status) != 0)
         return ImageUtil::imageSize(path);
     constexpr qint64 nsPerSecond = 1000000000;
     const qint64 modifiedNs = qint64(status.st_mtim.tv_sec) * nsPerSecond + status.st_mtim.tv_nsec;
