@@ -95,6 +95,24 @@ QString withSeparator(const QString &folder)
     return folder.endsWith(separator) ? folder : folder + separator;
 }
 
+// Makes the folder of path (in the system's encoding), its missing parents first: tried from the
+// deepest up to one that exists, then made down again. A pass makes its folders below one that is
+// there, each with one call, where a look at every folder of the path from the root came first.
+void makeFolder(const QByteArray &path)
+{
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == '/')
+        --end;
+    const QByteArray folder = path.left(end);
+    if (folder.isEmpty() || ::mkdir(folder.constData(), 0777) == 0 || errno != ENOENT)
+        return;
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash <= 0)
+        return;
+    makeFolder(folder.left(slash));
+    ::mkdir(folder.constData(), 0777);
+}
+
 // Reads a whole file; false when it cannot be opened.
 bool readWhole(const QString &path, QByteArray &contents)
 {
@@ -171,16 +189,13 @@ QString FileSystemUtil::withTrailingSlash(const QString &text)
 
 bool FileSystemUtil::makePath(const QString &path)
 {
-    const QString folderPart = path.left(path.lastIndexOf(separator) + 1);
-    if (folderPart.isEmpty() || QFileInfo(folderPart).isDir())
+    const qsizetype slash = path.lastIndexOf(separator);
+    if (slash < 0)
         return true;
-    QDir dir;
-    for (qsizetype slash = folderPart.indexOf(separator); slash >= 0;
-         slash = folderPart.indexOf(separator, slash + 1)) {
-        const QString prefix = folderPart.left(slash);
-        if (!prefix.isEmpty() && !QFileInfo(prefix).isDir())
-            dir.mkdir(prefix);
-    }
+    const QByteArray folder = QFile::encodeName(path.left(slash + 1));
+    struct stat status;
+    if (::stat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        makeFolder(folder);
     return true;
 }
 
