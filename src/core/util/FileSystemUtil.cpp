@@ -113,6 +113,17 @@ void makeFolder(const QByteArray &path)
     ::mkdir(folder.constData(), 0777);
 }
 
+// A file opened for reading as a stream and read through its descriptor: a file object looks at
+// the file as it opens it. Not opened by its descriptor: the site generator also links a library
+// of web views that defines a close() of its own, which a call of close() here would bind the
+// generator to, loading that library and its dependencies at every start.
+using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
+
+Stream openForReading(const QString &path)
+{
+    return Stream(std::fopen(QFile::encodeName(path).constData(), "rbe"), &std::fclose);
+}
+
 // Reads a whole file; false when it cannot be opened.
 bool readWhole(const QString &path, QByteArray &contents)
 {
@@ -262,11 +273,7 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
 std::optional<QByteArray> FileSystemUtil::readFile(const QString &path, qint64 maximumSize,
                                                    qint64 *size)
 {
-    // Opened and closed as a stream, read through its descriptor: the site generator also links
-    // a library of web views that defines a close() of its own, which a call of close() here
-    // would bind the generator to, loading that library and its dependencies at every start.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> stream(
-        std::fopen(QFile::encodeName(path).constData(), "rbe"), &std::fclose);
+    const Stream stream = openForReading(path);
     if (!stream)
         return std::nullopt;
     const int handle = ::fileno(stream.get());
@@ -325,15 +332,14 @@ bool FileSystemUtil::writeWorkFile(const QString &path, const QByteArray &data)
 
 bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target)
 {
-    QFile in(source);
-    struct stat status;
     // The permissions are taken from the open file: by name, they cost a look and a check of
     // each of them.
-    if (!in.open(QIODevice::ReadOnly) || ::fstat(in.handle(), &status) != 0
-        || !S_ISREG(status.st_mode))
+    Stream in = openForReading(source);
+    struct stat status;
+    if (!in || ::fstat(::fileno(in.get()), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     const mode_t permissions = status.st_mode & 0777;
-    const int handle = in.handle();
+    const int handle = ::fileno(in.get());
     const std::optional<bool> copied = writeNewFile(target, permissions, [handle](int descriptor) {
         char buffer[65536];
         for (;;) {
@@ -348,7 +354,7 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
     });
     if (copied)
         return *copied;
-    in.close();
+    in.reset();
     return copyFile(source, target);
 }
 
