@@ -58,7 +58,7 @@ public:
     void add(QLatin1String name, int value)
     {
         key(name);
-        m_text += QString::number(value);
+        HtmlUtil::appendNumber(m_text, value);
     }
     QString text() const
     {
@@ -179,9 +179,9 @@ void DynMenuHtmlWriter::appendContainerOpening(QString &html) const
     html += QLatin1String("\" style=\"");
     html += m_menu.positionStyle(m_ctx, m_menu.geometry().z());
     html += QLatin1String("width:");
-    html += QString::number(inner.width() - 2);
+    HtmlUtil::appendNumber(html, inner.width() - 2);
     html += QLatin1String("px;height:");
-    html += QString::number(inner.height() - 2);
+    HtmlUtil::appendNumber(html, inner.height() - 2);
     html += QLatin1String("px;");
     html += HtmlUtil::cssBorderRadius(design.mainMenuCornerSize());
     html += HtmlUtil::cssBorder(1, border);
@@ -235,7 +235,7 @@ void DynMenuHtmlWriter::appendSidePadding(QString &html) const
         html += QLatin1String("padding-right:");
     else
         return;
-    html += QString::number(sidePadding);
+    HtmlUtil::appendNumber(html, sidePadding);
     html += QLatin1String("px;");
 }
 
@@ -334,7 +334,7 @@ void DynMenuHtmlWriter::appendHorizontalItems(QString &html) const
             html += QLatin1String("width:100%;");
         } else {
             html += QLatin1String("width:");
-            html += QString::number(cellWidth);
+            HtmlUtil::appendNumber(html, cellWidth);
             html += QLatin1String("px;");
         }
         if (hasItemSeparator(i)) {
