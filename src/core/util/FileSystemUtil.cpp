@@ -18,9 +18,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -113,16 +113,34 @@ void makeFolder(const QByteArray &path)
     ::mkdir(folder.constData(), 0777);
 }
 
-// A file opened for reading as a stream and read through its descriptor: a file object looks at
-// the file as it opens it. Not opened by its descriptor: the site generator also links a library
-// of web views that defines a close() of its own, which a call of close() here would bind the
-// generator to, loading that library and its dependencies at every start.
-using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
-
-Stream openForReading(const QString &path)
+// A file opened for reading by its descriptor, closed with it: a file object looks at the file as
+// it opens it, and a stream takes the C library's lock of all streams as it opens and closes,
+// which the threads of a pass reading pages and copying pictures waited for. Not closed through
+// close(): the site generator also links a library of web views that defines a close() of its
+// own, which a call of close() here would bind the generator to, loading that library and its
+// dependencies at every start.
+class ReadDescriptor
 {
-    return Stream(std::fopen(QFile::encodeName(path).constData(), "rbe"), &std::fclose);
-}
+public:
+    explicit ReadDescriptor(const QString &path)
+        : m_handle(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {}
+    ~ReadDescriptor() { release(); }
+    ReadDescriptor(const ReadDescriptor &) = delete;
+    ReadDescriptor &operator=(const ReadDescriptor &) = delete;
+
+    bool isOpen() const { return m_handle >= 0; }
+    int handle() const { return m_handle; }
+    void release()
+    {
+        if (m_handle >= 0)
+            ::syscall(SYS_close, m_handle);
+        m_handle = -1;
+    }
+
+private:
+    int m_handle;
+};
 
 // Reads a whole file; false when it cannot be opened.
 bool readWhole(const QString &path, QByteArray &contents)
@@ -273,10 +291,10 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
 std::optional<QByteArray> FileSystemUtil::readFile(const QString &path, qint64 maximumSize,
                                                    qint64 *size)
 {
-    const Stream stream = openForReading(path);
-    if (!stream)
+    const ReadDescriptor file(path);
+    if (!file.isOpen())
         return std::nullopt;
-    const int handle = ::fileno(stream.get());
+    const int handle = file.handle();
     struct stat status;
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
@@ -334,12 +352,12 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
 {
     // The permissions are taken from the open file: by name, they cost a look and a check of
     // each of them.
-    Stream in = openForReading(source);
+    ReadDescriptor in(source);
     struct stat status;
-    if (!in || ::fstat(::fileno(in.get()), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!in.isOpen() || ::fstat(in.handle(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     const mode_t permissions = status.st_mode & 0777;
-    const int handle = ::fileno(in.get());
+    const int handle = in.handle();
     const std::optional<bool> copied = writeNewFile(target, permissions, [handle](int descriptor) {
         char buffer[65536];
         for (;;) {
@@ -354,7 +372,7 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
     });
     if (copied)
         return *copied;
-    in.reset();
+    in.release();
     return copyFile(source, target);
 }
 
