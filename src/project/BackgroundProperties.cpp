@@ -63,13 +63,21 @@ void BackgroundProperties::setCornerSizes(const QList<int> &radii)
 
 QList<int> BackgroundProperties::cornerSizes() const
 {
+    // Read in place, the parts between ';' up to the fourth: every component of every page a
+    // pass writes asks, and a list of the parts' strings was made and let go each time.
     QList<int> values;
-    const QStringList parts = m_cornerSize.split(QLatin1Char(';'));
-    for (const QString &part : parts)
-        values.append(part.toInt());
+    values.reserve(4);
+    const QStringView text(m_cornerSize);
+    for (qsizetype from = 0;;) {
+        const qsizetype end = text.indexOf(QLatin1Char(';'), from);
+        values.append(text.sliced(from, (end < 0 ? text.size() : end) - from).toInt());
+        if (end < 0 || values.size() == 4)
+            break;
+        from = end + 1;
+    }
     if (values.size() < 4)
         return QList<int>(4, values.first());
-    return values.mid(0, 4);
+    return values;
 }
 
 int BackgroundProperties::maxCornerSize() const

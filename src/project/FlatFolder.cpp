@@ -10,8 +10,10 @@
 
 namespace FlatFolder {
 
-QString resolveKey(const QString &folder, const QString &key)
+QString resolveKey(const QString &folder, const QString &key, struct stat *plainFile)
 {
+    if (plainFile)
+        plainFile->st_mode = 0;
     if (!FileSystemUtil::isBareName(key))
         return QString();
     const QDir dir(folder);
@@ -20,8 +22,11 @@ QString resolveKey(const QString &folder, const QString &key)
     // look-up per folder on them, for each picture of each page a pass writes.
     struct stat status;
     if (::lstat(QFile::encodeName(dir.filePath(key)).constData(), &status) == 0
-        && S_ISREG(status.st_mode))
+        && S_ISREG(status.st_mode)) {
+        if (plainFile)
+            *plainFile = status;
         return key;
+    }
     QString match;
     if (QFileInfo(dir.filePath(key)).isFile()) {
         match = key;

@@ -25,7 +25,7 @@ QColor brushColor(const TlvxColor &value, int opacity)
 void appendCoordinate(QString &text, int value)
 {
     if (value > -1000000 && value < 1000000)
-        text += QString::number(value);
+        HtmlUtil::appendNumber(text, value);
     else
         text += QString::number(double(value), 'g', 6);
 }
@@ -227,11 +227,11 @@ void GradientValue::appendCssBackground(QString &text, const QSize &size, bool a
     text += QLatin1StringView("deg,");
     HtmlUtil::appendCssColor(text, c1);
     text += QLatin1Char(' ');
-    text += QString::number(d1);
+    HtmlUtil::appendNumber(text, d1);
     text += QLatin1StringView("px,");
     HtmlUtil::appendCssColor(text, c2);
     text += QLatin1Char(' ');
-    text += QString::number(d2);
+    HtmlUtil::appendNumber(text, d2);
     text += QLatin1StringView("px);");
 }
 
@@ -252,7 +252,7 @@ void GradientValue::appendGradientParamClass(QString &text, const QSize &size, i
     text += QLatin1StringView(") ");
     if (borderColor.alpha() > 0) {
         text += QLatin1StringView("border(");
-        text += QString::number(borderWidth);
+        HtmlUtil::appendNumber(text, borderWidth);
         text += QLatin1Char(' ');
         HtmlUtil::appendCssColor(text, borderColor);
         text += QLatin1Char(')');

@@ -563,10 +563,7 @@ QVariant HyperLink::toVariant(const GlobalHTMLGenerationContext *c) const
         qWarning("Error: %s", "QVariant HyperLink::toVariant(GlobalHTMLGenerationContext*) const");
         return variant(QString(), QString());
     }
-    const QString url = m_type == MarketCardLink ? m_url
-                                                 : webUrl(c->isPreview(), c->project(), QString(),
-                                                          QStringLiteral("@lng@"));
-    return variant(url, getJsOnClick(c));
+    return variant(globalUrl(c), getJsOnClick(c));
 }
 
 QVariant HyperLink::toVariant(const HTMLElementTemplateContext *c) const
@@ -575,7 +572,19 @@ QVariant HyperLink::toVariant(const HTMLElementTemplateContext *c) const
         qWarning("Error: %s", "QVariant HyperLink::toVariant(HTMLElementTemplateContext*) const");
         return variant(QString(), QString());
     }
-    return variant(m_type == MarketCardLink ? m_url : genericWebUrl(c), getJsOnClick(c));
+    return variant(templateUrl(c), getJsOnClick(c));
+}
+
+QString HyperLink::globalUrl(const GlobalHTMLGenerationContext *c) const
+{
+    return m_type == MarketCardLink
+               ? m_url
+               : webUrl(c->isPreview(), c->project(), QString(), QStringLiteral("@lng@"));
+}
+
+QString HyperLink::templateUrl(const HTMLElementTemplateContext *c) const
+{
+    return m_type == MarketCardLink ? m_url : genericWebUrl(c);
 }
 
 namespace {
@@ -586,16 +595,51 @@ QString jsonText(const QVariant &value)
         QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
 }
 
+// A text the JSON writer writes as it is: printable ASCII without quote or backslash.
+bool isPlainJsonText(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
+    });
+}
+
 } // namespace
+
+QString HyperLink::json(const QString &url, const QString &script) const
+{
+    // Every photo of every album writes its link: written here as the JSON writer writes the
+    // members' map (keys in order, whole numbers, no blanks), without the map and the document,
+    // when neither text holds a character that the writer escapes or encodes.
+    if (!isPlainJsonText(url) || !isPlainJsonText(script))
+        return jsonText(variant(url, script));
+    QString text;
+    text.reserve(48 + url.size() + script.size());
+    text += QLatin1StringView("{\"js\":\"");
+    text += script;
+    text += QLatin1StringView("\",\"open\":");
+    HtmlUtil::appendNumber(text, m_opening);
+    text += QLatin1StringView(",\"type\":");
+    HtmlUtil::appendNumber(text, m_type);
+    text += QLatin1StringView(",\"url\":\"");
+    text += url;
+    text += QLatin1StringView("\"}");
+    return text;
+}
 
 QString HyperLink::toJson(const GlobalHTMLGenerationContext *c) const
 {
-    return jsonText(toVariant(c));
+    if (!c)
+        return jsonText(toVariant(c));
+    const QString url = globalUrl(c);
+    return json(url, getJsOnClick(c));
 }
 
 QString HyperLink::toJson(const HTMLElementTemplateContext *c) const
 {
-    return jsonText(toVariant(c));
+    if (!c)
+        return jsonText(toVariant(c));
+    const QString url = templateUrl(c);
+    return json(url, getJsOnClick(c));
 }
 
 bool HyperLink::isCurrentPage(const QString &pageName, const QString &dataLanguage,

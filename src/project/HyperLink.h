@@ -120,6 +120,11 @@ private:
     QString attributeUrl(const QString &webUrl) const;
     QString onClickAttribute(const HTMLElementTemplateContext *c, const QString &url) const;
     QVariantMap variant(const QString &url, const QString &script) const;
+    // The address toVariant() gives, for a context that is there.
+    QString globalUrl(const GlobalHTMLGenerationContext *c) const;
+    QString templateUrl(const HTMLElementTemplateContext *c) const;
+    // The members of variant() as toJson() writes them.
+    QString json(const QString &url, const QString &script) const;
     bool isCurrentPage(const QString &pageName, const QString &dataLanguage,
                        const QString &targetLanguage) const;
 

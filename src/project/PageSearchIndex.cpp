@@ -15,6 +15,11 @@ PageSearchIndex::PageSearchIndex(const SearchIndexBuilder &builder)
         setWords(key, builder.records(key));
 }
 
+QStringList PageSearchIndex::Words::list() const
+{
+    return isGiven ? given : SearchIndexWordList::split(stored);
+}
+
 QString PageSearchIndex::storedKey(const QString &key)
 {
     return key.isEmpty() ? noLanguageKey : key;
@@ -22,7 +27,7 @@ QString PageSearchIndex::storedKey(const QString &key)
 
 QStringList PageSearchIndex::words(const QString &key) const
 {
-    return m_map.value(storedKey(key));
+    return m_map.value(storedKey(key)).list();
 }
 
 QStringList PageSearchIndex::keys() const
@@ -35,7 +40,7 @@ QStringList PageSearchIndex::keys() const
 
 void PageSearchIndex::setWords(const QString &key, const QStringList &records)
 {
-    m_map.insert(storedKey(key), records);
+    m_map.insert(storedKey(key), Words{records, QString(), true});
 }
 
 void PageSearchIndex::xmlSerialize(XmlMappingContext *ctx)
@@ -44,14 +49,14 @@ void PageSearchIndex::xmlSerialize(XmlMappingContext *ctx)
     XmlMappingVector<SearchIndexWordList> items;
     if (ctx->isWriting()) {
         for (auto it = m_map.cbegin(); it != m_map.cend(); ++it)
-            items.items.append(
-                SearchIndexWordList(it.value(), it.key() == noLanguageKey ? QString() : it.key()));
+            items.items.append(SearchIndexWordList(
+                it.value().list(), it.key() == noLanguageKey ? QString() : it.key()));
         xmlMap(ctx, QStringLiteral("items"), items);
     } else {
         xmlMap(ctx, QStringLiteral("items"), items);
         m_map.clear();
         for (const SearchIndexWordList &list : std::as_const(items.items))
-            setWords(list.lang(), list.words());
+            m_map.insert(storedKey(list.lang()), Words{QStringList(), list.joinedWords(), false});
     }
     xmlMap(ctx, QStringLiteral("search_eng"), m_searchEngine);
 }

@@ -24,8 +24,19 @@ public:
     bool searchEngine() const { return m_searchEngine; }
 
 private:
+    // A key's words as given, or as read: joined, as stored, until they are looked at. A pass
+    // that publishes no search index reads every page's words and never looks at them.
+    struct Words
+    {
+        QStringList given;
+        QString stored;
+        bool isGiven = false;
+
+        QStringList list() const;
+    };
+
     static QString storedKey(const QString &key);
 
-    QMap<QString, QStringList> m_map;
+    QMap<QString, Words> m_map;
     bool m_searchEngine = false;
 };

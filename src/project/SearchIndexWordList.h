@@ -5,17 +5,24 @@
 #include <QString>
 #include <QStringList>
 
-// The stored search records of one key (language) of a page's search index.
+// The stored search records of one key (language) of a page's search index, joined by ';' as
+// they are stored: splitting them is left to whoever looks at them.
 class SearchIndexWordList : public XmlMapping
 {
 public:
     SearchIndexWordList() = default;
     SearchIndexWordList(const QStringList &words, const QString &lang)
-        : m_words(words)
+        : m_words(words.join(QLatin1Char(';')))
         , m_lang(lang)
     {}
 
-    QStringList words() const { return m_words; }
+    // The records, empty ones left out.
+    static QStringList split(const QString &words)
+    {
+        return words.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+
+    const QString &joinedWords() const { return m_words; }
     QString lang() const { return m_lang; }
 
     void xmlSerialize(XmlMappingContext *ctx) override
@@ -25,6 +32,6 @@ public:
     }
 
 private:
-    QStringList m_words;
+    QString m_words;
     QString m_lang;
 };

@@ -165,7 +165,7 @@ QString TextStyle::toCss(bool resolveInstalled) const
     if (m_underline)
         css += QLatin1String("text-decoration:underline;");
     css += QLatin1String("font-size:");
-    css += QString::number(m_size);
+    HtmlUtil::appendNumber(css, m_size);
     css += QLatin1String("px;color:");
     css += HtmlUtil::cssColor(m_color.toQColor());
     css += QLatin1String(";font-family:");

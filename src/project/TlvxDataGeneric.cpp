@@ -221,11 +221,11 @@ QString TlvxDataGeneric::positionStyle(HTMLElementTemplateContext *ctx, int z) c
         y -= box.top();
     }
     text += QLatin1StringView("z-index:#_VQ_ZINDEX_(");
-    text += QString::number(z);
+    HtmlUtil::appendNumber(text, z);
     text += QLatin1StringView(")#;left:#_VQ_POSITIONX_(");
-    text += QString::number(int(x));
+    HtmlUtil::appendNumber(text, int(x));
     text += QLatin1StringView(")#px;top:#_VQ_POSITIONY_(");
-    text += QString::number(int(y));
+    HtmlUtil::appendNumber(text, int(y));
     text += QLatin1StringView(")#px;");
     return text;
 }
@@ -236,9 +236,9 @@ QString TlvxDataGeneric::positionSizeStyle(HTMLElementTemplateContext *ctx, int 
     const int border = m_background.borderSize();
     QString text = positionStyle(ctx, z);
     text += QLatin1StringView("width:");
-    text += QString::number(size.width() - 2 * border);
+    HtmlUtil::appendNumber(text, size.width() - 2 * border);
     text += QLatin1StringView("px;height:");
-    text += QString::number(size.height() - 2 * border);
+    HtmlUtil::appendNumber(text, size.height() - 2 * border);
     text += QLatin1StringView("px;");
     return text;
 }

@@ -889,7 +889,11 @@ void WebProject::savePageSummaries()
 
 void WebProject::recordPageSummary(WebPageData *page)
 {
-    const auto file = PageSummaryList::fileStamp(page->filePath());
+    // A pass looked at its pages' files before reading them: a page changed since shows as
+    // changed at the next opening, and every page read is not looked at once more.
+    const PageSummaryList::FileStamp *looked = passPageStamp(page->fileName());
+    const auto file
+        = looked ? std::optional(*looked) : PageSummaryList::fileStamp(page->filePath());
     if (!file)
         return;
     const std::lock_guard lock(m_summaryMutex);

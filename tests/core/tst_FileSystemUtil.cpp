@@ -28,6 +28,16 @@ bool writeEntry(const QString &path, const QByteArray &contents = QByteArray())
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
+// Bytes of every value, the same for the same size.
+QByteArray randomBytes(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random{quint32(size)};
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
 QByteArray readEntry(const QString &path)
 {
     QFile file(path);
@@ -142,6 +152,9 @@ private slots:
     void equalFiles();
     void wholeFileBytes_data();
     void wholeFileBytes();
+    void readFile_data();
+    void readFile();
+    void readFileRefusals();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -843,10 +856,7 @@ void tst_FileSystemUtil::wholeFileBytes()
     // where it was read on.
     QFETCH(qint64, size);
     QFETCH(qint64, from);
-    QByteArray contents(size, Qt::Uninitialized);
-    QRandomGenerator random{quint32(size)};
-    for (char &c : contents)
-        c = char(random.bounded(256));
+    const QByteArray contents = randomBytes(size);
     QVERIFY(writeEntry(path("data"), contents));
     QFile file(path("data"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -855,6 +865,52 @@ void tst_FileSystemUtil::wholeFileBytes()
     QVERIFY(read.isRead());
     QCOMPARE(read.bytes().size(), size - from);
     QVERIFY(read.bytes() == contents.mid(from));
+}
+
+void tst_FileSystemUtil::readFile_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("maximum");
+    for (const qint64 size : {qint64(0), qint64(1), qint64(4095), qint64(4096), qint64(300000)}) {
+        QTest::addRow("%lld bytes", size) << size << size + 10;
+        QTest::addRow("%lld bytes, as many allowed", size) << size << size;
+    }
+}
+
+void tst_FileSystemUtil::readFile()
+{
+    // A plain file's bytes, whatever its size, as a file object reads them.
+    QFETCH(qint64, size);
+    QFETCH(qint64, maximum);
+    const QByteArray contents = randomBytes(size);
+    QVERIFY(writeEntry(path("data"), contents));
+    qint64 seen = -1;
+    const std::optional<QByteArray> read = FileSystemUtil::readFile(path("data"), maximum, &seen);
+    QVERIFY(read);
+    QCOMPARE(seen, size);
+    QVERIFY(*read == contents);
+    QFile file(path("data"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(*read == file.readAll());
+}
+
+void tst_FileSystemUtil::readFileRefusals()
+{
+    // Nothing is read from a missing file, a folder or a file above the size allowed, whose size
+    // is told.
+    QVERIFY(!FileSystemUtil::readFile(path("missing"), 100));
+    QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+    QVERIFY(!FileSystemUtil::readFile(path("folder"), 100));
+    QVERIFY(writeEntry(path("large"), QByteArray(101, 'x')));
+    qint64 size = -1;
+    QVERIFY(!FileSystemUtil::readFile(path("large"), 100, &size));
+    QCOMPARE(size, qint64(101));
+#if defined(Q_OS_UNIX)
+    QVERIFY(QFile::link(path("large"), path("link")));
+    const std::optional<QByteArray> linked = FileSystemUtil::readFile(path("link"), 101);
+    QVERIFY(linked);
+    QCOMPARE(*linked, QByteArray(101, 'x'));
+#endif
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_FileSystemUtil)

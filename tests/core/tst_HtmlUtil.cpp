@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class tst_HtmlUtil : public QObject
 {
     Q_OBJECT
@@ -11,6 +13,7 @@ private slots:
     void cssColor_data();
     void cssColor();
     void cssColorOpacities();
+    void appendNumber();
     void attributeValues_data();
     void attributeValues();
     void escapeJavaScript_data();
@@ -74,6 +77,19 @@ void tst_HtmlUtil::cssColorOpacities()
         const QString opacity = QString::number(alpha / 255.0, 'g', 2);
         QCOMPARE(HtmlUtil::cssColor(QColor(1, 2, 3, alpha)),
                  QStringLiteral("rgba(1,2,3,") + opacity + QLatin1Char(')'));
+    }
+}
+
+void tst_HtmlUtil::appendNumber()
+{
+    // Appended as QString::number() writes them, after what the text held.
+    for (const qint64 value :
+         {qint64(0), qint64(7), qint64(-7), qint64(10), qint64(-305), qint64(99999),
+          qint64(std::numeric_limits<int>::max()), qint64(std::numeric_limits<int>::min()),
+          std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        QString text = QStringLiteral("left:");
+        HtmlUtil::appendNumber(text, value);
+        QCOMPARE(text, QStringLiteral("left:") + QString::number(value));
     }
 }
 

@@ -331,6 +331,13 @@ void tst_XmlMapping::loadMissingFile()
     QVERIFY(!document.loadFromFile(fileName, QString(), &error));
     QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(fileName));
     QVERIFY(!document.loadFromFile(fileName));
+    // A folder in the file's place is there, and no file.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.xml")));
+    error.clear();
+    QVERIFY(
+        !document.loadFromFile(m_dir.filePath(QStringLiteral("folder.xml")), QString(), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!error.contains(QStringLiteral("no exists")));
 }
 
 void tst_XmlMapping::loadBrokenFile()

@@ -36,6 +36,7 @@ private slots:
     void deepTreeWrittenBack_data();
     void deepTreeWrittenBack();
     void manyAttributesReadInLinearTime();
+    void textsOfEarlierDocumentsServeLaterOnes();
 };
 
 namespace {
@@ -571,6 +572,28 @@ void tst_XmlQuickReader::manyAttributesReadInLinearTime()
                  QStringLiteral("v"));
     }
     QVERIFY2(shortest < 1000, qPrintable(QStringLiteral("%1 ms").arg(shortest)));
+}
+
+void tst_XmlQuickReader::textsOfEarlierDocumentsServeLaterOnes()
+{
+    // A document's names and short values are those of documents read before it on the thread,
+    // as long as there is room for them: the same texts in other roles (a name, an empty value,
+    // one outside ASCII), more texts than the room, then texts both earlier and new, each
+    // document read as the stream reader reads it.
+    const QByteArray first = "<root><val val=\"val\"/><e v=\"\" w=\"false\"/>"
+                             "<false e=\"\xc3\xa9\" f=\"x\xc3\xa9\"/></root>";
+    const QByteArray swapped = "<root><false false=\"val\"/><val v=\"false\" w=\"\"/>"
+                               "<e e=\"\xc3\xa9\" x=\"e\"/></root>";
+    QByteArray many("<root>");
+    for (int i = 0; i < 5000; ++i)
+        many += "<t" + QByteArray::number(i) + " v=\"t" + QByteArray::number(i) + "\"/>";
+    many += "</root>";
+    const QByteArray later = "<root><t5 v=\"new\"/><new v=\"t4999\" w=\"\xc3\xa9\"/>"
+                             "<e val=\"\" n=\"newer\"/></root>";
+    for (const QByteArray &xml : {first, swapped, many, first, swapped, later}) {
+        QVERIFY(takenAsStored(xml));
+        compareReadings(xml);
+    }
 }
 
 VELLORIA_TEST_MAIN(tst_XmlQuickReader)

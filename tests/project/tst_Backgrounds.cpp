@@ -81,6 +81,11 @@ void tst_Backgrounds::cornerSizes_data()
     QTest::newRow("1;2;3;4") << "1;2;3;4" << QList<int>({1, 2, 3, 4});
     QTest::newRow("1;2;3;4;5") << "1;2;3;4;5" << QList<int>({1, 2, 3, 4});
     QTest::newRow("x;5;5;5") << "x;5;5;5" << QList<int>({0, 5, 5, 5});
+    QTest::newRow("empty") << "" << QList<int>({0, 0, 0, 0});
+    QTest::newRow(";;;") << ";;;" << QList<int>({0, 0, 0, 0});
+    QTest::newRow("1;;3;4") << "1;;3;4" << QList<int>({1, 0, 3, 4});
+    QTest::newRow(" 2 ;-3;4;5;") << " 2 ;-3;4;5;"
+                                 << QList<int>({QStringLiteral(" 2 ").toInt(), -3, 4, 5});
 }
 
 void tst_Backgrounds::cornerSizes()

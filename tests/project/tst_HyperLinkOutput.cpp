@@ -33,6 +33,8 @@ private slots:
     void webUrl();
     void pageLinks();
     void variant();
+    void jsonAsTheWriterWritesIt_data();
+    void jsonAsTheWriterWritesIt();
     void scriptDisabled();
     void linkStringLanguage();
     void description();
@@ -264,6 +266,42 @@ void tst_HyperLinkOutput::variant()
     QTest::ignoreMessage(QtWarningMsg,
                          "#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
     QVERIFY(link.genericWebUrl(nullptr).isEmpty());
+}
+
+void tst_HyperLinkOutput::jsonAsTheWriterWritesIt_data()
+{
+    QTest::addColumn<HyperLink>("link");
+    QTest::newRow("none") << HyperLink();
+    QTest::newRow("web, same window") << makeLink(2, "http://example.org/a?b=1&c=2", 0);
+    QTest::newRow("web, new window, script")
+        << makeLink(2, "http://example.org/", 1, {}, {}, {}, "track('x');");
+    QTest::newRow("quote and backslash")
+        << makeLink(2, "http://example.org/\\x", 1, {}, {}, {}, "say(\"hi\");");
+    QTest::newRow("control characters")
+        << makeLink(2, "http://example.org/", -1, {}, {}, {}, "a();\nb();\tc();\x01\x1f");
+    QTest::newRow("delete character") << makeLink(2, "http://example.org/\x7f", 2);
+    QTest::newRow("accents and astral characters")
+        << makeLink(2, QStringLiteral("http://example.org/\u00e9t\u00e9"), -1, {}, {}, {},
+                    QStringLiteral("say('\U0001F600');"));
+    QTest::newRow("lone surrogate")
+        << makeLink(2, QString::fromUtf16(u"http://example.org/\xd800x"), 3, {}, {}, {},
+                    QString::fromUtf16(u"a\xdc00"));
+    QTest::newRow("e-mail") << makeLink(5, " me@example.org?subject=Hi there ");
+    QTest::newRow("card") << makeLink(6, "stored \"card\"");
+}
+
+void tst_HyperLinkOutput::jsonAsTheWriterWritesIt()
+{
+    // Whatever the texts hold, the links' JSON is the one the JSON writer makes of their members.
+    QFETCH(HyperLink, link);
+    const auto written = [](const QVariant &members) {
+        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(members.toMap()))
+                                     .toJson(QJsonDocument::Compact));
+    };
+    const HTMLElementTemplateContext editor;
+    QCOMPARE(link.toJson(&editor), written(link.toVariant(&editor)));
+    const GlobalHTMLGenerationContext global(m_project.get(), nullptr);
+    QCOMPARE(link.toJson(&global), written(link.toVariant(&global)));
 }
 
 void tst_HyperLinkOutput::scriptDisabled()

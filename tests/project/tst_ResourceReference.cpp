@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class tst_ResourceReference : public QObject
 {
     Q_OBJECT
@@ -300,26 +302,28 @@ void tst_ResourceReference::keysOfFlatFolder_data()
     QTest::addColumn<QString>("key");
     // Empty when the key names no file of the folder.
     QTest::addColumn<QString>("name");
+    // Whether the file's status comes with the name: only for a plain file named as it is.
+    QTest::addColumn<bool>("plain");
     QTest::newRow("plain file") << "photo.png"
-                                << "photo.png";
+                                << "photo.png" << true;
     QTest::newRow("other letter case") << "PHOTO.PNG"
-                                       << "photo.png";
+                                       << "photo.png" << false;
     QTest::newRow("letter case of two files") << "twin.png"
-                                              << "";
+                                              << "" << false;
     QTest::newRow("link to a file of the folder") << "inner.png"
-                                                  << "inner.png";
+                                                  << "inner.png" << false;
     QTest::newRow("link to a file elsewhere") << "outer.png"
-                                              << "";
+                                              << "" << false;
     QTest::newRow("link elsewhere, other letter case") << "OUTER.png"
-                                                       << "";
+                                                       << "" << false;
     QTest::newRow("folder") << "sub"
-                            << "";
+                            << "" << false;
     QTest::newRow("missing") << "none.png"
-                             << "";
+                             << "" << false;
     QTest::newRow("path out of the folder") << "../outside.png"
-                                            << "";
+                                            << "" << false;
     QTest::newRow("path into a subfolder") << "sub/deep.png"
-                                           << "";
+                                           << "" << false;
 }
 
 // A key names a file directly inside its folder, never one that a link puts elsewhere.
@@ -327,6 +331,7 @@ void tst_ResourceReference::keysOfFlatFolder()
 {
     QFETCH(QString, key);
     QFETCH(QString, name);
+    QFETCH(bool, plain);
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/images/");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("sub")));
@@ -338,6 +343,16 @@ void tst_ResourceReference::keysOfFlatFolder()
     QVERIFY(QFile::link(folder + "photo.png", folder + "inner.png"));
     QVERIFY(QFile::link(dir.path() + "/outside.png", folder + "outer.png"));
     QCOMPARE(FlatFolder::resolveKey(folder, key), name);
+    struct stat status;
+    status.st_mode = S_IFREG;
+    QCOMPARE(FlatFolder::resolveKey(folder, key, &status), name);
+    QCOMPARE(S_ISREG(status.st_mode), plain);
+    if (plain) {
+        struct stat file;
+        QCOMPARE(::stat(QFile::encodeName(folder + name).constData(), &file), 0);
+        QCOMPARE(status.st_ino, file.st_ino);
+        QCOMPARE(status.st_size, file.st_size);
+    }
 }
 
 VELLORIA_TEST_MAIN(tst_ResourceReference)

@@ -218,6 +218,15 @@ void tst_SiteFileContainers::pageSearchIndex()
                              "s"));
     QCOMPARE(reread.words("en"), QStringList({"b:2"}));
     QCOMPARE(reread.words(QString()), QStringList({"c:3"}));
+
+    // Stored records are kept as stored until looked at: empty ones are left out of the words,
+    // and out of the list written back.
+    PageSearchIndex stored;
+    QVERIFY(stored.fromXmlString("<s><items><OBJECT><words val=\";a:1;;b&amp;c:2;\"/>"
+                                 "<lang val=\"en\"/></OBJECT></items></s>",
+                                 "s"));
+    QCOMPARE(stored.words("en"), QStringList({"a:1", "b&c:2"}));
+    QVERIFY(stored.toXmlString("search_index", false).contains("<words val=\"a:1;b&amp;c:2\"/>"));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SiteFileContainers)

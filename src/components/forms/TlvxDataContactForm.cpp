@@ -6,6 +6,7 @@
 #include "components/shared/ButtonHtmlWriter.h"
 #include "core/language/LanguageManager.h"
 #include "core/util/HtmlUtil.h"
+#include "core/util/TextBounds.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/MemberwiseCopy.h"
@@ -283,9 +284,9 @@ QString TlvxDataContactForm::fieldHtml(HTMLElementTemplateContext *ctx, const Fo
 
 QString TlvxDataContactForm::buttonsHtml(HTMLElementTemplateContext *ctx) const
 {
-    const QFontMetrics metrics(buttonFont());
-    const auto buttonSize = [&metrics](const QString &text) {
-        const QRect bounds = metrics.boundingRect(text);
+    const QFont font = buttonFont();
+    const auto buttonSize = [&font](const QString &text) {
+        const QRect bounds = TextBounds::of(font, text);
         return QSize(std::max(bounds.width() + 6, 100), std::max(bounds.height() + 6, 25));
     };
     const auto buttonStyle = [](const QSize &size) {

@@ -225,9 +225,9 @@ QString TlvxDataImage::imageStyle(HTMLElementTemplateContext *ctx) const
     const QSize box = geometry().size() - QSize(2 * border, 2 * border);
     QString style = positionStyle(ctx, geometry().z());
     style += QLatin1StringView("width:");
-    style += QString::number(box.width());
+    HtmlUtil::appendNumber(style, box.width());
     style += QLatin1StringView("px;height:");
-    style += QString::number(box.height());
+    HtmlUtil::appendNumber(style, box.height());
     style += QLatin1StringView("px;");
     style += HtmlUtil::cssBorder(border, background().borderColor().toQColor());
     style += HtmlUtil::cssBorderRadius(cornerRadii(), box);

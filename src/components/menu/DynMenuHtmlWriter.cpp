@@ -58,7 +58,7 @@ public:
     void add(QLatin1String name, int value)
     {
         key(name);
-        m_text += QString::number(value);
+        HtmlUtil::appendNumber(m_text, value);
     }
     QString text() const
     {
@@ -89,13 +89,14 @@ DynMenuHtmlWriter::DynMenuHtmlWriter(TlvxDataDynMenu &menu, HTMLElementTemplateC
     : m_menu(menu)
     , m_ctx(ctx)
     , m_languageData(menu.languageData(ctx ? ctx->language() : QString()))
+    , m_tree(menu.menuTree())
 {
-    m_menu.menuTree().applyLanguageData(m_languageData);
+    m_tree.applyLanguageData(m_languageData);
     const QRect rect = menu.geometryRect();
     m_width = rect.width();
     m_height = rect.height();
     m_visibleIndex = m_languageData ? m_languageData->indexVisibleTopMenu() : -1;
-    m_hiddenItemsExist = int(menu.menuTree().childs().size()) - 1 > m_visibleIndex;
+    m_hiddenItemsExist = int(m_tree.childs().size()) - 1 > m_visibleIndex;
     const DynMenuDesign &design = menu.design();
     m_rootText = design.rootStyle().textStyle();
     m_subText = design.submenuStyle().textStyle();
@@ -178,9 +179,9 @@ void DynMenuHtmlWriter::appendContainerOpening(QString &html) const
     html += QLatin1String("\" style=\"");
     html += m_menu.positionStyle(m_ctx, m_menu.geometry().z());
     html += QLatin1String("width:");
-    html += QString::number(inner.width() - 2);
+    HtmlUtil::appendNumber(html, inner.width() - 2);
     html += QLatin1String("px;height:");
-    html += QString::number(inner.height() - 2);
+    HtmlUtil::appendNumber(html, inner.height() - 2);
     html += QLatin1String("px;");
     html += HtmlUtil::cssBorderRadius(design.mainMenuCornerSize());
     html += HtmlUtil::cssBorder(1, border);
@@ -190,7 +191,7 @@ void DynMenuHtmlWriter::appendContainerOpening(QString &html) const
 
 int DynMenuHtmlWriter::visibleCount() const
 {
-    return std::min(int(m_menu.menuTree().childs().size()), m_visibleIndex + 1);
+    return std::min(int(m_tree.childs().size()), m_visibleIndex + 1);
 }
 
 bool DynMenuHtmlWriter::hasItemSeparator(int index) const
@@ -220,7 +221,7 @@ void DynMenuHtmlWriter::appendItemClass(QString &html, const DynMenuNode &node,
 QList<const DynMenuNode *> DynMenuHtmlWriter::hiddenItems() const
 {
     QList<const DynMenuNode *> items;
-    const QVector<DynMenuNode> &nodes = m_menu.menuTree().childs();
+    const QVector<DynMenuNode> &nodes = m_tree.childs();
     for (int i = std::max(m_visibleIndex + 1, 0); i < nodes.size(); ++i)
         items << &nodes.at(i);
     return items;
@@ -234,7 +235,7 @@ void DynMenuHtmlWriter::appendSidePadding(QString &html) const
         html += QLatin1String("padding-right:");
     else
         return;
-    html += QString::number(sidePadding);
+    HtmlUtil::appendNumber(html, sidePadding);
     html += QLatin1String("px;");
 }
 
@@ -257,7 +258,7 @@ void DynMenuHtmlWriter::appendVerticalItems(QString &html) const
     const int boxWidth = sideAligned ? w - 4 : w + 1;
     const QString lineHeight = QString::number(boxHeight);
     int y = 0;
-    const QVector<DynMenuNode> &nodes = m_menu.menuTree().childs();
+    const QVector<DynMenuNode> &nodes = m_tree.childs();
     for (int i = 0; i < visibleCount(); ++i) {
         const DynMenuNode &node = nodes.at(i);
         const HyperLink &link = node.link().hyperLink();
@@ -313,7 +314,7 @@ void DynMenuHtmlWriter::appendHorizontalItems(QString &html) const
         "height:100%;border:0px;border-spacing:0px;;\"><tr >");
     const bool sideAligned
         = m_alignment == QLatin1String("left") || m_alignment == QLatin1String("right");
-    const QVector<DynMenuNode> &nodes = m_menu.menuTree().childs();
+    const QVector<DynMenuNode> &nodes = m_tree.childs();
     for (int i = 0; i < visibleCount(); ++i) {
         const DynMenuNode &node = nodes.at(i);
         const HyperLink &link = node.link().hyperLink();
@@ -333,7 +334,7 @@ void DynMenuHtmlWriter::appendHorizontalItems(QString &html) const
             html += QLatin1String("width:100%;");
         } else {
             html += QLatin1String("width:");
-            html += QString::number(cellWidth);
+            HtmlUtil::appendNumber(html, cellWidth);
             html += QLatin1String("px;");
         }
         if (hasItemSeparator(i)) {

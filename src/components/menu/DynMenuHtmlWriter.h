@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/menu/DynMenuTree.h"
 #include "project/DynMenuTextStyle.h"
 #include "project/TextStyle.h"
 
@@ -18,8 +19,9 @@ class TlvxLanguageDataDynMenu;
 class DynMenuHtmlWriter
 {
 public:
-    // Applies the context's language to the menu's items: the menu's owner keeps other writers
-    // out meanwhile.
+    // Takes what it writes from the menu: the language's data, made when missing, and a copy of
+    // the items with the language's labels, so that the menu itself is left as it was. The
+    // menu's owner keeps the walks of the site's pages out meanwhile, and only meanwhile.
     DynMenuHtmlWriter(TlvxDataDynMenu &menu, HTMLElementTemplateContext *ctx);
 
     QString html() const;
@@ -44,9 +46,10 @@ private:
     // The number of top-level items written.
     int visibleCount() const;
 
-    TlvxDataDynMenu &m_menu;
+    const TlvxDataDynMenu &m_menu;
     HTMLElementTemplateContext *m_ctx;
     const TlvxLanguageDataDynMenu *m_languageData;
+    DynMenuTree m_tree;
     int m_width;
     int m_height;
     int m_visibleIndex;

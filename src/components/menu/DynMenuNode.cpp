@@ -90,7 +90,7 @@ void DynMenuNode::appendItemScript(QString &out, const HTMLElementTemplateContex
     out += QLatin1Char(',');
     appendQuotedScriptText(out, target);
     out += QLatin1Char(',');
-    out += QString::number(widestChild);
+    HtmlUtil::appendNumber(out, widestChild);
     const QString onClick = link.getJsOnClick(ctx);
     if (!onClick.isEmpty()) {
         out += QLatin1String(",'function(){");

@@ -11,9 +11,8 @@
 #include "project/PageHTMLGenerationContext.h"
 #include "project/WebProject.h"
 
-#include <QMutexLocker>
-
 #include <mutex>
+#include <optional>
 
 TlvxDataDynMenu::TlvxDataDynMenu()
 {
@@ -76,14 +75,17 @@ QString TlvxDataDynMenu::componentHtml(HTMLElementTemplateContext *ctx)
 {
     if (!ctx)
         return QString();
-    // The writer gives the shared tree the language's labels while other threads walk the
-    // pages of the menu's master: it takes its turn with the walks, before the menu's own lock
-    // as a walk that reads a page would.
-    std::unique_lock<ResourceOperationLock> walking;
-    if (WebProject *project = ctx->project())
-        walking = std::unique_lock(project->resourceOperationMutex());
-    const QMutexLocker lock(&m_publication.mutex);
-    return DynMenuHtmlWriter(*this, ctx).html();
+    // The writer reads the menu in turn with the walks of the site's pages, which other threads
+    // make through the menu's master, and then writes from its own copy of the items: with the
+    // whole writing in their turn, the threads of a pass queued for the walks.
+    std::optional<DynMenuHtmlWriter> writer;
+    {
+        std::unique_lock<ResourceOperationLock> walking;
+        if (WebProject *project = ctx->project())
+            walking = std::unique_lock(project->resourceOperationMutex());
+        writer.emplace(*this, ctx);
+    }
+    return writer->html();
 }
 
 void TlvxDataDynMenu::writeIntoPage(PageHTMLGenerationContext *ctx, int z)

@@ -2,7 +2,6 @@
 
 #include "components/menu/DynMenuDesign.h"
 #include "components/menu/DynMenuTree.h"
-#include "project/PublicationLock.h"
 #include "project/TlvxDataGeneric.h"
 
 #include <QList>
@@ -22,8 +21,8 @@ public:
     void xmlSerializeData(XmlMappingContext *ctx) override;
     // The base's references and labels, then every item's link.
     void applyResourceOperation(ResourceReferenceOperation *op) override;
-    // Applies the context's language to the items while it writes: never call it on an object
-    // that another thread uses.
+    // Leaves the items as they are: the pages of a master, each in its language, write its menu
+    // at once.
     QString componentHtml(HTMLElementTemplateContext *ctx) override;
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
 
@@ -47,7 +46,4 @@ private:
 
     DynMenuTree m_menuData;
     DynMenuDesign m_menuGraphics;
-    // Writing the menu gives its items the labels of the page's language: the pages of a
-    // master, each in its language, write its menu one at a time.
-    PublicationLock m_publication;
 };

@@ -12,7 +12,7 @@ namespace {
 
 void appendPx(QString &out, int length)
 {
-    out += QString::number(length);
+    HtmlUtil::appendNumber(out, length);
     out += QLatin1StringView("px;");
 }
 
@@ -231,9 +231,9 @@ void ButtonHtmlWriter::appendHoverParameters(QString &out, bool *hoverPicture) c
     out += QLatin1StringView("img(");
     out += HtmlUtil::classParameterValue(m_over.picto.url(m_ctx));
     out += QLatin1Char(' ');
-    out += QString::number(size.width());
+    HtmlUtil::appendNumber(out, size.width());
     out += QLatin1Char(' ');
-    out += QString::number(size.height());
+    HtmlUtil::appendNumber(out, size.height());
     out += QLatin1StringView(") ");
     *hoverPicture = true;
 }
@@ -312,7 +312,7 @@ void ButtonHtmlWriter::appendFaceStyle(QString &out, const QString &faceUrl) con
         if (m_ctx->isEditorRendering())
             out += QLatin1StringView(" background-origin: border-box ;");
         out += QLatin1StringView("background-size:");
-        out += QString::number(m_width);
+        HtmlUtil::appendNumber(out, m_width);
         out += QLatin1StringView("px ");
         appendPx(out, m_height);
     }

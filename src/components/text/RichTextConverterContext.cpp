@@ -1,5 +1,7 @@
 #include "components/text/RichTextConverterContext.h"
 
+#include "core/util/HtmlUtil.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -333,7 +335,7 @@ void RichTextConverterContext::appendRunTextHtml(QStringView text, QString &html
             const uint low = numericReference(text, afterLow);
             if (QChar::isLowSurrogate(low)) {
                 html += QLatin1String("&#");
-                html += QString::number(QChar::surrogateToUcs4(high, low));
+                HtmlUtil::appendNumber(html, QChar::surrogateToUcs4(high, low));
                 html += QLatin1Char(';');
                 i = afterLow;
                 continue;

@@ -187,9 +187,9 @@ QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
     html += QLatin1String("overflow:hidden;\" class=\"vq-comp vq-text ");
     if (m_settings.isMarquee()) {
         html += QLatin1String("vq-textmarquee param_marquee[orientation(");
-        html += QString::number(m_settings.orientation());
+        HtmlUtil::appendNumber(html, m_settings.orientation());
         html += QLatin1String(") speed(");
-        html += QString::number(m_settings.marqueeSpeed());
+        HtmlUtil::appendNumber(html, m_settings.marqueeSpeed());
         html += QLatin1String(")] ");
     }
     background().gradient().appendGradientParamClass(html, size, border,
@@ -198,26 +198,26 @@ QString TlvxDataRichText::textHtml(HTMLElementTemplateContext *ctx,
 
     html += QLatin1String("<div style=\"position:absolute;z-index:10;line-height:1.2;margin:2px;"
                           "top:");
-    html += QString::number(rect.top() - border);
+    HtmlUtil::appendNumber(html, rect.top() - border);
     html += QLatin1String("px;left:");
-    html += QString::number(rect.left() - border);
+    HtmlUtil::appendNumber(html, rect.left() - border);
     html += QLatin1String("px;");
     if (!m_settings.isMarquee()) {
         html += QLatin1String("width:");
-        html += QString::number(width);
+        HtmlUtil::appendNumber(html, width);
         html += QLatin1String("px;height:");
-        html += QString::number(height);
+        HtmlUtil::appendNumber(html, height);
         html += QLatin1String("px;");
     } else if (m_settings.orientation() == 1) {
         // A line running sideways must not wrap; the editor shows it unwrapped as well.
         if (editor)
             html += QLatin1String("width:20000px;");
         html += QLatin1String("height:");
-        html += QString::number(height);
+        HtmlUtil::appendNumber(html, height);
         html += QLatin1String("px;");
     } else {
         html += QLatin1String("width:");
-        html += QString::number(width);
+        HtmlUtil::appendNumber(html, width);
         html += QLatin1String("px;");
     }
     if (!m_displayTextAsImage)

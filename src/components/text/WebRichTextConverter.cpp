@@ -1,5 +1,6 @@
 #include "components/text/WebRichTextConverter.h"
 
+#include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/HyperLink.h"
@@ -33,7 +34,7 @@ QString WebRichTextConverter::fontStyle(const QString &size, bool normalWeight) 
     style += QLatin1String("px;");
     if (weight != 0) {
         style += QLatin1String("font-weight:");
-        style += QString::number(weight);
+        HtmlUtil::appendNumber(style, weight);
         style += QLatin1Char(';');
     } else if (isOn(u"b") || bold) {
         style += QLatin1String("font-weight:bold;");
@@ -81,7 +82,7 @@ void WebRichTextConverter::run(QStringView text, QString &out)
     }
     if (level > 0) {
         out += QLatin1String("<h");
-        out += QString::number(level);
+        HtmlUtil::appendNumber(out, level);
         out += QLatin1String(" style='margin:0px;display:inline;'>");
     }
     out += QLatin1String("<span style=\"");
@@ -91,7 +92,7 @@ void WebRichTextConverter::run(QStringView text, QString &out)
     out += QLatin1String("</span>");
     if (level > 0) {
         out += QLatin1String("</h");
-        out += QString::number(level);
+        HtmlUtil::appendNumber(out, level);
         out += QLatin1Char('>');
     }
     if (!link.isEmpty())

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +94,53 @@ QString withSeparator(const QString &folder)
 {
     return folder.endsWith(separator) ? folder : folder + separator;
 }
+
+// Makes the folder of path (in the system's encoding), its missing parents first: tried from the
+// deepest up to one that exists, then made down again. A pass makes its folders below one that is
+// there, each with one call, where a look at every folder of the path from the root came first.
+void makeFolder(const QByteArray &path)
+{
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == '/')
+        --end;
+    const QByteArray folder = path.left(end);
+    if (folder.isEmpty() || ::mkdir(folder.constData(), 0777) == 0 || errno != ENOENT)
+        return;
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash <= 0)
+        return;
+    makeFolder(folder.left(slash));
+    ::mkdir(folder.constData(), 0777);
+}
+
+// A file opened for reading by its descriptor, closed with it: a file object looks at the file as
+// it opens it, and a stream takes the C library's lock of all streams as it opens and closes,
+// which the threads of a pass reading pages and copying pictures waited for. Not closed through
+// close(): the site generator also links a library of web views that defines a close() of its
+// own, which a call of close() here would bind the generator to, loading that library and its
+// dependencies at every start.
+class ReadDescriptor
+{
+public:
+    explicit ReadDescriptor(const QString &path)
+        : m_handle(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {}
+    ~ReadDescriptor() { release(); }
+    ReadDescriptor(const ReadDescriptor &) = delete;
+    ReadDescriptor &operator=(const ReadDescriptor &) = delete;
+
+    bool isOpen() const { return m_handle >= 0; }
+    int handle() const { return m_handle; }
+    void release()
+    {
+        if (m_handle >= 0)
+            ::syscall(SYS_close, m_handle);
+        m_handle = -1;
+    }
+
+private:
+    int m_handle;
+};
 
 // Reads a whole file; false when it cannot be opened.
 bool readWhole(const QString &path, QByteArray &contents)
@@ -170,16 +218,13 @@ QString FileSystemUtil::withTrailingSlash(const QString &text)
 
 bool FileSystemUtil::makePath(const QString &path)
 {
-    const QString folderPart = path.left(path.lastIndexOf(separator) + 1);
-    if (folderPart.isEmpty() || QFileInfo(folderPart).isDir())
+    const qsizetype slash = path.lastIndexOf(separator);
+    if (slash < 0)
         return true;
-    QDir dir;
-    for (qsizetype slash = folderPart.indexOf(separator); slash >= 0;
-         slash = folderPart.indexOf(separator, slash + 1)) {
-        const QString prefix = folderPart.left(slash);
-        if (!prefix.isEmpty() && !QFileInfo(prefix).isDir())
-            dir.mkdir(prefix);
-    }
+    const QByteArray folder = QFile::encodeName(path.left(slash + 1));
+    struct stat status;
+    if (::stat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        makeFolder(folder);
     return true;
 }
 
@@ -243,6 +288,40 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
     return out.setPermissions(permissions) && replaceByTemporary(out, targetInfo);
 }
 
+std::optional<QByteArray> FileSystemUtil::readFile(const QString &path, qint64 maximumSize,
+                                                   qint64 *size)
+{
+    const ReadDescriptor file(path);
+    if (!file.isOpen())
+        return std::nullopt;
+    const int handle = file.handle();
+    struct stat status;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (size)
+        *size = qint64(status.st_size);
+    if (qint64(status.st_size) > maximumSize)
+        return std::nullopt;
+    // Read to its end, as a file grown since its look is read whole: room for one more byte
+    // than it held, the room doubled whenever it fills.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t count = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        done += count;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 bool FileSystemUtil::writeWhole(int handle, const char *data, qint64 size)
 {
     while (size > 0) {
@@ -271,12 +350,11 @@ bool FileSystemUtil::writeWorkFile(const QString &path, const QByteArray &data)
 
 bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target)
 {
-    QFile in(source);
-    struct stat status;
     // The permissions are taken from the open file: by name, they cost a look and a check of
     // each of them.
-    if (!in.open(QIODevice::ReadOnly) || ::fstat(in.handle(), &status) != 0
-        || !S_ISREG(status.st_mode))
+    ReadDescriptor in(source);
+    struct stat status;
+    if (!in.isOpen() || ::fstat(in.handle(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     const mode_t permissions = status.st_mode & 0777;
     const int handle = in.handle();
@@ -294,7 +372,7 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
     });
     if (copied)
         return *copied;
-    in.close();
+    in.release();
     return copyFile(source, target);
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // File and folder operations shared across the program. Paths are absolute with "/"
 // separators; failures come back as results (flags, counts, empty lists), never as exceptions.
@@ -42,6 +43,13 @@ public:
     // replaces it, creating the missing folders; every write is checked, nothing is synced to
     // disk (for files that can be rebuilt at will). False, the earlier file intact, on failure.
     static bool writeFile(const QString &path, const QByteArray &data);
+
+    // The whole content of a plain file, read with one look at it: a file object looks at a file
+    // three times to read it, which for every page a pass reads cost more than the reading.
+    // Nothing when the file cannot be opened or read, is no plain file, or holds more than
+    // maximumSize bytes (its size is then given in *size).
+    static std::optional<QByteArray> readFile(const QString &path, qint64 maximumSize,
+                                              qint64 *size = nullptr);
 
     // Writes the bytes in one go to the open file, past the buffering and checks of a device that
     // a single write does not need. A short write (full disk, size limit) is not always reported

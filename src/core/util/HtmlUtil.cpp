@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -52,7 +53,7 @@ const QString &opacityText(int alpha)
 void appendNumericEntity(QString &text, uint code)
 {
     text += QLatin1StringView("&#");
-    text += QString::number(code);
+    HtmlUtil::appendNumber(text, code);
     text += QLatin1Char(';');
 }
 
@@ -183,6 +184,13 @@ void appendCssColor(QString &text, const QColor &color)
     }
     text += opacityText(rgb.alpha());
     text += QLatin1Char(')');
+}
+
+void appendNumber(QString &text, qint64 value)
+{
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    text += QLatin1StringView(digits, written.ptr - digits);
 }
 
 QString escapeJavaScript(const QString &text)

@@ -18,6 +18,9 @@ namespace HtmlUtil {
 QString cssColor(const QColor &color);
 // The same, appended to text: pages hold many colours, each written in place.
 void appendCssColor(QString &text, const QColor &color);
+// A whole number in decimal, as QString::number() writes it, appended to text without a string
+// of its own: every component of every page writes its place and size.
+void appendNumber(QString &text, qint64 value);
 
 // The body of a quoted JavaScript (or JSON) string, valid between either quote character and
 // inside an inline script: quotes, backslash, "<", control characters (line feed as "\n") and

@@ -255,29 +255,30 @@ bool XmlMapping::saveToFile(const QString &fileName, const QString &rootName, QS
 bool XmlMapping::loadFromFile(const QString &fileName, const QString &rootName, QString *error)
 {
     const QString expected = rootName.isEmpty() ? xmlTagName() : rootName;
-    QFile file(fileName);
-    // Whether the file exists is asked only when it cannot be opened: nearly every file read
-    // does, and asking first costs every one of them a look-up of its path.
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) {
-            *error = file.exists() ? file.errorString()
-                                   : QStringLiteral("file %1 no exists !").arg(fileName);
-        }
-        return false;
-    }
     // Checked before reading, so that a huge file never fills the memory.
-    if (file.size() > XmlDocumentParser::maximumSize) {
-        if (error)
+    qint64 size = -1;
+    const std::optional<QByteArray> content
+        = FileSystemUtil::readFile(fileName, XmlDocumentParser::maximumSize, &size);
+    if (!content) {
+        if (!error)
+            return false;
+        if (size > XmlDocumentParser::maximumSize) {
             *error = QStringLiteral("error reading \"%1\": %2")
-                         .arg(fileName, XmlDocumentParser::sizeLimitText(file.size()));
+                         .arg(fileName, XmlDocumentParser::sizeLimitText(size));
+            return false;
+        }
+        // Put into words only for a failure: nearly every file read is read.
+        QFile file(fileName);
+        *error = file.open(QIODevice::ReadOnly)
+                     ? QStringLiteral("error reading \"%1\": %2").arg(fileName, file.errorString())
+                 : file.exists() ? file.errorString()
+                                 : QStringLiteral("file %1 no exists !").arg(fileName);
         return false;
     }
-    const QByteArray content = file.readAll();
-    file.close();
 
     XmlDocument document;
     XmlDocumentParser::Failure failure;
-    if (!XmlDocumentParser::parse(content, document, fileName, &failure)) {
+    if (!XmlDocumentParser::parse(*content, document, fileName, &failure)) {
         if (error) {
             *error = QStringLiteral("error parsing:\"%1\"#%2#line %3#column %4")
                          .arg(fileName, failure.message)

@@ -145,6 +145,42 @@ size_t expectedPooledStrings(qsizetype documentSize)
     return size_t(documentSize / 256);
 }
 
+// The names and short values of the documents read before on this thread, each made once: a
+// site's pages hold the same ones ("val", "false", "ffffff"), and a page's tree copies them
+// rather than making its own, which was most of the strings a page reading allocated and then
+// freed. Bounded, as the ids and other values that each page holds once would otherwise grow
+// it with the site: the texts common to the pages come with the first ones read.
+class RecurringTexts
+{
+public:
+    template<typename Make> QString get(std::string_view text, Make make)
+    {
+        if (!XmlStringPool<char>::isPooled(text))
+            return make(text);
+        if (m_pool.size() < capacity)
+            return m_strings[size_t(m_pool.get(text, make))];
+        const int found = m_pool.find(text);
+        return found < 0 ? make(text) : m_strings[size_t(found)];
+    }
+
+    static RecurringTexts &ofThisThread()
+    {
+        thread_local RecurringTexts texts;
+        return texts;
+    }
+
+private:
+    // A few hundred: the texts common to a site's pages come with the first page, and a small
+    // table stays in the processor's caches between pages, where one of thousands missed them
+    // at nearly every look.
+    static constexpr size_t capacity = 512;
+
+    RecurringTexts() = default;
+
+    std::vector<QString> m_strings;
+    XmlStringPool<char> m_pool{m_strings};
+};
+
 // The attribute names of one start tag, each told apart from those before it in constant time
 // however many there are: a tag with many attributes then reads in linear time. Most tags have
 // one or two, which a look through them finds sooner than a hash.
@@ -358,14 +394,18 @@ private:
         return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     }
 
-    // Names are ASCII: only values can be wide.
+    // Names are ASCII: only values can be wide, and those are wide by their bytes, which the
+    // texts of earlier documents are told by.
     int pooled(std::string_view bytes, bool wide = false)
     {
-        return m_pool.get(bytes, [wide](std::string_view kept) {
-            // An empty value is an empty string, not a null one, as the general reader gives it.
-            if (kept.empty())
-                return QString(reinterpret_cast<const QChar *>(u""), 0);
-            return text(kept, wide);
+        return m_pool.get(bytes, [this, wide](std::string_view kept) {
+            return m_recurring.get(kept, [wide](std::string_view made) {
+                // An empty value is an empty string, not a null one, as the general reader gives
+                // it.
+                if (made.empty())
+                    return QString(reinterpret_cast<const QChar *>(u""), 0);
+                return text(made, wide);
+            });
         });
     }
 
@@ -633,6 +673,7 @@ private:
     const Mode m_mode;
     XmlTreeBuilder m_builder;
     XmlStringPool<char> m_pool;
+    RecurringTexts &m_recurring = RecurringTexts::ofThisThread();
     std::vector<std::string_view> m_open;
     NameSet m_names;
     std::string_view m_lastAttribute;

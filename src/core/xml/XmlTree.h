@@ -75,6 +75,24 @@ public:
         return int(m_strings.size() - 1);
     }
 
+    // Whether get() looks text up, rather than adding it.
+    static bool isPooled(View text) { return text.size() * sizeof(Char) <= maximumPooledBytes; }
+    // The index in strings of a text that get() was given before, or -1.
+    int find(View text) const
+    {
+        if (!isPooled(text))
+            return -1;
+        const Key key = keyOf(text);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.string < 0 || slot.key == key)
+                return slot.string;
+        }
+    }
+    // How many texts get() has pooled.
+    size_t size() const { return m_used; }
+
 private:
     static constexpr size_t maximumPooledBytes = 23;
     static constexpr size_t initialSlots = 256;

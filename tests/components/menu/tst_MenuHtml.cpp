@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,7 @@ private slots:
     void pageOutput();
     void wholeText_data();
     void wholeText();
+    void languagesWrittenAtOnce();
 
 private:
     // A menu of those top-level labels (the first with the sub-labels) in English.
@@ -615,6 +618,50 @@ void tst_MenuHtml::wholeText()
     if (!separator)
         m_menu->design().colorSeparator().setColor(QColor(0, 0, 0, 0));
     QCOMPARE(html(), expected);
+}
+
+// The pages of a master write its menu on several threads, each in its page's language: each
+// writing gives its own language's labels and leaves the menu's items as they were.
+void tst_MenuHtml::languagesWrittenAtOnce()
+{
+    MenuTestData::fill(*m_menu, "de", {"Eins", "Zwei"}, {"Unter"});
+    MenuTestData::fill(*m_menu, "en", {"One", "Two"}, {"Sub"});
+    for (const char *language : {"de", "en"}) {
+        for (DynMenuNodeData &entry : m_menu->languageData(language)->nodeDataList())
+            entry.setRootWidth(60);
+        m_menu->languageData(language)->setIndexVisibleTopMenu(1);
+    }
+    const QStringList languages = {QStringLiteral("en"), QStringLiteral("de")};
+    const auto write = [&](const QString &language) {
+        PageHTMLGenerationContext page(m_global.get(), QStringLiteral("0.wpml"));
+        page.setLanguages(language, language);
+        HTMLElementTemplateContext ctx(&page);
+        return m_menu->componentHtml(&ctx);
+    };
+    const QString english = write(languages.at(0));
+    const QString german = write(languages.at(1));
+    QVERIFY2(english.contains(">One<") && !english.contains("Eins"), qPrintable(english));
+    QVERIFY2(german.contains(">Eins<") && !german.contains(">One<"), qPrintable(german));
+    QCOMPARE(MenuTestData::preOrderLabels(m_menu->menuTree()), QStringList({"One", "Sub", "Two"}));
+
+    constexpr int threadCount = 4;
+    constexpr int writings = 40;
+    std::vector<QStringList> wrong(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < writings; ++i) {
+                const QString &language = languages.at((t + i) % 2);
+                if (write(language) != (language == languages.at(0) ? english : german))
+                    wrong[size_t(t)].append(language);
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QStringList &languagesWrong : wrong)
+        QVERIFY2(languagesWrong.isEmpty(), qPrintable(languagesWrong.join(',')));
+    QCOMPARE(MenuTestData::preOrderLabels(m_menu->menuTree()), QStringList({"One", "Sub", "Two"}));
 }
 
 VELLORIA_TEST_MAIN(tst_MenuHtml)

@@ -1,5 +1,6 @@
 #include "../../generation/GenerationTestSite.h"
 #include "TestMain.h"
+#include "components/photoalbum/PhotoAlbumImageSizes.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 
@@ -45,6 +46,7 @@ private slots:
     void storedCropWinsAndIsKept();
     void unusableKeysGetNoCopies_data();
     void unusableKeysGetNoCopies();
+    void librarySizeFollowsTheFile();
 
 private:
     void update(TlvxDataPhotoAlbum &album);
@@ -260,6 +262,24 @@ void tst_PhotoAlbumImages::unusableKeysGetNoCopies()
     album.imageList().addImage(name);
     update(album);
     QCOMPARE(madeCopies(album.imageList().at(0)), QStringLiteral("- - -"));
+}
+
+void tst_PhotoAlbumImages::librarySizeFollowsTheFile()
+{
+    // A library photo's size is kept for its file version: asked again it is the same, and a
+    // photo written again under its name, in place or as a new file, is measured again.
+    const WebProject *project = &m_site->project;
+    QCOMPARE(PhotoAlbumImageSizes::librarySize(project, "wide.jpg"), QSize(400, 300));
+    QCOMPARE(PhotoAlbumImageSizes::librarySize(project, "wide.jpg"), QSize(400, 300));
+    QVERIFY(writePicture(m_images + "wide.jpg", {640, 200}));
+    QCOMPARE(PhotoAlbumImageSizes::librarySize(project, "wide.jpg"), QSize(640, 200));
+    QVERIFY(QFile::remove(m_images + "wide.jpg"));
+    QCOMPARE(PhotoAlbumImageSizes::librarySize(project, "wide.jpg"), QSize(-1, -1));
+    QVERIFY(writePicture(m_images + "wide.jpg", {320, 240}));
+    QCOMPARE(PhotoAlbumImageSizes::librarySize(project, "wide.jpg"), QSize(320, 240));
+    const QSize broken = PhotoAlbumImageSizes::librarySize(project, "broken.gif");
+    QVERIFY(broken.width() <= 0 || broken.height() <= 0);
+    QCOMPARE(PhotoAlbumImageSizes::librarySize(project, "../wide.jpg"), QSize(-1, -1));
 }
 
 VELLORIA_TEST_MAIN(tst_PhotoAlbumImages)
