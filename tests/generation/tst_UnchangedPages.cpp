@@ -2,6 +2,7 @@
 // changed since the last pass of the same work folder; the others keep their files and their
 // place in the state without being read.
 
+#include "GeneratedStamps.h"
 #include "GenerationTestSite.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -479,13 +480,18 @@ void tst_UnchangedPages::pagesWritingOneFile()
     }
     settle();
     QVERIFY(pass().contains("c.wpml"));
-    const QByteArray written = TestFiles::readFile(m_site->workPath() + "same.html");
+    // Each pass dates the file anew, and a pass may cross a second.
+    const auto writtenPage = [this] {
+        return GeneratedStamps::withoutPageStamp(
+            TestFiles::readFile(m_site->workPath() + "same.html"));
+    };
+    const QByteArray written = writtenPage();
     QVERIFY(!written.isEmpty());
     for (int round = 0; round < 2; ++round) {
         QCOMPARE(pass(), (QStringList{"a.wpml", "b.wpml"}));
         QVERIFY2(!m_site->console.filter("both write same.html").isEmpty(),
                  qPrintable(m_site->console.join('\n')));
-        QCOMPARE(TestFiles::readFile(m_site->workPath() + "same.html"), written);
+        QCOMPARE(writtenPage(), written);
     }
 }
 
