@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build tools; clang and its runtime build the fuzz targets (tools/fuzz.sh); lld links faster
     cmake ninja-build g++ ccache pkg-config clang libclang-rt-14-dev lld
+    # GNU time takes the benchmarks' figure of each whole process's peak memory
+    time
     # Qt 6 and the libraries the program links
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-declarative-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n qt6-5compat-dev

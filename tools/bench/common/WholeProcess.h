@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <sys/resource.h>
 
@@ -25,6 +26,8 @@ struct Times
     double cpu = -1;
     // The pass time the process printed ("pass time: N ms"), in seconds; -1 when none.
     double pass = -1;
+    // The process's own peak resident memory in MB; -1 when it could not be taken.
+    double peakMB = -1;
     // Everything the process wrote.
     QString output;
 };
@@ -37,23 +40,34 @@ inline double childrenCpuSeconds()
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The largest peak memory of the processes run so far, in MB.
-inline double childrenPeakMegabytes()
+// GNU time, which runs a program as a child of its own and reports that child's peak memory.
+inline QString peakReporter()
 {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    const QString path = QStringLiteral("/usr/bin/time");
+    return QFileInfo(path).isExecutable() ? path : QString();
 }
 
-// Runs the program to its end; its output is kept and its failure printed.
+// Runs the program to its end; its output is kept and its failure printed. The peak memory is
+// taken by GNU time rather than from this process's children: a child forked from this process
+// counts this process's memory as its own until it runs the program, and this process may hold a
+// whole site it has just made.
 inline Times run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QTemporaryFile peakFile;
+    const QString reporter = peakReporter();
+    const bool reportsPeak = !reporter.isEmpty() && peakFile.open();
     const double cpuBefore = childrenCpuSeconds();
     QElapsedTimer timer;
     timer.start();
-    process.start(program, arguments);
+    if (reportsPeak)
+        process.start(reporter,
+                      QStringList{QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("%M"),
+                                  QStringLiteral("-o"), peakFile.fileName(), program}
+                          + arguments);
+    else
+        process.start(program, arguments);
     const bool finished = process.waitForFinished(-1);
     const double wall = double(timer.nsecsElapsed()) / 1e9;
     Times times;
@@ -66,6 +80,12 @@ inline Times run(const QString &program, const QStringList &arguments)
                     qUtf8Printable(arguments.join(QLatin1Char(' '))),
                     qUtf8Printable(process.errorString()), qUtf8Printable(times.output));
         std::fflush(stdout);
+    }
+    if (reportsPeak) {
+        bool ok = false;
+        const double kilobytes = peakFile.readAll().trimmed().toDouble(&ok);
+        if (ok)
+            times.peakMB = kilobytes / 1024.0;
     }
     const QLatin1StringView passLine("pass time: ");
     for (const QString &line : times.output.split(QLatin1Char('\n'))) {
@@ -93,6 +113,7 @@ inline Times median(QList<Times> runs)
     middle.wall = at(&Times::wall);
     middle.cpu = at(&Times::cpu);
     middle.pass = at(&Times::pass);
+    middle.peakMB = at(&Times::peakMB);
     return middle;
 }
 

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -158,25 +159,23 @@ int main(int argc, char *argv[])
     QList<WholeProcess::Times> firsts;
     QList<WholeProcess::Times> copies;
     QList<WholeProcess::Times> seconds;
-    // The peak of the processes run so far: taken after the first of them, the first gen_site
-    // alone. Taken at the end, it was the unchanged gen_site's, which reads and writes the
-    // whole state, under the first one's name.
-    double firstPeakMB = 0;
     for (int round = 0; round < runs; ++round) {
         const QString work = dir.filePath(QStringLiteral("$distant%1").arg(round));
         const QString copy = dir.filePath(QStringLiteral("copy%1").arg(round));
         firsts.append(WholeProcess::run(genSite, {site, work}));
-        if (round == 0)
-            firstPeakMB = WholeProcess::childrenPeakMegabytes();
         copies.append(WholeProcess::run(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy}));
         seconds.append(WholeProcess::run(genSite, {site, work}));
     }
-    const double allPeakMB = WholeProcess::childrenPeakMegabytes();
     const WholeProcess::Times first = WholeProcess::median(firsts);
     const WholeProcess::Times copied = WholeProcess::median(copies);
     const WholeProcess::Times second = WholeProcess::median(seconds);
     if (first.wall < 0 || copied.wall < 0 || second.wall < 0)
         return 1;
+    if (first.peakMB < 0 || copied.peakMB < 0 || second.peakMB < 0) {
+        print(QStringLiteral("no peak memory taken: is GNU time (/usr/bin/time) installed?"));
+        return 1;
+    }
+    const double largestPeakMB = std::max({first.peakMB, copied.peakMB, second.peakMB});
     if (first.pass < 0 || second.pass < 0) {
         print(QStringLiteral("gen_site printed no pass time"));
         return 1;
@@ -195,13 +194,13 @@ int main(int argc, char *argv[])
     print(QStringLiteral("in-process first pass/copy ratio: %1")
               .arg(first.pass / copied.wall, 0, 'f', 2));
     print(QStringLiteral("unchanged pass/first pass: %1").arg(second.pass / first.pass, 0, 'f', 3));
-    print(QStringLiteral("first gen_site peak memory: %1 MB").arg(firstPeakMB, 0, 'f', 0));
+    print(QStringLiteral("first gen_site peak memory: %1 MB").arg(first.peakMB, 0, 'f', 0));
     print(QStringLiteral("peak memory of the largest process (first, copy or unchanged): %1 MB")
-              .arg(allPeakMB, 0, 'f', 0));
+              .arg(largestPeakMB, 0, 'f', 0));
     int status = goalStatus("whole first gen_site/copy ratio", first.wall / copied.wall, goal);
     if (pageCount >= largeGoalPages)
         status
-            |= goalStatus("whole first gen_site peak memory, MB", firstPeakMB, largeGoalMegabytes);
+            |= goalStatus("whole first gen_site peak memory, MB", first.peakMB, largeGoalMegabytes);
     if (growthFrom > 0)
         status |= growthStatus(genSite, site, growthFrom, pageCount, runs, first, dir);
     return status;
