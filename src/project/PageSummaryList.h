@@ -38,6 +38,14 @@ public:
         qint64 modifiedNs = 0;
         qint64 changedNs = 0;
         quint64 inode = 0;
+
+        // Both taken to the nanosecond with the file's identity, and equal: the same file,
+        // untouched in between.
+        bool isExactly(const FileStamp &other) const
+        {
+            return exact && other.exact && size == other.size && modifiedNs == other.modifiedNs
+                   && changedNs == other.changedNs && inode == other.inode;
+        }
     };
     // None when there is no such file.
     static std::optional<FileStamp> fileStamp(const QString &path);
