@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -69,11 +70,16 @@ public:
     void record(const QString &pageName, const FileStamp &file, WebPageData *page);
 
 private:
+    // The entry's line, its custom name's and its exact stamp's, as written; made when the
+    // list is first written after the entry was made.
+    static constexpr int lineKinds = 3;
     struct Entry
     {
         FileStamp file;
         Summary summary;
+        QByteArray lines[lineKinds];
     };
+    static void encodeLines(const QString &pageName, Entry &entry);
     // The entry taken from the file as it is now, or null; an entry of a list written without
     // exact stamps is taken from a file of the same time and size.
     const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;
