@@ -30,6 +30,8 @@ public:
     void remove(const QString &pageName);
     void clear();
 
+    qsizetype size() const { return m_entries.size(); }
+    bool contains(const QString &pageName) const { return m_entries.contains(pageName); }
     QStringList pageNames() const { return m_entries.keys(); }
     const PageSiteFileFacts::Facts *facts(const QString &pageName) const;
     // The sum of the words of the pages (not the masters) in every language, in the order of
@@ -51,7 +53,7 @@ private:
     void putWords(const QString &pageName, const PageSiteFileFacts::Facts &facts);
 
     QStringList m_languages;
-    QMap<QString, Entry> m_entries;
+    QHash<QString, Entry> m_entries;
     // The sum's texts by their key, the page's name, "_" and the language, in key order.
     QMap<QString, QByteArray> m_texts;
     // The sum of m_texts and where each key stands in it; made again from every text only when

@@ -1936,7 +1936,13 @@ void WebProject::updateSiteFileTally(const QStringList &names, const QStringList
         else
             m_siteFileTally.remove(names.at(index));
     }
-    // The pages gone since the last refresh.
+    // The pages gone since the last refresh, looked for only when the tally holds more pages
+    // than the files listed.
+    qsizetype listed = 0;
+    for (const QString &name : names)
+        listed += m_siteFileTally.contains(name) ? 1 : 0;
+    if (listed == m_siteFileTally.size())
+        return;
     const QSet<QString> present(names.cbegin(), names.cend());
     const QStringList tallied = m_siteFileTally.pageNames();
     for (const QString &name : tallied) {
