@@ -2021,22 +2021,25 @@ QStringList WebProject::sitemapPages(const QStringList &linkedByPages, const Fac
     std::set_union(linkedByPages.cbegin(), linkedByPages.cend(), elsewhere.cbegin(),
                    elsewhere.cend(), std::back_inserter(names));
     // Links may lead to names that are no page of the list.
+    std::vector<const PageSiteFileFacts::Facts *> found;
+    found.reserve(size_t(names.size()));
     QStringList others;
     for (const QString &name : std::as_const(names)) {
-        if (!factsOf(name))
+        found.push_back(factsOf(name));
+        if (!found.back())
             others.append(name);
     }
     const QHash<QString, PageSiteFileFacts::Facts> otherFacts = siteFileFacts(others, languages);
     const bool password = !m_generalSettings.accessPassword().isEmpty();
     QStringList pages;
-    for (const QString &name : std::as_const(names)) {
-        const PageSiteFileFacts::Facts *found = factsOf(name);
-        if (!found) {
-            const auto other = otherFacts.constFind(name);
-            found = other == otherFacts.cend() ? nullptr : &other.value();
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const PageSiteFileFacts::Facts *facts = found[size_t(index)];
+        if (!facts) {
+            const auto other = otherFacts.constFind(names.at(index));
+            facts = other == otherFacts.cend() ? nullptr : &other.value();
         }
-        if (found && found->listable && !(found->protectedFlag && password))
-            pages.append(name);
+        if (facts && facts->listable && !(facts->protectedFlag && password))
+            pages.append(names.at(index));
     }
     return pages;
 }
