@@ -6,14 +6,10 @@ PageSiteFileFacts::find(const QString &pageName,
                         const QStringList &languages) const
 {
     // Only a stamp to the nanosecond with the file's identity tells a rewrite apart.
-    if (!file || !file->exact)
+    if (!file)
         return nullptr;
     const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend() || entry->languages != languages)
-        return nullptr;
-    const PageSummaryList::FileStamp &known = entry->file;
-    if (known.size != file->size || known.modifiedNs != file->modifiedNs
-        || known.changedNs != file->changedNs || known.inode != file->inode)
+    if (entry == m_entries.cend() || entry->languages != languages || !entry->file.isExactly(*file))
         return nullptr;
     return &entry->facts;
 }

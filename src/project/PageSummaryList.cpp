@@ -135,56 +135,61 @@ void PageSummaryList::load(const QString &fileName)
     });
 }
 
+void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
+{
+    const QByteArray name = pageName.toUtf8();
+    const auto field = [](QByteArray &line, qint64 value) {
+        line += separator;
+        line += QByteArray::number(value);
+    };
+    QByteArray &main = entry.lines[0];
+    main = name;
+    field(main, entry.file.modified);
+    field(main, entry.file.size);
+    main += separator;
+    main += entry.summary.underConstruction ? '1' : '0';
+    main += separator;
+    main += entry.summary.multilanguage ? '1' : '0';
+    main += separator;
+    main += entry.summary.templateName.toUtf8();
+    main += '\n';
+    if (const std::optional<QString> &custom = entry.summary.customPageName) {
+        QByteArray &line = entry.lines[1];
+        line = name;
+        line += separator;
+        line += custom->toUtf8();
+        line += '\n';
+    }
+    if (const FileStamp &file = entry.file; file.exact) {
+        QByteArray &line = entry.lines[2];
+        line = name;
+        field(line, file.modifiedNs);
+        field(line, file.changedNs);
+        line += separator;
+        line += QByteArray::number(file.inode);
+        line += '\n';
+    }
+}
+
 bool PageSummaryList::save(const QString &fileName)
 {
     if (!m_changed)
         return true;
-    // Each name is encoded once, and every field appended in place: the list of a large site
-    // is written at every save of a page, and a line made of pieces of its own took long.
-    std::vector<QByteArray> names;
-    names.reserve(size_t(m_entries.size()));
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-        names.push_back(it.key().toUtf8());
+    // Each entry's lines are made once, when it is first written: the list of a large site is
+    // written at every save of a page, and all but that page's entry are as they were.
+    qsizetype size = 0;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->lines[0].isEmpty())
+            encodeLines(it.key(), it.value());
+        for (const QByteArray &line : it->lines)
+            size += line.size();
+    }
+    // The entries first, then the custom names, then the exact stamps.
     QByteArray content;
-    content.reserve(qsizetype(names.size()) * 96);
-    const auto field = [&](qint64 value) {
-        content += separator;
-        content += QByteArray::number(value);
-    };
-    size_t index = 0;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it, ++index) {
-        const Entry &entry = it.value();
-        content += names[index];
-        field(entry.file.modified);
-        field(entry.file.size);
-        content += separator;
-        content += entry.summary.underConstruction ? '1' : '0';
-        content += separator;
-        content += entry.summary.multilanguage ? '1' : '0';
-        content += separator;
-        content += entry.summary.templateName.toUtf8();
-        content += '\n';
-    }
-    index = 0;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it, ++index) {
-        if (const std::optional<QString> &custom = it->summary.customPageName) {
-            content += names[index];
-            content += separator;
-            content += custom->toUtf8();
-            content += '\n';
-        }
-    }
-    index = 0;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it, ++index) {
-        const FileStamp &file = it->file;
-        if (file.exact) {
-            content += names[index];
-            field(file.modifiedNs);
-            field(file.changedNs);
-            content += separator;
-            content += QByteArray::number(file.inode);
-            content += '\n';
-        }
+    content.reserve(size);
+    for (int kind = 0; kind < lineKinds; ++kind) {
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+            content += it->lines[kind];
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());

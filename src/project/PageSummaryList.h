@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -38,6 +39,14 @@ public:
         qint64 modifiedNs = 0;
         qint64 changedNs = 0;
         quint64 inode = 0;
+
+        // Both taken to the nanosecond with the file's identity, and equal: the same file,
+        // untouched in between.
+        bool isExactly(const FileStamp &other) const
+        {
+            return exact && other.exact && size == other.size && modifiedNs == other.modifiedNs
+                   && changedNs == other.changedNs && inode == other.inode;
+        }
     };
     // None when there is no such file.
     static std::optional<FileStamp> fileStamp(const QString &path);
@@ -61,11 +70,16 @@ public:
     void record(const QString &pageName, const FileStamp &file, WebPageData *page);
 
 private:
+    // The entry's line, its custom name's and its exact stamp's, as written; made when the
+    // list is first written after the entry was made.
+    static constexpr int lineKinds = 3;
     struct Entry
     {
         FileStamp file;
         Summary summary;
+        QByteArray lines[lineKinds];
     };
+    static void encodeLines(const QString &pageName, Entry &entry);
     // The entry taken from the file as it is now, or null; an entry of a list written without
     // exact stamps is taken from a file of the same time and size.
     const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;

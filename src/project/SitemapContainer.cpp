@@ -51,6 +51,9 @@ bool SitemapContainer::operator==(const SitemapContainer &other) const
 {
     if (m_pages.size() != other.m_pages.size() || m_base != other.m_base)
         return false;
+    // Refreshed lists come in name order: most often equal as they are, without sets of them.
+    if (m_pages == other.m_pages)
+        return true;
     const QSet<QString> mine(m_pages.cbegin(), m_pages.cend());
     const QSet<QString> theirs(other.m_pages.cbegin(), other.m_pages.cend());
     return mine == theirs;

@@ -52,6 +52,7 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
     m_key = treeKey;
     m_isFolder = true;
     m_records = std::make_unique<VirtualDirectoryRecords>();
+    m_writtenStamp.reset();
     m_records->path = folderPath + recordsFilePrefix + treeKey + QStringLiteral(".xml");
     if (!m_records->loadFromFile(m_records->path, VirtualDirectoryRecords::rootName))
         m_records->records.items.clear();
@@ -180,9 +181,21 @@ bool VirtualDirectory::save()
 {
     if (m_parent || !m_records)
         return false;
-    m_records->records.items.clear();
-    collectRecords(m_records->records.items);
-    return m_records->saveToFile(m_records->path, VirtualDirectoryRecords::rootName);
+    QVector<VirtualFileRecord> records;
+    collectRecords(records);
+    // A large site's tree is saved with every page, most often unchanged: its file is written
+    // only when the records differ from those it was last written with, or when something else
+    // wrote or removed it since.
+    if (m_writtenStamp && records == m_records->records.items
+        && m_writtenStamp->isExactly(
+            PageSummaryList::fileStamp(m_records->path).value_or(PageSummaryList::FileStamp())))
+        return true;
+    m_records->records.items = records;
+    m_writtenStamp.reset();
+    if (!m_records->saveToFile(m_records->path, VirtualDirectoryRecords::rootName))
+        return false;
+    m_writtenStamp = PageSummaryList::fileStamp(m_records->path);
+    return true;
 }
 
 void VirtualDirectory::collectRecords(QVector<VirtualFileRecord> &records) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/PageSummaryList.h"
+
 #include <QDir>
 #include <QList>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class VirtualDirectoryRecords;
 class VirtualFileRecord;
@@ -87,4 +90,6 @@ private:
     VirtualDirectory *m_lastChild = nullptr;
     VirtualDirectory *m_nextSibling = nullptr;
     std::unique_ptr<VirtualDirectoryRecords> m_records;
+    // The stamp of the records' file as this tree last wrote it; none before.
+    std::optional<PageSummaryList::FileStamp> m_writtenStamp;
 };

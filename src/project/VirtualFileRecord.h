@@ -26,6 +26,12 @@ public:
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
+    bool operator==(const VirtualFileRecord &other) const
+    {
+        return m_name == other.m_name && m_virtualName == other.m_virtualName
+               && m_virtualPath == other.m_virtualPath && m_crc == other.m_crc;
+    }
+
 private:
     void fillFrom(const VirtualDirectory *node);
 

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <memory>
 
 #include <dirent.h>
@@ -1044,6 +1045,7 @@ bool WebProject::close(int mode, bool *ok)
         m_loadedSummaryNames.clear();
     }
     m_siteFileFacts.clear();
+    m_siteFileTally.clear();
     m_prestashopCurrentInstall = QString();
     m_prestashopSecurityTokens.clear();
     resetShopBlockStyleProperties();
@@ -1772,13 +1774,13 @@ void WebProject::refreshSiteFiles()
         updateSiteFileVersions();
         return;
     }
-    // The page files are looked at once for both: each look takes every page file of the site.
+    // The page files are looked at once for both, and only those changed since the last
+    // refresh (and the pages in memory) are taken anew.
     const QStringList languages = searchIndexLanguages();
-    const QStringList names = pageFileNames(AllPageKinds);
-    const QHash<QString, PageSiteFileFacts::Facts> facts = siteFileFacts(names, languages);
+    updateSiteFileTally(pageFileNames(AllPageKinds), languages);
     if (m_searchIndex) {
         // A change of the pages' words publishes the index files again.
-        const quint16 crc = pageListChecksum(names, facts, languages);
+        const quint16 crc = m_siteFileTally.wordsChecksum();
         if (crc != m_searchIndex->indexCrc()) {
             m_searchIndex->setIndexCrc(crc);
             m_searchIndex->setModified();
@@ -1787,7 +1789,9 @@ void WebProject::refreshSiteFiles()
     }
     if (m_sitemap) {
         SitemapContainer refreshed(*m_sitemap);
-        refreshed.setPages(sitemapPages(facts, languages));
+        refreshed.setPages(sitemapPages(
+            m_siteFileTally.linkedNames(),
+            [this](const QString &name) { return m_siteFileTally.facts(name); }, languages));
         if (refreshed != *m_sitemap) {
             m_sitemap->assignPages(refreshed);
             m_sitemap->setModified();
@@ -1855,60 +1859,96 @@ PageSiteFileFacts::Facts WebProject::siteFileFactsOf(WebPageData *page,
     return facts;
 }
 
-QHash<QString, PageSiteFileFacts::Facts> WebProject::siteFileFacts(const QStringList &names,
-                                                                   const QStringList &languages)
+std::vector<WebProject::SiteFileLook> WebProject::siteFileLooks(const QStringList &names,
+                                                                const QStringList &languages,
+                                                                const SiteFileTally *tally)
 {
-    struct Look
-    {
-        WebPageData *cached = nullptr;
-        std::optional<PageSummaryList::FileStamp> file;
-        std::optional<PageSiteFileFacts::Facts> facts;
-        bool read = false;
-    };
-    std::vector<Look> looks(size_t(names.size()));
+    std::vector<SiteFileLook> looks(size_t(names.size()));
+    std::vector<WebPageData *> cached(size_t(names.size()), nullptr);
     // A page in memory may differ from its file.
     for (qsizetype index = 0; index < names.size(); ++index)
-        looks[size_t(index)].cached = cachedPage(names.at(index));
+        cached[size_t(index)] = cachedPage(names.at(index));
     // The files are looked at, and those not remembered read, on several threads: the first
     // save of a session reads every page of the site. Each stamp is taken before its page is
     // read: a file written meanwhile has another stamp next time.
     const int threads = QThread::idealThreadCount();
     const QString folder = m_context.webPagesPath();
     runOnOwnThreads(int(names.size()), threads, [&](int index) {
-        Look &look = looks[size_t(index)];
+        SiteFileLook &look = looks[size_t(index)];
         const QString &name = names.at(index);
-        if (!look.cached && FileSystemUtil::isBareName(name))
+        if (!cached[size_t(index)] && FileSystemUtil::isBareName(name))
             look.file = PageSummaryList::fileStamp(folder + name);
     });
     QList<int> unread;
     for (qsizetype index = 0; index < names.size(); ++index) {
-        Look &look = looks[size_t(index)];
-        if (look.cached)
-            look.facts = siteFileFactsOf(look.cached, languages);
-        else if (const PageSiteFileFacts::Facts *known
-                 = m_siteFileFacts.find(names.at(index), look.file, languages))
+        SiteFileLook &look = looks[size_t(index)];
+        const QString &name = names.at(index);
+        if (WebPageData *page = cached[size_t(index)]) {
+            look.facts = siteFileFactsOf(page, languages);
+        } else if (tally && look.file && tally->isCurrent(name, *look.file)) {
+            look.unchanged = true;
+        } else if (const PageSiteFileFacts::Facts *known
+                   = m_siteFileFacts.find(name, look.file, languages)) {
             look.facts = *known;
-        else
+        } else {
             unread.append(int(index));
+        }
     }
+    std::vector<char> read(size_t(names.size()), 0);
     runOnOwnThreads(int(unread.size()), threads, [&](int at) {
-        Look &look = looks[size_t(unread.at(at))];
-        const std::unique_ptr<WebPageData> read(page(names.at(unread.at(at)), false));
-        look.read = read != nullptr;
-        if (read)
-            look.facts = siteFileFactsOf(read.get(), languages);
+        SiteFileLook &look = looks[size_t(unread.at(at))];
+        const std::unique_ptr<WebPageData> page(this->page(names.at(unread.at(at)), false));
+        read[size_t(unread.at(at))] = page != nullptr;
+        if (page)
+            look.facts = siteFileFactsOf(page.get(), languages);
     });
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const SiteFileLook &look = looks[size_t(index)];
+        if (read[size_t(index)] && look.file && look.facts)
+            m_siteFileFacts.store(names.at(index), *look.file, languages, *look.facts);
+    }
+    return looks;
+}
+
+QHash<QString, PageSiteFileFacts::Facts> WebProject::siteFileFacts(const QStringList &names,
+                                                                   const QStringList &languages)
+{
+    const std::vector<SiteFileLook> looks = siteFileLooks(names, languages, nullptr);
     QHash<QString, PageSiteFileFacts::Facts> facts;
     facts.reserve(names.size());
     for (qsizetype index = 0; index < names.size(); ++index) {
-        const Look &look = looks[size_t(index)];
-        if (!look.facts)
-            continue;
-        if (look.read && look.file)
-            m_siteFileFacts.store(names.at(index), *look.file, languages, *look.facts);
-        facts.insert(names.at(index), *look.facts);
+        if (const auto &found = looks[size_t(index)].facts)
+            facts.insert(names.at(index), *found);
     }
     return facts;
+}
+
+void WebProject::updateSiteFileTally(const QStringList &names, const QStringList &languages)
+{
+    m_siteFileTally.useLanguages(languages);
+    const std::vector<SiteFileLook> looks = siteFileLooks(names, languages, &m_siteFileTally);
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const SiteFileLook &look = looks[size_t(index)];
+        if (look.unchanged)
+            continue;
+        if (look.facts)
+            m_siteFileTally.set(names.at(index), *look.facts, look.file);
+        else
+            m_siteFileTally.remove(names.at(index));
+    }
+    // The pages gone since the last refresh, looked for only when the tally holds more pages
+    // than the files listed.
+    qsizetype listed = 0;
+    for (const QString &name : names)
+        listed += m_siteFileTally.contains(name) ? 1 : 0;
+    if (listed == m_siteFileTally.size())
+        return;
+    const QSet<QString> present(names.cbegin(), names.cend());
+    const QStringList tallied = m_siteFileTally.pageNames();
+    for (const QString &name : tallied) {
+        if (!present.contains(name))
+            m_siteFileTally.remove(name);
+    }
 }
 
 quint16 WebProject::pageListChecksum()
@@ -1946,7 +1986,26 @@ QStringList WebProject::sitemapPages()
     return sitemapPages(siteFileFacts(pageFileNames(AllPageKinds), languages), languages);
 }
 
-QStringList WebProject::sitemapPages(QHash<QString, PageSiteFileFacts::Facts> facts,
+QStringList WebProject::sitemapPages(const QHash<QString, PageSiteFileFacts::Facts> &facts,
+                                     const QStringList &languages)
+{
+    QSet<QString> linked;
+    for (const PageSiteFileFacts::Facts &page : facts) {
+        for (const QString &name : page.linkedPages)
+            linked.insert(name);
+    }
+    QStringList names(linked.cbegin(), linked.cend());
+    std::sort(names.begin(), names.end());
+    return sitemapPages(
+        names,
+        [&facts](const QString &name) {
+            const auto found = facts.constFind(name);
+            return found == facts.cend() ? nullptr : &found.value();
+        },
+        languages);
+}
+
+QStringList WebProject::sitemapPages(const QStringList &linkedByPages, const FactsOfPage &factsOf,
                                      const QStringList &languages)
 {
     // The links the site holds outside its pages (the shop's settings, the site files), then
@@ -1954,26 +2013,33 @@ QStringList WebProject::sitemapPages(QHash<QString, PageSiteFileFacts::Facts> fa
     ResourceReferenceOperation op;
     op.initRetrieveAllInternalPages();
     runResourceOperation(&op, {});
-    QSet<QString> linked(op.collectedNames().cbegin(), op.collectedNames().cend());
-    for (const PageSiteFileFacts::Facts &page : std::as_const(facts)) {
-        for (const QString &name : page.linkedPages)
-            linked.insert(name);
-    }
-    QStringList names(linked.cbegin(), linked.cend());
-    std::sort(names.begin(), names.end());
+    const QSet<QString> outside(op.collectedNames().cbegin(), op.collectedNames().cend());
+    QStringList elsewhere(outside.cbegin(), outside.cend());
+    std::sort(elsewhere.begin(), elsewhere.end());
+    QStringList names;
+    names.reserve(linkedByPages.size() + elsewhere.size());
+    std::set_union(linkedByPages.cbegin(), linkedByPages.cend(), elsewhere.cbegin(),
+                   elsewhere.cend(), std::back_inserter(names));
     // Links may lead to names that are no page of the list.
+    std::vector<const PageSiteFileFacts::Facts *> found;
+    found.reserve(size_t(names.size()));
     QStringList others;
     for (const QString &name : std::as_const(names)) {
-        if (!facts.contains(name))
+        found.push_back(factsOf(name));
+        if (!found.back())
             others.append(name);
     }
-    facts.insert(siteFileFacts(others, languages));
+    const QHash<QString, PageSiteFileFacts::Facts> otherFacts = siteFileFacts(others, languages);
     const bool password = !m_generalSettings.accessPassword().isEmpty();
     QStringList pages;
-    for (const QString &name : std::as_const(names)) {
-        const auto found = facts.constFind(name);
-        if (found != facts.cend() && found->listable && !(found->protectedFlag && password))
-            pages.append(name);
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const PageSiteFileFacts::Facts *facts = found[size_t(index)];
+        if (!facts) {
+            const auto other = otherFacts.constFind(names.at(index));
+            facts = other == otherFacts.cend() ? nullptr : &other.value();
+        }
+        if (facts && facts->listable && !(facts->protectedFlag && password))
+            pages.append(names.at(index));
     }
     return pages;
 }

@@ -7,6 +7,7 @@
 #include "project/ProjectContext.h"
 #include "project/ProjectGeneralSettings.h"
 #include "project/ResourceOperationLock.h"
+#include "project/SiteFileTally.h"
 #include "project/SynchroModification.h"
 #include "project/WebPageHistory.h"
 #include "project/WebProjectInfos.h"
@@ -28,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <vector>
 
 class FilesInfo;
 class PrestaShopSynchronizer;
@@ -400,18 +402,36 @@ private:
     QByteArray siteFileTraits(WebPageData *page);
     // The languages whose words the search index keeps: the site's, then "all".
     QStringList searchIndexLanguages() const;
-    // What the site files take from each of the pages, by name: from the page in memory, else
-    // remembered from its file while the file is unchanged, else read from it. None for a page
-    // that does not read.
+    // What the site files take from each page (facts) and the stamp of the file looked at
+    // (none for a page in memory); unchanged, without facts, for a file the tally holds as it is.
+    struct SiteFileLook
+    {
+        std::optional<PageSiteFileFacts::Facts> facts;
+        std::optional<PageSummaryList::FileStamp> file;
+        bool unchanged = false;
+    };
+    // What the site files take from each of the pages of those names, in their order: from the
+    // page in memory, else remembered from its file while the file is unchanged, else read
+    // from it. No facts for a page that does not read, nor for one the tally holds as it is.
+    std::vector<SiteFileLook> siteFileLooks(const QStringList &names, const QStringList &languages,
+                                            const SiteFileTally *tally);
+    // The facts of siteFileLooks by name, without a tally.
     QHash<QString, PageSiteFileFacts::Facts> siteFileFacts(const QStringList &names,
                                                            const QStringList &languages);
     PageSiteFileFacts::Facts siteFileFactsOf(WebPageData *page, const QStringList &languages);
-    // pageListChecksum and sitemapPages from the facts of the page files of every kind (names:
-    // those files in name order), so that a refresh of both looks at the files once.
+    // Brings the tally to the page files of every kind (names) and the pages in memory.
+    void updateSiteFileTally(const QStringList &names, const QStringList &languages);
+    // pageListChecksum from the facts of the page files of every kind (names: those files in
+    // name order).
     quint16 pageListChecksum(const QStringList &names,
                              const QHash<QString, PageSiteFileFacts::Facts> &facts,
                              const QStringList &languages);
-    QStringList sitemapPages(QHash<QString, PageSiteFileFacts::Facts> facts,
+    // sitemapPages from the facts of the page files of every kind, or from the names their
+    // links lead to (linkedByPages, in order, each once) and the facts of a page by its name.
+    using FactsOfPage = std::function<const PageSiteFileFacts::Facts *(const QString &)>;
+    QStringList sitemapPages(const QHash<QString, PageSiteFileFacts::Facts> &facts,
+                             const QStringList &languages);
+    QStringList sitemapPages(const QStringList &linkedByPages, const FactsOfPage &factsOf,
                              const QStringList &languages);
     // Brings every site file to the current version of its kind; true when one changed.
     bool updateSiteFileVersions();
@@ -458,6 +478,7 @@ private:
     PageSummaryList m_pageSummaries;
     // Only for the site files' refresh, on the GUI thread.
     PageSiteFileFacts m_siteFileFacts;
+    SiteFileTally m_siteFileTally;
     std::shared_mutex m_summaryMutex;
     // The pages whose summaries the last refresh found or made current, until the rows of the
     // loaded site are built; guarded by the summary lock.

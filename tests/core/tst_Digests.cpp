@@ -40,6 +40,7 @@ class tst_Digests : public QObject
 
 private slots:
     void crc16MatchesQChecksum();
+    void crc16SequenceMatchesJoinedTexts();
     void md5KnownDigests_data();
     void md5KnownDigests();
     void md5MatchesMd5sum();
@@ -180,6 +181,42 @@ void tst_Digests::crc16MatchesQChecksum()
             at += length;
         }
         QCOMPARE(pieces.value(), qChecksum(bytes));
+    }
+}
+
+// The sum of a sequence of texts is qChecksum's of the texts joined, for every count of texts
+// from none to 33 (trees of one to 64 leaves, full and not), once made and after each of random
+// replacements and appends, empty texts and long ones among them.
+void tst_Digests::crc16SequenceMatchesJoinedTexts()
+{
+    QRandomGenerator random(33);
+    const auto text = [&random] {
+        const int size = random.bounded(4) == 0 ? 0 : random.bounded(1, 300);
+        return randomBytes(size, random.generate());
+    };
+    for (int count = 0; count <= 33; ++count) {
+        QList<QByteArray> texts;
+        Crc16Sequence sequence;
+        for (int i = 0; i < count; ++i) {
+            texts.append(text());
+            sequence.append(texts.last());
+        }
+        QCOMPARE(sequence.size(), texts.size());
+        QCOMPARE(sequence.value(), qChecksum(texts.join()));
+        for (int change = 0; change < 40; ++change) {
+            if (texts.isEmpty() || random.bounded(8) == 0) {
+                texts.append(text());
+                sequence.append(texts.last());
+            } else {
+                const qsizetype at = random.bounded(texts.size());
+                texts[at] = text();
+                sequence.replace(at, texts.at(at));
+            }
+            QCOMPARE(sequence.size(), texts.size());
+            QCOMPARE(sequence.value(), qChecksum(texts.join()));
+        }
+        sequence.clear();
+        QCOMPARE(sequence.value(), qChecksum(QByteArray()));
     }
 }
 

@@ -7,9 +7,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 // The published name of a page that a link leads to, given without reading the page while its
@@ -31,6 +34,7 @@ private slots:
     void changeKeepingTimeAndSizeIsSeen();
     void summaryListKeepsCustomNames();
     void summaryListLines();
+    void summaryListWrittenAsAFreshOne();
     void olderSummaryListIsRead();
     void summaryLinesInAnyOrder();
     void summaryLineOrders_data();
@@ -298,6 +302,46 @@ void tst_LinkedPageNames::summaryListLines()
                                     + '\t' + QByteArray::number(file.modifiedNs) + '\t'
                                     + QByteArray::number(file.changedNs) + '\t'
                                     + QByteArray::number(file.inode) + '\n');
+}
+
+// A list kept over many saves, each writing the lines of its entries made at the first save
+// after they were recorded, writes the lines a list fresh from the same records writes: along a
+// seeded walk of pages written and recorded again, removed and saved.
+void tst_LinkedPageNames::summaryListWrittenAsAFreshOne()
+{
+    const auto lines = [](const QString &fileName) {
+        QFile file(fileName);
+        QList<QByteArray> all
+            = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const QString kept = m_dir->path() + "/kept.txt";
+    const QString fresh = m_dir->path() + "/fresh.txt";
+    PageSummaryList list;
+    std::map<QString, std::unique_ptr<WebPageData>> recorded;
+    QRandomGenerator random(1228);
+    for (int step = 0; step < 200; ++step) {
+        const QString name = QStringLiteral("p%1.wpml").arg(random.bounded(8));
+        const int kind = random.bounded(4);
+        if (kind <= 1) {
+            QVERIFY(writePage(name, QStringLiteral("name %1").arg(random.bounded(3)),
+                              random.bounded(2) == 0));
+            auto page = std::make_unique<WebPageData>(m_project.get(), name);
+            QVERIFY(page->load());
+            list.record(name, *PageSummaryList::fileStamp(page->filePath()), page.get());
+            recorded[name] = std::move(page);
+        } else if (kind == 2) {
+            list.remove(name);
+            recorded.erase(name);
+        }
+        QVERIFY(list.save(kept));
+        PageSummaryList made;
+        for (const auto &[pageName, page] : recorded)
+            made.record(pageName, *PageSummaryList::fileStamp(page->filePath()), page.get());
+        QVERIFY(made.save(fresh));
+        QCOMPARE(lines(kept), lines(fresh));
+    }
 }
 
 void tst_LinkedPageNames::olderSummaryListIsRead()

@@ -11,6 +11,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void treeRecordForm();
     void treeEmptyRootAndFailedSave();
     void treeListsFolderInNameOrder();
+    void treeSavedAfterEditsAsFreshTree();
     void createAndMakePath();
     void findAndRemove();
     void siblingsDestroyedOnce();
@@ -317,6 +319,100 @@ void tst_ResourceTrees::treeListsFolderInNameOrder()
     QCOMPARE(describeTree(&root),
              QStringList({"alpha.png=alpha.png", "Beta.JPG=Beta.JPG", "beta.jpg=beta.jpg",
                           "gamma.jpg=gamma.jpg", "Zeta.jpg=Zeta.jpg"}));
+}
+
+namespace {
+
+// One edit of a tree, by the key of the file it touches.
+struct TreeEdit
+{
+    enum Kind { Rename, Checksum, Move, NewFolder, Remove, None };
+    Kind kind = None;
+    QString key;
+    QString value;
+};
+
+void applyEdit(VirtualDirectory &root, const TreeEdit &edit)
+{
+    VirtualDirectory *node = root.findNode(edit.key);
+    switch (edit.kind) {
+    case TreeEdit::Rename:
+        if (node)
+            node->setName(edit.value);
+        break;
+    case TreeEdit::Checksum:
+        if (node)
+            node->setCrc(ushort(edit.value.toUInt()));
+        break;
+    case TreeEdit::Move:
+        if (node && node->parent()->detachChild(node))
+            root.makePath(edit.value)->appendChild(node);
+        break;
+    case TreeEdit::NewFolder:
+        root.makePath(edit.value);
+        break;
+    case TreeEdit::Remove:
+        root.removeByKey(edit.key);
+        break;
+    case TreeEdit::None:
+        break;
+    }
+}
+
+} // namespace
+
+void tst_ResourceTrees::treeSavedAfterEditsAsFreshTree()
+{
+    // A tree saved after each edit (or after none, or after another program wrote or removed
+    // its file) holds in its file what a tree fresh from the folder writes after the same edits.
+    const QString kept = m_dir->path() + "/kept/";
+    const QString fresh = m_dir->path() + "/fresh/";
+    for (const QString &folder : {kept, fresh}) {
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 12; ++i) {
+            QFile file(folder + QStringLiteral("f%1.jpg").arg(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    VirtualDirectory tree;
+    tree.load("vdir_walk", kept, "*.jpg", QDir::Files);
+    QList<TreeEdit> edits;
+    QRandomGenerator random(4711);
+    const QStringList folders{"a/", "a/b/", "c/", ""};
+    for (int step = 0; step < 300; ++step) {
+        const QString key = QStringLiteral("f%1.jpg").arg(random.bounded(12));
+        const int choice = random.bounded(9);
+        TreeEdit edit{TreeEdit::None, key, QString()};
+        if (choice == 0)
+            edit = {TreeEdit::Rename, key, QStringLiteral("name %1").arg(random.bounded(4))};
+        else if (choice == 1)
+            edit = {TreeEdit::Checksum, key, QString::number(random.bounded(3))};
+        else if (choice == 2)
+            edit = {TreeEdit::Move, key, folders.at(random.bounded(folders.size()))};
+        else if (choice == 3)
+            edit = {TreeEdit::NewFolder, key, QStringLiteral("d%1/").arg(random.bounded(3))};
+        else if (choice == 4 && random.bounded(4) == 0)
+            edit = {TreeEdit::Remove, key, QString()};
+        if (choice == 5) {
+            QFile file(tree.recordsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+            QVERIFY(file.write("<!-- another program -->") > 0);
+        } else if (choice == 6) {
+            QFile::remove(tree.recordsPath());
+        }
+        applyEdit(tree, edit);
+        edits.append(edit);
+        QVERIFY(tree.save());
+
+        QFile::remove(fresh + VirtualDirectory::recordsFilePrefix + "vdir_walk.xml");
+        VirtualDirectory made;
+        made.load("vdir_walk", fresh, "*.jpg", QDir::Files);
+        for (const TreeEdit &done : std::as_const(edits))
+            applyEdit(made, done);
+        QVERIFY(made.save());
+        QVERIFY2(readFile(tree.recordsPath()) == readFile(made.recordsPath()),
+                 qPrintable(QStringLiteral("step %1").arg(step)));
+    }
 }
 
 void tst_ResourceTrees::createAndMakePath()

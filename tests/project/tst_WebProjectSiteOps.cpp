@@ -11,6 +11,7 @@
 #include "widgets/PastedHtmlCleaner.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 class tst_WebProjectSiteOps : public QObject
@@ -32,6 +33,7 @@ private slots:
     void pageListChecksum();
     void pageListChecksumFollowsPageFiles();
     void siteFilesRefreshedAsComputedAlone();
+    void siteFilesFollowSeededEdits();
     void importForeignImages();
     void importRejectsOutsideNames_data();
     void importRejectsOutsideNames();
@@ -325,6 +327,135 @@ void tst_WebProjectSiteOps::siteFilesRefreshedAsComputedAlone()
     alone.sort();
     QVERIFY(!alone.isEmpty());
     QCOMPARE(listed, alone);
+}
+
+// The search index's sum and the sitemap's pages that refreshes give, each taking anew only
+// the pages changed since the last one and the pages in memory, are those computed from every
+// page file, along a seeded walk of edits: words, links and flags of pages and masters changed
+// in memory, saved or not, pages new, deleted, renamed and broken, files written or removed by
+// another program, the languages and the password changed.
+void tst_WebProjectSiteOps::siteFilesFollowSeededEdits()
+{
+    FixtureSites sites;
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    QVERIFY(project.searchIndexContainer() && project.sitemap());
+    const QString pages = project.projectContext().webPagesPath();
+    const QStringList names{"0.wpml",  "1.wpml",  "3.wpml", "0.wtml",
+                            "n1.wpml", "n2.wpml", "n1.wtml"};
+    // Links to pages, to a broken name and none.
+    const QStringList targets = names + QStringList{"gone.wpml", "", "", ""};
+    const QList<QStringList> wordSets{{}, {"alpha"}, {"alpha", "beta"}, {"gamma", "delta"}};
+    QList<QByteArray> originals;
+    for (const char *original : {"0.wpml", "1.wpml", "3.wpml", "0.wtml"})
+        originals.append(fileContent(pages + original));
+    QRandomGenerator random(20261228);
+    const auto pick = [&random](const QStringList &list) {
+        return list.at(random.bounded(list.size()));
+    };
+    const auto edit = [&](WebPageData *page) {
+        switch (random.bounded(7)) {
+        case 0:
+        case 5: {
+            PageSearchIndex index = page->searchIndex();
+            for (const QString &language : {QString(), QStringLiteral("fr"), QStringLiteral("de")})
+                index.setWords(language, wordSets.at(random.bounded(wordSets.size())));
+            const_cast<PageSearchIndex &>(page->searchIndex()) = index;
+            break;
+        }
+        case 1:
+        case 6:
+            for (XmlMapping *component : page->components()) {
+                if (auto *holder = dynamic_cast<TestLinkHolder *>(component))
+                    holder->link.setUrl(pick(targets));
+            }
+            break;
+        case 2:
+            page->setIgnoredBySitemap(!page->isIgnoredBySitemap());
+            break;
+        case 3:
+            page->setUnderConstruction(!page->isUnderConstruction());
+            break;
+        default:
+            page->setProtected(!page->isProtected());
+            break;
+        }
+    };
+    // Another program's writes: through a project of its own, from the files alone.
+    const auto writeElsewhere = [&](const QString &name) {
+        WebProject writer;
+        if (!writer.open(sites.site()))
+            return false;
+        std::unique_ptr<WebPageData> page(writer.page(name, false));
+        if (!page)
+            return true;
+        edit(page.get());
+        return page->save();
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int kind = random.bounded(20);
+        QStringList present;
+        for (const QString &candidate : names) {
+            if (QFileInfo::exists(pages + candidate))
+                present.append(candidate);
+        }
+        // Most changes are made to a page there is.
+        const QString name
+            = present.isEmpty() || kind == 11 || kind == 12 ? pick(names) : pick(present);
+        const bool exists = present.contains(name);
+        if (kind <= 7 && exists) {
+            // In memory, then saved as the program saves a page, or left unsaved.
+            if (WebPageData *page = project.page(name, true)) {
+                edit(page);
+                if (kind <= 3)
+                    QVERIFY(project.savePage(name));
+            }
+        } else if (kind == 8) {
+            project.releaseInactivePages();
+        } else if (kind <= 10 && exists) {
+            project.releaseInactivePages();
+            QVERIFY(writeElsewhere(name));
+        } else if (kind == 11 || kind == 12) {
+            // A page or master new, or another's file put in place of its own.
+            project.releaseInactivePages();
+            QFile file(pages + name);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.write(originals.at(random.bounded(originals.size()))) > 0);
+        } else if (kind == 13 && exists) {
+            project.releaseInactivePages();
+            QFile::remove(pages + name);
+        } else if (kind == 14 && exists) {
+            project.releaseInactivePages();
+            const QString other = pick(names);
+            if (!QFileInfo::exists(pages + other))
+                QVERIFY(QFile::rename(pages + name, pages + other));
+        } else if (kind == 15 && exists && random.bounded(2) == 0) {
+            project.releaseInactivePages();
+            QFile broken(pages + name);
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            broken.write("<web_page><components>");
+        } else if (kind == 16) {
+            MultilanguageSettings languages;
+            languages.setMultilanguage(random.bounded(2) == 0);
+            languages.setLanguages(random.bounded(2) == 0 ? QStringList{"fr", "de"}
+                                                          : QStringList{"de"});
+            project.setMultilanguageSettings(languages);
+        } else if (kind == 17) {
+            project.generalSettings().setAccessPassword(
+                project.generalSettings().accessPassword().isEmpty() ? "secret" : "");
+        }
+        project.refreshSiteFiles();
+        const QString where
+            = QStringLiteral("step %1, change %2 of %3").arg(step).arg(kind).arg(name);
+        QVERIFY2(project.searchIndexContainer()->indexCrc() == project.pageListChecksum(),
+                 qPrintable(where));
+        QStringList listed = project.sitemap()->pages();
+        listed.sort();
+        QStringList alone = project.sitemapPages();
+        alone.sort();
+        QVERIFY2(listed == alone,
+                 qPrintable(where + ": " + listed.join(' ') + " against " + alone.join(' ')));
+    }
 }
 
 void tst_WebProjectSiteOps::importForeignImages()
