@@ -858,12 +858,26 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     bool searchIndex = false;
     if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
+        // The pages come in the records' order: one walk through both finds each page's record,
+        // where a search for each took longer than the rest of a small site's pass.
         const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
-        runOnOwnThreads(int(count), [&](int index) {
-            const auto record = stored.constFind(pages.at(index));
+        auto next = stored.cbegin();
+        const QString *previous = nullptr;
+        for (size_t index = 0; index < count; ++index) {
+            const QString &page = pages.at(qsizetype(index));
+            auto record = stored.cend();
+            if (previous && page < *previous) {
+                record = stored.constFind(page);
+            } else {
+                while (next != stored.cend() && next.key() < page)
+                    ++next;
+                if (next != stored.cend() && next.key() == page)
+                    record = next;
+                previous = &page;
+            }
             if (record != stored.cend())
-                found[size_t(index)] = &record.value();
-        });
+                found[index] = &record.value();
+        }
         records = found;
         // The page the last pass found writing each file. Of pages that shared one (or a page
         // that wrote one twice), the file holds one only, and any of them may have changed

@@ -51,7 +51,7 @@ StateReading::Outcome StateReading::read(const QString &path, WebSiteSynchroniza
         return Outcome::Unreadable;
     // Off the pass's way: a large site's state is read while the site opens.
     if (*identity)
-        state.noteLoadedFrom(data.bytes(), **identity);
+        state.noteLoadedFrom(**identity);
     return Outcome::Read;
 }
 

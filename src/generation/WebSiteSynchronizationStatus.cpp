@@ -285,6 +285,8 @@ private:
 // takes only values of printable ASCII without references, and refuses anything else (another
 // form, a comment, an escaped or non-ASCII value, a fault) without judging it: the state is then
 // read with the stream reader. What it accepts, the stream reader reads the same.
+// It also tells whether the bytes stand exactly as StateWriter lays them out, so that a state
+// kept whole is known to be its file's without being written again to compare.
 class QuickStateReader
 {
 public:
@@ -299,40 +301,52 @@ public:
         const QByteArray declaration = XmlMappingContext::xmlDeclaration().toLatin1();
         if (QByteArrayView(m_at, m_end - m_at).startsWith(declaration))
             m_at += declaration.size();
+        else
+            m_asWritten = false;
         Tag tag;
-        if (!readTag(tag) || tag.name != "synchro_status" || tag.empty || tag.count != 0)
+        if (!readTag(tag, 0) || tag.name != "synchro_status" || tag.empty || tag.count != 0)
             return false;
+        // The writer's order: the modification, the elements, then the inputs and the records.
+        int section = 0;
+        const auto next = [&](int expected) {
+            m_asWritten = m_asWritten && section == expected;
+            ++section;
+        };
         // Each element once: a repeated one is left to the stream reader's rule.
         bool modificationRead = false;
         bool elementsRead = false;
         bool inputsRead = false;
         bool recordsRead = false;
-        while (!readEnd("synchro_status")) {
-            if (!readTag(tag))
+        while (!readEnd("synchro_status", 0)) {
+            if (!readTag(tag, 1))
                 return false;
             if (tag.name == "id_modification_project" && !modificationRead) {
+                next(0);
                 modificationRead = value(tag, "val", modification);
                 if (!modificationRead)
                     return false;
             } else if (tag.name == "page_inputs" && !inputsRead) {
+                next(2);
                 inputsRead = value(tag, "val", pageInputs);
                 if (!inputsRead)
                     return false;
             } else if (tag.name == "synchro_elements" && !elementsRead && !tag.empty
                        && tag.count == 0) {
-                while (!readEnd("synchro_elements")) {
+                next(1);
+                while (!readEnd("synchro_elements", 1)) {
                     QByteArrayView name;
                     QByteArrayView id;
-                    if (!readTag(tag) || tag.name != "OBJECT" || tag.empty || tag.count != 0
-                        || !readTag(tag) || tag.name != "name" || !value(tag, "val", name)
-                        || !readTag(tag) || tag.name != "id" || !value(tag, "val", id)
-                        || !readEnd("OBJECT"))
+                    if (!readTag(tag, 2) || tag.name != "OBJECT" || tag.empty || tag.count != 0
+                        || !readTag(tag, 3) || tag.name != "name" || !value(tag, "val", name)
+                        || !readTag(tag, 3) || tag.name != "id" || !value(tag, "val", id)
+                        || !readEnd("OBJECT", 2))
                         return false;
                     // The pages' records name most elements again.
                     elements.append(SynchroElement(shared(name), QString::fromLatin1(id)));
                 }
                 elementsRead = true;
             } else if (tag.name == "page_sources" && !recordsRead && !tag.empty && tag.count == 0) {
+                next(3);
                 if (!readRecords(records))
                     return false;
                 recordsRead = true;
@@ -342,9 +356,17 @@ public:
             if (m_at == m_end)
                 return false;
         }
+        // Inputs and records stand together, and only where there are records.
+        m_asWritten = m_asWritten && (section == 2 || (section == 4 && !records.isEmpty()));
+        const char *end = m_at;
         skipSpace();
+        m_asWritten = m_asWritten && QByteArrayView(end, m_at - end) == "\n";
         return m_at == m_end;
     }
+
+    // Whether the bytes read stand as StateWriter writes what they hold: the declaration, the
+    // writer's order of elements, its blanks, and values that it writes unescaped.
+    bool isAsWritten() const { return m_asWritten; }
 
 private:
     // A reader of part of the records, which takes the values shared before it was made from
@@ -367,11 +389,19 @@ private:
         if (parts > 1) {
             std::vector<QList<PageSourceRecord>> read(starts.size());
             std::vector<const char *> ends(starts.size(), nullptr);
+            std::vector<char> asWritten(starts.size(), 0);
             runOnOwnThreads(parts, parts, [&](int part) {
-                QuickStateReader reader(starts[size_t(part)], m_end, &m_shared);
+                // From the blanks before the part's first record, so that they are checked as
+                // the writer's.
+                const char *from = starts[size_t(part)];
+                while (part > 0 && isSpace(from[-1]))
+                    --from;
+                QuickStateReader reader(from, m_end, &m_shared);
                 const char *stop = part + 1 < parts ? starts[size_t(part) + 1] : nullptr;
-                if (reader.readRecordList(read[size_t(part)], stop))
+                if (reader.readRecordList(read[size_t(part)], stop)) {
                     ends[size_t(part)] = reader.m_at;
+                    asWritten[size_t(part)] = reader.m_asWritten;
+                }
             });
             if (std::find(ends.cbegin(), ends.cend(), nullptr) == ends.cend()) {
                 qsizetype count = 0;
@@ -381,6 +411,9 @@ private:
                 for (QList<PageSourceRecord> &part : read)
                     records.append(std::move(part));
                 m_at = ends.back();
+                m_asWritten
+                    = m_asWritten
+                      && std::find(asWritten.cbegin(), asWritten.cend(), 0) == asWritten.cend();
                 return true;
             }
         }
@@ -408,10 +441,14 @@ private:
     bool readRecordList(QList<PageSourceRecord> &records, const char *stop)
     {
         for (;;) {
+            const char *blank = m_at;
             skipSpace();
-            if (m_at == stop)
+            if (m_at == stop) {
+                noteIndent(blank, m_at, 2);
                 return true;
-            if (readEnd("page_sources"))
+            }
+            m_at = blank;
+            if (readEnd("page_sources", 1))
                 return !stop;
             records.append(PageSourceRecord());
             if (!readRecord(records.last()))
@@ -440,6 +477,13 @@ private:
         while (m_at != m_end && isSpace(*m_at))
             ++m_at;
     }
+    // Notes whether the blanks from "from" to "to" are those the writer puts before a tag at
+    // depth: a line break and two spaces a level.
+    void noteIndent(const char *from, const char *to, int depth)
+    {
+        m_asWritten = m_asWritten && to - from == 1 + 2 * depth && *from == '\n'
+                      && std::all_of(from + 1, to, [](char c) { return c == ' '; });
+    }
     QByteArrayView readName()
     {
         const char *start = m_at;
@@ -447,27 +491,37 @@ private:
             ++m_at;
         return QByteArrayView(start, m_at - start);
     }
-    // Whether the next tag, after blanks, is the end tag of that name (then passed).
-    bool readEnd(const char *name)
+    // Whether the next tag, after blanks, is the end tag of that name (then passed); the writer
+    // puts it at depth.
+    bool readEnd(const char *name, int depth)
     {
+        const char *blank = m_at;
         skipSpace();
         const char *start = m_at;
-        if (m_end - m_at < 2 || m_at[0] != '<' || m_at[1] != '/')
+        if (m_end - m_at < 2 || m_at[0] != '<' || m_at[1] != '/') {
+            m_at = blank;
             return false;
+        }
         m_at += 2;
         if (readName() == name) {
+            const char *afterName = m_at;
             skipSpace();
             if (m_at != m_end && *m_at == '>') {
+                noteIndent(blank, start, depth);
+                m_asWritten = m_asWritten && m_at == afterName;
                 ++m_at;
                 return true;
             }
         }
-        m_at = start;
+        m_at = blank;
         return false;
     }
-    bool readTag(Tag &tag)
+    // A start tag, which the writer puts at depth.
+    bool readTag(Tag &tag, int depth)
     {
+        const char *blank = m_at;
         skipSpace();
+        noteIndent(blank, m_at, depth);
         tag.count = 0;
         if (m_at == m_end || *m_at != '<')
             return false;
@@ -481,6 +535,7 @@ private:
             if (m_at == m_end)
                 return false;
             if (*m_at == '>' || *m_at == '/') {
+                m_asWritten = m_asWritten && m_at == beforeSpace;
                 tag.empty = *m_at == '/';
                 m_at += tag.empty ? 1 : 0;
                 if (m_at == m_end || *m_at != '>')
@@ -490,6 +545,7 @@ private:
             }
             if (m_at == beforeSpace || tag.count == 2)
                 return false;
+            m_asWritten = m_asWritten && m_at - beforeSpace == 1 && *beforeSpace == ' ';
             const QByteArrayView name = readName();
             if (name.isEmpty() || m_end - m_at < 2 || m_at[0] != '=' || m_at[1] != '"')
                 return false;
@@ -500,6 +556,9 @@ private:
                 const char c = *m_at;
                 if (c < 0x20 || c > 0x7e || c == '&' || c == '<')
                     return false;
+                // The writer escapes these.
+                if (c == '>' || c == '\'')
+                    m_asWritten = false;
                 ++m_at;
             }
             if (m_at == m_end)
@@ -547,25 +606,29 @@ private:
     bool readRecord(PageSourceRecord &record)
     {
         Tag tag;
-        if (!readTag(tag) || tag.name != "record" || tag.empty || tag.count != 2
+        if (!readTag(tag, 2) || tag.name != "record" || tag.empty || tag.count != 2
             || tag.attributeNames[0] != "page" || tag.attributeNames[1] != "search_index")
             return false;
         const QByteArrayView page = tag.values[0];
         record.page = QString::fromLatin1(page);
         record.requests.searchIndex = tag.values[1] == "1" || tag.values[1] == "true";
+        m_asWritten = m_asWritten && (tag.values[1] == "true" || tag.values[1] == "false");
+        // The writer's order: the sources, then the modules, files, elements and claims.
+        int lastKind = -1;
         // Gathered in lists that keep their room from record to record, then copied to lists of
         // their size: grown in place, each of a record's lists took several allocations and kept
         // room it never used.
         m_sources.clear();
         for (QStringList &names : m_names)
             names.clear();
-        while (!readEnd("record")) {
-            if (!readTag(tag) || !tag.empty)
+        while (!readEnd("record", 2)) {
+            if (!readTag(tag, 3) || !tag.empty)
                 return false;
             if (tag.name == "source") {
                 if (tag.count != 2 || tag.attributeNames[0] != "name"
                     || tag.attributeNames[1] != "id")
                     return false;
+                m_asWritten = m_asWritten && lastKind < 0;
                 // The page's own fingerprint is the one value of a record no other repeats.
                 if (tag.values[0] == page)
                     m_sources.append({record.page, QString::fromLatin1(tag.values[1])});
@@ -581,6 +644,8 @@ private:
             QByteArrayView name;
             if (kind < 0 || !value(tag, "name", name))
                 return false;
+            m_asWritten = m_asWritten && kind >= lastKind;
+            lastKind = kind;
             m_names[kind].append(shared(name));
         }
         record.sources = QList<QPair<QString, QString>>(m_sources.cbegin(), m_sources.cend());
@@ -600,6 +665,7 @@ private:
     const QHash<QByteArrayView, QString> *m_sharedBefore;
     QList<QPair<QString, QString>> m_sources;
     QStringList m_names[4];
+    bool m_asWritten = true;
 };
 
 } // namespace
@@ -921,6 +987,7 @@ void WebSiteSynchronizationStatus::swapContent(WebSiteSynchronizationStatus &oth
     std::swap(m_pageRecordItems.items, other.m_pageRecordItems.items);
     std::swap(m_unusedCount, other.m_unusedCount);
     m_stored.swap(other.m_stored);
+    std::swap(m_loadedAsWritten, other.m_loadedAsWritten);
 }
 
 bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
@@ -936,7 +1003,9 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
     // Read whatever its size, unlike a document from elsewhere: the file is the program's own,
     // read as a stream, and a 100,000-page site's state passes the documents' limit; refused, it
     // had every pass build and every publication send the whole site again.
-    bool read = QuickStateReader(data).read(modification, elements, pageInputs, records);
+    QuickStateReader quick(data);
+    bool read = quick.read(modification, elements, pageInputs, records);
+    const bool asWritten = read && quick.isAsWritten();
     if (!read) {
         modification = m_idModificationProject;
         elements.clear();
@@ -953,7 +1022,7 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
     m_synchroElements.items = elements;
     m_pageInputs = pageInputs;
     m_pageRecordItems.items = records;
-    takeStoredItems();
+    m_loadedAsWritten = takeStoredItems() && asWritten;
     return true;
 }
 
@@ -968,68 +1037,67 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
     m_pageRecordItems.items.clear();
     const bool read = fromDocument(document, xmlTagName());
     takeStoredItems();
+    m_loadedAsWritten = false;
     return read;
 }
 
-void WebSiteSynchronizationStatus::takeStoredItems()
+bool WebSiteSynchronizationStatus::takeStoredItems()
 {
+    bool whole = true;
     // A state is written in the maps' order: each item read from one goes at the maps' end,
     // where it is placed without a search.
     for (const SynchroElement &element : std::as_const(m_synchroElements.items)) {
         // Names decide what is removed from the web space: one that could reach outside the site
         // is dropped.
         const QString name = element.name();
-        if (!isSafeName(name))
+        if (!isSafeName(name)) {
+            whole = false;
             continue;
+        }
         if (m_elements.isEmpty() || m_elements.lastKey() < name) {
             m_elements.insert(m_elements.cend(), name, SynchroElement(name, element.id()));
             const QString folder = folderOf(name);
             if (!folder.isEmpty())
                 ++m_folderCounts[folder];
         } else {
+            whole = false;
             insert(name, SynchroElement(name, element.id()));
         }
     }
     m_synchroElements.items.clear();
     for (const PageSourceRecord &record : std::as_const(m_pageRecordItems.items)) {
-        if (!record.page.isEmpty() && !record.sources.isEmpty())
-            m_pageRecords.insert(m_pageRecords.cend(), record.page, record);
+        if (record.page.isEmpty() || record.sources.isEmpty()) {
+            whole = false;
+            continue;
+        }
+        whole = whole && (m_pageRecords.isEmpty() || m_pageRecords.lastKey() < record.page);
+        m_pageRecords.insert(m_pageRecords.cend(), record.page, record);
     }
     m_pageRecordItems.items.clear();
     // Read, nothing is used yet; no file is known to hold the state until one is noted.
     m_unusedCount = m_elements.size();
     m_stored.reset();
+    return whole;
 }
 
 namespace {
 
-// Takes what is written as long as it is what the file (or the bytes in memory) holds next, and
-// refuses the first write that differs: writing to it tells, without a copy of either, whether a
-// file holds the bytes.
+// Takes what is written as long as it is what the file holds next, and refuses the first write
+// that differs: writing to it tells, without a copy of either, whether a file holds the bytes.
 class SameBytes : public QIODevice
 {
 public:
     explicit SameBytes(QIODevice *held)
         : m_held(held)
     {}
-    explicit SameBytes(QByteArrayView bytes)
-        : m_bytes(bytes)
-    {}
 
     // Whether every byte held was written.
-    bool isWhole() const { return m_held ? m_held->atEnd() : m_at == m_bytes.size(); }
+    bool isWhole() const { return m_held->atEnd(); }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        if (!m_held) {
-            if (size > m_bytes.size() - m_at
-                || std::memcmp(m_bytes.data() + m_at, data, size_t(size)) != 0)
-                return -1;
-            m_at += size;
-            return size;
-        }
         if (m_buffer.size() < size)
             m_buffer.resize(size);
         if (m_held->read(m_buffer.data(), size) != size
@@ -1039,10 +1107,8 @@ protected:
     }
 
 private:
-    QIODevice *m_held = nullptr;
+    QIODevice *m_held;
     QByteArray m_buffer;
-    QByteArrayView m_bytes;
-    qsizetype m_at = 0;
 };
 
 // One page's record: one element of attributes, with an element for each of its sources and
@@ -1182,15 +1248,10 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
 
 bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
 {
-    return write(device, false);
-}
-
-bool WebSiteSynchronizationStatus::write(QIODevice *device, bool whole) const
-{
     std::vector<const PageSourceRecord *> kept;
-    kept.reserve(size_t(whole ? m_pageRecords.size() : m_keptPageRecords.size()));
+    kept.reserve(size_t(m_keptPageRecords.size()));
     for (const PageSourceRecord &record : m_pageRecords) {
-        if (whole || m_keptPageRecords.contains(record.page))
+        if (m_keptPageRecords.contains(record.page))
             kept.push_back(&record);
     }
     RecordPieces pieces(kept);
@@ -1207,7 +1268,7 @@ bool WebSiteSynchronizationStatus::write(QIODevice *device, bool whole) const
     out.value("id_modification_project", m_idModificationProject, 1);
     out.open("synchro_elements", 1);
     for (const SynchroElement &element : m_elements) {
-        if (!whole && !element.isUsed())
+        if (!element.isUsed())
             continue;
         out.entry(element.name(), element.id(), 2);
         if (out.size() >= writtenBytes && !flush())
@@ -1233,11 +1294,9 @@ bool WebSiteSynchronizationStatus::write(QIODevice *device, bool whole) const
     return flush();
 }
 
-void WebSiteSynchronizationStatus::noteLoadedFrom(const QByteArray &bytes, const FileIdentity &file)
+void WebSiteSynchronizationStatus::noteLoadedFrom(const FileIdentity &file)
 {
-    // Compared where they lie, without a copy: some 200 MB at 100,000 pages.
-    SameBytes same{QByteArrayView(bytes)};
-    if (same.open(QIODevice::WriteOnly) && write(&same, true) && same.isWhole())
+    if (m_loadedAsWritten)
         m_stored = file;
 }
 

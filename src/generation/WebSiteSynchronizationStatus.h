@@ -100,10 +100,15 @@ public:
     // Exchanges what this state and other hold.
     void swapContent(WebSiteSynchronizationStatus &other);
     bool loadFromDocument(const XmlDocument &document);
-    // Notes that the file of that identity holds bytes, which this state was just loaded from:
-    // when they are the very bytes it writes, a save that finds every element used, every record
-    // kept and nothing else changed since leaves the file as it is, without making its bytes.
-    void noteLoadedFrom(const QByteArray &bytes, const FileIdentity &file);
+    // Whether the bytes loadFromData() last took stand exactly as a save of the whole state
+    // they gave writes it: in its form, its order and its blanks, nothing dropped.
+    bool isLoadedAsWritten() const { return m_loadedAsWritten; }
+    // Notes that the file of that identity holds the bytes this state was just loaded from: when
+    // they are the very bytes it writes, a save that finds every element used, every record kept
+    // and nothing else changed since leaves the file as it is, without making its bytes. Known
+    // as the bytes are read: a large site's state (some 200 MB at 100,000 pages) written again
+    // to compare took most of a processor's second of a pass that finds nothing changed.
+    void noteLoadedFrom(const FileIdentity &file);
     // Writes the used elements; false when the file could not be written whole. A file that
     // holds these bytes already is left as it is.
     bool saveToFile(const QString &path);
@@ -127,12 +132,11 @@ private:
     bool isAsStored() const;
     // What the file at path holds is this state's whole, as a save left it, or no longer known.
     void noteSaved(const QString &path);
-    // writeTo(), of every element and record when whole, not only the used and kept ones.
-    bool write(QIODevice *device, bool whole) const;
     // The persisted lists, filled from the state while the mapping writes it.
     void fillStoredItems();
-    // Enters the persisted lists just read into the state and empties them.
-    void takeStoredItems();
+    // Enters the persisted lists just read into the state and empties them; false when an item
+    // was dropped or came out of the maps' order.
+    bool takeStoredItems();
 
     QMap<QString, SynchroElement> m_elements;
     QMap<QString, int> m_folderCounts;
@@ -147,4 +151,5 @@ private:
     // The file that holds the elements and records as they are, every one of them, with the
     // modification id and the page inputs; forgotten at any change to them.
     std::optional<FileIdentity> m_stored;
+    bool m_loadedAsWritten = false;
 };

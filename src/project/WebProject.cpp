@@ -2,6 +2,7 @@
 
 #include "core/util/Crc16.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NameOrder.h"
 #include "core/util/OwnThreads.h"
 #include "core/xml/XmlEncryptedString.h"
 #include "core/xml/XmlMappingContext.h"
@@ -566,7 +567,7 @@ QStringList WebProject::pageFileNames(int kinds) const
         names.append(name);
         return true;
     });
-    std::sort(names.begin(), names.end());
+    NameOrder::sortAsTexts(names);
     return names;
 }
 

@@ -237,6 +237,9 @@ private slots:
     void readingAheadGivesTheFile();
     void stateSavedAfterChanges();
     void keptStateSavedInItsForm_data();
+    void writtenFormKnownAsRead_data();
+    void writtenFormKnownAsRead();
+    void writtenFormKnownOnRandomStates();
     void keptStateSavedInItsForm();
 };
 
@@ -882,6 +885,12 @@ void tst_SynchronizationStatus::largeStateReadInParts()
     const QByteArray data = state.toBytes();
     QVERIFY2(data.size() > 4 * 1024 * 1024, QByteArray::number(data.size()));
     QCOMPARE(readState(data), "read" + stateText(state));
+    const auto knownAsWritten = [](const QByteArray &bytes) {
+        WebSiteSynchronizationStatus read;
+        read.loadFromData(bytes);
+        return read.isLoadedAsWritten();
+    };
+    QVERIFY(knownAsWritten(data));
 
     const qsizetype records = data.indexOf("<page_sources>");
     const auto after = [&](qsizetype at, const QByteArray &text) {
@@ -921,8 +930,11 @@ void tst_SynchronizationStatus::largeStateReadInParts()
         }
         forms.append(form);
     }
-    for (const QByteArray &form : std::as_const(forms))
+    // Each form is another, or spoilt: none stands as written.
+    for (const QByteArray &form : std::as_const(forms)) {
         QCOMPARE(readState(form), readState(withComment(form)));
+        QVERIFY(!knownAsWritten(form));
+    }
 }
 
 void tst_SynchronizationStatus::readingAheadGivesTheFile_data()
@@ -1166,6 +1178,115 @@ void tst_SynchronizationStatus::keptStateSavedInItsForm()
     keepWhole(state);
     QVERIFY(state.saveToFile(path));
     QCOMPARE(TestFiles::readFile(path), state.toBytes());
+}
+
+namespace {
+
+// Whether the bytes are those a save of what they hold, kept whole, writes.
+bool writtenAsTheyStand(const QByteArray &data)
+{
+    WebSiteSynchronizationStatus state;
+    state.loadFromData(data);
+    keepWhole(state);
+    return state.toBytes() == data;
+}
+
+// Bytes the reader of the written form takes, which it must then know when they stand as
+// written: printable ASCII without references.
+bool inQuickForm(const QByteArray &data)
+{
+    return std::all_of(data.cbegin(), data.cend(),
+                       [](char c) { return (c >= 0x20 && c <= 0x7e && c != '&') || c == '\n'; });
+}
+
+} // namespace
+
+void tst_SynchronizationStatus::writtenFormKnownAsRead_data()
+{
+    keptStateSavedInItsForm_data();
+    const QByteArray written = writtenState();
+    const auto replaced = [&](const char *before, const char *after) {
+        return QByteArray(written).replace(before, after);
+    };
+    QTest::newRow("blank line") << replaced("</OBJECT>\n", "</OBJECT>\n\n");
+    QTest::newRow("indented one more") << replaced("\n    <OBJECT>", "\n     <OBJECT>");
+    QTest::newRow("indented one less") << replaced("\n      <id ", "\n     <id ");
+    QTest::newRow("two blanks between attributes") << replaced("\" id=\"", "\"  id=\"");
+    QTest::newRow("no line break at the end") << written.chopped(1);
+    QTest::newRow("two line breaks at the end") << written + "\n";
+    QTest::newRow("> in a value") << replaced("x y", "x>y");
+    QTest::newRow("search index as 1") << replaced("search_index=\"true\"", "search_index=\"1\"");
+    QTest::newRow("source after a module")
+        << replaced("<source name=\"m.wtml\" id=\"11:1.2:3.4:6\"/>\n", "")
+               .replace("<module name=\"DYNMENU\"/>\n",
+                        "<module name=\"DYNMENU\"/>\n      <source name=\"m.wtml\" "
+                        "id=\"11:1.2:3.4:6\"/>\n");
+    QTest::newRow("claim before a file")
+        << replaced("<claim name=\"p.html\"/>\n", "")
+               .replace("<file name=\"p.html\"/>", "<claim name=\"p.html\"/>\n      <file "
+                                                   "name=\"p.html\"/>");
+    QTest::newRow("empty record list")
+        << stateFile("p", {{"a.html", "1"}})
+               .replace("</synchro_status>", "  <page_inputs val=\"i\"/>\n  <page_sources>\n  "
+                                             "</page_sources>\n</synchro_status>");
+    QTest::newRow("records before inputs")
+        << QByteArray(written)
+               .replace("  <page_inputs val=\"9.1|id|tag|publication\"/>\n", "")
+               .replace("</page_sources>\n",
+                        "</page_sources>\n  <page_inputs val=\"9.1|id|tag|publication\"/>\n");
+}
+
+void tst_SynchronizationStatus::writtenFormKnownAsRead()
+{
+    // A state's bytes are known to stand as its writing gives them exactly when they do: then a
+    // pass that keeps the state whole leaves its file without writing it again to compare.
+    QFETCH(QByteArray, data);
+    WebSiteSynchronizationStatus state;
+    state.loadFromData(data);
+    if (state.isLoadedAsWritten())
+        QVERIFY(writtenAsTheyStand(data));
+    else
+        QVERIFY(!writtenAsTheyStand(data) || !inQuickForm(data));
+}
+
+void tst_SynchronizationStatus::writtenFormKnownOnRandomStates()
+{
+    // Random states as a pass writes them, then with a byte inserted, removed or replaced, or
+    // their lists shuffled: the written form is known as the writing gives it.
+    const QByteArray marks(" \n\t\"'<>/=ax");
+    int known = 0;
+    for (quint32 seed = 1; seed <= 600; ++seed) {
+        QRandomGenerator random(seed);
+        WebSiteSynchronizationStatus written;
+        fillRandomState(random, written);
+        QByteArray data = written.toBytes();
+        switch (random.bounded(5)) {
+        case 0:
+            break;
+        case 1:
+            data.insert(random.bounded(int(data.size())), marks.at(random.bounded(marks.size())));
+            break;
+        case 2:
+            data.remove(random.bounded(int(data.size())), 1);
+            break;
+        case 3:
+            data[random.bounded(int(data.size()))] = marks.at(random.bounded(marks.size()));
+            break;
+        default:
+            data = random.bounded(2) == 0
+                       ? shuffledBlocks(random, data, "synchro_elements", "    <OBJECT>")
+                       : shuffledBlocks(random, data, "page_sources", "    <record ");
+            break;
+        }
+        WebSiteSynchronizationStatus state;
+        state.loadFromData(data);
+        const bool asWritten = writtenAsTheyStand(data);
+        QVERIFY2(state.isLoadedAsWritten() == (asWritten && inQuickForm(data)),
+                 qPrintable(QString("seed %1").arg(seed)));
+        known += asWritten ? 1 : 0;
+    }
+    // The walk holds states in the written form as well as others.
+    QVERIFY(known > 100 && known < 500);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SynchronizationStatus)

@@ -11,9 +11,12 @@
 #include "components/menu/TlvxDataDynMenu.h"
 #include "project/SitemapContainer.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -49,6 +52,7 @@ private slots:
     void pagesOfSeveralBatches();
     void pagesWritingOneFile();
     void secondRunOfAPass();
+    void randomWalkKeepsUnchangedPages();
 
 private:
     // Writes a page of one component linking to the file; master and footer by name.
@@ -505,6 +509,127 @@ void tst_UnchangedPages::secondRunOfAPass()
     QCOMPARE(m_site->pass->writtenPages(), QStringList());
     QVERIFY2(m_site->console.filter("both write").isEmpty(),
              qPrintable(m_site->console.join('\n')));
+}
+
+namespace {
+
+// What a pass leaves: every file of the work folder but the hidden ones, with its bytes, and the
+// files the pass registered.
+QString passOutcome(const GenerationTestSite &site)
+{
+    QStringList files;
+    FileSystemUtil::findFiles(site.workPath(), files, true);
+    files.sort();
+    QString text;
+    for (const QString &name : std::as_const(files)) {
+        text += name + " "
+                + QString::fromLatin1(
+                    QCryptographicHash::hash(TestFiles::readFile(site.workPath() + name),
+                                             QCryptographicHash::Sha1)
+                        .toHex())
+                + "\n";
+    }
+    QStringList registered = site.pass->generatedFiles();
+    registered.sort();
+    return text + "registered " + registered.join(' ');
+}
+
+} // namespace
+
+void tst_UnchangedPages::randomWalkKeepsUnchangedPages()
+{
+    // Seeded walks of edits, touches, removals and additions of pages, edits of a master and a
+    // footer, files marked failed in the state and files left in the work folder: each pass reads
+    // the pages whose file, master or footer changed and those with a failed file, no other; the
+    // next pass reads none, and leaves the folder's files, the registered files and the state
+    // byte for byte as they were.
+    struct Page
+    {
+        QString master;
+        QString footer;
+    };
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        if (seed > 1) {
+            cleanup();
+            init();
+        }
+        QMap<QString, Page> pages{{"m.wtml", {}},
+                                  {"f.wpml", {}},
+                                  {"a.wpml", {"m.wtml", {}}},
+                                  {"b.wpml", {}},
+                                  {"c.wpml", {{}, "f.wpml"}}};
+        QVERIFY(pass().contains("a.wpml"));
+        QRandomGenerator random(seed);
+        int added = 0;
+        for (int step = 0; step < 24; ++step) {
+            const QStringList names = pages.keys();
+            QStringList ordinary = names;
+            ordinary.removeAll("m.wtml");
+            ordinary.removeAll("f.wpml");
+            const QString page = names.at(random.bounded(int(names.size())));
+            const QString some = ordinary.isEmpty()
+                                     ? QString()
+                                     : ordinary.at(random.bounded(int(ordinary.size())));
+            QSet<QString> changed;
+            QSet<QString> failed;
+            const int kind = random.bounded(8);
+            QString what;
+            if (kind == 0 || kind == 1) {
+                what = "edit " + page;
+                writePage(page, QString("%1-%2.pdf").arg(page).arg(step), pages[page].master,
+                          pages[page].footer);
+                settle({page});
+                changed.insert(page);
+            } else if (kind == 2) {
+                what = "touch " + page;
+                settle({page});
+                changed.insert(page);
+            } else if (kind == 3 && !some.isEmpty()) {
+                what = "remove " + some;
+                QVERIFY(QFile::remove(m_site->project.projectContext().webPagesPath() + some));
+                pages.remove(some);
+            } else if (kind == 4) {
+                const QString name = QString("n%1.wpml").arg(++added);
+                what = "add " + name;
+                const Page shape{random.bounded(2) ? "m.wtml" : "",
+                                 random.bounded(2) ? "f.wpml" : ""};
+                writePage(name, name + ".pdf", shape.master, shape.footer);
+                settle({name});
+                pages.insert(name, shape);
+                changed.insert(name);
+            } else if (kind == 5 && !some.isEmpty()) {
+                what = "fail " + some;
+                m_site->state.addElement("tlvx_" + some.chopped(5) + ".html", QString(), true);
+                QVERIFY(m_site->state.saveToFile(m_site->workPath()
+                                                 + WebSiteSynchronizationStatus::fileName));
+                failed.insert(some);
+            } else if (kind == 6) {
+                what = "stale file";
+                QVERIFY(TestFiles::writeFile(
+                    m_site->workPath() + "quorvel_synchronization.xml.a1b2c3", "cut"));
+            } else {
+                what = "obsolete file";
+                QVERIFY(TestFiles::writeFile(m_site->workPath() + "old/obsolete.html", "old"));
+            }
+            // The plain rule.
+            QStringList expected;
+            for (auto each = pages.cbegin(); each != pages.cend(); ++each) {
+                if (changed.contains(each.key()) || failed.contains(each.key())
+                    || changed.contains(each->master) || changed.contains(each->footer))
+                    expected.append(each.key());
+            }
+            const QString context = QString("seed %1, step %2: %3").arg(seed).arg(step).arg(what);
+            const QStringList read = pass();
+            QVERIFY2(read == expected,
+                     qPrintable(context + ": " + read.join(' ') + " / " + expected.join(' ')));
+            QVERIFY2(!QFileInfo::exists(m_site->workPath() + "quorvel_synchronization.xml.a1b2c3"),
+                     qPrintable(context));
+            QVERIFY2(!QFileInfo::exists(m_site->workPath() + "old"), qPrintable(context));
+            const QString outcome = passOutcome(*m_site);
+            QVERIFY2(pass().isEmpty(), qPrintable(context));
+            QCOMPARE(passOutcome(*m_site), outcome);
+        }
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_UnchangedPages)

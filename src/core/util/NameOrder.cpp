@@ -25,4 +25,12 @@ int compare(const QString &first, const QString &second)
     return first.size() < second.size() ? -1 : 1;
 }
 
+void sortAsTexts(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &first, const QString &second) {
+        return std::lexicographical_compare(first.cbegin(), first.cend(), second.cbegin(),
+                                            second.cend());
+    });
+}
+
 } // namespace NameOrder

@@ -2,22 +2,21 @@
 
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
+#include "generation/StateReading.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "project/WebProject.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 // One pass over the site into the work folder with the state the folder holds, which is then
 // saved, as a publication does it (or a local preview); the time in ms, or -1 when a file failed.
+// The state is read as the program and gen_site read it: read bare, a state that the pass leaves
+// as it was is not known to be the file's, and a large site's was made and written again whole.
 inline qint64 timedGeneration(WebProject *project, const QString &work, bool preview = false)
 {
     const QString stateFile = work + WebSiteSynchronizationStatus::fileName;
     WebSiteSynchronizationStatus state;
-    QFile stored(stateFile);
-    if (stored.open(QIODevice::ReadOnly))
-        state.loadFromData(stored.readAll());
-    stored.close();
+    StateReading(stateFile).takeInto(state);
     state.setIdModificationProject(project->idModification());
     PublisherInformations publication;
     publication.preview = preview;

@@ -7,7 +7,8 @@
 // site again with nothing changed; three rounds of these (--runs N for another number), of which
 // the medians count. Prints, beside each whole process's wall and processor times, the pass time
 // gen_site measured inside itself, and exits with 1 when the whole first process takes more than
-// 3 times the copy (--goal R for another ratio).
+// 3 times the copy (--goal R for another ratio), or the unchanged pass more than 5 % of the
+// first (3 % from 100,000 pages).
 //
 // With --growth-from M, a site of M pages from the same maker (kept beside the --site folder as
 // "<folder>-M") is generated the same number of times, and the first pass's growth from M pages
@@ -43,6 +44,9 @@ constexpr int defaultRuns = 3;
 constexpr double growthGoal = 1.05;
 constexpr int largeGoalPages = 100000;
 constexpr double largeGoalMegabytes = 300;
+// The unchanged pass over the first, as gen_site measures both.
+constexpr double unchangedGoal = 0.05;
+constexpr double unchangedGoalLarge = 0.03;
 
 void print(const QString &line)
 {
@@ -198,6 +202,8 @@ int main(int argc, char *argv[])
     print(QStringLiteral("peak memory of the largest process (first, copy or unchanged): %1 MB")
               .arg(largestPeakMB, 0, 'f', 0));
     int status = goalStatus("whole first gen_site/copy ratio", first.wall / copied.wall, goal);
+    status |= goalStatus("unchanged pass/first pass", second.pass / first.pass,
+                         pageCount >= largeGoalPages ? unchangedGoalLarge : unchangedGoal);
     if (pageCount >= largeGoalPages)
         status
             |= goalStatus("whole first gen_site peak memory, MB", first.peakMB, largeGoalMegabytes);
