@@ -1141,10 +1141,11 @@ void ProjectGeneration::buildPage(WebPageData *page)
         = multilanguage ? project()->multilanguageSettings().languages() : QStringList{QString()};
     const QString messageLanguage = project()->generalSettings().defaultMessageLanguage();
     // The sitemap lists the page by these names without reading it again.
-    QMap<QString, QString> htmlFiles;
+    QStringList htmlFiles;
+    htmlFiles.reserve(2 * languages.size());
     const bool listed = !page->isTemplate() && !page->isUnderConstruction();
     for (const QString &language : languages)
-        htmlFiles.insert(language, listed ? page->htmlFileName(language, isPreview()) : QString());
+        htmlFiles << language << (listed ? page->htmlFileName(language, isPreview()) : QString());
     m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
     for (const QString &language : languages) {
         PageHTMLGenerationContext ctx(m_publication->currentContext, pageName);
