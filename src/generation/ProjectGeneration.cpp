@@ -586,6 +586,10 @@ bool ProjectGeneration::buildWebSite()
     releasePagePhase();
     pageFiles.stamps.clear();
     related = QVector<QStringList>();
+    // The pages read and the writers' texts freed lie in the writing threads' heaps, which the
+    // pictures' threads and the state's growth do not all reuse: given back, they do not add to
+    // the pass's peak.
+    HeapPolicy::releaseFreedMemory();
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
