@@ -791,8 +791,14 @@ void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
 
 void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
 {
-    m_pageRecords.insert(record.page, record);
-    m_keptPageRecords.insert(record.page);
+    setPageRecord(PageSourceRecord(record));
+}
+
+void WebSiteSynchronizationStatus::setPageRecord(PageSourceRecord &&record)
+{
+    const QString page = record.page;
+    m_pageRecords[page] = std::move(record);
+    m_keptPageRecords.insert(page);
     m_stored.reset();
 }
 
