@@ -1091,7 +1091,11 @@ public:
         // A single piece is written by the calling thread when it is taken.
         if (m_count < 2)
             return;
-        const size_t threads = qBound(size_t(1), m_count, size_t(QThread::idealThreadCount()));
+        // A few threads keep up with the device: one per core, each with its pieces and its
+        // heap, took some 16 MB more at the end of a large pass, its peak, and wrote no sooner.
+        constexpr int writers = 4;
+        const size_t threads
+            = qBound(size_t(1), m_count, size_t(qMin(writers, QThread::idealThreadCount())));
         m_window = 2 * threads;
         m_pieces.resize(m_window);
         m_ready.assign(m_window, false);
