@@ -438,10 +438,11 @@ bool ProjectGeneration::buildWebSite()
     if (keptCount > 0)
         emitProgressBarValueChanged(keptCount);
     QSet<QString> shared;
-    // Each page's record, made by the thread that writes it; none for a page that could not be
-    // read. Held until the pictures are built, which may fail files the records name: each
-    // record is allocated once its page is read, and freed as the state takes it.
-    std::vector<std::unique_ptr<PageSourceRecord>> written(static_cast<size_t>(changedCount));
+    // Whether each page could be read. Its record goes to the state as its writing ends, made
+    // and kept by the thread that wrote it: held apart until the pictures were built, a large
+    // site's records were copied into the state on this thread, whose heap cannot reuse what the
+    // writers' copies freed.
+    std::vector<char> written(static_cast<size_t>(changedCount), 0);
     QVector<QStringList> related(changedCount);
     // Whether each page's writing has begun, and ended; the page it read, and on which thread.
     std::vector<std::atomic_bool> begun(changedCount);
@@ -538,23 +539,26 @@ bool ProjectGeneration::buildWebSite()
                 return;
             readers[index] = QThread::currentThreadId();
             readPages[index] = page;
-            written[size_t(index)] = std::make_unique<PageSourceRecord>();
-            PageSourceRecord &record = *written[size_t(index)];
+            written[size_t(index)] = 1;
+            PageSourceRecord record;
             record.page = name;
             record.sources.append({name, fingerprint});
-            const PageBuildRecord::Scope recording(&record.requests);
-            const RelatedPageMemo foundPages;
-            // The master and the footers count among the page's sources whether or not its
-            // writers ask for them again.
-            WebPageData *pageTemplate = page->templatePage();
-            for (const WebPageData *other :
-                 {pageTemplate, pageTemplate ? pageTemplate->footerPage() : nullptr,
-                  page->footerPage()}) {
-                if (other)
-                    related[index].append(other->fileName());
+            {
+                const PageBuildRecord::Scope recording(&record.requests);
+                const RelatedPageMemo foundPages;
+                // The master and the footers count among the page's sources whether or not its
+                // writers ask for them again.
+                WebPageData *pageTemplate = page->templatePage();
+                for (const WebPageData *other :
+                     {pageTemplate, pageTemplate ? pageTemplate->footerPage() : nullptr,
+                      page->footerPage()}) {
+                    if (other)
+                        related[index].append(other->fileName());
+                }
+                buildPage(page);
+                completePageRecord(record);
             }
-            buildPage(page);
-            completePageRecord(record);
+            storePageRecord(std::move(record));
         },
         keptCount,
         [&] {
@@ -574,9 +578,9 @@ bool ProjectGeneration::buildWebSite()
     deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
-        for (const std::unique_ptr<PageSourceRecord> &record : written) {
-            if (record)
-                m_writtenPages.append(record->page);
+        for (int index = 0; index < changedCount; ++index) {
+            if (written[size_t(index)])
+                m_writtenPages.append(changed.at(index));
         }
     }
     rewriteReclaimedFiles();
@@ -586,6 +590,10 @@ bool ProjectGeneration::buildWebSite()
     releasePagePhase();
     pageFiles.stamps.clear();
     related = QVector<QStringList>();
+    // The pages read and the writers' texts freed lie in the writing threads' heaps, which the
+    // pictures' threads and the state's growth do not all reuse: given back, they do not add to
+    // the pass's peak.
+    HeapPolicy::releaseFreedMemory();
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -601,8 +609,7 @@ bool ProjectGeneration::buildWebSite()
     const int images = buildImages();
     releaseImageQueue();
     m_publication->currentContext = nullptr;
-    storePageRecords(written);
-    written = decltype(written)();
+    dropFailedPageRecords();
     // What the pages and the pictures freed lies in the heaps of the threads that wrote them,
     // where the scan's allocations on this thread cannot reuse it: given back, it does not add
     // to the pass's peak.
@@ -1019,32 +1026,42 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     return changed;
 }
 
-void ProjectGeneration::storePageRecords(std::vector<std::unique_ptr<PageSourceRecord>> &records)
+void ProjectGeneration::storePageRecord(PageSourceRecord &&record)
 {
     if (!m_synchroState)
         return;
-    const QStringList failures = failedFiles();
-    const QSet<QString> failed(failures.cbegin(), failures.cend());
+    const bool complete = std::all_of(record.sources.cbegin(), record.sources.cend(),
+                                      [](const auto &source) { return !source.second.isEmpty(); });
     QMutexLocker lock(&m_mutex);
-    for (std::unique_ptr<PageSourceRecord> &taken : records) {
-        // Freed as it is stored: the state's copy shares its lists.
-        const std::unique_ptr<PageSourceRecord> held = std::move(taken);
-        if (!held)
-            continue;
-        const PageSourceRecord &record = *held;
-        bool complete = true;
-        for (const auto &source : record.sources)
-            complete = complete && !source.second.isEmpty();
-        for (const QString &name : record.requests.files)
-            complete = complete && !failed.contains(name);
-        for (const QString &name : record.requests.elements)
-            complete = complete && !failed.contains(name);
-        // A page that cannot be kept whole is read again by the next pass.
-        if (complete)
-            m_synchroState->setPageRecord(record);
-        else
-            m_synchroState->removePageRecord(record.page);
+    // A page that cannot be kept whole is read again by the next pass.
+    if (complete)
+        m_synchroState->setPageRecord(std::move(record));
+    else
+        m_synchroState->removePageRecord(record.page);
+}
+
+void ProjectGeneration::dropFailedPageRecords()
+{
+    if (!m_synchroState)
+        return;
+    QMutexLocker lock(&m_mutex);
+    if (m_failedFiles.isEmpty())
+        return;
+    const QSet<QString> failed(m_failedFiles.cbegin(), m_failedFiles.cend());
+    const auto anyFailed = [&](const QStringList &names) {
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&](const QString &name) { return failed.contains(name); });
+    };
+    const QMap<QString, PageSourceRecord> &records = m_synchroState->pageRecords();
+    QStringList incomplete;
+    for (const QString &page : std::as_const(m_writtenPages)) {
+        const auto record = records.constFind(page);
+        if (record != records.cend()
+            && (anyFailed(record->requests.files) || anyFailed(record->requests.elements)))
+            incomplete.append(page);
     }
+    for (const QString &page : std::as_const(incomplete))
+        m_synchroState->removePageRecord(page);
 }
 
 void ProjectGeneration::completePageRecord(PageSourceRecord &record)
@@ -1155,10 +1172,11 @@ void ProjectGeneration::buildPage(WebPageData *page)
         = multilanguage ? project()->multilanguageSettings().languages() : QStringList{QString()};
     const QString messageLanguage = project()->generalSettings().defaultMessageLanguage();
     // The sitemap lists the page by these names without reading it again.
-    QMap<QString, QString> htmlFiles;
+    QStringList htmlFiles;
+    htmlFiles.reserve(2 * languages.size());
     const bool listed = !page->isTemplate() && !page->isUnderConstruction();
     for (const QString &language : languages)
-        htmlFiles.insert(language, listed ? page->htmlFileName(language, isPreview()) : QString());
+        htmlFiles << language << (listed ? page->htmlFileName(language, isPreview()) : QString());
     m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
     for (const QString &language : languages) {
         PageHTMLGenerationContext ctx(m_publication->currentContext, pageName);

@@ -173,9 +173,12 @@ private:
     // memory among them).
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory,
                                    const PassPageFiles *pageFiles);
-    // Keeps in the state how each written page was written, except pages with a failed file,
-    // freeing each record as it goes; a page without one (it could not be read) is passed over.
-    void storePageRecords(std::vector<std::unique_ptr<PageSourceRecord>> &records);
+    // Keeps in the state how a page was just written, unless a page file it read had no
+    // fingerprint: such a page is read again by the next pass.
+    void storePageRecord(PageSourceRecord &&record);
+    // Once the pictures are built, which may fail files the records name: drops the records of
+    // the written pages that name a failed file.
+    void dropFailedPageRecords();
     // Once every page is written: lets go of what only their writing asks for (the page files'
     // fingerprints, the pages' order, the HTML file each writes).
     void releasePagePhase();

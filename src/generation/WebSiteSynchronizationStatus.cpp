@@ -857,8 +857,14 @@ void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
 
 void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
 {
-    m_pageRecords.insert(record.page, record);
-    m_keptPageRecords.insert(record.page);
+    setPageRecord(PageSourceRecord(record));
+}
+
+void WebSiteSynchronizationStatus::setPageRecord(PageSourceRecord &&record)
+{
+    const QString page = record.page;
+    m_pageRecords[page] = std::move(record);
+    m_keptPageRecords.insert(page);
     m_stored.reset();
 }
 
@@ -1151,7 +1157,11 @@ public:
         // A single piece is written by the calling thread when it is taken.
         if (m_count < 2)
             return;
-        const size_t threads = qBound(size_t(1), m_count, size_t(QThread::idealThreadCount()));
+        // A few threads keep up with the device: one per core, each with its pieces and its
+        // heap, took some 16 MB more at the end of a large pass, its peak, and wrote no sooner.
+        constexpr int writers = 4;
+        const size_t threads
+            = qBound(size_t(1), m_count, size_t(qMin(writers, QThread::idealThreadCount())));
         m_window = 2 * threads;
         m_pieces.resize(m_window);
         m_ready.assign(m_window, false);

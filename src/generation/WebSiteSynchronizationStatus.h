@@ -85,6 +85,7 @@ public:
     // Records how a page was written in this pass (replacing an earlier record), or keeps the
     // earlier one; only the records set or kept since loading are saved.
     void setPageRecord(const PageSourceRecord &record);
+    void setPageRecord(PageSourceRecord &&record);
     void keepPageRecord(const QString &page);
     // keepPageRecord() for records that pageRecords() holds, found already.
     void keepPageRecords(const std::vector<const PageSourceRecord *> &records);

@@ -64,8 +64,7 @@ bool GlobalHTMLGenerationContext::isFirstReport(const QString &text)
     return true;
 }
 
-void GlobalHTMLGenerationContext::notePageHtmlFiles(const QString &page,
-                                                    const QMap<QString, QString> &files)
+void GlobalHTMLGenerationContext::notePageHtmlFiles(const QString &page, const QStringList &files)
 {
     const std::lock_guard lock(m_mutex);
     m_pageHtmlFiles.insert(page, files);
@@ -76,10 +75,16 @@ bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QStrin
 {
     const std::lock_guard lock(m_mutex);
     const auto found = m_pageHtmlFiles.constFind(page);
-    if (found == m_pageHtmlFiles.cend() || !found->contains(language))
+    if (found == m_pageHtmlFiles.cend())
         return false;
-    file = found->value(language);
-    return true;
+    const QStringList &files = found.value();
+    for (qsizetype at = 0; at + 1 < files.size(); at += 2) {
+        if (files.at(at) == language) {
+            file = files.at(at + 1);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GlobalHTMLGenerationContext::siteFileTag(const QString &name, QString *tag) const

@@ -39,7 +39,9 @@ public:
     // The HTML file of a written page in each language (an empty name when the page is listed
     // nowhere: a master, a page under construction), kept by the pass so that the site-wide
     // files listing pages need not hold every page in memory. False for a page not noted.
-    void notePageHtmlFiles(const QString &page, const QMap<QString, QString> &files);
+    // Files holds each language followed by its file: a large site notes some hundred thousand
+    // pages, each with a list of one block where a map took several.
+    void notePageHtmlFiles(const QString &page, const QStringList &files);
     bool pageHtmlFile(const QString &page, const QString &language, QString &file) const;
 
     // The include tag of one of the application's site files, kept by the pass once found: the
@@ -65,7 +67,7 @@ private:
     GenerationServices *m_generator;
     QMap<QString, bool> m_modules;
     QSet<QString> m_reports;
-    QHash<QString, QMap<QString, QString>> m_pageHtmlFiles;
+    QHash<QString, QStringList> m_pageHtmlFiles;
     QHash<QString, QString> m_siteFileTags;
     WebProject *m_project;
 };
