@@ -68,11 +68,20 @@ PSManagerDialog::~PSManagerDialog()
 void PSManagerDialog::done(int r)
 {
     if (m_ui->piwInstaller->isRunning()) {
-        m_ui->dbbButtons->button(QDialogButtonBox::Abort)->click();
+        // Aborted as the Abort button does, whatever that button's state: it is enabled only
+        // once the dialog hears that the task started, and a click on it before would be lost,
+        // leaving the dialog open until the whole task had run.
+        abortTask();
         m_ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(false);
         return;
     }
     QDialog::done(r);
+}
+
+void PSManagerDialog::abortTask()
+{
+    m_ui->dbbButtons->button(QDialogButtonBox::Abort)->setEnabled(false);
+    m_ui->piwInstaller->abort();
 }
 
 void PSManagerDialog::setFlags(int flags)
@@ -348,8 +357,7 @@ void PSManagerDialog::on_dbbButtons_clicked(QAbstractButton *button)
 {
     switch (m_ui->dbbButtons->standardButton(button)) {
     case QDialogButtonBox::Abort:
-        m_ui->dbbButtons->button(QDialogButtonBox::Abort)->setEnabled(false);
-        m_ui->piwInstaller->abort();
+        abortTask();
         break;
     case QDialogButtonBox::Close:
         close();

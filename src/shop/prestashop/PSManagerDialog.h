@@ -63,6 +63,8 @@ private slots:
     void on_dbbButtons_clicked(QAbstractButton *button);
 
 private:
+    // Disables the Abort button and aborts the running task.
+    void abortTask();
     void editAdminAccount(bool email);
     // The settings of the installer form, taken into the edited settings.
     void takeInstallerSettings();

@@ -129,6 +129,7 @@ private slots:
     void onlyAChangedShopLinkMarksTheShopConfiguration_data();
     void onlyAChangedShopLinkMarksTheShopConfiguration();
     void theApiNoticeStartsTheInterfaceUpdate();
+    void closingDuringATaskAbortsItAndCloses_data();
     void closingDuringATaskAbortsItAndCloses();
     void anAcceptedEmailChangeIsStoredWithoutThePassword();
 
@@ -486,8 +487,17 @@ void tst_ShopManagerDialog::theApiNoticeStartsTheInterfaceUpdate()
     QCOMPARE(bar->findChildren<PSNotification *>(), QList<PSNotification *>{notices.at(0)});
 }
 
+void tst_ShopManagerDialog::closingDuringATaskAbortsItAndCloses_data()
+{
+    QTest::addColumn<bool>("whileItAsks");
+    QTest::newRow("while the task waits on the server") << true;
+    // Before the dialog has heard that the task started: its Abort button is still disabled.
+    QTest::newRow("right after the start") << false;
+}
+
 void tst_ShopManagerDialog::closingDuringATaskAbortsItAndCloses()
 {
+    QFETCH(bool, whileItAsks);
     InstallerJobSite site;
     QVERIFY(startTaskSite(site, QStringLiteral("shop"),
                           {{QStringLiteral("installedVersions"), QJsonArray{"shop"}},
@@ -503,7 +513,9 @@ void tst_ShopManagerDialog::closingDuringATaskAbortsItAndCloses()
     dialog.show();
     QVERIFY(waitForCheck(dialog));
     namedChild<QPushButton>(&dialog, "pbReinstallPlugin")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(site.services().contains(QStringLiteral("execute_autotests")), 60000);
+    if (whileItAsks)
+        QTRY_VERIFY_WITH_TIMEOUT(site.services().contains(QStringLiteral("execute_autotests")),
+                                 60000);
     QVERIFY(namedChild<PSInstallerWidget>(&dialog, "piwInstaller")->isRunning());
 
     // The window's close box: the task is aborted and the window waits for its end.
