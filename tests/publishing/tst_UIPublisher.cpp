@@ -212,20 +212,35 @@ void tst_UIPublisher::abortedPreviewStaysOpen()
 
 void tst_UIPublisher::closingDuringTheRunAborts()
 {
-    PublishingTestSite site;
-    QVERIFY(site.opened());
-    site.setLocalTarget(site.tempPath(QStringLiteral("published")));
+    // The small site's run may do its last step before the close reaches it, on a loaded machine
+    // even before the dialog takes the key: that run ends published, as it should. The close is
+    // tried on fresh runs until one reaches a run still at work.
+    bool aborted = false;
+    for (int attempt = 0; attempt < 10 && !aborted; ++attempt) {
+        PublishingTestSite site;
+        QVERIFY(site.opened());
+        site.setLocalTarget(site.tempPath(QStringLiteral("published")));
 
-    UIPublisher dialog(nullptr, &site.infos);
-    dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
-    QVERIFY(!dialog.close());
-    QVERIFY(dialog.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
-    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusAbortedByUser));
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QVERIFY(!dialog.isVisible());
+        UIPublisher dialog(nullptr, &site.infos);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        const bool closedDuringTheRun = dialog.isVisible();
+        if (closedDuringTheRun) {
+            QVERIFY(!dialog.close());
+            QVERIFY(dialog.isVisible());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+        const int status = dialog.publisherThread()->publisherStatus();
+        if (status == Publisher::StatusPublished)
+            continue;
+        QVERIFY(closedDuringTheRun);
+        QCOMPARE(status, int(Publisher::StatusAbortedByUser));
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        aborted = true;
+    }
+    QVERIFY2(aborted, "every run had ended before the close reached it");
 }
 
 void tst_UIPublisher::failedPublicationShowsError()
