@@ -325,8 +325,12 @@ void tst_LinkedPageNames::summaryListWrittenAsAFreshOne()
         const QString name = QStringLiteral("p%1.wpml").arg(random.bounded(8));
         const int kind = random.bounded(4);
         if (kind <= 1) {
-            QVERIFY(writePage(name, QStringLiteral("name %1").arg(random.bounded(3)),
-                              random.bounded(2) == 0));
+            // Settled, so that the custom name is kept whenever the page is recorded: a list
+            // recorded later would keep the name of a file that has settled since. Some pages
+            // have an empty custom name.
+            const int custom = random.bounded(3);
+            QVERIFY(writePage(name, custom == 0 ? QString() : QStringLiteral("name %1").arg(custom),
+                              true));
             auto page = std::make_unique<WebPageData>(m_project.get(), name);
             QVERIFY(page->load());
             list.record(name, *PageSummaryList::fileStamp(page->filePath()), page.get());
