@@ -72,14 +72,16 @@ fi
 # A small quarantine and no filling of new blocks: the readers allocate many short-lived buffers,
 # and the defaults make every run several times slower for no more findings.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}"
-for target in "${targets[@]}"; do
-    corpus="$build/corpus/$target"
+# Each target is one process: as many run at once as there are processors, each for the seconds
+# given, its report kept apart and printed whole when it ends.
+run_target() {
+    local target="$1" corpus="$build/corpus/$1"
     mkdir -p "$corpus" "$build/artifacts"
     # Named by their content: files of the same name in several folders are all kept.
     while IFS= read -r seed; do
         cp "$seed" "$corpus/seed-$(sha1sum <"$seed" | cut -c1-40)"
     done < <(seeds "$target")
-    dictionary=()
+    local dictionary=()
     if [[ -f "$root/tests/fuzz/$target.dict" ]]; then
         dictionary=(-dict="$root/tests/fuzz/$target.dict")
     fi
@@ -88,4 +90,30 @@ for target in "${targets[@]}"; do
     "$build/tests/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=1 \
         -rss_limit_mb=2048 -max_len="$(longest "$target")" -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" "${dictionary[@]}" ${VELLORIA_FUZZ_OPTIONS:-}
+}
+reports="$(mktemp -d)"
+trap 'rm -rf "$reports"' EXIT
+declare -A running=()
+failed=0
+# Waits for one run to end, prints its report and notes its failure.
+finish_one() {
+    local pid status=0
+    wait -n -p pid "${!running[@]}" || status=$?
+    cat "$reports/${running[$pid]}"
+    if ((status != 0)); then
+        echo "fuzz_${running[$pid]} failed (exit status $status)"
+        failed=1
+    fi
+    unset "running[$pid]"
+}
+for target in "${targets[@]}"; do
+    if ((${#running[@]} >= $(nproc))); then
+        finish_one
+    fi
+    run_target "$target" >"$reports/$target" 2>&1 &
+    running[$!]="$target"
 done
+while ((${#running[@]} > 0)); do
+    finish_one
+done
+exit "$failed"
