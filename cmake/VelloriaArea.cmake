@@ -73,7 +73,8 @@ function(velloria_add_area target folder)
     endif()
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${area_root}")
     if(VELLORIA_UNITY)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${VELLORIA_UNITY_BATCH_SIZE})
     endif()
     if(VELLORIA_PCH)
         # Every library is built with the same flags and Qt modules' definitions that the

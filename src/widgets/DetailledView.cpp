@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 // The pictures live in a static library: register them before first use.
-static void initResources()
+static void initDetailledViewResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(DetailledView);
@@ -20,7 +20,7 @@ static void initResources()
 DetailledView::DetailledView(QWidget *parent)
     : QFrame(parent)
 {
-    initResources();
+    initDetailledViewResources();
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     policy.setVerticalStretch(99);
     setSizePolicy(policy);

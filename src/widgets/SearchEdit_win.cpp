@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 // The pictures live in a static library: register them before first use.
-static void initResources()
+static void initSearchEditResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(SearchEdit);
@@ -20,7 +20,7 @@ static void initResources()
 SearchEdit_win::SearchEdit_win(QWidget *parent, const QString &promptText)
     : QLineEdit(parent)
 {
-    initResources();
+    initSearchEditResources();
     m_searchButton = createButton(
         QStringLiteral(":/SearchEdit/search.png"),
         QStringLiteral("QToolButton { border: none; padding: 0px; } "

@@ -1,5 +1,6 @@
 #include "ComponentPicture.h"
 #include "HeadlessBrowser.h"
+#include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -43,13 +43,6 @@ const QStringList otherKinds
        QStringLiteral("TlvxDataSearchEngine")};
 // One word: the button writer joins words with non-breaking spaces.
 const QString buttonLabel = QStringLiteral("Subscribe");
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // Letters leave strong contrasts along a line: some row of the picture's inner part holds two
 // pixels far apart in colour or opacity. A box without its text is plain along each row (a
@@ -140,7 +133,7 @@ void tst_FirstSiteJourney::init()
     QVERIFY(QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     ApplicationSettings::instance()->setInternetBrowser(browser);
     m_window = newMainWindow(m_folder->path());
-    m_window->previewServer()->setBasePort(freePort());
+    m_window->previewServer()->setBasePort(LoopbackPeer::unusedPort());
 }
 
 void tst_FirstSiteJourney::cleanup()

@@ -1,5 +1,6 @@
 #include "GenSiteDriver.h"
 #include "GeneratedStamps.h"
+#include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,13 +132,6 @@ QStringList keysShown(const QString &name, QString text, const QStringList &keys
     return shown;
 }
 
-quint16 unusedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // A visitor's page of a starting site whose title is empty or a page file's name ("0" for
 // 0.wpml): the site's title is the title of every page that sets none of its own.
 QStringList untitledPages(const QString &name, const QString &text, const QString &pagesFolder)
@@ -192,7 +185,7 @@ void tst_GeneratorAgreement::initTestCase()
     prepareWindowTests(m_home.path(), QStringLiteral(VELLORIA_PROGRAM));
     registerProgramClasses();
     m_window = newMainWindow(m_dir.filePath(QStringLiteral("program")));
-    m_window->previewServer()->setBasePort(unusedPort());
+    m_window->previewServer()->setBasePort(LoopbackPeer::unusedPort());
     // A browser that opens nothing.
     ApplicationSettings::instance()->setInternetBrowser(QStringLiteral("/bin/true"));
     CustomConnexionSettings settings;

@@ -1,3 +1,4 @@
+#include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
 #include "ModelTestComponents.h"
 #include "OpenSiteFixture.h"
@@ -46,7 +47,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,13 +79,6 @@ public slots:
 };
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 bool writeScript(const QString &path, const QByteArray &text)
 {
@@ -163,7 +156,7 @@ void tst_PreviewCommands::init()
                         "#!/bin/sh\necho \"$1\" >> \"" + path("opened.txt").toUtf8() + "\"\n"));
     ApplicationSettings::instance()->setInternetBrowser(browser);
     m_window = newMainWindow(m_folder->path());
-    m_window->previewServer()->setBasePort(freePort());
+    m_window->previewServer()->setBasePort(LoopbackPeer::unusedPort());
 }
 
 void tst_PreviewCommands::cleanup()

@@ -1,4 +1,5 @@
 #include "GenerationTestSite.h"
+#include "LoopbackPeer.h"
 #include "SavedByThisVersion.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
 
 #include <QTest>
 #include <unistd.h>
@@ -53,13 +53,6 @@ const QStringList resourceFiles = {
     "vq_market/3rd_libraries/PagSeguroLibrary/pagseguro.php",
     "vq_gallery/velloria_gallery.js",
 };
-
-int freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 } // namespace
 
@@ -410,7 +403,7 @@ void tst_SiteFiles::apacheChecksPasswords()
     QVERIFY(QFile::rename(root + "/_.htpassword", root + "/.htpassword"));
     QVERIFY(writeText(root + "/index.html", "<p>inside</p>"));
 
-    const int port = freePort();
+    const int port = LoopbackPeer::unusedPort();
     QString config = QString("ServerRoot %1\nListen 127.0.0.1:%2\nServerName 127.0.0.1\n"
                              "PidFile %1/httpd.pid\nErrorLog %1/error.log\n"
                              "Mutex file:%1\nDocumentRoot %1/www\n")

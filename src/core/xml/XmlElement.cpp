@@ -210,7 +210,7 @@ QString XmlElement::text() const
 
 namespace {
 
-QString escaped(const QString &text, bool attribute)
+QString xmlEscaped(const QString &text, bool attribute)
 {
     QString out = XmlMapping::escapeXml(text);
     // Raw line breaks and tabs in a value would read back as spaces, a raw carriage return in a
@@ -259,7 +259,7 @@ void XmlElement::write(QString &out, int indent) const
             const XmlTree::Attribute &attribute
                 = m_tree->attributes[size_t(node.firstAttribute + i)];
             out += QLatin1Char(' ') + m_tree->string(attribute.name) + QLatin1String("=\"")
-                   + escaped(m_tree->string(attribute.value), true) + QLatin1Char('"');
+                   + xmlEscaped(m_tree->string(attribute.value), true) + QLatin1Char('"');
         }
         if (node.firstChild < 0) {
             out += QLatin1String("/>\n");
@@ -269,7 +269,7 @@ void XmlElement::write(QString &out, int indent) const
         const XmlTree::Node &first = nodes[size_t(node.firstChild)];
         // An element holding only text keeps it on its own line, as it was read.
         if (first.isText && first.nextSibling < 0) {
-            out += escaped(m_tree->string(first.name), false) + endTag(index);
+            out += xmlEscaped(m_tree->string(first.name), false) + endTag(index);
             return;
         }
         out += QLatin1Char('\n');
@@ -286,7 +286,7 @@ void XmlElement::write(QString &out, int indent) const
         }
         open.back().nextChild = nodes[size_t(child)].nextSibling;
         if (nodes[size_t(child)].isText)
-            out += margin() + escaped(m_tree->string(nodes[size_t(child)].name), false)
+            out += margin() + xmlEscaped(m_tree->string(nodes[size_t(child)].name), false)
                    + QLatin1Char('\n');
         else
             start(child);
