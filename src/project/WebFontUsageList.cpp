@@ -7,6 +7,7 @@
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 
+#include <QHash>
 #include <QMultiMap>
 #include <QSet>
 #include <QUrl>
@@ -48,6 +49,26 @@ QStringList WebFontUsageList::families() const
     return QStringList(families.cbegin(), families.cend());
 }
 
+namespace {
+
+// The catalogue name of a family as pages store it. Every page's head asks for the families of
+// its texts, and a site uses a handful of them: each thread keeps what it worked out, rather
+// than decoding and stripping the style words again for every page.
+const QString &catalogueName(const QString &family)
+{
+    constexpr qsizetype kept = 256;
+    thread_local QHash<QString, QString> known;
+    auto found = known.constFind(family);
+    if (found == known.cend()) {
+        if (known.size() >= kept)
+            known.clear();
+        found = known.insert(family, TextStyle::parseFamilyName(family.trimmed().toLower()));
+    }
+    return *found;
+}
+
+} // namespace
+
 QString WebFontUsageList::headHtml(const WebFontUsageList &list)
 {
     const std::unique_ptr<WebFontCatalogSource> catalog = WebFontCatalogSource::create();
@@ -63,8 +84,7 @@ QString WebFontUsageList::headHtml(const WebFontUsageList &list)
         const QString host = catalog->cssHost();
         for (const QString &family : byFamily.uniqueKeys()) {
             const QList<WebFontUsage> usages = byFamily.values(family);
-            const QString name = TextStyle::parseFamilyName(family.trimmed().toLower());
-            const auto form = urlForms.constFind(name);
+            const auto form = urlForms.constFind(catalogueName(family));
             if (form == urlForms.constEnd())
                 continue;
             if (!declared.contains(*form))

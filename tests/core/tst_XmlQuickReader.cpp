@@ -276,6 +276,16 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"standalone=\"yes\"?><a/>") << false;
     QTest::newRow("standalone not apart from the version")
         << QByteArray("<?xml version='1.0'standalone='no'?><a/>") << false;
+    QTest::newRow("repeated later attribute")
+        << QByteArray("<a v=\"1\" w=\"2\" w=\"3\"/>") << false;
+    QTest::newRow("first attribute repeated later")
+        << QByteArray("<a v=\"1\" w=\"2\" v=\"3\"/>") << false;
+    // Around the count from which a tag's names are told apart by a hash.
+    for (const int count : {2, 15, 16, 17}) {
+        QTest::addRow("%d attributes", count) << attributes(count) << true;
+        QTest::addRow("%d attributes, the last repeating the first", count)
+            << attributes(count, true) << false;
+    }
     QTest::newRow("many attributes") << attributes(2000) << true;
     QTest::newRow("many attributes, the last repeating the first")
         << attributes(2000, true) << false;

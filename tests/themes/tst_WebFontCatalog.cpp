@@ -238,6 +238,8 @@ void tst_WebFontCatalog::headHtml()
     QFETCH(QList<WebFontUsage>, usages);
     QFETCH(QString, expected);
     QCOMPARE(WebFontUsageList::headHtml(WebFontUsageList(usages)), expected);
+    // Again, with the families' names as the thread kept them from the first time.
+    QCOMPARE(WebFontUsageList::headHtml(WebFontUsageList(usages)), expected);
 }
 
 void tst_WebFontCatalog::headHtmlInBrowser()

@@ -189,6 +189,7 @@ class NameSet
 public:
     void clear()
     {
+        m_firstSize = noName;
         m_names.clear();
         // Let go rather than emptied: emptying costs the table's size, left large by the last
         // tag of many attributes, at every tag after it.
@@ -199,14 +200,27 @@ public:
     // Whether name was not in the set yet; it is then added.
     bool addNew(std::string_view name)
     {
-        if (m_names.size() < hashedFrom) {
+        // Most elements of a page have one attribute: the first is kept in two words of its
+        // own rather than pushed into the list, whose push read the name, just stored in two
+        // halves, back in one wide load that waited for them at every start tag.
+        if (m_firstSize == noName) {
+            m_firstData = name.data();
+            m_firstSize = name.size();
+            return true;
+        }
+        const std::string_view first(m_firstData, m_firstSize);
+        if (first == name)
+            return false;
+        if (m_names.size() + 1 < hashedFrom) {
             for (const std::string_view &other : m_names) {
                 if (other == name)
                     return false;
             }
-            m_names.push_back(name);
-            if (m_names.size() == hashedFrom)
+            m_names.emplace_back(name.data(), name.size());
+            if (m_names.size() + 1 == hashedFrom) {
+                m_hashed.insert(first);
                 m_hashed.insert(m_names.begin(), m_names.end());
+            }
             return true;
         }
         return m_hashed.insert(name).second;
@@ -214,6 +228,10 @@ public:
 
 private:
     static constexpr size_t hashedFrom = 16;
+    static constexpr size_t noName = size_t(-1);
+    const char *m_firstData = nullptr;
+    size_t m_firstSize = noName;
+    // The names after the first.
     std::vector<std::string_view> m_names;
     std::unordered_set<std::string_view> m_hashed;
 };
