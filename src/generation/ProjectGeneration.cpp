@@ -433,7 +433,11 @@ bool ProjectGeneration::buildWebSite()
     // once.
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
-    const QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
+    QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
+    // A first pass writes every page: the site's list serves, rather than a copy of it held
+    // through the pass.
+    if (changed.size() == pages.size())
+        changed = pages;
     const auto passEnded = qScopeGuard([this] { m_pageFingerprints.clear(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
@@ -581,9 +585,14 @@ bool ProjectGeneration::buildWebSite()
     deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
-        for (int index = 0; index < changedCount; ++index) {
-            if (written[size_t(index)])
-                m_writtenPages.append(changed.at(index));
+        // Most often every page read: the list of those to write serves.
+        if (std::find(written.cbegin(), written.cend(), 0) == written.cend()) {
+            m_writtenPages = changed;
+        } else {
+            for (int index = 0; index < changedCount; ++index) {
+                if (written[size_t(index)])
+                    m_writtenPages.append(changed.at(index));
+            }
         }
     }
     rewriteReclaimedFiles();
