@@ -1,29 +1,29 @@
 #include "generation/ImageJob.h"
 
+#include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
+
 ImageJob::ImageJob(const ImageResourceReference &image, const ImagePublishOptions &options,
                    const QString &pageName)
-    : options(options)
-    , pageName(pageName)
-    , m_reference(image)
+    : ImageJob(image.publishedImage(), ImageRecipe::of(image), options, pageName)
 {}
 
 ImageJob::ImageJob(const ImageResourceReferenceV2 &image, const ImagePublishOptions &options,
                    const QString &pageName)
-    : options(options)
-    , pageName(pageName)
-    , m_reference(image)
+    : ImageJob(image.publishedImage(), ImageRecipe::of(image), options, pageName)
 {}
 
-const ImageResourceReference &ImageJob::image() const
+ImageJob::ImageJob(const QString &name, ImageRecipe &&recipe, const ImagePublishOptions &options,
+                   const QString &pageName)
+    : options(options)
+    , pageName(pageName)
+    , m_name(name)
 {
-    static const ImageResourceReference none;
-    const auto *image = std::get_if<ImageResourceReference>(&m_reference);
-    return image ? *image : none;
+    if (!recipe.key.isEmpty())
+        m_recipe = std::make_shared<const ImageRecipe>(std::move(recipe));
 }
 
-const ImageResourceReferenceV2 &ImageJob::imageV2() const
+QByteArray ImageJob::outputKey() const
 {
-    static const ImageResourceReferenceV2 none;
-    const auto *image = std::get_if<ImageResourceReferenceV2>(&m_reference);
-    return image ? *image : none;
+    return m_recipe ? m_recipe->outputKey(ImageRecipe::outputFormat(m_name)) : QByteArray();
 }

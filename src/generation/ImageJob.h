@@ -1,14 +1,20 @@
 #pragma once
 
+#include "generation/ImageRecipe.h"
 #include "project/ImagePublishOptions.h"
-#include "project/ImageResourceReference.h"
-#include "project/ImageResourceReferenceV2.h"
 
-#include <variant>
+#include <QByteArray>
+#include <QString>
 
-// One image queued for the image phase of a generation: a copy of its reference, of one form or
-// the other, and what the writer passed with it. A large site queues a picture or more for each
-// of its pages, all held until the end of the pass: a job keeps only the form it has.
+#include <memory>
+
+class ImageResourceReference;
+class ImageResourceReferenceV2;
+
+// One image queued for the image phase of a generation: the name it is published under, what
+// the writer passed with it and the recipe of its file, read from its reference of one form or
+// the other. A large site queues a picture or more for each of its pages, all held until the
+// end of the pass, most of them of a few pictures and sizes: jobs share equal recipes.
 class ImageJob
 {
 public:
@@ -20,14 +26,23 @@ public:
                       const ImagePublishOptions &options = ImagePublishOptions(),
                       const QString &pageName = QString());
 
-    // The reference of each form; one without a key for the form the job is not of.
-    const ImageResourceReference &image() const;
-    const ImageResourceReferenceV2 &imageV2() const;
+    QString name() const { return m_name; }
+    // Null for a reference without a key.
+    const ImageRecipe *recipe() const { return m_recipe.get(); }
+    const std::shared_ptr<const ImageRecipe> &sharedRecipe() const { return m_recipe; }
+    // Takes an equal recipe in place of its own.
+    void shareRecipe(const std::shared_ptr<const ImageRecipe> &recipe) { m_recipe = recipe; }
+    // The recipe's output key for the format of the job's name; empty without a recipe.
+    QByteArray outputKey() const;
 
     ImagePublishOptions options;
     // The page that first showed it, named when its picture cannot be read.
     QString pageName;
 
 private:
-    std::variant<ImageResourceReference, ImageResourceReferenceV2> m_reference;
+    ImageJob(const QString &name, ImageRecipe &&recipe, const ImagePublishOptions &options,
+             const QString &pageName);
+
+    QString m_name;
+    std::shared_ptr<const ImageRecipe> m_recipe;
 };

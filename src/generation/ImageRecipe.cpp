@@ -1,53 +1,49 @@
 #include "generation/ImageRecipe.h"
 
 #include "core/util/ImageUtil.h"
-#include "generation/ImageJob.h"
-#include "project/ResourceReference.h"
+#include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
 
 #include <QDataStream>
 #include <QFileInfo>
 
-ImageRecipe ImageRecipe::of(const ImageJob &job)
+ImageRecipe ImageRecipe::of(const ImageResourceReference &image)
 {
-    if (!job.image().key().isEmpty()) {
-        const ImageTransformation &transformation = job.image().transformation();
-        return {&job.image(),
-                transformation.size(),
-                transformation.rotation(),
-                transformation.quality(),
-                transformation.limitMaxIsRealSize(),
-                transformation.keepRatio() ? 1 : 0,
-                transformation.crop(),
-                true,
-                job.pageName};
-    }
-    if (!job.imageV2().key().isEmpty()) {
-        const ImageTransformationV2 &transformation = job.imageV2().transformation();
-        return {&job.imageV2(),
-                transformation.size(),
-                transformation.rotation(),
-                transformation.quality(),
-                transformation.maxRealSize(),
-                transformation.aspectRatio(),
-                transformation.crop(),
-                false,
-                job.pageName};
-    }
-    return {};
+    const ImageTransformation &transformation = image.transformation();
+    return {image.key(),
+            transformation.size(),
+            transformation.rotation(),
+            transformation.quality(),
+            transformation.limitMaxIsRealSize(),
+            transformation.keepRatio() ? 1 : 0,
+            transformation.crop(),
+            true};
 }
 
-QString ImageRecipe::outputFormat() const
+ImageRecipe ImageRecipe::of(const ImageResourceReferenceV2 &image)
 {
-    return reference ? ImageUtil::jpegFormatName(QFileInfo(reference->publishedImage()).suffix())
-                     : QString();
+    const ImageTransformationV2 &transformation = image.transformation();
+    return {image.key(),
+            transformation.size(),
+            transformation.rotation(),
+            transformation.quality(),
+            transformation.maxRealSize(),
+            transformation.aspectRatio(),
+            transformation.crop(),
+            false};
 }
 
-QByteArray ImageRecipe::outputKey() const
+QString ImageRecipe::outputFormat(const QString &name)
+{
+    return ImageUtil::jpegFormatName(QFileInfo(name).suffix());
+}
+
+QByteArray ImageRecipe::outputKey(const QString &format) const
 {
     // Numbers are written as their bits: equal bytes are equal values.
-    QByteArray key;
-    QDataStream stream(&key, QIODevice::WriteOnly);
-    stream << (reference ? reference->key() : QString()) << outputFormat() << size << rotation
-           << quality << noEnlarge << scaleMode << crop << firstForm;
-    return key;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << key << format << size << rotation << quality << noEnlarge << scaleMode << crop
+           << firstForm;
+    return bytes;
 }

@@ -7,29 +7,29 @@
 #include <QString>
 #include <QVector>
 
-class ResourceReference;
-class ImageJob;
+class ImageResourceReference;
+class ImageResourceReferenceV2;
 
-// What the image phase reads of either form of image reference.
+// What the image phase reads of either form of image reference, but the published name: the
+// jobs of one picture and transformation share it.
 struct ImageRecipe
 {
-    // The job's recipe, read from the reference of its form; without a reference when the job has
-    // no image key.
-    static ImageRecipe of(const ImageJob &job);
+    static ImageRecipe of(const ImageResourceReference &image);
+    static ImageRecipe of(const ImageResourceReferenceV2 &image);
     // The indexes of the jobs, grouped by equal output keys: each group in queue order, the
     // groups in the order of their first jobs.
     // Jobs is a list of ImageJob read by index.
     template<typename Jobs> static QVector<QVector<int>> groupByOutput(const Jobs &jobs);
 
-    // The format the published name's suffix asks for.
-    QString outputFormat() const;
+    // The format a published name's suffix asks for.
+    static QString outputFormat(const QString &name);
     // Everything the built file's bytes depend on within a pass, exactly (a fuzzy crop
     // comparison would join nearby crops): the picture's key, which names one file of the
-    // site's image folder, the output format and each field below but the page. Recipes with
-    // equal keys build equal files.
-    QByteArray outputKey() const;
+    // site's image folder, the output format and each field below. Recipes with equal keys
+    // build equal files.
+    QByteArray outputKey(const QString &format) const;
 
-    const ResourceReference *reference = nullptr;
+    QString key;
     QSize size;
     int rotation = 0;
     int quality = -1;
@@ -38,7 +38,6 @@ struct ImageRecipe
     QRectF crop;
     // The first form copies a picture that needs no reduction and no turn byte for byte.
     bool firstForm = false;
-    QString pageName;
 };
 
 template<typename Jobs> QVector<QVector<int>> ImageRecipe::groupByOutput(const Jobs &jobs)
@@ -46,7 +45,7 @@ template<typename Jobs> QVector<QVector<int>> ImageRecipe::groupByOutput(const J
     QVector<QVector<int>> groups;
     QHash<QByteArray, int> groupOfKey;
     for (int index = 0; index < int(jobs.size()); ++index) {
-        const QByteArray key = of(jobs[index]).outputKey();
+        const QByteArray key = jobs[index].outputKey();
         const int group = groupOfKey.value(key, -1);
         if (group >= 0) {
             groups[group].append(index);

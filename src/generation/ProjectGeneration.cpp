@@ -11,6 +11,8 @@
 #include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/GlobalHTMLGenerationContext.h"
+#include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
 #include "project/PageBuildRecord.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ProjectFileResources.h"
@@ -99,6 +101,7 @@ bool ProjectGeneration::startGeneration()
     m_reportedFiles = 0;
     m_imageJobs.clear();
     m_imageJobNames.clear();
+    m_imageRecipes.clear();
     m_failedFiles.clear();
     m_missingPictures.clear();
     m_refusedNames.clear();
@@ -430,7 +433,11 @@ bool ProjectGeneration::buildWebSite()
     // once.
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
-    const QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
+    QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
+    // A first pass writes every page: the site's list serves, rather than a copy of it held
+    // through the pass.
+    if (changed.size() == pages.size())
+        changed = pages;
     const auto passEnded = qScopeGuard([this] { m_pageFingerprints.clear(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
@@ -578,9 +585,14 @@ bool ProjectGeneration::buildWebSite()
     deleteReleased(true);
     {
         QMutexLocker lock(&m_mutex);
-        for (int index = 0; index < changedCount; ++index) {
-            if (written[size_t(index)])
-                m_writtenPages.append(changed.at(index));
+        // Most often every page read: the list of those to write serves.
+        if (std::find(written.cbegin(), written.cend(), 0) == written.cend()) {
+            m_writtenPages = changed;
+        } else {
+            for (int index = 0; index < changedCount; ++index) {
+                if (written[size_t(index)])
+                    m_writtenPages.append(changed.at(index));
+            }
         }
     }
     rewriteReclaimedFiles();
@@ -670,6 +682,7 @@ void ProjectGeneration::releaseImageQueue()
     QMutexLocker lock(&m_mutex);
     m_imageJobs = std::deque<ImageJob>();
     m_imageJobNames.clear();
+    m_imageRecipes.clear();
 }
 
 void ProjectGeneration::rewriteReclaimedFiles()
@@ -1313,15 +1326,15 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
     const bool unchanged = synchronizationId(ctx, ref, QString());
     ImagePublishOptions queued = options;
     queued.index = nextImageIndex(ctx);
+    if (unchanged)
+        return true;
     const QString pageName = ctx ? ctx->pageName() : QString();
     const ImageJob job
         = ref->type() == ResourceReference::ImageRecord
               ? ImageJob(*static_cast<const ImageResourceReferenceV2 *>(ref), queued, pageName)
               : ImageJob(*static_cast<const ImageResourceReference *>(ref), queued, pageName);
-    if (!unchanged) {
-        QMutexLocker lock(&m_mutex);
-        queueImageJobLocked(name, job);
-    }
+    QMutexLocker lock(&m_mutex);
+    queueImageJobLocked(name, job);
     return true;
 }
 
@@ -1332,7 +1345,14 @@ void ProjectGeneration::queueImageJobLocked(const QString &name, const ImageJob 
     if (m_imageJobNames.contains(name))
         return;
     m_imageJobNames.insert(name);
-    m_imageJobs.push_back(job);
+    ImageJob &queued = m_imageJobs.emplace_back(job);
+    if (const ImageRecipe *recipe = job.recipe()) {
+        std::shared_ptr<const ImageRecipe> &shared = m_imageRecipes[recipe->outputKey(QString())];
+        if (shared)
+            queued.shareRecipe(shared);
+        else
+            shared = job.sharedRecipe();
+    }
 }
 
 int ProjectGeneration::buildImages()
@@ -1358,13 +1378,13 @@ int ProjectGeneration::buildImageGroup(const std::deque<ImageJob> &jobs, const Q
         if (m_stopRequested)
             break;
         ++handled;
-        const ImageRecipe recipe = ImageRecipe::of(jobs[size_t(index)]);
-        if (!recipe.reference)
+        const ImageJob &job = jobs[size_t(index)];
+        if (!job.recipe())
             continue;
-        const QString name = recipe.reference->publishedImage();
+        const QString name = job.name();
         if (!built.isEmpty())
             copyImageFile(built, name);
-        else if (buildImageFile(recipe))
+        else if (buildImageFile(job))
             built = outputPath(name);
     }
     return handled;
@@ -1438,12 +1458,6 @@ int ProjectGeneration::runGroupsInParallel(int count, int itemCount,
     return reported;
 }
 
-bool ProjectGeneration::buildImageFile(const ImageJob &job)
-{
-    const ImageRecipe recipe = ImageRecipe::of(job);
-    return recipe.reference && buildImageFile(recipe);
-}
-
 bool ProjectGeneration::copyImageFile(const QString &file, const QString &name)
 {
     const QString target = outputPath(name);
@@ -1456,13 +1470,14 @@ bool ProjectGeneration::copyImageFile(const QString &file, const QString &name)
     return false;
 }
 
-bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
+bool ProjectGeneration::buildImageFile(const ImageJob &job)
 {
     WebProject *site = project();
-    if (!site)
+    if (!site || !job.recipe())
         return false;
-    const QString source = recipe.reference->filePath(site);
-    const QString name = recipe.reference->publishedImage();
+    const ImageRecipe &recipe = *job.recipe();
+    const QString source = ResourceReference::imageFilePath(site, recipe.key);
+    const QString name = job.name();
     const QString target = outputPath(name);
     if (target.isEmpty()) {
         reportFailure(name);
@@ -1483,17 +1498,17 @@ bool ProjectGeneration::buildImageFile(const ImageRecipe &recipe)
             m_generated.remove(name);
         }
         if (source.isEmpty())
-            reportMissingPicture(recipe.pageName, recipe.reference->key(), name,
+            reportMissingPicture(job.pageName, recipe.key, name,
                                  tr("Page %1 shows the picture \"%2\", which is no file of the "
                                     "site's image folder"));
         else
-            reportMissingPicture(recipe.pageName, recipe.reference->key(), name,
+            reportMissingPicture(job.pageName, recipe.key, name,
                                  tr("Page %1 shows the picture \"%2\", which cannot be read"));
         return false;
     }
     notifyGeneratedResource(name, false);
 
-    QString format = recipe.outputFormat();
+    QString format = ImageRecipe::outputFormat(name);
     int quality = recipe.quality != -1 ? recipe.quality : m_defaultQuality;
     if (format == QLatin1String("png"))
         quality = 0;

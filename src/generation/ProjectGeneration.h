@@ -28,7 +28,6 @@
 class GlobalHTMLGenerationContext;
 class WebPageData;
 class WebSiteSynchronizationStatus;
-struct ImageRecipe;
 struct PassPageFiles;
 struct PublisherInformations;
 struct stat;
@@ -120,7 +119,6 @@ signals:
     void progressMessageChanged(const QString &message);
 
 private:
-    bool buildImageFile(const ImageRecipe &recipe);
     // Builds the jobs of a group with equal output keys: the first whose build succeeds is built,
     // its file copied to the names of the jobs after it. Until one succeeds each job is built on
     // its own, so that each of their names fails as it would alone. The number of jobs handled:
@@ -221,6 +219,8 @@ private:
     // their room, and three times while it moved them to a larger block.
     std::deque<ImageJob> m_imageJobs;
     QSet<QString> m_imageJobNames;
+    // The recipes of the queued jobs, each once, by their keys.
+    QHash<QByteArray, std::shared_ptr<const ImageRecipe>> m_imageRecipes;
     GeneratedNames m_generated;
     qint64 m_generatedSize = 0;
     std::atomic_bool m_stopRequested{false};

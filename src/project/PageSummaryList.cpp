@@ -111,7 +111,7 @@ void PageSummaryList::load(const QString &fileName)
             return;
         entry.summary.underConstruction = fields[3] == "1";
         entry.summary.multilanguage = fields[4] == "1";
-        entry.summary.templateName = QString::fromUtf8(fields[5]);
+        entry.summary.templateName = sharedTemplateName(QString::fromUtf8(fields[5]));
         const QString name = QString::fromUtf8(fields[0]);
         // Only a name of the pages folder is a page's.
         if (FileSystemUtil::isBareName(name))
@@ -135,6 +135,12 @@ void PageSummaryList::load(const QString &fileName)
     });
 }
 
+QString PageSummaryList::sharedTemplateName(const QString &name)
+{
+    const auto known = m_templateNames.constFind(name);
+    return known != m_templateNames.cend() ? *known : *m_templateNames.insert(name);
+}
+
 void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
 {
     const QByteArray name = pageName.toUtf8();
@@ -142,7 +148,8 @@ void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
         line += separator;
         line += QByteArray::number(value);
     };
-    QByteArray &main = entry.lines[0];
+    Lines lines;
+    QByteArray &main = lines[0];
     main = name;
     field(main, entry.file.modified);
     field(main, entry.file.size);
@@ -154,14 +161,14 @@ void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
     main += entry.summary.templateName.toUtf8();
     main += '\n';
     if (const std::optional<QString> &custom = entry.summary.customPageName) {
-        QByteArray &line = entry.lines[1];
+        QByteArray &line = lines[1];
         line = name;
         line += separator;
         line += custom->toUtf8();
         line += '\n';
     }
     if (const FileStamp &file = entry.file; file.exact) {
-        QByteArray &line = entry.lines[2];
+        QByteArray &line = lines[2];
         line = name;
         field(line, file.modifiedNs);
         field(line, file.changedNs);
@@ -169,6 +176,7 @@ void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
         line += QByteArray::number(file.inode);
         line += '\n';
     }
+    entry.lines = std::make_shared<const Lines>(std::move(lines));
 }
 
 bool PageSummaryList::save(const QString &fileName)
@@ -179,9 +187,9 @@ bool PageSummaryList::save(const QString &fileName)
     // written at every save of a page, and all but that page's entry are as they were.
     qsizetype size = 0;
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->lines[0].isEmpty())
+        if (!it->lines)
             encodeLines(it.key(), it.value());
-        for (const QByteArray &line : it->lines)
+        for (const QByteArray &line : *it->lines)
             size += line.size();
     }
     // The entries first, then the custom names, then the exact stamps.
@@ -189,7 +197,7 @@ bool PageSummaryList::save(const QString &fileName)
     content.reserve(size);
     for (int kind = 0; kind < lineKinds; ++kind) {
         for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-            content += it->lines[kind];
+            content += (*it->lines)[size_t(kind)];
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -203,6 +211,7 @@ bool PageSummaryList::save(const QString &fileName)
 void PageSummaryList::clear()
 {
     m_entries.clear();
+    m_templateNames.clear();
     m_changed = false;
 }
 
@@ -264,7 +273,7 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     entry.file = file;
     entry.summary.underConstruction = page->isUnderConstruction();
     entry.summary.multilanguage = page->multilanguageSupport().isEnabled();
-    entry.summary.templateName = templateName;
+    entry.summary.templateName = sharedTemplateName(templateName);
     // Links take the custom name from here without reading the page: only a file older than the
     // file system's time resolution could not be written again, with another name, and keep the
     // time and the size it was summarised with.

@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 class WebPageData;
@@ -71,20 +74,26 @@ public:
 
 private:
     // The entry's line, its custom name's and its exact stamp's, as written; made when the
-    // list is first written after the entry was made.
+    // list is first written after the entry was made. Apart from the entry: a large site's
+    // list holds a hundred thousand entries from the opening on, most of them never written.
     static constexpr int lineKinds = 3;
+    using Lines = std::array<QByteArray, lineKinds>;
     struct Entry
     {
         FileStamp file;
         Summary summary;
-        QByteArray lines[lineKinds];
+        std::shared_ptr<const Lines> lines;
     };
     static void encodeLines(const QString &pageName, Entry &entry);
+    // The name of that master as the entries hold it: a large site's pages are built on a few
+    // masters, whose names each entry held a copy of.
+    QString sharedTemplateName(const QString &name);
     // The entry taken from the file as it is now, or null; an entry of a list written without
     // exact stamps is taken from a file of the same time and size.
     const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;
 
     QHash<QString, Entry> m_entries;
+    QSet<QString> m_templateNames;
     bool m_changed = false;
 };
 

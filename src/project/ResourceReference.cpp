@@ -102,11 +102,16 @@ void ResourceReference::xmlSerialize(XmlMappingContext *ctx)
 
 QString ResourceReference::filePath(const WebProject *project) const
 {
-    if (!project || !isImage() || key().isEmpty())
+    return isImage() ? imageFilePath(project, key()) : QString();
+}
+
+QString ResourceReference::imageFilePath(const WebProject *project, const QString &key)
+{
+    if (!project || key.isEmpty())
         return QString();
     // Keys come from page files and pasted components: only a file of the folder is named.
     const QString folder = project->projectContext().imagesPath();
-    const QString name = FlatFolder::resolveKey(folder, key());
+    const QString name = FlatFolder::resolveKey(folder, key);
     return name.isEmpty() ? QString() : folder + name;
 }
 

@@ -40,6 +40,8 @@ public:
     // The local file of an image in the project's images folder; empty for other kinds and for
     // a key that names no file directly inside that folder.
     QString filePath(const WebProject *project) const;
+    // The same for an image's key.
+    static QString imageFilePath(const WebProject *project, const QString &key);
     // The same for the context's project (the current project when it has none); empty without
     // a context.
     QString filePath(const HTMLElementTemplateContext *ctx) const;

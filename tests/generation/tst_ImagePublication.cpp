@@ -6,6 +6,8 @@
 #include "generation/ImageRecipe.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/ImagePublishOptions.h"
+#include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
 #include "project/PageHTMLGenerationContext.h"
 
 #include <QBuffer>
@@ -186,8 +188,8 @@ void tst_ImagePublication::secondFormPublished()
     QCOMPARE(element.id(), QStringLiteral("id-images/v2.jpg"));
     const QVector<ImageJob> jobs = site.pass->imageJobs();
     QCOMPARE(jobs.size(), 1);
-    QVERIFY(jobs.first().image().key().isEmpty());
-    QCOMPARE(jobs.first().imageV2().publishedImage(), QStringLiteral("images/v2.jpg"));
+    QVERIFY(!jobs.first().recipe()->firstForm);
+    QCOMPARE(jobs.first().name(), QStringLiteral("images/v2.jpg"));
     QCOMPARE(site.pass->buildImages(), 1);
     QCOMPARE(QImageReader(site.workPath() + "images/v2.jpg").size(), QSize(400, 300));
 }
@@ -415,6 +417,13 @@ void tst_ImagePublication::sharedPictureBuiltOnce()
     }
     const QVector<ImageJob> jobs = site.pass->imageJobs();
     QCOMPARE(jobs.size(), 10);
+    // The jobs of one picture and transformation hold one recipe, whatever their names.
+    QCOMPARE(jobs.at(4).sharedRecipe(), jobs.at(0).sharedRecipe());
+    QCOMPARE(jobs.at(8).sharedRecipe(), jobs.at(0).sharedRecipe());
+    QCOMPARE(jobs.at(5).sharedRecipe(), jobs.at(2).sharedRecipe());
+    QCOMPARE(jobs.at(9).sharedRecipe(), jobs.at(6).sharedRecipe());
+    QVERIFY(jobs.at(1).sharedRecipe() != jobs.at(0).sharedRecipe());
+    QVERIFY(jobs.at(2).sharedRecipe() != jobs.at(1).sharedRecipe());
 
     QSignalSpy maximum(site.pass.get(), &ProjectGeneration::progressBarMaximumChanged);
     QSignalSpy value(site.pass.get(), &ProjectGeneration::progressBarValueChanged);
@@ -439,7 +448,7 @@ void tst_ImagePublication::sharedPictureBuiltOnce()
     GenerationTestSite alone;
     alone.pass->startGeneration();
     for (const ImageJob &job : jobs) {
-        const QString name = job.image().syncPublication();
+        const QString name = job.name();
         if (missing.contains(name))
             continue;
         QVERIFY(site.console.contains("generation_resource " + name));

@@ -735,8 +735,7 @@ void tst_PageDocument::parallelWritingMatchesOneThread()
         const QStringList files = pass.generatedFiles();
         outcome.registered = QSet<QString>(files.begin(), files.end());
         for (const ImageJob &job : std::as_const(queued))
-            outcome.images.insert(job.image().syncPublication()
-                                  + QString::number(job.options.index));
+            outcome.images.insert(job.name() + QString::number(job.options.index));
         return outcome;
     };
     const Outcome one = generate(1);

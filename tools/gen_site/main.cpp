@@ -92,6 +92,9 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
     GlobalWebUISettingsFile::useSitePalette(&project);
     ProjectLoaderThread loader(&project, false, QString());
     loader.load();
+    // The loading ends as the window ends it: what only the window's rows of a site just loaded
+    // use is let go of before the pass.
+    project.emitProjectLoaded();
 
     QDir().mkpath(work);
     if (stateReading.takeInto(state) == StateReading::Outcome::Unreadable)

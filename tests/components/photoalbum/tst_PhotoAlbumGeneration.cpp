@@ -52,7 +52,7 @@ QStringList queuedCopies(const GenerationTestSite &site, const QString &folder)
 {
     QStringList names;
     for (const ImageJob &job : site.queuedImages) {
-        const QString name = job.imageV2().publishedImage();
+        const QString name = job.name();
         if (name.startsWith(folder))
             names.append(name.mid(folder.size()));
     }
