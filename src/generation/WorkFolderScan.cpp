@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <ctime>
 #include <future>
 #include <memory>
 #include <optional>
@@ -31,13 +30,6 @@ constexpr size_t entriesPerThread = 128;
 // Threads beside the calling one that list a folder ahead of its scan: few, as the pass's own
 // threads are busy meanwhile.
 constexpr int aheadHelpers = 3;
-
-// A folder's change time is set by the system at every entry created, removed or renamed in it
-// (a pass writes each file beside its place and renames it there), and no program can set it
-// back. It comes from a clock that moves by ticks of a few milliseconds: a listing is kept only
-// for a folder last changed this long before the scan began, so that no change made while the
-// folder was listed can carry the time it had.
-constexpr qint64 settledNanoseconds = 50'000'000;
 
 // One folder as a scan listed it: the names of the files it gave to visit, each ended by a zero
 // byte, their sizes in the same order, and the names of its folders, each ended likewise.
@@ -297,11 +289,9 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
     if (::fstat(descriptor, &folderStatus) == 0)
         identity = FileIdentity::of(folderStatus);
     // Whether the next scan may take this one's listing of the folder: not when the folder
-    // changed lately, nor on a file system that keeps whole seconds only (a change within the
-    // second would not show), nor when the scan changed it, nor when it holds links, whose
-    // targets change elsewhere.
-    bool keepable
-        = identity && identity->changed < settledBefore && identity->changed % 1'000'000'000 != 0;
+    // changed lately (a pass writes each file beside its place and renames it there), nor when
+    // the scan changed it, nor when it holds links, whose targets change elsewhere.
+    bool keepable = identity && identity->isSettled(settledBefore);
     // The entries whose kind or size only a look at the file gives: a site's folder holds a
     // file for each page, and the scan runs at the end of a pass, beside all it keeps. Each
     // entry holds only the kind its look found and the size it gave to visit.
@@ -402,14 +392,6 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
     return listing;
 }
 
-// The present time, less the time within which a folder's change may not show in its change time.
-qint64 settledTime()
-{
-    timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return FileIdentity::nanoseconds(now) - settledNanoseconds;
-}
-
 } // namespace
 
 WorkFolderScan::KeptListings::KeptListings(const QString &folder)
@@ -420,7 +402,7 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
         // listing written) left outdated, is listed ahead, while the pass builds: a large site's
         // holds a file for each page, which took most of its scan. A pass that changes it finds
         // another change time at its end, and lists it again.
-        const qint64 settledBefore = settledTime();
+        const qint64 settledBefore = FileIdentity::settledTime();
         struct stat status;
         if (::stat(QFile::encodeName(root).constData(), &status) == 0
             && !file->holds(QString(), FileIdentity::of(status))) {
@@ -439,7 +421,7 @@ WorkFolderScan::KeptListings::~KeptListings() = default;
 WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptListings *read)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
-    const qint64 settledBefore = settledTime();
+    const qint64 settledBefore = FileIdentity::settledTime();
     const std::unique_ptr<ListingFile> file
         = read && read->m_reading.valid() ? read->m_reading.get()
                                           : std::make_unique<ListingFile>(listingPath(m_folder));
