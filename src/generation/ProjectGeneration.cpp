@@ -693,9 +693,10 @@ void ProjectGeneration::rewriteReclaimedFiles()
     }
 }
 
-void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
+void ProjectGeneration::runOnOwnThreads(int count, qsizetype items,
+                                        const std::function<void(int)> &work) const
 {
-    ::runOnOwnThreads(count, m_workerCount, work);
+    runOnThreads(count, threadsFor(items, itemsPerThread, m_workerCount), work);
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -816,7 +817,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
     std::vector<Look> looks(size_t(pages.size()));
-    runOnOwnThreads(int(pages.size()), [&](int index) {
+    runOnOwnThreads(int(pages.size()), pages.size(), [&](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         struct stat status;
         if (::lstat(QFile::encodeName(folder + pages.at(index)).constData(), &status) != 0
@@ -828,7 +829,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
     // The two tables apart, each filled by a thread of its own: a large site's hundred thousand
     // insertions into each.
-    const OwnThreads stamping(1, [&] {
+    const WorkBeside stamping(pages.size() >= tablesApartPages, [&] {
         files->stamps.reserve(pages.size());
         for (qsizetype index = 0; index < pages.size(); ++index) {
             if (const Look &look = looks[size_t(index)]; look.stamp)
@@ -953,7 +954,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         // for the same ones.
         std::vector<QSet<QString>> runModules(static_cast<size_t>(runs));
         std::vector<char> runSearchIndex(static_cast<size_t>(runs), 0);
-        runOnOwnThreads(runs, [&](int run) {
+        runOnOwnThreads(runs, qsizetype(count), [&](int run) {
             // Links find the pages' files as the pass looked at them.
             const PassPageFiles::Scope looked(pageFiles);
             QHash<QString, QString> links;
@@ -1008,7 +1009,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             claimed.remove(name);
         // What the pages' writing asked of the last pass is asked again: their files, which a
         // thread of its own registers meanwhile, apart from the state.
-        const OwnThreads registering(1, [&] { registerGeneratedFiles(keptFiles); });
+        const WorkBeside registering(qsizetype(count) >= tablesApartPages,
+                                     [&] { registerGeneratedFiles(keptFiles); });
         m_synchroState->keepBuiltElements(kept);
         m_synchroState->keepPageRecords(keptRecords);
         lock.unlock();
@@ -1391,6 +1393,9 @@ int ProjectGeneration::runGroupsInParallel(int count, int itemCount,
     // per step of items rather than after each: woken per page, it took a processor from a
     // writer a thousand times a pass. Every value is still reported, in order. The standard
     // library's lock and wait condition let ThreadSanitizer follow the waits.
+    // Nothing to report, and no thread to start for it.
+    if (count <= 0)
+        return 0;
     const int step = qBound(1, itemCount / progressSteps, largestProgressStep);
     std::mutex progressMutex;
     std::condition_variable stepEnded;

@@ -147,9 +147,10 @@ private:
     int runGroupsInParallel(int count, int itemCount, const std::function<int(int)> &work,
                             int progressBase = 0,
                             const std::function<void()> &progressed = nullptr);
-    // Runs work(index) for each index below count on up to one thread per core, without
-    // reporting progress.
-    void runOnOwnThreads(int count, const std::function<void(int)> &work) const;
+    // Runs work(index) for each index below count, which hold items small items of work in all
+    // (page files looked at, pages checked), without reporting progress: on up to one thread per
+    // core and per itemsPerThread items, or on the calling thread alone for fewer.
+    void runOnOwnThreads(int count, qsizetype items, const std::function<void(int)> &work) const;
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
     // The digest of the project file's bytes, or a text no other pass gives when it cannot be
@@ -242,6 +243,13 @@ private:
     static constexpr int largestProgressStep = 16;
     // How many pages a thread looks at together when it tells which pages are unchanged.
     static constexpr size_t pagesPerRun = 64;
+    // How many small items of work pay for a thread of their own: a look at a page file or a
+    // check of a page's record takes a microsecond or two, a thread's start and end some tens,
+    // and on a busy machine a thread waits for a processor before it begins.
+    static constexpr qsizetype itemsPerThread = 256;
+    // From how many pages the tables that keeping the unchanged pages fills are each filled by
+    // a thread of its own.
+    static constexpr qsizetype tablesApartPages = 2048;
     QStringList m_writtenPages;
     // The page that writes each HTML file of this pass, and the files another page had taken
     // first.

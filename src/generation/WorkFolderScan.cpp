@@ -25,8 +25,19 @@
 
 namespace {
 
-// A folder has a thread beside the calling one for each this many files it holds.
-constexpr size_t entriesPerThread = 128;
+// How many entries a thread takes at least: those a folder's listing looks at, the names of a
+// kept record, which it only hands on, and the folders of a depth, each looked at and most
+// often taken from its record. A thread's start and end cost some tens of microseconds, and
+// on a busy machine a thread waits for a processor before it begins.
+constexpr size_t entriesPerThread = 256;
+constexpr size_t recordNamesPerThread = 2048;
+constexpr size_t foldersPerThread = 32;
+
+// How many threads beside the calling one share count items, each taking at least perThread.
+int helpersFor(size_t count, size_t perThread, int helpers)
+{
+    return threadsFor(qint64(count), qint64(perThread), helpers + 1) - 1;
+}
 // Threads beside the calling one that list a folder ahead of its scan: few, as the pass's own
 // threads are busy meanwhile.
 constexpr int aheadHelpers = 3;
@@ -243,8 +254,7 @@ void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
                   record.sizes[i]);
     };
     {
-        const OwnThreads others(int(std::min(starts.size() / entriesPerThread, size_t(helpers))),
-                                give);
+        const OwnThreads others(helpersFor(starts.size(), recordNamesPerThread, helpers), give);
         give();
     }
     listing.files = int(starts.size());
@@ -352,8 +362,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         }
     };
     {
-        const OwnThreads others(int(std::min(entries.size() / entriesPerThread, size_t(helpers))),
-                                look);
+        const OwnThreads others(helpersFor(entries.size(), entriesPerThread, helpers), look);
         look();
     }
     ::closedir(directory);
@@ -445,7 +454,8 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
                     listings[size_t(i)]
                         = listFolder(m_folder, depth.at(i), 0, visit, kept, settledBefore);
             };
-            const OwnThreads others(qMin(helpers, int(depth.size()) - 1), list);
+            const OwnThreads others(helpersFor(size_t(depth.size()), foldersPerThread, helpers),
+                                    list);
             list();
         }
         QStringList below;
