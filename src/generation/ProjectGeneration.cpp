@@ -50,6 +50,41 @@ const QString screenshotSource = QStringLiteral("screenshot/ascreen.jpg");
 const QString shopStyleKey = QStringLiteral("vq-ps-style-customization.js");
 const QString shopConfigKey = QStringLiteral("_.config.php");
 
+// The names that stand more than once in the lists, found by their hashes: a large site's pages
+// claim a hundred thousand files, nearly each once, which a table of them all took long to fill
+// and to free.
+QSet<QString> repeatedNames(const std::vector<const QStringList *> &lists)
+{
+    std::vector<std::pair<size_t, const QString *>> hashed;
+    for (const QStringList *names : lists) {
+        for (const QString &name : *names)
+            hashed.emplace_back(qHash(name), &name);
+    }
+    std::sort(hashed.begin(), hashed.end(),
+              [](const auto &first, const auto &second) { return first.first < second.first; });
+    QSet<QString> repeated;
+    for (size_t first = 0; first < hashed.size();) {
+        size_t end = first + 1;
+        while (end < hashed.size() && hashed[end].first == hashed[first].first)
+            ++end;
+        for (size_t one = first; one < end; ++one) {
+            for (size_t other = one + 1; other < end; ++other) {
+                if (*hashed[one].second == *hashed[other].second)
+                    repeated.insert(*hashed[one].second);
+            }
+        }
+        first = end;
+    }
+    return repeated;
+}
+
+// The place of page among pages, which are in the site's order, or -1.
+qsizetype placeIn(const QStringList &pages, const QString &page)
+{
+    const auto found = std::lower_bound(pages.cbegin(), pages.cend(), page);
+    return found != pages.cend() && *found == page ? found - pages.cbegin() : -1;
+}
+
 // Clears the record's pointer to the pass's context however the pass ends.
 class CurrentContextGuard
 {
@@ -315,7 +350,7 @@ bool ProjectGeneration::claimPageFile(const QString &name, const QString &pageNa
         // The same page is kept whichever of the two is written first: the later in the site's
         // order. A page that took the file before it may be writing it at this moment: the kept
         // one is written at the end of the pages, alone.
-        kept = m_pageOrder.value(pageName, -1) > m_pageOrder.value(owner, -1);
+        kept = placeIn(m_pageOrder, pageName) > placeIn(m_pageOrder, owner);
         if (kept) {
             it.value() = pageName;
             m_reclaimedFiles.insert(name);
@@ -408,12 +443,7 @@ bool ProjectGeneration::buildWebSite()
         if (m_synchroState)
             m_synchroState->setPageInputs(pageInputs());
         m_writtenPages.clear();
-        m_pageOrder.clear();
-        m_pageOrder.reserve(pages.size());
-        // Each page claims its files: kept or written, a large site's pages claim them all.
-        m_pageFiles.reserve(pages.size());
-        for (int index = 0; index < pages.size(); ++index)
-            m_pageOrder.insert(pages.at(index), index);
+        m_pageOrder = pages;
     }
     {
         const std::lock_guard lock(m_fingerprintMutex);
@@ -592,8 +622,10 @@ bool ProjectGeneration::buildWebSite()
     related = QVector<QStringList>();
     // The pages read and the writers' texts freed lie in the writing threads' heaps, which the
     // pictures' threads and the state's growth do not all reuse: given back, they do not add to
-    // the pass's peak.
-    HeapPolicy::releaseFreedMemory();
+    // the pass's peak. Without a page written there is none to give back, and the look through
+    // the heaps took a good part of a pass that finds nothing changed.
+    if (changedCount > 0)
+        HeapPolicy::releaseFreedMemory();
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -613,7 +645,8 @@ bool ProjectGeneration::buildWebSite()
     // What the pages and the pictures freed lies in the heaps of the threads that wrote them,
     // where the scan's allocations on this thread cannot reuse it: given back, it does not add
     // to the pass's peak.
-    HeapPolicy::releaseFreedMemory();
+    if (changedCount > 0 || images > 0)
+        HeapPolicy::releaseFreedMemory();
 
     if (isGenerationFolder()) {
         // Each file of the work folder is one of the pass's, whose size counts, or obsolete.
@@ -887,26 +920,19 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 found[index] = &record.value();
         }
         records = found;
-        // The page the last pass found writing each file. Of pages that shared one (or a page
-        // that wrote one twice), the file holds one only, and any of them may have changed
-        // since. Gathered where the pass keeps the files its pages claim, empty until its pages
-        // are written: the claims of the pages kept stay there, each once.
-        QHash<QString, QString> &claimed = m_pageFiles;
-        claimed.reserve(qsizetype(count));
-        QSet<QString> shared;
+        // The files that pages shared in the last pass (or that a page wrote twice): the file
+        // holds one page's only, and any of them may have changed since.
+        std::vector<const QStringList *> claims;
+        claims.reserve(count);
+        for (const PageSourceRecord *record : records) {
+            if (record)
+                claims.push_back(&record->requests.claims);
+        }
+        const QSet<QString> shared = repeatedNames(claims);
         for (size_t index = 0; index < count; ++index) {
             const PageSourceRecord *record = records[index];
-            if (record) {
-                for (const QString &name : record->requests.claims) {
-                    QString &page = claimed[name];
-                    if (page.isNull())
-                        page = pages.at(qsizetype(index));
-                    else
-                        shared.insert(name);
-                }
-                if (inMemory.contains(pages.at(qsizetype(index))))
-                    records[index] = record = nullptr;
-            }
+            if (record && inMemory.contains(pages.at(qsizetype(index))))
+                records[index] = record = nullptr;
             offsets[index + 1]
                 = offsets[index] + (record ? size_t(record->requests.elements.size()) : 0);
         }
@@ -986,10 +1012,6 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             const QString &page = pages.at(qsizetype(index));
             if (!same[index]) {
                 changed.append(page);
-                if (found[index]) {
-                    for (const QString &name : found[index]->requests.claims)
-                        claimed.remove(name);
-                }
                 continue;
             }
             const PageSourceRecord *record = records[index];
@@ -1005,8 +1027,16 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 (WebSiteSynchronizationStatus::isSafeName(name) ? safe : refused).append(name);
             keptFiles.push_back(&safe);
         }
-        for (const QString &name : std::as_const(shared))
-            claimed.remove(name);
+        // The files the kept pages claim, each by one page only, are theirs in this pass: a page
+        // written now that claims one is told, as if that page had been written before it.
+        // Without a page to write, a large site's table of them would only be filled and freed.
+        if (!changed.isEmpty()) {
+            m_pageFiles.reserve(qsizetype(count));
+            for (const PageSourceRecord *record : keptRecords) {
+                for (const QString &name : record->requests.claims)
+                    m_pageFiles.insert(name, record->page);
+            }
+        }
         // What the pages' writing asked of the last pass is asked again: their files, which a
         // thread of its own registers meanwhile, apart from the state.
         const WorkBeside registering(qsizetype(count) >= tablesApartPages,

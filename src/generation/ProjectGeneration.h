@@ -255,8 +255,9 @@ private:
     // first.
     QHash<QString, QString> m_pageFiles;
     QSet<QString> m_reclaimedFiles;
-    // The place of each page in the site's order, which decides between pages of one file name.
-    QHash<QString, int> m_pageOrder;
+    // The site's pages in its order, which decides between pages of one file name: sorted by
+    // name, so that a page's place is found without a table of a large site's every page.
+    QStringList m_pageOrder;
     int m_defaultQuality = 80;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
