@@ -461,7 +461,7 @@ bool ProjectGeneration::buildWebSite()
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
     const QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
-    const auto passEnded = qScopeGuard([this] { m_pageFingerprints.clear(); });
+    const auto passEnded = qScopeGuard([this] { releasePageFingerprints(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
     emitProgressBarMaximumChanged(int(pages.size()));
@@ -682,9 +682,15 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
+void ProjectGeneration::releasePageFingerprints()
+{
+    m_lookedPages.clear();
+    m_pageFingerprints = std::vector<std::optional<QString>>();
+}
+
 void ProjectGeneration::releasePagePhase()
 {
-    m_pageFingerprints.clear();
+    releasePageFingerprints();
     {
         const std::lock_guard lock(m_fingerprintMutex);
         m_passFingerprints.clear();
@@ -832,47 +838,36 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
                    ? QStringLiteral("name:") + QString::fromLatin1(QUrl::toPercentEncoding(*custom))
                    : QString();
     }
-    const auto taken = m_pageFingerprints.constFind(page);
-    if (taken != m_pageFingerprints.cend())
-        return taken.value();
+    const qsizetype place = placeIn(m_lookedPages, page);
+    if (place >= 0 && m_pageFingerprints[size_t(place)])
+        return *m_pageFingerprints[size_t(place)];
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
 void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles *files)
 {
-    struct Look
-    {
-        std::optional<PageSummaryList::FileStamp> stamp;
-        QString fingerprint;
-    };
     const QString folder = project()->projectContext().webPagesPath();
     files->folder = folder;
+    m_lookedPages = pages;
+    m_pageFingerprints.assign(size_t(pages.size()), std::nullopt);
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
-    std::vector<Look> looks(size_t(pages.size()));
+    std::vector<std::optional<PageSummaryList::FileStamp>> stamps(size_t(pages.size()));
     runOnOwnThreads(int(pages.size()), pages.size(), [&](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         struct stat status;
         if (::lstat(QFile::encodeName(folder + pages.at(index)).constData(), &status) != 0
             || !S_ISREG(status.st_mode))
             return;
-        looks[size_t(index)] = Look{PageSummaryList::fileStamp(status), fileFingerprint(status)};
+        stamps[size_t(index)] = PageSummaryList::fileStamp(status);
+        m_pageFingerprints[size_t(index)] = fileFingerprint(status);
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    // The two tables apart, each filled by a thread of its own: a large site's hundred thousand
-    // insertions into each.
-    const WorkBeside stamping(pages.size() >= tablesApartPages, [&] {
-        files->stamps.reserve(pages.size());
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            if (const Look &look = looks[size_t(index)]; look.stamp)
-                files->stamps.insert(pages.at(index), *look.stamp);
-        }
-    });
-    m_pageFingerprints.reserve(pages.size());
+    files->stamps.reserve(pages.size());
     for (qsizetype index = 0; index < pages.size(); ++index) {
-        if (Look &look = looks[size_t(index)]; look.stamp)
-            m_pageFingerprints.insert(pages.at(index), std::move(look.fingerprint));
+        if (const auto &stamp = stamps[size_t(index)])
+            files->stamps.insert(pages.at(index), *stamp);
     }
 }
 

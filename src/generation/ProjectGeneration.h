@@ -183,6 +183,8 @@ private:
     // Once every page is written: lets go of what only their writing asks for (the page files'
     // fingerprints, the pages' order, the HTML file each writes).
     void releasePagePhase();
+    // Lets go of the fingerprints the look at the page files took.
+    void releasePageFingerprints();
     // Once the pictures are built: a large site queues one or more for each of its pages.
     void releaseImageQueue();
     // Writes again, once every page is written, the page kept for each file that a page of the
@@ -247,8 +249,8 @@ private:
     // check of a page's record takes a microsecond or two, a thread's start and end some tens,
     // and on a busy machine a thread waits for a processor before it begins.
     static constexpr qsizetype itemsPerThread = 256;
-    // From how many pages the tables that keeping the unchanged pages fills are each filled by
-    // a thread of its own.
+    // From how many pages the files of the pages kept are registered by a thread of its own,
+    // while the state marks what they keep.
     static constexpr qsizetype tablesApartPages = 2048;
     QStringList m_writtenPages;
     // The page that writes each HTML file of this pass, and the files another page had taken
@@ -261,9 +263,11 @@ private:
     int m_defaultQuality = 80;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
-    // The fingerprints of the page files that are files, taken at the pass's start; read without
-    // a lock while the pages are written.
-    QHash<QString, QString> m_pageFingerprints;
+    // The pass's page files in the site's order, and the fingerprint of each, taken at the pass's
+    // start, when it is a file; read without a lock while the pages are written. A page's is
+    // found by its place: a table of a large site's every page took long to fill and to free.
+    QStringList m_lookedPages;
+    std::vector<std::optional<QString>> m_pageFingerprints;
     std::mutex m_fingerprintMutex;
     // The lists of modules the pass's page records ask for, each once.
     QSet<QStringList> m_moduleLists;
