@@ -103,6 +103,20 @@ public:
         const auto found = m_records.find(prefix);
         return found != m_records.end() && found->second.identity == identity;
     }
+    // The folders below the folder at prefix, by their relative paths, as its record lists them;
+    // none without a record.
+    QStringList foldersBelow(const QString &prefix) const
+    {
+        QStringList folders;
+        const auto found = m_records.find(prefix);
+        if (found == m_records.end())
+            return folders;
+        const QByteArray &names = found->second.folderNames;
+        for (qsizetype start : nameStarts(names))
+            folders.append(prefix + QFile::decodeName(names.constData() + start)
+                           + QLatin1Char('/'));
+        return folders;
+    }
     // Puts record in place of the one the file holds for the folder at prefix.
     void replace(const QString &prefix, FolderRecord record)
     {
@@ -420,6 +434,40 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
                 Listed::Ahead);
             if (ahead.record)
                 file->replace(QString(), std::move(*ahead.record));
+        }
+        // So are the folders below whose records are outdated or missing: the last scan keeps
+        // none for a folder its pass changed just before it (the pictures', written last), as
+        // a change made within the same tick of the folder's change time would not show. They
+        // are read a depth at a time, a few at once, and each record replaced once all are.
+        QStringList depth = file->foldersBelow(QString());
+        while (!depth.isEmpty()) {
+            std::vector<std::optional<FolderRecord>> listed(size_t(depth.size()));
+            std::atomic_int next{0};
+            const auto list = [&] {
+                for (int i = next++; i < depth.size(); i = next++) {
+                    const QString &prefix = depth.at(i);
+                    struct stat folderStatus;
+                    if (::stat(QFile::encodeName(root + prefix).constData(), &folderStatus) != 0
+                        || file->holds(prefix, FileIdentity::of(folderStatus)))
+                        continue;
+                    listed[size_t(i)] = listFolder(
+                                            root, prefix, 0, [](const QString &, qint64) {}, *file,
+                                            settledBefore, Listed::Ahead)
+                                            .record;
+                }
+            };
+            {
+                const OwnThreads others(
+                    helpersFor(size_t(depth.size()), foldersPerThread, aheadHelpers), list);
+                list();
+            }
+            QStringList below;
+            for (qsizetype i = 0; i < depth.size(); ++i) {
+                if (listed[size_t(i)])
+                    file->replace(depth.at(i), std::move(*listed[size_t(i)]));
+                below.append(file->foldersBelow(depth.at(i)));
+            }
+            depth = below;
         }
         return file;
     }))
