@@ -29,15 +29,15 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     std::vector<unsigned char> parts(given.size());
     std::vector<char> added(given.size(), 0);
     constexpr size_t namesPerThread = 4096;
-    const int threads = int(qBound(size_t(1), given.size() / namesPerThread,
-                                   size_t(qMax(1, QThread::idealThreadCount()))));
-    runOnOwnThreads(threads, threads, [&](int thread) {
+    const int threads
+        = threadsFor(qint64(given.size()), namesPerThread, QThread::idealThreadCount());
+    runOnThreads(threads, threads, [&](int thread) {
         const size_t from = given.size() * size_t(thread) / size_t(threads);
         const size_t to = given.size() * size_t(thread + 1) / size_t(threads);
         for (size_t i = from; i < to; ++i)
             parts[i] = static_cast<unsigned char>(partOf(*given[i]));
     });
-    runOnOwnThreads(int(partCount), threads, [&](int index) {
+    runOnThreads(int(partCount), threads, [&](int index) {
         QSet<QString> &part = m_parts[size_t(index)];
         part.reserve(part.size() + std::count(parts.cbegin(), parts.cend(), index));
         for (size_t i = 0; i < given.size(); ++i) {

@@ -52,6 +52,41 @@ const QString screenshotSource = QStringLiteral("screenshot/ascreen.jpg");
 const QString shopStyleKey = QStringLiteral("vq-ps-style-customization.js");
 const QString shopConfigKey = QStringLiteral("_.config.php");
 
+// The names that stand more than once in the lists, found by their hashes: a large site's pages
+// claim a hundred thousand files, nearly each once, which a table of them all took long to fill
+// and to free.
+QSet<QString> repeatedNames(const std::vector<const QStringList *> &lists)
+{
+    std::vector<std::pair<size_t, const QString *>> hashed;
+    for (const QStringList *names : lists) {
+        for (const QString &name : *names)
+            hashed.emplace_back(qHash(name), &name);
+    }
+    std::sort(hashed.begin(), hashed.end(),
+              [](const auto &first, const auto &second) { return first.first < second.first; });
+    QSet<QString> repeated;
+    for (size_t first = 0; first < hashed.size();) {
+        size_t end = first + 1;
+        while (end < hashed.size() && hashed[end].first == hashed[first].first)
+            ++end;
+        for (size_t one = first; one < end; ++one) {
+            for (size_t other = one + 1; other < end; ++other) {
+                if (*hashed[one].second == *hashed[other].second)
+                    repeated.insert(*hashed[one].second);
+            }
+        }
+        first = end;
+    }
+    return repeated;
+}
+
+// The place of page among pages, which are in the site's order, or -1.
+qsizetype placeIn(const QStringList &pages, const QString &page)
+{
+    const auto found = std::lower_bound(pages.cbegin(), pages.cend(), page);
+    return found != pages.cend() && *found == page ? found - pages.cbegin() : -1;
+}
+
 // Clears the record's pointer to the pass's context however the pass ends.
 class CurrentContextGuard
 {
@@ -318,7 +353,7 @@ bool ProjectGeneration::claimPageFile(const QString &name, const QString &pageNa
         // The same page is kept whichever of the two is written first: the later in the site's
         // order. A page that took the file before it may be writing it at this moment: the kept
         // one is written at the end of the pages, alone.
-        kept = m_pageOrder.value(pageName, -1) > m_pageOrder.value(owner, -1);
+        kept = placeIn(m_pageOrder, pageName) > placeIn(m_pageOrder, owner);
         if (kept) {
             it.value() = pageName;
             m_reclaimedFiles.insert(name);
@@ -411,12 +446,7 @@ bool ProjectGeneration::buildWebSite()
         if (m_synchroState)
             m_synchroState->setPageInputs(pageInputs());
         m_writtenPages.clear();
-        m_pageOrder.clear();
-        m_pageOrder.reserve(pages.size());
-        // Each page claims its files: kept or written, a large site's pages claim them all.
-        m_pageFiles.reserve(pages.size());
-        for (int index = 0; index < pages.size(); ++index)
-            m_pageOrder.insert(pages.at(index), index);
+        m_pageOrder = pages;
     }
     {
         const std::lock_guard lock(m_fingerprintMutex);
@@ -438,7 +468,7 @@ bool ProjectGeneration::buildWebSite()
     // through the pass.
     if (changed.size() == pages.size())
         changed = pages;
-    const auto passEnded = qScopeGuard([this] { m_pageFingerprints.clear(); });
+    const auto passEnded = qScopeGuard([this] { releasePageFingerprints(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
     emitProgressBarMaximumChanged(int(pages.size()));
@@ -604,8 +634,10 @@ bool ProjectGeneration::buildWebSite()
     related = QVector<QStringList>();
     // The pages read and the writers' texts freed lie in the writing threads' heaps, which the
     // pictures' threads and the state's growth do not all reuse: given back, they do not add to
-    // the pass's peak.
-    HeapPolicy::releaseFreedMemory();
+    // the pass's peak. Without a page written there is none to give back, and the look through
+    // the heaps took a good part of a pass that finds nothing changed.
+    if (changedCount > 0)
+        HeapPolicy::releaseFreedMemory();
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
@@ -625,7 +657,8 @@ bool ProjectGeneration::buildWebSite()
     // What the pages and the pictures freed lies in the heaps of the threads that wrote them,
     // where the scan's allocations on this thread cannot reuse it: given back, it does not add
     // to the pass's peak.
-    HeapPolicy::releaseFreedMemory();
+    if (changedCount > 0 || images > 0)
+        HeapPolicy::releaseFreedMemory();
 
     if (isGenerationFolder()) {
         // Each file of the work folder is one of the pass's, whose size counts, or obsolete.
@@ -661,9 +694,15 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
+void ProjectGeneration::releasePageFingerprints()
+{
+    m_lookedPages.clear();
+    m_pageFingerprints = std::vector<std::optional<QString>>();
+}
+
 void ProjectGeneration::releasePagePhase()
 {
-    m_pageFingerprints.clear();
+    releasePageFingerprints();
     {
         const std::lock_guard lock(m_fingerprintMutex);
         m_passFingerprints.clear();
@@ -706,9 +745,10 @@ void ProjectGeneration::rewriteReclaimedFiles()
     }
 }
 
-void ProjectGeneration::runOnOwnThreads(int count, const std::function<void(int)> &work) const
+void ProjectGeneration::runOnOwnThreads(int count, qsizetype items,
+                                        const std::function<void(int)> &work) const
 {
-    ::runOnOwnThreads(count, m_workerCount, work);
+    runOnThreads(count, threadsFor(items, itemsPerThread, m_workerCount), work);
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -811,47 +851,36 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
                    ? QStringLiteral("name:") + QString::fromLatin1(QUrl::toPercentEncoding(*custom))
                    : QString();
     }
-    const auto taken = m_pageFingerprints.constFind(page);
-    if (taken != m_pageFingerprints.cend())
-        return taken.value();
+    const qsizetype place = placeIn(m_lookedPages, page);
+    if (place >= 0 && m_pageFingerprints[size_t(place)])
+        return *m_pageFingerprints[size_t(place)];
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
 void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles *files)
 {
-    struct Look
-    {
-        std::optional<PageSummaryList::FileStamp> stamp;
-        QString fingerprint;
-    };
     const QString folder = project()->projectContext().webPagesPath();
     files->folder = folder;
+    m_lookedPages = pages;
+    m_pageFingerprints.assign(size_t(pages.size()), std::nullopt);
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
-    std::vector<Look> looks(size_t(pages.size()));
-    runOnOwnThreads(int(pages.size()), [&](int index) {
+    std::vector<std::optional<PageSummaryList::FileStamp>> stamps(size_t(pages.size()));
+    runOnOwnThreads(int(pages.size()), pages.size(), [&](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         struct stat status;
         if (::lstat(QFile::encodeName(folder + pages.at(index)).constData(), &status) != 0
             || !S_ISREG(status.st_mode))
             return;
-        looks[size_t(index)] = Look{PageSummaryList::fileStamp(status), fileFingerprint(status)};
+        stamps[size_t(index)] = PageSummaryList::fileStamp(status);
+        m_pageFingerprints[size_t(index)] = fileFingerprint(status);
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    // The two tables apart, each filled by a thread of its own: a large site's hundred thousand
-    // insertions into each.
-    const OwnThreads stamping(1, [&] {
-        files->stamps.reserve(pages.size());
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            if (const Look &look = looks[size_t(index)]; look.stamp)
-                files->stamps.insert(pages.at(index), *look.stamp);
-        }
-    });
-    m_pageFingerprints.reserve(pages.size());
+    files->stamps.reserve(pages.size());
     for (qsizetype index = 0; index < pages.size(); ++index) {
-        if (Look &look = looks[size_t(index)]; look.stamp)
-            m_pageFingerprints.insert(pages.at(index), std::move(look.fingerprint));
+        if (const auto &stamp = stamps[size_t(index)])
+            files->stamps.insert(pages.at(index), *stamp);
     }
 }
 
@@ -899,26 +928,19 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 found[index] = &record.value();
         }
         records = found;
-        // The page the last pass found writing each file. Of pages that shared one (or a page
-        // that wrote one twice), the file holds one only, and any of them may have changed
-        // since. Gathered where the pass keeps the files its pages claim, empty until its pages
-        // are written: the claims of the pages kept stay there, each once.
-        QHash<QString, QString> &claimed = m_pageFiles;
-        claimed.reserve(qsizetype(count));
-        QSet<QString> shared;
+        // The files that pages shared in the last pass (or that a page wrote twice): the file
+        // holds one page's only, and any of them may have changed since.
+        std::vector<const QStringList *> claims;
+        claims.reserve(count);
+        for (const PageSourceRecord *record : records) {
+            if (record)
+                claims.push_back(&record->requests.claims);
+        }
+        const QSet<QString> shared = repeatedNames(claims);
         for (size_t index = 0; index < count; ++index) {
             const PageSourceRecord *record = records[index];
-            if (record) {
-                for (const QString &name : record->requests.claims) {
-                    QString &page = claimed[name];
-                    if (page.isNull())
-                        page = pages.at(qsizetype(index));
-                    else
-                        shared.insert(name);
-                }
-                if (inMemory.contains(pages.at(qsizetype(index))))
-                    records[index] = record = nullptr;
-            }
+            if (record && inMemory.contains(pages.at(qsizetype(index))))
+                records[index] = record = nullptr;
             offsets[index + 1]
                 = offsets[index] + (record ? size_t(record->requests.elements.size()) : 0);
         }
@@ -966,7 +988,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         // for the same ones.
         std::vector<QSet<QString>> runModules(static_cast<size_t>(runs));
         std::vector<char> runSearchIndex(static_cast<size_t>(runs), 0);
-        runOnOwnThreads(runs, [&](int run) {
+        runOnOwnThreads(runs, qsizetype(count), [&](int run) {
             // Links find the pages' files as the pass looked at them.
             const PassPageFiles::Scope looked(pageFiles);
             QHash<QString, QString> links;
@@ -998,10 +1020,6 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             const QString &page = pages.at(qsizetype(index));
             if (!same[index]) {
                 changed.append(page);
-                if (found[index]) {
-                    for (const QString &name : found[index]->requests.claims)
-                        claimed.remove(name);
-                }
                 continue;
             }
             const PageSourceRecord *record = records[index];
@@ -1017,11 +1035,20 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 (WebSiteSynchronizationStatus::isSafeName(name) ? safe : refused).append(name);
             keptFiles.push_back(&safe);
         }
-        for (const QString &name : std::as_const(shared))
-            claimed.remove(name);
+        // The files the kept pages claim, each by one page only, are theirs in this pass: a page
+        // written now that claims one is told, as if that page had been written before it.
+        // Without a page to write, a large site's table of them would only be filled and freed.
+        if (!changed.isEmpty()) {
+            m_pageFiles.reserve(qsizetype(count));
+            for (const PageSourceRecord *record : keptRecords) {
+                for (const QString &name : record->requests.claims)
+                    m_pageFiles.insert(name, record->page);
+            }
+        }
         // What the pages' writing asked of the last pass is asked again: their files, which a
         // thread of its own registers meanwhile, apart from the state.
-        const OwnThreads registering(1, [&] { registerGeneratedFiles(keptFiles); });
+        const WorkBeside registering(qsizetype(count) >= tablesApartPages,
+                                     [&] { registerGeneratedFiles(keptFiles); });
         m_synchroState->keepBuiltElements(kept);
         m_synchroState->keepPageRecords(keptRecords);
         lock.unlock();
@@ -1411,6 +1438,9 @@ int ProjectGeneration::runGroupsInParallel(int count, int itemCount,
     // per step of items rather than after each: woken per page, it took a processor from a
     // writer a thousand times a pass. Every value is still reported, in order. The standard
     // library's lock and wait condition let ThreadSanitizer follow the waits.
+    // Nothing to report, and no thread to start for it.
+    if (count <= 0)
+        return 0;
     const int step = qBound(1, itemCount / progressSteps, largestProgressStep);
     std::mutex progressMutex;
     std::condition_variable stepEnded;

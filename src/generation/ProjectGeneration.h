@@ -145,9 +145,10 @@ private:
     int runGroupsInParallel(int count, int itemCount, const std::function<int(int)> &work,
                             int progressBase = 0,
                             const std::function<void()> &progressed = nullptr);
-    // Runs work(index) for each index below count on up to one thread per core, without
-    // reporting progress.
-    void runOnOwnThreads(int count, const std::function<void(int)> &work) const;
+    // Runs work(index) for each index below count, which hold items small items of work in all
+    // (page files looked at, pages checked), without reporting progress: on up to one thread per
+    // core and per itemsPerThread items, or on the calling thread alone for fewer.
+    void runOnOwnThreads(int count, qsizetype items, const std::function<void(int)> &work) const;
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
     // The digest of the project file's bytes, or a text no other pass gives when it cannot be
@@ -180,6 +181,8 @@ private:
     // Once every page is written: lets go of what only their writing asks for (the page files'
     // fingerprints, the pages' order, the HTML file each writes).
     void releasePagePhase();
+    // Lets go of the fingerprints the look at the page files took.
+    void releasePageFingerprints();
     // Once the pictures are built: a large site queues one or more for each of its pages.
     void releaseImageQueue();
     // Writes again, once every page is written, the page kept for each file that a page of the
@@ -242,19 +245,29 @@ private:
     static constexpr int largestProgressStep = 16;
     // How many pages a thread looks at together when it tells which pages are unchanged.
     static constexpr size_t pagesPerRun = 64;
+    // How many small items of work pay for a thread of their own: a look at a page file or a
+    // check of a page's record takes a microsecond or two, a thread's start and end some tens,
+    // and on a busy machine a thread waits for a processor before it begins.
+    static constexpr qsizetype itemsPerThread = 256;
+    // From how many pages the files of the pages kept are registered by a thread of its own,
+    // while the state marks what they keep.
+    static constexpr qsizetype tablesApartPages = 2048;
     QStringList m_writtenPages;
     // The page that writes each HTML file of this pass, and the files another page had taken
     // first.
     QHash<QString, QString> m_pageFiles;
     QSet<QString> m_reclaimedFiles;
-    // The place of each page in the site's order, which decides between pages of one file name.
-    QHash<QString, int> m_pageOrder;
+    // The site's pages in its order, which decides between pages of one file name: sorted by
+    // name, so that a page's place is found without a table of a large site's every page.
+    QStringList m_pageOrder;
     int m_defaultQuality = 80;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
-    // The fingerprints of the page files that are files, taken at the pass's start; read without
-    // a lock while the pages are written.
-    QHash<QString, QString> m_pageFingerprints;
+    // The pass's page files in the site's order, and the fingerprint of each, taken at the pass's
+    // start, when it is a file; read without a lock while the pages are written. A page's is
+    // found by its place: a table of a large site's every page took long to fill and to free.
+    QStringList m_lookedPages;
+    std::vector<std::optional<QString>> m_pageFingerprints;
     std::mutex m_fingerprintMutex;
     // The lists of modules the pass's page records ask for, each once.
     QSet<QStringList> m_moduleLists;

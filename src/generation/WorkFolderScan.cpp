@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <ctime>
 #include <future>
 #include <memory>
 #include <optional>
@@ -26,18 +25,22 @@
 
 namespace {
 
-// A folder has a thread beside the calling one for each this many files it holds.
-constexpr size_t entriesPerThread = 128;
+// How many entries a thread takes at least: those a folder's listing looks at, the names of a
+// kept record, which it only hands on, and the folders of a depth, each looked at and most
+// often taken from its record. A thread's start and end cost some tens of microseconds, and
+// on a busy machine a thread waits for a processor before it begins.
+constexpr size_t entriesPerThread = 256;
+constexpr size_t recordNamesPerThread = 2048;
+constexpr size_t foldersPerThread = 32;
+
+// How many threads beside the calling one share count items, each taking at least perThread.
+int helpersFor(size_t count, size_t perThread, int helpers)
+{
+    return threadsFor(qint64(count), qint64(perThread), helpers + 1) - 1;
+}
 // Threads beside the calling one that list a folder ahead of its scan: few, as the pass's own
 // threads are busy meanwhile.
 constexpr int aheadHelpers = 3;
-
-// A folder's change time is set by the system at every entry created, removed or renamed in it
-// (a pass writes each file beside its place and renames it there), and no program can set it
-// back. It comes from a clock that moves by ticks of a few milliseconds: a listing is kept only
-// for a folder last changed this long before the scan began, so that no change made while the
-// folder was listed can carry the time it had.
-constexpr qint64 settledNanoseconds = 50'000'000;
 
 // One folder as a scan listed it: the names of the files it gave to visit, each ended by a zero
 // byte, their sizes in the same order, and the names of its folders, each ended likewise.
@@ -99,6 +102,20 @@ public:
     {
         const auto found = m_records.find(prefix);
         return found != m_records.end() && found->second.identity == identity;
+    }
+    // The folders below the folder at prefix, by their relative paths, as its record lists them;
+    // none without a record.
+    QStringList foldersBelow(const QString &prefix) const
+    {
+        QStringList folders;
+        const auto found = m_records.find(prefix);
+        if (found == m_records.end())
+            return folders;
+        const QByteArray &names = found->second.folderNames;
+        for (qsizetype start : nameStarts(names))
+            folders.append(prefix + QFile::decodeName(names.constData() + start)
+                           + QLatin1Char('/'));
+        return folders;
     }
     // Puts record in place of the one the file holds for the folder at prefix.
     void replace(const QString &prefix, FolderRecord record)
@@ -251,8 +268,7 @@ void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
                   record.sizes[i]);
     };
     {
-        const OwnThreads others(int(std::min(starts.size() / entriesPerThread, size_t(helpers))),
-                                give);
+        const OwnThreads others(helpersFor(starts.size(), recordNamesPerThread, helpers), give);
         give();
     }
     listing.files = int(starts.size());
@@ -297,11 +313,9 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
     if (::fstat(descriptor, &folderStatus) == 0)
         identity = FileIdentity::of(folderStatus);
     // Whether the next scan may take this one's listing of the folder: not when the folder
-    // changed lately, nor on a file system that keeps whole seconds only (a change within the
-    // second would not show), nor when the scan changed it, nor when it holds links, whose
-    // targets change elsewhere.
-    bool keepable
-        = identity && identity->changed < settledBefore && identity->changed % 1'000'000'000 != 0;
+    // changed lately (a pass writes each file beside its place and renames it there), nor when
+    // the scan changed it, nor when it holds links, whose targets change elsewhere.
+    bool keepable = identity && identity->isSettled(settledBefore);
     // The entries whose kind or size only a look at the file gives: a site's folder holds a
     // file for each page, and the scan runs at the end of a pass, beside all it keeps. Each
     // entry holds only the kind its look found and the size it gave to visit.
@@ -362,8 +376,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         }
     };
     {
-        const OwnThreads others(int(std::min(entries.size() / entriesPerThread, size_t(helpers))),
-                                look);
+        const OwnThreads others(helpersFor(entries.size(), entriesPerThread, helpers), look);
         look();
     }
     ::closedir(directory);
@@ -402,14 +415,6 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
     return listing;
 }
 
-// The present time, less the time within which a folder's change may not show in its change time.
-qint64 settledTime()
-{
-    timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return FileIdentity::nanoseconds(now) - settledNanoseconds;
-}
-
 } // namespace
 
 WorkFolderScan::KeptListings::KeptListings(const QString &folder)
@@ -420,7 +425,7 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
         // listing written) left outdated, is listed ahead, while the pass builds: a large site's
         // holds a file for each page, which took most of its scan. A pass that changes it finds
         // another change time at its end, and lists it again.
-        const qint64 settledBefore = settledTime();
+        const qint64 settledBefore = FileIdentity::settledTime();
         struct stat status;
         if (::stat(QFile::encodeName(root).constData(), &status) == 0
             && !file->holds(QString(), FileIdentity::of(status))) {
@@ -429,6 +434,40 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
                 Listed::Ahead);
             if (ahead.record)
                 file->replace(QString(), std::move(*ahead.record));
+        }
+        // So are the folders below whose records are outdated or missing: the last scan keeps
+        // none for a folder its pass changed just before it (the pictures', written last), as
+        // a change made within the same tick of the folder's change time would not show. They
+        // are read a depth at a time, a few at once, and each record replaced once all are.
+        QStringList depth = file->foldersBelow(QString());
+        while (!depth.isEmpty()) {
+            std::vector<std::optional<FolderRecord>> listed(size_t(depth.size()));
+            std::atomic_int next{0};
+            const auto list = [&] {
+                for (int i = next++; i < depth.size(); i = next++) {
+                    const QString &prefix = depth.at(i);
+                    struct stat folderStatus;
+                    if (::stat(QFile::encodeName(root + prefix).constData(), &folderStatus) != 0
+                        || file->holds(prefix, FileIdentity::of(folderStatus)))
+                        continue;
+                    listed[size_t(i)] = listFolder(
+                                            root, prefix, 0, [](const QString &, qint64) {}, *file,
+                                            settledBefore, Listed::Ahead)
+                                            .record;
+                }
+            };
+            {
+                const OwnThreads others(
+                    helpersFor(size_t(depth.size()), foldersPerThread, aheadHelpers), list);
+                list();
+            }
+            QStringList below;
+            for (qsizetype i = 0; i < depth.size(); ++i) {
+                if (listed[size_t(i)])
+                    file->replace(depth.at(i), std::move(*listed[size_t(i)]));
+                below.append(file->foldersBelow(depth.at(i)));
+            }
+            depth = below;
         }
         return file;
     }))
@@ -439,7 +478,7 @@ WorkFolderScan::KeptListings::~KeptListings() = default;
 WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptListings *read)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
-    const qint64 settledBefore = settledTime();
+    const qint64 settledBefore = FileIdentity::settledTime();
     const std::unique_ptr<ListingFile> file
         = read && read->m_reading.valid() ? read->m_reading.get()
                                           : std::make_unique<ListingFile>(listingPath(m_folder));
@@ -463,7 +502,8 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
                     listings[size_t(i)]
                         = listFolder(m_folder, depth.at(i), 0, visit, kept, settledBefore);
             };
-            const OwnThreads others(qMin(helpers, int(depth.size()) - 1), list);
+            const OwnThreads others(helpersFor(size_t(depth.size()), foldersPerThread, helpers),
+                                    list);
             list();
         }
         QStringList below;

@@ -537,20 +537,32 @@ bool WebProject::isPageFile(const QString &path) const
            && !leadsOutOf(path, m_context.projectPath());
 }
 
-bool WebProject::visitPageFiles(int kinds, const std::function<bool(const QString &)> &visit) const
+bool WebProject::visitPageFiles(int kinds, const std::function<bool(const QString &)> &visit,
+                                std::optional<FileIdentity> *settled) const
 {
+    const qint64 settledBefore = FileIdentity::settledTime();
     // One read of the folder, with the types it gives: opening and generating a large site list
     // its pages several times, which a listing that looks at every file took long to do.
     DIR *folder = ::opendir(QFile::encodeName(m_context.webPagesPath()).constData());
     if (!folder)
         return true;
+    // Taken before the entries are read: a change made meanwhile gives the folder another.
+    struct stat status;
+    if (settled && ::fstat(::dirfd(folder), &status) == 0
+        && FileIdentity::of(status).isSettled(settledBefore))
+        *settled = FileIdentity::of(status);
     bool whole = true;
     while (const dirent *entry = ::readdir(folder)) {
         if (!hasPageFileName(entry->d_name, std::strlen(entry->d_name), kinds))
             continue;
         const QString fileName = QFile::decodeName(entry->d_name);
-        if (entry->d_type != DT_REG && !isPageFile(m_context.webPagesPath() + fileName))
-            continue;
+        if (entry->d_type != DT_REG) {
+            // A link's target changes while its folder does not.
+            if (settled)
+                settled->reset();
+            if (!isPageFile(m_context.webPagesPath() + fileName))
+                continue;
+        }
         if (!visit(fileName)) {
             whole = false;
             break;
@@ -562,13 +574,41 @@ bool WebProject::visitPageFiles(int kinds, const std::function<bool(const QStrin
 
 QStringList WebProject::pageFileNames(int kinds) const
 {
-    QStringList names;
-    visitPageFiles(kinds, [&](const QString &name) {
-        names.append(name);
-        return true;
-    });
-    NameOrder::sortAsTexts(names);
-    return names;
+    // The site's opening and every generation pass list the folder, which holds a file for each
+    // page: it is listed again only once it changed.
+    const QString path = m_context.webPagesPath();
+    std::optional<QStringList> names;
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        const std::lock_guard lock(m_pageListingMutex);
+        if (m_pageListing && m_pageListing->folder == path
+            && m_pageListing->identity == FileIdentity::of(status))
+            names = m_pageListing->names;
+    }
+    if (!names) {
+        std::optional<FileIdentity> settled;
+        names.emplace();
+        visitPageFiles(
+            AllPageKinds,
+            [&](const QString &name) {
+                names->append(name);
+                return true;
+            },
+            &settled);
+        NameOrder::sortAsTexts(*names);
+        const std::lock_guard lock(m_pageListingMutex);
+        if (settled)
+            m_pageListing = PageListing{path, *settled, *names};
+        else
+            m_pageListing.reset();
+    }
+    if ((kinds & AllPageKinds) != AllPageKinds) {
+        names->removeIf([kinds](const QString &name) {
+            const QByteArray encoded = QFile::encodeName(name);
+            return !hasPageFileName(encoded.constData(), size_t(encoded.size()), kinds);
+        });
+    }
+    return *names;
 }
 
 bool WebProject::hasPageFiles(int kinds) const

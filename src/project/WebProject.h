@@ -13,6 +13,7 @@
 #include "project/WebProjectInfos.h"
 #include "project/shop/PSExposablePropertyGroupList.h"
 
+#include "core/util/FileIdentity.h"
 #include "core/xml/XmlMapping.h"
 
 #include <QHash>
@@ -357,7 +358,10 @@ private:
     bool isPageFile(const QString &path) const;
     // Hands each page file of the kinds to visit, in the folder's order, until visit returns
     // false; false when it did.
-    bool visitPageFiles(int kinds, const std::function<bool(const QString &)> &visit) const;
+    // When settled is given, it receives the folder's identity if the listing stands for the
+    // folder while that holds: the folder had settled, and every page is a file of its own.
+    bool visitPageFiles(int kinds, const std::function<bool(const QString &)> &visit,
+                        std::optional<FileIdentity> *settled = nullptr) const;
     // The stamp of the page file of that name as the pass whose page the calling thread writes
     // found it, or null.
     const PageSummaryList::FileStamp *passPageStamp(const QString &name) const;
@@ -480,6 +484,16 @@ private:
     PageSiteFileFacts m_siteFileFacts;
     SiteFileTally m_siteFileTally;
     std::shared_mutex m_summaryMutex;
+    // The last listing of the pages folder, of every kind, while the folder keeps the identity
+    // it had then.
+    struct PageListing
+    {
+        QString folder;
+        FileIdentity identity;
+        QStringList names;
+    };
+    mutable std::optional<PageListing> m_pageListing;
+    mutable std::mutex m_pageListingMutex;
     // The pages whose summaries the last refresh found or made current, until the rows of the
     // loaded site are built; guarded by the summary lock.
     QSet<QString> m_loadedSummaryNames;

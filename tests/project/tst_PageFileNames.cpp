@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "core/util/FileIdentity.h"
 #include "project/WebProject.h"
 
 #include <QDir>
@@ -7,10 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The page files of a site as opening and generating list them: plain and linked files of the
 // two kinds in the pages folder, with the case of their names, in name order; nothing hidden,
 // put aside, of another kind, leading nowhere or out of the site. Asked of one name, or whether
-// there is any, the answer is the listing's.
+// there is any, the answer is the listing's. A listing kept for a folder that did not change
+// since gives what a new listing of the folder gives, whatever changed in it.
 class tst_PageFileNames : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,8 @@ private slots:
     void listing();
     void missingFolder();
     void noPageOfTheKind();
+    void keptListing_data();
+    void keptListing();
 
 private:
     QTemporaryDir m_dir;
@@ -102,6 +108,65 @@ void tst_PageFileNames::noPageOfTheKind()
     project.projectContext().setProjectPath(dir.path() + '/');
     QVERIFY(!project.hasPageFiles(WebProject::Pages));
     QVERIFY(project.hasPageFiles(WebProject::Templates));
+}
+
+void tst_PageFileNames::keptListing_data()
+{
+    QTest::addColumn<QString>("change");
+
+    for (const char *change : {"none", "add page", "add template", "remove", "rename", "link",
+                               "hidden", "folder", "other kind"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void tst_PageFileNames::keptListing()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString pages = dir.filePath("web_pages/");
+    QVERIFY(QDir().mkpath(pages));
+    for (const char *name : {"a.wpml", "b.wpml", "m.wtml"}) {
+        QFile file(pages + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // A listing is kept only once the folder's last change lies far enough behind.
+    const auto settled = [&] {
+        struct stat status;
+        return ::stat(QFile::encodeName(pages).constData(), &status) == 0
+               && FileIdentity::of(status).isSettled(FileIdentity::settledTime());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+    WebProject project;
+    project.projectContext().setProjectPath(dir.path() + '/');
+    const QStringList before = project.pageFileNames(WebProject::AllPageKinds);
+    QCOMPARE(before, QStringList({"a.wpml", "b.wpml", "m.wtml"}));
+
+    const auto create = [&](const QString &name) {
+        QFile file(pages + name);
+        return file.open(QIODevice::WriteOnly);
+    };
+    if (change == "add page")
+        QVERIFY(create("c.wpml"));
+    else if (change == "add template")
+        QVERIFY(create("n.wtml"));
+    else if (change == "remove")
+        QVERIFY(QFile::remove(pages + "b.wpml"));
+    else if (change == "rename")
+        QVERIFY(QFile::rename(pages + "a.wpml", pages + "z.wpml"));
+    else if (change == "link")
+        QVERIFY(QFile::link(pages + "a.wpml", pages + "l.wpml"));
+    else if (change == "hidden")
+        QVERIFY(create(".c.wpml"));
+    else if (change == "folder")
+        QVERIFY(QDir().mkpath(pages + "d.wpml"));
+    else if (change == "other kind")
+        QVERIFY(create("c.txt"));
+
+    WebProject fresh;
+    fresh.projectContext().setProjectPath(dir.path() + '/');
+    for (const int kinds : {int(WebProject::AllPageKinds), int(WebProject::Pages),
+                            int(WebProject::Templates), int(WebProject::AllPageKinds)})
+        QCOMPARE(project.pageFileNames(kinds), fresh.pageFileNames(kinds));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_PageFileNames)

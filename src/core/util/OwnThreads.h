@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -43,3 +45,38 @@ inline void runOnOwnThreads(int count, int threads, const std::function<void(int
             work(index);
     });
 }
+
+// How many threads share count items so that each has at least perItems of them, from one to
+// most: a thread's start and end cost about as much as a few hundred small items, and on a busy
+// machine it waits for a processor before it begins.
+inline int threadsFor(qint64 count, qint64 perItems, int most)
+{
+    return int(std::clamp<qint64>(count / std::max<qint64>(1, perItems), 1, std::max(1, most)));
+}
+
+// runOnOwnThreads, but with one thread the work runs on the calling thread, at once.
+inline void runOnThreads(int count, int threads, const std::function<void(int)> &work)
+{
+    if (threads > 1 && count > 1) {
+        runOnOwnThreads(count, threads, work);
+        return;
+    }
+    for (int index = 0; index < count; ++index)
+        work(index);
+}
+
+// Work done beside the calling thread's, on a thread of its own joined when this leaves its
+// scope, when it is large enough to pay for the thread; otherwise at once, on the calling thread.
+class WorkBeside
+{
+public:
+    WorkBeside(bool apart, const std::function<void()> &run)
+        : m_thread(apart ? 1 : 0, run)
+    {
+        if (!apart)
+            run();
+    }
+
+private:
+    OwnThreads m_thread;
+};
