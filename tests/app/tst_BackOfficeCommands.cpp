@@ -54,6 +54,7 @@ private slots:
     void backOfficeOpensAPrivateLoginPage();
     void addressShownInTheDialog();
     void loginPageEscapesAndGoesAtExit();
+    void loginPageGoesAfterItsLifetime();
     void failedAnswersShowTheCommandsText_data();
     void failedAnswersShowTheCommandsText();
 
@@ -184,7 +185,6 @@ void tst_BackOfficeCommands::backOfficeOpensAPrivateLoginPage()
         QSKIP("headless Chromium is not installed");
     QVERIFY(openShopSite(true, true));
     setBackOfficeAnswer(R"({"success":true,"data":"admin1"})");
-    m_window->backOfficeLoginPage()->setLifetime(20000);
     UrlCatcher catcher;
 
     // The tool bar carries the command before the component button.
@@ -243,8 +243,6 @@ void tst_BackOfficeCommands::backOfficeOpensAPrivateLoginPage()
     QCOMPARE(post.value("passwd").toString(), adminPassword);
     QCOMPARE(post.value("email").toString(), adminEmail);
     QCOMPARE(post.value("controller").toString(), QStringLiteral("AdminLogin"));
-
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(page.toLocalFile()), 30000);
 }
 
 void tst_BackOfficeCommands::addressShownInTheDialog()
@@ -283,6 +281,19 @@ void tst_BackOfficeCommands::loginPageEscapesAndGoesAtExit()
         QVERIFY(QFileInfo::exists(path));
     }
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// A page goes once its lifetime is over: the journey above leaves it to the window's end, as
+// waiting out a lifetime long enough for a browser on a busy machine only costs time.
+void tst_BackOfficeCommands::loginPageGoesAfterItsLifetime()
+{
+    BackOfficeLoginPage page;
+    page.setLifetime(100);
+    const QString path
+        = page.write(QUrl("https://shop.example/admin1/index.php?controller=AdminLogin&passwd=x"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(QFileInfo::exists(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path), 10000);
 }
 
 void tst_BackOfficeCommands::failedAnswersShowTheCommandsText_data()

@@ -14,6 +14,10 @@ namespace {
 
 const char *const sslErrorsProperty = "prestaShopSslErrors";
 const char *const tooLargeProperty = "prestaShopReplyTooLarge";
+// Set on the replies that end their pending URL. Another reply to the same URL, such as a
+// getToPost beside a pending form post, must neither free it nor be announced in its place.
+const char *const announcedJsonProperty = "prestaShopJsonReply";
+const char *const announcedImageProperty = "prestaShopImageReply";
 // The most of a server's text that a message quotes.
 constexpr qsizetype quotedBodyLength = 300;
 
@@ -90,7 +94,7 @@ QNetworkReply *PrestaShopNetworkManager::getJson(const QNetworkRequest &request)
     DebugWidget::log(logText(url),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getJson(const "
                                     "QNetworkRequest&)"));
-    return capped(get(request));
+    return announced(capped(get(request)), announcedJsonProperty);
 }
 
 QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request, QIODevice *data)
@@ -102,7 +106,7 @@ QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request
     DebugWidget::log(logText(url),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::postJson(const "
                                     "QNetworkRequest&, QIODevice*)"));
-    return capped(post(request, data));
+    return announced(capped(post(request, data)), announcedJsonProperty);
 }
 
 QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request,
@@ -115,7 +119,7 @@ QNetworkReply *PrestaShopNetworkManager::postJson(const QNetworkRequest &request
     DebugWidget::log(logText(url) + QStringLiteral(" - ") + maskSecrets(QString::fromUtf8(data)),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::postJson(const "
                                     "QNetworkRequest&, const QByteArray&)"));
-    return capped(post(request, data));
+    return announced(capped(post(request, data)), announcedJsonProperty);
 }
 
 QNetworkRequest PrestaShopNetworkManager::formPostRequest(const QNetworkRequest &request)
@@ -137,7 +141,8 @@ QNetworkReply *PrestaShopNetworkManager::getToPostJson(const QNetworkRequest &re
     DebugWidget::log(logText(request.url()),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getToPostJson(const "
                                     "QNetworkRequest&)"));
-    return capped(post(copy, request.url().query(QUrl::FullyEncoded).toLatin1()));
+    return announced(capped(post(copy, request.url().query(QUrl::FullyEncoded).toLatin1())),
+                     announcedJsonProperty);
 }
 
 QNetworkReply *PrestaShopNetworkManager::getToPost(const QNetworkRequest &request)
@@ -163,7 +168,14 @@ QNetworkReply *PrestaShopNetworkManager::getImage(const QNetworkRequest &request
     DebugWidget::log(logText(url),
                      QStringLiteral("QNetworkReply* PrestaShopNetworkManager::getImage(const "
                                     "QNetworkRequest&)"));
-    return capped(get(request));
+    return announced(capped(get(request)), announcedImageProperty);
+}
+
+QNetworkReply *PrestaShopNetworkManager::announced(QNetworkReply *reply, const char *property)
+{
+    if (reply)
+        reply->setProperty(property, true);
+    return reply;
 }
 
 QNetworkReply *PrestaShopNetworkManager::capped(QNetworkReply *reply)
@@ -290,7 +302,8 @@ void PrestaShopNetworkManager::internal_finished(QNetworkReply *reply)
     const auto body = [reply] {
         return reply->isOpen() ? reply->readAll() : QByteArray();
     };
-    if (pendingJsonUrls.remove(url)) {
+    if (reply->property(announcedJsonProperty).toBool()) {
+        pendingJsonUrls.remove(url);
         const QByteArray content = body();
         const QVariantMap json = envelope(reply, content);
         const QVariant success = json.value(QStringLiteral("success"));
@@ -301,7 +314,8 @@ void PrestaShopNetworkManager::internal_finished(QNetworkReply *reply)
                 content);
         emit jsonFinished(reply, json);
         emit jsonFinished(reply, json, content);
-    } else if (pendingImageUrls.remove(url)) {
+    } else if (reply->property(announcedImageProperty).toBool()) {
+        pendingImageUrls.remove(url);
         const QByteArray content = body();
         QPixmap pixmap;
         pixmap.loadFromData(content);

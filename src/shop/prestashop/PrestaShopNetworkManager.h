@@ -78,6 +78,8 @@ private:
     static QNetworkRequest formPostRequest(const QNetworkRequest &request);
     // The reply, abandoned when it grows past maxReplySize.
     static QNetworkReply *capped(QNetworkReply *reply);
+    // The reply, marked as the one whose end frees its pending URL and is announced.
+    static QNetworkReply *announced(QNetworkReply *reply, const char *property);
     static QString logText(const QUrl &url);
     QVariantMap envelope(QNetworkReply *reply, const QByteArray &content) const;
 

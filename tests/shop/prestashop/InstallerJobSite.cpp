@@ -73,6 +73,9 @@ MapStringString InstallerJobSite::parameters(int mode) const
     map.insert(QStringLiteral("protocol"), QStringLiteral("0"));
     map.insert(QStringLiteral("hostname"), QStringLiteral("127.0.0.1"));
     map.insert(QStringLiteral("port"), QString::number(m_ftp.port()));
+    // Passive, as the program's FTP settings are at first: in active mode libcurl now and then
+    // waits a whole second for the server's data connection of an upload.
+    map.insert(QStringLiteral("passive"), QStringLiteral("1"));
     map.insert(QStringLiteral("username"), FtpPeer::defaultUser());
     map.insert(QStringLiteral("password"), FtpPeer::defaultPassword());
     map.insert(QStringLiteral("is_installing"), QString::number(mode & 1));

@@ -22,6 +22,8 @@ private slots:
     void everyRequestCarriesTheFixedHeaders();
     void duplicatesAreRefusedUntilTheReplyEndsOrTimesOut();
     void formPostsSendTheQueryAsBody();
+    void otherRepliesToTheSameUrlEndNoPendingRequest_data();
+    void otherRepliesToTheSameUrlEndNoPendingRequest();
     void replyBodiesBecomeOneEnvelope_data();
     void replyBodiesBecomeOneEnvelope();
     void oversizedRepliesAreAbandoned();
@@ -44,6 +46,8 @@ private:
 
 void tst_PrestaShopNetworkManager::initTestCase()
 {
+    // The spies keep the reply each signal names.
+    qRegisterMetaType<QNetworkReply *>();
     QVERIFY(m_stub.start());
 }
 
@@ -200,27 +204,79 @@ void tst_PrestaShopNetworkManager::formPostsSendTheQueryAsBody()
              QStringLiteral("1+2"));
 
     spy->clear();
-    QVERIFY(manager.getToPostJson(
-        QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=tags&a=2")))));
+    QNetworkReply *formPost = manager.getToPostJson(
+        QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=tags&a=2"))));
+    QVERIFY(formPost);
     // getToPost is always sent, also beside a pending form post; its reply is the caller's.
     QNetworkReply *plain
         = manager.getToPost(QNetworkRequest(serviceUrl(QStringLiteral("service=info&q=tags&a=3"))));
     QVERIFY(plain);
     QSignalSpy plainFinished(plain, &QNetworkReply::finished);
+    // The manager deletes the reply once it is over: its message is kept as it ends.
+    QString plainError;
+    connect(plain, &QNetworkReply::finished, this,
+            [plain, &plainError] { plainError = plain->errorString(); });
     QVERIFY(spy->wait(10000));
     QVERIFY(plainFinished.size() == 1 || plainFinished.wait(10000));
     // Both replies are over: nothing else was sent.
     QCOMPARE(spy->size(), 1);
+    QCOMPARE(qvariant_cast<QNetworkReply *>(spy->first().at(0)), formPost);
     const QVariantMap envelope = spy->first().at(1).toMap();
     // A request the server never logged failed on its way: the message says how.
     QStringList seen;
     for (const QJsonObject &request : loggedWith(own))
         seen.append(request.value(QStringLiteral("body")).toString());
-    QVERIFY2(seen.size() == 3,
-             qPrintable(QStringLiteral("logged: %1; form post: %2; plain post: %3")
-                            .arg(seen.join(QLatin1String(" | ")),
-                                 envelope.value(QStringLiteral("message")).toString(),
-                                 plain->errorString())));
+    QVERIFY2(
+        seen.size() == 3,
+        qPrintable(QStringLiteral("logged: %1; form post: %2; plain post: %3")
+                       .arg(seen.join(QLatin1String(" | ")),
+                            envelope.value(QStringLiteral("message")).toString(), plainError)));
+}
+
+void tst_PrestaShopNetworkManager::otherRepliesToTheSameUrlEndNoPendingRequest_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("form post") << "getToPostJson";
+    QTest::newRow("JSON") << "getJson";
+    QTest::newRow("picture") << "getImage";
+}
+
+void tst_PrestaShopNetworkManager::otherRepliesToTheSameUrlEndNoPendingRequest()
+{
+    QFETCH(QString, operation);
+    PrestaShopNetworkManager manager;
+    const bool picture = operation == QLatin1String("getImage");
+    QScopedPointer<QSignalSpy> spy(
+        picture ? new QSignalSpy(&manager,
+                                 qOverload<QNetworkReply *, const QPixmap &, const QByteArray &>(
+                                     &PrestaShopNetworkManager::imageFinished))
+                : jsonSpy(&manager));
+    QSignalSpy ended(&manager, &QNetworkAccessManager::finished);
+    const QNetworkRequest request(
+        serviceUrl(QStringLiteral("service=info&q=layouts&case=")
+                   + QString::fromLatin1(QUrl::toPercentEncoding(operation))));
+
+    m_stub.setMode(QStringLiteral("hold"));
+    QNetworkReply *pending = nullptr;
+    QNetworkReply *other = nullptr;
+    if (operation == QLatin1String("getToPostJson")) {
+        pending = manager.getToPostJson(request);
+        other = manager.getToPost(request);
+    } else {
+        pending = picture ? manager.getImage(request) : manager.getJson(request);
+        other = manager.get(request);
+    }
+    QVERIFY(pending);
+    QVERIFY(other);
+    // The caller's own request to the same address ends first: it is not the pending one's end.
+    other->abort();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(spy->size(), 0);
+
+    m_stub.setMode(QString());
+    QVERIFY(spy->wait(10000));
+    QCOMPARE(spy->size(), 1);
+    QCOMPARE(qvariant_cast<QNetworkReply *>(spy->first().at(0)), pending);
 }
 
 void tst_PrestaShopNetworkManager::replyBodiesBecomeOneEnvelope_data()
