@@ -17,6 +17,8 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -38,7 +40,14 @@ struct LoadState
     // The navigations whose document loaded, the page's among them once it loaded: its load event
     // may come before the answer that names the navigation.
     QSet<QString> loadedDocuments;
+    // The origins of the documents the load showed, whose stored data goes with the load.
+    QSet<QString> origins;
     int budget = 0;
+    // Whether the load runs in a tab that an earlier one used and leaves its tab to a later one.
+    // Only loads of files do, in real page time: a tab keeps the page time it was given, and the
+    // items that a page of a server's origin stores for its tab's session are not the browser's
+    // to clear.
+    bool reusesTabs = false;
     bool loaded = false;
     bool failed = false;
     bool finished = false;
@@ -103,6 +112,20 @@ public:
     void follow(const QString &session, const std::shared_ptr<LoadState> &load);
     void forget(const QString &session) { m_loads.erase(session); }
 
+    // A browser context with its one page, attached and its domains enabled.
+    struct Tab
+    {
+        QString context;
+        QString target;
+        QString session;
+    };
+    // A tab that an earlier load left empty; none when there is none.
+    std::optional<Tab> takeTab();
+    // Empties the tab of what the load left in it (its pop-ups, documents, history, stored data,
+    // cookies and cached responses) and keeps it for another load; false when the tab could not
+    // be emptied, which is then the caller's to close.
+    bool keepTab(const Tab &tab, const QSet<QString> &origins);
+
 private:
     PipeBrowser();
     bool start();
@@ -123,6 +146,9 @@ private:
     int m_lastId = 0;
     std::map<int, QJsonObject> m_answers;
     std::map<QString, std::weak_ptr<LoadState>> m_loads;
+    // A new browser context and its window cost the browser several times what a load costs, and
+    // most tests load page after page: the tabs of finished loads serve the next ones.
+    std::vector<Tab> m_tabs;
 };
 
 std::unique_ptr<PipeBrowser> &sharedBrowser()
@@ -195,6 +221,10 @@ bool PipeBrowser::start()
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(m_profile.filePath(QStringLiteral("browser.log")));
+    QFile empty(m_profile.filePath(QStringLiteral("empty.html")));
+    if (!empty.open(QIODevice::WriteOnly) || empty.write("<!DOCTYPE html>\n") < 0)
+        return false;
+    empty.close();
     // Nothing of its own to fetch: the browser loads the tests' pages only.
     m_process.start(program(), {"--headless", "--no-sandbox", "--disable-gpu",
                                 "--disable-popup-blocking", "--disable-background-networking",
@@ -311,6 +341,105 @@ void PipeBrowser::end(const QString &why)
     m_loads.clear();
 }
 
+// Commands sent one after the other within one time limit: once one failed, the later ones are not
+// sent, and the failure told is the first.
+class Commands
+{
+public:
+    Commands(PipeBrowser *browser, int milliseconds)
+        : m_browser(browser)
+        , m_deadline(milliseconds)
+    {}
+
+    QJsonObject operator()(const QString &method, const QJsonObject &params,
+                           const QString &session = QString())
+    {
+        return m_error.isEmpty() ? m_browser->call(method, params, session, m_deadline, &m_error)
+                                 : QJsonObject();
+    }
+    QString error() const { return m_error; }
+    void fail(const QString &error) { m_error = error; }
+    bool hasExpired() const { return m_deadline.hasExpired(); }
+
+private:
+    PipeBrowser *m_browser;
+    QDeadlineTimer m_deadline;
+    QString m_error;
+};
+
+std::optional<PipeBrowser::Tab> PipeBrowser::takeTab()
+{
+    if (m_tabs.empty())
+        return std::nullopt;
+    const Tab tab = m_tabs.back();
+    m_tabs.pop_back();
+    return tab;
+}
+
+bool PipeBrowser::keepTab(const Tab &tab, const QSet<QString> &origins)
+{
+    // A few tabs are enough for the loads that tests run together; each holds a renderer.
+    constexpr std::size_t kept = 4;
+    if (m_ended || m_tabs.size() >= kept)
+        return false;
+    Commands call(this, 10000);
+    const auto evaluate = [&](const QString &expression) {
+        return call(QStringLiteral("Runtime.evaluate"),
+                    {{QStringLiteral("expression"), expression},
+                     {QStringLiteral("returnByValue"), true}},
+                    tab.session)
+            .value(QStringLiteral("result"))[QStringLiteral("value")]
+            .toVariant();
+    };
+    const auto otherPages = [&] {
+        QStringList pages;
+        const QJsonArray targets = call(QStringLiteral("Target.getTargets"), {})
+                                       .value(QStringLiteral("targetInfos"))
+                                       .toArray();
+        for (const QJsonValue &value : targets) {
+            const QJsonObject target = value.toObject();
+            const QString id = target.value(QStringLiteral("targetId")).toString();
+            // Its window's own parts are targets too, but of the browser's interface.
+            if (target.value(QStringLiteral("browserContextId")).toString() == tab.context
+                && target.value(QStringLiteral("type")).toString() == QLatin1String("page")
+                && id != tab.target)
+                pages.append(id);
+        }
+        return pages;
+    };
+    // An empty document of the files' origin ends the load's documents (their unload handlers
+    // included) and is where that origin's stored items can be cleared: the storage commands
+    // take no file origin.
+    const QString empty
+        = QUrl::fromLocalFile(m_profile.filePath(QStringLiteral("empty.html"))).toString();
+    call(QStringLiteral("Page.navigate"), {{QStringLiteral("url"), empty}}, tab.session);
+    if (evaluate(QStringLiteral("location.href")).toString() != empty)
+        return false;
+    for (const QString &page : otherPages())
+        call(QStringLiteral("Target.closeTarget"), {{QStringLiteral("targetId"), page}});
+    // Closed pop-ups write nothing more once they are gone.
+    while (call.error().isEmpty() && !otherPages().isEmpty()) {
+        if (call.hasExpired())
+            return false;
+        readSome(10);
+    }
+    evaluate(QStringLiteral("localStorage.clear(); sessionStorage.clear(); true"));
+    call(QStringLiteral("Page.resetNavigationHistory"), {}, tab.session);
+    for (const QString &origin : origins) {
+        if (origin.startsWith(QLatin1String("http")))
+            call(QStringLiteral("Storage.clearDataForOrigin"),
+                 {{QStringLiteral("origin"), origin},
+                  {QStringLiteral("storageTypes"), QStringLiteral("all")}});
+    }
+    call(QStringLiteral("Storage.clearCookies"),
+         {{QStringLiteral("browserContextId"), tab.context}});
+    call(QStringLiteral("Network.clearBrowserCache"), {}, tab.session);
+    if (!call.error().isEmpty() || !otherPages().isEmpty())
+        return false;
+    m_tabs.push_back(tab);
+    return true;
+}
+
 QString consoleText(const QJsonArray &arguments)
 {
     QStringList texts;
@@ -344,6 +473,9 @@ void PipeBrowser::dispatch(const QJsonObject &message)
         load->loaded = load->loaded
                        || (load->budget == 0 && !load->loader.isEmpty()
                            && load->loadedDocuments.contains(load->loader));
+    } else if (method == QLatin1String("Page.frameNavigated")) {
+        load->origins.insert(
+            params.value(QStringLiteral("frame"))[QStringLiteral("securityOrigin")].toString());
     } else if (method == QLatin1String("Emulation.virtualTimeBudgetExpired")) {
         load->loaded = true;
     } else if (method == QLatin1String("Runtime.consoleAPICalled")) {
@@ -520,15 +652,21 @@ PageLoad::~PageLoad()
     if (!browser || browser->number() != m_state->browser || browser->hasEnded())
         return;
     browser->forget(m_state->session);
-    if (!m_state->context.isEmpty())
-        browser->send(QStringLiteral("Target.disposeBrowserContext"),
-                      {{QStringLiteral("browserContextId"), m_state->context}});
+    if (m_state->context.isEmpty())
+        return;
+    const PipeBrowser::Tab tab{m_state->context, m_state->frame, m_state->session};
+    if (m_state->reusesTabs && !m_state->session.isEmpty()
+        && browser->keepTab(tab, m_state->origins))
+        return;
+    browser->send(QStringLiteral("Target.disposeBrowserContext"),
+                  {{QStringLiteral("browserContextId"), m_state->context}});
 }
 
 void PageLoad::start()
 {
     LoadState &state = *m_state;
     state.budget = m_budget;
+    state.reusesTabs = m_budget == 0 && QUrl(m_url).isLocalFile();
     PipeBrowser *browser = PipeBrowser::shared();
     if (!browser) {
         state.failed = true;
@@ -536,39 +674,41 @@ void PageLoad::start()
         return;
     }
     state.browser = browser->number();
-    const QDeadlineTimer deadline(60000);
-    QString error;
-    const auto call = [&](const QString &method, const QJsonObject &params,
-                          const QString &session = QString()) {
-        return error.isEmpty() ? browser->call(method, params, session, deadline, &error)
-                               : QJsonObject();
-    };
-    state.context = call(QStringLiteral("Target.createBrowserContext"), {})
-                        .value(QStringLiteral("browserContextId"))
-                        .toString();
-    state.frame = call(QStringLiteral("Target.createTarget"),
-                       {{QStringLiteral("url"), QStringLiteral("about:blank")},
-                        {QStringLiteral("browserContextId"), state.context},
-                        {QStringLiteral("width"), 1200},
-                        {QStringLiteral("height"), 800}})
-                      .value(QStringLiteral("targetId"))
-                      .toString();
-    state.session
-        = call(QStringLiteral("Target.attachToTarget"),
-               {{QStringLiteral("targetId"), state.frame}, {QStringLiteral("flatten"), true}})
-              .value(QStringLiteral("sessionId"))
-              .toString();
-    if (error.isEmpty())
+    Commands call(browser, 60000);
+    if (const std::optional<PipeBrowser::Tab> tab
+        = state.reusesTabs ? browser->takeTab() : std::nullopt) {
+        state.context = tab->context;
+        state.frame = tab->target;
+        state.session = tab->session;
         browser->follow(state.session, m_state);
-    for (const char *domain : {"Page.enable", "Runtime.enable", "Log.enable"})
-        call(QLatin1String(domain), {}, state.session);
-    call(QStringLiteral("Page.setLifecycleEventsEnabled"), {{QStringLiteral("enabled"), true}},
-         state.session);
+    } else {
+        state.context = call(QStringLiteral("Target.createBrowserContext"), {})
+                            .value(QStringLiteral("browserContextId"))
+                            .toString();
+        state.frame = call(QStringLiteral("Target.createTarget"),
+                           {{QStringLiteral("url"), QStringLiteral("about:blank")},
+                            {QStringLiteral("browserContextId"), state.context},
+                            {QStringLiteral("width"), 1200},
+                            {QStringLiteral("height"), 800}})
+                          .value(QStringLiteral("targetId"))
+                          .toString();
+        state.session
+            = call(QStringLiteral("Target.attachToTarget"),
+                   {{QStringLiteral("targetId"), state.frame}, {QStringLiteral("flatten"), true}})
+                  .value(QStringLiteral("sessionId"))
+                  .toString();
+        if (call.error().isEmpty())
+            browser->follow(state.session, m_state);
+        for (const char *domain : {"Page.enable", "Runtime.enable", "Log.enable"})
+            call(QLatin1String(domain), {}, state.session);
+        call(QStringLiteral("Page.setLifecycleEventsEnabled"), {{QStringLiteral("enabled"), true}},
+             state.session);
+    }
     const QJsonObject navigation
         = call(QStringLiteral("Page.navigate"), {{QStringLiteral("url"), m_url}}, state.session);
     const QString navigationError = navigation.value(QStringLiteral("errorText")).toString();
     if (!navigationError.isEmpty())
-        error = m_url + QStringLiteral(": ") + navigationError;
+        call.fail(m_url + QStringLiteral(": ") + navigationError);
     state.loader = navigation.value(QStringLiteral("loaderId")).toString();
     state.loaded
         = m_budget == 0 && !state.loader.isEmpty() && state.loadedDocuments.contains(state.loader);
@@ -579,9 +719,9 @@ void PageLoad::start()
              {{QStringLiteral("policy"), QStringLiteral("pauseIfNetworkFetchesPending")},
               {QStringLiteral("budget"), m_budget}},
              state.session);
-    if (!error.isEmpty()) {
+    if (!call.error().isEmpty()) {
         state.failed = true;
-        state.messages += error + QLatin1Char('\n');
+        state.messages += call.error() + QLatin1Char('\n');
     }
 }
 
