@@ -108,6 +108,8 @@ public:
     void send(const QString &method, const QJsonObject &params, const QString &session = {});
     // Reads answers and events until done holds; false when the deadline passed first.
     bool readUntil(const std::function<bool()> &done, QDeadlineTimer deadline);
+    // Reads the answers and events that came, without waiting.
+    void readAvailable() { readSome(0); }
     // Events of the session go to the load.
     void follow(const QString &session, const std::shared_ptr<LoadState> &load);
     void forget(const QString &session) { m_loads.erase(session); }
@@ -729,7 +731,7 @@ bool PageLoad::isFinished() const
 {
     PipeBrowser *browser = sharedBrowser().get();
     if (browser && browser->number() == m_state->browser)
-        browser->readUntil([] { return true; }, QDeadlineTimer(0));
+        browser->readAvailable();
     return m_state->finished || m_state->loaded || m_state->failed;
 }
 

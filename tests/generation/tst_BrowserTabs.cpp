@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,10 @@ void tst_BrowserTabs::loadsFindNoTraces()
             loads.push_back(std::make_unique<HeadlessBrowser::PageLoad>(url));
             loads.back()->start();
         }
+        // Polled, as a test does that serves the pages meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(loads.begin(), loads.end(),
+                                             [](const auto &load) { return load->isFinished(); }),
+                                 60000);
         QStringList outputs;
         for (const auto &load : loads) {
             QVERIFY2(load->waitForFinished(), qPrintable(load->messages()));
