@@ -64,6 +64,13 @@ const QRegularExpression &outputElement()
     return element;
 }
 
+// Each window of the browser makes its address bar's pop-ups, two pages of the browser's own that
+// a headless window never shows: a quarter of what a new context and its first load cost.
+QString windowlessFeatures()
+{
+    return QStringLiteral("--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup");
+}
+
 QString outputText(const QString &dom)
 {
     const QRegularExpressionMatch match = outputElement().match(dom);
@@ -228,7 +235,7 @@ bool PipeBrowser::start()
         return false;
     empty.close();
     // Nothing of its own to fetch: the browser loads the tests' pages only.
-    m_process.start(program(), {"--headless", "--no-sandbox", "--disable-gpu",
+    m_process.start(program(), {"--headless", "--no-sandbox", "--disable-gpu", windowlessFeatures(),
                                 "--disable-popup-blocking", "--disable-background-networking",
                                 "--disable-component-update", "--remote-debugging-pipe",
                                 "--user-data-dir=" + m_profile.filePath(QStringLiteral("profile")),
@@ -586,6 +593,7 @@ void PageRun::start()
     QStringList arguments = {"--headless",
                              "--no-sandbox",
                              "--disable-gpu",
+                             windowlessFeatures(),
                              "--disable-popup-blocking",
                              "--window-size=1200,800",
                              "--enable-logging=stderr",
