@@ -35,6 +35,7 @@ private slots:
     void cleanup();
     void unchangedPagesAreNotRead();
     void editedPageAloneIsRead();
+    void pageSavedJustBeforeIsKept();
     void masterChangeRebuildsItsPages();
     void footerChangeRebuildsItsPages();
     void linkedPageEdited_data();
@@ -153,6 +154,24 @@ void tst_UnchangedPages::editedPageAloneIsRead()
     QVERIFY(unused.isEmpty());
     QVERIFY(m_site->pass->generatedFiles().contains("vq_files/edited.pdf"));
     QVERIFY(m_site->pass->generatedFiles().contains("vq_files/a.pdf"));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::pageSavedJustBeforeIsKept()
+{
+    // A Preview right after a save: the page is written, and kept by the next pass once its
+    // change lies back further than the clock's ticks; a change of the same size made after
+    // that pass, within the same second, is found.
+    pass();
+    const QString file = m_site->sitePath() + "web_pages/b.wpml";
+    writePage("b.wpml", "edited.pdf");
+    QVERIFY(TestFiles::awaitSettled({file}));
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QCOMPARE(pass(), QStringList());
+    writePage("b.wpml", "second.pdf");
+    QVERIFY(TestFiles::awaitSettled({file}));
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QVERIFY(m_site->pass->generatedFiles().contains("vq_files/second.pdf"));
     QCOMPARE(pass(), QStringList());
 }
 
