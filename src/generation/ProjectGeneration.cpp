@@ -41,6 +41,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <list>
 #include <memory>
@@ -832,16 +833,23 @@ QString ProjectGeneration::fileFingerprint(const struct stat &status, qint64 set
     if (!FileIdentity::of(status).isSettled(settledBefore)
         && status.st_mtim.tv_sec > QDateTime::currentSecsSinceEpoch() - settledSeconds)
         return QString();
-    // Size, modification and change times, identity: "%1:%2.%3:%4.%5:%6".
-    QString text;
-    text.reserve(64);
-    text += QString::number(status.st_size) + QLatin1Char(':')
-            + QString::number(status.st_mtim.tv_sec) + QLatin1Char('.')
-            + QString::number(status.st_mtim.tv_nsec) + QLatin1Char(':')
-            + QString::number(status.st_ctim.tv_sec) + QLatin1Char('.')
-            + QString::number(status.st_ctim.tv_nsec) + QLatin1Char(':')
-            + QString::number(status.st_ino);
-    return text;
+    // Size, modification and change times, identity: "%1:%2.%3:%4.%5:%6", in decimal. Made in
+    // place and taken as one text: every page file's is made as a pass begins, and the text put
+    // together number by number took a score of allocations for each.
+    char text[160];
+    char *end = text;
+    const auto put = [&](auto number, char separator) {
+        end = std::to_chars(end, text + sizeof text, number).ptr;
+        if (separator)
+            *end++ = separator;
+    };
+    put(status.st_size, ':');
+    put(status.st_mtim.tv_sec, '.');
+    put(status.st_mtim.tv_nsec, ':');
+    put(status.st_ctim.tv_sec, '.');
+    put(status.st_ctim.tv_nsec, ':');
+    put(status.st_ino, '\0');
+    return QString::fromLatin1(text, end - text);
 }
 
 QString ProjectGeneration::sourceFingerprint(const QString &page) const
