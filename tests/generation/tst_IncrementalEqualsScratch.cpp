@@ -182,8 +182,9 @@ QStringList recentFiles(const Site &site)
 }
 
 // Gives every file of the site written since the last call a time of its own, an hour back: a
-// pass takes such a file as settled (one written in the last seconds is read by every pass, as
-// its time may hide a later change), and each file keeps the time it had when left alone.
+// pass takes such a file as settled (one changed within the clock's last ticks is read by every
+// pass, as its times may hide a later change), and each file keeps the time it had when left
+// alone.
 bool settle(Site &site)
 {
     const QStringList recent = recentFiles(site);
