@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <numeric>
 
 bool GeneratedNames::insert(const QString &name)
 {
@@ -20,11 +21,15 @@ bool GeneratedNames::insert(const QString &name)
 void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
 {
     std::vector<const QString *> given;
+    size_t count = 0;
+    for (const QStringList *names : lists)
+        count += size_t(names->size());
+    given.reserve(count);
     for (const QStringList *names : lists) {
         for (const QString &name : *names)
             given.push_back(&name);
     }
-    // Each name's part, then each part filled by one thread, which walks the names in order:
+    // Each name's part, then each part filled by one thread, which walks its names in order:
     // the first of equal names is the one it finds new.
     std::vector<unsigned char> parts(given.size());
     std::vector<char> added(given.size(), 0);
@@ -37,22 +42,52 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
         for (size_t i = from; i < to; ++i)
             parts[i] = static_cast<unsigned char>(partOf(*given[i]));
     });
+    // The places of each part's names, part after part: each thread walked every name for
+    // each of its parts, a large site's hundreds of thousands sixteen times over.
+    std::array<size_t, partCount + 1> starts{};
+    for (const unsigned char part : parts)
+        ++starts[size_t(part) + 1];
+    std::partial_sum(starts.cbegin(), starts.cend(), starts.begin());
+    std::vector<size_t> byPart(given.size());
+    {
+        std::array<size_t, partCount> next;
+        std::copy(starts.cbegin(), starts.cend() - 1, next.begin());
+        for (size_t i = 0; i < given.size(); ++i)
+            byPart[next[parts[i]]++] = i;
+    }
     runOnThreads(int(partCount), threads, [&](int index) {
         QSet<QString> &part = m_parts[size_t(index)];
-        part.reserve(part.size() + std::count(parts.cbegin(), parts.cend(), index));
-        for (size_t i = 0; i < given.size(); ++i) {
-            if (parts[i] != index)
-                continue;
+        const size_t from = starts[size_t(index)];
+        const size_t to = starts[size_t(index) + 1];
+        part.reserve(part.size() + qsizetype(to - from));
+        for (size_t at = from; at < to; ++at) {
+            const size_t i = byPart[at];
             const qsizetype known = part.size();
             part.insert(*given[i]);
             added[i] = part.size() != known;
         }
     });
-    m_names.reserve(m_names.size() + std::count(added.cbegin(), added.cend(), 1));
-    for (size_t i = 0; i < given.size(); ++i) {
-        if (added[i])
-            m_names.append(*given[i]);
-    }
+    // The new names in order, a range of them by each thread, then moved one range after the
+    // other: copied one by one on one thread, each name's text came from the cache of the
+    // thread that had put it in its part, which took a third of the registration.
+    std::vector<QStringList> ranges(static_cast<size_t>(threads));
+    runOnThreads(threads, threads, [&](int thread) {
+        const size_t from = given.size() * size_t(thread) / size_t(threads);
+        const size_t to = given.size() * size_t(thread + 1) / size_t(threads);
+        QStringList &range = ranges[size_t(thread)];
+        range.reserve(
+            std::count(added.cbegin() + qptrdiff(from), added.cbegin() + qptrdiff(to), 1));
+        for (size_t i = from; i < to; ++i) {
+            if (added[i])
+                range.append(*given[i]);
+        }
+    });
+    qsizetype newNames = 0;
+    for (const QStringList &range : ranges)
+        newNames += range.size();
+    m_names.reserve(m_names.size() + newNames);
+    for (QStringList &range : ranges)
+        m_names.append(std::move(range));
 }
 
 void GeneratedNames::remove(const QString &name)

@@ -1,5 +1,6 @@
 #include "generation/ProjectGeneration.h"
 
+#include "core/util/FileIdentity.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HeapPolicy.h"
 #include "core/util/ImageProcessOptions.h"
@@ -40,6 +41,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <list>
 #include <memory>
@@ -810,31 +812,44 @@ QString ProjectGeneration::projectFingerprint() const
 
 QString ProjectGeneration::fileFingerprint(const QString &path)
 {
+    const qint64 settledBefore = FileIdentity::settledTime();
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return QString();
-    return fileFingerprint(status);
+    return fileFingerprint(status, settledBefore);
 }
 
-QString ProjectGeneration::fileFingerprint(const struct stat &status)
+QString ProjectGeneration::fileFingerprint(const struct stat &status, qint64 settledBefore)
 {
     if (!S_ISREG(status.st_mode))
         return QString();
     // A file changed within the file system's time resolution of the reading could keep its
-    // time: such a file has no fingerprint and is read again next time.
+    // times through a further change: such a file has no fingerprint and is read again next
+    // time. A change time with a part of a second comes from a clock of a few milliseconds'
+    // ticks, which no program sets back: a file of settled change time shows any later change.
+    // Whole seconds wait two of them. A page saved just before a Preview had its page and the
+    // state written again by the next pass, which found nothing else changed.
     constexpr qint64 settledSeconds = 2;
-    if (status.st_mtim.tv_sec > QDateTime::currentSecsSinceEpoch() - settledSeconds)
+    if (!FileIdentity::of(status).isSettled(settledBefore)
+        && status.st_mtim.tv_sec > QDateTime::currentSecsSinceEpoch() - settledSeconds)
         return QString();
-    // Size, modification and change times, identity: "%1:%2.%3:%4.%5:%6".
-    QString text;
-    text.reserve(64);
-    text += QString::number(status.st_size) + QLatin1Char(':')
-            + QString::number(status.st_mtim.tv_sec) + QLatin1Char('.')
-            + QString::number(status.st_mtim.tv_nsec) + QLatin1Char(':')
-            + QString::number(status.st_ctim.tv_sec) + QLatin1Char('.')
-            + QString::number(status.st_ctim.tv_nsec) + QLatin1Char(':')
-            + QString::number(status.st_ino);
-    return text;
+    // Size, modification and change times, identity: "%1:%2.%3:%4.%5:%6", in decimal. Made in
+    // place and taken as one text: every page file's is made as a pass begins, and the text put
+    // together number by number took a score of allocations for each.
+    char text[160];
+    char *end = text;
+    const auto put = [&](auto number, char separator) {
+        end = std::to_chars(end, text + sizeof text, number).ptr;
+        if (separator)
+            *end++ = separator;
+    };
+    put(status.st_size, ':');
+    put(status.st_mtim.tv_sec, '.');
+    put(status.st_mtim.tv_nsec, ':');
+    put(status.st_ctim.tv_sec, '.');
+    put(status.st_ctim.tv_nsec, ':');
+    put(status.st_ino, '\0');
+    return QString::fromLatin1(text, end - text);
 }
 
 QString ProjectGeneration::sourceFingerprint(const QString &page) const
@@ -866,6 +881,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
     std::vector<std::optional<PageSummaryList::FileStamp>> stamps(size_t(pages.size()));
+    const qint64 settledBefore = FileIdentity::settledTime();
     runOnOwnThreads(int(pages.size()), pages.size(), [&](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         struct stat status;
@@ -873,7 +889,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
             || !S_ISREG(status.st_mode))
             return;
         stamps[size_t(index)] = PageSummaryList::fileStamp(status);
-        m_pageFingerprints[size_t(index)] = fileFingerprint(status);
+        m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());

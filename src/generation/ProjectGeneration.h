@@ -154,9 +154,10 @@ private:
     // The digest of the project file's bytes, or a text no other pass gives when it cannot be
     // read.
     QString projectFingerprint() const;
-    // The size, times and identity of a settled file; empty for a missing or recent one.
+    // The size, times and identity of a settled file; empty for a missing or recent one. The
+    // status taken after settledBefore (FileIdentity::settledTime()).
     static QString fileFingerprint(const QString &path);
-    static QString fileFingerprint(const struct stat &status);
+    static QString fileFingerprint(const struct stat &status, qint64 settledBefore);
     // Looks at every page file once, on several threads, before any is read: the writers ask for
     // the files of the pages they read and link to thousands of times a pass.
     void lookAtPageFiles(const QStringList &pages, PassPageFiles *files);

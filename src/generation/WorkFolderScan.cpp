@@ -61,6 +61,20 @@ std::vector<qsizetype> nameStarts(const QByteArray &names)
     return starts;
 }
 
+// The relative path of a name listed in the folder at prefix, the name's bytes as the system
+// gives them: taken as they are when they are ASCII, as a site's names most often are. A large
+// site's folder holds hundreds of thousands of files, each of whose names was decoded to a text
+// of its own, then copied after its prefix.
+QString relativeName(const QString &prefix, const char *name, qsizetype length)
+{
+    if (!std::all_of(name, name + length, [](char byte) { return uchar(byte) < 0x80; }))
+        return prefix + QFile::decodeName(name);
+    QString path;
+    path.reserve(prefix.size() + length);
+    path.append(prefix).append(QLatin1StringView(name, length));
+    return path;
+}
+
 struct QStringHash
 {
     size_t operator()(const QString &text) const { return qHash(text); }
@@ -263,9 +277,13 @@ void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
     const std::vector<qsizetype> starts = nameStarts(record.fileNames);
     std::atomic_size_t next{0};
     const auto give = [&] {
-        for (size_t i = next++; i < starts.size(); i = next++)
-            visit(prefix + QFile::decodeName(record.fileNames.constData() + starts[i]),
+        for (size_t i = next++; i < starts.size(); i = next++) {
+            // Each name ends with a zero byte, before the next one's start.
+            const qsizetype end
+                = i + 1 < starts.size() ? starts[i + 1] - 1 : record.fileNames.size() - 1;
+            visit(relativeName(prefix, record.fileNames.constData() + starts[i], end - starts[i]),
                   record.sizes[i]);
+        }
     };
     {
         const OwnThreads others(helpersFor(starts.size(), recordNamesPerThread, helpers), give);

@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include "core/util/FileIdentity.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -7,9 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +46,18 @@ bool backdate(const QStringList &paths, int seconds)
             return false;
     }
     return true;
+}
+
+bool awaitSettled(const QStringList &paths, int timeoutMs)
+{
+    qint64 newest = 0;
+    for (const QString &path : paths) {
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return false;
+        newest = qMax(newest, FileIdentity::of(status).changed);
+    }
+    return QTest::qWaitFor([newest] { return FileIdentity::settledTime() > newest; }, timeoutMs);
 }
 
 bool writeSizedFile(const QString &path, qint64 size)

@@ -26,6 +26,11 @@ QStringList sha1Listing(const QString &folder);
 // Gives the files (every file below it, for a folder) a modification time that many seconds
 // back: a generation pass then takes them as settled, however long after their writing it runs.
 bool backdate(const QStringList &paths, int seconds);
+// Waits until the last change of every file lies back further than the ticks of the clock that
+// dates it, as when the user saved a page just before a Preview: a generation pass then takes
+// the files as settled without dates of their own. False when a file is missing or the wait
+// passes timeout.
+bool awaitSettled(const QStringList &paths, int timeoutMs = 5000);
 
 struct ChildResult
 {

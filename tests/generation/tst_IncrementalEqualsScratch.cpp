@@ -164,10 +164,8 @@ struct Site
     }
 };
 
-// Gives every file of the site written since the last call a time of its own, an hour back: a
-// pass takes such a file as settled (one written in the last seconds is read by every pass, as
-// its time may hide a later change), and each file keeps the time it had when left alone.
-bool settle(Site &site)
+// The site's files written in the last minutes, its work folders left out.
+QStringList recentFiles(const Site &site)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QDirIterator files(site.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -180,11 +178,29 @@ bool settle(Site &site)
         if (files.fileInfo().lastModified().toSecsSinceEpoch() > now - 600)
             recent.append(path);
     }
+    return recent;
+}
+
+// Gives every file of the site written since the last call a time of its own, an hour back: a
+// pass takes such a file as settled (one changed within the clock's last ticks is read by every
+// pass, as its times may hide a later change), and each file keeps the time it had when left
+// alone.
+bool settle(Site &site)
+{
+    const QStringList recent = recentFiles(site);
     for (const QString &path : recent) {
         if (!TestFiles::backdate({path}, 3600 - ++site.settled))
             return false;
     }
     return true;
+}
+
+// Leaves the site's files with the times of their writing, once their changes lie back further
+// than the clock's ticks: a pass takes them as settled then, as a Preview just after a save, and
+// must find a change made after it within the same second.
+bool awaitSettled(const Site &site)
+{
+    return TestFiles::awaitSettled(recentFiles(site));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -941,8 +957,10 @@ void tst_IncrementalEqualsScratch::walk(const QString &siteName)
                                                      .arg(step)
                                                      .arg(QString::fromLatin1(edit.name))));
         if (step % comparedEvery != 0 && step != length) {
-            // Between comparisons the passes follow the edits as previews do.
-            QVERIFY(IncrementalScratch::settle(*walked));
+            // Between comparisons the passes follow the edits as previews do, every other one
+            // as soon as the files just saved are settled.
+            QVERIFY(step % 2 != 0 ? IncrementalScratch::settle(*walked)
+                                  : IncrementalScratch::awaitSettled(*walked));
             walked->project->clearPageCache();
             const QString failed = IncrementalScratch::generate(*walked, walked->workPath());
             QVERIFY2(failed.isEmpty(), qPrintable(failed));

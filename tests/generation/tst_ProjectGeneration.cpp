@@ -458,7 +458,10 @@ void tst_ProjectGeneration::workFolderListingsKept()
     const QString outside = dir.path() + "/outside/";
     const QString listing = work + WorkFolderScan::listingFileName;
     const QStringList folders{"", "a/", "a/b/", "a/b/c/", "d/", "d/e/", "f/"};
-    const QStringList names{"p1.html", "p2.html", "pic.png", "album-definition.js", "x"};
+    // ASCII names and others, which a folder's kept listing gives decoded alike.
+    const QStringList names{"p1.html", "p2.html",
+                            "pic.png", "album-definition.js",
+                            "x",       QStringLiteral("pi\u00e8ce.html")};
     QVERIFY(QDir().mkpath(work));
     QVERIFY(QDir().mkpath(outside));
     const auto any = [&](const QStringList &list) {

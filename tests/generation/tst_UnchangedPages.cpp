@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The fixture's pages and those every test writes, in name order.
@@ -35,6 +37,8 @@ private slots:
     void cleanup();
     void unchangedPagesAreNotRead();
     void editedPageAloneIsRead();
+    void pageSavedJustBeforeIsKept();
+    void pageFingerprintForm();
     void masterChangeRebuildsItsPages();
     void footerChangeRebuildsItsPages();
     void linkedPageEdited_data();
@@ -154,6 +158,44 @@ void tst_UnchangedPages::editedPageAloneIsRead()
     QVERIFY(m_site->pass->generatedFiles().contains("vq_files/edited.pdf"));
     QVERIFY(m_site->pass->generatedFiles().contains("vq_files/a.pdf"));
     QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::pageSavedJustBeforeIsKept()
+{
+    // A Preview right after a save: the page is written, and kept by the next pass once its
+    // change lies back further than the clock's ticks; a change of the same size made after
+    // that pass, within the same second, is found.
+    pass();
+    const QString file = m_site->sitePath() + "web_pages/b.wpml";
+    writePage("b.wpml", "edited.pdf");
+    QVERIFY(TestFiles::awaitSettled({file}));
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QCOMPARE(pass(), QStringList());
+    writePage("b.wpml", "second.pdf");
+    QVERIFY(TestFiles::awaitSettled({file}));
+    QCOMPARE(pass(), QStringList{"b.wpml"});
+    QVERIFY(m_site->pass->generatedFiles().contains("vq_files/second.pdf"));
+    QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::pageFingerprintForm()
+{
+    // The state keeps a page file's size, modification and change times and identity as one
+    // text, in the form that the states of earlier passes hold.
+    pass();
+    struct stat status;
+    QCOMPARE(
+        ::stat(QFile::encodeName(m_site->sitePath() + "web_pages/b.wpml").constData(), &status), 0);
+    const QString expected = QStringLiteral("%1:%2.%3:%4.%5:%6")
+                                 .arg(qint64(status.st_size))
+                                 .arg(qint64(status.st_mtim.tv_sec))
+                                 .arg(qint64(status.st_mtim.tv_nsec))
+                                 .arg(qint64(status.st_ctim.tv_sec))
+                                 .arg(qint64(status.st_ctim.tv_nsec))
+                                 .arg(quint64(status.st_ino));
+    const PageSourceRecord record = m_site->state.pageRecords().value("b.wpml");
+    QVERIFY(!record.sources.isEmpty());
+    QCOMPARE(record.sources.constFirst(), qMakePair(QStringLiteral("b.wpml"), expected));
 }
 
 void tst_UnchangedPages::masterChangeRebuildsItsPages()
