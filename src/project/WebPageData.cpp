@@ -180,6 +180,12 @@ bool WebPageData::load(const QString &path, QString *errorText)
     return true;
 }
 
+bool WebPageData::loadSettings(QString *errorText)
+{
+    m_settingsOnly = true;
+    return loadFromFile(filePath(), QString(), errorText);
+}
+
 bool WebPageData::save(QString *errorText)
 {
     if (!m_project) {
@@ -374,8 +380,12 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("bk_properties"), m_bkProperties);
     xmlMap(ctx, QStringLiteral("multilanguage"), m_multilanguage);
     xmlMap(ctx, QStringLiteral("protected_page"), m_protectedPage);
-    xmlMap(ctx, QStringLiteral("fonts_glyphs"), m_fontsGlyphs);
-    xmlMap(ctx, QStringLiteral("search_index"), m_searchIndex);
+    // A page read for its settings alone leaves out what most of its file holds.
+    const bool settingsOnly = reading && m_settingsOnly;
+    if (!settingsOnly) {
+        xmlMap(ctx, QStringLiteral("fonts_glyphs"), m_fontsGlyphs);
+        xmlMap(ctx, QStringLiteral("search_index"), m_searchIndex);
+    }
     xmlMap(ctx, QStringLiteral("time_modification"), m_timeModification);
     xmlMap(ctx, QStringLiteral("virtual_name"), m_virtualName);
     xmlMap(ctx, QStringLiteral("layer_container"), m_layerContainer);
@@ -383,7 +393,7 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
         m_timeModification = QDateTime::currentDateTime();
     xmlMap(ctx, QStringLiteral("under_construction"), m_underConstruction);
     xmlMap(ctx, QStringLiteral("ignored_by_sitemap"), m_ignoredBySitemap);
-    if (reading) {
+    if (reading && !settingsOnly) {
         // The stored version has no effect: older pages are converted component by component.
         double storedVersion = 1.0;
         xmlMap(ctx, QStringLiteral("version"), storedVersion);
@@ -392,7 +402,7 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
         migrateComponents();
         m_version = currentVersion;
         collectRequiredFiles();
-    } else {
+    } else if (!reading) {
         m_version = currentVersion;
         xmlMap(ctx, QStringLiteral("version"), m_version);
         writeComponents(ctx);

@@ -45,6 +45,10 @@ public:
     QString filePath() const;
     // Reads the page file (an empty path: the page's own file).
     bool load(const QString &path = QString(), QString *errorText = nullptr);
+    // Reads only the page's own settings from its file, as load() reads them, without its
+    // components, font glyphs and search index: what the pages tree shows of a page. Such a page
+    // is only looked at and let go, never written or generated.
+    bool loadSettings(QString *errorText = nullptr);
     // Updates the image referential and the font and search indexes, then writes the file.
     bool save(QString *errorText = nullptr);
     // Removes the page's snapshots, then its file.
@@ -220,5 +224,7 @@ private:
     QList<XmlMapping *> m_components;
     QList<UnknownComponent> m_unknownComponents;
     bool m_convertedOnReading = false;
+    // Read by loadSettings(): the components and indexes are left out.
+    bool m_settingsOnly = false;
     LayoutRuleSettings m_layoutRuleSettings;
 };

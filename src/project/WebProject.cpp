@@ -186,11 +186,9 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         if (WebPageData *cached = cachedPage(name); cached && m_namingCount.load() == 0)
             return cached;
     }
-    // Nor is a page file that a symbolic link puts outside the site read (or later written).
     // Looked at before the reading lock: resolving the path takes system calls, during which
     // the lock held every other thread's reading up.
-    const bool inside = (passPageStamp(name) && PassPageFiles::current()->folderInside)
-                        || isInsideSite(m_context.webPagesPath() + name);
+    const bool inside = isPageFileInside(name);
     std::unique_lock lock(m_pageMutex);
     const Qt::HANDLE reader = QThread::currentThreadId();
     for (;;) {
@@ -413,6 +411,13 @@ bool WebProject::waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const
 bool WebProject::isInsideSite(const QString &path) const
 {
     return FileSystemUtil::isInside(path, m_context.projectPath());
+}
+
+bool WebProject::isPageFileInside(const QString &name) const
+{
+    // Nor is a page file that a symbolic link puts outside the site read (or later written).
+    return (passPageStamp(name) && PassPageFiles::current()->folderInside)
+           || isInsideSite(m_context.webPagesPath() + name);
 }
 
 const PageSummaryList::FileStamp *WebProject::passPageStamp(const QString &name) const
@@ -1015,13 +1020,25 @@ std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &n
         if (const auto summary = m_pageSummaries.find(name, file))
             return summary;
     }
-    // Read for it (and let go again when it was not in memory) and recorded.
-    std::optional<PageSummaryList::Summary> summary;
-    visitPages({name}, [&](const QString &, WebPageData *page) {
-        summary = PageSummaryList::Summary{
+    const auto summaryOf = [](WebPageData *page) {
+        return PageSummaryList::Summary{
             page->isUnderConstruction(), page->multilanguageSupport().isEnabled(),
             page->pageProperties().templateName(), page->customPageName()};
-    });
+    };
+    if (WebPageData *cached = cachedPage(name))
+        return summaryOf(cached);
+    // Read for it and recorded: only the page's settings, all that a summary holds, which a large
+    // site's first opening read of every page with its components. A file that does not read so
+    // is read whole, as a page is, which tells why and moves a corrupted one aside.
+    if (FileSystemUtil::isBareName(name) && isPageFileInside(name)) {
+        WebPageData settings(this, name);
+        if (settings.loadSettings()) {
+            recordPageSummary(&settings);
+            return summaryOf(&settings);
+        }
+    }
+    std::optional<PageSummaryList::Summary> summary;
+    visitPages({name}, [&](const QString &, WebPageData *page) { summary = summaryOf(page); });
     return summary;
 }
 

@@ -354,6 +354,8 @@ signals:
 
 private:
     bool isInsideSite(const QString &path) const;
+    // Whether the page file of that name is read: no link puts it outside the site.
+    bool isPageFileInside(const QString &name) const;
     // Whether the file at path, or the file a link there leads to inside the site, is a file.
     bool isPageFile(const QString &path) const;
     // Hands each page file of the kinds to visit, in the folder's order, until visit returns

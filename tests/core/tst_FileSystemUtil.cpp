@@ -292,28 +292,35 @@ void tst_FileSystemUtil::copyFileOntoItself()
 }
 
 // The writes of a pass's work folder, through the file new to its folder and through the one
-// that replaces an earlier file, a link or the source itself.
+// that replaces an earlier file, a link or the source itself, under a process mask that takes
+// away permissions asked for, one that takes away others and none.
 void tst_FileSystemUtil::workFiles_data()
 {
     QTest::addColumn<bool>("copy");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<uint>("mask");
     const QStringList deeper{"in", "in/source.bin", "out", "out/deeper", "out/deeper/t.bin"};
     const QStringList beside{"in", "in/source.bin", "out", "out/t.bin"};
     const QStringList linked{"in", "in/source.bin", "kept.bin", "out", "out/t.bin"};
-    for (const bool copy : {false, true}) {
-        const char *how = copy ? "copy" : "write";
-        QTest::addRow("%s, new in new folders", how) << copy << ""
-                                                     << "out/deeper/t.bin" << deeper;
-        QTest::addRow("%s, over a longer file", how) << copy << "file"
-                                                     << "out/t.bin" << beside;
-        QTest::addRow("%s, over a link", how) << copy << "link"
-                                              << "out/t.bin" << linked;
+    for (const uint mask : {0077u, 0022u, 0u}) {
+        for (const bool copy : {false, true}) {
+            const char *how = copy ? "copy" : "write";
+            QTest::addRow("%s, new in new folders, mask %o", how, mask)
+                << copy << ""
+                << "out/deeper/t.bin" << deeper << mask;
+            QTest::addRow("%s, over a longer file, mask %o", how, mask)
+                << copy << "file"
+                << "out/t.bin" << beside << mask;
+            QTest::addRow("%s, over a link, mask %o", how, mask) << copy << "link"
+                                                                 << "out/t.bin" << linked << mask;
+        }
     }
     // A source copied onto itself is left as it is.
-    QTest::addRow("copy onto itself") << true << ""
-                                      << "in/source.bin" << QStringList{"in", "in/source.bin"};
+    QTest::addRow("copy onto itself")
+        << true << ""
+        << "in/source.bin" << QStringList{"in", "in/source.bin"} << 0077u;
 }
 
 void tst_FileSystemUtil::workFiles()
@@ -322,6 +329,7 @@ void tst_FileSystemUtil::workFiles()
     QFETCH(QString, before);
     QFETCH(QString, target);
     QFETCH(QStringList, entries);
+    QFETCH(uint, mask);
     // More than one block of a copy, with bytes that no text would hold.
     QByteArray data;
     for (int i = 0; i < 200000; ++i)
@@ -338,10 +346,10 @@ void tst_FileSystemUtil::workFiles()
         QVERIFY(QFile::link(path("kept.bin"), path(target)));
     }
     // The process's mask takes no part in the permissions given.
-    const mode_t mask = ::umask(0077);
+    const mode_t processMask = ::umask(mode_t(mask));
     const bool done = copy ? FileSystemUtil::copyToWorkFile(path("in/source.bin"), path(target))
                            : FileSystemUtil::writeWorkFile(path(target), data);
-    ::umask(mask);
+    ::umask(processMask);
     QVERIFY(done);
     QCOMPARE(tree(m_dir->path()), entries);
     QCOMPARE(readEntry(path(target)), data);

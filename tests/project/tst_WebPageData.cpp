@@ -10,8 +10,10 @@
 
 #include "TestEnvironment.h"
 
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -45,6 +47,9 @@ private slots:
     void compositeSnapshot();
     void removeSnapshots();
     void virtualFile();
+    void settingsReadAsWhole();
+    void settingsReadWalk();
+    void summaryOfSettings();
 
 private:
     QString pagesPath() const { return m_project->projectContext().webPagesPath(); }
@@ -538,6 +543,118 @@ void tst_WebPageData::virtualFile()
 {
     WebPageData *index = m_project->page("index.wpml");
     QVERIFY(index->virtualFile().name().isEmpty());
+}
+
+namespace {
+
+// What a page read whole and one read for its settings alone are compared by: whether the file
+// read, and the settings that the pages tree and links take from it.
+QString settingsOf(WebPageData &page, bool settingsOnly)
+{
+    const bool read = settingsOnly ? page.loadSettings() : page.load();
+    if (!read)
+        return QStringLiteral("<unread>");
+    return QStringList{page.isUnderConstruction() ? "under construction" : "open",
+                       page.multilanguageSupport().isEnabled() ? "languages" : "one language",
+                       page.pageProperties().templateName(),
+                       page.customPageName(),
+                       page.pageProperties().pageFooter(),
+                       page.virtualName()}
+        .join(QLatin1Char('|'));
+}
+
+QString settingsOf(WebProject *project, const QString &name, bool settingsOnly)
+{
+    WebPageData page(project, name);
+    return settingsOf(page, settingsOnly);
+}
+
+} // namespace
+
+// Every page file of the fixtures, of this version and older ones, broken ones among them, reads
+// to the same settings either way.
+void tst_WebPageData::settingsReadAsWhole()
+{
+    QDirIterator files(TestEnvironment::fixture(QString()), {"*.wpml", "*.wtml"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int count = 0;
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString name = QStringLiteral("fixture%1.%2").arg(count++).arg(source.right(4));
+        QVERIFY(QFile::copy(source, pagesPath() + name));
+        const QString settings = settingsOf(m_project.get(), name, true);
+        const QString whole = settingsOf(m_project.get(), name, false);
+        if (settings != whole)
+            qInfo() << source;
+        QCOMPARE(settings, whole);
+    }
+    QVERIFY(count > 50);
+}
+
+// Pages whose settings are written in every form a stored file may hold them (missing, empty,
+// "1", "true", other text, a quoted name, moved elsewhere in the file) read alike either way.
+void tst_WebPageData::settingsReadWalk()
+{
+    const QByteArray page = readFile(pagesPath() + "index.wpml");
+    const QList<QByteArray> settings{"under_construction", "multilanguage_support", "template_name",
+                                     "custom_page_name", "page_footer"};
+    const QList<QByteArray> values{"",      "1",         "0",         "true", "false",
+                                   "TRUE",  "base.wtml", "foot.wpml", "a b",  "&quot;x&quot;",
+                                   "&amp;", "p\xc3\xa9"};
+    QRandomGenerator random(20261228);
+    for (int walk = 0; walk < 300; ++walk) {
+        QByteArray text = page;
+        for (const QByteArray &setting : settings) {
+            const qsizetype at = text.indexOf("<" + setting + " val=\"");
+            const qsizetype end = at < 0 ? -1 : text.indexOf("/>", at);
+            if (end < 0)
+                continue;
+            const int choice = random.bounded(int(values.size()) + 2);
+            QByteArray line = "<" + setting + " val=\"" + values.value(choice) + "\"";
+            if (choice == values.size())
+                line.clear();
+            else
+                line += "/>";
+            text.replace(at, end + 2 - at, choice == values.size() + 1 ? QByteArray() : line);
+            if (choice == values.size() + 1) {
+                // Moved to the end of the page element, where the reading still finds it at
+                // its own level only when it was there.
+                const qsizetype close = text.lastIndexOf("</web_page>");
+                text.insert(close, "<" + setting + " val=\"1\"/>\n");
+            }
+        }
+        const QString name = QStringLiteral("walk%1.wpml").arg(walk);
+        QFile file(pagesPath() + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const QString read = settingsOf(m_project.get(), name, true);
+        const QString whole = settingsOf(m_project.get(), name, false);
+        if (read != whole)
+            qInfo() << "walk" << walk;
+        QCOMPARE(read, whole);
+    }
+}
+
+// The summary of a page not read yet is the one its whole reading gives, and is recorded; a file
+// that does not read gives none and is moved aside, as its reading does.
+void tst_WebPageData::summaryOfSettings()
+{
+    for (const QString &name : {QStringLiteral("index.wpml"), QStringLiteral("base.wtml"),
+                                QStringLiteral("older.wpml"), QStringLiteral("unknown.wpml")}) {
+        const std::optional<PageSummaryList::Summary> summary = m_project->pageSummary(name);
+        QVERIFY(summary);
+        QVERIFY(!m_project->cachedPage(name));
+        const std::unique_ptr<WebPageData> whole(m_project->page(name, false));
+        QVERIFY(whole);
+        QCOMPARE(summary->underConstruction, whole->isUnderConstruction());
+        QCOMPARE(summary->multilanguage, whole->multilanguageSupport().isEnabled());
+        QCOMPARE(summary->templateName, whole->pageProperties().templateName());
+        QVERIFY(m_project->loadedPageSummary(name));
+    }
+    QVERIFY(!m_project->pageSummary("broken.wpml"));
+    QVERIFY(!QFile::exists(pagesPath() + "broken.wpml"));
+    QVERIFY(QFile::exists(pagesPath() + "$corrupted_1_broken.wpml"));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_WebPageData)

@@ -64,25 +64,47 @@ bool replaceByTemporary(QTemporaryFile &out, const QFileInfo &target, QString *e
     return true;
 }
 
+// The permissions of a mode as QFile takes them.
+QFile::Permissions filePermissions(mode_t mode)
+{
+    static constexpr std::pair<mode_t, QFile::Permission> bits[]
+        = {{S_IRUSR, QFile::ReadOwner}, {S_IWUSR, QFile::WriteOwner}, {S_IXUSR, QFile::ExeOwner},
+           {S_IRGRP, QFile::ReadGroup}, {S_IWGRP, QFile::WriteGroup}, {S_IXGRP, QFile::ExeGroup},
+           {S_IROTH, QFile::ReadOther}, {S_IWOTH, QFile::WriteOther}, {S_IXOTH, QFile::ExeOther}};
+    QFile::Permissions permissions;
+    for (const auto &[bit, permission] : bits) {
+        if (mode & bit)
+            permissions |= permission;
+    }
+    return permissions;
+}
+
 // Makes path as a new file with the given permissions (whatever the process's mask) and lets
 // write fill it through its descriptor: whether it was written whole, a failed file removed.
 // Nothing when the file could not be made, mostly because it exists. The folders are looked at and
 // made only then: on a pass's every file but the first of a folder, they are there. QFile opens and
 // closes the file: a call of close() here would be bound at the link to the first library that
 // exports one, the web engine's before the C library's, and the site generator would load the web
-// engine.
+// engine. The file is made with the permissions asked for, which the mask can only narrow: they
+// are set again only when it did; set at every file, they cost a change of the new file's record
+// in the file system's journal for each picture and script of a pass.
 std::optional<bool> writeNewFile(const QString &path, mode_t permissions,
                                  const std::function<bool(int descriptor)> &write)
 {
     QFile file(path);
-    bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    const QFile::Permissions asked = filePermissions(permissions);
+    bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, asked);
     if (!made && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         FileSystemUtil::makePath(path);
-        made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, asked);
     }
     if (!made)
         return std::nullopt;
-    const bool written = ::fchmod(file.handle(), permissions) == 0 && write(file.handle());
+    struct stat status;
+    const bool permitted
+        = (::fstat(file.handle(), &status) == 0 && (status.st_mode & 07777) == permissions)
+          || ::fchmod(file.handle(), permissions) == 0;
+    const bool written = permitted && write(file.handle());
     file.close();
     if (written && file.error() == QFileDevice::NoError)
         return true;
