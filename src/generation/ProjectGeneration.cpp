@@ -480,6 +480,8 @@ bool ProjectGeneration::buildWebSite()
     // site's records were copied into the state on this thread, whose heap cannot reuse what the
     // writers' copies freed.
     std::vector<char> written(static_cast<size_t>(changedCount), 0);
+    // The pages' sources, most of which many pages name.
+    const auto sourceTable = std::make_shared<PageSourceList::Table>();
     QVector<QStringList> related(changedCount);
     // Whether each page's writing has begun, and ended; the page it read, and on which thread.
     std::vector<std::atomic_bool> begun(changedCount);
@@ -579,6 +581,7 @@ bool ProjectGeneration::buildWebSite()
             written[size_t(index)] = 1;
             PageSourceRecord record;
             record.page = name;
+            record.sources = PageSourceList(sourceTable);
             record.sources.append({name, fingerprint});
             {
                 const PageBuildRecord::Scope recording(&record.requests);
