@@ -644,6 +644,7 @@ bool ProjectGeneration::buildWebSite()
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
+    ctx.forgetPageHtmlFiles();
     if (ctx.isSearchIndexRequested() && site->searchIndexContainer())
         site->searchIndexContainer()->publish(&ctx, this);
     publishSiteFiles(&ctx);
