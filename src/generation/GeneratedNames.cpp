@@ -55,6 +55,13 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     }
 }
 
+QString GeneratedNames::held(const QString &name) const
+{
+    const QSet<QString> &part = m_parts[partOf(name)];
+    const auto found = part.constFind(name);
+    return found != part.cend() ? *found : name;
+}
+
 void GeneratedNames::remove(const QString &name)
 {
     if (m_parts[partOf(name)].remove(name))

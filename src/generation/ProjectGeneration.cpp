@@ -246,10 +246,15 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
 {
     if (!checkName(name))
         return false;
-    if (PageBuildRecord *record = PageBuildRecord::current())
-        record->files.append(name);
+    PageBuildRecord *record = PageBuildRecord::current();
     QMutexLocker lock(&m_filesMutex);
     m_generated.insert(name);
+    // The pictures that pages share are named by each page as it read them: the records of a
+    // large site's pages, held until its end, share the pass's copy of each name.
+    const QString held = record ? m_generated.held(name) : QString();
+    lock.unlock();
+    if (record)
+        record->files.append(held);
     return true;
 }
 
