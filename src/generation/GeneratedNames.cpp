@@ -6,11 +6,13 @@
 
 #include <algorithm>
 
-bool GeneratedNames::insert(const QString &name)
+bool GeneratedNames::insert(const QString &name, QString *held)
 {
     QSet<QString> &part = m_parts[partOf(name)];
     const qsizetype known = part.size();
-    part.insert(name);
+    const auto kept = part.insert(name);
+    if (held)
+        *held = *kept;
     if (part.size() == known)
         return false;
     m_names.append(name);
@@ -53,13 +55,6 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
         if (added[i])
             m_names.append(*given[i]);
     }
-}
-
-QString GeneratedNames::held(const QString &name) const
-{
-    const QSet<QString> &part = m_parts[partOf(name)];
-    const auto found = part.constFind(name);
-    return found != part.cend() ? *found : name;
 }
 
 void GeneratedNames::remove(const QString &name)

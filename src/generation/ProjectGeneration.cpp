@@ -247,11 +247,11 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     if (!checkName(name))
         return false;
     PageBuildRecord *record = PageBuildRecord::current();
-    QMutexLocker lock(&m_filesMutex);
-    m_generated.insert(name);
     // The pictures that pages share are named by each page as it read them: the records of a
     // large site's pages, held until its end, share the pass's copy of each name.
-    const QString held = record ? m_generated.held(name) : QString();
+    QString held;
+    QMutexLocker lock(&m_filesMutex);
+    m_generated.insert(name, record ? &held : nullptr);
     lock.unlock();
     if (record)
         record->files.append(held);
