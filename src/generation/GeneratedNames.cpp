@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <numeric>
 
-bool GeneratedNames::insert(const QString &name)
+bool GeneratedNames::insert(const QString &name, QString *held)
 {
     QSet<QString> &part = m_parts[partOf(name)];
     const qsizetype known = part.size();
-    part.insert(name);
+    const auto kept = part.insert(name);
+    if (held)
+        *held = *kept;
     if (part.size() == known)
         return false;
     m_names.append(name);

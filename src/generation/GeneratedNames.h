@@ -14,8 +14,9 @@
 class GeneratedNames
 {
 public:
-    // Adds name; false when it is there already.
-    bool insert(const QString &name);
+    // Adds name; false when it is there already. held, when given, takes the copy of the name
+    // the list keeps.
+    bool insert(const QString &name, QString *held = nullptr);
     // Adds the names of each list in turn, as insert() one by one would.
     void insert(const std::vector<const QStringList *> &lists);
     bool contains(const QString &name) const { return m_parts[partOf(name)].contains(name); }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/xml/XmlMapping.h"
+#include "generation/PageSourceList.h"
 #include "project/PageBuildRecord.h"
 
-#include <QList>
-#include <QPair>
 #include <QString>
 
 // A page as the last pass of a work folder wrote it: the page files its writing read, each with
@@ -19,6 +18,6 @@ public:
 
     QString page;
     // Page file name and fingerprint, the page's own first.
-    QList<QPair<QString, QString>> sources;
+    PageSourceList sources;
     PageBuildRecord requests;
 };

@@ -248,10 +248,15 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
 {
     if (!checkName(name))
         return false;
-    if (PageBuildRecord *record = PageBuildRecord::current())
-        record->files.append(name);
+    PageBuildRecord *record = PageBuildRecord::current();
+    // The pictures that pages share are named by each page as it read them: the records of a
+    // large site's pages, held until its end, share the pass's copy of each name.
+    QString held;
     QMutexLocker lock(&m_filesMutex);
-    m_generated.insert(name);
+    m_generated.insert(name, record ? &held : nullptr);
+    lock.unlock();
+    if (record)
+        record->files.append(held);
     return true;
 }
 
@@ -482,6 +487,8 @@ bool ProjectGeneration::buildWebSite()
     // site's records were copied into the state on this thread, whose heap cannot reuse what the
     // writers' copies freed.
     std::vector<char> written(static_cast<size_t>(changedCount), 0);
+    // The pages' sources, most of which many pages name.
+    const auto sourceTable = std::make_shared<PageSourceList::Table>();
     QVector<QStringList> related(changedCount);
     // Whether each page's writing has begun, and ended; the page it read, and on which thread.
     std::vector<std::atomic_bool> begun(changedCount);
@@ -581,6 +588,7 @@ bool ProjectGeneration::buildWebSite()
             written[size_t(index)] = 1;
             PageSourceRecord record;
             record.page = name;
+            record.sources = PageSourceList(sourceTable);
             record.sources.append({name, fingerprint});
             {
                 const PageBuildRecord::Scope recording(&record.requests);
@@ -643,6 +651,7 @@ bool ProjectGeneration::buildWebSite()
 
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
+    ctx.forgetPageHtmlFiles();
     if (ctx.isSearchIndexRequested() && site->searchIndexContainer())
         site->searchIndexContainer()->publish(&ctx, this);
     publishSiteFiles(&ctx);

@@ -214,6 +214,7 @@ private:
     PageSourceRecord compactRecord()
     {
         PageSourceRecord record;
+        record.sources = PageSourceList(m_sourceTable);
         record.page = attribute(QLatin1String("page"));
         const QString searchIndex = attribute(QLatin1String("search_index"));
         record.requests.searchIndex
@@ -243,6 +244,7 @@ private:
     PageSourceRecord record()
     {
         PageSourceRecord record;
+        record.sources = PageSourceList(m_sourceTable);
         // The first element of each name counts.
         enum Field { Page, Sources, Modules, SearchIndex, Files, Elements, Claims, FieldCount };
         bool read[FieldCount] = {};
@@ -278,6 +280,8 @@ private:
     }
 
     QXmlStreamReader m_xml;
+    const std::shared_ptr<PageSourceList::Table> m_sourceTable
+        = std::make_shared<PageSourceList::Table>();
 };
 
 // Reads a state in the very form StateWriter gives it, several times faster than the stream
@@ -648,7 +652,11 @@ private:
             lastKind = kind;
             m_names[kind].append(shared(name));
         }
-        record.sources = QList<QPair<QString, QString>>(m_sources.cbegin(), m_sources.cend());
+        // A table for each reader of a part: they read side by side.
+        record.sources = PageSourceList(m_sourceTable);
+        record.sources.reserve(m_sources.size());
+        for (const auto &source : std::as_const(m_sources))
+            record.sources.append(source);
         QStringList *lists[] = {&record.requests.modules, &record.requests.files,
                                 &record.requests.elements, &record.requests.claims};
         for (int kind = 0; kind < 4; ++kind) {
@@ -664,6 +672,8 @@ private:
     // Read only, by the readers of several parts at once.
     const QHash<QByteArrayView, QString> *m_sharedBefore;
     QList<QPair<QString, QString>> m_sources;
+    const std::shared_ptr<PageSourceList::Table> m_sourceTable
+        = std::make_shared<PageSourceList::Table>();
     QStringList m_names[4];
     bool m_asWritten = true;
 };

@@ -145,7 +145,17 @@ public:
         if (!m_replaced && m_readCount > 0 && records.size() == m_readCount
             && m_taken == m_readCount)
             return;
+        // Room for the whole file at once: a large site's listing grown a piece at a time lay
+        // twice over as it grew, at the end of the pass, where its memory peaks.
+        qsizetype room = 2 * qsizetype(sizeof magic) + 2 * qsizetype(sizeof(qint64));
+        for (const auto &[prefix, record] : records) {
+            constexpr qsizetype numbers = 9;
+            room += numbers * qsizetype(sizeof(qint64)) + 3 * prefix.size()
+                    + record.fileNames.size() + record.folderNames.size()
+                    + qsizetype(record.sizes.size() * sizeof(qint64));
+        }
         QByteArray bytes;
+        bytes.reserve(room);
         append(bytes, magic, sizeof magic);
         appendNumber(bytes, version);
         appendNumber(bytes, qint64(records.size()));

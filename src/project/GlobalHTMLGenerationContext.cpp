@@ -70,6 +70,12 @@ void GlobalHTMLGenerationContext::notePageHtmlFiles(const QString &page, const Q
     m_pageHtmlFiles.insert(page, files);
 }
 
+void GlobalHTMLGenerationContext::forgetPageHtmlFiles()
+{
+    const std::lock_guard lock(m_mutex);
+    m_pageHtmlFiles = QHash<QString, QStringList>();
+}
+
 bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QString &language,
                                                QString &file) const
 {

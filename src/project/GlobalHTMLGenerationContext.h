@@ -43,6 +43,9 @@ public:
     // pages, each with a list of one block where a map took several.
     void notePageHtmlFiles(const QString &page, const QStringList &files);
     bool pageHtmlFile(const QString &page, const QString &language, QString &file) const;
+    // Lets go of the notes once the files listing pages are written: a large site's would lie
+    // beside the pictures and the scan of the work folder to the pass's end.
+    void forgetPageHtmlFiles();
 
     // The include tag of one of the application's site files, kept by the pass once found: the
     // site files do not change while pages are written, and every page includes the same ones.

@@ -13,10 +13,16 @@
 VirtualDirectory::VirtualDirectory(const QString &name, const QString &key, bool isFolder,
                                    ushort crc)
     : m_isFolder(isFolder)
+    , m_crc(crc)
     , m_name(name)
     , m_key(key)
-    , m_crc(crc)
 {}
+
+VirtualDirectory::Root::Root()
+    : records(std::make_unique<VirtualDirectoryRecords>())
+{}
+
+VirtualDirectory::Root::~Root() = default;
 
 VirtualDirectory::~VirtualDirectory()
 {
@@ -38,7 +44,7 @@ void VirtualDirectory::destroyChain(VirtualDirectory *first)
 
 QString VirtualDirectory::recordsPath() const
 {
-    return m_records ? m_records->path : QString();
+    return m_root ? m_root->records->path : QString();
 }
 
 void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
@@ -51,12 +57,12 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
     m_name = treeKey;
     m_key = treeKey;
     m_isFolder = true;
-    m_records = std::make_unique<VirtualDirectoryRecords>();
-    m_writtenStamp.reset();
-    m_records->path = folderPath + recordsFilePrefix + treeKey + QStringLiteral(".xml");
-    if (!m_records->loadFromFile(m_records->path, VirtualDirectoryRecords::rootName))
-        m_records->records.items.clear();
-    std::stable_sort(m_records->records.items.begin(), m_records->records.items.end(),
+    m_root = std::make_unique<Root>();
+    VirtualDirectoryRecords &stored = *m_root->records;
+    stored.path = folderPath + recordsFilePrefix + treeKey + QStringLiteral(".xml");
+    if (!stored.loadFromFile(stored.path, VirtualDirectoryRecords::rootName))
+        stored.records.items.clear();
+    std::stable_sort(stored.records.items.begin(), stored.records.items.end(),
                      [](const VirtualFileRecord &a, const VirtualFileRecord &b) {
                          const bool aFolder = a.name().isEmpty();
                          const bool bFolder = b.name().isEmpty();
@@ -102,7 +108,7 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     // Sites made on Windows may store a file under another letter case than the folder holds:
     // a record pairs with its exact spelling first, else with a listed name equal ignoring case,
     // and then keeps its stored key, which references use.
-    const QVector<VirtualFileRecord> &stored = m_records->records.items;
+    const QVector<VirtualFileRecord> &stored = m_root->records->records.items;
     QVector<bool> used(stored.size(), false);
     QHash<QString, int> byName;
     for (int i = 0; i < stored.size(); ++i) {
@@ -157,7 +163,10 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
         if (record.isFolderRecord())
             merged.append(record);
     }
-    m_records->records.items = merged;
+    // The nodes hold what the records give: kept beside them, a large site's records doubled
+    // the tree's memory until the tree is first saved, which writes its file whatever they were.
+    m_root->records->records.items.clear();
+    m_root->records->records.items.squeeze();
 
     int tooDeep = 0;
     for (const VirtualFileRecord &record : std::as_const(merged)) {
@@ -171,7 +180,7 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
     if (tooDeep > 0) {
         qWarning().noquote() << QStringLiteral("%1: %2 entries lie more than %3 folders deep and "
                                                "were placed at that depth")
-                                    .arg(m_records->path)
+                                    .arg(m_root->records->path)
                                     .arg(tooDeep)
                                     .arg(maximumDepth);
     }
@@ -179,22 +188,24 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
 
 bool VirtualDirectory::save()
 {
-    if (m_parent || !m_records)
+    if (m_parent || !m_root)
         return false;
     QVector<VirtualFileRecord> records;
     collectRecords(records);
     // A large site's tree is saved with every page, most often unchanged: its file is written
     // only when the records differ from those it was last written with, or when something else
     // wrote or removed it since.
-    if (m_writtenStamp && records == m_records->records.items
-        && m_writtenStamp->isExactly(
-            PageSummaryList::fileStamp(m_records->path).value_or(PageSummaryList::FileStamp())))
+    VirtualDirectoryRecords &written = *m_root->records;
+    std::optional<PageSummaryList::FileStamp> &stamp = m_root->writtenStamp;
+    if (stamp && records == written.records.items
+        && stamp->isExactly(
+            PageSummaryList::fileStamp(written.path).value_or(PageSummaryList::FileStamp())))
         return true;
-    m_records->records.items = records;
-    m_writtenStamp.reset();
-    if (!m_records->saveToFile(m_records->path, VirtualDirectoryRecords::rootName))
+    written.records.items = records;
+    stamp.reset();
+    if (!written.saveToFile(written.path, VirtualDirectoryRecords::rootName))
         return false;
-    m_writtenStamp = PageSummaryList::fileStamp(m_records->path);
+    stamp = PageSummaryList::fileStamp(written.path);
     return true;
 }
 

@@ -81,15 +81,25 @@ private:
     void collectRecords(QVector<VirtualFileRecord> &records) const;
     static void destroyChain(VirtualDirectory *first);
 
+    // What only a root keeps: a large site's tree holds a node for each of its pages.
+    struct Root
+    {
+        Root();
+        ~Root();
+        // The records of the tree as its file was last written with them; none from its
+        // loading to its first save, as the nodes hold what the file gave.
+        std::unique_ptr<VirtualDirectoryRecords> records;
+        // The stamp of the records' file as this tree last wrote it; none before.
+        std::optional<PageSummaryList::FileStamp> writtenStamp;
+    };
+
     bool m_isFolder;
+    ushort m_crc;
     QString m_name;
     QString m_key;
-    ushort m_crc;
     VirtualDirectory *m_parent = nullptr;
     VirtualDirectory *m_firstChild = nullptr;
     VirtualDirectory *m_lastChild = nullptr;
     VirtualDirectory *m_nextSibling = nullptr;
-    std::unique_ptr<VirtualDirectoryRecords> m_records;
-    // The stamp of the records' file as this tree last wrote it; none before.
-    std::optional<PageSummaryList::FileStamp> m_writtenStamp;
+    std::unique_ptr<Root> m_root;
 };

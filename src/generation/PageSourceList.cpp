@@ -1,0 +1,39 @@
+#include "generation/PageSourceList.h"
+
+#include <algorithm>
+
+const PageSourceList::Source *PageSourceList::Table::add(const Source &source)
+{
+    // The set's elements keep their place as it grows: the pair handed out stays valid.
+    const std::lock_guard lock(m_mutex);
+    return &*m_sources.insert(source).first;
+}
+
+qsizetype PageSourceList::Table::size() const
+{
+    const std::lock_guard lock(m_mutex);
+    return qsizetype(m_sources.size());
+}
+
+PageSourceList::PageSourceList(std::shared_ptr<Table> table)
+    : m_table(std::move(table))
+{}
+
+PageSourceList::PageSourceList(std::initializer_list<Source> sources)
+{
+    m_entries.reserve(qsizetype(sources.size()));
+    for (const Source &source : sources)
+        append(source);
+}
+
+void PageSourceList::append(const Source &source)
+{
+    if (!m_table)
+        m_table = std::make_shared<Table>();
+    m_entries.append(m_table->add(source));
+}
+
+bool PageSourceList::operator==(const PageSourceList &other) const
+{
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
