@@ -130,9 +130,9 @@ public:
     };
     // A tab that an earlier load left empty; none when there is none.
     std::optional<Tab> takeTab();
-    // Empties the tab of what the load left in it (its pop-ups, documents, history, stored data,
-    // cookies and cached responses) and keeps it for another load; false when the tab could not
-    // be emptied, which is then the caller's to close.
+    // Empties the tab of what the load left in it (its documents, history, stored data, cookies
+    // and cached responses) and keeps it for another load; false when the tab could not be
+    // emptied or its page opened pop-ups, which is then the caller's to close.
     bool keepTab(const Tab &tab, const QSet<QString> &origins);
 
 private:
@@ -368,7 +368,6 @@ public:
     }
     QString error() const { return m_error; }
     void fail(const QString &error) { m_error = error; }
-    bool hasExpired() const { return m_deadline.hasExpired(); }
 
 private:
     PipeBrowser *m_browser;
@@ -424,14 +423,10 @@ bool PipeBrowser::keepTab(const Tab &tab, const QSet<QString> &origins)
     call(QStringLiteral("Page.navigate"), {{QStringLiteral("url"), empty}}, tab.session);
     if (evaluate(QStringLiteral("location.href")).toString() != empty)
         return false;
-    for (const QString &page : otherPages())
-        call(QStringLiteral("Target.closeTarget"), {{QStringLiteral("targetId"), page}});
-    // Closed pop-ups write nothing more once they are gone.
-    while (call.error().isEmpty() && !otherPages().isEmpty()) {
-        if (call.hasExpired())
-            return false;
-        readSome(10);
-    }
+    // A pop-up closed may still write its last items after the clearing, as the browser lets
+    // its page go: a tab whose page opened one goes with its context.
+    if (!otherPages().isEmpty())
+        return false;
     evaluate(QStringLiteral("localStorage.clear(); sessionStorage.clear(); true"));
     call(QStringLiteral("Page.resetNavigationHistory"), {}, tab.session);
     for (const QString &origin : origins) {

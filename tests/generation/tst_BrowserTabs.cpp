@@ -14,7 +14,7 @@
 namespace {
 
 // A page that shows what an earlier page left in the browser, then leaves all of it: a cookie,
-// stored items, a history entry, a cached script and a pop-up that keeps writing.
+// stored items, a history entry, a cached script and, asked for, a pop-up that keeps writing.
 const char tracesPage[] = R"(<!DOCTYPE html>
 <html><head><script src="counted.js"></script></head>
 <body><pre id="out"></pre><script>
@@ -29,8 +29,8 @@ document.cookie = 'trace=page; max-age=3600';
 localStorage.setItem('trace', 'page');
 sessionStorage.setItem('trace', 'page');
 history.pushState({}, '', location.href + '#pushed');
-if (!window.opener)
-    window.open(location.href.replace('traces.html', 'popup.html'));
+if (location.search == '?popup')
+    window.open(location.href.replace(/traces\.html.*/, 'popup.html'));
 </script></body></html>
 )";
 
@@ -104,10 +104,13 @@ void tst_BrowserTabs::loadsFindNoTraces()
                                             : QStringLiteral("served=none")),
              qPrintable(fresh.output()));
     // One load alone, then loads side by side, more than the tabs left free, then one again.
+    int opened = 0;
     for (const int together : {1, 1, 3, 1, 2}) {
         std::vector<std::unique_ptr<HeadlessBrowser::PageLoad>> loads;
         for (int i = 0; i < together; ++i) {
-            loads.push_back(std::make_unique<HeadlessBrowser::PageLoad>(url));
+            // Every other page opens a pop-up.
+            loads.push_back(std::make_unique<HeadlessBrowser::PageLoad>(
+                url + (++opened % 2 ? QStringLiteral("?popup") : QString())));
             loads.back()->start();
         }
         // Polled, as a test does that serves the pages meanwhile.
