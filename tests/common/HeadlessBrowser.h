@@ -74,15 +74,17 @@ struct LoadState;
 // pipe. Each load has a browser context of its own, as isolated from the others as a profile of
 // its own, and a top-level page of 1200 × 800 that may open pop-ups; loads started together run
 // together. A load of a file in real page time takes the tab of an earlier one, emptied of all
-// that the earlier pages left: a new context costs the browser several times a load. With a virtual time budget, the page's timers run for that many milliseconds of page
-// time before the document is read; without, the document is read once the page has loaded.
+// that the earlier pages left: a new context costs the browser several times a load. With a
+// virtual time budget, the page's timers run for that many milliseconds of page time before the
+// document is read; without, the document is read once the page has loaded.
 class PageLoad
 {
 public:
     explicit PageLoad(const QString &url, int virtualTimeBudget = 0);
     PageLoad(const PageLoad &) = delete;
     PageLoad &operator=(const PageLoad &) = delete;
-    // Closes the load's browser context, its pages and pop-ups with it.
+    // Leaves the load's tab, emptied, to a later load, or closes the load's browser context, its
+    // pages and pop-ups with it.
     ~PageLoad();
 
     void start();
