@@ -61,7 +61,7 @@ QByteArray writtenState()
     state.setPageRecord(record);
     record.page = "q.wpml";
     record.sources = {{"q.wpml", "12:1.2:3.4:7"}};
-    record.requests = PageBuildRecord();
+    record.requests = PageBuildRequests();
     state.setPageRecord(record);
     return state.toBytes();
 }
