@@ -551,7 +551,9 @@ bool ProjectGeneration::buildWebSite()
                     emitConsoleInformations(tr("Can't read page %1").arg(changed.at(index)));
                 for (const QString &name : std::as_const(related[index]))
                     shared.insert(name);
-                related[index].clear();
+                // Let go, not emptied: an emptied list keeps its room, one block for each page
+                // of a large site until the last is written.
+                related[index] = QStringList();
             }
             ++batchesDone;
             QHash<const WebPageData *, Qt::HANDLE> readBy;
