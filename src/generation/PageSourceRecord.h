@@ -19,5 +19,5 @@ public:
     QString page;
     // Page file name and fingerprint, the page's own first.
     PageSourceList sources;
-    PageBuildRecord requests;
+    PageBuildRequests requests;
 };

@@ -551,7 +551,9 @@ bool ProjectGeneration::buildWebSite()
                     emitConsoleInformations(tr("Can't read page %1").arg(changed.at(index)));
                 for (const QString &name : std::as_const(related[index]))
                     shared.insert(name);
-                related[index].clear();
+                // Let go, not emptied: an emptied list keeps its room, one block for each page
+                // of a large site until the last is written.
+                related[index] = QStringList();
             }
             ++batchesDone;
             QHash<const WebPageData *, Qt::HANDLE> readBy;
@@ -591,7 +593,8 @@ bool ProjectGeneration::buildWebSite()
             record.sources = PageSourceList(sourceTable);
             record.sources.append({name, fingerprint});
             {
-                const PageBuildRecord::Scope recording(&record.requests);
+                PageBuildRecord recorded;
+                const PageBuildRecord::Scope recording(&recorded);
                 const RelatedPageMemo foundPages;
                 // The master and the footers count among the page's sources whether or not its
                 // writers ask for them again.
@@ -603,7 +606,7 @@ bool ProjectGeneration::buildWebSite()
                         related[index].append(other->fileName());
                 }
                 buildPage(page);
-                completePageRecord(record);
+                completePageRecord(record, std::move(recorded));
             }
             storePageRecord(std::move(record));
         },
@@ -1129,14 +1132,15 @@ void ProjectGeneration::dropFailedPageRecords()
         m_synchroState->removePageRecord(page);
 }
 
-void ProjectGeneration::completePageRecord(PageSourceRecord &record)
+void ProjectGeneration::completePageRecord(PageSourceRecord &record, PageBuildRecord &&recorded)
 {
     // The other page files the writing read, with their fingerprints after the reading; the
     // first without one makes the record incomplete.
     // The records of a large site's pages are held until its end: each takes no more than it
     // keeps.
-    const QStringList pagesRead = std::exchange(record.requests.pagesRead, QStringList());
-    const QStringList linksRead = std::exchange(record.requests.linksRead, QStringList());
+    const QStringList pagesRead = std::move(recorded.pagesRead);
+    const QStringList linksRead = std::move(recorded.linksRead);
+    record.requests = static_cast<PageBuildRequests &&>(recorded);
     record.sources.reserve(record.sources.size() + pagesRead.size() + linksRead.size());
     bool complete = !record.sources.constFirst().second.isEmpty();
     for (const QString &read : pagesRead) {

@@ -190,8 +190,8 @@ private:
     // same name took before it: the other page may have finished writing it last.
     void rewriteReclaimedFiles();
     // Once its page is written: adds the other page files its writing read, and the pages it
-    // links to, to the record's sources, and keeps each request once.
-    void completePageRecord(PageSourceRecord &record);
+    // links to, to the record's sources, and keeps each of its requests once in the record.
+    void completePageRecord(PageSourceRecord &record, PageBuildRecord &&recorded);
     // The page file's name, as the pass keeps it, and its fingerprint as this pass first found
     // it; safe from several threads.
     QPair<QString, QString> passSource(const QString &page);

@@ -13,7 +13,7 @@ SynchroDifference::SynchroDifference(const WebSiteSynchronizationStatus &current
         if (!element.isUsed() || element.name().isEmpty())
             continue;
         const auto found = before.constFind(element.name());
-        if (found == before.constEnd() || found->id() != element.id() || !sameProject)
+        if (found == before.constEnd() || !found->hasSameId(element) || !sameProject)
             changed.append(element);
     }
     for (const SynchroElement &element : before) {

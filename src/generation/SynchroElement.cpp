@@ -1,16 +1,29 @@
 #include "generation/SynchroElement.h"
 
+#include "core/xml/XmlMappingContext.h"
+
 #include <QFileInfo>
 
 SynchroElement::SynchroElement(const QString &name, const QString &id)
     : m_name(name)
-    , m_id(id)
+    , m_id(idBytes(id))
 {}
+
+QByteArray SynchroElement::idBytes(const QString &id)
+{
+    // The conversion takes room for three bytes a character, which the id, held as long as its
+    // state, would keep.
+    QByteArray bytes = id.toUtf8();
+    bytes.squeeze();
+    return bytes;
+}
 
 void SynchroElement::xmlSerialize(XmlMappingContext *ctx)
 {
     xmlMap(ctx, QStringLiteral("name"), m_name);
-    xmlMap(ctx, QStringLiteral("id"), m_id);
+    QString text = id();
+    if (xmlMap(ctx, QStringLiteral("id"), text) && !ctx->isWriting())
+        m_id = idBytes(text);
 }
 
 bool SynchroElement::operator<(const SynchroElement &other) const

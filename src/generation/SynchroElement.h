@@ -2,9 +2,11 @@
 
 #include "core/xml/XmlMapping.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QSharedDataPointer>
 #include <QString>
+#include <QUtf8StringView>
 
 // One file of a generated site in a synchronisation state: its path relative to the site root
 // and the id of its current content, with what the publisher notes while it uploads.
@@ -18,7 +20,12 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     QString name() const { return m_name; }
-    QString id() const { return m_id; }
+    QString id() const { return QString::fromUtf8(m_id); }
+    // Whether the element has an id, whether it has that one and whether it has the other's,
+    // each without making the id's text.
+    bool hasId() const { return !m_id.isEmpty(); }
+    bool hasId(const QString &id) const { return QAnyStringView::equal(QUtf8StringView(m_id), id); }
+    bool hasSameId(const SynchroElement &other) const { return m_id == other.m_id; }
     bool isUsed() const { return m_used; }
     void setUsed(bool used) { m_used = used; }
     bool isUnchanged() const { return m_unchanged; }
@@ -47,6 +54,7 @@ private:
         QString remotePath;
         QByteArray content;
     };
+    static QByteArray idBytes(const QString &id);
     Upload &upload()
     {
         if (!m_upload)
@@ -55,7 +63,9 @@ private:
     }
 
     QString m_name;
-    QString m_id;
+    // In UTF-8: ids are ASCII nearly always, and a large site's state holds hundreds of
+    // thousands of them through a whole generation, held in two bytes a character as texts.
+    QByteArray m_id;
     bool m_used = false;
     bool m_unchanged = false;
     QSharedDataPointer<Upload> m_upload;

@@ -766,7 +766,7 @@ bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QStri
     if (id.isEmpty())
         return false;
     m_unusedCount += qsizetype(found->isUsed()) - qsizetype(used);
-    if (found->id() == id) {
+    if (found->hasId(id)) {
         found->setUsed(used);
         found->setUnchanged(true);
         return true;
@@ -817,13 +817,13 @@ WebSiteSynchronizationStatus::resourceElement(const QString &prefix, const Resou
 bool WebSiteSynchronizationStatus::isElementBuilt(const QString &name) const
 {
     const auto found = m_elements.constFind(name);
-    return found != m_elements.cend() && !found->id().isEmpty();
+    return found != m_elements.cend() && found->hasId();
 }
 
 bool WebSiteSynchronizationStatus::keepElement(const QString &name)
 {
     const auto found = m_elements.find(name);
-    if (found == m_elements.end() || found->id().isEmpty())
+    if (found == m_elements.end() || !found->hasId())
         return false;
     m_unusedCount -= qsizetype(!found->isUsed());
     found->setUsed(true);
@@ -834,7 +834,7 @@ bool WebSiteSynchronizationStatus::keepElement(const QString &name)
 const SynchroElement *WebSiteSynchronizationStatus::builtElement(const QString &name) const
 {
     const auto found = m_elements.constFind(name);
-    return found != m_elements.cend() && !found->id().isEmpty() ? &found.value() : nullptr;
+    return found != m_elements.cend() && found->hasId() ? &found.value() : nullptr;
 }
 
 void WebSiteSynchronizationStatus::keepBuiltElements(

@@ -2,22 +2,28 @@
 
 #include <QStringList>
 
-// What writing one page asked of a generation pass: the page files it read (the page, its
-// master, its footers and any page a component shows), the pages it links to (whose custom
-// names alone count), the script modules and the search index
-// it required, the files it registered as part of the site, the names it checked in the
-// synchronisation state and the HTML files it claimed. A later pass that finds every one of those
-// page files unchanged repeats these requests instead of reading and writing the page again.
-// A record is filled on the thread that writes its page.
-struct PageBuildRecord
+// What writing one page asked of a generation pass that a later pass repeats: the script
+// modules and the search index it required, the files it registered as part of the site, the
+// names it checked in the synchronisation state and the HTML files it claimed. A later pass that
+// finds every page file the writing read unchanged repeats these requests instead of reading and
+// writing the page again.
+struct PageBuildRequests
 {
-    QStringList pagesRead;
-    QStringList linksRead;
     QStringList modules;
     bool searchIndex = false;
     QStringList files;
     QStringList elements;
     QStringList claims;
+};
+
+// The requests of one page's writing with the page files it read (the page, its master, its
+// footers and any page a component shows) and the pages it links to (whose custom names alone
+// count). A record is filled on the thread that writes its page; what was read becomes the
+// page's sources, so that a large site's kept requests do not each hold two emptied lists.
+struct PageBuildRecord : PageBuildRequests
+{
+    QStringList pagesRead;
+    QStringList linksRead;
 
     // The record being filled on the calling thread; null when none is.
     static PageBuildRecord *current();

@@ -61,7 +61,7 @@ QByteArray writtenState()
     state.setPageRecord(record);
     record.page = "q.wpml";
     record.sources = {{"q.wpml", "12:1.2:3.4:7"}};
-    record.requests = PageBuildRecord();
+    record.requests = PageBuildRequests();
     state.setPageRecord(record);
     return state.toBytes();
 }
@@ -212,6 +212,8 @@ private slots:
     void loading();
     void checkElement_data();
     void checkElement();
+    void idsKeptWhole_data();
+    void idsKeptWhole();
     void checkResourceIds();
     void builtElementsKept_data();
     void builtElementsKept();
@@ -393,6 +395,42 @@ void tst_SynchronizationStatus::builtElementsKept()
     const QByteArray saved = state.toBytes();
     QVERIFY(saved.contains("a.html") && saved.contains("b/c.png"));
     QVERIFY(!saved.contains("d.js") && !saved.contains("failed.html"));
+}
+
+void tst_SynchronizationStatus::idsKeptWhole_data()
+{
+    QTest::addColumn<QString>("id");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ASCII") << QString("#0#0#1doqdym8g02kliikwa8s#ff9348de7c10cb97ac2301092e65");
+    QTest::newRow("accents") << QString::fromUtf8("fr#d\u00e9j\u00e0#1#\u00e9t\u00e9");
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("\u4e2d\u6587#\U0001F600#0");
+}
+
+void tst_SynchronizationStatus::idsKeptWhole()
+{
+    QFETCH(QString, id);
+
+    // An element gives its id as it was given, knows it without its text and tells it from a
+    // longer or shorter one.
+    const SynchroElement element("a.html", id);
+    QCOMPARE(element.id(), id);
+    QCOMPARE(element.hasId(), !id.isEmpty());
+    QVERIFY(element.hasId(id));
+    QVERIFY(!element.hasId(id + "x"));
+    QCOMPARE(element.hasId(id.chopped(qMin(id.size(), qsizetype(1)))), id.isEmpty());
+    QVERIFY(element.hasSameId(SynchroElement("b.html", id)));
+    QVERIFY(!element.hasSameId(SynchroElement("a.html", id + "x")));
+
+    // A state keeps it through its file, and finds it unchanged there.
+    WebSiteSynchronizationStatus state;
+    state.checkElement("a.html", id, true);
+    WebSiteSynchronizationStatus read;
+    QVERIFY(read.loadFromData(state.toBytes()));
+    SynchroElement kept;
+    QVERIFY(read.element("a.html", kept));
+    QCOMPARE(kept.id(), id);
+    QCOMPARE(read.checkElement("a.html", id, true), !id.isEmpty());
 }
 
 void tst_SynchronizationStatus::checkResourceIds()
