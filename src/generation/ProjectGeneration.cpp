@@ -991,9 +991,19 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         std::partial_sum(offsets.cbegin(), offsets.cend(), offsets.begin());
         built.assign(offsets[count], nullptr);
         // Read only, on threads, as a large site has tens of thousands of sources and files to
-        // compare. A thread takes a run of pages at a time, which link mostly to the same pages
-        // (the menus', their neighbours'): each linked page's name is found once a run.
-        const auto check = [&](size_t index, QHash<QString, QString> &links) {
+        // compare. A thread takes a run of pages at a time, which share their masters and
+        // footers and link mostly to the same pages (the menus', their neighbours'): each such
+        // source, one entry of the records' table, is checked once a run.
+        // The pages are those looked at, in their order: a page's own fingerprint is found by
+        // its place, without a search of a large site's list.
+        const bool lookedAt = m_lookedPages.constData() == pages.constData()
+                              && size_t(m_pageFingerprints.size()) == count;
+        const auto isCurrent = [&](const PageSourceList::Source &source) {
+            // The look at the page files took all but the search index and pages gone.
+            const QString now = sourceFingerprint(source.first);
+            return !now.isEmpty() && now == source.second;
+        };
+        const auto check = [&](size_t index, QHash<const PageSourceList::Source *, bool> &known) {
             const PageSourceRecord *record = records[index];
             if (!record)
                 return;
@@ -1001,18 +1011,21 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 if (shared.contains(claim))
                     return;
             }
-            for (const auto &[name, recorded] : record->sources) {
-                // The look at the page files took all but the search index and pages gone.
-                QString now;
-                if (name.startsWith(linkSourcePrefix)) {
-                    auto link = links.constFind(name);
-                    if (link == links.cend())
-                        link = links.insert(name, sourceFingerprint(name));
-                    now = link.value();
+            const QString &page = pages.at(qsizetype(index));
+            for (auto source = record->sources.cbegin(); source != record->sources.cend();
+                 ++source) {
+                bool current = false;
+                if (source == record->sources.cbegin() && lookedAt && m_pageFingerprints[index]
+                    && source->first == page) {
+                    const QString &now = *m_pageFingerprints[index];
+                    current = !now.isEmpty() && now == source->second;
                 } else {
-                    now = sourceFingerprint(name);
+                    auto verdict = known.constFind(&*source);
+                    if (verdict == known.cend())
+                        verdict = known.insert(&*source, isCurrent(*source));
+                    current = verdict.value();
                 }
-                if (now.isEmpty() || now != recorded)
+                if (!current)
                     return;
             }
             // Every file the page's writing checked must still be recorded as built; one that
@@ -1035,11 +1048,11 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         runOnOwnThreads(runs, qsizetype(count), [&](int run) {
             // Links find the pages' files as the pass looked at them.
             const PassPageFiles::Scope looked(pageFiles);
-            QHash<QString, QString> links;
+            QHash<const PageSourceList::Source *, bool> known;
             const size_t begin = size_t(run) * pagesPerRun;
             const size_t end = qMin(count, begin + pagesPerRun);
             for (size_t index = begin; index < end; ++index) {
-                check(index, links);
+                check(index, known);
                 if (!same[index])
                     continue;
                 for (const QString &module : records[index]->requests.modules)
