@@ -46,6 +46,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -59,11 +60,23 @@ const QString shopConfigKey = QStringLiteral("_.config.php");
 // and to free.
 QSet<QString> repeatedNames(const std::vector<const QStringList *> &lists)
 {
-    std::vector<std::pair<size_t, const QString *>> hashed;
-    for (const QStringList *names : lists) {
-        for (const QString &name : *names)
-            hashed.emplace_back(qHash(name), &name);
-    }
+    // Hashed on several threads for a large site, each list in its place.
+    std::vector<size_t> starts(lists.size() + 1, 0);
+    for (size_t list = 0; list < lists.size(); ++list)
+        starts[list + 1] = starts[list] + size_t(lists[list]->size());
+    std::vector<std::pair<size_t, const QString *>> hashed(starts.back());
+    constexpr qint64 listsPerThread = 4096;
+    const int threads
+        = threadsFor(qint64(lists.size()), listsPerThread, QThread::idealThreadCount());
+    runOnThreads(threads, threads, [&](int thread) {
+        const size_t from = lists.size() * size_t(thread) / size_t(threads);
+        const size_t to = lists.size() * size_t(thread + 1) / size_t(threads);
+        for (size_t list = from; list < to; ++list) {
+            size_t at = starts[list];
+            for (const QString &name : *lists[list])
+                hashed[at++] = {qHash(name), &name};
+        }
+    });
     std::sort(hashed.begin(), hashed.end(),
               [](const auto &first, const auto &second) { return first.first < second.first; });
     QSet<QString> repeated;
@@ -920,7 +933,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     // Each page's record of the last pass, looked up once; in records, none for a page held in
     // memory.
     std::vector<const PageSourceRecord *> found(count, nullptr);
-    std::vector<const PageSourceRecord *> records;
+    std::vector<const PageSourceRecord *> records(count, nullptr);
     // Whether each page is as the last pass wrote it, and whether every file its record names
     // may be registered as it stands.
     std::vector<char> same(count, 0);
@@ -935,48 +948,65 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     bool searchIndex = false;
     if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
-        // The pages come in the records' order: one walk through both finds each page's record,
-        // where a search for each took longer than the rest of a small site's pass.
+        // The pages come in the records' order: one walk through both finds the records of a
+        // run of pages, where a search for each took longer than the rest of a small site's
+        // pass. A large site's runs are walked on several threads, each run from its first
+        // page's place; a step of the walk costs far less than a page's check below.
         const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
-        auto next = stored.cbegin();
-        const QString *previous = nullptr;
-        for (size_t index = 0; index < count; ++index) {
-            const QString &page = pages.at(qsizetype(index));
-            auto record = stored.cend();
-            if (previous && page < *previous) {
-                record = stored.constFind(page);
-            } else {
-                while (next != stored.cend() && next.key() < page)
-                    ++next;
-                if (next != stored.cend() && next.key() == page)
-                    record = next;
-                previous = &page;
-            }
-            if (record != stored.cend())
+        const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
+        constexpr qsizetype recordsPerThread = 4096;
+        const int findThreads = threadsFor(qsizetype(count), recordsPerThread, m_workerCount);
+        runOnThreads(runs, findThreads, [&](int run) {
+            const size_t begin = size_t(run) * pagesPerRun;
+            const size_t end = qMin(count, begin + pagesPerRun);
+            auto next = stored.lowerBound(pages.at(qsizetype(begin)));
+            const QString *previous = nullptr;
+            for (size_t index = begin; index < end; ++index) {
+                const QString &page = pages.at(qsizetype(index));
+                auto record = stored.cend();
+                if (previous && page < *previous) {
+                    record = stored.constFind(page);
+                } else {
+                    while (next != stored.cend() && next.key() < page)
+                        ++next;
+                    if (next != stored.cend() && next.key() == page)
+                        record = next;
+                    previous = &page;
+                }
+                if (record == stored.cend())
+                    continue;
                 found[index] = &record.value();
-        }
-        records = found;
+                if (!inMemory.contains(page)) {
+                    records[index] = found[index];
+                    offsets[index + 1] = size_t(records[index]->requests.elements.size());
+                }
+            }
+        });
         // The files that pages shared in the last pass (or that a page wrote twice): the file
         // holds one page's only, and any of them may have changed since.
         std::vector<const QStringList *> claims;
         claims.reserve(count);
-        for (const PageSourceRecord *record : records) {
+        for (const PageSourceRecord *record : found) {
             if (record)
                 claims.push_back(&record->requests.claims);
         }
         const QSet<QString> shared = repeatedNames(claims);
-        for (size_t index = 0; index < count; ++index) {
-            const PageSourceRecord *record = records[index];
-            if (record && inMemory.contains(pages.at(qsizetype(index))))
-                records[index] = record = nullptr;
-            offsets[index + 1]
-                = offsets[index] + (record ? size_t(record->requests.elements.size()) : 0);
-        }
+        std::partial_sum(offsets.cbegin(), offsets.cend(), offsets.begin());
         built.assign(offsets[count], nullptr);
         // Read only, on threads, as a large site has tens of thousands of sources and files to
-        // compare. A thread takes a run of pages at a time, which link mostly to the same pages
-        // (the menus', their neighbours'): each linked page's name is found once a run.
-        const auto check = [&](size_t index, QHash<QString, QString> &links) {
+        // compare. A thread takes a run of pages at a time, which share their masters and
+        // footers and link mostly to the same pages (the menus', their neighbours'): each such
+        // source, one entry of the records' table, is checked once a run.
+        // The pages are those looked at, in their order: a page's own fingerprint is found by
+        // its place, without a search of a large site's list.
+        const bool lookedAt = m_lookedPages.constData() == pages.constData()
+                              && size_t(m_pageFingerprints.size()) == count;
+        const auto isCurrent = [&](const PageSourceList::Source &source) {
+            // The look at the page files took all but the search index and pages gone.
+            const QString now = sourceFingerprint(source.first);
+            return !now.isEmpty() && now == source.second;
+        };
+        const auto check = [&](size_t index, QHash<const PageSourceList::Source *, bool> &known) {
             const PageSourceRecord *record = records[index];
             if (!record)
                 return;
@@ -984,18 +1014,21 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 if (shared.contains(claim))
                     return;
             }
-            for (const auto &[name, recorded] : record->sources) {
-                // The look at the page files took all but the search index and pages gone.
-                QString now;
-                if (name.startsWith(linkSourcePrefix)) {
-                    auto link = links.constFind(name);
-                    if (link == links.cend())
-                        link = links.insert(name, sourceFingerprint(name));
-                    now = link.value();
+            const QString &page = pages.at(qsizetype(index));
+            for (auto source = record->sources.cbegin(); source != record->sources.cend();
+                 ++source) {
+                bool current = false;
+                if (source == record->sources.cbegin() && lookedAt && m_pageFingerprints[index]
+                    && source->first == page) {
+                    const QString &now = *m_pageFingerprints[index];
+                    current = !now.isEmpty() && now == source->second;
                 } else {
-                    now = sourceFingerprint(name);
+                    auto verdict = known.constFind(&*source);
+                    if (verdict == known.cend())
+                        verdict = known.insert(&*source, isCurrent(*source));
+                    current = verdict.value();
                 }
-                if (now.isEmpty() || now != recorded)
+                if (!current)
                     return;
             }
             // Every file the page's writing checked must still be recorded as built; one that
@@ -1011,7 +1044,6 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             safeFiles[index] = std::all_of(files.cbegin(), files.cend(),
                                            &WebSiteSynchronizationStatus::isSafeName);
         };
-        const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
         // The modules the unchanged pages of each run ask for, each once: pages of one shape ask
         // for the same ones.
         std::vector<QSet<QString>> runModules(static_cast<size_t>(runs));
@@ -1019,11 +1051,11 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         runOnOwnThreads(runs, qsizetype(count), [&](int run) {
             // Links find the pages' files as the pass looked at them.
             const PassPageFiles::Scope looked(pageFiles);
-            QHash<QString, QString> links;
+            QHash<const PageSourceList::Source *, bool> known;
             const size_t begin = size_t(run) * pagesPerRun;
             const size_t end = qMin(count, begin + pagesPerRun);
             for (size_t index = begin; index < end; ++index) {
-                check(index, links);
+                check(index, known);
                 if (!same[index])
                     continue;
                 for (const QString &module : records[index]->requests.modules)
@@ -1308,25 +1340,33 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
     const QString filesFolder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = project()->projectContext().filesPath();
     const QStringList generated = generatedFiles();
-    qint64 size = scannedSize.value_or(0);
-    for (const QString &name : generated) {
-        // A path only for the files looked at: a large site's folder holds hundreds of thousands
-        // that its scan counted.
-        QString path;
-        if (name.startsWith(filesFolder)) {
-            const QString rest = name.mid(filesFolder.size());
-            if (!WebSiteSynchronizationStatus::isSafeName(rest))
+    // A path only for the files looked at: a large site's folder holds hundreds of thousands that
+    // its scan counted, whose names are walked on several threads.
+    constexpr qint64 namesPerThread = 16384;
+    const int threads = threadsFor(generated.size(), namesPerThread, QThread::idealThreadCount());
+    std::vector<qint64> sizes(size_t(threads), 0);
+    runOnThreads(threads, threads, [&](int thread) {
+        const qsizetype from = generated.size() * thread / threads;
+        const qsizetype to = generated.size() * (thread + 1) / threads;
+        for (qsizetype index = from; index < to; ++index) {
+            const QString &name = generated.at(index);
+            QString path;
+            if (name.startsWith(filesFolder)) {
+                const QString rest = name.mid(filesFolder.size());
+                if (!WebSiteSynchronizationStatus::isSafeName(rest))
+                    continue;
+                path = filesPath + rest;
+            } else if (scannedSize) {
                 continue;
-            path = filesPath + rest;
-        } else if (scannedSize) {
-            continue;
-        } else {
-            path = m_publication->workPath + name;
+            } else {
+                path = m_publication->workPath + name;
+            }
+            const QFileInfo file(path);
+            if (file.isFile())
+                sizes[size_t(thread)] += file.size();
         }
-        const QFileInfo file(path);
-        if (file.isFile())
-            size += file.size();
-    }
+    });
+    const qint64 size = std::accumulate(sizes.cbegin(), sizes.cend(), scannedSize.value_or(0));
     QMutexLocker lock(&m_mutex);
     m_generatedSize = size;
 }

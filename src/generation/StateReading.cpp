@@ -45,9 +45,13 @@ StateReading::Outcome StateReading::read(const QString &path, WebSiteSynchroniza
     }
     // Taken before the reading: a change made meanwhile gives the file another.
     *identity = identityOf(stored.handle());
-    const WholeFileBytes data(stored);
-    const bool loaded = state.loadFromData(data.bytes());
-    if (!data.isRead() || !loaded)
+    WholeFileBytes data(stored);
+    const bool whole = data.isRead();
+    // The bytes are let go of before the state is filled: a large site's file (some 180 MB at
+    // 100,000 pages) lay beside the state it gave and the site loading meanwhile, the peak of a
+    // run that finds nothing changed.
+    const bool loaded = state.loadFromData(data.bytes(), [&] { data.release(); });
+    if (!whole || !loaded)
         return Outcome::Unreadable;
     // Off the pass's way: a large site's state is read while the site opens.
     if (*identity)

@@ -1006,7 +1006,8 @@ void WebSiteSynchronizationStatus::swapContent(WebSiteSynchronizationStatus &oth
     std::swap(m_loadedAsWritten, other.m_loadedAsWritten);
 }
 
-bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
+bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data,
+                                                const std::function<void()> &bytesRead)
 {
     if (data.isEmpty()) {
         loadFromDocument(XmlDocument());
@@ -1030,6 +1031,8 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data)
         StateReader reader(XmlCharacterFilter::allowedDocument(data));
         read = reader.read(modification, elements, pageInputs, records);
     }
+    if (bytesRead)
+        bytesRead();
     // A file that is no whole state gives an empty one, as an empty file does.
     loadFromDocument(XmlDocument());
     if (!read)

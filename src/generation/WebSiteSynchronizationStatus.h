@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -96,8 +97,10 @@ public:
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
 
     // Replaces the state by the one in the bytes. Empty bytes give an empty state; false (an
-    // empty state) for bytes that are no such state.
-    bool loadFromData(const QByteArray &data);
+    // empty state) for bytes that are no such state. bytesRead, when given, is called once the
+    // bytes are no longer needed, before what they hold is entered into the state: a large
+    // site's state file lies in memory whole while it is read.
+    bool loadFromData(const QByteArray &data, const std::function<void()> &bytesRead = nullptr);
     // Exchanges what this state and other hold.
     void swapContent(WebSiteSynchronizationStatus &other);
     bool loadFromDocument(const XmlDocument &document);

@@ -38,9 +38,14 @@ int helpersFor(size_t count, size_t perThread, int helpers)
 {
     return threadsFor(qint64(count), qint64(perThread), helpers + 1) - 1;
 }
-// Threads beside the calling one that list a folder ahead of its scan: few, as the pass's own
-// threads are busy meanwhile.
-constexpr int aheadHelpers = 3;
+// Threads beside the calling one that list a folder ahead of its scan: not all, as the pass's
+// own threads may be busy meanwhile, but most. After a first pass, whose scan kept no listing of
+// the folders it had just written, the next pass lists them all ahead, and with three helpers
+// its scan waited for them: at 10,000 pages the scan took 25 to 70 ms in place of 15 to 20.
+int aheadHelpers()
+{
+    return qMax(3, QThread::idealThreadCount() * 2 / 3);
+}
 
 // One folder as a scan listed it: the names of the files it gave to visit, each ended by a zero
 // byte, their sizes in the same order, and the names of its folders, each ended likewise.
@@ -458,8 +463,8 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
         if (::stat(QFile::encodeName(root).constData(), &status) == 0
             && !file->holds(QString(), FileIdentity::of(status))) {
             Listing ahead = listFolder(
-                root, QString(), aheadHelpers, [](const QString &, qint64) {}, *file, settledBefore,
-                Listed::Ahead);
+                root, QString(), aheadHelpers(), [](const QString &, qint64) {}, *file,
+                settledBefore, Listed::Ahead);
             if (ahead.record)
                 file->replace(QString(), std::move(*ahead.record));
         }
@@ -486,7 +491,7 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
             };
             {
                 const OwnThreads others(
-                    helpersFor(size_t(depth.size()), foldersPerThread, aheadHelpers), list);
+                    helpersFor(size_t(depth.size()), foldersPerThread, aheadHelpers()), list);
                 list();
             }
             QStringList below;

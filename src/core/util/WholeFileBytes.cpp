@@ -46,6 +46,12 @@ WholeFileBytes::WholeFileBytes(QFile &file)
 
 WholeFileBytes::~WholeFileBytes()
 {
+    release();
+}
+
+void WholeFileBytes::release()
+{
     m_bytes = QByteArray();
     std::free(m_memory);
+    m_memory = nullptr;
 }

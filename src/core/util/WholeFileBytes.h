@@ -19,8 +19,10 @@ public:
 
     // Whether every read succeeded.
     bool isRead() const { return m_read; }
-    // What was read, without a copy: valid while this object lives.
+    // What was read, without a copy: valid while this object lives, until release().
     const QByteArray &bytes() const { return m_bytes; }
+    // Lets go of the bytes at once, which are then none.
+    void release();
 
 private:
     void *m_memory = nullptr;
