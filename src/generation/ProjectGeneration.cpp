@@ -53,6 +53,8 @@ namespace {
 const QString screenshotSource = QStringLiteral("screenshot/ascreen.jpg");
 const QString shopStyleKey = QStringLiteral("vq-ps-style-customization.js");
 const QString shopConfigKey = QStringLiteral("_.config.php");
+// The largest built picture held in memory for its copies; a larger one is read for each.
+constexpr qint64 heldPictureBytes = 8 * 1024 * 1024;
 
 // The names that stand more than once in the lists, found by their hashes: a large site's pages
 // claim a hundred thousand files, nearly each once, which a table of them all took long to fill
@@ -1425,6 +1427,9 @@ int ProjectGeneration::buildImages()
 int ProjectGeneration::buildImageGroup(const std::deque<ImageJob> &jobs, const QVector<int> &group)
 {
     QString built;
+    // The file built for the group, read once for its copies: opened and read again for each,
+    // it cost as much as making the copy.
+    std::optional<FileSystemUtil::CopySource> source;
     int handled = 0;
     for (const int index : group) {
         if (m_stopRequested)
@@ -1434,10 +1439,13 @@ int ProjectGeneration::buildImageGroup(const std::deque<ImageJob> &jobs, const Q
         if (!job.recipe())
             continue;
         const QString name = job.name();
-        if (!built.isEmpty())
-            copyImageFile(built, name);
-        else if (buildImageFile(job))
+        if (!built.isEmpty()) {
+            copyImageFile(built, name, source ? &*source : nullptr);
+        } else if (buildImageFile(job)) {
             built = outputPath(name);
+            if (group.size() > 1)
+                source = FileSystemUtil::readCopySource(built, heldPictureBytes);
+        }
     }
     return handled;
 }
@@ -1513,12 +1521,14 @@ int ProjectGeneration::runGroupsInParallel(int count, int itemCount,
     return reported;
 }
 
-bool ProjectGeneration::copyImageFile(const QString &file, const QString &name)
+bool ProjectGeneration::copyImageFile(const QString &file, const QString &name,
+                                      const FileSystemUtil::CopySource *source)
 {
     const QString target = outputPath(name);
     if (!target.isEmpty()) {
         notifyGeneratedResource(name, false);
-        if (FileSystemUtil::copyToWorkFile(file, target))
+        if (source ? FileSystemUtil::copyToWorkFile(*source, file, target)
+                   : FileSystemUtil::copyToWorkFile(file, target))
             return true;
     }
     reportFailure(name);

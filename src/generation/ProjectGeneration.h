@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileSystemUtil.h"
 #include "generation/GeneratedNames.h"
 #include "generation/ImageJob.h"
 #include "generation/PageSourceRecord.h"
@@ -125,7 +126,9 @@ private:
     // after a stop no further job is started.
     int buildImageGroup(const std::deque<ImageJob> &jobs, const QVector<int> &group);
     // Copies a file to a published name's place, or fails that name.
-    bool copyImageFile(const QString &file, const QString &name);
+    // source, when given, holds file's bytes.
+    bool copyImageFile(const QString &file, const QString &name,
+                       const FileSystemUtil::CopySource *source = nullptr);
 
     // addGeneratedFile() for each name of the lists, all safe, outside any page's writing and
     // without reporting.

@@ -398,6 +398,37 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
     return copyFile(source, target);
 }
 
+std::optional<FileSystemUtil::CopySource> FileSystemUtil::readCopySource(const QString &path,
+                                                                         qint64 maximumSize)
+{
+    const ReadDescriptor in(path);
+    struct stat status;
+    if (!in.isOpen() || ::fstat(in.handle(), &status) != 0 || !S_ISREG(status.st_mode)
+        || qint64(status.st_size) > maximumSize)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(in.handle(), bytes.data() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return std::nullopt;
+        done += count;
+    }
+    return CopySource{bytes, uint(status.st_mode & 0777)};
+}
+
+bool FileSystemUtil::copyToWorkFile(const CopySource &source, const QString &path,
+                                    const QString &target)
+{
+    const std::optional<bool> copied
+        = writeNewFile(target, mode_t(source.permissions), [&source](int descriptor) {
+              return writeWhole(descriptor, source.bytes.constData(), source.bytes.size());
+          });
+    return copied ? *copied : copyFile(path, target);
+}
+
 bool FileSystemUtil::isBareName(const QString &name)
 {
     // Checked per page and per link while a site is generated, so a plain scan of the characters
