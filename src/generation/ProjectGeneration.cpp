@@ -191,8 +191,7 @@ QStringList ProjectGeneration::refusedNames() const
 
 int ProjectGeneration::reportedFiles() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_reportedFiles;
+    return m_reportedFiles.load();
 }
 
 int ProjectGeneration::imageIndex() const
@@ -273,10 +272,7 @@ void ProjectGeneration::registerGeneratedFiles(const std::vector<const QStringLi
 void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
 {
     if (!silent) {
-        {
-            QMutexLocker lock(&m_mutex);
-            ++m_reportedFiles;
-        }
+        ++m_reportedFiles;
         const QString text = tr("generation_resource %1").arg(name);
         const std::lock_guard lines(m_signalMutex);
         emit consoleInformations(text);

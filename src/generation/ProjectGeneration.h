@@ -220,7 +220,8 @@ private:
 
     PublisherInformations *m_publication;
     int m_imageIndex = 0;
-    int m_reportedFiles = 0;
+    // Counted by every thread that writes a file, apart from the lock the writers share.
+    std::atomic<int> m_reportedFiles{0};
     QString m_connectionTag;
     // A large site queues some hundred thousand jobs: a list grown by doubling held up to twice
     // their room, and three times while it moved them to a larger block.
