@@ -54,6 +54,8 @@ namespace {
 const QString screenshotSource = QStringLiteral("screenshot/ascreen.jpg");
 const QString shopStyleKey = QStringLiteral("vq-ps-style-customization.js");
 const QString shopConfigKey = QStringLiteral("_.config.php");
+// The largest built picture held in memory for its copies; a larger one is read for each.
+constexpr qint64 heldPictureBytes = 8 * 1024 * 1024;
 
 // The names that stand more than once in the lists, found by their hashes: a large site's pages
 // claim a hundred thousand files, nearly each once, which a table of them all took long to fill
@@ -202,8 +204,7 @@ QStringList ProjectGeneration::refusedNames() const
 
 int ProjectGeneration::reportedFiles() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_reportedFiles;
+    return m_reportedFiles.load();
 }
 
 int ProjectGeneration::imageIndex() const
@@ -284,10 +285,7 @@ void ProjectGeneration::registerGeneratedFiles(const std::vector<const QStringLi
 void ProjectGeneration::notifyGeneratedResource(const QString &name, bool silent)
 {
     if (!silent) {
-        {
-            QMutexLocker lock(&m_mutex);
-            ++m_reportedFiles;
-        }
+        ++m_reportedFiles;
         const QString text = tr("generation_resource %1").arg(name);
         const std::lock_guard lines(m_signalMutex);
         emit consoleInformations(text);
@@ -1469,6 +1467,9 @@ int ProjectGeneration::buildImages()
 int ProjectGeneration::buildImageGroup(const std::deque<ImageJob> &jobs, const QVector<int> &group)
 {
     QString built;
+    // The file built for the group, read once for its copies: opened and read again for each,
+    // it cost as much as making the copy.
+    std::optional<FileSystemUtil::CopySource> source;
     int handled = 0;
     for (const int index : group) {
         if (m_stopRequested)
@@ -1478,10 +1479,13 @@ int ProjectGeneration::buildImageGroup(const std::deque<ImageJob> &jobs, const Q
         if (!job.recipe())
             continue;
         const QString name = job.name();
-        if (!built.isEmpty())
-            copyImageFile(built, name);
-        else if (buildImageFile(job))
+        if (!built.isEmpty()) {
+            copyImageFile(built, name, source ? &*source : nullptr);
+        } else if (buildImageFile(job)) {
             built = outputPath(name);
+            if (group.size() > 1)
+                source = FileSystemUtil::readCopySource(built, heldPictureBytes);
+        }
     }
     return handled;
 }
@@ -1557,12 +1561,14 @@ int ProjectGeneration::runGroupsInParallel(int count, int itemCount,
     return reported;
 }
 
-bool ProjectGeneration::copyImageFile(const QString &file, const QString &name)
+bool ProjectGeneration::copyImageFile(const QString &file, const QString &name,
+                                      const FileSystemUtil::CopySource *source)
 {
     const QString target = outputPath(name);
     if (!target.isEmpty()) {
         notifyGeneratedResource(name, false);
-        if (FileSystemUtil::copyToWorkFile(file, target))
+        if (source ? FileSystemUtil::copyToWorkFile(*source, file, target)
+                   : FileSystemUtil::copyToWorkFile(file, target))
             return true;
     }
     reportFailure(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileSystemUtil.h"
 #include "generation/GeneratedNames.h"
 #include "generation/ImageJob.h"
 #include "generation/PageSourceRecord.h"
@@ -125,7 +126,9 @@ private:
     // after a stop no further job is started.
     int buildImageGroup(const std::deque<ImageJob> &jobs, const QVector<int> &group);
     // Copies a file to a published name's place, or fails that name.
-    bool copyImageFile(const QString &file, const QString &name);
+    // source, when given, holds file's bytes.
+    bool copyImageFile(const QString &file, const QString &name,
+                       const FileSystemUtil::CopySource *source = nullptr);
 
     // addGeneratedFile() for each name of the lists, all safe, outside any page's writing and
     // without reporting.
@@ -217,7 +220,8 @@ private:
 
     PublisherInformations *m_publication;
     int m_imageIndex = 0;
-    int m_reportedFiles = 0;
+    // Counted by every thread that writes a file, apart from the lock the writers share.
+    std::atomic<int> m_reportedFiles{0};
     QString m_connectionTag;
     // A large site queues some hundred thousand jobs: a list grown by doubling held up to twice
     // their room, and three times while it moved them to a larger block.

@@ -293,10 +293,11 @@ void tst_FileSystemUtil::copyFileOntoItself()
 
 // The writes of a pass's work folder, through the file new to its folder and through the one
 // that replaces an earlier file, a link or the source itself, under a process mask that takes
-// away permissions asked for, one that takes away others and none.
+// away permissions asked for, one that takes away others and none. A copy from the source read
+// once for several copies gives what the copy from its path gives.
 void tst_FileSystemUtil::workFiles_data()
 {
-    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("entries");
@@ -305,27 +306,28 @@ void tst_FileSystemUtil::workFiles_data()
     const QStringList beside{"in", "in/source.bin", "out", "out/t.bin"};
     const QStringList linked{"in", "in/source.bin", "kept.bin", "out", "out/t.bin"};
     for (const uint mask : {0077u, 0022u, 0u}) {
-        for (const bool copy : {false, true}) {
-            const char *how = copy ? "copy" : "write";
+        for (const char *how : {"write", "copy", "held copy"}) {
             QTest::addRow("%s, new in new folders, mask %o", how, mask)
-                << copy << ""
+                << how << ""
                 << "out/deeper/t.bin" << deeper << mask;
             QTest::addRow("%s, over a longer file, mask %o", how, mask)
-                << copy << "file"
+                << how << "file"
                 << "out/t.bin" << beside << mask;
-            QTest::addRow("%s, over a link, mask %o", how, mask) << copy << "link"
+            QTest::addRow("%s, over a link, mask %o", how, mask) << how << "link"
                                                                  << "out/t.bin" << linked << mask;
         }
     }
     // A source copied onto itself is left as it is.
-    QTest::addRow("copy onto itself")
-        << true << ""
-        << "in/source.bin" << QStringList{"in", "in/source.bin"} << 0077u;
+    for (const char *how : {"copy", "held copy"}) {
+        QTest::addRow("%s onto itself", how)
+            << how << ""
+            << "in/source.bin" << QStringList{"in", "in/source.bin"} << 0077u;
+    }
 }
 
 void tst_FileSystemUtil::workFiles()
 {
-    QFETCH(bool, copy);
+    QFETCH(QString, how);
     QFETCH(QString, before);
     QFETCH(QString, target);
     QFETCH(QStringList, entries);
@@ -345,10 +347,17 @@ void tst_FileSystemUtil::workFiles()
         QVERIFY(QDir().mkpath(path("out")));
         QVERIFY(QFile::link(path("kept.bin"), path(target)));
     }
+    const std::optional<FileSystemUtil::CopySource> held
+        = FileSystemUtil::readCopySource(path("in/source.bin"), data.size());
+    QVERIFY(held);
     // The process's mask takes no part in the permissions given.
     const mode_t processMask = ::umask(mode_t(mask));
-    const bool done = copy ? FileSystemUtil::copyToWorkFile(path("in/source.bin"), path(target))
-                           : FileSystemUtil::writeWorkFile(path(target), data);
+    const bool copy = how != QLatin1String("write");
+    const bool done
+        = how == QLatin1String("held copy")
+              ? FileSystemUtil::copyToWorkFile(*held, path("in/source.bin"), path(target))
+          : copy ? FileSystemUtil::copyToWorkFile(path("in/source.bin"), path(target))
+                 : FileSystemUtil::writeWorkFile(path(target), data);
     ::umask(processMask);
     QVERIFY(done);
     QCOMPARE(tree(m_dir->path()), entries);
@@ -367,6 +376,8 @@ void tst_FileSystemUtil::workFileFailures()
     // No source: nothing is made, not even the folders.
     QVERIFY(!FileSystemUtil::copyToWorkFile(path("missing.bin"), path("out/t.bin")));
     QVERIFY(!FileSystemUtil::copyToWorkFile(m_dir->path(), path("out/t.bin")));
+    QVERIFY(!FileSystemUtil::readCopySource(path("missing.bin"), 100));
+    QVERIFY(!FileSystemUtil::readCopySource(m_dir->path(), 100));
     QCOMPARE(tree(m_dir->path()), QStringList());
 
     // A folder in the way stays, with nothing beside it.
@@ -374,12 +385,22 @@ void tst_FileSystemUtil::workFileFailures()
     QVERIFY(writeEntry(path("in/source.bin"), "data"));
     QVERIFY(!FileSystemUtil::writeWorkFile(path("out/t.bin"), "data"));
     QVERIFY(!FileSystemUtil::copyToWorkFile(path("in/source.bin"), path("out/t.bin")));
+    const std::optional<FileSystemUtil::CopySource> held
+        = FileSystemUtil::readCopySource(path("in/source.bin"), 4);
+    QVERIFY(held);
+    QCOMPARE(held->bytes, QByteArray("data"));
+    QVERIFY(!FileSystemUtil::copyToWorkFile(*held, path("in/source.bin"), path("out/t.bin")));
+    // A source larger than asked for is not held.
+    QVERIFY(!FileSystemUtil::readCopySource(path("in/source.bin"), 3));
     QCOMPARE(tree(path("out")), QStringList({"t.bin", "t.bin/inside"}));
 
     // A file that cannot be written whole is not left half written: writes past the process's
     // size limit fail.
     const QByteArray large(100000, 'l');
     QVERIFY(writeEntry(path("in/large.bin"), large));
+    const std::optional<FileSystemUtil::CopySource> heldLarge
+        = FileSystemUtil::readCopySource(path("in/large.bin"), large.size());
+    QVERIFY(heldLarge);
     rlimit limit;
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
     rlimit small = limit;
@@ -388,10 +409,13 @@ void tst_FileSystemUtil::workFileFailures()
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
     const bool written = FileSystemUtil::writeWorkFile(path("out/large.bin"), large);
     const bool copied = FileSystemUtil::copyToWorkFile(path("in/large.bin"), path("out/copy.bin"));
+    const bool copiedHeld
+        = FileSystemUtil::copyToWorkFile(*heldLarge, path("in/large.bin"), path("out/held.bin"));
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousSignal);
     QVERIFY(!written);
     QVERIFY(!copied);
+    QVERIFY(!copiedHeld);
     QCOMPARE(tree(path("out")), QStringList({"t.bin", "t.bin/inside"}));
 }
 

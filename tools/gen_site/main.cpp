@@ -45,10 +45,17 @@ extern "C" void stopPass(int)
         runningPass->stopTask();
 }
 
+// A pass prints a line for every file it writes, on all its threads in turn: standard output
+// keeps its own buffering (by line on a terminal), where a flush per line made each file a system
+// call taken in that turn. It is flushed before a line goes to the error stream, so that the two
+// keep their order where they are read together, and when the process ends.
 void print(FILE *stream, const QString &line)
 {
+    if (stream != stdout)
+        std::fflush(stdout);
     std::fprintf(stream, "%s\n", qUtf8Printable(line));
-    std::fflush(stream);
+    if (stream != stdout)
+        std::fflush(stream);
 }
 
 // Signed in as the program signs in at its start: the user it last worked as, on the site of the

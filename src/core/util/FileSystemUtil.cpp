@@ -164,6 +164,43 @@ private:
     int m_handle;
 };
 
+// A plain file's bytes, read to its end (a file grown since its look is read whole), with its
+// size as it was looked at and its permissions; nothing when it is no plain file or holds more
+// than maximumSize bytes.
+std::optional<QByteArray> readOpenFile(const ReadDescriptor &file, qint64 maximumSize, qint64 *size,
+                                       uint *permissions)
+{
+    if (!file.isOpen())
+        return std::nullopt;
+    const int handle = file.handle();
+    struct stat status;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (size)
+        *size = qint64(status.st_size);
+    if (permissions)
+        *permissions = uint(status.st_mode & 0777);
+    if (qint64(status.st_size) > maximumSize)
+        return std::nullopt;
+    // Room for one more byte than it held, the room doubled whenever it fills.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t count = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        done += count;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 // Reads a whole file; false when it cannot be opened.
 bool readWhole(const QString &path, QByteArray &contents)
 {
@@ -313,35 +350,7 @@ bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
 std::optional<QByteArray> FileSystemUtil::readFile(const QString &path, qint64 maximumSize,
                                                    qint64 *size)
 {
-    const ReadDescriptor file(path);
-    if (!file.isOpen())
-        return std::nullopt;
-    const int handle = file.handle();
-    struct stat status;
-    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    if (size)
-        *size = qint64(status.st_size);
-    if (qint64(status.st_size) > maximumSize)
-        return std::nullopt;
-    // Read to its end, as a file grown since its look is read whole: room for one more byte
-    // than it held, the room doubled whenever it fills.
-    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t count = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            break;
-        done += count;
-    }
-    bytes.truncate(done);
-    return bytes;
+    return readOpenFile(ReadDescriptor(path), maximumSize, size, nullptr);
 }
 
 bool FileSystemUtil::writeWhole(int handle, const char *data, qint64 size)
@@ -396,6 +405,28 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
         return *copied;
     in.release();
     return copyFile(source, target);
+}
+
+std::optional<FileSystemUtil::CopySource> FileSystemUtil::readCopySource(const QString &path,
+                                                                         qint64 maximumSize)
+{
+    CopySource source;
+    std::optional<QByteArray> bytes
+        = readOpenFile(ReadDescriptor(path), maximumSize, nullptr, &source.permissions);
+    if (!bytes)
+        return std::nullopt;
+    source.bytes = std::move(*bytes);
+    return source;
+}
+
+bool FileSystemUtil::copyToWorkFile(const CopySource &source, const QString &path,
+                                    const QString &target)
+{
+    const std::optional<bool> copied
+        = writeNewFile(target, mode_t(source.permissions), [&source](int descriptor) {
+              return writeWhole(descriptor, source.bytes.constData(), source.bytes.size());
+          });
+    return copied ? *copied : copyFile(path, target);
 }
 
 bool FileSystemUtil::isBareName(const QString &name)

@@ -65,6 +65,19 @@ public:
     // copyToWorkFile() gives the copy the source's permissions, as copyFile() does.
     static bool writeWorkFile(const QString &path, const QByteArray &data);
     static bool copyToWorkFile(const QString &source, const QString &target);
+    // A file read once for several copies of it (a picture under the names of the pages that
+    // show it): its bytes and permissions, which copyToWorkFile() then gives each copy without
+    // opening and reading the source again. Nothing when the file cannot be read, is no plain
+    // file or holds more than maximumSize bytes.
+    struct CopySource
+    {
+        QByteArray bytes;
+        uint permissions = 0;
+    };
+    static std::optional<CopySource> readCopySource(const QString &path, qint64 maximumSize);
+    // The copy of path, read as source, to target, as copyToWorkFile(path, target) makes it.
+    static bool copyToWorkFile(const CopySource &source, const QString &path,
+                               const QString &target);
 
     // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
     // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before
