@@ -38,9 +38,7 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     constexpr size_t namesPerThread = 4096;
     const int threads
         = threadsFor(qint64(given.size()), namesPerThread, QThread::idealThreadCount());
-    runOnThreads(threads, threads, [&](int thread) {
-        const size_t from = given.size() * size_t(thread) / size_t(threads);
-        const size_t to = given.size() * size_t(thread + 1) / size_t(threads);
+    runOnRanges(given.size(), threads, [&](int, size_t from, size_t to) {
         for (size_t i = from; i < to; ++i)
             parts[i] = static_cast<unsigned char>(partOf(*given[i]));
     });
@@ -73,9 +71,7 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     // other: copied one by one on one thread, each name's text came from the cache of the
     // thread that had put it in its part, which took a third of the registration.
     std::vector<QStringList> ranges(static_cast<size_t>(threads));
-    runOnThreads(threads, threads, [&](int thread) {
-        const size_t from = given.size() * size_t(thread) / size_t(threads);
-        const size_t to = given.size() * size_t(thread + 1) / size_t(threads);
+    runOnRanges(given.size(), threads, [&](int thread, size_t from, size_t to) {
         QStringList &range = ranges[size_t(thread)];
         range.reserve(
             std::count(added.cbegin() + qptrdiff(from), added.cbegin() + qptrdiff(to), 1));

@@ -70,9 +70,7 @@ QSet<QString> repeatedNames(const std::vector<const QStringList *> &lists)
     constexpr qint64 listsPerThread = 4096;
     const int threads
         = threadsFor(qint64(lists.size()), listsPerThread, QThread::idealThreadCount());
-    runOnThreads(threads, threads, [&](int thread) {
-        const size_t from = lists.size() * size_t(thread) / size_t(threads);
-        const size_t to = lists.size() * size_t(thread + 1) / size_t(threads);
+    runOnRanges(lists.size(), threads, [&](int, size_t from, size_t to) {
         for (size_t list = from; list < to; ++list) {
             size_t at = starts[list];
             for (const QString &name : *lists[list])
@@ -1343,11 +1341,9 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
     constexpr qint64 namesPerThread = 16384;
     const int threads = threadsFor(generated.size(), namesPerThread, QThread::idealThreadCount());
     std::vector<qint64> sizes(size_t(threads), 0);
-    runOnThreads(threads, threads, [&](int thread) {
-        const qsizetype from = generated.size() * thread / threads;
-        const qsizetype to = generated.size() * (thread + 1) / threads;
-        for (qsizetype index = from; index < to; ++index) {
-            const QString &name = generated.at(index);
+    runOnRanges(size_t(generated.size()), threads, [&](int thread, size_t from, size_t to) {
+        for (size_t index = from; index < to; ++index) {
+            const QString &name = generated.at(qsizetype(index));
             QString path;
             if (name.startsWith(filesFolder)) {
                 const QString rest = name.mid(filesFolder.size());

@@ -65,6 +65,17 @@ inline void runOnThreads(int count, int threads, const std::function<void(int)> 
         work(index);
 }
 
+// runOnThreads over count items cut into threads ranges of nearly equal size: work gets each
+// range's number, its first item and the item past its last.
+inline void runOnRanges(size_t count, int threads,
+                        const std::function<void(int range, size_t from, size_t to)> &work)
+{
+    runOnThreads(threads, threads, [&](int range) {
+        work(range, count * size_t(range) / size_t(threads),
+             count * size_t(range + 1) / size_t(threads));
+    });
+}
+
 // Work done beside the calling thread's, on a thread of its own joined when this leaves its
 // scope, when it is large enough to pay for the thread; otherwise at once, on the calling thread.
 class WorkBeside
