@@ -389,8 +389,6 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("time_modification"), m_timeModification);
     xmlMap(ctx, QStringLiteral("virtual_name"), m_virtualName);
     xmlMap(ctx, QStringLiteral("layer_container"), m_layerContainer);
-    if (reading && !m_timeModification.isValid())
-        m_timeModification = QDateTime::currentDateTime();
     xmlMap(ctx, QStringLiteral("under_construction"), m_underConstruction);
     xmlMap(ctx, QStringLiteral("ignored_by_sitemap"), m_ignoredBySitemap);
     if (reading && !settingsOnly) {

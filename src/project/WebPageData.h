@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/xml/StoredDateTime.h"
 #include "project/FileResourceReference.h"
 #include "project/LanguageDependantDataHolder.h"
 #include "project/LayerContainer.h"
@@ -98,7 +99,7 @@ public:
     QString dataLanguage(const QString &language) const { return alternativeLanguage(language); }
     // The template page's properties when the page has a template that loads, else its own.
     PageBkProperties &effectivePageProperties();
-    QDateTime timeModification() const { return m_timeModification; }
+    QDateTime timeModification() const { return m_timeModification.value(); }
     QString virtualName() const { return m_virtualName; }
     void setVirtualName(const QString &name) { m_virtualName = name; }
     FileResourceReference &pageStamp() { return m_synchroDhtmlPage; }
@@ -215,7 +216,7 @@ private:
     bool m_protectedPage = false;
     WebFontUsageList m_fontsGlyphs;
     PageSearchIndex m_searchIndex;
-    QDateTime m_timeModification;
+    StoredDateTime m_timeModification;
     QString m_virtualName;
     LayerContainer m_layerContainer;
     bool m_underConstruction = false;

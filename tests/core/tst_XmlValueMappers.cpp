@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "core/xml/StoredDateTime.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingContext.h"
@@ -108,6 +109,37 @@ public:
     QString legacy = QStringLiteral("-");
 };
 
+// Makes zone the local time zone until the result is destroyed.
+auto localZone(const QByteArray &zone)
+{
+    const QByteArray previousZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    return qScopeGuard([previousZone, hadZone]() {
+        if (hadZone)
+            qputenv("TZ", previousZone);
+        else
+            qunsetenv("TZ");
+    });
+}
+
+// An hour that the return from summer time repeats takes the offset the C library guesses from
+// its previous conversion: readings compared come each right after this one.
+QDateTime previousConversion()
+{
+    return QDateTime(QDate(1990, 5, 6), QTime(7, 8, 9));
+}
+
+void compareDateTimes(const QDateTime &read, const QDateTime &expected)
+{
+    QCOMPARE(read.isValid(), expected.isValid());
+    QCOMPARE(read.date(), expected.date());
+    QCOMPARE(read.time(), expected.time());
+    QCOMPARE(read.timeSpec(), expected.timeSpec());
+    QCOMPARE(read.offsetFromUtc(), expected.offsetFromUtc());
+    QCOMPARE(read.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+}
+
 } // namespace
 
 class tst_XmlValueMappers : public QObject
@@ -126,6 +158,9 @@ private slots:
     void dateTimeReading();
     void dateTimeTexts_data();
     void dateTimeTexts();
+    void storedDateTimeTexts_data();
+    void storedDateTimeTexts();
+    void storedDateTimeWithoutText();
     void trimmedText();
     void listsAndMaps();
     void memberObjectWithoutElement();
@@ -343,34 +378,83 @@ void tst_XmlValueMappers::dateTimeTexts()
     // conversion reads from it: the same date, time and kind of time, or an invalid one.
     QFETCH(QByteArray, zone);
     QFETCH(QString, text);
-    const QByteArray previousZone = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", zone);
-    const auto restoreZone = qScopeGuard([&]() {
-        if (hadZone)
-            qputenv("TZ", previousZone);
-        else
-            qunsetenv("TZ");
-    });
+    const auto restoreZone = localZone(zone);
     if (zone == "Europe/Paris")
         QCOMPARE(QDateTime(QDate(2026, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
 
-    // An hour that the return from summer time repeats takes the offset the C library guesses
-    // from its previous conversion: both readings come right after the same one.
-    const auto previousConversion = []() {
-        return QDateTime(QDate(1990, 5, 6), QTime(7, 8, 9));
-    };
     previousConversion();
     const QDateTime expected = QDateTime::fromString(text, Qt::ISODate);
     const QDateTime initial = previousConversion();
     const QDateTime read
         = readFrom(QStringLiteral("<v val=\"%1\"/>").arg(text.toHtmlEscaped()), initial).value;
-    QCOMPARE(read.isValid(), expected.isValid());
-    QCOMPARE(read.date(), expected.date());
-    QCOMPARE(read.time(), expected.time());
-    QCOMPARE(read.timeSpec(), expected.timeSpec());
-    QCOMPARE(read.offsetFromUtc(), expected.offsetFromUtc());
-    QCOMPARE(read.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+    compareDateTimes(read, expected);
+}
+
+void tst_XmlValueMappers::storedDateTimeTexts_data()
+{
+    dateTimeTexts_data();
+}
+
+void tst_XmlValueMappers::storedDateTimeTexts()
+{
+    // Kept as its text and converted when asked for, a stored date-time gives what a date field
+    // read at once gives, or the moment of its reading where that is invalid, and writes the
+    // same line.
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, text);
+    const auto restoreZone = localZone(zone);
+    const QString body = QStringLiteral("<v val=\"%1\"/>").arg(text.toHtmlEscaped());
+
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const Field<StoredDateTime> stored = readFrom(body, StoredDateTime());
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY(stored.found);
+    previousConversion();
+    const QDateTime atOnce = readFrom(body, QDateTime()).value;
+    previousConversion();
+    const QDateTime deferred = stored.value.value();
+    if (atOnce.isValid()) {
+        compareDateTimes(deferred, atOnce);
+    } else {
+        QCOMPARE(deferred.timeSpec(), Qt::LocalTime);
+        QVERIFY(deferred.toMSecsSinceEpoch() >= before);
+        QVERIFY(deferred.toMSecsSinceEpoch() <= after);
+    }
+    previousConversion();
+    QCOMPARE(written(stored.value), written(deferred));
+}
+
+void tst_XmlValueMappers::storedDateTimeWithoutText()
+{
+    // Never read, it is no date-time and writes an empty one.
+    QVERIFY(!StoredDateTime().value().isValid());
+    QCOMPARE(written(StoredDateTime()), written(QDateTime()));
+
+    // Read from a file that gives none, it stands for the moment of the reading.
+    for (const QString &body : {QStringLiteral("<v/>"), QStringLiteral("<v val=\"\"/>"),
+                                QStringLiteral("<w val=\"2001-02-03T04:05:06\"/>")}) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const Field<StoredDateTime> stored = readFrom(body, StoredDateTime());
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        const qint64 moment = stored.value.value().toMSecsSinceEpoch();
+        QVERIFY2(moment >= before && moment <= after, qPrintable(body));
+    }
+
+    // A value it holds stays through a reading that gives none, and a reading that gives no
+    // date-time keeps its first moment; a value set replaces what was read.
+    const QDateTime kept(QDate(2001, 2, 3), QTime(4, 5, 6));
+    StoredDateTime held;
+    held = kept;
+    QCOMPARE(readFrom(QStringLiteral("<v/>"), held).value.value(), kept);
+    QCOMPARE(readFrom(QStringLiteral("<v val=\"\"/>"), held).value.value(), kept);
+    StoredDateTime invalid;
+    invalid.read(QStringLiteral("never"), 1000);
+    invalid.read(QString(), 2000);
+    QCOMPARE(invalid.value(), QDateTime::fromMSecsSinceEpoch(1000));
+    invalid.read(QStringLiteral("2001-02-03T04:05:06"), 3000);
+    QCOMPARE(invalid.value(), kept);
+    invalid = QDateTime();
+    QVERIFY(!invalid.value().isValid());
 }
 
 void tst_XmlValueMappers::trimmedText()

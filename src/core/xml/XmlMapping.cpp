@@ -3,6 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HtmlUtil.h"
 #include "core/util/Util.h"
+#include "core/xml/StoredDateTime.h"
 #include "core/xml/XmlDocumentParser.h"
 #include "core/xml/XmlMappingContext.h"
 #include "core/xml/XmlMappingRegistration.h"
@@ -404,6 +405,24 @@ bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QDateTi
     return mapValue(
         context, name, value, element, [&]() { return value.toString(Qt::ISODate); },
         [&](const QString &text) { return text.isEmpty() ? value : toDateTime(text); });
+}
+
+bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, StoredDateTime &value,
+                        XmlElement element)
+{
+    if (context->isWriting()) {
+        QDateTime converted = value.value();
+        return xmlMap(context, name, converted, element);
+    }
+    QString text;
+    const bool found = xmlMap(context, name, text, element);
+    value.read(text, QDateTime::currentMSecsSinceEpoch());
+    return found;
+}
+
+QDateTime XmlMapping::dateTimeFromText(const QString &text)
+{
+    return toDateTime(text);
 }
 
 bool XmlMapping::xmlMap(XmlMappingContext *context, const QString &name, QColor &value,

@@ -16,6 +16,7 @@ class QPointF;
 class QRect;
 class QRectF;
 class QSize;
+class StoredDateTime;
 class XmlMappingContext;
 
 // Base of every persisted object. A derived class maps all of its fields in one routine,
@@ -88,6 +89,9 @@ public:
                        XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QDateTime &value,
                        XmlElement element = XmlElement());
+    // Read, the text is kept with the moment of the reading, and converted only when asked for.
+    static bool xmlMap(XmlMappingContext *context, const QString &name, StoredDateTime &value,
+                       XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QColor &value,
                        XmlElement element = XmlElement());
     static bool xmlMap(XmlMappingContext *context, const QString &name, QSize &value,
@@ -113,6 +117,10 @@ public:
     // A polymorphic list that owns its items, each written with its class name; always true.
     static bool xmlMap(XmlMappingContext *context, const QString &name, QList<XmlMapping *> &list,
                        XmlElement element = XmlElement());
+
+    // The date-time a stored text stands for: "yyyy-MM-ddTHH:mm:ss" in local time, or what
+    // QDateTime's ISO conversion reads from any other text.
+    static QDateTime dateTimeFromText(const QString &text);
 
     static XmlElement findElement(XmlMappingContext *context, const QString &name,
                                   const XmlElement &element);
