@@ -20,4 +20,7 @@ public:
     // Page file name and fingerprint, the page's own first.
     PageSourceList sources;
     PageBuildRequests requests;
+    // Whether the state holding the record keeps it for its next save: set and read by that
+    // state only, never stored.
+    bool kept = false;
 };

@@ -480,6 +480,7 @@ bool ProjectGeneration::buildWebSite()
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
     QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
+    awaitPageStamps();
     // A first pass writes every page: the site's list serves, rather than a copy of it held
     // through the pass.
     if (changed.size() == pages.size())
@@ -914,11 +915,26 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    files->stamps.reserve(pages.size());
-    for (qsizetype index = 0; index < pages.size(); ++index) {
-        if (const auto &stamp = stamps[size_t(index)])
-            files->stamps.insert(pages.at(index), *stamp);
-    }
+    auto fill = [files, pages, stamps = std::move(stamps)] {
+        files->stamps.reserve(pages.size());
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            if (const auto &stamp = stamps[size_t(index)])
+                files->stamps.insert(pages.at(index), *stamp);
+        }
+    };
+    // A large site's table is filled beside the search of the pages' records, which does not
+    // read it: on the calling thread, it took tens of milliseconds of a pass that finds nothing
+    // changed.
+    if (pages.size() >= tablesApartPages)
+        m_pageStampsFilled = std::async(std::launch::async, std::move(fill));
+    else
+        fill();
+}
+
+void ProjectGeneration::awaitPageStamps()
+{
+    if (m_pageStampsFilled.valid())
+        m_pageStampsFilled.get();
 }
 
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
@@ -1040,6 +1056,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             safeFiles[index] = std::all_of(files.cbegin(), files.cend(),
                                            &WebSiteSynchronizationStatus::isSafeName);
         };
+        // Links find the pages' stamps in the table.
+        awaitPageStamps();
         // The modules the unchanged pages of each run ask for, each once: pages of one shape ask
         // for the same ones.
         std::vector<QSet<QString>> runModules(static_cast<size_t>(runs));

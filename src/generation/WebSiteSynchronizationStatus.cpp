@@ -711,7 +711,7 @@ void WebSiteSynchronizationStatus::fillStoredItems()
     }
     m_pageRecordItems.items.clear();
     for (const PageSourceRecord &record : std::as_const(m_pageRecords)) {
-        if (m_keptPageRecords.contains(record.page))
+        if (record.kept)
             m_pageRecordItems.items.append(record);
     }
 }
@@ -861,7 +861,7 @@ void WebSiteSynchronizationStatus::setPageInputs(const QString &inputs)
         return;
     m_pageInputs = inputs;
     m_pageRecords.clear();
-    m_keptPageRecords.clear();
+    m_keptRecordCount = 0;
     m_stored.reset();
 }
 
@@ -872,31 +872,47 @@ void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
 
 void WebSiteSynchronizationStatus::setPageRecord(PageSourceRecord &&record)
 {
-    const QString page = record.page;
-    m_pageRecords[page] = std::move(record);
-    m_keptPageRecords.insert(page);
+    PageSourceRecord &stored = m_pageRecords[record.page];
+    m_keptRecordCount += qsizetype(!stored.kept);
+    stored = std::move(record);
+    stored.kept = true;
     m_stored.reset();
 }
 
 void WebSiteSynchronizationStatus::keepPageRecord(const QString &page)
 {
-    if (m_pageRecords.contains(page))
-        m_keptPageRecords.insert(page);
+    const auto found = m_pageRecords.find(page);
+    if (found != m_pageRecords.end())
+        markKept(*found);
 }
 
 void WebSiteSynchronizationStatus::keepPageRecords(
     const std::vector<const PageSourceRecord *> &records)
 {
-    m_keptPageRecords.reserve(m_keptPageRecords.size() + qsizetype(records.size()));
+    // As keepBuiltElements(): records shared with a copy are marked by page, the first mark
+    // giving the state records of its own.
+    if (!m_pageRecords.isDetached()) {
+        for (const PageSourceRecord *record : records)
+            keepPageRecord(record->page);
+        return;
+    }
     for (const PageSourceRecord *record : records)
-        m_keptPageRecords.insert(record->page);
+        markKept(*const_cast<PageSourceRecord *>(record));
+}
+
+void WebSiteSynchronizationStatus::markKept(PageSourceRecord &record)
+{
+    m_keptRecordCount += qsizetype(!record.kept);
+    record.kept = true;
 }
 
 void WebSiteSynchronizationStatus::removePageRecord(const QString &page)
 {
-    if (m_pageRecords.remove(page) == 0)
+    const auto found = m_pageRecords.find(page);
+    if (found == m_pageRecords.end())
         return;
-    m_keptPageRecords.remove(page);
+    m_keptRecordCount -= qsizetype(found->kept);
+    m_pageRecords.erase(found);
     m_stored.reset();
 }
 
@@ -999,7 +1015,7 @@ void WebSiteSynchronizationStatus::swapContent(WebSiteSynchronizationStatus &oth
     std::swap(m_synchroElements.items, other.m_synchroElements.items);
     m_pageInputs.swap(other.m_pageInputs);
     m_pageRecords.swap(other.m_pageRecords);
-    m_keptPageRecords.swap(other.m_keptPageRecords);
+    std::swap(m_keptRecordCount, other.m_keptRecordCount);
     std::swap(m_pageRecordItems.items, other.m_pageRecordItems.items);
     std::swap(m_unusedCount, other.m_unusedCount);
     m_stored.swap(other.m_stored);
@@ -1052,7 +1068,7 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
     m_synchroElements.items.clear();
     m_pageInputs.clear();
     m_pageRecords.clear();
-    m_keptPageRecords.clear();
+    m_keptRecordCount = 0;
     m_pageRecordItems.items.clear();
     const bool read = fromDocument(document, xmlTagName());
     takeStoredItems();
@@ -1090,7 +1106,7 @@ bool WebSiteSynchronizationStatus::takeStoredItems()
             continue;
         }
         whole = whole && (m_pageRecords.isEmpty() || m_pageRecords.lastKey() < record.page);
-        m_pageRecords.insert(m_pageRecords.cend(), record.page, record);
+        m_pageRecords.insert(m_pageRecords.cend(), record.page, record)->kept = false;
     }
     m_pageRecordItems.items.clear();
     // Read, nothing is used yet; no file is known to hold the state until one is noted.
@@ -1272,9 +1288,9 @@ QByteArray WebSiteSynchronizationStatus::toBytes() const
 bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
 {
     std::vector<const PageSourceRecord *> kept;
-    kept.reserve(size_t(m_keptPageRecords.size()));
+    kept.reserve(size_t(m_keptRecordCount));
     for (const PageSourceRecord &record : m_pageRecords) {
-        if (m_keptPageRecords.contains(record.page))
+        if (record.kept)
             kept.push_back(&record);
     }
     RecordPieces pieces(kept);
@@ -1326,14 +1342,14 @@ void WebSiteSynchronizationStatus::noteLoadedFrom(const FileIdentity &file)
 bool WebSiteSynchronizationStatus::isAsStored() const
 {
     // The records kept are records of this state.
-    return m_stored && m_unusedCount == 0 && m_keptPageRecords.size() == m_pageRecords.size();
+    return m_stored && m_unusedCount == 0 && m_keptRecordCount == m_pageRecords.size();
 }
 
 void WebSiteSynchronizationStatus::noteSaved(const QString &path)
 {
     m_stored.reset();
     struct stat status;
-    if (m_unusedCount == 0 && m_keptPageRecords.size() == m_pageRecords.size()
+    if (m_unusedCount == 0 && m_keptRecordCount == m_pageRecords.size()
         && ::stat(QFile::encodeName(path).constData(), &status) == 0)
         m_stored = FileIdentity::of(status);
 }

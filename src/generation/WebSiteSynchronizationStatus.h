@@ -141,14 +141,18 @@ private:
     // Enters the persisted lists just read into the state and empties them; false when an item
     // was dropped or came out of the maps' order.
     bool takeStoredItems();
+    // Marks a record of this state kept.
+    void markKept(PageSourceRecord &record);
 
     QMap<QString, SynchroElement> m_elements;
     QMap<QString, int> m_folderCounts;
     QString m_idModificationProject;
     XmlMappingVector<SynchroElement> m_synchroElements;
     QString m_pageInputs;
+    // Each record marked whether it is kept: a set of the kept pages' names took a large site's
+    // unchanged pass tens of milliseconds to fill, and held every name again.
     QMap<QString, PageSourceRecord> m_pageRecords;
-    QSet<QString> m_keptPageRecords;
+    qsizetype m_keptRecordCount = 0;
     XmlMappingVector<PageSourceRecord> m_pageRecordItems;
     // How many elements are not used.
     qsizetype m_unusedCount = 0;

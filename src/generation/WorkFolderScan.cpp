@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QThread>
 
@@ -524,6 +525,8 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
     const int helpers = qMax(1, QThread::idealThreadCount()) - 1;
     std::vector<std::pair<QString, FolderRecord>> records;
     QStringList depth{QString()};
+    // The place in m_folders of each folder of the depth.
+    std::vector<qsizetype> places{-1};
     while (!depth.isEmpty()) {
         std::vector<Listing> listings(size_t(depth.size()));
         if (depth.size() == 1) {
@@ -540,19 +543,27 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
             list();
         }
         QStringList below;
+        std::vector<qsizetype> belowPlaces;
         for (size_t i = 0; i < listings.size(); ++i) {
             Listing &listing = listings[i];
-            if (listing.files > 0)
-                m_fileCounts.insert(depth.at(qsizetype(i)), listing.files);
+            const qsizetype place = places[i];
+            (place < 0 ? m_rootFiles : m_fileCounts[size_t(place)]) = listing.files;
+            for (const QString &folder : std::as_const(listing.folders)) {
+                belowPlaces.push_back(m_folders.size());
+                m_folders.append(folder);
+                m_parents.push_back(place);
+                m_fileCounts.push_back(0);
+            }
             below.append(listing.folders);
             if (listing.record)
                 records.emplace_back(depth.at(qsizetype(i)), std::move(*listing.record));
         }
-        m_folders.append(below);
         depth = below;
+        places = std::move(belowPlaces);
     }
     // A folder without files keeps no listing, and may be removed once emptied.
-    if (m_fileCounts.isEmpty())
+    if (m_rootFiles == 0
+        && std::all_of(m_fileCounts.cbegin(), m_fileCounts.cend(), [](int n) { return n == 0; }))
         QFile::remove(listingPath(m_folder));
     else
         kept.write(records);
@@ -570,18 +581,29 @@ void WorkFolderScan::removeEmptyFolders(const QStringList &removed) const
     // pass that removes little, that is nearly every folder of a large site, and each refusal
     // has the system read the folder. The others are tried, as they may hold what the scan
     // does not list; a folder still holding anything is refused by rmdir and stays.
-    QHash<QString, int> held = m_fileCounts;
-    for (const QString &name : removed)
-        --held[name.left(name.lastIndexOf(QLatin1Char('/')) + 1)];
-    const auto parentOf = [](const QString &folder) {
-        return folder.left(folder.lastIndexOf(QLatin1Char('/'), folder.size() - 2) + 1);
-    };
-    for (auto folder = m_folders.crbegin(); folder != m_folders.crend(); ++folder) {
-        if (held.value(*folder) > 0
-            || ::rmdir(QFile::encodeName(m_folder + *folder).constData()) != 0)
-            ++held[parentOf(*folder)];
+    std::vector<int> held = m_fileCounts;
+    int rootHeld = m_rootFiles;
+    if (!removed.isEmpty()) {
+        QHash<QString, qsizetype> places;
+        places.reserve(m_folders.size());
+        for (qsizetype place = 0; place < m_folders.size(); ++place)
+            places.insert(m_folders.at(place), place);
+        for (const QString &name : removed) {
+            const QString folder = name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
+            if (folder.isEmpty())
+                --rootHeld;
+            else if (const auto found = places.constFind(folder); found != places.cend())
+                --held[size_t(*found)];
+        }
     }
-    if (held.value(QString()) <= 0) {
+    for (qsizetype place = m_folders.size() - 1; place >= 0; --place) {
+        if (held[size_t(place)] > 0
+            || ::rmdir(QFile::encodeName(m_folder + m_folders.at(place)).constData()) != 0) {
+            const qsizetype parent = m_parents[size_t(place)];
+            ++(parent < 0 ? rootHeld : held[size_t(parent)]);
+        }
+    }
+    if (rootHeld <= 0) {
         QFile::remove(listingPath(m_folder));
         ::rmdir(QFile::encodeName(m_folder).constData());
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <vector>
 
 // What a generation folder holds, read in one walk: every file, by its path relative to the
 // folder, with its size, and every folder below it. The end of a pass counts the site's size,
@@ -57,7 +57,12 @@ private:
     QString m_folder;
     // Relative paths ending with "/", each after the folder holding it.
     QStringList m_folders;
-    // How many of the listed files each folder holds itself, by its relative path ("" for the
-    // scanned folder).
-    QHash<QString, int> m_fileCounts;
+    // For each folder of m_folders, the place there of the folder holding it, -1 for the
+    // scanned folder, and how many of the listed files it holds itself: a large site's work
+    // folder holds tens of thousands of folders, whose removal, when looked up by their paths,
+    // took tens of milliseconds of a pass that removes nothing.
+    std::vector<qsizetype> m_parents;
+    std::vector<int> m_fileCounts;
+    // How many of the listed files the scanned folder holds itself.
+    int m_rootFiles = 0;
 };

@@ -114,6 +114,8 @@ private slots:
     void refusedNames();
     void sizeAndObsoleteFiles();
     void workFolderOfManyFiles();
+    void emptiedFoldersRemoved_data();
+    void emptiedFoldersRemoved();
     void workFolderListingsKept_data();
     void workFolderListingsKept();
     void unchangedFolderNotRead();
@@ -436,6 +438,59 @@ void tst_ProjectGeneration::workFolderOfManyFiles()
     QVERIFY(QFileInfo::exists(work + "album7/1/pic0.jpg"));
     QVERIFY(QFileInfo::exists(work + "p0.html"));
     QVERIFY(QFileInfo::exists(dir.path() + "/outside/target.bin"));
+}
+
+void tst_ProjectGeneration::emptiedFoldersRemoved_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("nothing removed")
+        << QStringList{"a.html", "x/y/b.jpg"} << QStringList{} << QStringList{"a.html", "x/y/"};
+    QTest::newRow("the one file at the top")
+        << QStringList{"a.html"} << QStringList{"a.html"} << QStringList{};
+    QTest::newRow("the one file, deep")
+        << QStringList{"x/y/z/b.jpg"} << QStringList{"x/y/z/b.jpg"} << QStringList{};
+    QTest::newRow("a file left at the top")
+        << QStringList{"a.html", "x/y/b.jpg", "x/c.jpg"} << QStringList{"x/y/b.jpg", "x/c.jpg"}
+        << QStringList{"a.html"};
+    QTest::newRow("a file left deep, the top emptied")
+        << QStringList{"a.html", "x/y/b.jpg", "x/y/c.jpg", "v/d.jpg"}
+        << QStringList{"a.html", "x/y/b.jpg", "v/d.jpg"} << QStringList{"x/y/c.jpg"};
+    QTest::newRow("one of two folders emptied")
+        << QStringList{"x/1/b.jpg", "x/2/c.jpg"} << QStringList{"x/2/c.jpg"}
+        << QStringList{"x/1/b.jpg"};
+}
+
+// The folders the files removed since a scan empty go, deepest first, and the scanned folder
+// itself once it holds nothing; every folder that still holds a file stays, and those above it.
+void tst_ProjectGeneration::emptiedFoldersRemoved()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, left);
+    QTemporaryDir dir;
+    const QString work = dir.path() + "/$preview/";
+    QVERIFY(QDir().mkpath(work));
+    for (const QString &name : std::as_const(files))
+        QVERIFY(writeBytes(work + name, "x"));
+    const WorkFolderScan scan(work, [](const QString &, qint64) {});
+    for (const QString &name : std::as_const(removed))
+        QVERIFY(QFile::remove(work + name));
+    scan.removeEmptyFolders(removed);
+    QCOMPARE(QFileInfo::exists(work), !left.isEmpty());
+    for (const QString &name : std::as_const(left))
+        QVERIFY2(QFileInfo::exists(work + name), qPrintable(name));
+    for (const QString &name : std::as_const(removed)) {
+        // Each folder above a removed file stays only when a file left lies in it.
+        for (qsizetype end = name.lastIndexOf('/'); end > 0; end = name.lastIndexOf('/', end - 1)) {
+            const QString folder = name.left(end + 1);
+            const bool holds = std::any_of(left.cbegin(), left.cend(), [&](const QString &file) {
+                return file.startsWith(folder);
+            });
+            QCOMPARE(QFileInfo::exists(work + folder), holds);
+        }
+    }
 }
 
 void tst_ProjectGeneration::workFolderListingsKept_data()
