@@ -719,7 +719,9 @@ bool ProjectGeneration::buildWebSite()
 
 void ProjectGeneration::releasePageFingerprints()
 {
-    m_lookedPages.clear();
+    // Let go, not emptied: the list is shared with the pass's list of pages, and emptying a
+    // shared list makes a fresh block of its whole room, at the pass's highest use of memory.
+    m_lookedPages = QStringList();
     m_pageFingerprints = std::vector<std::optional<QString>>();
 }
 
@@ -1195,6 +1197,9 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record, PageBuildRe
             || record.requests.modules.contains(QLatin1String("SEARCH"))))
         record.sources.append(
             {QString(searchIndexSource), sourceFingerprint(QString(searchIndexSource))});
+    // Room was made for every page read and linked to, most of which the record names already or
+    // were not looked at once it was found incomplete.
+    record.sources.squeeze();
     // Every component of a kind asks for the same module: each request is kept once.
     for (QStringList *names : {&record.requests.modules, &record.requests.files,
                                &record.requests.elements, &record.requests.claims}) {
