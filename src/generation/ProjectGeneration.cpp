@@ -673,6 +673,7 @@ bool ProjectGeneration::buildWebSite()
     addMarketOptionFiles();
 
     emitGeneralInformations(tr("general_info_build_images"));
+    releaseQueueLookups();
     const int images = buildImages();
     releaseImageQueue();
     m_publication->currentContext = nullptr;
@@ -741,12 +742,17 @@ void ProjectGeneration::releasePagePhase()
     m_pageOrder.clear();
 }
 
+void ProjectGeneration::releaseQueueLookups()
+{
+    QMutexLocker lock(&m_mutex);
+    m_imageJobNames.clear();
+    m_imageRecipes.clear();
+}
+
 void ProjectGeneration::releaseImageQueue()
 {
     QMutexLocker lock(&m_mutex);
     m_imageJobs = std::deque<ImageJob>();
-    m_imageJobNames.clear();
-    m_imageRecipes.clear();
 }
 
 void ProjectGeneration::rewriteReclaimedFiles()

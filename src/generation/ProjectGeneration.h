@@ -187,6 +187,9 @@ private:
     void releasePagePhase();
     // Lets go of the fingerprints the look at the page files took.
     void releasePageFingerprints();
+    // Once every writer has queued its pictures: the names and recipes that keep each queued
+    // once serve no further job, and on a large site they would lie beside the pictures' build.
+    void releaseQueueLookups();
     // Once the pictures are built: a large site queues one or more for each of its pages.
     void releaseImageQueue();
     // Writes again, once every page is written, the page kept for each file that a page of the
