@@ -1279,19 +1279,28 @@ void ProjectGeneration::buildPage(WebPageData *page)
     const QStringList languages
         = multilanguage ? project()->multilanguageSettings().languages() : QStringList{QString()};
     const QString messageLanguage = project()->generalSettings().defaultMessageLanguage();
-    // The sitemap lists the page by these names without reading it again.
-    QStringList htmlFiles;
-    htmlFiles.reserve(2 * languages.size());
-    const bool listed = !page->isTemplate() && !page->isUnderConstruction();
-    for (const QString &language : languages)
-        htmlFiles << language << (listed ? page->htmlFileName(language, isPreview()) : QString());
-    m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
     for (const QString &language : languages) {
         PageHTMLGenerationContext ctx(m_publication->currentContext, pageName);
         ctx.setSiteLanguage(page->isMultilanguage() ? language : messageLanguage);
         ctx.setLanguages(page->componentLanguage(language), language);
         page->buildHtmlPage(&ctx);
     }
+    // The sitemap lists the page by these names without reading it again. They are those the
+    // page just claimed: held once, not as a second copy of each through the pages' writing.
+    QStringList htmlFiles;
+    htmlFiles.reserve(2 * languages.size());
+    const bool listed = !page->isTemplate() && !page->isUnderConstruction();
+    for (const QString &language : languages)
+        htmlFiles << language
+                  << (listed ? claimedCopy(page->htmlFileName(language, isPreview())) : QString());
+    m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
+}
+
+QString ProjectGeneration::claimedCopy(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_pageFiles.constFind(name);
+    return found != m_pageFiles.cend() ? found.key() : name;
 }
 
 void ProjectGeneration::addMarketOptionFiles()

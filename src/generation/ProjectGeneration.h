@@ -138,6 +138,8 @@ private:
     void addMarketOptionFiles();
     // Writes the page's HTML file in every site language and lists the site files it links to.
     void buildPage(WebPageData *page);
+    // The pass's copy of an HTML file's name that a page claimed, else name.
+    QString claimedCopy(const QString &name) const;
     // Runs work(index) for each index below count on up to one thread per core and reports the
     // progress, counted on from progressBase, calling progressed (on the calling thread) after
     // each report; the number of items handled.
