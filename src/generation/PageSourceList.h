@@ -91,6 +91,7 @@ public:
 
     void append(const Source &source);
     void reserve(qsizetype count) { m_entries.reserve(count); }
+    void squeeze() { m_entries.squeeze(); }
     void clear() { m_entries.clear(); }
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }

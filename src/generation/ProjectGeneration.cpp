@@ -674,6 +674,7 @@ bool ProjectGeneration::buildWebSite()
     addMarketOptionFiles();
 
     emitGeneralInformations(tr("general_info_build_images"));
+    releaseQueueLookups();
     const int images = buildImages();
     releaseImageQueue();
     m_publication->currentContext = nullptr;
@@ -720,7 +721,9 @@ bool ProjectGeneration::buildWebSite()
 
 void ProjectGeneration::releasePageFingerprints()
 {
-    m_lookedPages.clear();
+    // Let go, not emptied: the list is shared with the pass's list of pages, and emptying a
+    // shared list makes a fresh block of its whole room, at the pass's highest use of memory.
+    m_lookedPages = QStringList();
     m_pageFingerprints = std::vector<std::optional<QString>>();
 }
 
@@ -740,12 +743,17 @@ void ProjectGeneration::releasePagePhase()
     m_pageOrder.clear();
 }
 
+void ProjectGeneration::releaseQueueLookups()
+{
+    QMutexLocker lock(&m_mutex);
+    m_imageJobNames.clear();
+    m_imageRecipes.clear();
+}
+
 void ProjectGeneration::releaseImageQueue()
 {
     QMutexLocker lock(&m_mutex);
     m_imageJobs = std::deque<ImageJob>();
-    m_imageJobNames.clear();
-    m_imageRecipes.clear();
 }
 
 void ProjectGeneration::rewriteReclaimedFiles()
@@ -1213,6 +1221,9 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record, PageBuildRe
             || record.requests.modules.contains(QLatin1String("SEARCH"))))
         record.sources.append(
             {QString(searchIndexSource), sourceFingerprint(QString(searchIndexSource))});
+    // Room was made for every page read and linked to, most of which the record names already or
+    // were not looked at once it was found incomplete.
+    record.sources.squeeze();
     // Every component of a kind asks for the same module: each request is kept once.
     for (QStringList *names : {&record.requests.modules, &record.requests.files,
                                &record.requests.elements, &record.requests.claims}) {
@@ -1286,19 +1297,28 @@ void ProjectGeneration::buildPage(WebPageData *page)
     const QStringList languages
         = multilanguage ? project()->multilanguageSettings().languages() : QStringList{QString()};
     const QString messageLanguage = project()->generalSettings().defaultMessageLanguage();
-    // The sitemap lists the page by these names without reading it again.
-    QStringList htmlFiles;
-    htmlFiles.reserve(2 * languages.size());
-    const bool listed = !page->isTemplate() && !page->isUnderConstruction();
-    for (const QString &language : languages)
-        htmlFiles << language << (listed ? page->htmlFileName(language, isPreview()) : QString());
-    m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
     for (const QString &language : languages) {
         PageHTMLGenerationContext ctx(m_publication->currentContext, pageName);
         ctx.setSiteLanguage(page->isMultilanguage() ? language : messageLanguage);
         ctx.setLanguages(page->componentLanguage(language), language);
         page->buildHtmlPage(&ctx);
     }
+    // The sitemap lists the page by these names without reading it again. They are those the
+    // page just claimed: held once, not as a second copy of each through the pages' writing.
+    QStringList htmlFiles;
+    htmlFiles.reserve(2 * languages.size());
+    const bool listed = !page->isTemplate() && !page->isUnderConstruction();
+    for (const QString &language : languages)
+        htmlFiles << language
+                  << (listed ? claimedCopy(page->htmlFileName(language, isPreview())) : QString());
+    m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
+}
+
+QString ProjectGeneration::claimedCopy(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_pageFiles.constFind(name);
+    return found != m_pageFiles.cend() ? found.key() : name;
 }
 
 void ProjectGeneration::addMarketOptionFiles()

@@ -139,6 +139,8 @@ private:
     void addMarketOptionFiles();
     // Writes the page's HTML file in every site language and lists the site files it links to.
     void buildPage(WebPageData *page);
+    // The pass's copy of an HTML file's name that a page claimed, else name.
+    QString claimedCopy(const QString &name) const;
     // Runs work(index) for each index below count on up to one thread per core and reports the
     // progress, counted on from progressBase, calling progressed (on the calling thread) after
     // each report; the number of items handled.
@@ -190,6 +192,9 @@ private:
     void releasePagePhase();
     // Lets go of the fingerprints the look at the page files took.
     void releasePageFingerprints();
+    // Once every writer has queued its pictures: the names and recipes that keep each queued
+    // once serve no further job, and on a large site they would lie beside the pictures' build.
+    void releaseQueueLookups();
     // Once the pictures are built: a large site queues one or more for each of its pages.
     void releaseImageQueue();
     // Writes again, once every page is written, the page kept for each file that a page of the
