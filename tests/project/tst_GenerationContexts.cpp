@@ -1,4 +1,5 @@
 #include "ComponentTestClasses.h"
+#include "HeadlessBrowser.h"
 #include "TestMain.h"
 #include "project/ComponentPlacement.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -6,9 +7,7 @@
 #include "project/WebProject.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -555,8 +554,8 @@ void tst_GenerationContexts::placement()
 // rotated component landed.
 void tst_GenerationContexts::pageInBrowser()
 {
-    const QString chromium = QStandardPaths::findExecutable("chromium");
-    QVERIFY2(!chromium.isEmpty(), "headless Chromium (Debian package chromium) is not installed");
+    QVERIFY2(HeadlessBrowser::isAvailable(),
+             "headless Chromium (Debian package chromium) is not installed");
 
     TestBoxData box;
     box.geometry().setPos(QPoint(10, 20));
@@ -587,22 +586,15 @@ void tst_GenerationContexts::pageInBrowser()
     QVERIFY(page.output().contains("z-index:10003;"));
     QVERIFY(page.close());
 
-    QProcess browser;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", m_dir.filePath("home"));
-    browser.setProcessEnvironment(environment);
-    // No background connections: the test machine has no network beyond loopback.
-    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                             "--no-first-run", "--disable-background-networking",
-                             "--disable-component-update", "--disable-sync",
-                             "--user-data-dir=" + m_dir.filePath("profile"), "--dump-dom",
-                             QUrl::fromLocalFile(path).toString()});
+    HeadlessBrowser::PageRun browser(QUrl::fromLocalFile(path).toString(),
+                                     m_dir.filePath("profile"));
+    browser.start();
     QVERIFY(browser.waitForFinished(120000));
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const QString dom = browser.dom();
     const QRegularExpression rect(QStringLiteral("<pre id=\"rect\">([-\\d.e]+) ([-\\d.e]+) "
                                                  "([-\\d.e]+) ([-\\d.e]+)</pre>"));
     const QRegularExpressionMatch match = rect.match(dom);
-    QVERIFY2(match.hasMatch(), qPrintable(dom + browser.readAllStandardError()));
+    QVERIFY2(match.hasMatch(), qPrintable(dom + browser.messages()));
     const QList<double> expected{10, 20, 50, 100};
     for (int i = 0; i < 4; ++i)
         QVERIFY2(qAbs(match.captured(i + 1).toDouble() - expected.at(i)) <= 1,

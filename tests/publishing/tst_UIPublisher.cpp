@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,14 +46,10 @@ void setPreview(PublishingTestSite &site)
 QImage screenshot(const QString &address, const QString &folder)
 {
     const QString file = QDir(folder).filePath(QStringLiteral("shot.png"));
-    QProcess browser;
-    browser.start(
-        HeadlessBrowser::program(),
-        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-         QStringLiteral("--disable-gpu"), QStringLiteral("--window-size=800,600"),
-         QStringLiteral("--user-data-dir=") + QDir(folder).filePath(QStringLiteral("profile")),
-         QStringLiteral("--screenshot=") + file, address});
-    browser.waitForFinished(120000);
+    HeadlessBrowser::PageRun run(address, QDir(folder).filePath(QStringLiteral("profile")));
+    run.setScreenshotPath(file);
+    run.start();
+    run.waitForFinished(120000);
     return QImage(file);
 }
 
