@@ -186,23 +186,33 @@ void tst_UIPublisher::previewClosesItself()
 
 void tst_UIPublisher::abortedPreviewStaysOpen()
 {
-    PublishingTestSite site;
-    QVERIFY(site.opened());
-    setPreview(site);
+    // The run starts with the dialog, and the small site's preview may be built before the click
+    // reaches it on a loaded machine: that run ends as a finished preview, as it should. The abort
+    // is tried on fresh runs until one reaches a run still at work.
+    bool aborted = false;
+    for (int attempt = 0; attempt < 10 && !aborted; ++attempt) {
+        PublishingTestSite site;
+        QVERIFY(site.opened());
+        setPreview(site);
 
-    UIPublisher dialog(nullptr, &site.infos);
-    QSignalSpy open(&dialog, &UIPublisher::openWebSite);
-    dialog.show();
-    dialog.abortButton()->click();
-    QVERIFY(!dialog.abortButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
-    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusAbortedByUser));
-    QCOMPARE(dialog.informationLabel()->text(),
-             QStringLiteral("<center>end_synchro_aborted_by_user</center>"));
-    QVERIFY(dialog.isVisible());
-    dialog.close();
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(open.count(), 0);
+        UIPublisher dialog(nullptr, &site.infos);
+        QSignalSpy open(&dialog, &UIPublisher::openWebSite);
+        dialog.show();
+        dialog.abortButton()->click();
+        QVERIFY(!dialog.abortButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+        if (dialog.publisherThread()->publisherStatus() == Publisher::StatusPublished)
+            continue;
+        QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusAbortedByUser));
+        QCOMPARE(dialog.informationLabel()->text(),
+                 QStringLiteral("<center>end_synchro_aborted_by_user</center>"));
+        QVERIFY(dialog.isVisible());
+        dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(open.count(), 0);
+        aborted = true;
+    }
+    QVERIFY2(aborted, "every run had ended before the abort reached it");
 }
 
 void tst_UIPublisher::closingDuringTheRunAborts()
