@@ -8,6 +8,17 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g0" "$@"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd "$root/build"
+# The tests' temporary folders in memory where it has room: they create and remove tens of
+# thousands of small files, and on a disk's journal that was a third of some tests' processor
+# time. The tests write only inside their temporary folders. The folder is open to all as the
+# system's own is: the tests' servers (sshd, Apache) read their files as other users.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]] \
+    && (($(df --output=avail -k /dev/shm | tail -n 1) >= 4 * 1024 * 1024)); then
+    TMPDIR="$(mktemp -d /dev/shm/velloria-tests.XXXXXX)"
+    chmod 1777 "$TMPDIR"
+    export TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 # Three times as many tests as processors: most wait on a browser, a server or a timer for much of
 # their run, and with two tests per processor a two-processor machine still stayed 40 % idle.
 ctest --output-on-failure -j "$((3 * $(nproc)))"
