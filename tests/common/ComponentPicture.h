@@ -4,6 +4,8 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygModuleGeneric.h"
 
+#include "TestWaits.h"
+
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
@@ -40,7 +42,7 @@ inline QImage settledComponentPicture(WysiwygComponent *item, const std::functio
         last = picture;
         if (same >= 10 && ready())
             return picture;
-        QTest::qWait(50);
+        TestWaits::eventsFor(50);
     }
     return QImage();
 }
@@ -60,11 +62,11 @@ inline QImage renderedComponentPicture(WysiwygComponent *item, int timeoutMs = 3
         return int(qMax<qint64>(0, deadline.remainingTime()));
     };
     QImage last;
-    while (QTest::qWaitFor([module] { return !module->isRendererLoading(); }, remaining())) {
+    while (TestWaits::until([module] { return !module->isRendererLoading(); }, remaining())) {
         QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
-        if (!QTest::qWaitFor([&] { return !loaded.isEmpty() && !module->isRendererLoading(); },
-                             remaining()))
+        if (!TestWaits::until([&] { return !loaded.isEmpty() && !module->isRendererLoading(); },
+                              remaining()))
             break;
         const QImage picture = componentPicture(item);
         if (picture == last)

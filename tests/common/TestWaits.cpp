@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -15,6 +16,30 @@
 #include <QTimer>
 
 namespace TestWaits {
+
+bool until(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    // Wakes the wait for events at least every few milliseconds, so that the condition and the
+    // deadline are looked at even when nothing else happens.
+    QTimer wake;
+    wake.start(5);
+    do {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // As QTest::qWaitFor does: what was deleted later meanwhile is deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (done())
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+void eventsFor(int milliseconds)
+{
+    until([] { return false; }, milliseconds);
+}
 
 bool nextMillisecond()
 {

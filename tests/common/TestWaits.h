@@ -2,9 +2,21 @@
 
 #include <QString>
 
+#include <functional>
+
 // Waits of tests that await an event instead of sleeping a fixed time, for the cases where the
 // event is the clock itself or the delivery of what the event loop already holds.
 namespace TestWaits {
+
+// Returns once done() holds, looked at after each round of events; false when it did not within
+// the time given. Unlike QTest::qWaitFor it waits for the next event rather than sleeping between
+// rounds: the web engine does its work on this thread as a chain of posted tasks, and a sleep
+// after each round made a page load of a few milliseconds take seconds.
+bool until(const std::function<bool()> &done, int timeoutMs);
+
+// Handles events for the time given, as until() waits: the pace of looks at something that must
+// stay the same for a while.
+void eventsFor(int milliseconds);
 
 // Returns once the wall clock reads a later millisecond than at the call: stamps made of the
 // time in milliseconds before and after the call differ. False after ten seconds.
