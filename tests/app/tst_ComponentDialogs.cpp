@@ -669,7 +669,7 @@ void tst_ComponentDialogs::changeUndoRedo()
     const QString fault = make(change, true);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     if (shown)
-        QVERIFY(TestWaits::until([&] { return componentPicture(m_item) != before; }, 30000));
+        VELLORIA_TRY_VERIFY(componentPicture(m_item) != before, 30000);
     QVERIFY2(undo->count() == steps + 1,
              qPrintable(undoTexts(undo).mid(stepsBefore.size()).join(QLatin1String(" | "))));
     const QByteArray pageChanged = storedPage();
@@ -681,7 +681,7 @@ void tst_ComponentDialogs::changeUndoRedo()
     QCOMPARE(withoutSaveStamps(storedPage()), withoutSaveStamps(pageBefore));
     scene()->redo();
     if (shown)
-        QVERIFY(TestWaits::until([&] { return componentPicture(m_item) != before; }, 30000));
+        VELLORIA_TRY_VERIFY(componentPicture(m_item) != before, 30000);
     QCOMPARE(withoutSaveStamps(storedPage()), withoutSaveStamps(pageChanged));
 }
 

@@ -478,7 +478,7 @@ void tst_ComponentJourney::insertEditUndoPublish()
     QVERIFY(!pageBefore.isEmpty());
 
     QVERIFY(change(sheet, edit, widget));
-    QTRY_VERIFY_WITH_TIMEOUT(componentPicture(item) != before, 30000);
+    VELLORIA_TRY_VERIFY(componentPicture(item) != before, 30000);
     QCOMPARE(undo->count(), steps + 1);
     const QByteArray pageChanged = storedPage();
     QVERIFY(withoutSaveStamps(pageChanged) != withoutSaveStamps(pageBefore));
@@ -486,10 +486,10 @@ void tst_ComponentJourney::insertEditUndoPublish()
     // Undo and redo as the Edit menu gives them, with the canvas holding the focus.
     m_window->view()->setFocus();
     scene()->undo();
-    QTRY_COMPARE_WITH_TIMEOUT(componentPicture(item), before, 30000);
+    VELLORIA_TRY_COMPARE(componentPicture(item), before, 30000);
     COMPARE_PAGES(storedPage(), pageBefore);
     scene()->redo();
-    QTRY_VERIFY_WITH_TIMEOUT(componentPicture(item) != before, 30000);
+    VELLORIA_TRY_VERIFY(componentPicture(item) != before, 30000);
     COMPARE_PAGES(storedPage(), pageChanged);
 
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();

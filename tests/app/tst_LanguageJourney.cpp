@@ -278,7 +278,7 @@ QString tst_LanguageJourney::canvasHtml(const QString &id)
 
 QString tst_LanguageJourney::shopCanvasHtml(WysiwygComponent *item, AbstractPrestaShopModule *shop)
 {
-    const bool settled = QTest::qWaitFor(
+    const bool settled = TestWaits::until(
         [shop] {
             const CustomWebPage *page = shop->shopPage();
             return page && shop->isLoaded() && !shop->isRendererLoading()
@@ -294,7 +294,7 @@ QString tst_LanguageJourney::shopCanvasHtml(WysiwygComponent *item, AbstractPres
     auto html = std::make_shared<std::optional<QString>>();
     shop->shopPage()->runJavaScript(QStringLiteral("document.body ? document.body.outerHTML : ''"),
                                     [html](const QVariant &text) { *html = text.toString(); });
-    if (!QTest::qWaitFor([html] { return html->has_value(); }, 30000))
+    if (!TestWaits::until([html] { return html->has_value(); }, 30000))
         return QStringLiteral("not shown: no document");
     return html->value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
@@ -42,3 +43,16 @@ bool timersDueWithin(int milliseconds);
 bool imageFactoryResultsDelivered();
 
 } // namespace TestWaits
+
+// QTRY_VERIFY_WITH_TIMEOUT and QTRY_COMPARE_WITH_TIMEOUT waiting as TestWaits::until does: for
+// conditions that the web engine's work on this thread decides.
+#define VELLORIA_TRY_VERIFY(expr, timeout)                                                         \
+    do {                                                                                           \
+        TestWaits::until([&] { return bool(expr); }, timeout);                                     \
+        QVERIFY(expr);                                                                             \
+    } while (false)
+#define VELLORIA_TRY_COMPARE(actual, expected, timeout)                                            \
+    do {                                                                                           \
+        TestWaits::until([&] { return (actual) == (expected); }, timeout);                         \
+        QCOMPARE(actual, expected);                                                                \
+    } while (false)
