@@ -57,6 +57,7 @@ private slots:
     void pagesWritingOneFile();
     void secondRunOfAPass();
     void randomWalkKeepsUnchangedPages();
+    void largeSiteKeepsUnchangedPages();
 
 private:
     // Writes a page of one component linking to the file; master and footer by name.
@@ -672,6 +673,46 @@ void tst_UnchangedPages::randomWalkKeepsUnchangedPages()
             QCOMPARE(passOutcome(*m_site), outcome);
         }
     }
+}
+
+void tst_UnchangedPages::largeSiteKeepsUnchangedPages()
+{
+    // From 2,048 pages the pass fills its table of the page files' stamps, and registers the
+    // files of the pages it keeps, on threads of their own: the same rule holds there. Pages on
+    // the master, on the footer and on neither; then a page of each and the master edited.
+    constexpr int count = 2100;
+    QMap<QString, QString> shapes{{"m.wtml", {}}, {"f.wpml", {}}};
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i, 4, 10, QLatin1Char('0'));
+        const QString master = i % 3 == 0 ? QStringLiteral("m.wtml") : QString();
+        const QString footer = i % 3 == 1 ? QStringLiteral("f.wpml") : QString();
+        writePage(name, QStringLiteral("p%1.pdf").arg(i), master, footer);
+        shapes.insert(name, master + footer);
+    }
+    settle();
+    QCOMPARE(pass().size(), count + int(allPages.size()));
+    const QString first = passOutcome(*m_site);
+    QCOMPARE(pass(), QStringList());
+    QCOMPARE(passOutcome(*m_site), first);
+
+    const QStringList edited{"p0003.wpml", "p0004.wpml", "p0005.wpml"};
+    for (const QString &page : edited)
+        writePage(page, page + ".pdf", shapes[page] == "m.wtml" ? "m.wtml" : QString(),
+                  shapes[page] == "f.wpml" ? "f.wpml" : QString());
+    settle(edited);
+    QCOMPARE(pass(), edited);
+    writePage("m.wtml", "master-2.pdf");
+    settle({"m.wtml"});
+    QStringList onMaster{"a.wpml", "m.wtml"};
+    for (auto shape = shapes.cbegin(); shape != shapes.cend(); ++shape) {
+        if (shape.value() == "m.wtml")
+            onMaster.append(shape.key());
+    }
+    onMaster.sort();
+    QCOMPARE(pass(), onMaster);
+    const QString afterEdits = passOutcome(*m_site);
+    QCOMPARE(pass(), QStringList());
+    QCOMPARE(passOutcome(*m_site), afterEdits);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_UnchangedPages)
