@@ -443,8 +443,8 @@ bool tst_ComponentDialogs::prepare(Change change)
     if (!photos || photos->count() != 1)
         return false;
     // The album shows its photo once its new render came.
-    return QTest::qWaitFor([this] { return showsColour(componentPicture(m_item), Qt::red); },
-                           30000);
+    return TestWaits::until([this] { return showsColour(componentPicture(m_item), Qt::red); },
+                            30000);
 }
 
 QString tst_ComponentDialogs::make(Change change, bool accept)
@@ -816,7 +816,7 @@ void tst_ComponentDialogs::emptyTextShowsItsBackground()
     }
     QVERIFY(first);
     first->setColorAndSendSignal(colour);
-    QTRY_VERIFY_WITH_TIMEOUT(showsColour(componentPicture(m_item), colour), 30000);
+    VELLORIA_TRY_VERIFY(showsColour(componentPicture(m_item), colour), 30000);
 }
 
 void tst_ComponentDialogs::shopBlockStyleDialog_data()

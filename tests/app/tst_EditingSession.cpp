@@ -3,6 +3,7 @@
 #include "OpenSiteFixture.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "app/ActionRegistry.h"
 #include "app/MainWindow.h"
@@ -291,9 +292,8 @@ void tst_EditingSession::componentPicturesOutOfSight()
           QStringLiteral("TlvxDataDynMenu")})
         QVERIFY(insert(kind));
     ComponentRenderService *renderer = ComponentRenderService::instance();
-    QTRY_VERIFY(renderer->viewCount() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(renderer->busyViewCount() == 0 && renderer->queuedJobCount() == 0,
-                             30000);
+    VELLORIA_TRY_VERIFY(renderer->viewCount() > 0, 5000);
+    VELLORIA_TRY_VERIFY(renderer->busyViewCount() == 0 && renderer->queuedJobCount() == 0, 30000);
 
     const auto ownWindow = [this](const QWindow *window) {
         for (const QWidget *widget : QApplication::topLevelWidgets()) {
@@ -478,7 +478,7 @@ void tst_EditingSession::thumbnailFollowsTheSavedPage()
     m_window->view()->onTimeoutSnapshot();
     const QByteArray saved = picture();
     QVERIFY(!saved.isEmpty());
-    QTRY_VERIFY(!thumbnail().isNull());
+    VELLORIA_TRY_VERIFY(!thumbnail().isNull(), 5000);
     const QImage savedThumbnail = thumbnail();
 
     QVERIFY(insert(QStringLiteral("TlvxDataColorZone")));
@@ -489,8 +489,8 @@ void tst_EditingSession::thumbnailFollowsTheSavedPage()
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
     QVERIFY(!m_window->isWindowModified());
     // The new component's picture comes from the renderer, shortly after the save.
-    QTRY_VERIFY_WITH_TIMEOUT(picture() != saved, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(thumbnail() != savedThumbnail, 15000);
+    VELLORIA_TRY_VERIFY(picture() != saved, 15000);
+    VELLORIA_TRY_VERIFY(thumbnail() != savedThumbnail, 15000);
 }
 
 // Adding a page leaves the other pages' pictures as they were saved.
@@ -506,12 +506,12 @@ void tst_EditingSession::addingAPageKeepsTheOthersThumbnails()
         PreviewImageItem *item = strip->itemByKey(key);
         return item ? item->icon().pixmap(strip->iconSize()).toImage() : QImage();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->view()->isPageLoading(), 15000);
+    VELLORIA_TRY_VERIFY(!m_window->view()->isPageLoading(), 15000);
     m_window->view()->onTimeoutSnapshot();
     const QString file = home->snapshotFileName();
     const QImage saved(file);
     QVERIFY(!saved.isNull());
-    QTRY_VERIFY(!thumbnail(homeName).isNull());
+    VELLORIA_TRY_VERIFY(!thumbnail(homeName).isNull(), 5000);
     const QImage savedThumbnail = thumbnail(homeName);
 
     const QStringList before = m_window->project()->pageFileNames(WebProject::Pages);
@@ -520,13 +520,13 @@ void tst_EditingSession::addingAPageKeepsTheOthersThumbnails()
     for (const QString &name : before)
         added.removeAll(name);
     QCOMPARE(added.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->view()->currentPage()->fileName(), added.first(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->view()->isPageLoading(), 15000);
+    VELLORIA_TRY_COMPARE(m_window->view()->currentPage()->fileName(), added.first(), 15000);
+    VELLORIA_TRY_VERIFY(!m_window->view()->isPageLoading(), 15000);
     // The new page's picture is taken once it is drawn; the others stay as they were.
-    QTRY_VERIFY_WITH_TIMEOUT(
+    VELLORIA_TRY_VERIFY(
         !QImage(m_window->project()->page(added.first(), true)->snapshotFileName()).isNull(),
         15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!thumbnail(homeName).isNull(), 15000);
+    VELLORIA_TRY_VERIFY(!thumbnail(homeName).isNull(), 15000);
     QCOMPARE(QImage(home->snapshotFileName()), saved);
     QCOMPARE(thumbnail(homeName), savedThumbnail);
 }

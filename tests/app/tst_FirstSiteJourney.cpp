@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "WindowJourney.h"
 
 #include "app/MainWindow.h"
@@ -188,7 +189,7 @@ bool tst_FirstSiteJourney::labelButton()
 {
     WysiwygInspector *inspector = m_window->view()->inspector();
     QLineEdit *label = nullptr;
-    const bool shown = QTest::qWaitFor(
+    const bool shown = TestWaits::until(
         [&] {
             label = inspector->findChild<QLineEdit *>(QStringLiteral("edit_button_label"));
             return label != nullptr;
@@ -274,8 +275,8 @@ void tst_FirstSiteJourney::textAndButtonReachThePages()
     scene()->clearSelection();
 
     // The canvas shows both as they are now.
-    QTRY_VERIFY_WITH_TIMEOUT(showsLetters(componentPicture(text)), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(showsLetters(componentPicture(button)), 30000);
+    VELLORIA_TRY_VERIFY(showsLetters(componentPicture(text)), 30000);
+    VELLORIA_TRY_VERIFY(showsLetters(componentPicture(button)), 30000);
 
     m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
     QVERIFY(!m_window->view()->isModified());

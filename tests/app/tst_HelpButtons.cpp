@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "SiteCommandsSetup.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "app/HelpCollection.h"
 #include "app/MainWindow.h"
@@ -266,8 +267,8 @@ void tst_HelpButtons::contentsLeadToTheTasks()
     tree->setCurrentIndex(first);
     window->setSource(model->contentItemAt(first)->url());
     for (int row = 0; row < topics.size(); ++row) {
-        QTRY_COMPARE_WITH_TIMEOUT(viewer->url().fileName(), wanted.at(row), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(viewer->isLoadFinished(), 15000);
+        VELLORIA_TRY_COMPARE(viewer->url().fileName(), wanted.at(row), 15000);
+        VELLORIA_TRY_VERIFY(viewer->isLoadFinished(), 15000);
         // The page's text is asked again until it holds the topic: a request made while the
         // page was being replaced answers an empty text.
         auto text = std::make_shared<QString>();
@@ -277,7 +278,7 @@ void tst_HelpButtons::contentsLeadToTheTasks()
             viewer->page()->toPlainText([text](const QString &plain) { *text = plain; });
             return false;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(wanted.at(row) + ": " + *text), 15000);
+        VELLORIA_TRY_VERIFY2(shows(), qPrintable(wanted.at(row) + ": " + *text), 15000);
         QCOMPARE(next->isEnabled(), row + 1 < topics.size());
         if (next->isEnabled())
             next->click();

@@ -249,7 +249,7 @@ void tst_ThemeCommands::webInterfaceColours()
             ".filter(e => /left:(55|145)px/.test(e.getAttribute('style')))"
             ".map(e => { const r = e.getBoundingClientRect(); return r.left + ',' + r.top; })"
             ".join(' ')");
-        const bool drawn = QTest::qWaitFor(
+        const bool drawn = TestWaits::until(
             [&] {
                 if (!asking) {
                     asking = true;

@@ -44,12 +44,17 @@ bool imageFactoryResultsDelivered();
 
 } // namespace TestWaits
 
-// QTRY_VERIFY_WITH_TIMEOUT and QTRY_COMPARE_WITH_TIMEOUT waiting as TestWaits::until does: for
-// conditions that the web engine's work on this thread decides.
+// QTRY_VERIFY_WITH_TIMEOUT, QTRY_VERIFY2_WITH_TIMEOUT and QTRY_COMPARE_WITH_TIMEOUT waiting as
+// TestWaits::until does: for conditions that the web engine's work on this thread decides.
 #define VELLORIA_TRY_VERIFY(expr, timeout)                                                         \
     do {                                                                                           \
         TestWaits::until([&] { return bool(expr); }, timeout);                                     \
         QVERIFY(expr);                                                                             \
+    } while (false)
+#define VELLORIA_TRY_VERIFY2(expr, message, timeout)                                               \
+    do {                                                                                           \
+        TestWaits::until([&] { return bool(expr); }, timeout);                                     \
+        QVERIFY2(expr, message);                                                                   \
     } while (false)
 #define VELLORIA_TRY_COMPARE(actual, expected, timeout)                                            \
     do {                                                                                           \

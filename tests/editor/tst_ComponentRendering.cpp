@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "editor/ComponentRenderJob.h"
 #include "editor/ComponentRenderPage.h"
 #include "editor/ComponentRenderService.h"
@@ -326,7 +327,7 @@ void tst_ComponentRendering::sandbox()
     QVERIFY(page.url() != QUrl(target));
     QVariant opened;
     page.runJavaScript(QStringLiteral("window.opened"), [&](const QVariant &v) { opened = v; });
-    QTRY_COMPARE(opened, QVariant(QStringLiteral("none")));
+    VELLORIA_TRY_COMPARE(opened, QVariant(QStringLiteral("none")), 5000);
 }
 
 void tst_ComponentRendering::longPageThroughWorkingFile()
@@ -407,11 +408,11 @@ void tst_ComponentRendering::resizingAsksAtOnce()
     data->geometry().setSize(QSize(120, 60));
     module->onPropertyChanged(QStringLiteral("resizing"));
     QCOMPARE(started.count() + service->queuedJobCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(module->renderCache().size(), QSize(180, 120), 20000);
+    VELLORIA_TRY_COMPARE(module->renderCache().size(), QSize(180, 120), 20000);
     // On a busy machine the picture of the first size may still arrive before the newest one.
-    QTRY_VERIFY_WITH_TIMEOUT(!module->isRendererLoading()
-                                 && near(pixel(module->renderCache(), 149, 89), QColor("#3366cc")),
-                             20000);
+    VELLORIA_TRY_VERIFY(!module->isRendererLoading()
+                            && near(pixel(module->renderCache(), 149, 89), QColor("#3366cc")),
+                        20000);
 }
 
 void tst_ComponentRendering::disabledRendererPaintsNothing()
@@ -456,7 +457,7 @@ void tst_ComponentRendering::goneOwnerIsDropped()
     for (RenderTestModule *module : std::as_const(gone))
         QVERIFY(!service->hasJob(module));
     QVERIFY(waitForPicture(*survivor));
-    QTRY_COMPARE(service->busyViewCount(), 0);
+    VELLORIA_TRY_COMPARE(service->busyViewCount(), 0, 5000);
     QCOMPARE(service->queuedJobCount(), 0);
 }
 
@@ -480,7 +481,7 @@ void tst_ComponentRendering::manyComponentsSharePool()
                 [&] { ++pictures; });
         modules.back()->onPropertyChanged(QString());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(pictures, 40, 60000);
+    VELLORIA_TRY_COMPARE(pictures, 40, 60000);
     sample();
     disconnect(service, &ComponentRenderService::jobStarted, this, nullptr);
     for (int i = 0; i < 40; ++i) {
@@ -496,7 +497,7 @@ void tst_ComponentRendering::manyComponentsSharePool()
 void tst_ComponentRendering::endlessScriptFreesItsView()
 {
     ComponentRenderService *service = ComponentRenderService::instance();
-    QTRY_COMPARE(service->busyViewCount(), 0);
+    VELLORIA_TRY_COMPARE(service->busyViewCount(), 0, 5000);
     QObject owner;
     bool delivered = false;
     QPixmap picture;
@@ -519,7 +520,7 @@ void tst_ComponentRendering::endlessScriptFreesItsView()
     QElapsedTimer clock;
     clock.start();
     render(QStringLiteral("<script>while (true) {}</script>"));
-    QTRY_VERIFY_WITH_TIMEOUT(delivered, 30000);
+    VELLORIA_TRY_VERIFY(delivered, 30000);
     QVERIFY(picture.isNull());
     QVERIFY(clock.elapsed() >= 14000);
 
@@ -527,7 +528,7 @@ void tst_ComponentRendering::endlessScriptFreesItsView()
     QCOMPARE(service->busyViewCount(), 0);
     clock.restart();
     render(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(delivered, 10000);
+    VELLORIA_TRY_VERIFY(delivered, 10000);
     QVERIFY(clock.elapsed() < 10000);
     QVERIFY(!picture.isNull());
     QVERIFY(near(pixel(picture, 20, 15), QColor(0x33, 0x66, 0xcc)));
@@ -554,7 +555,7 @@ void tst_ComponentRendering::canvasRemoveUndoAndResize()
         data.className(), data.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
     WysiwygComponent *item = scene.componentById(id);
     QVERIFY(item);
-    QTRY_VERIFY_WITH_TIMEOUT(near(snapshotAt(inside), colour), 20000);
+    VELLORIA_TRY_VERIFY(near(snapshotAt(inside), colour), 20000);
 
     // Selected alone, the component shows its red button; a click on it removes it.
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -584,7 +585,7 @@ void tst_ComponentRendering::canvasRemoveUndoAndResize()
     auto *module = qobject_cast<RenderTestModule *>(item->module());
     QVERIFY(module);
     QVERIFY(module->renderCache().isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(near(snapshotAt(inside), colour), 20000);
+    VELLORIA_TRY_VERIFY(near(snapshotAt(inside), colour), 20000);
     QCOMPARE(module->renderCache().size(), QSize(160, 110));
 
     // A resize through the undo stack drops the picture; the next one, about 200 ms later,

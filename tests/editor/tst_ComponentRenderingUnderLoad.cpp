@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "editor/ComponentRenderService.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "project/TlvxDataGeneric.h"
@@ -222,7 +223,7 @@ void tst_ComponentRenderingUnderLoad::render(
     }
     // A render that stalls ends after 15 s without a picture; the wait only bounds a hang.
     const int timeout = 60000 + 200 * int(modules.size());
-    QTRY_COMPARE_WITH_TIMEOUT(received, int(modules.size()), timeout);
+    VELLORIA_TRY_COMPARE(received, int(modules.size()), timeout);
     for (const auto &module : modules)
         disconnect(module.get(), &TlvxModuleGeneric::webkitContentLoaded, nullptr, nullptr);
 }

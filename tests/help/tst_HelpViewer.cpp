@@ -1,5 +1,6 @@
 #include "HelpTestCollection.h"
 #include "LoopbackPeer.h"
+#include "TestWaits.h"
 #include "UrlCatcher.h"
 
 #include "help/HelpViewer.h"
@@ -83,7 +84,7 @@ QVariant tst_HelpViewer::runScript(const QString &script)
         result = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&done] { return done; }, 10000))
+    if (!TestWaits::until([&done] { return done; }, 10000))
         return QVariant();
     return result;
 }
@@ -96,7 +97,7 @@ QString tst_HelpViewer::pageText()
         text = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&done] { return done; }, 10000))
+    if (!TestWaits::until([&done] { return done; }, 10000))
         return QString();
     return text;
 }
@@ -163,11 +164,11 @@ void tst_HelpViewer::webLinksOpenInTheBrowser()
     const int requests = m_server.readOutput().count(QLatin1String("GET"));
     UrlCatcher catcher;
     runScript(QStringLiteral("document.getElementById('web').click(); true"));
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
+    VELLORIA_TRY_COMPARE(catcher.urls.size(), 1, 10000);
     QCOMPARE(catcher.urls.first(),
              QUrl(QStringLiteral("http://127.0.0.1:%1/link.html").arg(m_server.port())));
     // Nothing marks a navigation that never starts: the view is watched a while for one.
-    QVERIFY(!QTest::qWaitFor(
+    QVERIFY(!TestWaits::until(
         [&] {
             return m_viewer->url().toString() != page
                    || m_server.readOutput().count(QLatin1String("GET")) != requests;
@@ -183,8 +184,7 @@ void tst_HelpViewer::otherSchemesShowPageNotFound()
     UrlCatcher catcher;
     runScript(QStringLiteral("document.getElementById('file').click(); true"));
     // The refused navigation ends before the page standing in for it is drawn.
-    QTRY_COMPARE_WITH_TIMEOUT(pageText(), QStringLiteral("Page not found: file:///etc/hostname"),
-                              10000);
+    VELLORIA_TRY_COMPARE(pageText(), QStringLiteral("Page not found: file:///etc/hostname"), 10000);
     QVERIFY(catcher.urls.isEmpty());
 }
 
@@ -194,7 +194,7 @@ void tst_HelpViewer::undisplayableFilesGoToTheDesktop()
     QVERIFY(load(page));
     UrlCatcher catcher;
     runScript(QStringLiteral("document.getElementById('docx').click(); true"));
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
+    VELLORIA_TRY_COMPARE(catcher.urls.size(), 1, 10000);
     QVERIFY(catcher.urls.first().toLocalFile().endsWith(QLatin1String(".docx")));
     QFile::remove(catcher.urls.first().toLocalFile());
     QCOMPARE(m_viewer->url().toString(), page);

@@ -1,5 +1,6 @@
 #include "HelpTestCollection.h"
 #include "ModalAnswerer.h"
+#include "TestWaits.h"
 
 #include "core/language/LanguageManager.h"
 #include "help/HelpViewer.h"
@@ -86,7 +87,7 @@ std::unique_ptr<HelpWindow> tst_HelpWindow::openManual()
     // Once the contents exist, the window shows the home page.
     HelpViewer *viewer = window->findChild<HelpViewer *>();
     const QUrl home(HelpTestCollection::pageUrl(QStringLiteral("index.html")));
-    if (!QTest::qWaitFor([&] { return viewer->isLoadFinished() && viewer->url() == home; }, 15000))
+    if (!TestWaits::until([&] { return viewer->isLoadFinished() && viewer->url() == home; }, 15000))
         qWarning("the home page was not shown");
     return window;
 }
@@ -99,7 +100,7 @@ QString tst_HelpWindow::runScript(HelpWindow &window, const QString &script)
         result = value.toString();
         done = true;
     });
-    if (!QTest::qWaitFor([&done] { return done; }, 10000))
+    if (!TestWaits::until([&done] { return done; }, 10000))
         return QStringLiteral("no answer");
     return result;
 }
@@ -220,10 +221,10 @@ void tst_HelpWindow::pendingTopicIsShownOnceTheContentsExist()
     QVERIFY(started.wait(15000) || started.count() > 0);
     const QUrl page2(HelpTestCollection::pageUrl(QStringLiteral("page2.html")));
     window.showHelp(page2);
-    QTRY_VERIFY_WITH_TIMEOUT(created.count() > 0, 15000);
+    VELLORIA_TRY_VERIFY(created.count() > 0, 15000);
     auto *viewer = window.findChild<HelpViewer *>();
-    QTRY_COMPARE_WITH_TIMEOUT(viewer->url(), page2, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(viewer->isLoadFinished(), 15000);
+    VELLORIA_TRY_COMPARE(viewer->url(), page2, 15000);
+    VELLORIA_TRY_VERIFY(viewer->isLoadFinished(), 15000);
     QVERIFY(!viewer->history()->canGoBack());
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("aPrevious"))->isEnabled());
 }
@@ -236,16 +237,17 @@ void tst_HelpWindow::topicButtonsStepAmongSiblings()
     auto *next = window->findChild<QPushButton *>(QStringLiteral("pbNextTopic"));
     const QUrl intro(HelpTestCollection::pageUrl(QStringLiteral("intro.html")));
     window->showHelp(intro);
-    QTRY_COMPARE_WITH_TIMEOUT(viewer->url(), intro, 15000);
-    QTRY_VERIFY(next->isEnabled());
+    VELLORIA_TRY_COMPARE(viewer->url(), intro, 15000);
+    VELLORIA_TRY_VERIFY(next->isEnabled(), 5000);
     QVERIFY(!previous->isEnabled());
     next->click();
     const QUrl page2(HelpTestCollection::pageUrl(QStringLiteral("page2.html")));
-    QTRY_COMPARE_WITH_TIMEOUT(viewer->url(), page2, 15000);
-    QTRY_VERIFY(previous->isEnabled());
+    VELLORIA_TRY_COMPARE(viewer->url(), page2, 15000);
+    VELLORIA_TRY_VERIFY(previous->isEnabled(), 5000);
     QVERIFY(!next->isEnabled());
     // The first page learnt its place in the history.
-    QTRY_VERIFY(window->findChild<QAction *>(QStringLiteral("aPrevious"))->isEnabled());
+    VELLORIA_TRY_VERIFY(window->findChild<QAction *>(QStringLiteral("aPrevious"))->isEnabled(),
+                        5000);
 }
 
 void tst_HelpWindow::relativeAddressesFollowTheHomePage()
@@ -253,9 +255,8 @@ void tst_HelpWindow::relativeAddressesFollowTheHomePage()
     const std::unique_ptr<HelpWindow> window = openManual();
     QCOMPARE(window->homeUrl(), QUrl(HelpTestCollection::pageUrl(QStringLiteral("index.html"))));
     window->setSource(QUrl(QStringLiteral("page2.html")));
-    QTRY_COMPARE_WITH_TIMEOUT(window->findChild<HelpViewer *>()->url(),
-                              QUrl(HelpTestCollection::pageUrl(QStringLiteral("page2.html"))),
-                              15000);
+    VELLORIA_TRY_COMPARE(window->findChild<HelpViewer *>()->url(),
+                         QUrl(HelpTestCollection::pageUrl(QStringLiteral("page2.html"))), 15000);
 }
 
 void tst_HelpWindow::parentTopicArrow()
@@ -267,20 +268,20 @@ void tst_HelpWindow::parentTopicArrow()
 
     QSignalSpy loaded(viewer, &QWebEngineView::loadFinished);
     window->showHelp(QUrl(HelpTestCollection::pageUrl(QStringLiteral("web.html"))));
-    QTRY_VERIFY_WITH_TIMEOUT(viewer->isLoadFinished()
-                                 && viewer->url().toString().endsWith(QLatin1String("web.html")),
-                             15000);
+    VELLORIA_TRY_VERIFY(viewer->isLoadFinished()
+                            && viewer->url().toString().endsWith(QLatin1String("web.html")),
+                        15000);
     QCOMPARE(runScript(*window, display), QStringLiteral("none"));
 
     window->showHelp(QUrl(HelpTestCollection::pageUrl(QStringLiteral("intro.html"))));
-    QTRY_VERIFY_WITH_TIMEOUT(viewer->isLoadFinished()
-                                 && viewer->url().toString().endsWith(QLatin1String("intro.html")),
-                             15000);
+    VELLORIA_TRY_VERIFY(viewer->isLoadFinished()
+                            && viewer->url().toString().endsWith(QLatin1String("intro.html")),
+                        15000);
     // The arrow is shown by the page's own script, which may run after the load is reported.
-    QTRY_COMPARE_WITH_TIMEOUT(runScript(*window, display), QStringLiteral("inline"), 10000);
+    VELLORIA_TRY_COMPARE(runScript(*window, display), QStringLiteral("inline"), 10000);
     runScript(*window, QStringLiteral("document.getElementById('up').click(); 'clicked'"));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        viewer->url(), QUrl(HelpTestCollection::pageUrl(QStringLiteral("index.html"))), 15000);
+    VELLORIA_TRY_COMPARE(viewer->url(),
+                         QUrl(HelpTestCollection::pageUrl(QStringLiteral("index.html"))), 15000);
 }
 
 void tst_HelpWindow::indexKeywordWithSeveralTopics()
@@ -298,7 +299,7 @@ void tst_HelpWindow::indexKeywordWithSeveralTopics()
     emit window->helpEngine()->indexWidget()->documentsActivated(
         {QHelpLink{setup, QStringLiteral("Setup")}, QHelpLink{page2, QStringLiteral("Second")}},
         QStringLiteral("colour"));
-    QTRY_COMPARE_WITH_TIMEOUT(window->findChild<HelpViewer *>()->url(), setup, 15000);
+    VELLORIA_TRY_COMPARE(window->findChild<HelpViewer *>()->url(), setup, 15000);
 }
 
 void tst_HelpWindow::searchWords_data()
@@ -339,9 +340,9 @@ void tst_HelpWindow::findInPage()
     const std::unique_ptr<HelpWindow> window = openManual();
     auto *viewer = window->findChild<HelpViewer *>();
     window->showHelp(QUrl(HelpTestCollection::pageUrl(QStringLiteral("intro.html"))));
-    QTRY_VERIFY_WITH_TIMEOUT(viewer->isLoadFinished()
-                                 && viewer->url().toString().endsWith(QLatin1String("intro.html")),
-                             15000);
+    VELLORIA_TRY_VERIFY(viewer->isLoadFinished()
+                            && viewer->url().toString().endsWith(QLatin1String("intro.html")),
+                        15000);
     auto *field = window->findChild<QLineEdit *>(QStringLiteral("leFind"));
     auto *wrapped = window->findChild<QLabel *>(QStringLiteral("lFind"));
     auto *next = window->findChild<QToolButton *>(QStringLiteral("tbFindNext"));
@@ -381,25 +382,25 @@ void tst_HelpWindow::findInPage()
     QSignalSpy found(viewer->page(), &QWebEnginePage::findTextFinished);
     // "colour" appears twice: the third search goes back to the first match.
     field->setText(QStringLiteral("colour"));
-    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 10000);
+    VELLORIA_TRY_COMPARE(found.count(), 1, 10000);
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("wFind"))->isVisible());
     QCOMPARE(base(), QColor(Qt::white));
     QVERIFY(wrapped->isHidden());
     next->click();
-    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, 10000);
+    VELLORIA_TRY_COMPARE(found.count(), 2, 10000);
     QVERIFY(wrapped->isHidden());
     next->click();
-    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 3, 10000);
+    VELLORIA_TRY_COMPARE(found.count(), 3, 10000);
     QVERIFY(wrapped->isVisible());
     next->click();
-    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 4, 10000);
+    VELLORIA_TRY_COMPARE(found.count(), 4, 10000);
     QVERIFY(wrapped->isHidden());
 
     field->setText(QStringLiteral("zzzz"));
-    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 5, 10000);
+    VELLORIA_TRY_COMPARE(found.count(), 5, 10000);
     QCOMPARE(base(), QColor(255, 102, 102));
     field->setText(QStringLiteral("colour"));
-    QTRY_COMPARE_WITH_TIMEOUT(base(), QColor(Qt::white), 10000);
+    VELLORIA_TRY_COMPARE(base(), QColor(Qt::white), 10000);
     field->clear();
     QCOMPARE(base(), QColor(255, 102, 102));
 }

@@ -3,6 +3,7 @@
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/Identity.h"
@@ -167,7 +168,7 @@ QVariant tst_CustomizationDialog::evaluated(PSCustomizationPreview *preview, con
     auto answer = std::make_shared<std::optional<QVariant>>();
     preview->shopPage()->runJavaScript(script, QWebEngineScript::MainWorld,
                                        [answer](const QVariant &result) { *answer = result; });
-    if (!QTest::qWaitFor([&answer] { return answer->has_value(); }, 10000))
+    if (!TestWaits::until([&answer] { return answer->has_value(); }, 10000))
         return QVariant();
     return **answer;
 }
@@ -346,8 +347,8 @@ void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
     QVERIFY(cart);
     auto *preview = cart->findChild<PSCustomizationPreview *>(QStringLiteral("wvPreview"));
     QVERIFY(preview);
-    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!preview->isFrozen(), 20000);
+    VELLORIA_TRY_VERIFY(rendererRequests(QStringLiteral("CaRenderer")) > 0, 20000);
+    VELLORIA_TRY_VERIFY(!preview->isFrozen(), 20000);
     const int loads = rendererRequests(QStringLiteral("CaRenderer"));
     // A reload starts a new page load; the stub's log may also hold a request the browser sent
     // again on a new connection, which is no reload.
@@ -363,13 +364,13 @@ void tst_CustomizationDialog::colourEditRestylesThePreviewWithoutReload()
                 count += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
         return count;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(redPixels() > 20, 10000);
+    VELLORIA_TRY_VERIFY(redPixels() > 20, 10000);
     QVERIFY(reloads.isEmpty());
 
     // Restore Defaults reloads the preview.
     cart->findChild<QPushButton *>(QStringLiteral("pbRestore"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!reloads.isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("CaRenderer")) > loads, 20000);
+    VELLORIA_TRY_VERIFY(!reloads.isEmpty(), 20000);
+    VELLORIA_TRY_VERIFY(rendererRequests(QStringLiteral("CaRenderer")) > loads, 20000);
 }
 
 void tst_CustomizationDialog::productPageLayouts_data()
@@ -421,7 +422,7 @@ void tst_CustomizationDialog::productPageLayouts()
     if (shown.isEmpty()) {
         QCOMPARE(rendererRequests(QStringLiteral("PrRenderer")), 0);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(previewed(shown), 20000);
+        VELLORIA_TRY_VERIFY(previewed(shown), 20000);
     }
 
     const QModelIndex colour
@@ -475,14 +476,14 @@ void tst_CustomizationDialog::productPreviewCorrections()
             .toString();
     };
     if (padding != QLatin1String("0px")) {
-        QTRY_COMPARE_WITH_TIMEOUT(rowPadding(), padding, 20000);
+        VELLORIA_TRY_COMPARE(rowPadding(), padding, 20000);
         return;
     }
     // Without a correction: once the style is applied (after any correction would have run),
     // the rows keep their own padding.
-    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(QStringLiteral("PrRenderer")) > 0
-                                 && !preview->isFrozen() && !rowPadding().isEmpty(),
-                             20000);
+    VELLORIA_TRY_VERIFY(rendererRequests(QStringLiteral("PrRenderer")) > 0 && !preview->isFrozen()
+                            && !rowPadding().isEmpty(),
+                        20000);
     QCOMPARE(rowPadding(), padding);
 }
 
@@ -523,7 +524,7 @@ void tst_CustomizationDialog::previewIgnoresTheMouse()
     auto *preview = shown->findChild<PSCustomizationPreview *>(QStringLiteral("wvPreview"));
     QVERIFY(preview);
     // A frozen preview shows a still picture, which takes no clicks to the page either way.
-    QTRY_VERIFY_WITH_TIMEOUT(rendererRequests(service) > 0 && !preview->isFrozen(), 20000);
+    VELLORIA_TRY_VERIFY(rendererRequests(service) > 0 && !preview->isFrozen(), 20000);
     QSignalSpy reloads(preview, &QWebEngineView::loadStarted);
     // The page logs every button and wheel event that reaches it, whatever element is hit. The
     // browser hands wheel turns to the page's scripts only once a drawn frame told it that they
@@ -539,8 +540,8 @@ void tst_CustomizationDialog::previewIgnoresTheMouse()
                                       " if (++window.vqFramesDrawn < 3) count(); }); })();"
                                       " return true; })()")),
              QVariant(true));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        evaluated(preview, QStringLiteral("window.vqFramesDrawn")).toInt() >= 3, 10000);
+    VELLORIA_TRY_VERIFY(evaluated(preview, QStringLiteral("window.vqFramesDrawn")).toInt() >= 3,
+                        10000);
     const auto mouseLog = [preview] {
         return evaluated(preview, QStringLiteral("window.vqMouseLog.join(',')")).toString();
     };
@@ -565,8 +566,8 @@ void tst_CustomizationDialog::previewIgnoresTheMouse()
     QWheelEvent direct(inside, renderer->mapToGlobal(inside), QPoint(), QPoint(0, -120),
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(renderer, &direct);
-    QTRY_VERIFY2_WITH_TIMEOUT(mouseLog().endsWith(QLatin1String("wheel")), qPrintable(mouseLog()),
-                              10000);
+    VELLORIA_TRY_VERIFY2(mouseLog().endsWith(QLatin1String("wheel")), qPrintable(mouseLog()),
+                         10000);
     QCOMPARE(mouseLog(), QStringLiteral("mousedown,mouseup,click,wheel"));
     QVERIFY(reloads.isEmpty());
 

@@ -1,6 +1,7 @@
 #include "LoopbackPeer.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "shop/prestashop/PSInstallerWebView.h"
 
@@ -80,7 +81,7 @@ bool tst_InstallerWebView::answer(
         answered = true;
         result = value;
     });
-    if (!QTest::qWaitFor([&] { return answered; }, 10000))
+    if (!TestWaits::until([&] { return answered; }, 10000))
         return !result;
     return result;
 }
@@ -141,7 +142,7 @@ void tst_InstallerWebView::trimsThePageAndKeepsToItsHost()
             visibility = value;
             answered = true;
         });
-        return QTest::qWaitFor([&] { return answered; }, 10000);
+        return TestWaits::until([&] { return answered; }, 10000);
     };
     QVERIFY(read(QStringLiteral("document.getElementById('header').style.visibility")));
     QCOMPARE(visibility.toString(), QStringLiteral("hidden"));

@@ -4,6 +4,7 @@
 #include "ShopStub.h"
 #include "SiteProgramFolder.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
@@ -26,7 +27,6 @@
 #include "shop/prestashop/blocks/editor/ShopWebProfile.h"
 #include "shop/prestashop/blocks/editor/TlvxModulePrestaShop.h"
 
-#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -163,7 +163,7 @@ bool tst_shop_blocks_live::waitLoaded(WysiwygComponent *item, int timeout)
 {
     AbstractPrestaShopModule *block = module(item);
     return block
-           && QTest::qWaitFor(
+           && TestWaits::until(
                [block] { return block->isLoaded() && !block->renderCache().isNull(); }, timeout);
 }
 
@@ -199,7 +199,7 @@ void tst_shop_blocks_live::cartIsPaintedInTheProjectStyle()
     QVERIFY(item);
     QCOMPARE(item->geometry().size(), QSize(175, 30));
     QVERIFY(waitLoaded(item));
-    QTRY_COMPARE_WITH_TIMEOUT(paint(item).pixelColor(3, 3), QColor(Qt::red), 10000);
+    VELLORIA_TRY_COMPARE(paint(item).pixelColor(3, 3), QColor(Qt::red), 10000);
     QVERIFY(item->toolTip().isEmpty());
     QVERIFY(PrestaShopPainter::isShopReachable());
 
@@ -226,7 +226,7 @@ void tst_shop_blocks_live::shopTextsStayText()
     m_stub->setStateFile(QStringLiteral("message"), "<b>x</b> & y");
     WysiwygComponent *item = addBlock(cartClass);
     QVERIFY(item);
-    QTRY_VERIFY_WITH_TIMEOUT(
+    VELLORIA_TRY_VERIFY(
         !module(item)->shopPage() ? false : !module(item)->shopPage()->replyData().isEmpty(),
         20000);
     paint(item);
@@ -240,7 +240,7 @@ void tst_shop_blocks_live::errorStatusIsNamed()
     QVERIFY(item);
     const QString expected = QStringLiteral("<qt>") + item->module()->displayName().toHtmlEscaped()
                              + QStringLiteral(": Not Found</qt>");
-    QTRY_VERIFY_WITH_TIMEOUT((paint(item), item->toolTip() == expected), 20000);
+    VELLORIA_TRY_VERIFY((paint(item), item->toolTip() == expected), 20000);
     QVERIFY(!PrestaShopPainter::isShopReachable());
     QVERIFY(!module(item)->isLoaded());
 }
@@ -251,7 +251,7 @@ void tst_shop_blocks_live::stoppedShopShowsTheErrorUntilItAnswersAgain()
     QVERIFY(waitLoaded(item));
     m_stub->stop();
     module(item)->reloadWebKitRenderer();
-    QTRY_VERIFY_WITH_TIMEOUT((paint(item), !item->toolTip().isEmpty()), 20000);
+    VELLORIA_TRY_VERIFY((paint(item), !item->toolTip().isEmpty()), 20000);
     QVERIFY(!PrestaShopPainter::isShopReachable());
     QVERIFY(module(item)->shopPage()->lastErrorPageExtensionOption().errorCode != -1);
 
@@ -259,10 +259,10 @@ void tst_shop_blocks_live::stoppedShopShowsTheErrorUntilItAnswersAgain()
     QVERIFY(restarted->start());
     m_stub = std::move(restarted);
     pointShopAt(*m_stub);
-    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!module(item)->isRendererLoading(), 20000);
     module(item)->reloadWebKitRenderer();
     QVERIFY(waitLoaded(item));
-    QTRY_VERIFY_WITH_TIMEOUT((paint(item), item->toolTip().isEmpty()), 10000);
+    VELLORIA_TRY_VERIFY((paint(item), item->toolTip().isEmpty()), 10000);
     QVERIFY(PrestaShopPainter::isShopReachable());
 }
 
@@ -279,21 +279,21 @@ void tst_shop_blocks_live::resizeNeverReloadsButPropertyChangeDoes()
     WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopAccount"));
     QVERIFY(waitLoaded(item));
     // The count is read once the block has loaded: no reload is under way.
-    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!module(item)->isRendererLoading(), 20000);
     const int loads = rendererRequests(QStringLiteral("AcRenderer"));
     QVERIFY(loads > 0);
 
     item->getData()->setSize(QSize(400, 17));
     item->module()->onPropertyChanged(QStringLiteral("resizing"));
-    QTRY_COMPARE_WITH_TIMEOUT(module(item)->shopView()->size(), QSize(400, 17), 5000);
+    VELLORIA_TRY_COMPARE(module(item)->shopView()->size(), QSize(400, 17), 5000);
     // A reload would have started within the call.
     QVERIFY(!module(item)->isRendererLoading());
     QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads);
 
     item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
-    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
+    VELLORIA_TRY_COMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
     // One reload, not one for the resize as well.
-    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!module(item)->isRendererLoading(), 20000);
     QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 1);
 }
 
@@ -302,22 +302,22 @@ void tst_shop_blocks_live::changeDuringALoadIsLoadedAfterIt()
 {
     WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopAccount"));
     QVERIFY(waitLoaded(item));
-    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!module(item)->isRendererLoading(), 20000);
     const int loads = rendererRequests(QStringLiteral("AcRenderer"));
 
     // The store holds its answer: the block's page stays loading.
     m_stub->setMode(QStringLiteral("hold"));
     item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
-    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
+    VELLORIA_TRY_COMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 1, 10000);
     QVERIFY(module(item)->isRendererLoading());
     item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
     item->module()->onPropertyChanged(QStringLiteral("backgroundColor"));
     m_stub->setMode(QString());
 
     // The changes made meanwhile are loaded once, after the held load.
-    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("AcRenderer")), loads + 2, 20000);
+    VELLORIA_TRY_COMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 2, 20000);
     QVERIFY(waitLoaded(item));
-    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!module(item)->isRendererLoading(), 20000);
     QCOMPARE(rendererRequests(QStringLiteral("AcRenderer")), loads + 2);
 }
 
@@ -355,11 +355,11 @@ void tst_shop_blocks_live::languageSwitchReachesTheBlocks()
     WysiwygComponent *item = addBlock(QStringLiteral("TlvxDataPrestaShopCurrency"));
     QVERIFY(waitLoaded(item));
     // The count is read once the block has loaded: no reload is under way.
-    QTRY_VERIFY_WITH_TIMEOUT(!module(item)->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!module(item)->isRendererLoading(), 20000);
     const int loads = rendererRequests(QStringLiteral("CuRenderer"));
     // The main window reloads the shop blocks by name when the language changes.
     QVERIFY(QMetaObject::invokeMethod(item->module(), "reloadWebKitRenderer"));
-    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("CuRenderer")), loads + 1, 10000);
+    VELLORIA_TRY_COMPARE(rendererRequests(QStringLiteral("CuRenderer")), loads + 1, 10000);
     QVERIFY(waitLoaded(item));
     // The store knows Portuguese as "br".
     QCOMPARE(AbstractPrestaShopModule::withEditorLanguage(
@@ -427,7 +427,7 @@ void tst_shop_blocks_live::emptyProductListShowsTheFixedText()
     const QString expected = QStringLiteral("<qt>")
                              + AbstractPrestaShopModule::noProductText().toHtmlEscaped()
                              + QStringLiteral("</qt>");
-    QTRY_VERIFY_WITH_TIMEOUT((paint(item), item->toolTip() == expected), 20000);
+    VELLORIA_TRY_VERIFY((paint(item), item->toolTip() == expected), 20000);
 }
 
 void tst_shop_blocks_live::sliderArrows_data()
@@ -451,21 +451,21 @@ void tst_shop_blocks_live::sliderArrows()
     // sheet would write its own copy back when the store's layouts arrive.
     m_view->pageScene()->clearSelection();
     block->productData()->setProducts({QStringLiteral("1"), QStringLiteral("2")});
-    QTRY_VERIFY_WITH_TIMEOUT(!block->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!block->isRendererLoading(), 20000);
     QSignalSpy checked(block, &TlvxModulePrestaShop::secondPageChecked);
     block->onPropertyChanged(QStringLiteral("products"));
     QVERIFY(waitLoaded(item));
-    QTRY_COMPARE_WITH_TIMEOUT(rendererRequests(QStringLiteral("PrRenderer")) >= 3, true, 10000);
+    VELLORIA_TRY_COMPARE(rendererRequests(QStringLiteral("PrRenderer")) >= 3, true, 10000);
     // Arrows appear once the slider's script has run; their absence needs a settled page.
     if (arrows)
-        QTRY_VERIFY_WITH_TIMEOUT(block->arrowsShown(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!checked.isEmpty(), 20000);
+        VELLORIA_TRY_VERIFY(block->arrowsShown(), 10000);
+    VELLORIA_TRY_VERIFY(!checked.isEmpty(), 20000);
     QCOMPARE(block->arrowsShown(), arrows);
     QVariant found;
     block->shopPage()->runJavaScript(
         QStringLiteral("!!document.getElementById('bl') && !!document.getElementById('br')"),
         QWebEngineScript::MainWorld, [&found](const QVariant &result) { found = result; });
-    QTRY_VERIFY(found.isValid());
+    VELLORIA_TRY_VERIFY(found.isValid(), 5000);
     QCOMPARE(found.toBool(), arrows);
 }
 
@@ -507,9 +507,9 @@ void tst_shop_blocks_live::layoutCorrectionsReachThePage()
     m_view->pageScene()->clearSelection();
     block->productData()->setProducts({QStringLiteral("1")});
     block->productData()->setLayoutName(layout);
-    QTRY_VERIFY_WITH_TIMEOUT(!block->isRendererLoading(), 20000);
+    VELLORIA_TRY_VERIFY(!block->isRendererLoading(), 20000);
     block->onPropertyChanged(QStringLiteral("layoutName"));
-    QTRY_VERIFY_WITH_TIMEOUT(
+    VELLORIA_TRY_VERIFY(
         block->shopPage()->url().toString().contains(QStringLiteral("layout=") + layout), 20000);
     QVERIFY(waitLoaded(item));
     // Read after the wrapper and style ran, which come after the corrections: the style sheets
@@ -523,12 +523,10 @@ void tst_shop_blocks_live::layoutCorrectionsReachThePage()
                            "'#featured-products_block_center li');"
                            " return row ? getComputedStyle(row).paddingBottom : ''; })()"),
             QWebEngineScript::MainWorld, [found](const QVariant &result) { *found = result; });
-        const QDeadlineTimer answered(10000);
-        while (!found->isValid() && !answered.hasExpired())
-            QTest::qWait(20);
+        TestWaits::until([found] { return found->isValid(); }, 10000);
         return found->toString();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(rowPadding(), padding, 20000);
+    VELLORIA_TRY_COMPARE(rowPadding(), padding, 20000);
 }
 
 VELLORIA_TEST_MAIN(tst_shop_blocks_live)

@@ -1,6 +1,7 @@
 #include "FormDesignerPage.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "components/forms/Form5Templates.h"
 #include "components/forms/TlvxDataContactForm5.h"
 #include "components/forms/editor/Form5_SettingsDialog.h"
@@ -110,7 +111,7 @@ bool tst_FormDesignerDialog::openDialog()
     if (!loaded.wait(30000) || !loaded.first().first().toBool())
         return false;
     // The page is asked in order, so its log holds the stored fields once it answers.
-    return QTest::qWaitFor(
+    return TestWaits::until(
                [this] {
                    return FormDesignerPage::callLog(view()).contains(
                        "computeElementPosition(false)");
@@ -200,7 +201,7 @@ void tst_FormDesignerDialog::drops()
     QVERIFY(!FormDesignerPage::sendDrop(target, "text/uri-list", "file:///etc/passwd\r\n",
                                         QPoint(1, 1)));
     QVERIFY(!FormDesignerPage::sendDrop(target, "text/plain", "staticText", QPoint(1, 1)));
-    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 3);
+    VELLORIA_TRY_COMPARE(FormDesignerPage::callLog(view()).size(), 3, 5000);
     QCOMPARE(FormDesignerPage::callLog(view()).mid(1),
              QStringList({"vqInsertFormField(\"staticText\",120,45)",
                           "vqInsertFormField(\"inputText\",5,6)"}));
@@ -293,14 +294,15 @@ void tst_FormDesignerDialog::selectionAndEditsGoThroughThePage()
     QVERIFY(text);
     QCOMPARE(text->text(), QStringLiteral("Text"));
     text->setText("Hé \"you\"");
-    QTRY_VERIFY(FormDesignerPage::callLog(view()).contains(
-        "vqChangeFieldValue(\"text\",\"Hé \\\"you\\\"\")"));
+    VELLORIA_TRY_VERIFY(FormDesignerPage::callLog(view()).contains(
+                            "vqChangeFieldValue(\"text\",\"Hé \\\"you\\\"\")"),
+                        5000);
     QCOMPARE(FormDesignerPage::callLog(view()).at(1),
              QStringLiteral("vqInsertFormField(\"staticText\",null,null)"));
     // An inserted type the page does not know, and a refused one, add no field.
     emit list->sig_insertNewFormElement("x');alert(1);//");
     emit list->sig_insertNewFormElement("unknownType");
-    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 4);
+    VELLORIA_TRY_COMPARE(FormDesignerPage::callLog(view()).size(), 4, 5000);
     QCOMPARE(FormDesignerPage::evaluated(view(), "vqFormDesignerFactory._vqToJson()").toString(),
              QStringLiteral("{\"form\":[{\"type\":\"staticText\",\"vars\":[{\"name\":\"text\","
                             "\"value\":\"Hé \\\"you\\\"\"}]}]}"));
@@ -314,7 +316,7 @@ void tst_FormDesignerDialog::okStoresThePageForm()
     QVERIFY(openDialog());
     QVERIFY(FormDesignerPage::sendDrop(view()->focusProxy(), "vq/type_form", "staticText",
                                        QPoint(120, 900)));
-    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 4);
+    VELLORIA_TRY_COMPARE(FormDesignerPage::callLog(view()).size(), 4, 5000);
     QSignalSpy finished(m_dialog.get(), &QDialog::finished);
     QTest::mouseClick(okButton(), Qt::LeftButton);
     QVERIFY(!okButton()->isEnabled());
@@ -345,10 +347,10 @@ void tst_FormDesignerDialog::unreadableReplyKeepsTheFields()
     });
     QSignalSpy finished(m_dialog.get(), &QDialog::finished);
     QTest::mouseClick(okButton(), Qt::LeftButton);
-    QTRY_VERIFY(!shownText.isEmpty());
+    VELLORIA_TRY_VERIFY(!shownText.isEmpty(), 5000);
     QVERIFY2(shownText.endsWith(" at line 1"), qPrintable(shownText));
     QCOMPARE(shownDetail, QStringLiteral("not json"));
-    QTRY_VERIFY(okButton()->isEnabled());
+    VELLORIA_TRY_VERIFY(okButton()->isEnabled(), 5000);
     QVERIFY(m_dialog->isVisible());
     QVERIFY(finished.isEmpty());
     QCOMPARE(dump(m_form), before);
@@ -357,7 +359,7 @@ void tst_FormDesignerDialog::unreadableReplyKeepsTheFields()
     shownText.clear();
     FormDesignerPage::evaluated(view(), "delete vqFormDesignerFactory._vqToJson");
     QTest::mouseClick(okButton(), Qt::LeftButton);
-    QTRY_VERIFY(!shownText.isEmpty());
+    VELLORIA_TRY_VERIFY(!shownText.isEmpty(), 5000);
     QCOMPARE(shownDetail, QString());
     QCOMPARE(dump(m_form), before);
     QVERIFY(finished.isEmpty());
@@ -370,7 +372,7 @@ void tst_FormDesignerDialog::cancelChangesNothing()
     QVERIFY(openDialog());
     QVERIFY(FormDesignerPage::sendDrop(view()->focusProxy(), "vq/type_form", "inputText",
                                        QPoint(3, 3)));
-    QTRY_COMPARE(FormDesignerPage::callLog(view()).size(), 3);
+    VELLORIA_TRY_COMPARE(FormDesignerPage::callLog(view()).size(), 3, 5000);
     m_dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(dump(m_form), before);

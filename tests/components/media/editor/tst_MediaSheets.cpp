@@ -468,7 +468,7 @@ void tst_MediaSheets::frameLoadsAgainForItsPageOnly()
     WysiwygComponent *item = add(QStringLiteral("TlvxDataFrame"), frame);
     auto *module = item ? qobject_cast<TlvxModuleFrame *>(item->module()) : nullptr;
     QVERIFY(module);
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(TestWaits::until(
         [module] { return !module->renderCache().isNull() && !module->isRendererLoading(); },
         60000));
 

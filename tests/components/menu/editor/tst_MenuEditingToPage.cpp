@@ -4,6 +4,7 @@
 #include "SiteProgramFolder.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 
 #include "components/menu/TlvxDataDynMenu.h"
 #include "components/menu/TlvxLanguageDataDynMenu.h"
@@ -184,9 +185,9 @@ void tst_MenuEditingToPage::editedMenuInGeneratedPage()
     // The renderer draws the menu again after the changes, in the language being edited; its
     // pictures come in the order of the requests.
     QSignalSpy loaded(module, &TlvxModuleGeneric::webkitContentLoaded);
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.size() > 0
-                                 && module->lastComponentHtml().contains(QStringLiteral("Accueil")),
-                             60000);
+    VELLORIA_TRY_VERIFY(loaded.size() > 0
+                            && module->lastComponentHtml().contains(QStringLiteral("Accueil")),
+                        60000);
 
     WebPageData *page = site.project.page(QStringLiteral("0.wpml"));
     site.view()->onWebProject_saving_page(page, false);
