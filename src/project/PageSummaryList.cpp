@@ -32,6 +32,12 @@ constexpr qint64 settledMs = 2000;
 
 thread_local const PassPageFiles *currentPassFiles = nullptr;
 
+// Whether a file of that stamp was written longer ago than the file system's time resolution.
+bool isSettled(const PageSummaryList::FileStamp &file)
+{
+    return file.modified < QDateTime::currentMSecsSinceEpoch() - settledMs;
+}
+
 // The fields of one line, viewed in the list's bytes.
 using Fields = std::array<QByteArrayView, fieldCount>;
 
@@ -241,6 +247,17 @@ PageSummaryList::find(const QString &pageName, const std::optional<FileStamp> &f
     return std::nullopt;
 }
 
+bool PageSummaryList::isUpToDate(const QString &pageName,
+                                 const std::optional<FileStamp> &file) const
+{
+    const Entry *found = entry(pageName, file);
+    // A summary made just after its file was written does not know the page's custom name,
+    // which every link to the page then reads the page for, at every pass of a tool run on the
+    // site; read once more when it has settled, it is known from then on. Only an exact stamp
+    // keeps the name in a stored list.
+    return found && (found->summary.customPageName || !file->exact || !isSettled(*file));
+}
+
 std::optional<PageSummaryList::Summary> PageSummaryList::recorded(const QString &pageName) const
 {
     const auto entry = m_entries.constFind(pageName);
@@ -277,7 +294,7 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     // Links take the custom name from here without reading the page: only a file older than the
     // file system's time resolution could not be written again, with another name, and keep the
     // time and the size it was summarised with.
-    if (file.modified < QDateTime::currentMSecsSinceEpoch() - settledMs)
+    if (isSettled(file))
         entry.summary.customPageName = customName;
     m_entries.insert(pageName, entry);
     m_changed = true;

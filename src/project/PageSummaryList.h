@@ -63,6 +63,9 @@ public:
     // The summary taken from the page file as it is now (its stamp), if there is one.
     std::optional<Summary> find(const QString &pageName,
                                 const std::optional<FileStamp> &file) const;
+    // Whether the page has a summary taken from its file as it is now that needs no reading of
+    // the page: one that does not know the custom name of a file settled since is read again.
+    bool isUpToDate(const QString &pageName, const std::optional<FileStamp> &file) const;
     // The summary recorded for the page, whatever its file holds now.
     std::optional<Summary> recorded(const QString &pageName) const;
     void remove(const QString &pageName);

@@ -960,7 +960,7 @@ int WebProject::refreshPageSummaries()
     const auto staleIn = [&](const PageSummaryList &list) {
         QStringList stale;
         for (qsizetype index = 0; index < names.size(); ++index) {
-            if (!list.find(names.at(index), files[size_t(index)]))
+            if (!list.isUpToDate(names.at(index), files[size_t(index)]))
                 stale.append(names.at(index));
         }
         return stale;
@@ -1017,8 +1017,8 @@ std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &n
     {
         const auto file = PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::shared_lock lock(m_summaryMutex);
-        if (const auto summary = m_pageSummaries.find(name, file))
-            return summary;
+        if (m_pageSummaries.isUpToDate(name, file))
+            return m_pageSummaries.find(name, file);
     }
     const auto summaryOf = [](WebPageData *page) {
         return PageSummaryList::Summary{

@@ -36,6 +36,8 @@ private slots:
     void summaryListLines();
     void summaryListWrittenAsAFreshOne();
     void olderSummaryListIsRead();
+    void summaryCompletedOnceSettled_data();
+    void summaryCompletedOnceSettled();
     void summaryLinesInAnyOrder();
     void summaryLineOrders_data();
     void summaryLineOrders();
@@ -375,6 +377,70 @@ void tst_LinkedPageNames::olderSummaryListIsRead()
     reopened.projectContext().setProjectPath(m_dir->path() + QLatin1Char('/'));
     QVERIFY(reopened.open(m_dir->path() + QLatin1Char('/'), true));
     QCOMPARE(reopened.linkedPageHtmlFileName("a.wpml", QString(), false),
+             QStringLiteral("named.html"));
+}
+
+void tst_LinkedPageNames::summaryCompletedOnceSettled_data()
+{
+    QTest::addColumn<bool>("settled");
+    QTest::newRow("settled since") << true;
+    QTest::newRow("just written") << false;
+}
+
+// A page summarised just after it was written has a summary without its custom name, and every
+// link to it then read the page. Once the file has settled, the next opening reads it once and
+// writes the list, which then knows the name at every later opening; a page still just written
+// is left for later, and the list as it was.
+void tst_LinkedPageNames::summaryCompletedOnceSettled()
+{
+    QFETCH(bool, settled);
+    // Dated an hour ahead, the file stays unsettled however long the test takes.
+    QVERIFY(writePage("a.wpml", "named", settled,
+                      settled ? QDateTime() : QDateTime::currentDateTime().addSecs(3600)));
+    const QString path = m_project->projectContext().webPagesPath() + "a.wpml";
+    const PageSummaryList::FileStamp file = *PageSummaryList::fileStamp(path);
+    QVERIFY(file.exact);
+    const QByteArray unnamed
+        = "a.wpml\t" + QByteArray::number(file.modified) + '\t' + QByteArray::number(file.size)
+          + "\t0\t0\t\n" + "a.wpml\t" + QByteArray::number(file.modifiedNs) + '\t'
+          + QByteArray::number(file.changedNs) + '\t' + QByteArray::number(file.inode) + '\n';
+    const QString cache = m_project->projectContext().cachePath();
+    QVERIFY(QDir().mkpath(cache));
+    const QString listFile = cache + "pages_summary.txt";
+    {
+        QFile list(listFile);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        QCOMPARE(list.write(unnamed), qint64(unnamed.size()));
+    }
+    const auto listBytes = [&] {
+        QFile list(listFile);
+        return list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+    };
+    // Opened and its summaries brought up to date, as the loading of a site does.
+    const auto open = [&] {
+        auto reopened = std::make_unique<WebProject>();
+        reopened->projectContext().setProjectPath(m_dir->path() + QLatin1Char('/'));
+        if (!reopened->open(m_dir->path() + QLatin1Char('/'), true))
+            return std::unique_ptr<WebProject>();
+        reopened->refreshPageSummaries();
+        return reopened;
+    };
+    const std::unique_ptr<WebProject> first = open();
+    QVERIFY(first);
+    PageSummaryList written;
+    written.load(listFile);
+    const std::optional<QString> known = written.customPageName("a.wpml", file);
+    if (!settled) {
+        QVERIFY(!known);
+        QCOMPARE(listBytes(), unnamed);
+        return;
+    }
+    QCOMPARE(known, std::optional<QString>("named"));
+    const QByteArray completed = listBytes();
+    // Known, it is not read again: the next opening leaves the list as it is.
+    QVERIFY(open());
+    QCOMPARE(listBytes(), completed);
+    QCOMPARE(first->linkedPageHtmlFileName("a.wpml", QString(), false),
              QStringLiteral("named.html"));
 }
 
