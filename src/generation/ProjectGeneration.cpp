@@ -38,6 +38,8 @@
 #include <QTransform>
 #include <QUrl>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -912,11 +914,24 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     // come from one listing of the folder, each once.
     std::vector<std::optional<PageSummaryList::FileStamp>> stamps(size_t(pages.size()));
     const qint64 settledBefore = FileIdentity::settledTime();
+    // Each name looked at in the folder opened once: a path from the root, walked again for
+    // every page, took a large site's pass a good part of its look. A folder that cannot be
+    // opened so is looked into by path.
+    DIR *opened = ::opendir(QFile::encodeName(folder).constData());
+    const auto closeFolder = qScopeGuard([opened] {
+        if (opened)
+            ::closedir(opened);
+    });
+    const int descriptor = opened ? ::dirfd(opened) : -1;
     runOnOwnThreads(int(pages.size()), pages.size(), [&](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
+        const QString &page = pages.at(index);
         struct stat status;
-        if (::lstat(QFile::encodeName(folder + pages.at(index)).constData(), &status) != 0
-            || !S_ISREG(status.st_mode))
+        const int looked = descriptor >= 0 && !page.startsWith(QLatin1Char('/'))
+                               ? ::fstatat(descriptor, QFile::encodeName(page).constData(), &status,
+                                           AT_SYMLINK_NOFOLLOW)
+                               : ::lstat(QFile::encodeName(folder + page).constData(), &status);
+        if (looked != 0 || !S_ISREG(status.st_mode))
             return;
         stamps[size_t(index)] = PageSummaryList::fileStamp(status);
         m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
