@@ -35,7 +35,7 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     // the first of equal names is the one it finds new.
     std::vector<unsigned char> parts(given.size());
     std::vector<char> added(given.size(), 0);
-    constexpr size_t namesPerThread = 4096;
+    constexpr size_t namesPerThread = 1024;
     const int threads
         = threadsFor(qint64(given.size()), namesPerThread, QThread::idealThreadCount());
     runOnRanges(given.size(), threads, [&](int, size_t from, size_t to) {
