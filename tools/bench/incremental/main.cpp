@@ -3,7 +3,9 @@
 // a pass with nothing changed, and a pass after one page was edited and saved as the program
 // saves it. Each of the three is measured twice: as a whole gen_site process, as a script or a
 // user runs it (start, opening, loading, pass, exit), and as the pass alone inside this process,
-// which opened the site already (what Preview and Publish wait for in the program). Prints the
+// which opened the site already (what Preview and Publish wait for in the program); the pass
+// with nothing changed, a few milliseconds on a small site, is made five times in a row and the
+// median of its times counts, each to the microsecond. Prints the
 // times, the load of the machine and the peak memory of the in-process first pass, and exits
 // with 1 when a goal is missed: the unchanged pass at most 5 % of the first (3 % from 100,000
 // pages); from 10,000 pages the whole unchanged process at most 0.5 s, the whole process after
@@ -35,7 +37,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -55,8 +59,21 @@ void print(const QString &line)
     std::fflush(stdout);
 }
 
-// One pass as the program makes it, the site opened and loaded first; the pass's ms, -1 when it
-// failed.
+// How many times the pass with nothing changed is made, of which the median counts: one pass of
+// a small site takes a few milliseconds, which the machine's other work moves by a tenth, and
+// the first of them, right after the first pass, lists again the work folder's folders written
+// less than the file system's time resolution before (their times could not show a change
+// made since). All are printed.
+constexpr int unchangedRuns = 5;
+
+// Milliseconds, to the microsecond.
+QString msText(qint64 microseconds)
+{
+    return QString::number(microseconds / 1000.0, 'f', 1);
+}
+
+// One pass as the program makes it, the site opened and loaded first; the pass's microseconds,
+// -1 when it failed.
 qint64 onePass(const QString &site)
 {
     WebProject project;
@@ -67,7 +84,7 @@ qint64 onePass(const QString &site)
     } else {
         ProjectLoaderThread loader(&project, false, QString());
         loader.load();
-        ms = timedGeneration(&project, site + QStringLiteral("$distant/"));
+        ms = timedGenerationMicroseconds(&project, site + QStringLiteral("$distant/"));
     }
     WebProject::setCurrentProject(nullptr);
     return ms;
@@ -104,9 +121,9 @@ int main(int argc, char *argv[])
             done = ComponentSite::editPage(site, arguments.value(3).toInt(),
                                            arguments.value(4).toInt(), &error);
         } else {
-            const qint64 ms = onePass(site);
-            print(QStringLiteral("pass: %1 ms").arg(ms));
-            done = ms >= 0;
+            const qint64 microseconds = onePass(site);
+            print(QStringLiteral("pass: %1 ms").arg(msText(microseconds)));
+            done = microseconds >= 0;
         }
         if (!error.isEmpty())
             print(error);
@@ -153,7 +170,16 @@ int main(int argc, char *argv[])
     const qint64 first = onePass(site);
     // The site was written by another process: the peak is the first pass's.
     const double firstPeakMB = statusKilobytes("VmHWM") / 1024.0;
-    const qint64 unchanged = onePass(site);
+    std::vector<qint64> unchangedTimes;
+    for (int run = 0; run < unchangedRuns; ++run)
+        unchangedTimes.push_back(onePass(site));
+    QStringList unchangedTexts;
+    for (const qint64 time : unchangedTimes)
+        unchangedTexts.append(msText(time));
+    // A failed pass, -1, sorts first.
+    std::sort(unchangedTimes.begin(), unchangedTimes.end());
+    const qint64 unchanged
+        = unchangedTimes.front() < 0 ? -1 : unchangedTimes[unchangedTimes.size() / 2];
     const bool editedTwice = runSelf(
         {QStringLiteral("edit"), site, QString::number(pages / 2 + 1), QString::number(pages)});
     const qint64 edited = onePass(site);
@@ -172,9 +198,12 @@ int main(int argc, char *argv[])
     print(QStringLiteral("unchanged gen_site: %1").arg(WholeProcess::text(wholeUnchanged)));
     print(
         QStringLiteral("gen_site after one page edited: %1").arg(WholeProcess::text(wholeEdited)));
-    print(QStringLiteral("in-process first pass: %1 ms").arg(first));
-    print(QStringLiteral("in-process pass, nothing changed: %1 ms").arg(unchanged));
-    print(QStringLiteral("in-process pass, one page edited: %1 ms").arg(edited));
+    print(QStringLiteral("in-process first pass: %1 ms").arg(msText(first)));
+    print(QStringLiteral("in-process pass, nothing changed: %1 ms (median of %2: %3)")
+              .arg(msText(unchanged))
+              .arg(unchangedRuns)
+              .arg(unchangedTexts.join(QStringLiteral(", "))));
+    print(QStringLiteral("in-process pass, one page edited: %1 ms").arg(msText(edited)));
     print(QStringLiteral("peak memory after the in-process first pass: %1 MB")
               .arg(firstPeakMB, 0, 'f', 1));
     int status = goalStatus("in-process unchanged / first", double(unchanged) / double(first),
@@ -184,7 +213,7 @@ int main(int argc, char *argv[])
                              wholeUnchangedGoalSeconds);
         status |= goalStatus("whole gen_site after one edit, seconds", wholeEdited.wall,
                              wholeEditedGoalSeconds);
-        status |= goalStatus("in-process pass after one edit, seconds", edited / 1000.0,
+        status |= goalStatus("in-process pass after one edit, seconds", edited / 1e6,
                              editedGoalSeconds);
         status |= goalStatus("in-process first pass peak memory, MB", firstPeakMB,
                              pages >= largeGoalPages ? firstPassMemoryGoalLargeMB
