@@ -914,9 +914,9 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     // come from one listing of the folder, each once.
     std::vector<std::optional<PageSummaryList::FileStamp>> stamps(size_t(pages.size()));
     const qint64 settledBefore = FileIdentity::settledTime();
-    // Each name looked at in the folder opened once: a path from the root, walked again for
-    // every page, took a large site's pass a good part of its look. A folder that cannot be
-    // opened so is looked into by path.
+    // Each name looked at in the folder opened once, rather than by a path from the root built,
+    // encoded and walked again for every page (a tenth of the look's time on a large site). A
+    // folder that cannot be opened so is looked into by path.
     DIR *opened = ::opendir(QFile::encodeName(folder).constData());
     const auto closeFolder = qScopeGuard([opened] {
         if (opened)

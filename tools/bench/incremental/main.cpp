@@ -5,12 +5,12 @@
 // user runs it (start, opening, loading, pass, exit), and as the pass alone inside this process,
 // which opened the site already (what Preview and Publish wait for in the program); the pass
 // with nothing changed, a few milliseconds on a small site, is made five times in a row and the
-// median of its times counts, each to the microsecond. Prints the
-// times, the load of the machine and the peak memory of the in-process first pass, and exits
-// with 1 when a goal is missed: the unchanged pass at most 5 % of the first (3 % from 100,000
-// pages); from 10,000 pages the whole unchanged process at most 0.5 s, the whole process after
-// one edit at most 0.6 s, the pass after one edit at most 0.3 s and the first pass within 150 MB
-// (300 MB from 100,000 pages).
+// median of its times counts, each timed to the microsecond. Prints the times, the load of the
+// machine and the peak memory of the in-process first pass, and exits with 1 when a goal is
+// missed: the unchanged pass at most 5 % of the first (3 % from 100,000 pages); from 10,000
+// pages the whole unchanged process at most 0.5 s, the whole process after one edit at most
+// 0.6 s, the pass after one edit at most 0.3 s and the first pass within 150 MB (300 MB from
+// 100,000 pages).
 // With --search-box the first master carries a search box, so that every pass also writes the
 // site's search index from the words of every page.
 //
@@ -66,7 +66,7 @@ void print(const QString &line)
 // made since). All are printed.
 constexpr int unchangedRuns = 5;
 
-// Milliseconds, to the microsecond.
+// Microseconds as milliseconds, to a tenth.
 QString msText(qint64 microseconds)
 {
     return QString::number(microseconds / 1000.0, 'f', 1);
@@ -78,16 +78,16 @@ qint64 onePass(const QString &site)
 {
     WebProject project;
     WebProject::setCurrentProject(&project);
-    qint64 ms = -1;
+    qint64 microseconds = -1;
     if (!project.open(site)) {
         print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
     } else {
         ProjectLoaderThread loader(&project, false, QString());
         loader.load();
-        ms = timedGenerationMicroseconds(&project, site + QStringLiteral("$distant/"));
+        microseconds = timedGenerationMicroseconds(&project, site + QStringLiteral("$distant/"));
     }
     WebProject::setCurrentProject(nullptr);
-    return ms;
+    return microseconds;
 }
 
 // Runs this program in another mode; false when it failed.
