@@ -17,6 +17,8 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     QString page;
+    // The page of a record, as a table of records orders them.
+    static const QString &pageOf(const PageSourceRecord &record) { return record.page; }
     // Page file name and fingerprint, the page's own first.
     PageSourceList sources;
     PageBuildRequests requests;
@@ -24,3 +26,6 @@ public:
     // state only, never stored.
     bool kept = false;
 };
+
+// Its members are moved as they are, so that a large state's table of records grows in place.
+Q_DECLARE_TYPEINFO(PageSourceRecord, Q_RELOCATABLE_TYPE);

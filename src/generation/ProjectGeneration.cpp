@@ -983,35 +983,17 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     bool searchIndex = false;
     if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
-        // The pages come in the records' order: one walk through both finds the records of a
-        // run of pages, where a search for each took longer than the rest of a small site's
-        // pass. A large site's runs are walked on several threads, each run from its first
-        // page's place; a step of the walk costs far less than a page's check below.
-        const QMap<QString, PageSourceRecord> &stored = m_synchroState->pageRecords();
+        // A large site's pages are looked up on several threads, each a run of them.
         const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
         constexpr qsizetype recordsPerThread = 4096;
         const int findThreads = threadsFor(qsizetype(count), recordsPerThread, m_workerCount);
         runOnThreads(runs, findThreads, [&](int run) {
             const size_t begin = size_t(run) * pagesPerRun;
             const size_t end = qMin(count, begin + pagesPerRun);
-            auto next = stored.lowerBound(pages.at(qsizetype(begin)));
-            const QString *previous = nullptr;
             for (size_t index = begin; index < end; ++index) {
                 const QString &page = pages.at(qsizetype(index));
-                auto record = stored.cend();
-                if (previous && page < *previous) {
-                    record = stored.constFind(page);
-                } else {
-                    while (next != stored.cend() && next.key() < page)
-                        ++next;
-                    if (next != stored.cend() && next.key() == page)
-                        record = next;
-                    previous = &page;
-                }
-                if (record == stored.cend())
-                    continue;
-                found[index] = &record.value();
-                if (!inMemory.contains(page)) {
+                found[index] = m_synchroState->findPageRecord(page);
+                if (found[index] && !inMemory.contains(page)) {
                     records[index] = found[index];
                     offsets[index + 1] = size_t(records[index]->requests.elements.size());
                 }
@@ -1189,12 +1171,10 @@ void ProjectGeneration::dropFailedPageRecords()
         return std::any_of(names.cbegin(), names.cend(),
                            [&](const QString &name) { return failed.contains(name); });
     };
-    const QMap<QString, PageSourceRecord> &records = m_synchroState->pageRecords();
     QStringList incomplete;
     for (const QString &page : std::as_const(m_writtenPages)) {
-        const auto record = records.constFind(page);
-        if (record != records.cend()
-            && (anyFailed(record->requests.files) || anyFailed(record->requests.elements)))
+        const PageSourceRecord *record = m_synchroState->findPageRecord(page);
+        if (record && (anyFailed(record->requests.files) || anyFailed(record->requests.elements)))
             incomplete.append(page);
     }
     for (const QString &page : std::as_const(incomplete))

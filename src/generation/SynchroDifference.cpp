@@ -7,20 +7,18 @@ SynchroDifference::SynchroDifference(const WebSiteSynchronizationStatus &current
 {
     // Another modification of the project changes every file's content.
     const bool sameProject = current.idModificationProject() == previous.idModificationProject();
-    const QMap<QString, SynchroElement> &before = previous.elements();
-    const QMap<QString, SynchroElement> &now = current.elements();
-    for (const SynchroElement &element : now) {
+    current.forEachElement([&](const SynchroElement &element) {
         if (!element.isUsed() || element.name().isEmpty())
-            continue;
-        const auto found = before.constFind(element.name());
-        if (found == before.constEnd() || !found->hasSameId(element) || !sameProject)
+            return;
+        const SynchroElement *found = previous.findElement(element.name());
+        if (!found || !found->hasSameId(element) || !sameProject)
             changed.append(element);
-    }
-    for (const SynchroElement &element : before) {
+    });
+    previous.forEachElement([&](const SynchroElement &element) {
         if (element.name().isEmpty())
-            continue;
-        const auto found = now.constFind(element.name());
-        if (found == now.constEnd() || !found->isUsed())
+            return;
+        const SynchroElement *found = current.findElement(element.name());
+        if (!found || !found->isUsed())
             removed.append(element.name());
-    }
+    });
 }

@@ -19,7 +19,9 @@ public:
     QString xmlTagName() const override { return QStringLiteral("synchro_element"); }
     void xmlSerialize(XmlMappingContext *ctx) override;
 
-    QString name() const { return m_name; }
+    const QString &name() const { return m_name; }
+    // The name of an element, as a table of elements orders them.
+    static const QString &nameOf(const SynchroElement &element) { return element.m_name; }
     QString id() const { return QString::fromUtf8(m_id); }
     // Whether the element has an id, whether it has that one and whether it has the other's,
     // each without making the id's text.
@@ -70,3 +72,6 @@ private:
     bool m_unchanged = false;
     QSharedDataPointer<Upload> m_upload;
 };
+
+// Its members are moved as they are, so that a large state's table of elements grows in place.
+Q_DECLARE_TYPEINFO(SynchroElement, Q_RELOCATABLE_TYPE);

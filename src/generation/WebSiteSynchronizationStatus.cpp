@@ -705,15 +705,15 @@ void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
 void WebSiteSynchronizationStatus::fillStoredItems()
 {
     m_synchroElements.items.clear();
-    for (const SynchroElement &element : std::as_const(m_elements)) {
+    m_elements.forEach([this](const SynchroElement &element) {
         if (element.isUsed())
             m_synchroElements.items.append(SynchroElement(element.name(), element.id()));
-    }
+    });
     m_pageRecordItems.items.clear();
-    for (const PageSourceRecord &record : std::as_const(m_pageRecords)) {
+    m_pageRecords.forEach([this](const PageSourceRecord &record) {
         if (record.kept)
             m_pageRecordItems.items.append(record);
-    }
+    });
 }
 
 QString WebSiteSynchronizationStatus::folderOf(const QString &name)
@@ -758,8 +758,8 @@ void WebSiteSynchronizationStatus::setIdModificationProject(const QString &id)
 
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool used)
 {
-    const auto found = m_elements.find(name);
-    if (found == m_elements.end()) {
+    SynchroElement *found = m_elements.find(name);
+    if (!found) {
         addElement(name, id, used);
         return false;
     }
@@ -816,14 +816,13 @@ WebSiteSynchronizationStatus::resourceElement(const QString &prefix, const Resou
 
 bool WebSiteSynchronizationStatus::isElementBuilt(const QString &name) const
 {
-    const auto found = m_elements.constFind(name);
-    return found != m_elements.cend() && found->hasId();
+    return builtElement(name) != nullptr;
 }
 
 bool WebSiteSynchronizationStatus::keepElement(const QString &name)
 {
-    const auto found = m_elements.find(name);
-    if (found == m_elements.end() || !found->hasId())
+    SynchroElement *found = m_elements.find(name);
+    if (!found || !found->hasId())
         return false;
     m_unusedCount -= qsizetype(!found->isUsed());
     found->setUsed(true);
@@ -833,20 +832,13 @@ bool WebSiteSynchronizationStatus::keepElement(const QString &name)
 
 const SynchroElement *WebSiteSynchronizationStatus::builtElement(const QString &name) const
 {
-    const auto found = m_elements.constFind(name);
-    return found != m_elements.cend() && found->hasId() ? &found.value() : nullptr;
+    const SynchroElement *found = m_elements.find(name);
+    return found && found->hasId() ? found : nullptr;
 }
 
 void WebSiteSynchronizationStatus::keepBuiltElements(
     const std::vector<const SynchroElement *> &elements)
 {
-    // Shared with a copy, the elements are this state's own only once it changes one of them:
-    // they are then marked by name, the first mark giving the state elements of its own.
-    if (!m_elements.isDetached()) {
-        for (const SynchroElement *element : elements)
-            keepElement(element->name());
-        return;
-    }
     for (const SynchroElement *element : elements) {
         auto *own = const_cast<SynchroElement *>(element);
         m_unusedCount -= qsizetype(!own->isUsed());
@@ -872,30 +864,21 @@ void WebSiteSynchronizationStatus::setPageRecord(const PageSourceRecord &record)
 
 void WebSiteSynchronizationStatus::setPageRecord(PageSourceRecord &&record)
 {
-    PageSourceRecord &stored = m_pageRecords[record.page];
-    m_keptRecordCount += qsizetype(!stored.kept);
-    stored = std::move(record);
-    stored.kept = true;
+    const PageSourceRecord *earlier = m_pageRecords.find(record.page);
+    m_keptRecordCount += qsizetype(!earlier || !earlier->kept);
+    m_pageRecords.insert(std::move(record)).kept = true;
     m_stored.reset();
 }
 
 void WebSiteSynchronizationStatus::keepPageRecord(const QString &page)
 {
-    const auto found = m_pageRecords.find(page);
-    if (found != m_pageRecords.end())
+    if (PageSourceRecord *found = m_pageRecords.find(page))
         markKept(*found);
 }
 
 void WebSiteSynchronizationStatus::keepPageRecords(
     const std::vector<const PageSourceRecord *> &records)
 {
-    // As keepBuiltElements(): records shared with a copy are marked by page, the first mark
-    // giving the state records of its own.
-    if (!m_pageRecords.isDetached()) {
-        for (const PageSourceRecord *record : records)
-            keepPageRecord(record->page);
-        return;
-    }
     for (const PageSourceRecord *record : records)
         markKept(*const_cast<PageSourceRecord *>(record));
 }
@@ -908,11 +891,11 @@ void WebSiteSynchronizationStatus::markKept(PageSourceRecord &record)
 
 void WebSiteSynchronizationStatus::removePageRecord(const QString &page)
 {
-    const auto found = m_pageRecords.find(page);
-    if (found == m_pageRecords.end())
+    const PageSourceRecord *found = m_pageRecords.find(page);
+    if (!found)
         return;
     m_keptRecordCount -= qsizetype(found->kept);
-    m_pageRecords.erase(found);
+    m_pageRecords.remove(page);
     m_stored.reset();
 }
 
@@ -928,13 +911,12 @@ void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElem
     m_stored.reset();
     m_unusedCount += qsizetype(!element.isUsed());
     // A name recorded again replaces its element: its folder holds no further file.
-    const auto found = m_elements.find(name);
-    if (found != m_elements.end()) {
+    if (SynchroElement *found = m_elements.find(name)) {
         m_unusedCount -= qsizetype(!found->isUsed());
         *found = element;
         return;
     }
-    m_elements.insert(name, element);
+    m_elements.insert(element);
     const QString folder = folderOf(name);
     if (!folder.isEmpty())
         ++m_folderCounts[folder];
@@ -950,11 +932,11 @@ void WebSiteSynchronizationStatus::removeElement(const QString &name)
         else
             --*found;
     }
-    const auto found = m_elements.find(name);
-    if (found == m_elements.end())
+    const SynchroElement *found = m_elements.find(name);
+    if (!found)
         return;
     m_unusedCount -= qsizetype(!found->isUsed());
-    m_elements.erase(found);
+    m_elements.remove(name);
     m_stored.reset();
 }
 
@@ -966,17 +948,36 @@ void WebSiteSynchronizationStatus::removeElements(const QStringList &names)
 
 bool WebSiteSynchronizationStatus::element(const QString &name, SynchroElement &element) const
 {
-    const auto found = m_elements.constFind(name);
-    if (found == m_elements.constEnd())
+    const SynchroElement *found = m_elements.find(name);
+    if (!found)
         return false;
     element = *found;
     return true;
 }
 
+QStringList WebSiteSynchronizationStatus::elementNames() const
+{
+    QStringList names;
+    names.reserve(m_elements.size());
+    m_elements.forEach([&](const SynchroElement &element) { names.append(element.name()); });
+    return names;
+}
+
+void WebSiteSynchronizationStatus::forEachElement(
+    const std::function<void(const SynchroElement &)> &visit) const
+{
+    m_elements.forEach(visit);
+}
+
+void WebSiteSynchronizationStatus::forEachPageRecord(
+    const std::function<void(const PageSourceRecord &)> &visit) const
+{
+    m_pageRecords.forEach(visit);
+}
+
 void WebSiteSynchronizationStatus::setAllUsed(bool used)
 {
-    for (SynchroElement &element : m_elements)
-        element.setUsed(used);
+    m_elements.forEachMutable([used](SynchroElement &element) { element.setUsed(used); });
     m_unusedCount = used ? 0 : m_elements.size();
 }
 
@@ -984,26 +985,26 @@ bool WebSiteSynchronizationStatus::listChanges(QStringList &unused, QStringList 
 {
     unused.clear();
     changed.clear();
-    for (const SynchroElement &element : m_elements) {
+    m_elements.forEach([&](const SynchroElement &element) {
         if (!element.isUsed())
             unused.append(element.name());
         else if (!element.isUnchanged())
             changed.append(element.name());
-    }
+    });
     return !unused.isEmpty() || !changed.isEmpty();
 }
 
 QString WebSiteSynchronizationStatus::describe() const
 {
     QString text;
-    for (const SynchroElement &element : m_elements) {
+    m_elements.forEach([&](const SynchroElement &element) {
         if (element.isUsed())
             text += QStringLiteral(" *");
         text += element.name();
         if (!element.isUnchanged())
             text += QStringLiteral(" +");
         text += QStringLiteral("<br>");
-    }
+    });
     return text;
 }
 
@@ -1054,9 +1055,9 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data,
     if (!read)
         return false;
     m_idModificationProject = modification;
-    m_synchroElements.items = elements;
+    m_synchroElements.items = std::move(elements);
     m_pageInputs = pageInputs;
-    m_pageRecordItems.items = records;
+    m_pageRecordItems.items = std::move(records);
     m_loadedAsWritten = takeStoredItems() && asWritten;
     return true;
 }
@@ -1079,9 +1080,10 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
 bool WebSiteSynchronizationStatus::takeStoredItems()
 {
     bool whole = true;
-    // A state is written in the maps' order: each item read from one goes at the maps' end,
-    // where it is placed without a search.
-    for (const SynchroElement &element : std::as_const(m_synchroElements.items)) {
+    // A state is written in name order: each item read from one goes at the table's end, where
+    // it is placed without a search.
+    QString previous;
+    for (SynchroElement &element : m_synchroElements.items) {
         // Names decide what is removed from the web space: one that could reach outside the site
         // is dropped.
         const QString name = element.name();
@@ -1089,24 +1091,30 @@ bool WebSiteSynchronizationStatus::takeStoredItems()
             whole = false;
             continue;
         }
-        if (m_elements.isEmpty() || m_elements.lastKey() < name) {
-            m_elements.insert(m_elements.cend(), name, SynchroElement(name, element.id()));
+        element.setUsed(false);
+        element.setUnchanged(false);
+        if (m_elements.isEmpty() || previous < name) {
             const QString folder = folderOf(name);
             if (!folder.isEmpty())
                 ++m_folderCounts[folder];
+            m_elements.insert(std::move(element));
+            previous = name;
         } else {
             whole = false;
-            insert(name, SynchroElement(name, element.id()));
+            insert(name, SynchroElement(element));
         }
     }
     m_synchroElements.items.clear();
-    for (const PageSourceRecord &record : std::as_const(m_pageRecordItems.items)) {
+    QString previousPage;
+    for (PageSourceRecord &record : m_pageRecordItems.items) {
         if (record.page.isEmpty() || record.sources.isEmpty()) {
             whole = false;
             continue;
         }
-        whole = whole && (m_pageRecords.isEmpty() || m_pageRecords.lastKey() < record.page);
-        m_pageRecords.insert(m_pageRecords.cend(), record.page, record)->kept = false;
+        const QString page = record.page;
+        whole = whole && (m_pageRecords.isEmpty() || previousPage < page);
+        previousPage = page;
+        m_pageRecords.insert(std::move(record)).kept = false;
     }
     m_pageRecordItems.items.clear();
     // Read, nothing is used yet; no file is known to hold the state until one is noted.
@@ -1289,10 +1297,10 @@ bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
 {
     std::vector<const PageSourceRecord *> kept;
     kept.reserve(size_t(m_keptRecordCount));
-    for (const PageSourceRecord &record : m_pageRecords) {
+    m_pageRecords.forEach([&](const PageSourceRecord &record) {
         if (record.kept)
             kept.push_back(&record);
-    }
+    });
     RecordPieces pieces(kept);
 
     StateWriter out(writtenBytes + 256);
@@ -1306,13 +1314,15 @@ bool WebSiteSynchronizationStatus::writeTo(QIODevice *device) const
     out.open("synchro_status", 0);
     out.value("id_modification_project", m_idModificationProject, 1);
     out.open("synchro_elements", 1);
-    for (const SynchroElement &element : m_elements) {
-        if (!element.isUsed())
-            continue;
+    bool written = true;
+    m_elements.forEach([&](const SynchroElement &element) {
+        if (!written || !element.isUsed())
+            return;
         out.entry(element.name(), element.id(), 2);
-        if (out.size() >= writtenBytes && !flush())
-            return false;
-    }
+        written = out.size() < writtenBytes || flush();
+    });
+    if (!written)
+        return false;
     out.close("synchro_elements", 1);
     // Absent from states without a page record. Each record is one element of attributes:
     // half the size of the mapping's form of states written before, which is still read, and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/FileIdentity.h"
+#include "core/util/SortedTable.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingVector.h"
 #include "generation/PageSourceRecord.h"
@@ -77,7 +78,14 @@ public:
     bool listChanges(QStringList &unused, QStringList &changed) const;
     QString describe() const;
 
-    const QMap<QString, SynchroElement> &elements() const { return m_elements; }
+    // How many elements the state holds, used or not.
+    qsizetype elementCount() const { return m_elements.size(); }
+    // The names of the elements, in name order.
+    QStringList elementNames() const;
+    // Calls visit with each element, in name order.
+    void forEachElement(const std::function<void(const SynchroElement &)> &visit) const;
+    // The element of that name, with an id or not; null when there is none.
+    const SynchroElement *findElement(const QString &name) const { return m_elements.find(name); }
 
     // The site-wide inputs of the pages the page records were made with; records made with
     // other inputs are dropped when they are set.
@@ -91,7 +99,15 @@ public:
     // keepPageRecord() for records that pageRecords() holds, found already.
     void keepPageRecords(const std::vector<const PageSourceRecord *> &records);
     void removePageRecord(const QString &page);
-    const QMap<QString, PageSourceRecord> &pageRecords() const { return m_pageRecords; }
+    qsizetype pageRecordCount() const { return m_pageRecords.size(); }
+    // The record of that page, or null. Safe from several threads while the state does not
+    // change.
+    const PageSourceRecord *findPageRecord(const QString &page) const
+    {
+        return m_pageRecords.find(page);
+    }
+    // Calls visit with each record, in page order.
+    void forEachPageRecord(const std::function<void(const PageSourceRecord &)> &visit) const;
     // For each folder ("a/b/") that held elements of this state, how many it holds now; 0 for a
     // folder this state emptied.
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
@@ -144,14 +160,14 @@ private:
     // Marks a record of this state kept.
     void markKept(PageSourceRecord &record);
 
-    QMap<QString, SynchroElement> m_elements;
+    SortedTable<SynchroElement, &SynchroElement::nameOf> m_elements;
     QMap<QString, int> m_folderCounts;
     QString m_idModificationProject;
     XmlMappingVector<SynchroElement> m_synchroElements;
     QString m_pageInputs;
     // Each record marked whether it is kept: a set of the kept pages' names took a large site's
     // unchanged pass tens of milliseconds to fill, and held every name again.
-    QMap<QString, PageSourceRecord> m_pageRecords;
+    SortedTable<PageSourceRecord, &PageSourceRecord::pageOf> m_pageRecords;
     qsizetype m_keptRecordCount = 0;
     XmlMappingVector<PageSourceRecord> m_pageRecordItems;
     // How many elements are not used.

@@ -47,12 +47,12 @@ int PublishedFilesState::forgetRemoved(const QString &remotePath) const
     const bool folder = remotePath.endsWith(QLatin1Char('/'));
     const PublicationTarget target(m_webSpace, m_site);
     QStringList forgotten;
-    for (const SynchroElement &element : state.elements()) {
+    state.forEachElement([&](const SynchroElement &element) {
         const QString path = comparable(target.remotePath(element.name(), m_shopFolder));
         if (path == removed
             || (folder && (removed.isEmpty() || path.startsWith(removed + QLatin1Char('/')))))
             forgotten.append(element.name());
-    }
+    });
     if (forgotten.isEmpty())
         return 0;
     state.removeElements(forgotten);

@@ -484,7 +484,7 @@ bool Publisher::loadStatusAndCompare()
         // Every element counts as changed, and the names already on the web space stay known so
         // that those the site no longer has are removed.
         m_publishedStatus.loadFromDocument(XmlDocument());
-        const QStringList names = m_storedStatus.elements().keys();
+        const QStringList names = m_storedStatus.elementNames();
         for (const QString &name : names)
             m_publishedStatus.addElement(name, QString(), true);
         m_publishedStatus.setIdModificationProject(m_newStatus.idModificationProject());

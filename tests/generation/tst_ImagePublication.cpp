@@ -285,7 +285,7 @@ void tst_ImagePublication::refused()
     QVERIFY(!site.pass->publishImage(nullptr, nullptr, ImagePublishOptions()));
     QVERIFY(site.pass->generatedFiles().isEmpty());
     QVERIFY(site.pass->imageJobs().isEmpty());
-    QVERIFY(site.state.elements().isEmpty());
+    QVERIFY(site.state.elementCount() == 0);
 }
 
 void tst_ImagePublication::unreadableSource()

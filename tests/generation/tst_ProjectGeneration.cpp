@@ -332,7 +332,7 @@ void tst_ProjectGeneration::refusedNames()
     stamp.setId("1");
     QVERIFY(!pass.markResourceGenerated(stamp));
     pass.reportFailure(name);
-    QVERIFY(site.state.elements().isEmpty());
+    QVERIFY(site.state.elementCount() == 0);
     QCOMPARE(pass.failedFiles(), QStringList{name});
 }
 

@@ -1,3 +1,4 @@
+#include "StateContents.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/xml/XmlDocumentParser.h"
@@ -71,9 +72,9 @@ QString stateText(const WebSiteSynchronizationStatus &state)
 {
     QString text = "\nmodification " + state.idModificationProject();
     text += "\ninputs " + state.pageInputs();
-    for (const SynchroElement &element : state.elements())
+    for (const SynchroElement &element : elementsOf(state))
         text += "\nelement " + element.name() + " = " + element.id();
-    for (const PageSourceRecord &record : state.pageRecords()) {
+    for (const PageSourceRecord &record : pageRecordsOf(state)) {
         text += "\nrecord " + record.page + (record.requests.searchIndex ? " indexed" : "");
         for (const auto &[name, id] : record.sources)
             text += "\n  source " + name + " = " + id;
@@ -215,7 +216,6 @@ private slots:
     void idsKeptWhole_data();
     void idsKeptWhole();
     void checkResourceIds();
-    void builtElementsKept_data();
     void builtElementsKept();
     void folderCounts();
     void folderOf_data();
@@ -264,7 +264,7 @@ void tst_SynchronizationStatus::savedFileForm()
     // Loaded elements are not used: saving them unmarked leaves the list empty.
     WebSiteSynchronizationStatus loaded;
     QVERIFY(loaded.loadFromData(TestFiles::readFile(path)));
-    QCOMPARE(loaded.elements().size(), 2);
+    QCOMPARE(loaded.elementCount(), 2);
     QVERIFY(loaded.saveToFile(path));
     QCOMPARE(TestFiles::readFile(path), stateFile("m1", {}));
 }
@@ -302,8 +302,8 @@ void tst_SynchronizationStatus::loading()
     WebSiteSynchronizationStatus state;
     state.checkElement("before.html", "0", true);
     QCOMPARE(state.loadFromData(data), result);
-    QCOMPARE(state.elements().keys(), names);
-    for (const SynchroElement &element : state.elements()) {
+    QCOMPARE(state.elementNames(), names);
+    for (const SynchroElement &element : elementsOf(state)) {
         QCOMPARE(element.id(), kept);
         QVERIFY(!element.isUsed());
         QVERIFY(!element.isUnchanged());
@@ -354,19 +354,8 @@ void tst_SynchronizationStatus::checkElement()
     }
 }
 
-void tst_SynchronizationStatus::builtElementsKept_data()
-{
-    QTest::addColumn<bool>("shared");
-    QTest::newRow("elements of the state's own") << false;
-    // A copy of the elements taken before: marking through the found elements would mark the
-    // copy's too.
-    QTest::newRow("elements shared with a copy") << true;
-}
-
 void tst_SynchronizationStatus::builtElementsKept()
 {
-    QFETCH(bool, shared);
-
     WebSiteSynchronizationStatus state;
     QVERIFY(state.loadFromData(
         stateFile("p", {{"a.html", "1"}, {"b/c.png", "2"}, {"failed.html", ""}, {"d.js", "4"}})));
@@ -378,18 +367,17 @@ void tst_SynchronizationStatus::builtElementsKept()
     QCOMPARE(a->id(), QString("1"));
     QCOMPARE(c->name(), QString("b/c.png"));
 
-    const QMap<QString, SynchroElement> copy
-        = shared ? state.elements() : QMap<QString, SynchroElement>();
+    const QList<SynchroElement> before = elementsOf(state);
     state.keepBuiltElements({a, c});
 
     QStringList kept;
-    for (const SynchroElement &element : state.elements()) {
+    for (const SynchroElement &element : elementsOf(state)) {
         QCOMPARE(element.isUsed(), element.isUnchanged());
         if (element.isUsed())
             kept.append(element.name());
     }
     QCOMPARE(kept, QStringList({"a.html", "b/c.png"}));
-    for (const SynchroElement &element : copy)
+    for (const SynchroElement &element : before)
         QVERIFY2(!element.isUsed() && !element.isUnchanged(), qPrintable(element.name()));
     // Only the kept elements are saved.
     const QByteArray saved = state.toBytes();
@@ -450,7 +438,7 @@ void tst_SynchronizationStatus::checkResourceIds()
 
     WebSiteSynchronizationStatus state;
     QVERIFY(!state.checkResource("", nullptr, &project, "fr", "3fa9", ""));
-    QVERIFY(state.elements().isEmpty());
+    QVERIFY(state.elementCount() == 0);
 
     QVERIFY(!state.checkResource("", &file, &project, "fr", "3fa9", ""));
     QVERIFY(!state.checkResource("p/", &file, nullptr, "", "", "named.pdf"));
@@ -569,9 +557,9 @@ void tst_SynchronizationStatus::difference()
     QVERIFY(SynchroDifference(current, current).removed.isEmpty());
     WebSiteSynchronizationStatus modified;
     QVERIFY(modified.loadFromData(stateFile("q", {})));
-    for (const SynchroElement &element : current.elements())
+    for (const SynchroElement &element : elementsOf(current))
         modified.addElement(element.name(), element.id(), true);
-    QCOMPARE(SynchroDifference(modified, current).changed.size(), current.elements().size());
+    QCOMPARE(SynchroDifference(modified, current).changed.size(), current.elementCount());
 }
 
 void tst_SynchronizationStatus::uploadOrder()
@@ -655,16 +643,16 @@ void tst_SynchronizationStatus::stateBeyondDocumentLimit()
     const QByteArray saved = state.toBytes();
     WebSiteSynchronizationStatus loaded;
     QVERIFY(loaded.loadFromData(saved));
-    QCOMPARE(loaded.pageRecords().size(), pageCount);
+    QCOMPARE(loaded.pageRecordCount(), pageCount);
     const QString last = QString("p%1.wpml").arg(pageCount - 1);
-    QCOMPARE(loaded.pageRecords().value(last).requests.files.value(1), longName + "2" + last);
+    QCOMPARE(loaded.findPageRecord(last)->requests.files.value(1), longName + "2" + last);
     // A form only the stream reader takes: attributes quoted with apostrophes.
     QByteArray other = saved;
     other.replace("<record page=\"p0.wpml\"", "<record page='p0.wpml'");
     QVERIFY(other != saved);
     WebSiteSynchronizationStatus slow;
     QVERIFY(slow.loadFromData(other));
-    QCOMPARE(slow.pageRecords().size(), pageCount);
+    QCOMPARE(slow.pageRecordCount(), pageCount);
 }
 
 void tst_SynchronizationStatus::largeStateInOrder()
@@ -702,9 +690,9 @@ void tst_SynchronizationStatus::largeStateInOrder()
 
     WebSiteSynchronizationStatus loaded;
     QVERIFY(loaded.loadFromData(saved));
-    QCOMPARE(loaded.elements().size(), pageCount);
-    QCOMPARE(loaded.pageRecords().size(), pageCount);
-    const PageSourceRecord last = loaded.pageRecords().value(pageName(pageCount - 1));
+    QCOMPARE(loaded.elementCount(), pageCount);
+    QCOMPARE(loaded.pageRecordCount(), pageCount);
+    const PageSourceRecord last = *loaded.findPageRecord(pageName(pageCount - 1));
     QCOMPARE(last.requests.files, QStringList{QString::fromUtf8("p1000 été.html")});
 }
 
@@ -734,9 +722,9 @@ void tst_SynchronizationStatus::largeStateWrittenInPieces()
     QVERIFY2(device.largestWrite <= 1024 * 1024, QByteArray::number(device.largestWrite));
     WebSiteSynchronizationStatus loaded;
     QVERIFY(loaded.loadFromData(device.bytes));
-    QCOMPARE(loaded.elements().size(), 2 * pageCount);
-    QCOMPARE(loaded.pageRecords().size(), pageCount);
-    QCOMPARE(loaded.pageRecords().value("p19999.wpml").requests.files.value(1),
+    QCOMPARE(loaded.elementCount(), 2 * pageCount);
+    QCOMPARE(loaded.pageRecordCount(), pageCount);
+    QCOMPARE(loaded.findPageRecord("p19999.wpml")->requests.files.value(1),
              QString("pic19999.png"));
 
     for (const qint64 limit : {qint64(0), device.bytes.size() / 3, device.bytes.size() - 1}) {
@@ -769,8 +757,8 @@ void tst_SynchronizationStatus::escapedNamesRoundTrip()
     QStringList expected = names;
     expected.last() = "tab.html";
     expected.sort();
-    QCOMPARE(loaded.elements().keys(), expected);
-    for (const SynchroElement &element : loaded.elements())
+    QCOMPARE(loaded.elementNames(), expected);
+    for (const SynchroElement &element : elementsOf(loaded))
         QCOMPARE(element.id(), element.name() + "#id");
 }
 
@@ -879,7 +867,7 @@ void tst_SynchronizationStatus::randomStatesReadBack()
         WebSiteSynchronizationStatus state;
         fillRandomState(random, state);
         // Page inputs are written with the page records they stand for.
-        if (state.pageRecords().isEmpty())
+        if (state.pageRecordCount() == 0)
             state.setPageInputs(QString());
         const QString written = "read" + stateText(state);
         const QByteArray data = state.toBytes();
@@ -1030,7 +1018,7 @@ void tst_SynchronizationStatus::readingAheadGivesTheFile()
         loaded.loadFromData(after);
         QCOMPARE(taken.idModificationProject(), loaded.idModificationProject());
         QCOMPARE(taken.toBytes(), loaded.toBytes());
-        QCOMPARE(taken.pageRecords().keys(), loaded.pageRecords().keys());
+        QCOMPARE(recordedPages(taken), recordedPages(loaded));
     }
 }
 
@@ -1042,8 +1030,8 @@ void keepWhole(WebSiteSynchronizationStatus &state)
 {
     state.setAllUsed(true);
     std::vector<const PageSourceRecord *> records;
-    for (const PageSourceRecord &record : state.pageRecords())
-        records.push_back(&record);
+    for (const QString &page : recordedPages(state))
+        records.push_back(state.findPageRecord(page));
     state.keepPageRecords(records);
 }
 
@@ -1051,8 +1039,8 @@ void keepWhole(WebSiteSynchronizationStatus &state)
 // that leave what the state writes as it was are drawn as often as the others.
 void changeAtRandom(QRandomGenerator &random, WebSiteSynchronizationStatus &state)
 {
-    const QStringList names = state.elements().keys();
-    const QStringList pages = state.pageRecords().keys();
+    const QStringList names = state.elementNames();
+    const QStringList pages = recordedPages(state);
     const auto pick = [&](const QStringList &list, const QString &other) {
         return list.isEmpty() || random.bounded(4) == 0 ? other
                                                         : list.at(random.bounded(int(list.size())));
@@ -1113,7 +1101,8 @@ void changeAtRandom(QRandomGenerator &random, WebSiteSynchronizationStatus &stat
         state.setPageInputs(random.bounded(2) == 0 ? state.pageInputs() : "other inputs");
         break;
     case 14: {
-        PageSourceRecord record = state.pageRecords().value(page);
+        const PageSourceRecord *earlier = state.findPageRecord(page);
+        PageSourceRecord record = earlier ? *earlier : PageSourceRecord();
         record.page = page;
         if (random.bounded(2) == 0 || record.sources.isEmpty())
             record.sources.append({page, "4"});

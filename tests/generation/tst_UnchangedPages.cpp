@@ -194,7 +194,7 @@ void tst_UnchangedPages::pageFingerprintForm()
                                  .arg(qint64(status.st_ctim.tv_sec))
                                  .arg(qint64(status.st_ctim.tv_nsec))
                                  .arg(quint64(status.st_ino));
-    const PageSourceRecord record = m_site->state.pageRecords().value("b.wpml");
+    const PageSourceRecord record = *m_site->state.findPageRecord("b.wpml");
     QVERIFY(!record.sources.isEmpty());
     QCOMPARE(record.sources.constFirst(), qMakePair(QStringLiteral("b.wpml"), expected));
 }

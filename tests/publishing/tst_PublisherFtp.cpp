@@ -3,6 +3,7 @@
 #include "PublishingTestSite.h"
 #include "SecretWatch.h"
 #include "SshPeer.h"
+#include "StateContents.h"
 #include "TestCertificate.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -167,7 +168,7 @@ void tst_PublisherFtp::serverKilledInTheMiddle()
         TestFiles::readFile(site.infos.workPath + WebSiteSynchronizationStatus::fileName)));
     Publisher checker(nullptr, &site.infos);
     int updated = 0;
-    for (const SynchroElement &element : storedState(site)->elements()) {
+    for (const SynchroElement &element : elementsOf(*storedState(site))) {
         SynchroElement built;
         QVERIFY(generated.element(element.name(), built));
         if (built.id() != element.id())
@@ -191,7 +192,7 @@ void tst_PublisherFtp::serverKilledInTheMiddle()
                                "p_6.html",  "sitemap.xml", "vq_common_messages_en.js"};
     QCOMPARE(serverTree(), expected);
     QStringList stored;
-    for (const SynchroElement &element : storedState(site)->elements()) {
+    for (const SynchroElement &element : elementsOf(*storedState(site))) {
         const QString remote = checker.remoteFileName(element.name());
         stored.append(remote);
         QCOMPARE(TestFiles::readFile(m_root + "/www/" + remote),
@@ -259,7 +260,7 @@ void tst_PublisherFtp::refusedRemovalIsRetried()
     QCOMPARE(run.status, int(Publisher::StatusPublished));
     QCOMPARE(run.messages, QStringList{"Error removing file /www/p_3.html"});
     QVERIFY(QFileInfo::exists(m_root + "/www/p_3.html"));
-    QVERIFY(storedState(site)->elements().contains("p_3.html"));
+    QVERIFY(storedState(site)->findElement("p_3.html"));
 
     m_peer->stop();
     QVERIFY(m_peer->start({}, m_peer->port()));
@@ -267,7 +268,7 @@ void tst_PublisherFtp::refusedRemovalIsRetried()
     QCOMPARE(run.status, int(Publisher::StatusPublished));
     QCOMPARE(run.removed, QStringList{"/www/p_3.html"});
     QVERIFY(!QFileInfo::exists(m_root + "/www/p_3.html"));
-    QVERIFY(!storedState(site)->elements().contains("p_3.html"));
+    QVERIFY(!storedState(site)->findElement("p_3.html"));
 }
 
 void tst_PublisherFtp::abortDuringTransfers()
@@ -295,7 +296,7 @@ void tst_PublisherFtp::abortDuringTransfers()
     // The state lists exactly what reached the server, byte for byte.
     Publisher checker(nullptr, &site.infos);
     QStringList stored;
-    for (const SynchroElement &element : storedState(site)->elements()) {
+    for (const SynchroElement &element : elementsOf(*storedState(site))) {
         const QString remote = checker.remoteFileName(element.name());
         stored.append("/www/" + remote);
         QCOMPARE(TestFiles::readFile(m_root + "/www/" + remote),

@@ -1,4 +1,5 @@
 #include "PublishingTestSite.h"
+#include "StateContents.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "publishing/Publisher.h"
@@ -216,8 +217,8 @@ void tst_PublisherRules::storedStateOfAnotherProject()
     QCOMPARE(publisher.removals().size(), 1);
     const WebSiteSynchronizationStatus &published = publisher.publishedStatus();
     QCOMPARE(published.idModificationProject(), QString("newer"));
-    QCOMPARE(published.elements().keys(), (QStringList{"gone/old.html", "index.html"}));
-    for (const SynchroElement &known : published.elements())
+    QCOMPARE(published.elementNames(), (QStringList{"gone/old.html", "index.html"}));
+    for (const SynchroElement &known : elementsOf(published))
         QVERIFY(known.id().isEmpty());
 }
 

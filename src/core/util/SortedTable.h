@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+// Items each known by a text key, in the order of their keys: most of them in one array, those
+// added out of that order in a small map that joins the array once it grows. A large site's
+// synchronisation state holds hundreds of thousands of items through a whole pass, and a node
+// of a map for each took twice the item's size. KeyOf(item) is the item's key, which it keeps
+// while it is in the table; T is default-constructible and declared relocatable, so that the
+// array grows in place. A pointer to an item stays valid until an item is added or removed.
+template<typename T, const QString &(*KeyOf)(const T &)> class SortedTable
+{
+public:
+    qsizetype size() const { return m_items.size() - m_removedCount + m_added.size(); }
+    bool isEmpty() const { return size() == 0; }
+    void clear()
+    {
+        m_items = QList<T>();
+        m_added.clear();
+        m_removed.clear();
+        m_removedCount = 0;
+    }
+    void swap(SortedTable &other) noexcept
+    {
+        m_items.swap(other.m_items);
+        m_added.swap(other.m_added);
+        m_removed.swap(other.m_removed);
+        std::swap(m_removedCount, other.m_removedCount);
+    }
+
+    const T *find(const QString &key) const
+    {
+        const qsizetype at = placeOf(key);
+        if (at >= 0)
+            return &m_items.at(at);
+        const auto found = m_added.constFind(key);
+        return found != m_added.cend() ? &found.value() : nullptr;
+    }
+    T *find(const QString &key) { return const_cast<T *>(std::as_const(*this).find(key)); }
+
+    // Adds the item, or replaces the one of its key; the item as the table holds it.
+    T &insert(T &&item)
+    {
+        const QString key = KeyOf(item);
+        const qsizetype at = lowerBound(key);
+        if (at < m_items.size() && KeyOf(m_items.at(at)) == key) {
+            // A removed item takes its place again.
+            if (isRemoved(at)) {
+                m_removed[size_t(at)] = false;
+                --m_removedCount;
+            }
+            m_items[at] = std::move(item);
+            return m_items[at];
+        }
+        if (at == m_items.size() && m_added.isEmpty()) {
+            m_items.append(std::move(item));
+            return m_items.last();
+        }
+        T &added = *m_added.insert(key, std::move(item));
+        if (m_added.size() <= qMax(minimumAdded, m_items.size() / addedShare))
+            return added;
+        join();
+        return *find(key);
+    }
+    T &insert(const T &item) { return insert(T(item)); }
+
+    // Removes the item of that key; false when there is none. An item of the array stays there,
+    // marked, until the map joins it.
+    bool remove(const QString &key)
+    {
+        const qsizetype at = placeOf(key);
+        if (at < 0)
+            return m_added.remove(key) > 0;
+        if (m_removed.empty())
+            m_removed.assign(size_t(m_items.size()), false);
+        m_removed[size_t(at)] = true;
+        ++m_removedCount;
+        return true;
+    }
+
+    // Calls visit with each item, in the order of their keys.
+    template<typename Visit> void forEach(Visit visit) const
+    {
+        auto added = m_added.cbegin();
+        for (qsizetype at = 0; at < m_items.size(); ++at) {
+            if (isRemoved(at))
+                continue;
+            const T &item = m_items.at(at);
+            for (; added != m_added.cend() && added.key() < KeyOf(item); ++added)
+                visit(added.value());
+            visit(item);
+        }
+        for (; added != m_added.cend(); ++added)
+            visit(added.value());
+    }
+    // Calls visit with each item, in no particular order.
+    template<typename Visit> void forEachMutable(Visit visit)
+    {
+        for (qsizetype at = 0; at < m_items.size(); ++at) {
+            if (!isRemoved(at))
+                visit(m_items[at]);
+        }
+        for (T &item : m_added)
+            visit(item);
+    }
+
+private:
+    // The map joins the array once it holds more than this share of it, and no fewer than the
+    // minimum: each item is then moved a few dozen times over a pass that adds them all.
+    static constexpr qsizetype addedShare = 32;
+    static constexpr qsizetype minimumAdded = 1024;
+
+    bool isRemoved(qsizetype at) const { return !m_removed.empty() && m_removed[size_t(at)]; }
+    qsizetype lowerBound(const QString &key) const
+    {
+        // Items read in order, or added so by a first pass, come after the last.
+        if (m_items.isEmpty() || KeyOf(m_items.last()) < key)
+            return m_items.size();
+        const auto at = std::lower_bound(
+            m_items.cbegin(), m_items.cend(), key,
+            [](const T &item, const QString &wanted) { return KeyOf(item) < wanted; });
+        return at - m_items.cbegin();
+    }
+    // The place in the array of the item of that key, or -1.
+    qsizetype placeOf(const QString &key) const
+    {
+        const qsizetype at = lowerBound(key);
+        return at < m_items.size() && !isRemoved(at) && KeyOf(m_items.at(at)) == key ? at : -1;
+    }
+    // Moves the removed items out of the array and the map's items into it, in place.
+    void join()
+    {
+        if (m_removedCount > 0) {
+            qsizetype kept = 0;
+            for (qsizetype at = 0; at < m_items.size(); ++at) {
+                if (m_removed[size_t(at)])
+                    continue;
+                if (kept != at)
+                    m_items[kept] = std::move(m_items[at]);
+                ++kept;
+            }
+            m_items.resize(kept);
+            m_removed.clear();
+            m_removedCount = 0;
+        }
+        qsizetype from = m_items.size() - 1;
+        m_items.resize(m_items.size() + m_added.size());
+        qsizetype to = m_items.size() - 1;
+        for (auto added = m_added.end(); added != m_added.begin();) {
+            --added;
+            while (from >= 0 && added.key() < KeyOf(m_items.at(from)))
+                m_items[to--] = std::move(m_items[from--]);
+            m_items[to--] = std::move(added.value());
+        }
+        m_added.clear();
+    }
+
+    QList<T> m_items;
+    QMap<QString, T> m_added;
+    std::vector<bool> m_removed;
+    qsizetype m_removedCount = 0;
+};
