@@ -9,13 +9,9 @@ SynchroElement::SynchroElement(const QString &name, const QString &id)
     , m_id(idBytes(id))
 {}
 
-QByteArray SynchroElement::idBytes(const QString &id)
+ShortBytes SynchroElement::idBytes(const QString &id)
 {
-    // The conversion takes room for three bytes a character, which the id, held as long as its
-    // state, would keep.
-    QByteArray bytes = id.toUtf8();
-    bytes.squeeze();
-    return bytes;
+    return ShortBytes(id.toUtf8());
 }
 
 void SynchroElement::xmlSerialize(XmlMappingContext *ctx)

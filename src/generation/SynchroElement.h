@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/ShortBytes.h"
 #include "core/xml/XmlMapping.h"
 
 #include <QAnyStringView>
@@ -22,11 +23,14 @@ public:
     const QString &name() const { return m_name; }
     // The name of an element, as a table of elements orders them.
     static const QString &nameOf(const SynchroElement &element) { return element.m_name; }
-    QString id() const { return QString::fromUtf8(m_id); }
+    QString id() const { return QString::fromUtf8(m_id.view()); }
     // Whether the element has an id, whether it has that one and whether it has the other's,
     // each without making the id's text.
     bool hasId() const { return !m_id.isEmpty(); }
-    bool hasId(const QString &id) const { return QAnyStringView::equal(QUtf8StringView(m_id), id); }
+    bool hasId(const QString &id) const
+    {
+        return QAnyStringView::equal(QUtf8StringView(m_id.view()), id);
+    }
     bool hasSameId(const SynchroElement &other) const { return m_id == other.m_id; }
     bool isUsed() const { return m_used; }
     void setUsed(bool used) { m_used = used; }
@@ -56,7 +60,7 @@ private:
         QString remotePath;
         QByteArray content;
     };
-    static QByteArray idBytes(const QString &id);
+    static ShortBytes idBytes(const QString &id);
     Upload &upload()
     {
         if (!m_upload)
@@ -67,7 +71,7 @@ private:
     QString m_name;
     // In UTF-8: ids are ASCII nearly always, and a large site's state holds hundreds of
     // thousands of them through a whole generation, held in two bytes a character as texts.
-    QByteArray m_id;
+    ShortBytes m_id;
     bool m_used = false;
     bool m_unchanged = false;
     QSharedDataPointer<Upload> m_upload;
