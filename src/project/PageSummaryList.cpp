@@ -118,14 +118,14 @@ void PageSummaryList::load(const QString &fileName)
         entry.summary.underConstruction = fields[3] == "1";
         entry.summary.multilanguage = fields[4] == "1";
         entry.summary.templateName = sharedTemplateName(QString::fromUtf8(fields[5]));
-        const QString name = QString::fromUtf8(fields[0]);
+        entry.pageName = QString::fromUtf8(fields[0]);
         // Only a name of the pages folder is a page's.
-        if (FileSystemUtil::isBareName(name))
-            m_entries.insert(name, entry);
+        if (FileSystemUtil::isBareName(entry.pageName))
+            m_entries.insert(std::move(entry));
     });
     forEachLine(content, exactStampFieldCount, [this](const Fields &fields) {
-        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
-        if (entry == m_entries.end())
+        Entry *entry = m_entries.find(QString::fromUtf8(fields[0]));
+        if (!entry)
             return;
         bool read[3] = {};
         FileStamp &file = entry->file;
@@ -135,8 +135,8 @@ void PageSummaryList::load(const QString &fileName)
         file.exact = read[0] && read[1] && read[2];
     });
     forEachLine(content, customNameFieldCount, [this](const Fields &fields) {
-        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
-        if (entry != m_entries.end() && entry->file.exact)
+        Entry *entry = m_entries.find(QString::fromUtf8(fields[0]));
+        if (entry && entry->file.exact)
             entry->summary.customPageName = QString::fromUtf8(fields[1]);
     });
 }
@@ -147,9 +147,9 @@ QString PageSummaryList::sharedTemplateName(const QString &name)
     return known != m_templateNames.cend() ? *known : *m_templateNames.insert(name);
 }
 
-void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
+void PageSummaryList::encodeLines(Entry &entry)
 {
-    const QByteArray name = pageName.toUtf8();
+    const QByteArray name = entry.pageName.toUtf8();
     const auto field = [](QByteArray &line, qint64 value) {
         line += separator;
         line += QByteArray::number(value);
@@ -192,18 +192,18 @@ bool PageSummaryList::save(const QString &fileName)
     // Each entry's lines are made once, when it is first written: the list of a large site is
     // written at every save of a page, and all but that page's entry are as they were.
     qsizetype size = 0;
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (!it->lines)
-            encodeLines(it.key(), it.value());
-        for (const QByteArray &line : *it->lines)
+    m_entries.forEachMutable([&size](Entry &entry) {
+        if (!entry.lines)
+            encodeLines(entry);
+        for (const QByteArray &line : *entry.lines)
             size += line.size();
-    }
+    });
     // The entries first, then the custom names, then the exact stamps.
     QByteArray content;
     content.reserve(size);
     for (int kind = 0; kind < lineKinds; ++kind) {
-        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-            content += (*it->lines)[size_t(kind)];
+        m_entries.forEach(
+            [&content, kind](const Entry &entry) { content += (*entry.lines)[size_t(kind)]; });
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -226,8 +226,8 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
 {
     if (!file)
         return nullptr;
-    const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend())
+    const Entry *entry = m_entries.find(pageName);
+    if (!entry)
         return nullptr;
     const FileStamp &known = entry->file;
     if (known.size != file->size || known.modified != file->modified)
@@ -236,7 +236,7 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
         && (known.modifiedNs != file->modifiedNs || known.changedNs != file->changedNs
             || known.inode != file->inode))
         return nullptr;
-    return &entry.value();
+    return entry;
 }
 
 std::optional<PageSummaryList::Summary>
@@ -260,8 +260,8 @@ bool PageSummaryList::isUpToDate(const QString &pageName,
 
 std::optional<PageSummaryList::Summary> PageSummaryList::recorded(const QString &pageName) const
 {
-    const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend())
+    const Entry *entry = m_entries.find(pageName);
+    if (!entry)
         return std::nullopt;
     return entry->summary;
 }
@@ -287,6 +287,7 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     if (!isOneLine(pageName) || !isOneLine(templateName) || !isOneLine(customName))
         return;
     Entry entry;
+    entry.pageName = pageName;
     entry.file = file;
     entry.summary.underConstruction = page->isUnderConstruction();
     entry.summary.multilanguage = page->multilanguageSupport().isEnabled();
@@ -296,8 +297,14 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     // time and the size it was summarised with.
     if (isSettled(file))
         entry.summary.customPageName = customName;
-    m_entries.insert(pageName, entry);
+    m_entries.insert(std::move(entry));
     m_changed = true;
+}
+
+QString PageSummaryList::sharedPageName(const QString &name) const
+{
+    const Entry *entry = m_entries.find(name);
+    return entry ? entry->pageName : name;
 }
 
 const PassPageFiles *PassPageFiles::current()

@@ -601,6 +601,11 @@ QStringList WebProject::pageFileNames(int kinds) const
             },
             &settled);
         NameOrder::sortAsTexts(*names);
+        {
+            const std::shared_lock lock(m_summaryMutex);
+            for (QString &name : *names)
+                name = m_pageSummaries.sharedPageName(name);
+        }
         const std::lock_guard lock(m_pageListingMutex);
         if (settled)
             m_pageListing = PageListing{path, *settled, *names};

@@ -485,7 +485,7 @@ private:
     // Only for the site files' refresh, on the GUI thread.
     PageSiteFileFacts m_siteFileFacts;
     SiteFileTally m_siteFileTally;
-    std::shared_mutex m_summaryMutex;
+    mutable std::shared_mutex m_summaryMutex;
     // The last listing of the pages folder, of every kind, while the folder keeps the identity
     // it had then.
     struct PageListing
