@@ -482,7 +482,6 @@ bool ProjectGeneration::buildWebSite()
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
     QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
-    awaitPageStamps();
     // A first pass writes every page: the site's list serves, rather than a copy of it held
     // through the pass.
     if (changed.size() == pages.size())
@@ -655,7 +654,7 @@ bool ProjectGeneration::buildWebSite()
     // files: on a large site these would lie beside the queue of its pictures and the scan of
     // the work folder.
     releasePagePhase();
-    pageFiles.stamps.clear();
+    pageFiles.release();
     related = QVector<QStringList>();
     // The pages read and the writers' texts freed lie in the writing threads' heaps, which the
     // pictures' threads and the state's growth do not all reuse: given back, they do not add to
@@ -912,7 +911,8 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     m_pageFingerprints.assign(size_t(pages.size()), std::nullopt);
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
-    std::vector<std::optional<PageSummaryList::FileStamp>> stamps(size_t(pages.size()));
+    files->pages = pages;
+    files->stamps.assign(size_t(pages.size()), std::nullopt);
     const qint64 settledBefore = FileIdentity::settledTime();
     // Each name looked at in the folder opened once, rather than by a path from the root built,
     // encoded and walked again for every page (a tenth of the look's time on a large site). A
@@ -933,31 +933,11 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
                                : ::lstat(QFile::encodeName(folder + page).constData(), &status);
         if (looked != 0 || !S_ISREG(status.st_mode))
             return;
-        stamps[size_t(index)] = PageSummaryList::fileStamp(status);
+        files->stamps[size_t(index)] = PageSummaryList::fileStamp(status);
         m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
     });
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    auto fill = [files, pages, stamps = std::move(stamps)] {
-        files->stamps.reserve(pages.size());
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            if (const auto &stamp = stamps[size_t(index)])
-                files->stamps.insert(pages.at(index), *stamp);
-        }
-    };
-    // A large site's table is filled beside the search of the pages' records, which does not
-    // read it: on the calling thread, it took tens of milliseconds of a pass that finds nothing
-    // changed.
-    if (pages.size() >= tablesApartPages)
-        m_pageStampsFilled = std::async(std::launch::async, std::move(fill));
-    else
-        fill();
-}
-
-void ProjectGeneration::awaitPageStamps()
-{
-    if (m_pageStampsFilled.valid())
-        m_pageStampsFilled.get();
 }
 
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
@@ -1061,8 +1041,6 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             safeFiles[index] = std::all_of(files.cbegin(), files.cend(),
                                            &WebSiteSynchronizationStatus::isSafeName);
         };
-        // Links find the pages' stamps in the table.
-        awaitPageStamps();
         // The modules the unchanged pages of each run ask for, each once: pages of one shape ask
         // for the same ones.
         std::vector<QSet<QString>> runModules(static_cast<size_t>(runs));

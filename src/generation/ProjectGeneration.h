@@ -21,7 +21,6 @@
 #include <atomic>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -167,8 +166,6 @@ private:
     // Looks at every page file once, on several threads, before any is read: the writers ask for
     // the files of the pages they read and link to thousands of times a pass.
     void lookAtPageFiles(const QStringList &pages, PassPageFiles *files);
-    // Waits until the table of the page files' stamps that lookAtPageFiles() began is whole.
-    void awaitPageStamps();
     // The page file's fingerprint; for searchIndexSource, the search index's stamp, which pages
     // with a search box show; for a page's name after linkSourcePrefix, its custom name, the one
     // thing of it a link to it shows. Empty when it cannot be known.
@@ -281,8 +278,6 @@ private:
     // found by its place: a table of a large site's every page took long to fill and to free.
     QStringList m_lookedPages;
     std::vector<std::optional<QString>> m_pageFingerprints;
-    // The filling of a large site's table of page stamps, on a thread of its own.
-    std::future<void> m_pageStampsFilled;
     std::mutex m_fingerprintMutex;
     // The lists of modules the pass's page records ask for, each once.
     QSet<QStringList> m_moduleLists;

@@ -67,19 +67,33 @@ bool GlobalHTMLGenerationContext::isFirstReport(const QString &text)
 void GlobalHTMLGenerationContext::notePageHtmlFiles(const QString &page, const QStringList &files)
 {
     const std::lock_guard lock(m_mutex);
-    m_pageHtmlFiles.insert(page, files);
+    if (files.size() == 2 && files.constFirst().isEmpty()) {
+        m_pageHtmlFiles.remove(page);
+        m_pageHtmlFile.insert(page, files.constLast());
+    } else {
+        m_pageHtmlFile.remove(page);
+        m_pageHtmlFiles.insert(page, files);
+    }
 }
 
 void GlobalHTMLGenerationContext::forgetPageHtmlFiles()
 {
     const std::lock_guard lock(m_mutex);
     m_pageHtmlFiles = QHash<QString, QStringList>();
+    m_pageHtmlFile = QHash<QString, QString>();
 }
 
 bool GlobalHTMLGenerationContext::pageHtmlFile(const QString &page, const QString &language,
                                                QString &file) const
 {
     const std::lock_guard lock(m_mutex);
+    if (language.isEmpty()) {
+        const auto alone = m_pageHtmlFile.constFind(page);
+        if (alone != m_pageHtmlFile.cend()) {
+            file = alone.value();
+            return true;
+        }
+    }
     const auto found = m_pageHtmlFiles.constFind(page);
     if (found == m_pageHtmlFiles.cend())
         return false;

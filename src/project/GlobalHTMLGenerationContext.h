@@ -40,7 +40,8 @@ public:
     // nowhere: a master, a page under construction), kept by the pass so that the site-wide
     // files listing pages need not hold every page in memory. False for a page not noted.
     // Files holds each language followed by its file: a large site notes some hundred thousand
-    // pages, each with a list of one block where a map took several.
+    // pages, each with a list of one block where a map took several, and the file alone when the
+    // page is written in no language of its own.
     void notePageHtmlFiles(const QString &page, const QStringList &files);
     bool pageHtmlFile(const QString &page, const QString &language, QString &file) const;
     // Lets go of the notes once the files listing pages are written: a large site's would lie
@@ -71,6 +72,7 @@ private:
     QMap<QString, bool> m_modules;
     QSet<QString> m_reports;
     QHash<QString, QStringList> m_pageHtmlFiles;
+    QHash<QString, QString> m_pageHtmlFile;
     QHash<QString, QString> m_siteFileTags;
     WebProject *m_project;
 };

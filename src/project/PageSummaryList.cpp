@@ -6,8 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -305,6 +307,21 @@ QString PageSummaryList::sharedPageName(const QString &name) const
 {
     const Entry *entry = m_entries.find(name);
     return entry ? entry->pageName : name;
+}
+
+const PageSummaryList::FileStamp *PassPageFiles::stampOf(const QString &page) const
+{
+    const auto found = std::lower_bound(pages.cbegin(), pages.cend(), page);
+    if (found == pages.cend() || *found != page)
+        return nullptr;
+    const std::optional<PageSummaryList::FileStamp> &stamp = stamps[size_t(found - pages.cbegin())];
+    return stamp ? &*stamp : nullptr;
+}
+
+void PassPageFiles::release()
+{
+    pages = QStringList();
+    stamps = std::vector<std::optional<PageSummaryList::FileStamp>>();
 }
 
 const PassPageFiles *PassPageFiles::current()

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class WebPageData;
 struct stat;
@@ -121,10 +122,18 @@ Q_DECLARE_TYPEINFO(PageSummaryList::Entry, Q_RELOCATABLE_TYPE);
 struct PassPageFiles
 {
     QString folder;
-    // The stamps of the page files that are files, not symbolic links: such a file is inside the
-    // site whenever its folder is.
-    QHash<QString, PageSummaryList::FileStamp> stamps;
+    // The pages looked at, in name order, and beside each the stamp of its file when it is a
+    // file, not a symbolic link: such a file is inside the site whenever its folder is. Apart
+    // from the names, which the pass's list of pages holds already: a large site's table of both
+    // took a hundred bytes a page.
+    QStringList pages;
+    std::vector<std::optional<PageSummaryList::FileStamp>> stamps;
     bool folderInside = false;
+
+    // The stamp of the page's file; null when none was taken.
+    const PageSummaryList::FileStamp *stampOf(const QString &page) const;
+    // Lets go of the pages and their stamps.
+    void release();
 
     // The looks of the pass whose page the calling thread writes; null on any other thread.
     static const PassPageFiles *current();

@@ -425,8 +425,7 @@ const PageSummaryList::FileStamp *WebProject::passPageStamp(const QString &name)
     const PassPageFiles *files = PassPageFiles::current();
     if (!files || files->folder != m_context.webPagesPath())
         return nullptr;
-    const auto found = files->stamps.constFind(name);
-    return found == files->stamps.cend() ? nullptr : &found.value();
+    return files->stampOf(name);
 }
 
 QString WebProject::moveCorruptedPage(const QString &folder, const QString &fileName)
