@@ -47,6 +47,15 @@ void SitemapContainer::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("base"), m_base);
 }
 
+void SitemapContainer::sharePageNames(const QStringList &sortedNames)
+{
+    for (QString &name : m_pages) {
+        const auto found = std::lower_bound(sortedNames.cbegin(), sortedNames.cend(), name);
+        if (found != sortedNames.cend() && *found == name)
+            name = *found;
+    }
+}
+
 bool SitemapContainer::operator==(const SitemapContainer &other) const
 {
     if (m_pages.size() != other.m_pages.size() || m_base != other.m_base)

@@ -40,6 +40,9 @@ public:
     // The linked pages that are no template and not ignored, under construction or protected
     // (WebProject::sitemapPages).
     void setPages(const QStringList &pages) { m_pages = pages; }
+    // Takes the copy of each page's name that the sorted names hold: a large site's pages
+    // folder is listed as it opens, and held each page's name twice from then on.
+    void sharePageNames(const QStringList &sortedNames);
     // Writes one sitemap of the languages at path (whole or not at all); false when it could not
     // be written.
     bool writeSitemap(const QStringList &languages, WebProject *project,

@@ -999,8 +999,10 @@ int WebProject::refreshPageSummaries()
     });
     if (!stale.isEmpty())
         savePageSummaries();
+    if (m_sitemap)
+        m_sitemap->sharePageNames(names);
     const std::lock_guard lock(m_summaryMutex);
-    m_loadedSummaryNames = QSet<QString>(names.cbegin(), names.cend());
+    m_loadedSummaryNames = names;
     return int(names.size());
 }
 
@@ -1008,7 +1010,7 @@ std::optional<PageSummaryList::Summary> WebProject::loadedPageSummary(const QStr
 {
     {
         const std::shared_lock lock(m_summaryMutex);
-        if (m_loadedSummaryNames.contains(name)) {
+        if (std::binary_search(m_loadedSummaryNames.cbegin(), m_loadedSummaryNames.cend(), name)) {
             if (auto summary = m_pageSummaries.recorded(name))
                 return summary;
         }

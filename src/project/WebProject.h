@@ -497,8 +497,9 @@ private:
     mutable std::optional<PageListing> m_pageListing;
     mutable std::mutex m_pageListingMutex;
     // The pages whose summaries the last refresh found or made current, until the rows of the
-    // loaded site are built; guarded by the summary lock.
-    QSet<QString> m_loadedSummaryNames;
+    // loaded site are built; guarded by the summary lock. The folder's sorted listing itself: a
+    // set of a large site's names took some 4 MB more.
+    QStringList m_loadedSummaryNames;
     // Whether the referential still has to be built from the pages of the open site; guarded by
     // the resource operation lock, as the generation's threads may ask for it at once.
     bool m_imageReferentialDue = false;
