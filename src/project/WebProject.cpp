@@ -2220,8 +2220,10 @@ void WebProject::loadVirtualDirs(bool emitLoaded)
         loadVirtualDir(m_filesVirtualDir, filesTreeKey, m_context.filesPath(),
                        QStringLiteral("[^$]*"));
     });
-    loadVirtualDir(m_pagesVirtualDir, pagesTreeKey, m_context.webPagesPath(),
-                   QStringLiteral("*.wpml"));
+    if (m_pagesTreeLoaded) {
+        loadVirtualDir(m_pagesVirtualDir, pagesTreeKey, m_context.webPagesPath(),
+                       QStringLiteral("*.wpml"));
+    }
     images.wait();
     templates.wait();
     files.wait();

@@ -166,6 +166,10 @@ public:
     // the site is removed.
     void setFilesUnwritten(bool unwritten) { m_filesUnwritten = unwritten; }
     bool filesUnwritten() const { return m_filesUnwritten; }
+    // Whether the site's pages tree is read as the site loads: a tool that never shows it (the
+    // site generator) reads it not, as on a large site it is some 17 MB of what the tool holds
+    // through its pass. Without it the site has no pagesVirtualDir().
+    void setPagesTreeLoaded(bool loaded) { m_pagesTreeLoaded = loaded; }
     void releaseResources();
     void emitProjectLoaded();
     // Connects the signals to the slots of the main window and of the editor view.
@@ -451,6 +455,7 @@ private:
     QString m_projectName;
     QString m_projectFileName;
     bool m_filesUnwritten = false;
+    bool m_pagesTreeLoaded = true;
     ProjectContext m_context;
     WebPageHistory m_history;
     QString m_currentPageName;

@@ -93,6 +93,7 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
         return 3;
     }
     project.setFilesUnwritten(!saveUpgrade);
+    project.setPagesTreeLoaded(false);
     // Theme colours are resolved against the current palette: the site's, as the window takes
     // it before it loads the pages. The site is not written: a site without colours keeps the
     // stamp of its script, which the window renews as it gives the site the default colours.
