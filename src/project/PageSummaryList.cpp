@@ -120,14 +120,14 @@ void PageSummaryList::load(const QString &fileName)
         entry.summary.underConstruction = fields[3] == "1";
         entry.summary.multilanguage = fields[4] == "1";
         entry.summary.templateName = sharedTemplateName(QString::fromUtf8(fields[5]));
-        entry.pageName = QString::fromUtf8(fields[0]);
+        const QString name = QString::fromUtf8(fields[0]);
         // Only a name of the pages folder is a page's.
-        if (FileSystemUtil::isBareName(entry.pageName))
-            m_entries.insert(std::move(entry));
+        if (FileSystemUtil::isBareName(name))
+            m_entries.insert(name, entry);
     });
     forEachLine(content, exactStampFieldCount, [this](const Fields &fields) {
-        Entry *entry = m_entries.find(QString::fromUtf8(fields[0]));
-        if (!entry)
+        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
+        if (entry == m_entries.end())
             return;
         bool read[3] = {};
         FileStamp &file = entry->file;
@@ -137,8 +137,8 @@ void PageSummaryList::load(const QString &fileName)
         file.exact = read[0] && read[1] && read[2];
     });
     forEachLine(content, customNameFieldCount, [this](const Fields &fields) {
-        Entry *entry = m_entries.find(QString::fromUtf8(fields[0]));
-        if (entry && entry->file.exact)
+        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
+        if (entry != m_entries.end() && entry->file.exact)
             entry->summary.customPageName = QString::fromUtf8(fields[1]);
     });
 }
@@ -149,9 +149,9 @@ QString PageSummaryList::sharedTemplateName(const QString &name)
     return known != m_templateNames.cend() ? *known : *m_templateNames.insert(name);
 }
 
-void PageSummaryList::encodeLines(Entry &entry)
+void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
 {
-    const QByteArray name = entry.pageName.toUtf8();
+    const QByteArray name = pageName.toUtf8();
     const auto field = [](QByteArray &line, qint64 value) {
         line += separator;
         line += QByteArray::number(value);
@@ -194,18 +194,18 @@ bool PageSummaryList::save(const QString &fileName)
     // Each entry's lines are made once, when it is first written: the list of a large site is
     // written at every save of a page, and all but that page's entry are as they were.
     qsizetype size = 0;
-    m_entries.forEachMutable([&size](Entry &entry) {
-        if (!entry.lines)
-            encodeLines(entry);
-        for (const QByteArray &line : *entry.lines)
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (!it->lines)
+            encodeLines(it.key(), it.value());
+        for (const QByteArray &line : *it->lines)
             size += line.size();
-    });
+    }
     // The entries first, then the custom names, then the exact stamps.
     QByteArray content;
     content.reserve(size);
     for (int kind = 0; kind < lineKinds; ++kind) {
-        m_entries.forEach(
-            [&content, kind](const Entry &entry) { content += (*entry.lines)[size_t(kind)]; });
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+            content += (*it->lines)[size_t(kind)];
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -228,8 +228,8 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
 {
     if (!file)
         return nullptr;
-    const Entry *entry = m_entries.find(pageName);
-    if (!entry)
+    const auto entry = m_entries.constFind(pageName);
+    if (entry == m_entries.cend())
         return nullptr;
     const FileStamp &known = entry->file;
     if (known.size != file->size || known.modified != file->modified)
@@ -238,7 +238,7 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
         && (known.modifiedNs != file->modifiedNs || known.changedNs != file->changedNs
             || known.inode != file->inode))
         return nullptr;
-    return entry;
+    return &entry.value();
 }
 
 std::optional<PageSummaryList::Summary>
@@ -262,8 +262,8 @@ bool PageSummaryList::isUpToDate(const QString &pageName,
 
 std::optional<PageSummaryList::Summary> PageSummaryList::recorded(const QString &pageName) const
 {
-    const Entry *entry = m_entries.find(pageName);
-    if (!entry)
+    const auto entry = m_entries.constFind(pageName);
+    if (entry == m_entries.cend())
         return std::nullopt;
     return entry->summary;
 }
@@ -289,7 +289,6 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     if (!isOneLine(pageName) || !isOneLine(templateName) || !isOneLine(customName))
         return;
     Entry entry;
-    entry.pageName = pageName;
     entry.file = file;
     entry.summary.underConstruction = page->isUnderConstruction();
     entry.summary.multilanguage = page->multilanguageSupport().isEnabled();
@@ -299,14 +298,14 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     // time and the size it was summarised with.
     if (isSettled(file))
         entry.summary.customPageName = customName;
-    m_entries.insert(std::move(entry));
+    m_entries.insert(pageName, entry);
     m_changed = true;
 }
 
 QString PageSummaryList::sharedPageName(const QString &name) const
 {
-    const Entry *entry = m_entries.find(name);
-    return entry ? entry->pageName : name;
+    const auto entry = m_entries.constFind(name);
+    return entry != m_entries.cend() ? entry.key() : name;
 }
 
 const PageSummaryList::FileStamp *PassPageFiles::stampOf(const QString &page) const

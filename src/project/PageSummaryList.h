@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/util/SortedTable.h"
-
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -54,22 +52,6 @@ public:
                    && changedNs == other.changedNs && inode == other.inode;
         }
     };
-    // What the list holds of a page, for its own use only: public so that it may be declared
-    // relocatable, for the table of entries. The lines are the entry's, its custom name's and its
-    // exact stamp's, as written; made when the list is first written after the entry was made.
-    // Apart from the entry: a large site's list holds a hundred thousand entries from the
-    // opening on, most of them never written.
-    static constexpr int lineKinds = 3;
-    using Lines = std::array<QByteArray, lineKinds>;
-    struct Entry
-    {
-        QString pageName;
-        FileStamp file;
-        Summary summary;
-        std::shared_ptr<const Lines> lines;
-
-        static const QString &pageOf(const Entry &entry) { return entry.pageName; }
-    };
     // None when there is no such file.
     static std::optional<FileStamp> fileStamp(const QString &path);
     static FileStamp fileStamp(const struct stat &status);
@@ -98,7 +80,18 @@ public:
     QString sharedPageName(const QString &name) const;
 
 private:
-    static void encodeLines(Entry &entry);
+    // The entry's line, its custom name's and its exact stamp's, as written; made when the
+    // list is first written after the entry was made. Apart from the entry: a large site's
+    // list holds a hundred thousand entries from the opening on, most of them never written.
+    static constexpr int lineKinds = 3;
+    using Lines = std::array<QByteArray, lineKinds>;
+    struct Entry
+    {
+        FileStamp file;
+        Summary summary;
+        std::shared_ptr<const Lines> lines;
+    };
+    static void encodeLines(const QString &pageName, Entry &entry);
     // The name of that master as the entries hold it: a large site's pages are built on a few
     // masters, whose names each entry held a copy of.
     QString sharedTemplateName(const QString &name);
@@ -106,15 +99,10 @@ private:
     // exact stamps is taken from a file of the same time and size.
     const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;
 
-    // In page order: a large site's hundred thousand entries, held from the opening on, each
-    // took half as much again in a hash.
-    SortedTable<Entry, &Entry::pageOf> m_entries;
+    QHash<QString, Entry> m_entries;
     QSet<QString> m_templateNames;
     bool m_changed = false;
 };
-
-// Its members are moved as they are, so that the table of entries grows in place.
-Q_DECLARE_TYPEINFO(PageSummaryList::Entry, Q_RELOCATABLE_TYPE);
 
 // The page files as a generation pass found them at its start, each looked at once: the threads
 // writing its pages then read pages and follow links without looking at the files again,
