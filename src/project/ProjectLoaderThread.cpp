@@ -28,8 +28,7 @@ void ProjectLoaderThread::load()
         // the site's folders and page summaries are read.
         std::future<void> staticFiles
             = std::async(std::launch::async, [this] { reloadStaticFiles(); });
-        m_project->loadVirtualDirs(false);
-        count = m_project->refreshPageSummaries();
+        count = loadTreesAndSummaries();
         staticFiles.wait();
         if (m_project->upgradeProject())
             m_project->save();
@@ -42,12 +41,27 @@ void ProjectLoaderThread::load()
         settings.setDefaultMessageLanguage(m_defaultMessageLanguage);
         m_project->setGeneralSettings(settings);
         emit messageProgress(tr("Update references of project"));
-        m_project->loadVirtualDirs(false);
-        count = m_project->refreshPageSummaries();
+        count = loadTreesAndSummaries();
         emit loadingProgress(count, count + 2);
         m_project->resetGeneration();
         reloadStaticFiles();
     }
+}
+
+int ProjectLoaderThread::loadTreesAndSummaries()
+{
+    // The page files, a large site's longest listing and a look at each, are listed and looked
+    // at for the summaries while the folder trees are read (neither changes a page file): done
+    // after the trees, they were about a seventh of the opening of a site of 100,000 pages.
+    QStringList names;
+    std::future<std::vector<std::optional<PageSummaryList::FileStamp>>> stamps
+        = std::async(std::launch::async, [this, &names] {
+              names = m_project->pageFileNames(WebProject::AllPageKinds);
+              return m_project->pageFileStamps(names);
+          });
+    m_project->loadVirtualDirs(false);
+    const std::vector<std::optional<PageSummaryList::FileStamp>> files = stamps.get();
+    return m_project->refreshPageSummaries(names, files);
 }
 
 void ProjectLoaderThread::reloadStaticFiles()

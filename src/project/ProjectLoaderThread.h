@@ -30,6 +30,8 @@ protected:
     void run() override;
 
 private:
+    // Reads the folder trees and brings the page summaries up to date; the number of page files.
+    int loadTreesAndSummaries();
     // Rescans the catalogue of the program's web files, with their version ids.
     void reloadStaticFiles();
 

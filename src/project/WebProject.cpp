@@ -951,16 +951,28 @@ void WebProject::recordPageSummary(WebPageData *page)
     m_pageSummaries.record(page->fileName(), *file, page);
 }
 
-int WebProject::refreshPageSummaries()
+std::vector<std::optional<PageSummaryList::FileStamp>>
+WebProject::pageFileStamps(const QStringList &names) const
 {
-    const QStringList names = pageFileNames(AllPageKinds);
     // Looking at every page file in turn was most of the opening of a large site: the files are
-    // looked at on several threads, then compared with the list.
+    // looked at on several threads.
     std::vector<std::optional<PageSummaryList::FileStamp>> files(size_t(names.size()));
     const QString folder = m_context.webPagesPath();
     runOnOwnThreads(int(names.size()), QThread::idealThreadCount(), [&](int index) {
         files[size_t(index)] = PageSummaryList::fileStamp(folder + names.at(index));
     });
+    return files;
+}
+
+int WebProject::refreshPageSummaries()
+{
+    const QStringList names = pageFileNames(AllPageKinds);
+    return refreshPageSummaries(names, pageFileStamps(names));
+}
+
+int WebProject::refreshPageSummaries(
+    const QStringList &names, const std::vector<std::optional<PageSummaryList::FileStamp>> &files)
+{
     const auto staleIn = [&](const PageSummaryList &list) {
         QStringList stale;
         for (qsizetype index = 0; index < names.size(); ++index) {

@@ -319,9 +319,15 @@ public:
     // unchanged, else from the page (read for it, and let go again when it was not in memory).
     // None for a page that does not read.
     std::optional<PageSummaryList::Summary> pageSummary(const QString &name);
+    // The stamps of the page files of those names, looked at on several threads.
+    std::vector<std::optional<PageSummaryList::FileStamp>>
+    pageFileStamps(const QStringList &names) const;
     // Brings the stored summaries up to date with the page files and writes them; the number of
-    // page files.
+    // page files. The second form takes the files' names as pageFileNames(AllPageKinds) gave
+    // them and their stamps (pageFileStamps), taken by the caller since the files last changed.
     int refreshPageSummaries();
+    int refreshPageSummaries(const QStringList &names,
+                             const std::vector<std::optional<PageSummaryList::FileStamp>> &files);
     // The summary of a page as the site's loading brought it up to date, without a look at its
     // file, while the window builds its rows for the site just loaded (until the end of
     // emitProjectLoaded); else, and for a page the loading did not find current, pageSummary.
