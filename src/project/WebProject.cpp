@@ -852,6 +852,15 @@ bool WebProject::open(const QString &path, bool force)
     }
     folder = withSeparator(folder);
     m_context.setProjectPath(folder);
+    // The page summaries (some 12 MB at 100,000 pages) are read while the leftovers go and the
+    // project file is read, and take their place at the end: the list is never a save's
+    // leftover, and until then the project's list stays the empty one that closing left.
+    std::future<PageSummaryList> summaries
+        = std::async(std::launch::async, [file = pageSummariesFile()] {
+              PageSummaryList list;
+              list.load(file);
+              return list;
+          });
     // What a crash in the middle of a save left behind goes before anything is read. The site's
     // generation folders ("$preview", "$distant", a script's "$..." work folder) are left out:
     // they hold tens of thousands of generated files, which took most of an opening to list,
@@ -897,10 +906,9 @@ bool WebProject::open(const QString &path, bool force)
     m_infos = WebProjectInfos();
     m_infos.load(this);
     updatePrestaShopSynchronizer();
-    {
-        const std::lock_guard lock(m_summaryMutex);
-        m_pageSummaries.load(pageSummariesFile());
-    }
+    PageSummaryList loaded = summaries.get();
+    const std::lock_guard lock(m_summaryMutex);
+    m_pageSummaries = std::move(loaded);
     return true;
 }
 
