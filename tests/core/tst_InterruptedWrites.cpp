@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +27,7 @@ class tst_InterruptedWrites : public QObject
 private slots:
     void names_data();
     void names();
+    void quickRefusalAgreesWithThePattern();
     void walksSkipLeftovers();
     void staleLeftoversRemoved();
 };
@@ -37,6 +40,10 @@ void tst_InterruptedWrites::names_data()
     QTest::newRow("project file, digits of an older Qt") << "web_project.xml.Ab1234" << true;
     QTest::newRow("image") << "photo.JPG.QwErTy" << true;
     QTest::newRow("copy") << ".copy-x9Yz01" << true;
+    QTest::newRow("shortest") << "a.b.cDeFgH" << true;
+    QTest::newRow("copy, five characters") << ".copy-x9Yz0" << false;
+    QTest::newRow("copy, seven characters") << ".copy-x9Yz012" << false;
+    QTest::newRow("dot and six characters, no name before") << "x.aBcDeF" << false;
     QTest::newRow("page itself") << "0.wpml" << false;
     QTest::newRow("five letters") << "0.wpml.aBcDe" << false;
     QTest::newRow("seven letters") << "0.wpml.aBcDeFg" << false;
@@ -51,6 +58,29 @@ void tst_InterruptedWrites::names()
     QFETCH(QString, name);
     QFETCH(bool, leftover);
     QCOMPARE(FileSystemUtil::isInterruptedWriteName(name), leftover);
+}
+
+// The names refused before the pattern is tried are refused by the pattern too: seeded names
+// made of the pieces leftovers and site files are made of.
+void tst_InterruptedWrites::quickRefusalAgreesWithThePattern()
+{
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.copy-[A-Za-z0-9]{6}|.+\\.[A-Za-z0-9]{0,4}[A-Za-z][A-Za-z0-9]{0,4}"
+                       "\\.[A-Za-z0-9]{6}")));
+    const QStringList pieces{".", ".copy-", "wpml", "x", "Z", "9", "-", "aB", "c1", "2019", "$"};
+    QRandomGenerator random(20261229);
+    int leftovers = 0;
+    for (int round = 0; round < 50000; ++round) {
+        QString name;
+        const int count = int(random.bounded(1, 8));
+        for (int piece = 0; piece < count; ++piece)
+            name += pieces.at(int(random.bounded(int(pieces.size()))));
+        const bool expected = pattern.match(name).hasMatch();
+        leftovers += expected ? 1 : 0;
+        QVERIFY2(FileSystemUtil::isInterruptedWriteName(name) == expected, qPrintable(name));
+    }
+    // The walk reached names of both kinds.
+    QVERIFY(leftovers > 0);
 }
 
 void tst_InterruptedWrites::walksSkipLeftovers()

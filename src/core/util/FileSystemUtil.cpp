@@ -730,6 +730,12 @@ int FileSystemUtil::removeFiles(const QString &folder, const QString &filter, bo
 
 bool FileSystemUtil::isInterruptedWriteName(const QString &fileName)
 {
+    // Such a name ends with a dot and six characters, or starts with ".copy-": nearly every name
+    // is told apart by one character, before the pattern is tried (the walks of a large site's
+    // work folder ask about every generated file).
+    if (!fileName.startsWith(QLatin1String(".copy-"))
+        && (fileName.size() < 9 || fileName.at(fileName.size() - 7) != QLatin1Char('.')))
+        return false;
     // The written file's own name has an extension holding a letter ("wpml", "xml", "jpg"),
     // which keeps names such as "holiday.2019.albums" out.
     static const QRegularExpression name(QRegularExpression::anchoredPattern(
@@ -740,14 +746,10 @@ bool FileSystemUtil::isInterruptedWriteName(const QString &fileName)
 
 bool FileSystemUtil::isStaleWrite(const QString &folder, const QString &fileName)
 {
-    // Such a name ends with a dot and six characters, or starts with ".copy-": nearly every name
-    // of a site is told apart by one character, before the full pattern is tried.
-    const bool copy = fileName.startsWith(QLatin1String(".copy-"));
-    if (!copy && (fileName.size() < 9 || fileName.at(fileName.size() - 7) != QLatin1Char('.')))
-        return false;
     if (!isInterruptedWriteName(fileName))
         return false;
-    return copy || QFileInfo::exists(withSeparator(folder) + fileName.left(fileName.size() - 7));
+    return fileName.startsWith(QLatin1String(".copy-"))
+           || QFileInfo::exists(withSeparator(folder) + fileName.left(fileName.size() - 7));
 }
 
 int FileSystemUtil::removeInterruptedWrites(const QString &folder,
