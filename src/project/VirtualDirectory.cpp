@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <future>
 
 VirtualDirectory::VirtualDirectory(const QString &name, const QString &key, bool isFolder,
                                    ushort crc)
@@ -53,6 +54,12 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
 {
     if (m_parent)
         return;
+    // The folder is listed while the records are read: for a large site's pages each takes
+    // about as long as the other.
+    std::future<std::optional<QStringList>> listing
+        = std::async(std::launch::async, [&folderPath, &nameFilter, filters, &admits] {
+              return listedNames(folderPath, nameFilter, filters, admits);
+          });
     clearChildren();
     m_name = treeKey;
     m_key = treeKey;
@@ -70,16 +77,18 @@ void VirtualDirectory::load(const QString &treeKey, const QString &folderPath,
                              return bFolder;
                          return NameOrder::lessThan(a.name(), b.name());
                      });
-    synchronize(folderPath, nameFilter, filters, nameOfNewFile, admits);
+    if (const std::optional<QStringList> names = listing.get())
+        synchronize(folderPath, *names, nameOfNewFile);
 }
 
-void VirtualDirectory::synchronize(const QString &folderPath, const QString &nameFilter,
-                                   QDir::Filters filters, const NameOfNewFile &nameOfNewFile,
-                                   const Admission &admits)
+std::optional<QStringList> VirtualDirectory::listedNames(const QString &folderPath,
+                                                         const QString &nameFilter,
+                                                         QDir::Filters filters,
+                                                         const Admission &admits)
 {
     const QDir folder(folderPath);
     if (!folder.exists())
-        return;
+        return std::nullopt;
     const QStringList patterns = nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QList<FileSystemUtil::ListedFile> listed;
     if ((filters & ~QDir::NoDotAndDotDot) == QDir::Files) {
@@ -104,7 +113,13 @@ void VirtualDirectory::synchronize(const QString &folderPath, const QString &nam
         const int order = NameOrder::compare(a, b);
         return order != 0 ? order < 0 : a < b;
     });
+    return names;
+}
 
+void VirtualDirectory::synchronize(const QString &folderPath, const QStringList &names,
+                                   const NameOfNewFile &nameOfNewFile)
+{
+    const QDir folder(folderPath);
     // Sites made on Windows may store a file under another letter case than the folder holds:
     // a record pairs with its exact spelling first, else with a listed name equal ignoring case,
     // and then keeps its stored key, which references use.

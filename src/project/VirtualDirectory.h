@@ -76,8 +76,14 @@ public:
     void clearChildren();
 
 private:
-    void synchronize(const QString &folderPath, const QString &nameFilter, QDir::Filters filters,
-                     const NameOfNewFile &nameOfNewFile, const Admission &admits);
+    // The names of the files of the folder that the tree lists, in name order; none when the
+    // folder does not exist.
+    static std::optional<QStringList> listedNames(const QString &folderPath,
+                                                  const QString &nameFilter, QDir::Filters filters,
+                                                  const Admission &admits);
+    // Pairs the records read with the names listed and builds the nodes.
+    void synchronize(const QString &folderPath, const QStringList &names,
+                     const NameOfNewFile &nameOfNewFile);
     void collectRecords(QVector<VirtualFileRecord> &records) const;
     static void destroyChain(VirtualDirectory *first);
 
