@@ -60,7 +60,7 @@ public:
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
-    QString key() const { return m_key; }
+    const QString &key() const { return m_key; }
     bool isFolder() const { return m_isFolder; }
     ushort crc() const { return m_crc; }
     void setCrc(ushort crc) { m_crc = crc; }

@@ -4,6 +4,7 @@
 #include "core/util/NameOrder.h"
 #include "project/MultilanguageSettings.h"
 #include "project/ProjectContext.h"
+#include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "resources/MainWindowState.h"
@@ -211,17 +212,17 @@ bool ResourcesPagesTreeViewItem::operator<(const QTreeWidgetItem &other) const
     const auto &row = static_cast<const ResourcesPagesTreeViewItem &>(other);
     if (const WebProject *project = WebProject::currentProject()) {
         const QString home = project->projectContext().homePage();
-        if (!home.isEmpty() && home == key())
+        if (!home.isEmpty() && home == node()->key())
             return true;
-        if (!home.isEmpty() && home == row.key())
+        if (!home.isEmpty() && home == row.node()->key())
             return false;
     }
     // As the row shows it: sorting a large tree asks each row many times.
     if (m_underConstruction != row.m_underConstruction)
         return !m_underConstruction;
-    const int nameOrder = NameOrder::compare(text(0), row.text(0));
+    const int nameOrder = NameOrder::compare(shownName(), row.shownName());
     if (nameOrder == 0)
-        return key() < row.key();
+        return node()->key() < row.node()->key();
     return lessThan(row, nameOrder);
 }
 

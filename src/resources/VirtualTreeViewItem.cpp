@@ -57,6 +57,13 @@ bool VirtualTreeViewItem::operator<(const QTreeWidgetItem &other) const
     return lessThan(static_cast<const VirtualTreeViewItem &>(other), std::nullopt);
 }
 
+void VirtualTreeViewItem::setData(int column, int role, const QVariant &value)
+{
+    QTreeWidgetItem::setData(column, role, value);
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+        m_shownName = QTreeWidgetItem::data(0, Qt::DisplayRole).toString();
+}
+
 bool VirtualTreeViewItem::lessThan(const VirtualTreeViewItem &other,
                                    std::optional<int> nameOrder) const
 {
@@ -64,7 +71,7 @@ bool VirtualTreeViewItem::lessThan(const VirtualTreeViewItem &other,
         return m_folder;
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
     if (column == 0)
-        return nameOrder ? *nameOrder < 0 : NameOrder::lessThan(text(0), other.text(0));
+        return nameOrder ? *nameOrder < 0 : NameOrder::lessThan(m_shownName, other.m_shownName);
     if (column == 1)
         return m_size < other.m_size;
     return QTreeWidgetItem::operator<(other);

@@ -22,6 +22,7 @@ public:
                         Columns columns = Columns::All);
 
     bool operator<(const QTreeWidgetItem &other) const override;
+    void setData(int column, int role, const QVariant &value) override;
 
     virtual QString virtualName() const;
     virtual void setName(const QString &name);
@@ -51,12 +52,16 @@ protected:
     // The row order by the sort column, given the order of the two rows' names when the caller
     // knows it (sorting a large tree asks for it many times).
     bool lessThan(const VirtualTreeViewItem &other, std::optional<int> nameOrder) const;
+    // The text of the name column, as the row shows it: sorting a large tree compares it many
+    // times, and reading it from the row's data copies it each time.
+    const QString &shownName() const { return m_shownName; }
 
 private:
     friend class VirtualTreeView;
 
     bool m_folder;
     QString m_name;
+    QString m_shownName;
     QDateTime m_lastModified;
     qint64 m_size = 0;
     VirtualTreeView *m_view;

@@ -197,6 +197,19 @@ void tst_ResourcesPagesTreeView::order()
     QCOMPARE(topTexts(*pages), QStringList({"Zeta home", "Alpha", "Beta", "Contact", "contact",
                                             "Empty", "Linked", "Store", "Building"}));
     QCOMPARE(static_cast<VirtualTreeViewItem *>(pages->topLevelItem(3))->key(), "c1.wpml");
+    // A renamed row takes its place by its new name, whether an edit in the view or the program
+    // gave it.
+    pages->setReadOnly(false);
+    const QList<QTreeWidgetItem *> beta = pages->findItems("Beta", Qt::MatchExactly);
+    QCOMPARE(beta.size(), 1);
+    QTest::ignoreMessage(QtDebugMsg, "changeVirtualName \"Aardvark\"");
+    QVERIFY(pages->model()->setData(pages->model()->index(pages->indexOfTopLevelItem(beta[0]), 0),
+                                    "Aardvark"));
+    QTest::ignoreMessage(QtDebugMsg, "changeVirtualName \"Zulu\"");
+    row(*pages, "a.wpml")->setText(0, "Zulu");
+    pages->sortAllItems();
+    QCOMPARE(topTexts(*pages), QStringList({"Zeta home", "Aardvark", "Contact", "contact", "Empty",
+                                            "Linked", "Store", "Zulu", "Building"}));
     auto templates = makeView(true);
     QCOMPARE(topTexts(*templates), QStringList({"Main template", "Second template"}));
 }
