@@ -1,5 +1,6 @@
 #include "TestCatalogues.h"
 #include "TestMain.h"
+#include "core/util/NameOrder.h"
 #include "project/ProjectContext.h"
 #include "project/VirtualDirectory.h"
 #include "project/WebPageData.h"
@@ -20,11 +21,13 @@
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -71,6 +74,7 @@ private slots:
     void colours_data();
     void colours();
     void order();
+    void orderAfterRenames();
     void rows();
     void missingTemplate();
     void shopTint();
@@ -212,6 +216,56 @@ void tst_ResourcesPagesTreeView::order()
                                             "Linked", "Store", "Zulu", "Building"}));
     auto templates = makeView(true);
     QCOMPARE(topTexts(*templates), QStringList({"Main template", "Second template"}));
+}
+
+// A seeded walk of renames, each through the view's model (an edit) or through the row (the
+// program), then a sort: the rows must stand in the order of the names they show, read back from
+// the rows themselves, whatever the sort kept of them.
+void tst_ResourcesPagesTreeView::orderAfterRenames()
+{
+    auto pages = makeView(false);
+    pages->setReadOnly(false);
+    // Each rename of a page writes its file and says so on the debug output.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const QString home = m_site->project()->projectContext().homePage();
+    const QStringList pieces
+        = {"a", "A", "b", "Beta", "beta", "10", "9", "page", "Page", "é", "z/y", " ", "Store", ""};
+    const auto shownBefore = [&](QTreeWidgetItem *first, QTreeWidgetItem *second) {
+        const auto *a = static_cast<ResourcesPagesTreeViewItem *>(first);
+        const auto *b = static_cast<ResourcesPagesTreeViewItem *>(second);
+        if (a->key() == home || b->key() == home)
+            return a->key() == home && b->key() != home;
+        if (a->isPageUnderConstruction() != b->isPageUnderConstruction())
+            return !a->isPageUnderConstruction();
+        const int order = NameOrder::compare(a->text(0), b->text(0));
+        if (order == 0)
+            return a->key() < b->key();
+        if (a->isFolder() != b->isFolder() && pages->foldersFirst())
+            return a->isFolder();
+        return order < 0;
+    };
+    QRandomGenerator random(20261230);
+    for (int step = 0; step < 150; ++step) {
+        const int count = pages->topLevelItemCount();
+        QTreeWidgetItem *row = pages->topLevelItem(int(random.bounded(count)));
+        QString name;
+        for (int piece = 0, pieceCount = 1 + int(random.bounded(3)); piece < pieceCount; ++piece)
+            name += pieces.at(int(random.bounded(pieces.size())));
+        if (random.bounded(2) == 0)
+            pages->model()->setData(pages->model()->index(pages->indexOfTopLevelItem(row), 0),
+                                    name);
+        else
+            row->setText(0, name);
+        pages->sortAllItems();
+        for (int index = 1; index < pages->topLevelItemCount(); ++index) {
+            QVERIFY2(!shownBefore(pages->topLevelItem(index), pages->topLevelItem(index - 1)),
+                     qPrintable(QStringLiteral("step %1: \"%2\" before \"%3\"")
+                                    .arg(step)
+                                    .arg(pages->topLevelItem(index - 1)->text(0),
+                                         pages->topLevelItem(index)->text(0))));
+        }
+    }
+    QLoggingCategory::setFilterRules(QString());
 }
 
 void tst_ResourcesPagesTreeView::rows()
