@@ -48,6 +48,7 @@ private slots:
     void sameAsMap_data();
     void sameAsMap();
     void pointersHeldUntilChange();
+    void itemsAddedAfterRemovals();
 };
 
 void tst_SortedTable::sameAsMap_data()
@@ -136,6 +137,33 @@ void tst_SortedTable::pointersHeldUntilChange()
     for (int i = 1; i <= 3000; ++i)
         QCOMPARE(table.find(QString::number(i))->value, -i);
     QVERIFY(!table.find(QStringLiteral("0")));
+}
+
+void tst_SortedTable::itemsAddedAfterRemovals()
+{
+    // Items added once some were removed, in order after the last or through the map, are found
+    // as any other, whether the removed ones were added again or not.
+    for (const bool addedAgain : {false, true}) {
+        Table table;
+        const auto key = [](int i) {
+            return QStringLiteral("k%1").arg(i, 6, 10, QLatin1Char('0'));
+        };
+        for (int i = 0; i < 64; ++i)
+            table.insert(Item{key(2 * i), i});
+        QVERIFY(table.remove(key(10)));
+        if (addedAgain)
+            table.insert(Item{key(10), 5});
+        for (int i = 64; i < 5000; ++i)
+            table.insert(Item{key(2 * i), i});
+        for (int i = 0; i < 5000; ++i)
+            table.insert(Item{key(2 * i + 1), -i});
+        for (int i = 0; i < 5000; ++i) {
+            const Item *even = table.find(key(2 * i));
+            QCOMPARE(bool(even), addedAgain || i != 5);
+            QVERIFY(table.find(key(2 * i + 1)));
+        }
+        QCOMPARE(table.size(), addedAgain ? 10000 : 9999);
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_SortedTable)

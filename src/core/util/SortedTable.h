@@ -60,6 +60,9 @@ public:
         }
         if (at == m_items.size() && m_added.isEmpty()) {
             m_items.append(std::move(item));
+            // The marks of removed items cover the whole array.
+            if (!m_removed.empty())
+                m_removed.push_back(false);
             return m_items.last();
         }
         T &added = *m_added.insert(key, std::move(item));
@@ -146,9 +149,10 @@ private:
                 ++kept;
             }
             m_items.resize(kept);
-            m_removed.clear();
-            m_removedCount = 0;
         }
+        // Marks of the array as it stood: it grows below, and none of its items is removed.
+        m_removed.clear();
+        m_removedCount = 0;
         qsizetype from = m_items.size() - 1;
         m_items.resize(m_items.size() + m_added.size());
         qsizetype to = m_items.size() - 1;
