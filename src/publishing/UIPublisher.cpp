@@ -68,6 +68,10 @@ UIPublisher::UIPublisher(QWidget *parent, PublisherInformations *infos)
             &UIPublisher::updateGeometryRequested);
     connect(m_dbbButtons, &QDialogButtonBox::clicked, this, &UIPublisher::on_dbbButtons_clicked);
 
+    // Before the publication starts: its first step reports on this thread.
+    m_reportsTimer.setSingleShot(true);
+    m_reportsTimer.setInterval(50);
+    connect(&m_reportsTimer, &QTimer::timeout, this, &UIPublisher::showLatestReports);
     m_thread->startPublication();
 
     connect(&m_threadTimer, &QTimer::timeout, this, &UIPublisher::internal_ThreadTimer);
@@ -186,12 +190,36 @@ QAbstractButton *UIPublisher::closeButton() const
 // guessed to be rich text.
 void UIPublisher::appendLog(const QString &msg, bool newline)
 {
+    if (m_logBlock.isNull()) {
+        m_logBlock = QTextCursor(m_teConsole->document());
+        m_logBlock.beginEditBlock();
+        showReportsSoon();
+    }
     QTextCursor cursor(m_teConsole->document());
     cursor.movePosition(QTextCursor::End);
     if (newline && !m_teConsole->document()->isEmpty())
         cursor.insertBlock();
     cursor.insertText(msg);
     m_teConsole->setTextCursor(cursor);
+}
+
+void UIPublisher::showReportsSoon()
+{
+    if (!m_reportsTimer.isActive())
+        m_reportsTimer.start();
+}
+
+void UIPublisher::showLatestReports()
+{
+    m_reportsTimer.stop();
+    if (!m_logBlock.isNull()) {
+        m_logBlock.endEditBlock();
+        m_logBlock = QTextCursor();
+    }
+    if (m_pendingFile) {
+        m_lCurrentFile->setText(*m_pendingFile);
+        m_pendingFile.reset();
+    }
 }
 
 void UIPublisher::lInformations_linkActivated(const QString &url)
@@ -226,6 +254,7 @@ void UIPublisher::internal_ThreadTimer()
 
 void UIPublisher::internal_publisherFinished(bool)
 {
+    showLatestReports();
     m_finished = true;
     WebProject::setCurrentProject(m_infos->project);
     abortButton()->setEnabled(false);
@@ -328,7 +357,8 @@ int UIPublisher::barValue(qint64 bytes) const
 
 void UIPublisher::internal_generationProgress(const QString &msg, int current, int total)
 {
-    m_lCurrentFile->setText(msg);
+    m_pendingFile = msg;
+    showReportsSoon();
     m_pbProgress->setMaximum(total);
     m_pbProgress->setValue(current);
 }
@@ -345,6 +375,7 @@ void UIPublisher::folderLine(const QString &filename)
 void UIPublisher::internal_transfertStarted(const QString &filename)
 {
     folderLine(filename);
+    m_pendingFile.reset();
     m_lCurrentFile->setText(tr("Sending File '%1'...").arg(fileNameOf(filename)));
     m_lCurrentFileState->setText(QStringLiteral(".. / .."));
     appendLog(fileNameOf(filename) + QStringLiteral("..."));

@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QTextCursor>
 #include <QTimer>
+
+#include <optional>
 
 class DetailledView;
 class PublisherThread;
@@ -68,6 +71,10 @@ private:
     void setupForm();
     void connectPublisher();
     void folderLine(const QString &filename);
+    // Shows the reports given since the last showing: ends the console's edit block and puts the
+    // latest file name in its label.
+    void showLatestReports();
+    void showReportsSoon();
     // A finished preview is shown in the browser; its ends are statuses 0, 3 and 4.
     bool opensPreview() const;
     // Byte counts go into the progress bar in bytes, or in KiB once they pass an int.
@@ -97,4 +104,14 @@ private:
     bool m_openWebSiteEmitted = false;
     QString m_currentFolder;
     QTimer m_threadTimer;
+    // A pass reports every file it writes, a large site's tens of thousands in a few seconds:
+    // each console line laid out, and each file name put in its label, which has the dialog
+    // laid out again, took the GUI thread several times as long as the pass, whose processors
+    // it shared. Reports are shown a twentieth of a second at most after they come.
+    QTimer m_reportsTimer;
+    // The console's open edit block, which the lines given since the last showing went into;
+    // null when none is open. The console's text holds each line as soon as it is given.
+    QTextCursor m_logBlock;
+    // The file name to show in its label, when one came since the last showing.
+    std::optional<QString> m_pendingFile;
 };

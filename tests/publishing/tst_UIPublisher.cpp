@@ -8,6 +8,7 @@
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/preview/MiniHttpServer.h"
+#include "widgets/DetailledView.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -75,6 +76,7 @@ private slots:
     void progress_data();
     void progress();
     void consoleReports();
+    void burstOfReportsShown();
 };
 
 void tst_UIPublisher::publicationToFolder()
@@ -332,6 +334,48 @@ void tst_UIPublisher::consoleReports()
                           "#current folder : t2", "Deleting old.html...OK", "Deleting gone.html...",
                           "#current folder : t1", "z.html...", "Message: hello",
                           "plain <i>line</i>", "*** IDLE", "*** "}));
+}
+
+void tst_UIPublisher::burstOfReportsShown()
+{
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    site.setLocalTarget(site.tempPath(QStringLiteral("published")));
+    UIPublisher dialog(nullptr, &site.infos);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    dialog.console()->clear();
+    auto *currentFile = dialog.findChild<QLabel *>(QStringLiteral("lCurrentFile"));
+    QVERIFY(currentFile);
+    // The console unfolded, as a user who watches it has it.
+    auto *details = dialog.findChild<DetailledView *>();
+    QVERIFY(details);
+    details->setDetailled(true);
+    QTRY_VERIFY(dialog.console()->isVisible());
+
+    // A pass reports its files by the thousand: each line is in the console as it is given, in
+    // order, and once the reports are shown the console shows its last line and the label the
+    // last file, as if each had been shown as it came.
+    QStringList expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 1500; ++i) {
+            const QString file = QStringLiteral("p%1/page%2.html").arg(round).arg(i);
+            dialog.internal_consoleInformations(QStringLiteral("##generate #") + file);
+            dialog.internal_generationProgress(file, i, 1500);
+            expected.append(QStringLiteral("##generate #") + file);
+        }
+        QCOMPARE(consoleLines(dialog), expected);
+        const QTextEdit *console = dialog.console();
+        QVERIFY(console->textCursor().atEnd());
+        QTRY_VERIFY(console->viewport()->rect().contains(console->cursorRect()));
+        QTRY_COMPARE(currentFile->text(), QStringLiteral("p%1/page1499.html").arg(round));
+    }
+    // A transfer's own text is not replaced by a file name given before it.
+    dialog.internal_generationProgress(QStringLiteral("late.html"), 1, 1);
+    dialog.internal_transfertStarted(QStringLiteral("t/sent.html"));
+    QCoreApplication::processEvents();
+    QTest::qWait(100);
+    QCOMPARE(currentFile->text(), QStringLiteral("Sending File 'sent.html'..."));
 }
 
 VELLORIA_TEST_MAIN(tst_UIPublisher)
