@@ -200,7 +200,6 @@ void UIPublisher::appendLog(const QString &msg, bool newline)
     if (newline && !m_teConsole->document()->isEmpty())
         cursor.insertBlock();
     cursor.insertText(msg);
-    m_teConsole->setTextCursor(cursor);
 }
 
 void UIPublisher::showReportsSoon()
@@ -215,6 +214,10 @@ void UIPublisher::showLatestReports()
     if (!m_logBlock.isNull()) {
         m_logBlock.endEditBlock();
         m_logBlock = QTextCursor();
+        // The console's cursor goes to the end, and its view with it, once the lines are laid
+        // out: moved while the block was open, it took the view to where the layout did not
+        // know them yet, the top of the console.
+        m_teConsole->moveCursor(QTextCursor::End);
     }
     if (m_pendingFile) {
         m_lCurrentFile->setText(*m_pendingFile);

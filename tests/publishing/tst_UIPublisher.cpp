@@ -366,9 +366,28 @@ void tst_UIPublisher::burstOfReportsShown()
         }
         QCOMPARE(consoleLines(dialog), expected);
         const QTextEdit *console = dialog.console();
-        QVERIFY(console->textCursor().atEnd());
+        QTRY_VERIFY(console->textCursor().atEnd());
         QTRY_VERIFY(console->viewport()->rect().contains(console->cursorRect()));
         QTRY_COMPARE(currentFile->text(), QStringLiteral("p%1/page1499.html").arg(round));
+    }
+    // Lines that come while the console is folded, then more once it is unfolded, a few at a
+    // time as a running pass gives them: it shows the last.
+    details->setDetailled(false);
+    QTRY_VERIFY(!dialog.console()->isVisible());
+    for (int i = 0; i < 1500; ++i)
+        dialog.internal_consoleInformations(QStringLiteral("folded %1").arg(i));
+    QTest::qWait(100);
+    details->setDetailled(true);
+    QTRY_VERIFY(dialog.console()->isVisible());
+    for (int i = 0; i < 600; ++i) {
+        dialog.internal_consoleInformations(QStringLiteral("unfolded %1").arg(i));
+        if (i % 20 == 0)
+            QTest::qWait(5);
+    }
+    {
+        const QTextEdit *console = dialog.console();
+        QTRY_VERIFY(console->textCursor().atEnd());
+        QTRY_VERIFY(console->viewport()->rect().contains(console->cursorRect()));
     }
     // A transfer's own text is not replaced by a file name given before it.
     dialog.internal_generationProgress(QStringLiteral("late.html"), 1, 1);
