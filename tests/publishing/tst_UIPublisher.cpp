@@ -11,6 +11,7 @@
 #include "widgets/DetailledView.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -371,29 +372,32 @@ void tst_UIPublisher::burstOfReportsShown()
         QTRY_COMPARE(currentFile->text(), QStringLiteral("p%1/page1499.html").arg(round));
     }
     // Lines that come while the console is folded, then more once it is unfolded, a few at a
-    // time as a running pass gives them: it shows the last.
+    // time as a running pass gives them: it shows the last. The label showing the latest name
+    // tells that the reports given before it were shown.
     details->setDetailled(false);
     QTRY_VERIFY(!dialog.console()->isVisible());
     for (int i = 0; i < 1500; ++i)
         dialog.internal_consoleInformations(QStringLiteral("folded %1").arg(i));
-    QTest::qWait(100);
+    dialog.internal_generationProgress(QStringLiteral("folded.html"), 1, 1);
+    QTRY_COMPARE(currentFile->text(), QStringLiteral("folded.html"));
     details->setDetailled(true);
     QTRY_VERIFY(dialog.console()->isVisible());
-    for (int i = 0; i < 600; ++i) {
-        dialog.internal_consoleInformations(QStringLiteral("unfolded %1").arg(i));
-        if (i % 20 == 0)
-            QTest::qWait(5);
+    const QTextEdit *console = dialog.console();
+    for (int chunk = 0; chunk < 6; ++chunk) {
+        for (int i = 0; i < 100; ++i)
+            dialog.internal_consoleInformations(QStringLiteral("unfolded %1 %2").arg(chunk).arg(i));
+        const QString file = QStringLiteral("unfolded%1.html").arg(chunk);
+        dialog.internal_generationProgress(file, chunk, 6);
+        QTRY_COMPARE(currentFile->text(), file);
+        QVERIFY(console->viewport()->rect().contains(console->cursorRect()));
     }
-    {
-        const QTextEdit *console = dialog.console();
-        QTRY_VERIFY(console->textCursor().atEnd());
-        QTRY_VERIFY(console->viewport()->rect().contains(console->cursorRect()));
-    }
-    // A transfer's own text is not replaced by a file name given before it.
+    // A transfer's own text is not replaced by a file name given before it. The transfer's line
+    // changes the console's laid-out size once the reports are shown.
     dialog.internal_generationProgress(QStringLiteral("late.html"), 1, 1);
+    QSignalSpy laidOut(console->document()->documentLayout(),
+                       &QAbstractTextDocumentLayout::documentSizeChanged);
     dialog.internal_transfertStarted(QStringLiteral("t/sent.html"));
-    QCoreApplication::processEvents();
-    QTest::qWait(100);
+    QTRY_VERIFY(laidOut.count() > 0);
     QCOMPARE(currentFile->text(), QStringLiteral("Sending File 'sent.html'..."));
 }
 
