@@ -300,19 +300,25 @@ void WebProject::namePictures(WebPageData *page)
 namespace {
 
 // The pages of a batch that are not in memory, read on several threads; null for one that was
-// in memory when the batch was read, or that does not read.
+// in memory when the batch was read, or that does not read. Each file's stamp is taken before
+// it is read, when asked: what is learnt from the page holds for the file of that stamp.
 struct PageBatch
 {
-    PageBatch(WebProject *project, const QStringList &batchNames, int threads)
+    PageBatch(WebProject *project, const QStringList &batchNames, int threads, bool stamped)
         : names(batchNames)
         , pages(size_t(batchNames.size()))
+        , stamps(size_t(batchNames.size()))
         , tried(size_t(batchNames.size()), 0)
     {
+        const QString folder = project->projectContext().webPagesPath();
         runOnOwnThreads(int(names.size()), threads, [&](int index) {
-            if (project->cachedPage(names.at(index)))
+            const QString &name = names.at(index);
+            if (project->cachedPage(name))
                 return;
             tried[size_t(index)] = 1;
-            pages[size_t(index)].reset(project->page(names.at(index), false));
+            if (stamped && FileSystemUtil::isBareName(name))
+                stamps[size_t(index)] = PageSummaryList::fileStamp(folder + name);
+            pages[size_t(index)].reset(project->page(name, false));
         });
     }
     // Lets the pages go on several threads: a page of many components takes long to free.
@@ -324,6 +330,7 @@ struct PageBatch
 
     QStringList names;
     std::vector<std::unique_ptr<WebPageData>> pages;
+    std::vector<std::optional<PageSummaryList::FileStamp>> stamps;
     std::vector<char> tried;
 };
 
@@ -342,15 +349,21 @@ ImageReferential &WebProject::imageReferential()
     // gives the last one to the referential in name order and others let it go: read one after
     // another, those of a large site froze the window for seconds at its first save, and held
     // all at once they would take its memory. Reading takes no resource lock, which this thread
-    // holds.
+    // holds. The first save refreshes the search index and the sitemap next, which takes what
+    // they need from every page: it is taken from the pages read here, so that the save reads
+    // each page once.
     const QStringList names = pageFileNames(AllPageKinds);
     const int threads = QThread::idealThreadCount();
     const qsizetype batchSize = qsizetype(threads) * 16;
+    const bool learnSiteFileFacts
+        = (m_searchIndex || m_sitemap) && QThread::currentThread() == thread();
+    const QStringList languages = learnSiteFileFacts ? searchIndexLanguages() : QStringList();
     const auto readFrom = [&](qsizetype first) {
         const int count = int(std::min(batchSize, names.size() - first));
-        return std::async(std::launch::async, [this, &names, first, count, threads] {
-            return PageBatch(this, names.mid(first, count), threads);
-        });
+        return std::async(
+            std::launch::async, [this, &names, first, count, threads, learnSiteFileFacts] {
+                return PageBatch(this, names.mid(first, count), threads, learnSiteFileFacts);
+            });
     };
     std::future<PageBatch> next;
     std::future<void> release;
@@ -369,7 +382,10 @@ ImageReferential &WebProject::imageReferential()
             // A page let go of by the cache meanwhile is read now, as it would have been.
             if (!batch.tried.at(size_t(index)))
                 batch.pages[size_t(index)].reset(page(name, false));
-            m_imageReferential.refreshPage(batch.pages.at(size_t(index)).get());
+            WebPageData *read = batch.pages.at(size_t(index)).get();
+            m_imageReferential.refreshPage(read);
+            if (const auto &stamp = batch.stamps.at(size_t(index)); read && stamp)
+                m_siteFileFacts.store(name, *stamp, languages, siteFileFactsOf(read, languages));
         }
         if (release.valid())
             release.get();

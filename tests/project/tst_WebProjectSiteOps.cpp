@@ -4,6 +4,7 @@
 #include "project/FilesInfo.h"
 #include "project/LanguageDependantDataPage.h"
 #include "project/ProjectContext.h"
+#include "project/ProjectLoaderThread.h"
 #include "project/SearchIndexContainer.h"
 #include "project/SitemapContainer.h"
 #include "project/VirtualDirectory.h"
@@ -13,6 +14,16 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
+namespace {
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+} // namespace
 
 class tst_WebProjectSiteOps : public QObject
 {
@@ -34,6 +45,7 @@ private slots:
     void pageListChecksumFollowsPageFiles();
     void siteFilesRefreshedAsComputedAlone();
     void siteFilesFollowSeededEdits();
+    void firstSaveRefreshesSiteFilesAsReadAfresh();
     void importForeignImages();
     void importRejectsOutsideNames_data();
     void importRejectsOutsideNames();
@@ -321,10 +333,8 @@ void tst_WebProjectSiteOps::siteFilesRefreshedAsComputedAlone()
     project.refreshSiteFiles();
     QCOMPARE(project.searchIndexContainer()->indexCrc(), project.pageListChecksum());
     QCOMPARE(project.searchIndexContainer()->indexCrc(), qChecksum(QByteArray("alpha beta")));
-    QStringList listed = project.sitemap()->pages();
-    listed.sort();
-    QStringList alone = project.sitemapPages();
-    alone.sort();
+    const QStringList listed = sorted(project.sitemap()->pages());
+    const QStringList alone = sorted(project.sitemapPages());
     QVERIFY(!alone.isEmpty());
     QCOMPARE(listed, alone);
 }
@@ -449,13 +459,54 @@ void tst_WebProjectSiteOps::siteFilesFollowSeededEdits()
             = QStringLiteral("step %1, change %2 of %3").arg(step).arg(kind).arg(name);
         QVERIFY2(project.searchIndexContainer()->indexCrc() == project.pageListChecksum(),
                  qPrintable(where));
-        QStringList listed = project.sitemap()->pages();
-        listed.sort();
-        QStringList alone = project.sitemapPages();
-        alone.sort();
+        const QStringList listed = sorted(project.sitemap()->pages());
+        const QStringList alone = sorted(project.sitemapPages());
         QVERIFY2(listed == alone,
                  qPrintable(where + ": " + listed.join(' ') + " against " + alone.join(' ')));
     }
+}
+
+// The first save of a session reads every page once, for the pictures' names and for the search
+// index and the sitemap: what those files get is what a project that reads each page for them
+// alone computes, page by page (each page with words, links and flags of its own).
+void tst_WebProjectSiteOps::firstSaveRefreshesSiteFilesAsReadAfresh()
+{
+    FixtureSites sites;
+    const QStringList names{"0.wpml", "1.wpml", "3.wpml", "0.wtml"};
+    {
+        WebProject writer;
+        QVERIFY(writer.open(sites.site()));
+        for (qsizetype at = 0; at < names.size(); ++at) {
+            std::unique_ptr<WebPageData> page(writer.page(names.at(at), false));
+            QVERIFY(page);
+            PageSearchIndex index;
+            index.setWords(QString(), {QStringLiteral("word%1").arg(at)});
+            const_cast<PageSearchIndex &>(page->searchIndex()) = index;
+            for (XmlMapping *component : page->components()) {
+                if (auto *holder = dynamic_cast<TestLinkHolder *>(component))
+                    holder->link.setUrl(names.at((at + 1) % names.size()));
+            }
+            page->setIgnoredBySitemap(at == 2);
+            QVERIFY(page->save());
+        }
+    }
+    // Opened as the program opens a site, so that its first save names the pictures anew.
+    WebProject project;
+    QVERIFY(project.open(sites.site()));
+    ProjectLoaderThread(&project, false, QString()).load();
+    QVERIFY(project.searchIndexContainer() && project.sitemap());
+    WebPageData *edited = project.page("1.wpml", true);
+    QVERIFY(edited);
+    edited->setUnderConstruction(!edited->isUnderConstruction());
+    QVERIFY(project.savePage("1.wpml"));
+
+    WebProject fresh;
+    QVERIFY(fresh.open(sites.site()));
+    QCOMPARE(project.searchIndexContainer()->indexCrc(), fresh.pageListChecksum());
+    const QStringList listed = sorted(project.sitemap()->pages());
+    const QStringList alone = sorted(fresh.sitemapPages());
+    QVERIFY(!alone.isEmpty());
+    QCOMPARE(listed, alone);
 }
 
 void tst_WebProjectSiteOps::importForeignImages()
