@@ -1415,11 +1415,15 @@ bool MainWindow::save()
         }
     }
     // A failed write is reported by the project; the page then keeps its unsaved state.
+    // The first save of a session reads every page of the site, for the pictures' names and the
+    // search index: seconds on a large site, during which the window does not answer.
+    const bool pageModified = m_view && m_view->isModified();
     bool saved = true;
-    if (m_view && m_view->isModified())
-        saved = project->savePage() && project->save();
-    else if (addressChanged)
-        saved = project->save();
+    if (pageModified || addressChanged) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        saved = pageModified ? project->savePage() && project->save() : project->save();
+        QGuiApplication::restoreOverrideCursor();
+    }
     if (m_view)
         m_view->setFocus(Qt::OtherFocusReason);
     return saved;

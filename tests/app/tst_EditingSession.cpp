@@ -67,6 +67,7 @@ private slots:
     void pastedPictureAndTextBecomeComponents();
     void thumbnailFollowsTheSavedPage();
     void addingAPageKeepsTheOthersThumbnails();
+    void saveShowsTheWaitCursor();
     void formSamplesInTheSitesLanguage_data();
     void formSamplesInTheSitesLanguage();
 
@@ -491,6 +492,28 @@ void tst_EditingSession::thumbnailFollowsTheSavedPage()
     // The new component's picture comes from the renderer, shortly after the save.
     VELLORIA_TRY_VERIFY(picture() != saved, 15000);
     VELLORIA_TRY_VERIFY(thumbnail() != savedThumbnail, 15000);
+}
+
+// The save command shows the wait cursor while it writes the page and the site (the first save
+// of a large site reads every page, for seconds), and gives the cursor back after.
+void tst_EditingSession::saveShowsTheWaitCursor()
+{
+    QVERIFY(openSite());
+    QVERIFY(insert(QStringLiteral("TlvxDataColorZone")));
+    QVERIFY(m_window->isWindowModified());
+    WebProject *project = WebProject::currentProject();
+    QVERIFY(project);
+    std::optional<Qt::CursorShape> whileSaving;
+    const QMetaObject::Connection watching
+        = connect(project, &WebProject::sig_saving_page, this, [&whileSaving] {
+              const QCursor *cursor = QGuiApplication::overrideCursor();
+              whileSaving = cursor ? cursor->shape() : Qt::ArrowCursor;
+          });
+    m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
+    disconnect(watching);
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(whileSaving, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 // Adding a page leaves the other pages' pictures as they were saved.
