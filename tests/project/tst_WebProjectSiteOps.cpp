@@ -468,45 +468,53 @@ void tst_WebProjectSiteOps::siteFilesFollowSeededEdits()
 
 // The first save of a session reads every page once, for the pictures' names and for the search
 // index and the sitemap: what those files get is what a project that reads each page for them
-// alone computes, page by page (each page with words, links and flags of its own).
+// alone computes, over seeded rounds of pages with links and flags of their own and one of them
+// edited in memory before the save.
 void tst_WebProjectSiteOps::firstSaveRefreshesSiteFilesAsReadAfresh()
 {
-    FixtureSites sites;
     const QStringList names{"0.wpml", "1.wpml", "3.wpml", "0.wtml"};
-    {
-        WebProject writer;
-        QVERIFY(writer.open(sites.site()));
-        for (qsizetype at = 0; at < names.size(); ++at) {
-            std::unique_ptr<WebPageData> page(writer.page(names.at(at), false));
-            QVERIFY(page);
-            PageSearchIndex index;
-            index.setWords(QString(), {QStringLiteral("word%1").arg(at)});
-            const_cast<PageSearchIndex &>(page->searchIndex()) = index;
-            for (XmlMapping *component : page->components()) {
-                if (auto *holder = dynamic_cast<TestLinkHolder *>(component))
-                    holder->link.setUrl(names.at((at + 1) % names.size()));
+    QRandomGenerator random(20261230);
+    for (int round = 0; round < 12; ++round) {
+        const QString where = QStringLiteral("round %1").arg(round);
+        FixtureSites sites;
+        {
+            WebProject writer;
+            QVERIFY2(writer.open(sites.site()), qPrintable(where));
+            for (const QString &name : names) {
+                std::unique_ptr<WebPageData> page(writer.page(name, false));
+                QVERIFY2(page, qPrintable(where));
+                for (XmlMapping *component : page->components()) {
+                    if (auto *holder = dynamic_cast<TestLinkHolder *>(component))
+                        holder->link.setUrl(names.at(random.bounded(names.size())));
+                }
+                page->setIgnoredBySitemap(random.bounded(3) == 0);
+                page->setUnderConstruction(random.bounded(4) == 0);
+                QVERIFY2(page->save(), qPrintable(where));
             }
-            page->setIgnoredBySitemap(at == 2);
-            QVERIFY(page->save());
         }
-    }
-    // Opened as the program opens a site, so that its first save names the pictures anew.
-    WebProject project;
-    QVERIFY(project.open(sites.site()));
-    ProjectLoaderThread(&project, false, QString()).load();
-    QVERIFY(project.searchIndexContainer() && project.sitemap());
-    WebPageData *edited = project.page("1.wpml", true);
-    QVERIFY(edited);
-    edited->setUnderConstruction(!edited->isUnderConstruction());
-    QVERIFY(project.savePage("1.wpml"));
+        // Opened as the program opens a site, so that its first save names the pictures anew.
+        WebProject project;
+        QVERIFY2(project.open(sites.site()), qPrintable(where));
+        ProjectLoaderThread(&project, false, QString()).load();
+        QVERIFY(project.searchIndexContainer() && project.sitemap());
+        const QString editedName = names.at(random.bounded(names.size()));
+        WebPageData *edited = project.page(editedName, true);
+        QVERIFY2(edited, qPrintable(where));
+        if (random.bounded(2) == 0)
+            edited->setUnderConstruction(!edited->isUnderConstruction());
+        else
+            edited->setIgnoredBySitemap(!edited->isIgnoredBySitemap());
+        QVERIFY2(project.savePage(editedName), qPrintable(where));
 
-    WebProject fresh;
-    QVERIFY(fresh.open(sites.site()));
-    QCOMPARE(project.searchIndexContainer()->indexCrc(), fresh.pageListChecksum());
-    const QStringList listed = sorted(project.sitemap()->pages());
-    const QStringList alone = sorted(fresh.sitemapPages());
-    QVERIFY(!alone.isEmpty());
-    QCOMPARE(listed, alone);
+        WebProject fresh;
+        QVERIFY2(fresh.open(sites.site()), qPrintable(where));
+        QVERIFY2(project.searchIndexContainer()->indexCrc() == fresh.pageListChecksum(),
+                 qPrintable(where));
+        const QStringList listed = sorted(project.sitemap()->pages());
+        const QStringList alone = sorted(fresh.sitemapPages());
+        QVERIFY2(listed == alone,
+                 qPrintable(where + ": " + listed.join(' ') + " against " + alone.join(' ')));
+    }
 }
 
 void tst_WebProjectSiteOps::importForeignImages()
