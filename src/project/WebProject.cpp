@@ -466,8 +466,13 @@ void WebProject::cachePage(WebPageData *page)
 
 QStringList WebProject::cachedPageNames()
 {
-    const std::shared_lock lock(m_cacheMutex);
-    return m_pageCache.keys();
+    QStringList names;
+    {
+        const std::shared_lock lock(m_cacheMutex);
+        names = m_pageCache.keys();
+    }
+    names.sort();
+    return names;
 }
 
 WebPageData *WebProject::cachedPage(const QString &name)
@@ -490,14 +495,12 @@ void WebProject::releaseInactivePages()
         }
     }
     const std::lock_guard lock(m_cacheMutex);
-    for (auto it = m_pageCache.begin(); it != m_pageCache.end();) {
-        if (shown.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        delete it.value();
-        it = m_pageCache.erase(it);
-    }
+    m_pageCache.removeIf([&](QHash<QString, WebPageData *>::iterator page) {
+        if (shown.contains(page.key()))
+            return false;
+        delete page.value();
+        return true;
+    });
 }
 
 bool WebProject::removeCachedPage(const QString &name)
@@ -512,14 +515,12 @@ QList<WebPageData *> WebProject::takeCachedPagesExcept(const QSet<QString> &kept
 {
     QList<WebPageData *> taken;
     const std::lock_guard lock(m_cacheMutex);
-    for (auto it = m_pageCache.begin(); it != m_pageCache.end();) {
-        if (kept.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        taken.append(it.value());
-        it = m_pageCache.erase(it);
-    }
+    m_pageCache.removeIf([&](QHash<QString, WebPageData *>::iterator page) {
+        if (kept.contains(page.key()))
+            return false;
+        taken.append(page.value());
+        return true;
+    });
     return taken;
 }
 

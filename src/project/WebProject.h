@@ -123,7 +123,7 @@ public:
     // name, on several threads: a generation pass names it before they start, so that the walk of
     // the home page, which names it too, finds it named and changes nothing under them.
     void nameSiteIcon();
-    const QMap<QString, WebPageData *> &pageCache() const { return m_pageCache; }
+    const QHash<QString, WebPageData *> &pageCache() const { return m_pageCache; }
     SynchroModification &screenshotStamp() { return m_screenshotStamp; }
     QMap<QString, QString> prestaShopSecurityTokens() const { return m_prestashopSecurityTokens; }
     VirtualDirectory *imagesVirtualDir() const { return m_imagesVirtualDir; }
@@ -466,7 +466,7 @@ private:
     WebPageHistory m_history;
     QString m_currentPageName;
     // Pages stay cached until they are erased or the site closes: callers keep pointers to them.
-    QMap<QString, WebPageData *> m_pageCache;
+    QHash<QString, WebPageData *> m_pageCache;
     // The generation's threads look pages up for every master, footer and link they write: the
     // cache has a lock of its own, shared by those that only look. Taken after the reading lock
     // when both are held.
