@@ -504,6 +504,10 @@ bool ProjectGeneration::buildWebSite()
     // Whether each page's writing has begun, and ended; the page it read, and on which thread.
     std::vector<std::atomic_bool> begun(changedCount);
     std::vector<std::atomic_bool> ended(changedCount);
+    // One past the last page whose writing has begun, raised before the writing reads a page:
+    // the writings under way lie below it, and each batch looks no further than this, where
+    // looking to the end of a large site made every batch cost as much as the pages left.
+    std::atomic_int begunEnd{0};
     std::vector<std::atomic<const WebPageData *>> readPages(changedCount);
     std::vector<std::atomic<Qt::HANDLE>> readers(changedCount);
     // Pages out of the cache, each set deleted once the writings that had begun when it was
@@ -575,7 +579,8 @@ bool ProjectGeneration::buildWebSite()
             Released set;
             for (WebPageData *page : site->takeCachedPagesExcept(cached + shared))
                 set.pages.append({page, readBy.value(page)});
-            for (int index = firstUnended; index < changedCount; ++index) {
+            const int begunBefore = begunEnd.load();
+            for (int index = firstUnended; index < begunBefore; ++index) {
                 if (begun[index].load() && !ended[index].load())
                     set.writings.append(index);
             }
@@ -588,6 +593,9 @@ bool ProjectGeneration::buildWebSite()
         [&](int index) {
             deleteReleased(false);
             begun[index] = true;
+            for (int seen = begunEnd.load();
+                 seen <= index && !begunEnd.compare_exchange_weak(seen, index + 1);) {
+            }
             const auto end = qScopeGuard([&] { ended[index] = true; });
             const QString &name = changed.at(index);
             const PassPageFiles::Scope looked(&pageFiles);
