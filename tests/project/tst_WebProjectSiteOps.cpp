@@ -23,6 +23,17 @@ QStringList sorted(QStringList names)
     return names;
 }
 
+// Empty when the project's search index and sitemap hold what reference computes from its
+// pages alone; else what differs.
+QString siteFilesDiffer(WebProject &project, WebProject &reference)
+{
+    if (project.searchIndexContainer()->indexCrc() != reference.pageListChecksum())
+        return QStringLiteral("the search index's sum differs");
+    const QStringList listed = sorted(project.sitemap()->pages());
+    const QStringList alone = sorted(reference.sitemapPages());
+    return listed == alone ? QString() : listed.join(' ') + " against " + alone.join(' ');
+}
+
 } // namespace
 
 class tst_WebProjectSiteOps : public QObject
@@ -457,12 +468,8 @@ void tst_WebProjectSiteOps::siteFilesFollowSeededEdits()
         project.refreshSiteFiles();
         const QString where
             = QStringLiteral("step %1, change %2 of %3").arg(step).arg(kind).arg(name);
-        QVERIFY2(project.searchIndexContainer()->indexCrc() == project.pageListChecksum(),
-                 qPrintable(where));
-        const QStringList listed = sorted(project.sitemap()->pages());
-        const QStringList alone = sorted(project.sitemapPages());
-        QVERIFY2(listed == alone,
-                 qPrintable(where + ": " + listed.join(' ') + " against " + alone.join(' ')));
+        const QString differs = siteFilesDiffer(project, project);
+        QVERIFY2(differs.isEmpty(), qPrintable(where + ": " + differs));
     }
 }
 
@@ -508,12 +515,8 @@ void tst_WebProjectSiteOps::firstSaveRefreshesSiteFilesAsReadAfresh()
 
         WebProject fresh;
         QVERIFY2(fresh.open(sites.site()), qPrintable(where));
-        QVERIFY2(project.searchIndexContainer()->indexCrc() == fresh.pageListChecksum(),
-                 qPrintable(where));
-        const QStringList listed = sorted(project.sitemap()->pages());
-        const QStringList alone = sorted(fresh.sitemapPages());
-        QVERIFY2(listed == alone,
-                 qPrintable(where + ": " + listed.join(' ') + " against " + alone.join(' ')));
+        const QString differs = siteFilesDiffer(project, fresh);
+        QVERIFY2(differs.isEmpty(), qPrintable(where + ": " + differs));
     }
 }
 
