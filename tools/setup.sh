@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-    # build tools; clang and its runtime build the fuzz targets (tools/fuzz.sh); lld links faster
+    # build tools; clang builds the tests (tools/test.sh) and, with its runtime, the fuzz targets
+    # (tools/fuzz.sh); lld links faster
     cmake ninja-build g++ ccache pkg-config clang libclang-rt-14-dev lld
     # GNU time takes the benchmarks' figure of each whole process's peak memory
     time

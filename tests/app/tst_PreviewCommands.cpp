@@ -75,7 +75,7 @@ public:
     QString inspectorTitle() const override { return QString(); }
 
 public slots:
-    void reloadWebKitRenderer() { ++redraws[getData()->className()]; }
+    void reloadWebKitRenderer() override { ++redraws[getData()->className()]; }
 };
 
 namespace {

@@ -291,7 +291,7 @@ void tst_BoundPickers::receiverSlotGetsChanged()
 
 void tst_BoundPickers::themeColourStaysDynamic()
 {
-    TlvxColor value(QColor(Qt::red));
+    TlvxColor value{QColor(Qt::red)};
     PickerColorWidget picker;
     picker.attachValue(&value);
     QSignalSpy changed(&picker, &PickerColorWidget::changed);

@@ -136,7 +136,8 @@ void tst_LanguageDependantData::copyIsDeep()
     LanguageDependantDataList copy(source);
     page(copy.item(QStringLiteral("fr")))->setWebTitle(QStringLiteral("Changed"));
     QCOMPARE(page(source.item(QStringLiteral("fr")))->webTitle(), QStringLiteral("Accueil"));
-    copy = copy;
+    const LanguageDependantDataList &same = copy;
+    copy = same;
     QCOMPARE(copy.count(), 1);
 }
 

@@ -157,14 +157,14 @@ void PrestaShopProductModel::moveUp(const QModelIndexList &indexes)
 {
     const QList<int> rows = rowsInside(indexes);
     if (!rows.isEmpty() && rows.first() > 0)
-        moveRows(rows, -1);
+        shiftRows(rows, -1);
 }
 
 void PrestaShopProductModel::moveDown(const QModelIndexList &indexes)
 {
     const QList<int> rows = rowsInside(indexes);
     if (!rows.isEmpty() && rows.last() < m_products.size() - 1)
-        moveRows(rows, 1);
+        shiftRows(rows, 1);
 }
 
 QList<int> PrestaShopProductModel::rowsInside(const QModelIndexList &indexes) const
@@ -180,7 +180,7 @@ QList<int> PrestaShopProductModel::rowsInside(const QModelIndexList &indexes) co
     return rows;
 }
 
-void PrestaShopProductModel::moveRows(const QList<int> &rows, int step)
+void PrestaShopProductModel::shiftRows(const QList<int> &rows, int step)
 {
     emit layoutAboutToBeChanged();
     // Where each row went, followed through the same moves as the products.

@@ -82,7 +82,7 @@ private:
     QList<int> rowsInside(const QModelIndexList &indexes) const;
     // Moves each row by step (-1 or 1), then points every persistent index at its product's
     // new row.
-    void moveRows(const QList<int> &rows, int step);
+    void shiftRows(const QList<int> &rows, int step);
 
     QPointer<PrestaShopSynchronizer> m_synchronizer;
     QString m_language;

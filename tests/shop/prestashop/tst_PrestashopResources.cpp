@@ -1,3 +1,4 @@
+#include "FunctionMessage.h"
 #include "PrivateTemporaryFolder.h"
 #include "project/ApplicationSettings.h"
 #include "shop/prestashop/PrestashopResources.h"
@@ -105,9 +106,10 @@ void tst_PrestashopResources::carriesTheInterfaceArchives()
 void tst_PrestashopResources::missingInterfaceArchiveGivesNull()
 {
     QTest::ignoreMessage(QtWarningMsg,
-                         "static QString PrestashopResources::getLocalApiVersion(const QString&): "
-                         "Source file path does not exists "
-                         "':/prestashop/installer/vq-api-1.4.0.0.zip'");
+                         functionMessage(QStringLiteral(
+                             "static QString PrestashopResources::getLocalApiVersion(const "
+                             "QString&): Source file path does not exists "
+                             "':/prestashop/installer/vq-api-1.4.0.0.zip'")));
     QVERIFY(PrestashopResources::getLocalApiVersion(QStringLiteral("1.4.0.0")).isNull());
 }
 
@@ -165,8 +167,9 @@ void tst_PrestashopResources::autoTestsReport()
 void tst_PrestashopResources::missingAdviceIsWarned()
 {
     QTest::ignoreMessage(QtWarningMsg,
-                         "static QString PrestashopResources::autoTestsTranslationsValue(const "
-                         "QString&): No translations for 'unknown'");
+                         functionMessage(QStringLiteral(
+                             "static QString PrestashopResources::autoTestsTranslationsValue("
+                             "const QString&): No translations for 'unknown'")));
     QVERIFY(PrestashopResources::autoTestsTranslationsValue(QStringLiteral("unknown")).isEmpty());
     QCOMPARE(PrestashopResources::autoTestsTranslationsValue(QStringLiteral("config_dir")),
              QStringLiteral("Set write permissions for \"config\" folder"));

@@ -1,3 +1,4 @@
+#include "FunctionMessage.h"
 #include "TestMain.h"
 #include "components/market/MarketItem.h"
 #include "components/market/MarketItemLanguageData.h"
@@ -356,9 +357,11 @@ void tst_ProductCsvConversion::unhandledCell()
 {
     VQProductToPSCSVProduct exporter;
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^QString VQProductToPSCSVProduct::variantToString\\("
-                                            "const QVariant&, const QString&\\) const: "
-                                            "Unhandled variant: QPoint .*\"Weight\"$"));
+                         functionMessage(QStringLiteral("QString VQProductToPSCSVProduct::"
+                                                        "variantToString(const QVariant&, const "
+                                                        "QString&) const: Unhandled variant: "
+                                                        "QPoint "),
+                                         QStringLiteral(".*\"Weight\"")));
     QCOMPARE(exporter.variantToString(QPoint(1, 2), QStringLiteral("Weight")), QString());
 }
 

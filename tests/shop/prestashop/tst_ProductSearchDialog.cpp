@@ -1,3 +1,4 @@
+#include "FunctionMessage.h"
 #include "OpenSite.h"
 #include "ProductIds.h"
 #include "ShopStub.h"
@@ -369,9 +370,11 @@ void tst_ProductSearchDialog::withoutSiteNothingIsAsked()
     QVERIFY(!PrestaShopSynchronizer::current());
     PrestaShopProductModel target;
     target.setProducts({5});
-    QTest::ignoreMessage(QtWarningMsg, "PrestaShopSearchDialog::PrestaShopSearchDialog("
-                                       "PrestaShopProductModel*, QWidget*): No "
-                                       "PrestaShopSynchronizer available.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         functionMessage(QStringLiteral(
+                             "PrestaShopSearchDialog::PrestaShopSearchDialog("
+                             "PrestaShopProductModel*, QWidget*): No PrestaShopSynchronizer "
+                             "available.")));
     PrestaShopSearchDialog dialog(&target);
     QVERIFY(!dialog.findChild<QTimer *>()->isActive());
     QVERIFY(!searchChild<StylizedButtonV2>(&dialog, "sbNext")->isEnabled());

@@ -1,3 +1,4 @@
+#include "FunctionMessage.h"
 #include "TestMain.h"
 #include "core/language/LanguageManager.h"
 #include "shop/prestashop/MySqlPrefixValidator.h"
@@ -126,8 +127,10 @@ void tst_ShopLists::unequalListsAreRefused()
   <relation iso="fr" zone="Europe/Paris"/><relation iso="de"/><relation iso="it" zone="Europe/Rome"/>
 </iso_to_timezone>)");
     PSCountryToTimeZone relations;
-    QTest::ignoreMessage(QtWarningMsg, "bool PSCountryToTimeZone::load(const QString&): Codes and "
-                                       "names does not have same count: 3, 2");
+    QTest::ignoreMessage(QtWarningMsg,
+                         functionMessage(QStringLiteral("bool PSCountryToTimeZone::load(const "
+                                                        "QString&): Codes and names does not "
+                                                        "have same count: 3, 2")));
     QVERIFY(!relations.load(relationsFile));
     QCOMPARE(relations.timeZone(QStringLiteral("fr")), QString());
 
@@ -136,8 +139,10 @@ void tst_ShopLists::unequalListsAreRefused()
   <entities><timezone id="A_B" name="A/B"/><timezone id="C_D"/></entities></entity_timezone>)");
     PSTimeZoneModel zones;
     zones.setStringList({QStringLiteral("kept")});
-    QTest::ignoreMessage(QtWarningMsg, "bool PSTimeZoneModel::load(const QString&): Codes and "
-                                       "names does not have same count");
+    QTest::ignoreMessage(QtWarningMsg,
+                         functionMessage(QStringLiteral("bool PSTimeZoneModel::load(const "
+                                                        "QString&): Codes and names does not "
+                                                        "have same count")));
     QVERIFY(!zones.load(zonesFile));
     QCOMPARE(zones.stringList(), QStringList{QStringLiteral("kept")});
 }
@@ -148,20 +153,23 @@ void tst_ShopLists::unreadableListsKeepTheModel()
         = writeListFile(m_folder, QStringLiteral("broken.xml"), "<entity_country><");
     PSCountryModel countries;
     countries.setStringList({QStringLiteral("DE")});
-    QTest::ignoreMessage(QtWarningMsg,
-                         "bool PSCountryModel::load(const QString&): Invalid query 1");
+    const QRegularExpression countriesInvalid = functionMessage(
+        QStringLiteral("bool PSCountryModel::load(const QString&): Invalid query 1"));
+    QTest::ignoreMessage(QtWarningMsg, countriesInvalid);
     QVERIFY(!countries.load(broken));
-    QTest::ignoreMessage(QtWarningMsg,
-                         "bool PSCountryModel::load(const QString&): Invalid query 1");
+    QTest::ignoreMessage(QtWarningMsg, countriesInvalid);
     QVERIFY(!countries.load(PrestashopResources::dataXmlPath(QStringLiteral("none.xml"))));
     QCOMPARE(countries.stringList(), QStringList{QStringLiteral("DE")});
 
     PSTimeZoneModel zones;
-    QTest::ignoreMessage(QtWarningMsg, "bool PSTimeZoneModel::load(const QString&): Invalid query");
+    QTest::ignoreMessage(QtWarningMsg,
+                         functionMessage(QStringLiteral(
+                             "bool PSTimeZoneModel::load(const QString&): Invalid query")));
     QVERIFY(!zones.load(broken));
     PSCountryToTimeZone relations;
     QTest::ignoreMessage(QtWarningMsg,
-                         "bool PSCountryToTimeZone::load(const QString&): Invalid query");
+                         functionMessage(QStringLiteral(
+                             "bool PSCountryToTimeZone::load(const QString&): Invalid query")));
     QVERIFY(!relations.load(broken));
 }
 

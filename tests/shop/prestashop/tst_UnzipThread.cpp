@@ -1,3 +1,4 @@
+#include "FunctionMessage.h"
 #include "PrivateTemporaryFolder.h"
 #include "TestMain.h"
 #include "shop/prestashop/UnzipThread.h"
@@ -29,6 +30,14 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A warning of the unpacking, after the function's name.
+QRegularExpression unzipMessage(const QString &warning)
+{
+    return functionMessage(
+        QStringLiteral("static bool UnzipThread::unzip(const QString&, const QString&): ")
+        + warning);
 }
 
 } // namespace
@@ -120,9 +129,7 @@ void tst_UnzipThread::refusesHostileArchivesWhole()
     const QStringList before = listing(root.path());
 
     QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("static bool UnzipThread::unzip(const QString&, "
-                                                   "const QString&): Entry outside target: ")
-                                    + entry));
+                         unzipMessage(QStringLiteral("Entry outside target: ") + entry));
     QVERIFY(!UnzipThread::unzip(m_archives.filePath(name), target));
     QCOMPARE(listing(root.path()), before);
 }
@@ -146,10 +153,7 @@ void tst_UnzipThread::damagedEntryLeavesNoPartialFile()
     QFETCH(QString, entry);
     QFETCH(QString, warning);
     QTemporaryDir target;
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("static bool UnzipThread::unzip("
-                                                   "const QString&, const QString&): ")
-                                    + warning));
+    QTest::ignoreMessage(QtWarningMsg, unzipMessage(warning));
     QVERIFY(!UnzipThread::unzip(m_archives.filePath(name), target.path()));
     QVERIFY(!QFileInfo::exists(target.filePath(entry)));
 }
@@ -175,15 +179,15 @@ void tst_UnzipThread::refusesBadSourcesAndTargets()
     QFile blocker(file);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QByteArray prefix = "static bool UnzipThread::unzip(const QString&, const QString&): ";
 
-    QTest::ignoreMessage(QtWarningMsg, prefix + "Target path exists and is not a directory");
+    QTest::ignoreMessage(QtWarningMsg,
+                         unzipMessage(QStringLiteral("Target path exists and is not a directory")));
     QVERIFY(!UnzipThread::unzip(archive("good.zip"), file));
-    QTest::ignoreMessage(QtWarningMsg, prefix + "Source file does not exists");
+    QTest::ignoreMessage(QtWarningMsg, unzipMessage(QStringLiteral("Source file does not exists")));
     QVERIFY(!UnzipThread::unzip(folder.filePath(QStringLiteral("none.zip")), folder.path()));
-    QTest::ignoreMessage(QtWarningMsg, prefix + "Can't create target path");
+    QTest::ignoreMessage(QtWarningMsg, unzipMessage(QStringLiteral("Can't create target path")));
     QVERIFY(!UnzipThread::unzip(archive("good.zip"), file + QStringLiteral("/below")));
-    QTest::ignoreMessage(QtWarningMsg, prefix + "Can't open zip file");
+    QTest::ignoreMessage(QtWarningMsg, unzipMessage(QStringLiteral("Can't open zip file")));
     QVERIFY(!UnzipThread::unzip(file, folder.filePath(QStringLiteral("out"))));
 }
 

@@ -85,7 +85,8 @@ int main(int argc, char **argv)
          }}};
 
     bool linear = true;
-    for (const auto &[name, convert] : converters) {
+    for (const auto &[name, converter] : converters) {
+        const auto &convert = converter;
         const double longTime = bestOf([&] { convert(longText); });
         const double shortTime = bestOf([&] {
             for (int i = 0; i < shortTexts; ++i)
