@@ -18,7 +18,7 @@
 #include <QMap>
 #include <QMultiMap>
 #include <QSet>
-#include <QtConcurrent>
+#include <QtConcurrentMap>
 
 namespace {
 

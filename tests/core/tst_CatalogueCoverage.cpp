@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using TranslationSources::Key;
 using TranslationSources::Message;

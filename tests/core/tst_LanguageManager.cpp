@@ -10,10 +10,10 @@
 #include <QLibraryInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTranslator>
 #include <QWidget>
-#include <QtTest>
 
 namespace {
 

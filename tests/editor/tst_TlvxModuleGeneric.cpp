@@ -16,8 +16,8 @@
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 // A component whose content can be missing; the module paints its placeholder.
 class ModuleTestData : public TlvxDataGeneric

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMovie>
-#include <QtTest>
+#include <QTest>
 
 class tst_UIWaitDialog : public QObject
 {

@@ -11,8 +11,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QPixmapCache>
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 
 #include <cmath>
 

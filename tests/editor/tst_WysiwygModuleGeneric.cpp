@@ -9,8 +9,8 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 
 namespace {
 

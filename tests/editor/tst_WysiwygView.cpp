@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

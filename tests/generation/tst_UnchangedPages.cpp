@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -4,7 +4,7 @@
 
 #include <QDomDocument>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_translatorsettings : public QObject
 {

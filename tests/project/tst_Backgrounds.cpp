@@ -6,7 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 class tst_Backgrounds : public QObject
 {

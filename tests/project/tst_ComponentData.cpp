@@ -10,7 +10,7 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 

@@ -4,7 +4,7 @@
 #include "project/MultilanguageSettings.h"
 #include "project/WebProject.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_ComponentLanguageData : public QObject
 {

@@ -3,7 +3,7 @@
 #include "project/DropShadow.h"
 #include "project/GradientValue.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_GradientValue : public QObject
 {

@@ -3,7 +3,7 @@
 #include "project/HyperLink.h"
 #include "project/WebProject.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_HyperLink : public QObject
 {

@@ -10,7 +10,7 @@
 #include "project/SearchIndexBuilder.h"
 #include "project/SearchSettings.h"
 
-#include <QtTest>
+#include <QTest>
 
 // An item that records the operations it receives.
 class CountingItem : public LanguageDependantData

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "project/LayerContainer.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

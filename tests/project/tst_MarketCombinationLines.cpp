@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "project/shop/MarketCombinationLines.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_MarketCombinationLines : public QObject
 {

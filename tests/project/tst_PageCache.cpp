@@ -12,7 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtConcurrent>
+#include <QtConcurrentMap>
 
 #include <atomic>
 #include <utility>

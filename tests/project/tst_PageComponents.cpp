@@ -9,7 +9,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class tst_PageComponents : public QObject
 {

@@ -6,7 +6,7 @@
 #include "project/ProjectGeneralSettings.h"
 #include "project/ProjectXmlClasses.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_ProjectSettings : public QObject
 {

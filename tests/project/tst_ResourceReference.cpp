@@ -8,7 +8,7 @@
 #include "project/ProjectContext.h"
 #include "project/SynchroModification.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

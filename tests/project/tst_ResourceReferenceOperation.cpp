@@ -7,7 +7,7 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/SynchroModification.h"
 
-#include <QtTest>
+#include <QTest>
 
 // A holder as pages and components are: two references to the same image and a link to a file
 // of the site, each handed to the operation.

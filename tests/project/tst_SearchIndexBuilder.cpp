@@ -2,7 +2,7 @@
 #include "project/SearchIndexBuilder.h"
 #include "project/WebFontGlyphIndex.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_SearchIndexBuilder : public QObject
 {

@@ -8,7 +8,7 @@
 #include <QDomDocument>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The older format's box: becomes a current box keeping place, size and z.
 class OlderClipBox : public WebCompData

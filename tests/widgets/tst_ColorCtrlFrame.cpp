@@ -13,8 +13,9 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolTip>
-#include <QtTest>
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "ui_ColorCtrlFrame.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

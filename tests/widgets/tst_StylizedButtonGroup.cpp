@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Styles = QList<StylizedButtonV2::Style>;
 

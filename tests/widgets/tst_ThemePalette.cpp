@@ -3,7 +3,7 @@
 #include "widgets/ThemePalette.h"
 #include "widgets/ThemePaletteList.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_ThemePalette : public QObject
 {

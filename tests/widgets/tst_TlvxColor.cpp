@@ -2,7 +2,7 @@
 #include "widgets/ThemePalette.h"
 #include "widgets/TlvxColor.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Holds a colour as a member, the way every owner stores one.
 class ColorOwner : public XmlMapping

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 // A property sheet told of every change through a slot given by name.
 class ChangeReceiver : public QObject

@@ -10,7 +10,7 @@
 #include "project/ProjectXmlClasses.h"
 #include "project/WebProject.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,9 +9,9 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebProject.h"
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QtTest>
 
 #include <memory>
 

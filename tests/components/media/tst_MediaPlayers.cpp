@@ -12,7 +12,7 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebProject.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

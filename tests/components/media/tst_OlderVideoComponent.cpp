@@ -9,7 +9,7 @@
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebProject.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

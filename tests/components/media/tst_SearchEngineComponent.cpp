@@ -13,7 +13,7 @@
 #include "project/WebFontGlyphIndex.h"
 #include "project/WebProject.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

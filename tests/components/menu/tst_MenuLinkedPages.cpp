@@ -7,7 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 // A menu leads to pages by their published names, which a pass takes without reading the
 // pages: a page whose menu leads to another still counts the other among its sources, and is

@@ -12,7 +12,7 @@
 #include "project/WebProject.h"
 
 #include <QFontMetrics>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 #include "project/WebFontGlyphIndex.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "project/ResourceReference.h"
 #include "project/ResourceReferenceOperation.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "components/shared/RollOverImageData.h"
 #include "project/ResourceReferenceOperation.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_RollOverImageData : public QObject
 {

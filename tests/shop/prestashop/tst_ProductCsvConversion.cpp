@@ -7,7 +7,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <list>
 

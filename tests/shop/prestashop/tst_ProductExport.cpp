@@ -30,8 +30,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTest>
 #include <QTreeView>
-#include <QtTest>
 
 #include <cerrno>
 #include <csignal>

@@ -21,7 +21,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtConcurrent>
+#include <QtConcurrentMap>
 
 #include <cstdio>
 

@@ -11,8 +11,8 @@
 #include "project/WebProject.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QUndoStack>
-#include <QtTest>
 
 #include <memory>
 

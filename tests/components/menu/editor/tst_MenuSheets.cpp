@@ -29,9 +29,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTranslator>
 #include <QUndoStack>
-#include <QtTest>
 
 #include <memory>
 
