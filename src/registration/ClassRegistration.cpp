@@ -21,6 +21,7 @@
 #include "components/photoalbum/editor/PhotoAlbumEditorClasses.h"
 #include "components/text/TextXmlClasses.h"
 #include "components/text/editor/TextEditorClasses.h"
+#include "core/util/ProcessRandom.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "pages/PageDialogsInstallation.h"
 #include "project/ProjectXmlClasses.h"
@@ -54,6 +55,8 @@ bool editArticleStock(QWidget *parent, MarketItem *item, const MarketItemLanguag
 
 void registerSiteClassesAndServices()
 {
+    // The cache-busting numbers of the generated pages: another run writes other numbers.
+    ProcessRandom::seedFromClock();
     registerProjectXmlClasses();
     registerTextXmlClasses();
     registerImageXmlClasses();

@@ -6,7 +6,8 @@ class QWidget;
 
 // Registers every class and service that reading, generating and writing a site reach by name
 // or through a registry: the stored project and component classes, the generated site-wide
-// files, the web font catalogue and the shop's synchronisation. The site generator and the
+// files, the web font catalogue and the shop's synchronisation; seeds the process-wide generator
+// from the clock (the cache-busting numbers of the pages). The site generator and the
 // whole-generation benchmark call only this, so that, linked with --gc-sections, they carry none
 // of the window's code nor the libraries (web views, QML, help) only that code loads.
 void registerSiteClassesAndServices();

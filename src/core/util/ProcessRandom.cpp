@@ -1,5 +1,7 @@
 #include "core/util/ProcessRandom.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -24,6 +26,13 @@ void ProcessRandom::seed(quint32 value)
 {
     const QMutexLocker locker(&generatorMutex());
     generator().seed(value);
+}
+
+void ProcessRandom::seedFromClock()
+{
+    const quint64 now = quint64(QDateTime::currentMSecsSinceEpoch());
+    const quint64 process = quint64(QCoreApplication::applicationPid());
+    seed(quint32(now ^ (now >> 32) ^ (process << 16) ^ process));
 }
 
 int ProcessRandom::next()

@@ -9,6 +9,9 @@ class ProcessRandom
 {
 public:
     static void seed(quint32 value);
+    // Seeds from the clock and the process id, so that two runs started within the same second
+    // draw different numbers too. The program and its tools call it once as they start.
+    static void seedFromClock();
     // The next number, 0 to 2147483647.
     static int next();
 };
