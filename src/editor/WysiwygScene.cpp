@@ -234,7 +234,7 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
     clearSelection();
 
     // A blog link is a button whose link leads to the blog: the module sees the link when it
-    // writes the new button's label.
+    // writes the new button's label. The blog knows the button by the id of its data.
     const bool blogLink = className == QLatin1String("TlvxDataBlog");
     XmlMapping *object
         = XmlMapping::createInstance(blogLink ? QStringLiteral("TlvxDataButton") : className);
@@ -242,8 +242,10 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
     if (blogLink) {
         auto *component = dynamic_cast<TlvxDataGeneric *>(data);
         HyperLink *link = component ? component->componentLink() : nullptr;
-        if (link)
+        if (link) {
             link->setLinkType(HyperLink::BlogLink);
+            link->setUrl(component->unid());
+        }
     }
     if (!data) {
         delete object;

@@ -1,5 +1,6 @@
 #include "ButtonEditorCanvas.h"
 #include "ComponentGrips.h"
+#include "GenerationServicesStub.h"
 #include "TestMain.h"
 #include "components/button/TlvxDataButtonV4.h"
 #include "components/button/TlvxLanguageDataButton.h"
@@ -8,6 +9,9 @@
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "project/GlobalHTMLGenerationContext.h"
+#include "project/HTMLElementTemplateContext.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/WebProject.h"
 
 #include <QSignalSpy>
@@ -152,8 +156,21 @@ void tst_ButtonModule::blogLinkButton()
     TlvxDataButton *data = buttonOf(item);
     QCOMPARE(data->className(), QStringLiteral("TlvxDataButton"));
     QVERIFY(data->graphicProps().link().isBlogLink());
+    // The blog knows the button by the id of its data: the link carries it, and so does the page.
+    QVERIFY(!data->unid().isEmpty());
+    QCOMPARE(data->graphicProps().link().getUrl(), data->unid());
     const QString edited = qobject_cast<TlvxModuleGeneric *>(item->module())->getCurrentLangCode();
     QCOMPARE(data->languageData(edited)->label(), QStringLiteral("Sample % comments"));
+    {
+        GenerationServicesStub generation;
+        generation.site = m_canvas->project();
+        GlobalHTMLGenerationContext global(m_canvas->project(), &generation);
+        PageHTMLGenerationContext page(&global, QStringLiteral("0.wpml"));
+        page.setLanguages(edited, edited);
+        HTMLElementTemplateContext element(&page);
+        const QString html = data->componentHtml(&element);
+        QVERIFY2(html.contains(QStringLiteral("blog_id(%1)").arg(data->unid())), qPrintable(html));
+    }
     QCOMPARE(undo->count(), steps + 1);
     const QString id = item->getComponentId();
     undo->undo();
