@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 TlvxLinkDialog::TlvxLinkDialog(QWidget *parent, const HyperLink &link, int options,
-                               WysiwygInspector *hostInspector)
+                               WysiwygInspector *hostInspector, WysiwygScene *frameScene)
     : QDialog(parent)
 {
     if (objectName().isEmpty())
@@ -30,6 +30,7 @@ TlvxLinkDialog::TlvxLinkDialog(QWidget *parent, const HyperLink &link, int optio
     setWindowTitle(tr("Edit hyperlink"));
     m_link = link;
     link_widget->setHostInspector(hostInspector);
+    link_widget->setFrameScene(frameScene);
     connect(link_widget, &TlvxLinkWidget::valueChanged, this, &TlvxLinkDialog::onValueChanged);
     connect(link_widget, &TlvxLinkWidget::sig_keyDoubleClic, this, &TlvxLinkDialog::onDoubleClic);
     link_widget->setOptions(options);

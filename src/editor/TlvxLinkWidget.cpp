@@ -394,6 +394,11 @@ void TlvxLinkWidget::setBlogMessagesOpener(const BlogMessagesOpener &opener)
     installedMessagesOpener() = opener;
 }
 
+void TlvxLinkWidget::setFrameScene(WysiwygScene *scene)
+{
+    m_frameScene = scene;
+}
+
 void TlvxLinkWidget::setHostInspector(WysiwygInspector *inspector)
 {
     m_hostInspector = inspector;
@@ -595,7 +600,7 @@ void TlvxLinkWidget::fillLinkTargets()
     cb_link_target->addItem(tr("New window"), QStringLiteral("1"));
     cb_link_target->addItem(tr("current window"), QStringLiteral("0"));
     const FrameNamer &namer = installedFrameNamer();
-    const WysiwygScene *scene = m_hostInspector ? m_hostInspector->scene() : nullptr;
+    const WysiwygScene *scene = m_hostInspector ? m_hostInspector->scene() : m_frameScene.data();
     if (namer && scene) {
         const QList<WysiwygComponent *> items = scene->allComponents();
         for (const WysiwygComponent *item : items) {

@@ -23,6 +23,7 @@ class StylizedButton;
 class StylizedButtonV2;
 class WysiwygDataGeneric;
 class WysiwygInspector;
+class WysiwygScene;
 
 // The editor of a link of any type: a type list, one page of controls per type (page and file
 // trees, addresses, language switch, shop card, blog id) and the target window, frame and anchor.
@@ -71,6 +72,9 @@ public:
     void setOptions(int options) { m_options = options; }
     int options() const { return m_options; }
     void setHostInspector(WysiwygInspector *inspector);
+    // The page whose frames are offered as targets when no host inspector shows one: the page
+    // of the editor that opened the widget in a dialog of its own.
+    void setFrameScene(WysiwygScene *scene);
     void setFileFilters(const QStringList &filters) { m_fileFilters = filters; }
     QStringList fileFilters() const { return m_fileFilters; }
     void setDefaultBlogId(const QString &id) { m_defaultBlogId = id; }
@@ -132,6 +136,7 @@ private:
     int m_options;
     int m_lastOptions = 0;
     QPointer<WysiwygInspector> m_hostInspector;
+    QPointer<WysiwygScene> m_frameScene;
     QStringList m_fileFilters;
     QString m_defaultBlogId;
     // Counts the announcements, so that a type change announces its link once.

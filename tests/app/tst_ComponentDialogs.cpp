@@ -14,13 +14,17 @@
 #include "components/forms/Form5Templates.h"
 #include "components/forms/editor/FormListWidget.h"
 #include "components/market/editor/MarketItemEditDlg.h"
+#include "components/media/TlvxDataFrame.h"
 #include "components/menu/editor/DynMenuTreeItem.h"
 #include "components/menu/editor/DynMenuTreeView.h"
 #include "components/photoalbum/editor/PhotoAlbumThumbnailPropertiesDlg.h"
+#include "components/text/editor/RichTextWidget.h"
+#include "components/text/editor/TlvxModuleText.h"
 #include "editor/ComponentRenderService.h"
 #include "editor/PickerColorWidget.h"
 #include "editor/PickerGradientWidget.h"
 #include "editor/TlvxLinkDialog.h"
+#include "editor/TlvxLinkWidget.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
@@ -55,6 +59,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -231,6 +236,17 @@ private:
     bool m_asking = false;
 };
 
+// The frames the link editor offers as targets, as "text=name", after the two windows.
+QStringList frameTargets(const TlvxLinkWidget *widget)
+{
+    QStringList targets;
+    const QComboBox *combo = widget ? widget->targetCombo() : nullptr;
+    for (int entry = 2; combo && entry < combo->count(); ++entry)
+        targets.append(combo->itemText(entry) + QLatin1Char('=')
+                       + combo->itemData(entry).toString());
+    return targets;
+}
+
 QStringList undoTexts(const QUndoStack *undo)
 {
     QStringList texts;
@@ -276,6 +292,8 @@ private slots:
     void emptyTextShowsItsBackground();
     void shopBlockStyleDialog_data();
     void shopBlockStyleDialog();
+    void linkEditorsOfferThePageFrames_data();
+    void linkEditorsOfferThePageFrames();
 
 private:
     WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
@@ -872,6 +890,69 @@ void tst_ComponentDialogs::shopBlockStyleDialog()
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() || !boxes.isEmpty(), 30000);
     QCOMPARE(boxes, QStringList());
     QCOMPARE(shown, page);
+}
+
+void tst_ComponentDialogs::linkEditorsOfferThePageFrames_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sheetName");
+    QTest::newRow("button link sheet")
+        << QStringLiteral("TlvxDataButtonV4") << QStringLiteral("InspectorHyperlink");
+    QTest::newRow("text: Create hyperlink")
+        << QStringLiteral("TlvxDataRichText") << QStringLiteral("InspectorRichText");
+    QTest::newRow("menu entry link dialog")
+        << QStringLiteral("TlvxDataDynMenu") << QStringLiteral("InspectorDynMenu_general");
+}
+
+// Every editor of a link on the page offers the page's frames as targets, also those that open
+// the link editor in a dialog of their own.
+void tst_ComponentDialogs::linkEditorsOfferThePageFrames()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheetName);
+    WysiwygComponent *frame
+        = insert(QStringLiteral("TlvxDataFrame"), QStringLiteral("InspectorFrame_general"), false);
+    QVERIFY(frame);
+    const QString name
+        = TlvxDataFrame::frameName(dynamic_cast<const TlvxDataFrame *>(frame->getData()));
+    QVERIFY(!name.isEmpty());
+    const QStringList expected{QStringLiteral("#%1=%1").arg(name)};
+
+    m_item = insert(kind, sheetName, true);
+    QVERIFY(m_item);
+    QStringList offered;
+    const auto readDialog = [&offered](QDialog *dialog) -> std::optional<QString> {
+        offered = frameTargets(static_cast<TlvxLinkDialog *>(dialog)->linkWidget());
+        return QString();
+    };
+    if (kind == QLatin1String("TlvxDataButtonV4")) {
+        offered = frameTargets(sheet()->findChild<TlvxLinkWidget *>());
+    } else if (kind == QLatin1String("TlvxDataRichText")) {
+        m_item->setInPlaceEditing(true);
+        auto *module = qobject_cast<TlvxModuleText *>(m_item->module());
+        QVERIFY(module && module->toolbar());
+        // A link is made of the selected words.
+        auto *editor = m_window->view()->viewport()->findChild<QTextEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("Gallery"));
+        editor->selectAll();
+        QAction *create = module->toolbar()->createAction();
+        const QString fault = throughDialog(
+            "TlvxLinkDialog", [create] { create->trigger(); }, readDialog, false);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        m_item->setInPlaceEditing(false);
+    } else {
+        auto *tree = sheet()->findChild<DynMenuTreeView *>(QStringLiteral("treeWidget_menu"));
+        QVERIFY(tree && tree->rootItem() && tree->rootItem()->childCount() > 0);
+        clickRow(tree, tree->indexFromItem(tree->rootItem()->child(0)));
+        auto *button = sheet()->findChild<QAbstractButton *>(QStringLiteral("buttonChooseLink"));
+        QVERIFY(button);
+        const QString fault = throughDialog(
+            "TlvxLinkDialog", [button] { button->click(); }, readDialog, false);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    QCOMPARE(offered, expected);
 }
 
 VELLORIA_TEST_MAIN(tst_ComponentDialogs)

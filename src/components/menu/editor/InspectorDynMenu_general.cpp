@@ -323,7 +323,8 @@ void InspectorDynMenu_general::onModifyLink()
     auto *item = static_cast<DynMenuTreeItem *>(treeWidget_menu->currentItem());
     if (!item)
         return;
-    auto *dialog = new TlvxLinkDialog(view(), item->link().hyperLink(), menuLinkOptions, nullptr);
+    auto *dialog
+        = new TlvxLinkDialog(view(), item->link().hyperLink(), menuLinkOptions, nullptr, scene());
     if (dialog->exec() == QDialog::Accepted) {
         DynMenuNodeLink link = item->link();
         link.setHyperLink(dialog->link());

@@ -4,6 +4,7 @@
 #include "editor/FontFamilyChooser.h"
 #include "editor/GroupTextAlignmentButtonWidget.h"
 #include "editor/TlvxLinkDialog.h"
+#include "editor/WysiwygScene.h"
 #include "project/ApplicationSettings.h"
 #include "project/HyperLink.h"
 #include "project/TextStyle.h"
@@ -228,6 +229,11 @@ void RichTextWidget::buildForm()
     linkColumn->addWidget(label_hyperlink_message);
     layout->addWidget(linkBox);
     layout->addStretch();
+}
+
+void RichTextWidget::setPageScene(WysiwygScene *scene)
+{
+    m_pageScene = scene;
 }
 
 void RichTextWidget::setLinkEditingAvailable(bool available)
@@ -465,7 +471,7 @@ void RichTextWidget::editHyperlink(bool create)
     } else {
         link.fromLinkString(m_editor->currentCharFormat().anchorHref());
     }
-    TlvxLinkDialog dialog(m_editor->window(), link, 0x7f, nullptr);
+    TlvxLinkDialog dialog(m_editor->window(), link, 0x7f, nullptr, m_pageScene);
     dialog.setWindowTitle(create ? tr("Create hyperlink") : tr("Modify hyperlink"));
     if (dialog.exec() != QDialog::Accepted || !m_editor)
         return;

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QTextEdit;
 class StylizedButtonV2;
+class WysiwygScene;
 
 // The formatting panel of the in-place text editor. It works directly on the editor: family,
 // web-font variant, pixel size, bold, italic, underline and colour of the selection or of the
@@ -36,6 +37,8 @@ public:
     const TextSettings &textSettings() const { return m_textSettings; }
     // Links cannot be edited in a text published as a picture: a notice replaces the buttons.
     void setLinkEditingAvailable(bool available);
+    // The page the text lies on: its frames are offered as link targets.
+    void setPageScene(WysiwygScene *scene);
 
     // The whole extent of the link at the editor's cursor or selection; false outside links.
     bool findLinkExtent(int *start, int *end);
@@ -84,6 +87,7 @@ private:
                        const std::function<bool(const QTextCharFormat &)> &test);
 
     QPointer<QTextEdit> m_editor;
+    QPointer<WysiwygScene> m_pageScene;
     TextSettings m_textSettings;
     QAction *m_createAction = nullptr;
     QAction *m_modifyAction = nullptr;

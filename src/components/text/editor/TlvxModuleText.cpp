@@ -208,6 +208,7 @@ void TlvxModuleText::switchInPlaceEditing(bool on)
         delete m_toolbar.data();
         m_toolbar = new RichTextWidget(view, m_editor);
         m_toolbar->setTextSettings(data->settings());
+        m_toolbar->setPageScene(view ? view->getScene() : nullptr);
         if (m_document)
             m_document->setModified(false);
         if (sheet) {
