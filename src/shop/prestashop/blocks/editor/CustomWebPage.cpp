@@ -26,18 +26,28 @@ QString translatedPageText(const char *text)
     return QCoreApplication::translate("CustomWebPage", text);
 }
 
-// The body's text (JSON arrives inside a <pre>), whether the document holds a block marker and
-// the product list's two size tests.
+// What the body of a document says: its text (JSON arrives inside a <pre>), its visible text and
+// whether it holds a block marker; then the same of the first child frame, when the page has one
+// whose document it may read (a frame of the page's own origin), and the product list's two
+// size tests.
 const char probeScript[] = R"((function() {
-    var body = document.body;
-    var html = document.documentElement ? document.documentElement.outerHTML : '';
-    var result = {
-        text: body ? body.textContent : '',
-        plain: body ? body.innerText.trim() : '',
-        markers: /vqAccount|vqCart|vqCurrency|vqProductLayout/i.test(html),
-        taller: false,
-        wider: false
-    };
+    function look(doc) {
+        var body = doc.body;
+        var html = doc.documentElement ? doc.documentElement.outerHTML : '';
+        return {
+            text: body ? body.textContent : '',
+            plain: body ? body.innerText.trim() : '',
+            markers: /vqAccount|vqCart|vqCurrency|vqProductLayout/i.test(html)
+        };
+    }
+    var result = look(document);
+    result.taller = false;
+    result.wider = false;
+    try {
+        if (window.frames.length > 0 && window.frames[0].document)
+            result.child = look(window.frames[0].document);
+    } catch (e) {
+    }
     try {
         if (window.jQuery) {
             var q = window.jQuery;
@@ -49,6 +59,18 @@ const char probeScript[] = R"((function() {
     }
     return result;
 })())";
+
+CustomWebPage::FrameContent frameContent(const QVariantMap &map)
+{
+    CustomWebPage::FrameContent content;
+    const QVariant json = PrestaShopNetworkManager::parseJson(
+        map.value(QStringLiteral("text")).toString().toUtf8());
+    if (json.typeId() == QMetaType::QVariantMap)
+        content.json = json.toMap();
+    content.plainTextEmpty = map.value(QStringLiteral("plain")).toString().isEmpty();
+    content.hasBlockMarker = map.value(QStringLiteral("markers")).toBool();
+    return content;
+}
 
 } // namespace
 
@@ -124,30 +146,40 @@ void CustomWebPage::onProbed(int load, const QVariant &result)
         return;
     const QVariantMap map = result.toMap();
     Content content;
-    const QVariant json = PrestaShopNetworkManager::parseJson(
-        map.value(QStringLiteral("text")).toString().toUtf8());
-    if (json.typeId() == QMetaType::QVariantMap)
-        content.json = json.toMap();
-    content.plainTextEmpty = map.value(QStringLiteral("plain")).toString().isEmpty();
-    content.hasBlockMarker = map.value(QStringLiteral("markers")).toBool();
+    static_cast<FrameContent &>(content) = frameContent(map);
+    content.hasChildFrame = map.contains(QStringLiteral("child"));
+    if (content.hasChildFrame)
+        content.child = frameContent(map.value(QStringLiteral("child")).toMap());
     content.contentTallerThanView = map.value(QStringLiteral("taller")).toBool();
     content.itemWiderThanView = map.value(QStringLiteral("wider")).toBool();
     m_content = content;
     emit contentProbed();
 }
 
+bool CustomWebPage::FrameContent::lacksBlock() const
+{
+    return !plainTextEmpty && json.isEmpty() && !hasBlockMarker;
+}
+
 bool CustomWebPage::hasFrameError(bool checkContent) const
 {
     bool result = m_httpStatus != 0 && m_httpStatus != 200;
-    if (checkContent && !m_content.plainTextEmpty && m_content.json.isEmpty()
-        && !m_content.hasBlockMarker)
+    if (checkContent && m_content.lacksBlock())
         result = true;
     return result;
 }
 
+bool CustomWebPage::hasChildFrameError(bool checkContent) const
+{
+    // The web engine tells the status of the main frame only: a child frame fails by its
+    // content.
+    return m_content.hasChildFrame && checkContent && m_content.child.lacksBlock();
+}
+
 bool CustomWebPage::hasError(bool checkContent) const
 {
-    return m_lastError.errorCode != -1 || hasFrameError(checkContent);
+    return m_lastError.errorCode != -1 || hasChildFrameError(checkContent)
+           || hasFrameError(checkContent);
 }
 
 QString CustomWebPage::frameErrorText(bool checkContent) const
@@ -162,6 +194,13 @@ QString CustomWebPage::frameErrorText(bool checkContent) const
     return text;
 }
 
+QString CustomWebPage::childFrameErrorText(bool checkContent) const
+{
+    if (!hasChildFrameError(checkContent))
+        return QString();
+    return translatedPageText("No New-Marketwell component found in the frame");
+}
+
 QString CustomWebPage::errorMessage(bool checkSettings) const
 {
     if (checkSettings) {
@@ -174,7 +213,8 @@ QString CustomWebPage::errorMessage(bool checkSettings) const
         return m_lastError.errorText;
     if (!isNetworkAvailable())
         return translatedPageText("Network is not available.");
-    return frameErrorText(checkSettings);
+    const QString child = childFrameErrorText(checkSettings);
+    return child.isEmpty() ? frameErrorText(checkSettings) : child;
 }
 
 QString CustomWebPage::missingSettingsText()

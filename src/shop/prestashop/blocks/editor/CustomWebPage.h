@@ -29,14 +29,25 @@ public:
         QString errorText;
     };
 
-    // What the last look into the document found.
-    struct Content
+    // What the last look into one frame's document found.
+    struct FrameContent
     {
         // The JSON object of the body's text; empty when the body holds none.
         QVariantMap json;
         bool plainTextEmpty = true;
         // The document holds one of the markers of a block rendered by the store.
         bool hasBlockMarker = false;
+
+        // Neither blank, nor an answer of the shop interface, nor a rendered block.
+        bool lacksBlock() const;
+    };
+
+    // What the last look into the page found: the main frame's document, and the first child
+    // frame's when the page has one of its own origin.
+    struct Content : FrameContent
+    {
+        bool hasChildFrame = false;
+        FrameContent child;
         bool contentTallerThanView = false;
         bool itemWiderThanView = false;
     };
@@ -55,11 +66,15 @@ public:
     int httpStatus() const { return m_httpStatus; }
     const Content &content() const { return m_content; }
     QVariantMap replyData() const { return m_content.json; }
+    QVariantMap childReplyData() const { return m_content.child.json; }
     bool hasFrameError(bool checkContent) const;
+    bool hasChildFrameError(bool checkContent) const;
     bool hasError(bool checkContent) const;
     QString frameErrorText(bool checkContent) const;
+    QString childFrameErrorText(bool checkContent) const;
     // The first reason why the block cannot be shown: no publication host chosen (with
-    // checkSettings), a network error, no network, or the page's own failure.
+    // checkSettings), a network error, no network, or the failure of the child frame or of the
+    // page itself.
     QString errorMessage(bool checkSettings) const;
     // What a block says while the publishing parameters give no shop address.
     static QString missingSettingsText();
