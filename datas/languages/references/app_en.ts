@@ -2815,6 +2815,10 @@ Please check your internet address.</translation>
         <translation>The shop archive is damaged or not genuine.</translation>
     </message>
     <message>
+        <source>The shop installer was given no task: install a shop, update its interface or uninstall it.</source>
+        <translation>The shop installer was given no task: install a shop, update its interface or uninstall it.</translation>
+    </message>
+    <message>
         <source>The web installer address does not belong to your web space.</source>
         <translation>The web installer address does not belong to your web space.</translation>
     </message>
@@ -2825,10 +2829,6 @@ Please check your internet address.</translation>
     <message>
         <source>Uninstalling current install...</source>
         <translation>Uninstalling...</translation>
-    </message>
-    <message>
-        <source>Unknown mode to handle</source>
-        <translation>Unknown mode</translation>
     </message>
     <message>
         <source>Unzip too long for the server. Try local file unzipping</source>

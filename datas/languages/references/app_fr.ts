@@ -2815,6 +2815,10 @@ Vérifiez votre adresse Internet.</translation>
         <translation>L&apos;archive de la boutique est endommagée ou non authentique.</translation>
     </message>
     <message>
+        <source>The shop installer was given no task: install a shop, update its interface or uninstall it.</source>
+        <translation>Aucune tâche n&apos;a été donnée à l&apos;installateur de la boutique : installer une boutique, mettre à jour son interface ou la désinstaller.</translation>
+    </message>
+    <message>
         <source>The web installer address does not belong to your web space.</source>
         <translation>L&apos;adresse de l&apos;installateur web n&apos;appartient pas à votre espace web.</translation>
     </message>
@@ -2825,10 +2829,6 @@ Vérifiez votre adresse Internet.</translation>
     <message>
         <source>Uninstalling current install...</source>
         <translation>Désinstallation en cours...</translation>
-    </message>
-    <message>
-        <source>Unknown mode to handle</source>
-        <translation>Mode inconnu</translation>
     </message>
     <message>
         <source>Unzip too long for the server. Try local file unzipping</source>

@@ -379,7 +379,8 @@ bool PSInstaller::runJob(QVariantMap &result, bool *removed)
     const bool updating = flag("updating_api");
     const bool uninstalling = flag("is_uninstalling");
     if (!installing && !updating && !uninstalling) {
-        emit error(tr("Unknown mode to handle"));
+        emit error(tr("The shop installer was given no task: install a shop, update its "
+                      "interface or uninstall it."));
         return false;
     }
     if (!uploadAutotests() || !notAborted() || !executeAutotests() || !notAborted())

@@ -543,7 +543,9 @@ void tst_ShopInstaller::jobFailures_data()
     QTest::addColumn<QString>("lastService");
 
     QTest::newRow("no mode") << 0 << QString() << QJsonObject()
-                             << QStringLiteral("Unknown mode to handle") << QString();
+                             << QStringLiteral("The shop installer was given no task: install a "
+                                               "shop, update its interface or uninstall it.")
+                             << QString();
     QTest::newRow("web installer elsewhere")
         << 1 << QStringLiteral("execute_install")
         << successReply(
