@@ -8,6 +8,7 @@
 #include "core/util/OwnThreads.h"
 #include "generation/ImageRecipe.h"
 #include "generation/PublisherInformations.h"
+#include "generation/SynchronizationJournal.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
@@ -159,6 +160,10 @@ bool ProjectGeneration::startGeneration()
     m_refusedNames.clear();
     m_pageFiles.clear();
     m_reclaimedFiles.clear();
+    // The files an interrupted pass was writing or deleting are unknown to this one.
+    if (m_synchroState && isGenerationFolder())
+        m_synchroState->openJournal(m_publication->workPath
+                                    + WebSiteSynchronizationStatus::fileName);
     lock.unlock();
     // The pass's writers run on worker threads: they read a copy of the options taken here, so
     // the options dialog may reload the shared record meanwhile.
@@ -482,6 +487,7 @@ bool ProjectGeneration::buildWebSite()
     PassPageFiles pageFiles;
     lookAtPageFiles(pages, &pageFiles);
     QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
+    notePagesRewritten(changed);
     // A first pass writes every page: the site's list serves, rather than a copy of it held
     // through the pass.
     if (changed.size() == pages.size())
@@ -1131,6 +1137,20 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     return changed;
 }
 
+void ProjectGeneration::notePagesRewritten(const QStringList &pages)
+{
+    QMutexLocker lock(&m_mutex);
+    SynchronizationJournal *journal = m_synchroState ? m_synchroState->journal() : nullptr;
+    if (!journal)
+        return;
+    QStringList recorded;
+    for (const QString &page : pages) {
+        if (m_synchroState->findPageRecord(page))
+            recorded.append(page);
+    }
+    journal->noteBatch(recorded);
+}
+
 void ProjectGeneration::storePageRecord(PageSourceRecord &&record)
 {
     if (!m_synchroState)
@@ -1393,6 +1413,9 @@ bool ProjectGeneration::isGenerationFolder() const
 QStringList ProjectGeneration::removeObsoleteFiles(QStringList obsolete)
 {
     obsolete.sort();
+    // A deleted file the saved state still records would be taken as there by the next pass.
+    if (SynchronizationJournal *journal = m_synchroState ? m_synchroState->journal() : nullptr)
+        journal->noteBatch(obsolete);
     QStringList removed;
     for (const QString &name : std::as_const(obsolete)) {
         emitConsoleInformations(QStringLiteral("##remove #") + name);

@@ -178,6 +178,9 @@ private:
     // memory among them).
     QStringList keepUnchangedPages(const QStringList &pages, const QSet<QString> &inMemory,
                                    const PassPageFiles *pageFiles);
+    // Notes in the state's journal, in one record before any of them is written, the pages
+    // about to be written that the state holds a record of.
+    void notePagesRewritten(const QStringList &pages);
     // Keeps in the state how a page was just written, unless a page file it read had no
     // fingerprint: such a page is read again by the next pass.
     void storePageRecord(PageSourceRecord &&record);

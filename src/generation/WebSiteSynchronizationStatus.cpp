@@ -6,6 +6,7 @@
 #include "core/xml/XmlCharacterFilter.h"
 #include "core/xml/XmlElement.h"
 #include "core/xml/XmlMappingContext.h"
+#include "generation/SynchronizationJournal.h"
 #include "project/ResourceReference.h"
 #include "project/WebProject.h"
 
@@ -684,6 +685,8 @@ WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
     : QObject(parent)
 {}
 
+WebSiteSynchronizationStatus::~WebSiteSynchronizationStatus() = default;
+
 void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
 {
     if (ctx->isWriting())
@@ -763,14 +766,19 @@ bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QStri
         addElement(name, id, used);
         return false;
     }
-    if (id.isEmpty())
+    if (id.isEmpty()) {
+        if (used)
+            noteRewritten(*found, id);
         return false;
+    }
     m_unusedCount += qsizetype(found->isUsed()) - qsizetype(used);
     if (found->hasId(id)) {
         found->setUsed(used);
         found->setUnchanged(true);
         return true;
     }
+    if (used)
+        noteRewritten(*found, id);
     // Recorded anew in its place: the folder holds no further file.
     SynchroElement element(name, id);
     element.setUsed(used);
@@ -912,6 +920,7 @@ void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElem
     m_unusedCount += qsizetype(!element.isUsed());
     // A name recorded again replaces its element: its folder holds no further file.
     if (SynchroElement *found = m_elements.find(name)) {
+        noteRewritten(*found, element.id());
         m_unusedCount -= qsizetype(!found->isUsed());
         *found = element;
         return;
@@ -920,6 +929,13 @@ void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElem
     const QString folder = folderOf(name);
     if (!folder.isEmpty())
         ++m_folderCounts[folder];
+}
+
+void WebSiteSynchronizationStatus::noteRewritten(const SynchroElement &found, const QString &id)
+{
+    // A file the saved state does not record with an id is built by the next pass anyway.
+    if (m_journal && found.hasId() && !found.hasId(id))
+        m_journal->note(found.name());
 }
 
 void WebSiteSynchronizationStatus::removeElement(const QString &name)
@@ -1366,6 +1382,16 @@ void WebSiteSynchronizationStatus::noteSaved(const QString &path)
 
 bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
 {
+    if (!writeFile(path))
+        return false;
+    // What the journal named is recorded as it now stands.
+    if (m_journal && m_journal->stateFile() == path)
+        m_journal->clear();
+    return true;
+}
+
+bool WebSiteSynchronizationStatus::writeFile(const QString &path)
+{
     if (path.isEmpty())
         return false;
     // A pass that changed nothing writes what the file it read holds: a large site's state (some
@@ -1395,4 +1421,20 @@ bool WebSiteSynchronizationStatus::saveToFile(const QString &path)
     }
     noteSaved(path);
     return true;
+}
+
+void WebSiteSynchronizationStatus::openJournal(const QString &stateFile)
+{
+    m_journal = std::make_unique<SynchronizationJournal>(stateFile);
+    for (const QString &name : m_journal->leftNames()) {
+        // A page the interrupted pass was writing: every file its last record names is
+        // unknown, so that the page is read and each of them written again.
+        if (const PageSourceRecord *record = m_pageRecords.find(name)) {
+            const QStringList elements = record->requests.elements;
+            removePageRecord(name);
+            for (const QString &element : elements)
+                removeElement(element);
+        }
+        removeElement(name);
+    }
 }

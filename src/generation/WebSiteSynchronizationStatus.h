@@ -15,10 +15,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QIODevice;
+class SynchronizationJournal;
 
 class XmlDocument;
 class ResourceReference;
@@ -36,6 +38,7 @@ public:
     static inline const QString fileName = QStringLiteral("quorvel_synchronization.xml");
 
     explicit WebSiteSynchronizationStatus(QObject *parent = nullptr);
+    ~WebSiteSynchronizationStatus() override;
 
     QString xmlTagName() const override { return QStringLiteral("synchro_status"); }
     void xmlSerialize(XmlMappingContext *ctx) override;
@@ -130,8 +133,17 @@ public:
     // to compare took most of a processor's second of a pass that finds nothing changed.
     void noteLoadedFrom(const FileIdentity &file);
     // Writes the used elements; false when the file could not be written whole. A file that
-    // holds these bytes already is left as it is.
+    // holds these bytes already is left as it is. Once the file of the journal is saved, the
+    // journal is cleared.
     bool saveToFile(const QString &path);
+
+    // Keeps, from now until the state is saved at stateFile, the names of the recorded files
+    // that a pass is about to write again (given another id) in a journal beside that file.
+    // What an interrupted pass left in it is forgotten first: those files, and the pages whose
+    // records name them, are unknown and built again.
+    void openJournal(const QString &stateFile);
+    // The open journal, or null.
+    SynchronizationJournal *journal() const { return m_journal.get(); }
     // The file's bytes: the used elements and the page records set or kept since loading.
     QByteArray toBytes() const;
     // Writes what toBytes() gives to device a piece at a time, never holding a large site's
@@ -159,6 +171,11 @@ private:
     bool takeStoredItems();
     // Marks a record of this state kept.
     void markKept(PageSourceRecord &record);
+    // saveToFile() but for the journal.
+    bool writeFile(const QString &path);
+    // Notes in the journal, when one is open, that the recorded file of found is about to be
+    // written with the content of id.
+    void noteRewritten(const SynchroElement &found, const QString &id);
 
     SortedTable<SynchroElement, &SynchroElement::nameOf> m_elements;
     QMap<QString, int> m_folderCounts;
@@ -176,4 +193,5 @@ private:
     // modification id and the page inputs; forgotten at any change to them.
     std::optional<FileIdentity> m_stored;
     bool m_loadedAsWritten = false;
+    std::unique_ptr<SynchronizationJournal> m_journal;
 };

@@ -420,4 +420,33 @@ inline bool editPage(const QString &site, int page, int pageCount, QString *erro
     return saved;
 }
 
+// Edits every page of a site that writeSite() made, in one opening of the site, as a user does
+// in the program: the first text of each page ends with the marker, the pages and the site are
+// saved. Empty on success, else the reason.
+inline QString editEveryPage(const QString &site, int pageCount, const QString &marker)
+{
+    WebProject project;
+    if (!project.open(site))
+        return QStringLiteral("cannot open the site: ") + project.lastError();
+    QString error;
+    const QList<Shape> &kinds = shapes();
+    for (int page = 0; page < pageCount && error.isEmpty(); ++page) {
+        const Shape &shape = kinds.at(page % kinds.size());
+        QList<TlvxDataGeneric *> boxes = shapeBoxes(shape, page, pageCount);
+        for (TlvxDataGeneric *box : std::as_const(boxes)) {
+            if (auto *text = dynamic_cast<TlvxDataRichText *>(box)) {
+                text->languageData(QString(), true)->setText(variedParagraph(page, 0) + marker);
+                break;
+            }
+        }
+        savePage(&project, pageName(page), boxes, page,
+                 shape.master ? masterNames().at(shape.master - 1) : QString(),
+                 shape.master ? QString() : footerNames().at(page % 2), &error);
+    }
+    if (error.isEmpty() && !project.save())
+        error = QStringLiteral("cannot save the site");
+    project.close(WebProject::CloseWithoutSaving);
+    return error;
+}
+
 } // namespace ComponentSite
