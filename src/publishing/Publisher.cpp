@@ -8,6 +8,7 @@
 #include "generation/PublisherInformations.h"
 #include "generation/StateReading.h"
 #include "generation/SynchroDifference.h"
+#include "generation/SynchronizationJournal.h"
 #include "project/ApplicationSettings.h"
 #include "project/CustomConnexionSettings.h"
 #include "project/FilesInfo.h"
@@ -37,6 +38,8 @@ namespace {
 const QString &shopConfigName = PublicationTarget::shopConfigName;
 // Added to the amount of work for each removal.
 constexpr qint64 removalWeight = 1000;
+// Entries of the work list noted in the journal at once, in one synced record.
+constexpr qsizetype entriesPerNote = 32;
 
 // Everything before the last "/" of a path.
 QStringView folderPart(QStringView path)
@@ -400,7 +403,10 @@ bool Publisher::prepareSynchronization()
     registerGeneratedFiles();
     QStringList obsolete;
     QStringList changed;
-    m_hasLocalChanges = m_newStatus.listChanges(obsolete, changed);
+    // A journal left by an interrupted pass is cleared once the state is saved.
+    const SynchronizationJournal *journal = m_newStatus.journal();
+    m_hasLocalChanges
+        = m_newStatus.listChanges(obsolete, changed) || (journal && !journal->isEmpty());
     // The work folder's new state is written while it is compared with the published one, which
     // only reads it: each takes a good part of a preview on a large site.
     std::future<void> stateWritten;
@@ -442,15 +448,26 @@ void Publisher::registerGeneratedFiles()
     for (const QString &name : std::as_const(m_generatedFiles)) {
         FilesInfoEntry entry;
         if (name.contains(prefix) && filesInfo
-            && filesInfo->find(QFileInfo(name).fileName(), &entry))
+            && filesInfo->find(QFileInfo(name).fileName(), &entry)) {
             m_newStatus.checkElement(name, entry.idModif(), true);
-        else
+        } else if (const SynchroElement *found = m_newStatus.findElement(name);
+                   found && !found->isUsed()) {
+            // A file the pass wrote or kept that its state records without an id (a picture
+            // whose reference has none) is still one of the site's: never obsolete.
+            SynchroElement element = *found;
+            element.setUsed(true);
+            m_newStatus.insert(name, element);
+        } else {
             m_newStatus.checkElement(name, QString(), false);
+        }
     }
 }
 
 void Publisher::removeObsoleteFiles(const QStringList &obsolete)
 {
+    // A deleted file the saved state still records would be taken as there by the next pass.
+    if (SynchronizationJournal *journal = m_newStatus.journal())
+        journal->noteBatch(obsolete);
     QSet<QString> folders;
     for (const QString &name : std::as_const(obsolete)) {
         if (!isUsableName(name))
@@ -478,8 +495,11 @@ bool Publisher::loadStatusAndCompare()
     if (!data.isEmpty())
         XmlDocumentParser::parse(data, document, path);
     m_storedStatus.loadFromDocument(document);
+    m_journal = std::make_unique<SynchronizationJournal>(path);
+    takeJournalLeftovers(m_storedStatus);
     if (m_storedStatus.idModificationProject() == m_newStatus.idModificationProject()) {
         m_publishedStatus.loadFromDocument(document);
+        takeJournalLeftovers(m_publishedStatus);
     } else {
         // Every element counts as changed, and the names already on the web space stay known so
         // that those the site no longer has are removed.
@@ -559,11 +579,22 @@ bool Publisher::computeDifferences()
     return true;
 }
 
+void Publisher::takeJournalLeftovers(WebSiteSynchronizationStatus &state) const
+{
+    for (const QString &name : m_journal->leftNames())
+        state.addElement(name, QString(), true);
+}
+
 bool Publisher::saveStatus()
 {
     const QString path = statusFilePath();
-    if (m_publishedStatus.saveToFile(path))
+    // The state holds what was done, every upload whole or not made: what the journal named
+    // is known again.
+    if (m_publishedStatus.saveToFile(path)) {
+        if (m_journal)
+            m_journal->clear();
         return true;
+    }
     setLastError(tr("can't write publication state %1").arg(path), true);
     return false;
 }
@@ -604,7 +635,11 @@ bool Publisher::publish()
         removeUploadLeftover();
     }
     bool result = false;
+    qsizetype noted = 0;
     while (!m_workList.isEmpty()) {
+        if (noted == 0)
+            noted = noteNextEntries();
+        --noted;
         PublishedElementInfo info = m_workList.first();
         if (info.action == PublishedElementInfo::ActionUpload) {
             emit transfertStarted(info.remotePath);
@@ -631,6 +666,18 @@ bool Publisher::publish()
         return false;
     }
     return result;
+}
+
+qsizetype Publisher::noteNextEntries()
+{
+    const qsizetype count = qMin(entriesPerNote, m_workList.size());
+    QStringList names;
+    names.reserve(count);
+    for (qsizetype index = 0; index < count; ++index)
+        names.append(m_workList.at(index).name);
+    if (m_journal)
+        m_journal->noteBatch(names);
+    return count;
 }
 
 bool Publisher::publishFile(PublishedElementInfo &info)

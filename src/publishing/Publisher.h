@@ -17,6 +17,7 @@
 class CustomConnexionSettings;
 class PublicationTarget;
 class ProjectGeneration;
+class SynchronizationJournal;
 class VirtualFileSystem;
 class WebSpace;
 class WholeUpload;
@@ -156,6 +157,11 @@ private:
     bool isGoneFromServer(const QString &remotePath);
     // Removes what an earlier run left on the web space under a temporary name.
     void removeUploadLeftover();
+    // Notes the next entries of the work list in the journal, in one record; how many.
+    qsizetype noteNextEntries();
+    // Takes every file an interrupted publication named in the journal as unknown on the web
+    // space: sent again when the site has it, removed when it does not.
+    void takeJournalLeftovers(WebSiteSynchronizationStatus &state) const;
 
     PublisherInformations *m_infos;
     VFSSettings m_vfsSettings;
@@ -185,6 +191,9 @@ private:
     QList<SynchroElement> m_uploads;
     // Local files of uploads that were missing; the elements stay unpublished.
     QStringList m_skippedFiles;
+    // The names of the entries about to change the web space, beside its stored state: what a
+    // killed publication was doing is known to the next one.
+    std::unique_ptr<SynchronizationJournal> m_journal;
     int m_progressMaximum = 0;
     int m_progressValue = 0;
 };

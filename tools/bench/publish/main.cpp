@@ -14,13 +14,8 @@
 
 #include "../common/ComponentSite.h"
 #include "../common/Goal.h"
+#include "../common/SitePublication.h"
 #include "../common/WholeProcess.h"
-#include "generation/PublisherInformations.h"
-#include "project/CustomConnexionSettings.h"
-#include "project/ProjectFileResources.h"
-#include "project/ProjectLoaderThread.h"
-#include "project/WebProject.h"
-#include "publishing/Publisher.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
 
@@ -32,11 +27,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <atomic>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -57,32 +49,6 @@ struct Measure
     double seconds = 0;
 };
 
-// One publication as the program runs it: step 1 here, step 2 on a worker thread.
-Measure publish(PublisherInformations *infos)
-{
-    Measure measure;
-    QElapsedTimer timer;
-    timer.start();
-    Publisher publisher(nullptr, infos);
-    QObject::connect(&publisher, &Publisher::transfertFinished,
-                     [&](const QString &, bool success) { measure.sent += success ? 1 : 0; });
-    std::atomic<bool> done{false};
-    if (publisher.doTraitment_1()) {
-        std::unique_ptr<QThread> worker(
-            QThread::create([&publisher, &done] { done = publisher.doTraitment_2(); }));
-        worker->start();
-        while (!worker->wait(5))
-            QCoreApplication::processEvents();
-    }
-    const qint64 end = timer.nsecsElapsed();
-    QCoreApplication::processEvents();
-    measure.status = publisher.status();
-    measure.seconds = end / 1e9;
-    if (!done && measure.status != Publisher::StatusAlreadyPublished)
-        print(QStringLiteral("publication failed: %1").arg(publisher.lastError()));
-    return measure;
-}
-
 int countStores(const QString &log)
 {
     QFile file(log);
@@ -99,33 +65,15 @@ int countStores(const QString &log)
 // status: 0 when it published or found everything published already.
 int publishOnce(const QString &site, int port)
 {
-    WebProject project;
-    WebProject::setCurrentProject(&project);
-    if (!project.open(site)) {
-        print(QStringLiteral("cannot open the site: %1").arg(project.lastError()));
-        return 1;
-    }
-    ProjectLoaderThread loader(&project, false, QString());
-    loader.load();
-    project.staticFiles()->reload();
-    CustomConnexionSettings settings;
-    settings.setHostCode(QStringLiteral("custom"));
-    FtpSettings &ftp = settings.ftpSettings();
-    ftp.host = QStringLiteral("127.0.0.1");
-    ftp.port = port;
-    ftp.login = QStringLiteral("u");
-    ftp.password.setValue(QStringLiteral("p"));
-    ftp.path = QStringLiteral("/www/");
-    PublisherInformations infos;
-    infos.project = &project;
-    infos.workPath = project.projectContext().distantPath();
-    infos.webSpace.buildFromConnexionSettings(settings);
-    const Measure measure = publish(&infos);
-    WebProject::setCurrentProject(nullptr);
-    print(QStringLiteral("%1%2").arg(workLine, infos.workPath));
-    print(QStringLiteral("%1%2 s").arg(timeLine).arg(measure.seconds, 0, 'f', 3));
-    return measure.status == Publisher::StatusPublished
-                   || measure.status == Publisher::StatusAlreadyPublished
+    SitePublication::loadProgramSettings();
+    const SitePublication::Outcome outcome
+        = SitePublication::publish(site, port, QStringLiteral("/www/"));
+    if (!outcome.error.isEmpty())
+        print(QStringLiteral("publication failed: %1").arg(outcome.error));
+    print(QStringLiteral("%1%2").arg(workLine, outcome.workPath));
+    print(QStringLiteral("%1%2 s").arg(timeLine).arg(outcome.seconds, 0, 'f', 3));
+    return outcome.status == Publisher::StatusPublished
+                   || outcome.status == Publisher::StatusAlreadyPublished
                ? 0
                : 1;
 }
