@@ -213,8 +213,11 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
         m_pageWaits.remove(reader);
     }
     if (!inside) {
+        const QString error = QStringLiteral("%1 lies outside the site").arg(name);
         if (errorText)
-            *errorText = QStringLiteral("%1 lies outside the site").arg(name);
+            *errorText = error;
+        if (QFileInfo(m_context.webPagesPath() + name).isSymLink())
+            m_unreadablePages.insert(name, error);
         return nullptr;
     }
     m_loadingPages.insert(name, reader);
@@ -225,18 +228,21 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
     auto *page = new WebPageData(this, name);
     QString error;
     const bool loaded = page->load(QString(), &error);
+    bool unreadable = false;
     if (!loaded) {
         if (errorText)
             *errorText = error;
         const QString path = page->filePath();
+        unreadable = QFileInfo::exists(path);
         QFile file(path);
         // Only a file that can be read but holds no page is moved aside; a file that cannot be
-        // opened stays where it is.
+        // opened stays where it is, and so does every file of a site that is only read.
         if (file.open(QIODevice::ReadOnly)) {
             file.close();
             qWarning().noquote() << "corrupted page file:" << name;
             qWarning().noquote() << "error:" << error;
-            moveCorruptedPage(m_context.webPagesPath(), name);
+            if (!m_filesUnwritten)
+                moveCorruptedPage(m_context.webPagesPath(), name);
         }
         delete page;
         page = nullptr;
@@ -244,6 +250,10 @@ WebPageData *WebProject::page(const QString &name, bool useCache, QString *error
 
     lock.lock();
     m_loadingPages.remove(name);
+    if (unreadable)
+        m_unreadablePages.insert(name, error);
+    else if (loaded)
+        m_unreadablePages.remove(name);
     if (page && useCache) {
         // Cached before its pictures are named, so that the naming, and the walks it waits for,
         // find the page; the page's writers wait until it is named.
@@ -648,6 +658,30 @@ bool WebProject::hasPageFile(const QString &name, int kinds) const
     return FileSystemUtil::isBareName(name)
            && hasPageFileName(encoded.constData(), size_t(encoded.size()), kinds)
            && isPageFile(m_context.webPagesPath() + name);
+}
+
+QMap<QString, QString> WebProject::unreadablePageFiles()
+{
+    QMap<QString, QString> unreadable;
+    {
+        const std::lock_guard lock(m_pageMutex);
+        unreadable = m_unreadablePages;
+    }
+    const QString folder = m_context.webPagesPath();
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::System
+                                                       | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : entries) {
+        const QByteArray encoded = QFile::encodeName(name);
+        const QString path = folder + name;
+        if (!hasPageFileName(encoded.constData(), size_t(encoded.size()), AllPageKinds)
+            || isPageFile(path))
+            continue;
+        if (leadsOutOf(path, m_context.projectPath()))
+            unreadable.insert(name, QStringLiteral("%1 lies outside the site").arg(name));
+        else
+            unreadable.insert(name, QStringLiteral("%1 is no page file").arg(name));
+    }
+    return unreadable;
 }
 
 QStringList WebProject::pageNames(int kinds)

@@ -301,9 +301,14 @@ public:
 
     // The page of a file: with useCache the cached object (read on first use, owned by the
     // project); without it a new object the caller owns. Null for an empty name or a file that
-    // cannot be read; a file that is read but is no page is moved aside as "$corrupted_".
-    // Safe from several threads: a page another thread is reading is waited for.
+    // cannot be read; a file that is read but is no page is moved aside as "$corrupted_", but
+    // for a site whose files are left unwritten. Safe from several threads: a page another
+    // thread is reading is waited for.
     WebPageData *page(const QString &name, bool useCache = true, QString *errorText = nullptr);
+    // The files of the pages folder named as pages or templates that could not be read, each
+    // with why: those refused when read, and those the listing leaves out (a link leading out
+    // of the site or nowhere). A file read since is no longer named; one moved aside still is.
+    QMap<QString, QString> unreadablePageFiles();
     // File names of the readable pages (1), templates (2) or both (3), in name order. Reads
     // every page: what only lists them takes pageFileNames.
     QStringList pageNames(int kinds);
@@ -485,6 +490,8 @@ private:
     // follows through a wait.
     std::mutex m_pageMutex;
     std::condition_variable m_pageRead;
+    // Under the reading lock: the page files refused when read, with why.
+    QMap<QString, QString> m_unreadablePages;
     VirtualDirectory *m_imagesVirtualDir = nullptr;
     VirtualDirectory *m_pagesVirtualDir = nullptr;
     VirtualDirectory *m_templatesVirtualDir = nullptr;

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/xml/XmlDocumentParser.h"
 #include "project/ProjectLoaderThread.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -53,6 +54,19 @@ QMap<QString, QByteArray> generatedFiles(const QString &work)
     return files;
 }
 
+// Every file below a site with its digest, and every folder: a run that renames, adds or changes
+// anything in it shows.
+QStringList siteTree(const QString &site)
+{
+    QStringList tree = TestFiles::sha1Listing(site);
+    QDirIterator it(site, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        tree.append(QStringLiteral("folder  ") + it.next());
+    tree.sort();
+    return tree;
+}
+
 bool xmlWellFormed(const QString &path)
 {
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
@@ -74,6 +88,8 @@ private slots:
     void screenshotInTheWay();
     void fileSizeLimit();
     void badArguments();
+    void unreadablePageLeavesSiteAlone_data();
+    void unreadablePageLeavesSiteAlone();
     void unknownComponentClass();
     void upgradeSavedOnlyWhenAsked();
     void fixtureSites_data();
@@ -264,6 +280,73 @@ void tst_GenSite::badArguments()
 {
     QCOMPARE(genSite({m_site}).exitCode, 3);
     QCOMPARE(genSite({m_dir->path() + "/none", m_work}).exitCode, 3);
+}
+
+void tst_GenSite::unreadablePageLeavesSiteAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("linkOut");
+    QTest::addColumn<QString>("why");
+    const QByteArray page
+        = TestFiles::readFile(VELLORIA_FIXTURES_DIR "/generation/site/web_pages/0.wpml")
+              .replace("stamp-home", "stamp-other")
+              .replace("\"Home\"", "\"Other\"");
+    QByteArray deep = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>";
+    for (int level = 0; level < 600; ++level)
+        deep += "<components>";
+    QTest::newRow("empty") << QByteArray() << qint64(0) << false << QString();
+    QTest::newRow("cut") << page.left(page.size() / 2) << qint64(0) << false << QString();
+    QTest::newRow("invalid UTF-8")
+        << QByteArray(page).replace("Other", "Oth\xff\xfer") << qint64(0) << false << QString();
+    QTest::newRow("nested too deep") << deep << qint64(0) << false << QString("nested");
+    // Just over the size that is read: the file is made sparse, cheap to write and to hash.
+    QTest::newRow("too large") << page << qint64(XmlDocumentParser::maximumSize + 1) << false
+                               << QString("too large");
+    QTest::newRow("link out of the site")
+        << page << qint64(0) << true << QString("lies outside the site");
+}
+
+void tst_GenSite::unreadablePageLeavesSiteAlone()
+{
+    // Without --save-upgrade the driver only reads the site: a page it cannot read is named as a
+    // failure and stays as it is, and the other pages are generated.
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(bool, linkOut);
+    QFETCH(QString, why);
+    const QString bad = m_site + "/web_pages/1.wpml";
+    if (linkOut) {
+        const QString outside = m_dir->path() + "/outside.wpml";
+        QVERIFY(TestFiles::writeFile(outside, content));
+        QVERIFY(QFile::link(outside, bad));
+    } else {
+        QVERIFY(TestFiles::writeFile(bad, content));
+        if (size > 0)
+            QVERIFY(QFile::resize(bad, size));
+    }
+    const QStringList before = siteTree(m_site);
+
+    const Run run = genSite({m_site, m_work});
+    QVERIFY2(run.exitCode == 1, qPrintable(run.out + run.err));
+    const QStringList failed = run.err.split('\n').filter("failed: web_pages/1.wpml");
+    QVERIFY2(failed.size() == 1, qPrintable(run.err));
+    QVERIFY2(failed.first().contains(why), qPrintable(failed.first()));
+    QCOMPARE(siteTree(m_site), before);
+    QVERIFY(QFileInfo::exists(m_work + "/index.html"));
+    QVERIFY(TestFiles::readFile(m_work + "/index.html").endsWith("</html>\r\n\r\n"));
+    // Named again by the next run, which finds it as unreadable as before.
+    QCOMPARE(genSite({m_site, m_work}).exitCode, 1);
+    QCOMPARE(siteTree(m_site), before);
+    // Asked to write the site, the driver moves a page that does not read aside, as the program
+    // does, and names it all the same.
+    if (!linkOut) {
+        const Run written = genSite({m_site, m_work, "--save-upgrade"});
+        QCOMPARE(written.exitCode, 1);
+        QVERIFY2(written.err.contains("failed: web_pages/1.wpml"), qPrintable(written.err));
+        QVERIFY(!QFileInfo::exists(bad));
+        QVERIFY(QFileInfo::exists(m_site + "/web_pages/$corrupted_1.wpml"));
+    }
 }
 
 void tst_GenSite::unknownComponentClass()

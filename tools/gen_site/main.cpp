@@ -8,8 +8,12 @@
 //
 //     gen_site <site folder> <work folder> [--preview] [--save-upgrade]
 //
-// Exit status: 0 when every file was built, 1 when one failed, 2 when the pass was stopped
-// (SIGINT or SIGTERM), 3 on bad arguments, a site that cannot be opened or no program data.
+// Without --save-upgrade nothing of the site is written: a page file that cannot be read stays
+// as it is and is named among the failed files.
+//
+// Exit status: 0 when every file was built, 1 when one failed (a page file that cannot be read
+// among them), 2 when the pass was stopped (SIGINT or SIGTERM), 3 on bad arguments, a site that
+// cannot be opened or no program data.
 
 #include "core/language/LanguageManager.h"
 #include "generation/ProjectGeneration.h"
@@ -131,10 +135,14 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
 
     if (pass.isStopped())
         return 2;
-    // The failed files are named also when the state cannot be written.
+    // The failed files are named also when the state cannot be written. A page file that cannot
+    // be read is one of them, named with why: the driver leaves it where it is, as it finds it.
     const QStringList failed = pass.failedFiles();
     for (const QString &name : failed)
         print(stderr, QStringLiteral("failed: %1").arg(name));
+    const QMap<QString, QString> unreadable = project.unreadablePageFiles();
+    for (auto page = unreadable.cbegin(); page != unreadable.cend(); ++page)
+        print(stderr, QStringLiteral("failed: web_pages/%1 (%2)").arg(page.key(), page.value()));
     if (!state.saveToFile(stateFile)) {
         print(stderr, QStringLiteral("cannot write %1").arg(stateFile));
         return 1;
@@ -142,7 +150,7 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
     // The process ends here, with the site, the state and the pass still standing: freeing a
     // large site's pages and state only gives their memory back, and took tens of milliseconds
     // of a run that finds nothing changed.
-    endTool(failed.isEmpty() ? 0 : 1);
+    endTool(failed.isEmpty() && unreadable.isEmpty() ? 0 : 1);
 }
 
 } // namespace

@@ -299,13 +299,13 @@ QString PrestaShopSynchronizer::languageFromUrl(const QUrl &url)
     return queryValue(url, QStringLiteral("lang"));
 }
 
-QString PrestaShopSynchronizer::cacheFolder()
+QString PrestaShopSynchronizer::cacheFolder(bool make)
 {
     WebProject *project = WebProject::openedProject();
     if (!project)
         return QString();
     const QString folder = project->projectContext().cachePath();
-    return QDir().mkpath(folder) ? folder : QString();
+    return !make || QDir().mkpath(folder) ? folder : QString();
 }
 
 QString PrestaShopSynchronizer::shopUrl()
@@ -709,7 +709,8 @@ void PrestaShopSynchronizer::readCacheRoot(const QVariantMap &root)
 
 bool PrestaShopSynchronizer::loadCacheFromDisk()
 {
-    const QString folder = cacheFolder();
+    // Opening a site only reads its cache: a site without one gains no folder.
+    const QString folder = cacheFolder(false);
     if (folder.isEmpty())
         return false;
     m_categories.clear();

@@ -90,9 +90,9 @@ public:
 
     static int requestTypeFromUrl(const QUrl &url);
     static QString languageFromUrl(const QUrl &url);
-    // The open site's "$cache/" (created when missing); empty when no site is open or the folder
-    // cannot be made.
-    static QString cacheFolder();
+    // The open site's "$cache/" (created when missing, unless only read from); empty when no site
+    // is open or the folder cannot be made.
+    static QString cacheFolder(bool make = true);
     static QString shopUrl();
     // Empty when there is no cache folder or the language is no plain language code.
     QString imageFilePath(const QString &lang, int productId) const;
