@@ -846,23 +846,17 @@ bool MainWindow::chooseSiteModel(bool siteRequired, QString &modelPath)
     const QString shopInstall = m_project->prestaShopCurrentInstall();
     const QMap<QString, QString> shopTokens = m_project->prestaShopSecurityTokens();
     m_project->close(WebProject::CloseWithoutSaving);
-    WebProject::clearSiteFolder(siteFolder);
-    if (!FileSystemUtil::copyFolder(modelPath, siteFolder)) {
+    QString openError;
+    const WebProject::ModelCopy made
+        = WebProject::createFromModel(modelPath, siteFolder, shopInstall, shopTokens, &openError);
+    if (made == WebProject::ModelCopy::NotCopied) {
         displayWarning(QString(), tr("The site model could not be copied into %1.")
                                       .arg(QDir::toNativeSeparators(siteFolder)));
-        return false;
-    }
-    WebProject site;
-    if (!site.open(siteFolder, false)) {
+    } else if (made == WebProject::ModelCopy::NotOpened) {
         displayWarning(QString(), tr("The site %1 cannot be opened.\n%2")
-                                      .arg(QDir::toNativeSeparators(siteFolder), site.lastError()));
-        return false;
+                                      .arg(QDir::toNativeSeparators(siteFolder), openError));
     }
-    site.setPrestaShopCurrentInstall(shopInstall);
-    site.setPrestaShopSecurityTokens(shopTokens);
-    const bool saved = site.save();
-    site.close(WebProject::CloseWithoutSaving);
-    return saved;
+    return made == WebProject::ModelCopy::Made;
 }
 
 void MainWindow::onProject_sig_project_closed()

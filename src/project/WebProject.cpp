@@ -2486,3 +2486,25 @@ void WebProject::clearSiteFolder(const QString &siteFolder)
         FileSystemUtil::removeFolder(folder + subFolder, false);
     FileSystemUtil::removeFiles(folder, QStringLiteral("market_settings.xml"), false);
 }
+
+WebProject::ModelCopy WebProject::createFromModel(const QString &modelFolder,
+                                                  const QString &siteFolder,
+                                                  const QString &shopInstall,
+                                                  const QMap<QString, QString> &shopTokens,
+                                                  QString *openError)
+{
+    clearSiteFolder(siteFolder);
+    if (!FileSystemUtil::copyFolder(modelFolder, siteFolder))
+        return ModelCopy::NotCopied;
+    WebProject site;
+    if (!site.open(siteFolder, false)) {
+        if (openError)
+            *openError = site.lastError();
+        return ModelCopy::NotOpened;
+    }
+    site.setPrestaShopCurrentInstall(shopInstall);
+    site.setPrestaShopSecurityTokens(shopTokens);
+    const bool saved = site.save();
+    site.close(CloseWithoutSaving);
+    return saved ? ModelCopy::Made : ModelCopy::NotSaved;
+}

@@ -292,6 +292,16 @@ public:
     QString importImageFile(const QString &sourceFile, const QString &virtualFolder);
     // Empties the content and working folders of a site folder before a new site is made in it.
     static void clearSiteFolder(const QString &siteFolder);
+    // How making a site from a model ended.
+    enum class ModelCopy { Made, NotCopied, NotOpened, NotSaved };
+    // Makes a new site in siteFolder from the site model of modelFolder, as the program starts
+    // one: the folder emptied of its site, the model copied in, opened and saved by this version
+    // with the shop installation and tokens given (those of the site it replaces). The opening's
+    // error goes to openError.
+    static ModelCopy createFromModel(const QString &modelFolder, const QString &siteFolder,
+                                     const QString &shopInstall = QString(),
+                                     const QMap<QString, QString> &shopTokens = {},
+                                     QString *openError = nullptr);
 
     void setGeneralSettings(const ProjectGeneralSettings &settings);
     void setMultilanguageSettings(const MultilanguageSettings &settings);

@@ -9,6 +9,9 @@
 # and footer of the page. Each is built into an empty folder RUNS times (3 by default) as a whole
 # process, ours by gen_site as a script runs it; the medians of the wall and processor times are
 # printed, and the script exits with 1 when our processor time is over GOAL times hugo's (0.5).
+# Then gen_site generates a site of as many pages made from the small-business starting site as
+# the program makes it, first, unchanged and after one page edited (bench_incremental starting);
+# the script exits with 1 too when the unchanged pass takes more than 5 % of the first there.
 #
 # Options: --pages N (1000), --runs N (3), --goal R (0.5), --install (install or upgrade Debian's
 # hugo first; it is installed anyway when absent). BUILD_DIR names the build folder, relative to
@@ -43,7 +46,7 @@ fi
 cd "$(dirname "$0")/../.."
 build="${BUILD_DIR:-build}"
 case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
-cmake --build "$build" --target bench_generate gen_site -j3 >/dev/null
+cmake --build "$build" --target bench_generate bench_incremental gen_site -j3 >/dev/null
 bench="$build/tools/bench/bench_generate"
 gen_site="$build/tools/gen_site/gen_site"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -168,8 +171,11 @@ theirs=$(measure "$work/hugo-out" hugo --quiet -s "$hugo_site" -d "$work/hugo-ou
 echo "$pages pages, medians of $runs runs ($(hugo version | cut -d' ' -f1-2)), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "$ours" | awk '{ printf "our first generation: %s s wall, %s s processor\n", $1, $2 }'
 echo "$theirs" | awk '{ printf "hugo: %s s wall, %s s processor\n", $1, $2 }'
+status=0
 echo "$ours $theirs" | awk -v goal="$goal" '{
     ratio = $2 / $4
     printf "processor time ours/hugo: %.3f (goal: at most %s) %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED"
     exit ratio <= goal ? 0 : 1
-}'
+}' || status=1
+"$build/tools/bench/bench_incremental" starting "$pages" || status=1
+exit $status

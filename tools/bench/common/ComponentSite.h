@@ -318,6 +318,32 @@ inline const QStringList &footerNames()
     return names;
 }
 
+// A site just written, its files dated an hour back and opened and saved once, as the user who
+// made it has it: the opening lists its pages in the site's folders and summarises them, the
+// saving keeps both. False, with the reason in error, when it cannot be.
+inline bool settleSite(const QString &site, QString *error)
+{
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    if (!dateSiteBack(site, earlier)) {
+        *error = QStringLiteral("cannot date the files of %1").arg(site);
+        return false;
+    }
+    WebProject project;
+    if (!project.open(site)) {
+        *error = QStringLiteral("cannot open the site: %1").arg(project.lastError());
+        return false;
+    }
+    project.loadVirtualDirs(false);
+    project.refreshPageSummaries();
+    const bool saved = project.save();
+    project.close(WebProject::CloseWithoutSaving);
+    if (!saved || !dateSiteBack(site, earlier, false)) {
+        *error = QStringLiteral("cannot save and date the files of %1").arg(site);
+        return false;
+    }
+    return true;
+}
+
 // Writes the varied site of pageCount pages into site (a folder path ending with "/"), saved as
 // the program saves a new site, its files dated an hour back and opened once, as the user who
 // made it has it; false, with the reason in error, when it cannot be. With searchBox the first
@@ -368,26 +394,7 @@ inline bool writeSite(const QString &site, int pageCount, QString *error, bool s
         return false;
     }
     project.close(WebProject::CloseWithoutSaving);
-    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
-    if (!dateSiteBack(site, earlier)) {
-        *error = QStringLiteral("cannot date the files of %1").arg(site);
-        return false;
-    }
-    // Opened and saved once, as the user who made the site has it: the opening lists its pages
-    // in the site's folders and summarises them, the saving keeps both.
-    if (!project.open(site)) {
-        *error = QStringLiteral("cannot open the site: %1").arg(project.lastError());
-        return false;
-    }
-    project.loadVirtualDirs(false);
-    project.refreshPageSummaries();
-    saved = project.save();
-    project.close(WebProject::CloseWithoutSaving);
-    if (!saved || !dateSiteBack(site, earlier, false)) {
-        *error = QStringLiteral("cannot save and date the files of %1").arg(site);
-        return false;
-    }
-    return true;
+    return settleSite(site, error);
 }
 
 // Edits one page of a site that writeSite() made, as a user does in the program: the first text

@@ -16,12 +16,18 @@
 // faster than the site, through a list searched for each page, shows only on large sites. From
 // 100,000 pages the whole first process must also stay within 300 MB.
 //
+// Then a site of as many pages made from the small-business starting site as the program makes
+// it (StartingSite::writeSite) is generated first, unchanged and after one page edited, each as a
+// whole process; the files each run built are printed, and the unchanged pass must take at most
+// 5 % of the first there too.
+//
 // bench_generate --make-site DIR [--pages N] only writes the site into DIR, and
 // bench_generate --list-shapes prints the page shapes, one a line (their boxes, then the master),
 // so that the hugo comparison builds a site of the same pages beside it.
 
 #include "../common/ComponentSite.h"
 #include "../common/Goal.h"
+#include "../common/StartingSite.h"
 #include "../common/WholeProcess.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
@@ -209,5 +215,7 @@ int main(int argc, char *argv[])
             |= goalStatus("whole first gen_site peak memory, MB", first.peakMB, largeGoalMegabytes);
     if (growthFrom > 0)
         status |= growthStatus(genSite, site, growthFrom, pageCount, runs, first, dir);
+    status |= StartingSite::measureGeneration(genSite, dir.filePath(QStringLiteral("starting/")),
+                                              dir.filePath(QStringLiteral("$starting")), pageCount);
     return status;
 }

@@ -9,12 +9,20 @@
 // to lftp's whole no-change mirror (goal: 0 files sent, ratio at most 1); the exit status is 1
 // when either goal is missed.
 //
+// Then a site of as many pages made from the small-business starting site as the program makes
+// it (StartingSite::writeSite) is published to another folder of the same server, again with
+// nothing changed and after one page edited, each by a process of its own; prints the files each
+// sent and deleted and its times; the unchanged publication must send nothing and take at most
+// 5 % of the first publication's own time.
+//
 //     bench_publish <ftpd.py> [--pages N]
-//     bench_publish publish <site folder> <port>      one publication, timed inside
+//     bench_publish publish <site folder> <port> [server folder]      one publication, timed
+//     inside, into the server's folder ("/www/" unless given)
 
 #include "../common/ComponentSite.h"
 #include "../common/Goal.h"
 #include "../common/SitePublication.h"
+#include "../common/StartingSite.h"
 #include "../common/WholeProcess.h"
 #include "registration/ClassRegistration.h"
 #include "registration/ProgramFolder.h"
@@ -46,16 +54,18 @@ struct Measure
 {
     int status = -1;
     int sent = 0;
+    int deleted = 0;
     double seconds = 0;
 };
 
-int countStores(const QString &log)
+// The server's log lines of a command: "STOR" a file sent, "DELE" one deleted.
+int countCommands(const QString &log, const QString &command = QStringLiteral("STOR"))
 {
     QFile file(log);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return int(QString::fromUtf8(file.readAll())
-                   .count(QRegularExpression(QStringLiteral("^STOR "),
+                   .count(QRegularExpression(QLatin1Char('^') + command + QLatin1Char(' '),
                                              QRegularExpression::MultilineOption)));
 }
 
@@ -63,11 +73,10 @@ int countStores(const QString &log)
 
 // One publication of the site to the server on loopback, as the program publishes; the exit
 // status: 0 when it published or found everything published already.
-int publishOnce(const QString &site, int port)
+int publishOnce(const QString &site, int port, const QString &serverFolder)
 {
     SitePublication::loadProgramSettings();
-    const SitePublication::Outcome outcome
-        = SitePublication::publish(site, port, QStringLiteral("/www/"));
+    const SitePublication::Outcome outcome = SitePublication::publish(site, port, serverFolder);
     if (!outcome.error.isEmpty())
         print(QStringLiteral("publication failed: %1").arg(outcome.error));
     print(QStringLiteral("%1%2").arg(workLine, outcome.workPath));
@@ -87,14 +96,17 @@ struct WholePublication
     QString work;
 };
 
-WholePublication publishProcess(const QString &site, int port, const QString &log)
+WholePublication publishProcess(const QString &site, int port, const QString &log,
+                                const QString &serverFolder = QStringLiteral("/www/"))
 {
     WholePublication result;
-    const int before = countStores(log);
+    const int before = countCommands(log);
+    const int deletedBefore = countCommands(log, QStringLiteral("DELE"));
     const WholeProcess::Times times
         = WholeProcess::run(QCoreApplication::applicationFilePath(),
-                            {QStringLiteral("publish"), site, QString::number(port)});
-    result.measure.sent = countStores(log) - before;
+                            {QStringLiteral("publish"), site, QString::number(port), serverFolder});
+    result.measure.sent = countCommands(log) - before;
+    result.measure.deleted = countCommands(log, QStringLiteral("DELE")) - deletedBefore;
     result.measure.seconds = times.wall;
     result.measure.status = times.wall < 0 ? 1 : 0;
     for (const QString &line : times.output.split(QLatin1Char('\n'))) {
@@ -104,6 +116,47 @@ WholePublication publishProcess(const QString &site, int port, const QString &lo
             result.inside = line.mid(timeLine.size()).chopped(2).toDouble();
     }
     return result;
+}
+
+// 0 when the publication sent nothing, else 1, said.
+int sentStatus(const Measure &measure, const char *name)
+{
+    if (measure.sent == 0)
+        return 0;
+    print(QStringLiteral("%1 sent %2 files (goal: 0)").arg(QLatin1String(name)).arg(measure.sent));
+    return 1;
+}
+
+// The starting site published first, unchanged and after one page edited, into a server folder
+// of its own.
+struct StartingPublications
+{
+    bool made = false;
+    WholePublication first;
+    WholePublication unchanged;
+    WholePublication edited;
+};
+
+StartingPublications publishStartingSite(const QString &site, int pageCount, int port,
+                                         const QString &log, const QString &ftpRoot)
+{
+    StartingPublications runs;
+    const QString folder = QStringLiteral("/starting/");
+    QString error;
+    if (!StartingSite::writeSite(site, pageCount, &error) || !QDir().mkpath(ftpRoot + folder)) {
+        print(QStringLiteral("cannot make the starting site: %1").arg(error));
+        return runs;
+    }
+    runs.first = publishProcess(site, port, log, folder);
+    runs.unchanged = publishProcess(site, port, log, folder);
+    const bool edited = StartingSite::editPage(site, pageCount / 2, &error);
+    runs.edited = publishProcess(site, port, log, folder);
+    runs.made = edited && runs.first.measure.status == 0 && runs.unchanged.measure.status == 0
+                && runs.edited.measure.status == 0 && runs.first.inside > 0
+                && runs.unchanged.inside >= 0 && runs.edited.inside >= 0;
+    if (!runs.made)
+        print(QStringLiteral("a publication of the starting site failed %1").arg(error));
+    return runs;
 }
 
 int main(int argc, char *argv[])
@@ -118,8 +171,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     registerSiteClassesAndServices();
-    if (arguments.size() == 3 && arguments.at(0) == QLatin1String("publish"))
-        return publishOnce(QFileInfo(arguments.at(1)).absoluteFilePath(), arguments.at(2).toInt());
+    if ((arguments.size() == 3 || arguments.size() == 4)
+        && arguments.at(0) == QLatin1String("publish"))
+        return publishOnce(QFileInfo(arguments.at(1)).absoluteFilePath(), arguments.at(2).toInt(),
+                           arguments.value(3, QStringLiteral("/www/")));
     int pageCount = defaultPageCount;
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--pages")) {
         pageCount = arguments.takeLast().toInt();
@@ -161,6 +216,9 @@ int main(int argc, char *argv[])
 
     const WholePublication first = publishProcess(site, port.captured(1).toInt(), log);
     const WholePublication second = publishProcess(site, port.captured(1).toInt(), log);
+    const StartingPublications starting
+        = publishStartingSite(dir.filePath(QStringLiteral("starting/")), pageCount,
+                              port.captured(1).toInt(), log, ftpRoot);
 
     const QString lftp
         = QStringLiteral("set ftp:ssl-allow no; open -u u,p ftp://127.0.0.1:%1; mirror -R "
@@ -168,12 +226,12 @@ int main(int argc, char *argv[])
               .arg(port.captured(1), first.work);
     Measure mirrors[2];
     for (Measure &mirror : mirrors) {
-        const int before = countStores(log);
+        const int before = countCommands(log);
         QElapsedTimer timer;
         timer.start();
         mirror.status = QProcess::execute(QStringLiteral("lftp"), {QStringLiteral("-c"), lftp});
         mirror.seconds = timer.nsecsElapsed() / 1e9;
-        mirror.sent = countStores(log) - before;
+        mirror.sent = countCommands(log) - before;
     }
     server.kill();
     server.waitForFinished();
@@ -189,11 +247,13 @@ int main(int argc, char *argv[])
 
     const auto row = [](const QString &name, const Measure &measure, double inside) {
         QString line = QStringLiteral("%1 %2 files sent %3 s whole process")
-                           .arg(name, -24)
+                           .arg(name, -34)
                            .arg(measure.sent, 5)
                            .arg(measure.seconds, 8, 'f', 3);
         if (inside >= 0)
             line += QStringLiteral(" (publication inside it %1 s)").arg(inside, 0, 'f', 3);
+        if (measure.deleted > 0)
+            line += QStringLiteral(", %1 files deleted").arg(measure.deleted);
         print(line);
     };
     int files = 0;
@@ -210,11 +270,24 @@ int main(int argc, char *argv[])
     row(QStringLiteral("publish, no change"), second.measure, second.inside);
     row(QStringLiteral("lftp mirror, first"), mirrors[0], -1);
     row(QStringLiteral("lftp mirror, no change"), mirrors[1], -1);
-    const int sentStatus = second.measure.sent == 0 ? 0 : 1;
-    if (sentStatus)
-        print(QStringLiteral("the unchanged publication sent %1 files (goal: 0)")
-                  .arg(second.measure.sent));
-    return goalStatus("whole no-change publication / lftp whole no-change mirror",
-                      second.measure.seconds / qMax(1e-9, mirrors[1].seconds), 1.0)
-           | sentStatus;
+    int status = sentStatus(second.measure, "the unchanged publication");
+    status |= goalStatus("whole no-change publication / lftp whole no-change mirror",
+                         second.measure.seconds / qMax(1e-9, mirrors[1].seconds), 1.0);
+    print(QStringLiteral("%1 pages of %2")
+              .arg(pageCount)
+              .arg(QLatin1String(StartingSite::description())));
+    if (!starting.made)
+        return 1;
+    row(QStringLiteral("starting site, first"), starting.first.measure, starting.first.inside);
+    row(QStringLiteral("starting site, no change"), starting.unchanged.measure,
+        starting.unchanged.inside);
+    row(QStringLiteral("starting site, one page edited"), starting.edited.measure,
+        starting.edited.inside);
+    status |= sentStatus(starting.unchanged.measure, "the starting site's unchanged publication");
+    print(QStringLiteral("starting site, one-edit publication/first: %1")
+              .arg(starting.edited.inside / starting.first.inside, 0, 'f', 3));
+    return status
+           | goalStatus("starting site, unchanged publication/first",
+                        starting.unchanged.inside / starting.first.inside,
+                        StartingSite::unchangedGoal);
 }
