@@ -1175,6 +1175,10 @@ bool WebProject::close(int mode, bool *ok)
     m_projectName.clear();
     clearPageCache();
     {
+        const std::lock_guard lock(m_pageMutex);
+        m_unreadablePages.clear();
+    }
+    {
         const std::lock_guard lock(m_summaryMutex);
         m_pageSummaries.clear();
         m_loadedSummaryNames.clear();
