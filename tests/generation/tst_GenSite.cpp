@@ -295,10 +295,12 @@ void tst_GenSite::unreadablePageLeavesSiteAlone_data()
     QByteArray deep = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>";
     for (int level = 0; level < 600; ++level)
         deep += "<components>";
-    QTest::newRow("empty") << QByteArray() << qint64(0) << false << QString();
-    QTest::newRow("cut") << page.left(page.size() / 2) << qint64(0) << false << QString();
-    QTest::newRow("invalid UTF-8")
-        << QByteArray(page).replace("Other", "Oth\xff\xfer") << qint64(0) << false << QString();
+    QTest::newRow("empty") << QByteArray() << qint64(0) << false
+                           << QString("Premature end of document");
+    QTest::newRow("cut") << page.left(page.size() / 2) << qint64(0) << false
+                         << QString("error parsing");
+    QTest::newRow("invalid UTF-8") << QByteArray(page).replace("Other", "Oth\xff\xfer") << qint64(0)
+                                   << false << QString("incorrectly encoded");
     QTest::newRow("nested too deep") << deep << qint64(0) << false << QString("nested");
     // Just over the size that is read: the file is made sparse, cheap to write and to hash.
     QTest::newRow("too large") << page << qint64(XmlDocumentParser::maximumSize + 1) << false

@@ -101,8 +101,9 @@ inline bool editPage(const QString &site, int page, QString *error)
     return saved;
 }
 
-// The files a gen_site run says it built.
-inline int builtFiles(const QString &output)
+// The files a gen_site run says it found changed and wrote; a page it reads and builds again to
+// the same result is not among them, but its time is in the pass's.
+inline int writtenFiles(const QString &output)
 {
     static const QRegularExpression built(QStringLiteral("^Generating the resource "),
                                           QRegularExpression::MultilineOption);
@@ -142,9 +143,9 @@ inline int measureGeneration(const QString &genSite, const QString &site, const 
               .arg(QLatin1String(description()))
               .arg(WholeProcess::loadAverage()));
     const auto row = [&](const char *name, const WholeProcess::Times &times) {
-        print(QStringLiteral("starting site, %1 gen_site: %2; %3 files built")
+        print(QStringLiteral("starting site, %1 gen_site: %2; %3 files written")
                   .arg(QLatin1String(name), WholeProcess::text(times))
-                  .arg(builtFiles(times.output)));
+                  .arg(writtenFiles(times.output)));
     };
     row("first", first);
     row("unchanged", unchanged);
