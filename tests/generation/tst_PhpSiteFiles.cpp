@@ -57,8 +57,8 @@ $add_headers= '-f[mail]';
 if (strlen($sender)>0){
 $add_headers=str_replace("[mail]",$sender,$add_headers);
 }
-if ((strlen($add_headers)>0) && preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$sender) && mail($to,$title,$mess,$headers,$add_headers)) return true;
-$res= mail($to,$title,$mess,$headers);
+$use_add_headers=(strlen($add_headers)>0) && preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$sender);
+$res= $use_add_headers ? mail($to,$title,$mess,$headers,$add_headers) : mail($to,$title,$mess,$headers);
 return $res;
 }
 ?>
@@ -123,6 +123,7 @@ private slots:
     void valuesComeBackFromPhp();
     void sendMail_data();
     void sendMail();
+    void sendMailOnce();
 
     void publishedForTheirModule_data();
     void publishedForTheirModule();
@@ -230,13 +231,14 @@ void tst_PhpSiteFiles::commonFileText()
     settings.setDisablePhpMailWarning(true);
     QString silent = QString(defaultCommonFile)
                          .replace("$vqErrorPhpMailReporting=0;", "$vqErrorPhpMailReporting=1;");
-    silent.replace("$res= mail($to,$title,$mess,$headers);\n",
-                   "$old_error_reporting =  error_reporting(0);\n"
-                   "ini_set('display_errors', '0');\n"
-                   "ini_set('display_startup_errors', '0');\n"
-                   "$res= mail($to,$title,$mess,$headers);\n"
-                   "vqSetError('');\n"
-                   "error_reporting($old_error_reporting);\n");
+    const QString send = "$res= $use_add_headers ? mail($to,$title,$mess,$headers,$add_headers) "
+                         ": mail($to,$title,$mess,$headers);\n";
+    silent.replace(send, "$old_error_reporting =  error_reporting(0);\n"
+                         "ini_set('display_errors', '0');\n"
+                         "ini_set('display_startup_errors', '0');\n"
+                             + send
+                             + "vqSetError('');\n"
+                               "error_reporting($old_error_reporting);\n");
     QCOMPARE(CommonPhpFunctionsFile::fileContent(settings), silent);
 
     settings.setDefaultEmail("own\"er@site.test\\");
@@ -439,6 +441,29 @@ void tst_PhpSiteFiles::sendMail()
     QCOMPARE(headers.filter(QRegularExpression("^Reply-To:")),
              expectedReplyTo.isEmpty() ? QStringList() : QStringList{expectedReplyTo});
     QVERIFY2(headers.contains("From:" + to), qPrintable(message));
+}
+
+// A mailer that delivers the message and still reports a failure: the message goes out once,
+// and the caller hears the failure.
+void tst_PhpSiteFiles::sendMailOnce()
+{
+    if (PhpTool::program().isEmpty())
+        QSKIP("php (php-cli) is not installed");
+    QTemporaryDir site;
+    writeSite(site.path(), "id", SqlSettings(), CustomConnexionSettings());
+    const QString sendmail = site.filePath("sendmail.sh");
+    QVERIFY(FileSystemUtil::writeFile(sendmail, "#!/bin/sh\n"
+                                                "cat >> \"$(dirname \"$0\")/messages\"\n"
+                                                "echo sent >> \"$(dirname \"$0\")/calls\"\n"
+                                                "exit 1\n"));
+    QFile::setPermissions(sendmail, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const PhpTool::Result result
+        = PhpTool::run({"-d", "sendmail_path=" + sendmail, "-r",
+                        "include '_.htVqGlobalFunction.php';"
+                        "echo vqSendMail('owner@site.test', 's', 'b') ? 'true' : 'false';"},
+                       site.path());
+    QCOMPARE(QString::fromUtf8(result.output), QString("false"));
+    QCOMPARE(TestFiles::readFile(site.filePath("calls")), QByteArray("sent\n"));
 }
 
 void tst_PhpSiteFiles::publishedForTheirModule_data()

@@ -102,14 +102,16 @@ QString CommonPhpFunctionsFile::fileContent(const CustomConnexionSettings &setti
                              "$add_headers=str_replace(\"[mail]\",$sender,$add_headers);\n"
                              "}\n");
     // The extra argument reaches sendmail's command line: only a plain address may go there.
-    text += QStringLiteral("if ((strlen($add_headers)>0) && "
-                           "preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$sender) && "
-                           "mail($to,$title,$mess,$headers,$add_headers)) return true;\n");
+    // mail() is called once: a mailer that delivers and still answers a failure must not send a
+    // second copy, and the caller hears that one result.
+    text += QStringLiteral("$use_add_headers=(strlen($add_headers)>0) && "
+                           "preg_match('/^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$/D',$sender);\n");
     if (silent)
         text += QStringLiteral("$old_error_reporting =  error_reporting(0);\n"
                                "ini_set('display_errors', '0');\n"
                                "ini_set('display_startup_errors', '0');\n");
-    text += QStringLiteral("$res= mail($to,$title,$mess,$headers);\n");
+    text += QStringLiteral("$res= $use_add_headers ? mail($to,$title,$mess,$headers,$add_headers) "
+                           ": mail($to,$title,$mess,$headers);\n");
     if (silent)
         text += QStringLiteral("vqSetError('');\n"
                                "error_reporting($old_error_reporting);\n");
