@@ -637,5 +637,9 @@ Please use a recent browser.</translation>
         <source>This order was already received: it was not sent again.</source>
         <translation>This order was already received: it was not sent again.</translation>
     </message>
+    <message>
+        <source>This order number was already received with another order. Go back to the shop, and order again from your cart.</source>
+        <translation>This order number was already received with another order. Go back to the shop, and order again from your cart.</translation>
+    </message>
 </context>
 </TS>

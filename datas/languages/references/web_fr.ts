@@ -637,5 +637,9 @@ Utilisez un navigateur récent.</translation>
         <source>This order was already received: it was not sent again.</source>
         <translation>Cette commande a déjà été reçue : elle n&apos;a pas été envoyée à nouveau.</translation>
     </message>
+    <message>
+        <source>This order number was already received with another order. Go back to the shop, and order again from your cart.</source>
+        <translation>Ce numéro de commande a déjà été reçu pour une autre commande. Retournez à la boutique, et commandez à nouveau depuis votre panier.</translation>
+    </message>
 </context>
 </TS>

@@ -27,4 +27,159 @@ function vqAddToMailHeader($name, $value, $reply_to = '')
     }
     return $name . ':' . $value . "\r\n";
 }
+
+// What the site's scripts that mail a visitor's post share: where the post comes from, how often
+// one connection may post, the visitor's language and how a posted text stands in a mail.
+
+// Whether the request comes from a page of this site: its Origin header, or without one its
+// Referer, names the host the request was sent to.
+function vq_same_site()
+{
+    $host = isset($_SERVER['HTTP_HOST']) ? strtolower($_SERVER['HTTP_HOST']) : '';
+    $source = isset($_SERVER['HTTP_ORIGIN']) ? $_SERVER['HTTP_ORIGIN']
+                                             : (isset($_SERVER['HTTP_REFERER']) ? $_SERVER['HTTP_REFERER'] : '');
+    $parts = parse_url($source);
+    if ($host === '' || !is_array($parts) || !isset($parts['host']))
+        return false;
+    $origin = strtolower($parts['host']) . (isset($parts['port']) ? ':' . $parts['port'] : '');
+    return $origin === $host;
+}
+
+// The rows ["key","text"], of one of the site's scripts, each string read as JSON.
+function vq_script_rows($path)
+{
+    $rows = array();
+    $text = @file_get_contents($path);
+    if ($text === false)
+        return $rows;
+    $string = '"((?:[^"\\\\]|\\\\.)*)"';
+    if (preg_match_all('/^\[' . $string . ',' . $string . '\],\r?$/m', $text, $found, PREG_SET_ORDER)) {
+        foreach ($found as $row) {
+            $key = json_decode('"' . $row[1] . '"');
+            $value = json_decode('"' . $row[2] . '"');
+            if (is_string($key) && is_string($value))
+                $rows[$key] = $value;
+        }
+    }
+    return $rows;
+}
+
+// The messages of a language of the site; false when the site has none in that language.
+function vq_language_messages($language)
+{
+    if (!is_string($language) || !preg_match('/^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$/D', $language)
+        || !is_file(__DIR__ . '/vq_common_messages_' . $language . '.js'))
+        return false;
+    return vq_script_rows(__DIR__ . '/vq_common_messages_' . $language . '.js');
+}
+
+// The text of a message key in the messages of a language, or the key itself.
+function vq_message($messages, $key)
+{
+    return (is_array($messages) && isset($messages[$key]) && $messages[$key] !== '') ? $messages[$key] : $key;
+}
+
+// A posted text as it stands in a mail: any line break or other control character becomes a
+// blank, so that it cannot start a line of its own; the lines of a text that keeps them are
+// indented below its first.
+function vq_mail_text($value, $multiline = false)
+{
+    $lines = preg_split('/\r\n|[\n\r\x{85}\x{2028}\x{2029}]/u', (string)$value);
+    if ($lines === false)
+        $lines = preg_split('/\r\n|[\n\r]/', (string)$value);
+    $lines = preg_replace('/[\x00-\x1F\x7F\x{80}-\x{9F}\x{2028}\x{2029}]/u', ' ', $lines);
+    return implode($multiline ? "\n  " : ' ', $lines);
+}
+
+// What this site has mailed is kept on the server, in its private folder, so that no cookie
+// decides it. One connection (client) has at most VQ_CLIENT_POSTS_PER_HOUR posts mailed an
+// hour by each kind of script; the latest VQ_CLIENTS clients are remembered.
+const VQ_CLIENTS = 2000;
+const VQ_CLIENT_POSTS_PER_HOUR = 10;
+// A store's first line ends any request for the file itself, so that even a server that
+// ignores the folder's access rules serves none of it.
+const VQ_STORE_HEAD = "<?php exit; ?>\n";
+
+// The site's private folder, made on first use and closed to the web.
+function vq_private_folder()
+{
+    $folder = __DIR__ . '/vq_private';
+    if (!is_dir($folder) && !@mkdir($folder, 0700))
+        return null;
+    if (!is_file($folder . '/.htaccess'))
+        @file_put_contents($folder . '/.htaccess', "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
+                                                   . "<IfModule !mod_authz_core.c>\nDeny from all\n</IfModule>\n");
+    if (!is_file($folder . '/index.html'))
+        @file_put_contents($folder . '/index.html', '');
+    return $folder;
+}
+
+// Runs $change on the store of that name (an array) under the store's lock and writes it back
+// when it answers true; "unavailable" when the store cannot be used, else $answer as $change
+// set it.
+function vq_update_store($name, $change)
+{
+    $folder = vq_private_folder();
+    $file = $folder === null ? false : @fopen($folder . '/' . $name, 'c+');
+    if ($file === false)
+        return 'unavailable';
+    if (!flock($file, LOCK_EX)) {
+        fclose($file);
+        return 'unavailable';
+    }
+    $store = json_decode((string)substr((string)stream_get_contents($file), strlen(VQ_STORE_HEAD)), true);
+    if (!is_array($store))
+        $store = array();
+    $answer = null;
+    if ($change($store, $answer)) {
+        $text = VQ_STORE_HEAD . json_encode($store);
+        $written = ftruncate($file, 0) && rewind($file) && fwrite($file, $text) === strlen($text)
+                   && fflush($file);
+        if (!$written)
+            $answer = 'unavailable';
+    }
+    flock($file, LOCK_UN);
+    fclose($file);
+    return $answer;
+}
+
+function vq_client_key()
+{
+    return hash('sha256', isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
+}
+
+// Counts a post of this client in $clients (client => times of its posts in the last hour);
+// false, and nothing counted, when it has posted VQ_CLIENT_POSTS_PER_HOUR times already.
+function vq_client_takes_post(&$clients)
+{
+    $now = time();
+    foreach ($clients as $key => $times) {
+        $recent = array();
+        foreach (is_array($times) ? $times : array() as $time) {
+            if (is_int($time) && $time > $now - 3600)
+                $recent[] = $time;
+        }
+        if (count($recent))
+            $clients[$key] = $recent;
+        else
+            unset($clients[$key]);
+    }
+    $client = vq_client_key();
+    $times = isset($clients[$client]) ? $clients[$client] : array();
+    if (count($times) >= VQ_CLIENT_POSTS_PER_HOUR)
+        return false;
+    unset($clients[$client]);
+    $times[] = $now;
+    $clients[$client] = $times;
+    $clients = array_slice($clients, -VQ_CLIENTS, null, true);
+    return true;
+}
+
+// Forgets the last post counted for this client, whose mail could not be sent.
+function vq_client_gives_back_post(&$clients)
+{
+    $client = vq_client_key();
+    if (isset($clients[$client]) && is_array($clients[$client]) && count($clients[$client]))
+        array_pop($clients[$client]);
+}
 ?>

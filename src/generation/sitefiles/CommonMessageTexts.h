@@ -193,4 +193,7 @@ inline constexpr const char *commonMessageTexts[] = {
                                            "try again later, or contact the seller."),
     QT_TRANSLATE_NOOP("WebCommonMessages",
                       "This order was already received: it was not sent again."),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "This order number was already received with another order. Go back to the "
+                      "shop, and order again from your cart."),
 };

@@ -133,6 +133,7 @@ private slots:
     void amountsInTheCurrencyMinorUnit();
     void hostilePostsAreAnswered_data();
     void hostilePostsAreAnswered();
+    void orderIdOfAnotherOrder();
 
 private:
     // A site holding the print form built for options, the mail functions, the settings script
@@ -431,7 +432,7 @@ void tst_MarketPrintForm::postedOrder()
                             "--data-urlencode", "lines[0][price]=12.50",
                             "--data-urlencode", "lines[1][cid]=vq_index_p/market_1",
                             "--data-urlencode", "lines[1][index]=0",
-                            "--data-urlencode", "lines[1][opts]=1/-1/-1",
+                            "--data-urlencode", "lines[1][opts]=-1/-1/-1",
                             "--data-urlencode", "lines[1][qty]=1",
                             "--data-urlencode", "lines[1][label]=Box 1",
                             "--data-urlencode", "lines[1][price]=99999.99"};
@@ -838,6 +839,13 @@ void tst_MarketPrintForm::hostilePostsAreAnswered_data()
                                            << "250" << 1 << 403 << origin << 0;
     QTest::newRow("Origin: null") << "Origin: null" << QStringList() << 1 << market << "1"
                                   << "250" << 1 << 403 << origin << 0;
+    QTest::newRow("an option an article without options lacks")
+        << "site" << QStringList{"lines[0][opts]=5/5/5"} << 1 << market << "1"
+        << "250" << 1 << 409 << articles << 0;
+    QTest::newRow("an option value the article does not offer")
+        << "site" << QStringList{"lines[0][index]=1", "lines[0][opts]=9/-1/-1"} << 1 << market
+        << "1"
+        << "250" << 1 << 409 << articles << 0;
     QTest::newRow("an order id already received")
         << "site" << QStringList() << 1 << market << "1"
         << "250" << 2 << 200 << QStringLiteral("This order was already received") << 2;
@@ -894,6 +902,13 @@ void tst_MarketPrintForm::hostilePostsAreAnswered()
     const QString id = orderId("ZZ");
     QStringList order{"order_id=" + id, "type_payment=check", "lang=en", "buyer_firstname=Ada",
                       "buyer_email=buyer@x.test"};
+    for (int i = 0; i < lineCount; ++i)
+        order << QStringLiteral("lines[%1][cid]=%2").arg(i).arg(cid)
+              << QStringLiteral("lines[%1][index]=0").arg(i)
+              << QStringLiteral("lines[%1][opts]=-1/-1/-1").arg(i)
+              << QStringLiteral("lines[%1][qty]=%2").arg(i).arg(qty)
+              << QStringLiteral("lines[%1][label]=Gold watch").arg(i)
+              << QStringLiteral("lines[%1][price]=%2").arg(i).arg(price);
     for (const QString &field : fields) {
         const QString name = field.section('=', 0, 0) + '=';
         const qsizetype at
@@ -903,13 +918,6 @@ void tst_MarketPrintForm::hostilePostsAreAnswered()
         else
             order << field;
     }
-    for (int i = 0; i < lineCount; ++i)
-        order << QStringLiteral("lines[%1][cid]=%2").arg(i).arg(cid)
-              << QStringLiteral("lines[%1][index]=0").arg(i)
-              << QStringLiteral("lines[%1][opts]=-1/-1/-1").arg(i)
-              << QStringLiteral("lines[%1][qty]=%2").arg(i).arg(qty)
-              << QStringLiteral("lines[%1][label]=Gold watch").arg(i)
-              << QStringLiteral("lines[%1][price]=%2").arg(i).arg(price);
     QStringList arguments;
     if (source == "site")
         arguments << "-H"
@@ -947,6 +955,37 @@ void tst_MarketPrintForm::hostilePostsAreAnswered()
     QVERIFY(site.mailHeaders(copy).contains(
         QRegularExpression("^To: buyer@x.test$", QRegularExpression::MultilineOption)));
     QVERIFY(site.mailBody(copy).contains("Total: " + options.formatPrice(250)));
+}
+
+// An order id the seller was mailed already, posted again with another cart: the buyer is not
+// shown a cart the seller never received.
+void tst_MarketPrintForm::orderIdOfAnotherOrder()
+{
+    if (PhpTool::program().isEmpty())
+        QSKIP("php is not installed");
+    FormPostSite site;
+    QVERIFY(prepareShop(site, hostileOptions()));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    const QStringList order{
+        "order_id=" + orderId("YY"),         "type_payment=check", "lang=en",
+        "lines[0][cid]=vq_index_p/market_1", "lines[0][index]=0",  "lines[0][opts]=-1/-1/-1",
+        "lines[0][label]=Gold watch",        "lines[0][price]=250"};
+    FormPostSite::Reply reply = postOrder(site, order + QStringList{"lines[0][qty]=1"}, &error);
+    QVERIFY2(reply.status == 200, qPrintable(error + reply.body + site.serverOutput()));
+    QCOMPARE(site.mailCount(), 1);
+    reply = postOrder(site, order + QStringList{"lines[0][qty]=9"}, &error);
+    QCOMPARE(reply.status, 409);
+    QVERIFY2(readText(reply.body)
+                 .contains("This order number was already received with another "
+                           "order"),
+             reply.body.constData());
+    QVERIFY(!reply.body.contains("vq-print-card"));
+    // The order as the seller received it is still shown as received.
+    reply = postOrder(site, order + QStringList{"lines[0][qty]=1"}, &error);
+    QCOMPARE(reply.status, 200);
+    QVERIFY(reply.body.contains("vq-print-repeat"));
+    QCOMPARE(site.mailCount(), 1);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_MarketPrintForm)

@@ -41,26 +41,8 @@ const VQ_REFUSED_ARTICLES = 'These articles are no longer in the shop\'s catalog
 const VQ_REFUSED_ORIGIN = 'This page only receives orders sent from the cart of this shop\'s pages. Open the shop, and order again from your cart.';
 const VQ_REFUSED_EMAIL = 'The e-mail address you wrote cannot be used. Write one address of the form name@example.com, and order again.';
 const VQ_REFUSED_LIMIT = 'Too many orders were sent from your connection in the last hour. Please wait before ordering again.';
+const VQ_REFUSED_OTHER_ORDER = 'This order number was already received with another order. Go back to the shop, and order again from your cart.';
 const VQ_REFUSED_UNAVAILABLE = 'The shop cannot receive orders at the moment. Please try again later, or contact the seller.';
-
-// The rows ["key","text"], of one of the site's scripts, each string read as JSON.
-function vq_script_rows($path)
-{
-    $rows = array();
-    $text = @file_get_contents($path);
-    if ($text === false)
-        return $rows;
-    $string = '"((?:[^"\\\\]|\\\\.)*)"';
-    if (preg_match_all('/^\[' . $string . ',' . $string . '\],\r?$/m', $text, $found, PREG_SET_ORDER)) {
-        foreach ($found as $row) {
-            $key = json_decode('"' . $row[1] . '"');
-            $value = json_decode('"' . $row[2] . '"');
-            if (is_string($key) && is_string($value))
-                $rows[$key] = $value;
-        }
-    }
-    return $rows;
-}
 
 // A string member of the site's settings script; null when it is missing.
 function vq_setting_string($text, $name)
@@ -88,21 +70,16 @@ function vq_setting_list($text, $name)
 function vq_tr($key)
 {
     global $vq_messages;
-    return (isset($vq_messages[$key]) && $vq_messages[$key] !== '') ? $vq_messages[$key] : $key;
-}
-
-// The messages of a language of the site; false when the site has none in that language.
-function vq_language_messages($language)
-{
-    if (!preg_match('/^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$/D', $language)
-        || !is_file(__DIR__ . '/vq_common_messages_' . $language . '.js'))
-        return false;
-    return vq_script_rows(__DIR__ . '/vq_common_messages_' . $language . '.js');
+    return function_exists('vq_message') ? vq_message($vq_messages, $key) : $key;
 }
 
 // The site's language until the buyer's is known, so that every refusal is in a language of
 // the site.
 $vq_market_lang = $vq_site_language;
+$vq_messages = array();
+@include_once(__DIR__ . '/vqStaticFunction.php');
+if (!function_exists('vq_claim_post'))
+    vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
 $vq_messages = vq_language_messages($vq_market_lang);
 if ($vq_messages === false)
     $vq_messages = array();
@@ -216,6 +193,22 @@ function vq_catalogue_product($cid, $index)
         || !is_array($catalogue['products'][$index]))
         return null;
     return $catalogue['products'][$index];
+}
+
+// Whether each chosen option is a value the article offers: -1 chooses none, any other number
+// must be a value of the article's group.
+function vq_catalogue_choice_exists($product, $opts)
+{
+    $choice = array_map('intval', explode('/', $opts));
+    for ($k = 0; $k < 3; ++$k) {
+        if ($choice[$k] === -1)
+            continue;
+        $group = isset($product['options'][$k]) ? $product['options'][$k] : null;
+        if ($choice[$k] < 0 || !is_array($group) || !isset($group['vals']) || !is_array($group['vals'])
+            || !isset($group['vals'][$choice[$k]]))
+            return false;
+    }
+    return true;
 }
 
 // The name of an article as the cart shows it: its title, then the chosen option values, which
@@ -454,6 +447,10 @@ if (isset($_POST['lines'])) {
         $fields['cents'] = vq_cents($fields['price']);
         $fields['total'] = $fields['cents'] * intval($fields['qty']);
         $fields['product'] = vq_catalogue_product($fields['cid'], intval($fields['index']));
+        // An option the article does not offer has no price of its own: the line names no
+        // article of the catalogue.
+        if ($fields['product'] !== null && !vq_catalogue_choice_exists($fields['product'], $fields['opts']))
+            $fields['product'] = null;
         if ($fields['product'] !== null)
             $fields['label'] = vq_catalogue_label($fields['product'], $fields['opts']);
         $vq_lines[] = $fields;
@@ -606,19 +603,6 @@ foreach ($vq_summary as $row) {
 }
 $card_html .= '</table>';
 
-// The seller hears of an order only from a page of this site.
-function vq_same_site()
-{
-    $host = isset($_SERVER['HTTP_HOST']) ? strtolower($_SERVER['HTTP_HOST']) : '';
-    $source = isset($_SERVER['HTTP_ORIGIN']) ? $_SERVER['HTTP_ORIGIN']
-                                             : (isset($_SERVER['HTTP_REFERER']) ? $_SERVER['HTTP_REFERER'] : '');
-    $parts = parse_url($source);
-    if ($host === '' || !is_array($parts) || !isset($parts['host']))
-        return false;
-    $origin = strtolower($parts['host']) . (isset($parts['port']) ? ':' . $parts['port'] : '');
-    return $origin === $host;
-}
-
 // The lines and amounts of the order, as the mails give them: the seller's names where each
 // line comes from, the buyer's only the catalogue's name of the article.
 function vq_order_lines_text($for_buyer)
@@ -637,16 +621,6 @@ function vq_order_lines_text($for_buyer)
     foreach ($vq_summary as $row)
         $text .= vq_tr($row[0]) . ': ' . vq_format_price($row[1]) . "\n";
     return $text;
-}
-
-// A posted text as it stands in a mail: any line break or other control character becomes a
-// blank, so that it cannot start a line of its own; the lines of a text that keeps them are
-// indented below its first.
-function vq_mail_text($value, $multiline = false)
-{
-    $lines = preg_split('/\r\n|[\n\r\x{85}\x{2028}\x{2029}]/u', $value);
-    $lines = preg_replace('/[\x00-\x1F\x7F\x{80}-\x{9F}\x{2028}\x{2029}]/u', ' ', $lines);
-    return implode($multiline ? "\n  " : ' ', $lines);
 }
 
 // The seller's mail: the order and everything the buyer filled in.
@@ -692,98 +666,34 @@ function vq_buyer_text()
     return $text;
 }
 
-// What this site has mailed, kept on the server so that no cookie decides it: the order ids
-// already mailed (the latest VQ_MAILED_ORDERS of them) and, per client, the times of its orders
-// in the last hour. A client has at most VQ_CLIENT_ORDERS_PER_HOUR orders mailed an hour.
+// The orders this site has mailed, in the store of its private folder beside the clients that
+// sent them (the shared rule: a client has at most VQ_CLIENT_POSTS_PER_HOUR orders mailed an
+// hour): the latest VQ_MAILED_ORDERS order ids, each with the digest of what the seller was
+// mailed.
 const VQ_MAILED_ORDERS = 2000;
-const VQ_CLIENTS = 2000;
-const VQ_CLIENT_ORDERS_PER_HOUR = 10;
-// The store's first line ends any request for the file itself, so that even a server that
-// ignores the folder's access rules serves none of it.
-const VQ_STORE_HEAD = "<?php exit; ?>\n";
-
-// The site's private folder, made on first use and closed to the web.
-function vq_private_folder()
-{
-    $folder = __DIR__ . '/vq_private';
-    if (!is_dir($folder) && !@mkdir($folder, 0700))
-        return null;
-    if (!is_file($folder . '/.htaccess'))
-        @file_put_contents($folder . '/.htaccess', "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
-                                                   . "<IfModule !mod_authz_core.c>\nDeny from all\n</IfModule>\n");
-    if (!is_file($folder . '/index.html'))
-        @file_put_contents($folder . '/index.html', '');
-    return $folder;
-}
-
-// Runs $change on the store's orders and clients under the store's lock and writes them back
-// when it answers true; "unavailable" when the store cannot be used, else $answer as $change
-// set it.
-function vq_update_store($change)
-{
-    $folder = vq_private_folder();
-    $file = $folder === null ? false : @fopen($folder . '/vq_market_orders.php', 'c+');
-    if ($file === false)
-        return 'unavailable';
-    if (!flock($file, LOCK_EX)) {
-        fclose($file);
-        return 'unavailable';
-    }
-    $store = json_decode((string)substr((string)stream_get_contents($file), strlen(VQ_STORE_HEAD)), true);
-    $orders = isset($store['orders']) && is_array($store['orders']) ? $store['orders'] : array();
-    $clients = isset($store['clients']) && is_array($store['clients']) ? $store['clients'] : array();
-    $answer = null;
-    if ($change($orders, $clients, $answer)) {
-        $text = VQ_STORE_HEAD . json_encode(array(
-            'orders' => array_slice($orders, -VQ_MAILED_ORDERS, null, true),
-            'clients' => array_slice($clients, -VQ_CLIENTS, null, true)));
-        $written = ftruncate($file, 0) && rewind($file) && fwrite($file, $text) === strlen($text)
-                   && fflush($file);
-        if (!$written)
-            $answer = 'unavailable';
-    }
-    flock($file, LOCK_UN);
-    fclose($file);
-    return $answer;
-}
-
-function vq_client_key()
-{
-    return hash('sha256', isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
-}
+const VQ_ORDERS_STORE = 'vq_market_orders.php';
 
 // Whether the order may be mailed now: "mail" (it is recorded as mailed), "repeat" (it was
-// mailed already), "limit" (the client ordered too often this hour) or "unavailable" (the store
-// cannot be used).
-function vq_claim_order($order_id)
+// mailed already as it stands), "other" (its id was mailed with another order), "limit" (the
+// client ordered too often this hour) or "unavailable" (the store cannot be used).
+function vq_claim_order($order_id, $digest)
 {
-    return vq_update_store(function (&$orders, &$clients, &$answer) use ($order_id) {
-        $now = time();
-        foreach ($clients as $key => $times) {
-            $recent = array();
-            foreach (is_array($times) ? $times : array() as $time) {
-                if (is_int($time) && $time > $now - 3600)
-                    $recent[] = $time;
-            }
-            if (count($recent))
-                $clients[$key] = $recent;
-            else
-                unset($clients[$key]);
-        }
-        $client = vq_client_key();
-        $times = isset($clients[$client]) ? $clients[$client] : array();
+    return vq_update_store(VQ_ORDERS_STORE, function (&$store, &$answer) use ($order_id, $digest) {
+        $orders = isset($store['orders']) && is_array($store['orders']) ? $store['orders'] : array();
+        $clients = isset($store['clients']) && is_array($store['clients']) ? $store['clients'] : array();
         if (isset($orders[$order_id])) {
-            $answer = 'repeat';
+            $mailed = $orders[$order_id];
+            $answer = (is_array($mailed) && isset($mailed['digest']) && $mailed['digest'] === $digest)
+                      ? 'repeat' : 'other';
             return false;
         }
-        if (count($times) >= VQ_CLIENT_ORDERS_PER_HOUR) {
+        if (!vq_client_takes_post($clients)) {
             $answer = 'limit';
             return false;
         }
-        $orders[$order_id] = $now;
-        unset($clients[$client]);
-        $times[] = $now;
-        $clients[$client] = $times;
+        $orders[$order_id] = array('time' => time(), 'digest' => $digest);
+        $store['orders'] = array_slice($orders, -VQ_MAILED_ORDERS, null, true);
+        $store['clients'] = $clients;
         $answer = 'mail';
         return true;
     });
@@ -792,11 +702,11 @@ function vq_claim_order($order_id)
 // Forgets an order whose mail could not be sent, so that the buyer may send it again.
 function vq_release_order($order_id)
 {
-    vq_update_store(function (&$orders, &$clients, &$answer) use ($order_id) {
-        unset($orders[$order_id]);
-        $client = vq_client_key();
-        if (isset($clients[$client]) && count($clients[$client]))
-            array_pop($clients[$client]);
+    vq_update_store(VQ_ORDERS_STORE, function (&$store, &$answer) use ($order_id) {
+        if (isset($store['orders']) && is_array($store['orders']))
+            unset($store['orders'][$order_id]);
+        if (isset($store['clients']) && is_array($store['clients']))
+            vq_client_gives_back_post($store['clients']);
         return true;
     });
 }
@@ -811,9 +721,12 @@ if (strlen($vq_market_email_notification) === 0)
 @include_once(__DIR__ . '/vqCommonFunction.php');
 if (!function_exists('vqSendMail'))
     vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
-$vq_claim = vq_claim_order($vq_market_id_order);
+$vq_seller_mail = vq_seller_text();
+$vq_claim = vq_claim_order($vq_market_id_order, hash('sha256', $vq_seller_mail));
 if ($vq_claim === 'limit')
     vq_refuse(429, VQ_REFUSED_LIMIT);
+if ($vq_claim === 'other')
+    vq_refuse(409, VQ_REFUSED_OTHER_ORDER);
 if ($vq_claim === 'unavailable') {
     error_log('vq_market_print_form.php: the private folder cannot hold the mailed orders; no mail sent');
     vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
@@ -824,7 +737,7 @@ if ($vq_claim === 'repeat') {
     // Every mail is sent from the shop's own address; the buyer's address only answers the
     // seller's mail.
     $vq_title = vq_tr('title email Order notification') . ' ' . $vq_market_id_order;
-    if (!vqSendMail($vq_market_email_notification, $vq_title, vq_seller_text(), $vq_buyer['email'],
+    if (!vqSendMail($vq_market_email_notification, $vq_title, $vq_seller_mail, $vq_buyer['email'],
                     $vq_market_email_notification)) {
         vq_release_order($vq_market_id_order);
         vq_refuse(503, VQ_REFUSED_UNAVAILABLE);
