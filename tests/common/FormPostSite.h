@@ -29,6 +29,8 @@ public:
     // False with the server's output in error when it does not start.
     bool start(QString *error);
     QString url(const QString &name) const;
+    // The header line of a request sent from a page of the site.
+    QString originHeader() const { return QStringLiteral("Origin: ") + url(QString()).chopped(1); }
     // curl's answer to a request; the arguments come before the URL. Status 0 on failure, with
     // curl's message in error.
     Reply request(const QStringList &arguments, const QString &name, QString *error) const;

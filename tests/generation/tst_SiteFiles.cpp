@@ -470,7 +470,7 @@ void tst_SiteFiles::commonMessages()
                           + ";\n[CONST_VQ_TR.length, CONST_VQ_COUNTRIES.codes.length,"
                             " CONST_VQ_COUNTRIES.labels.length]");
     QVERIFY2(!result.isError(), qPrintable(result.toString()));
-    QCOMPARE(result.property(0).toInt(), 157);
+    QCOMPARE(result.property(0).toInt(), 164);
     QVERIFY(result.property(1).toInt() > 200);
     QCOMPARE(result.property(1).toInt(), result.property(2).toInt());
 

@@ -641,5 +641,33 @@ Please use a recent browser.</translation>
         <source>This order number was already received with another order. Go back to the shop, and order again from your cart.</source>
         <translation>This order number was already received with another order. Go back to the shop, and order again from your cart.</translation>
     </message>
+    <message>
+        <source>This form only sends messages written on this site&apos;s pages. Open the form&apos;s page, and send your message again.</source>
+        <translation>This form only sends messages written on this site&apos;s pages. Open the form&apos;s page, and send your message again.</translation>
+    </message>
+    <message>
+        <source>The form sent data this site cannot read. Reload the form&apos;s page, and send your message again.</source>
+        <translation>The form sent data this site cannot read. Reload the form&apos;s page, and send your message again.</translation>
+    </message>
+    <message>
+        <source>Your message is longer than this form accepts. Shorten it, and send it again.</source>
+        <translation>Your message is longer than this form accepts. Shorten it, and send it again.</translation>
+    </message>
+    <message>
+        <source>Nothing to send: fill in the form, and send it again.</source>
+        <translation>Nothing to send: fill in the form, and send it again.</translation>
+    </message>
+    <message>
+        <source>Please fill in the required fields</source>
+        <translation>Please fill in the required fields</translation>
+    </message>
+    <message>
+        <source>Too many messages were sent from your connection in the last hour. Please wait before sending another one.</source>
+        <translation>Too many messages were sent from your connection in the last hour. Please wait before sending another one.</translation>
+    </message>
+    <message>
+        <source>The site cannot send messages at the moment. Please try again later.</source>
+        <translation>The site cannot send messages at the moment. Please try again later.</translation>
+    </message>
 </context>
 </TS>

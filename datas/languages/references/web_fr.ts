@@ -641,5 +641,33 @@ Utilisez un navigateur récent.</translation>
         <source>This order number was already received with another order. Go back to the shop, and order again from your cart.</source>
         <translation>Ce numéro de commande a déjà été reçu pour une autre commande. Retournez à la boutique, et commandez à nouveau depuis votre panier.</translation>
     </message>
+    <message>
+        <source>This form only sends messages written on this site&apos;s pages. Open the form&apos;s page, and send your message again.</source>
+        <translation>Ce formulaire n&apos;envoie que les messages écrits sur les pages de ce site. Ouvrez la page du formulaire, et envoyez à nouveau votre message.</translation>
+    </message>
+    <message>
+        <source>The form sent data this site cannot read. Reload the form&apos;s page, and send your message again.</source>
+        <translation>Le formulaire a envoyé des données que ce site ne peut pas lire. Rechargez la page du formulaire, et envoyez à nouveau votre message.</translation>
+    </message>
+    <message>
+        <source>Your message is longer than this form accepts. Shorten it, and send it again.</source>
+        <translation>Votre message est plus long que ce formulaire ne l&apos;accepte. Raccourcissez-le, et envoyez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing to send: fill in the form, and send it again.</source>
+        <translation>Rien à envoyer : remplissez le formulaire, et envoyez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Please fill in the required fields</source>
+        <translation>Veuillez remplir les champs obligatoires</translation>
+    </message>
+    <message>
+        <source>Too many messages were sent from your connection in the last hour. Please wait before sending another one.</source>
+        <translation>Trop de messages ont été envoyés depuis votre connexion au cours de la dernière heure. Veuillez patienter avant d&apos;en envoyer un autre.</translation>
+    </message>
+    <message>
+        <source>The site cannot send messages at the moment. Please try again later.</source>
+        <translation>Le site ne peut pas envoyer de messages pour le moment. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 </TS>

@@ -132,9 +132,10 @@
             showMessage(form, "Message not sent", "error");
             return;
         }
+        /* The page's language, in which the mail script words a refusal. */
         var body = list.map(function (field) {
             return encodeURIComponent(field.name) + "=" + encodeURIComponent(field.value);
-        }).join("&");
+        }).concat("vq_lang=" + encodeURIComponent(document.documentElement.lang || "")).join("&");
         form.setAttribute("data-vq-sending", "1");
         showMessage(form, "...", "sending");
         var request = new XMLHttpRequest();
@@ -148,7 +149,8 @@
             } catch (e) {
                 reply = null;
             }
-            if (reply && reply.success === true) {
+            /* A refusal answers a 4xx or 5xx status with its reason. */
+            if (request.status >= 200 && request.status < 300 && reply && reply.success === true) {
                 form.reset();
                 showMessage(form, "Message sent", "success");
             } else {

@@ -35,7 +35,8 @@
             } catch (e) {
                 reply = null;
             }
-            if (reply && reply.success === true) {
+            /* A refusal answers a 4xx or 5xx status with its reason. */
+            if (request.status >= 200 && request.status < 300 && reply && reply.success === true) {
                 box.textContent = "Message sent";
                 form.reset();
             } else {
@@ -43,7 +44,10 @@
                     ? reply.error : "Message not sent";
             }
         };
-        request.send(new FormData(form));
+        /* The page's language, in which the post script words a refusal. */
+        var data = new FormData(form);
+        data.append("vq_lang", document.documentElement.lang || "");
+        request.send(data);
     }
 
     function attach() {

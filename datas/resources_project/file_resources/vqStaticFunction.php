@@ -182,4 +182,85 @@ function vq_client_gives_back_post(&$clients)
     if (isset($clients[$client]) && is_array($clients[$client]) && count($clients[$client]))
         array_pop($clients[$client]);
 }
+
+// Whether a post of this client may be mailed now, by the scripts that keep their clients in the
+// store of that name: "mail" (it is counted), "limit" (the client posted too often this hour) or
+// "unavailable" (the store cannot be used).
+function vq_claim_post($store)
+{
+    return vq_update_store($store, function (&$data, &$answer) {
+        $clients = isset($data['clients']) && is_array($data['clients']) ? $data['clients'] : array();
+        if (!vq_client_takes_post($clients)) {
+            $answer = 'limit';
+            return false;
+        }
+        $data['clients'] = $clients;
+        $answer = 'mail';
+        return true;
+    });
+}
+
+// Forgets the post last claimed, whose mail could not be sent.
+function vq_release_post($store)
+{
+    vq_update_store($store, function (&$data, &$answer) {
+        if (!isset($data['clients']) || !is_array($data['clients']))
+            return false;
+        vq_client_gives_back_post($data['clients']);
+        return true;
+    });
+}
+
+// What a contact form's script tells a visitor it refuses: message keys of the site's messages.
+const VQ_FORM_REFUSED_ORIGIN = 'This form only sends messages written on this site\'s pages. Open the form\'s page, and send your message again.';
+const VQ_FORM_REFUSED_DATA = 'The form sent data this site cannot read. Reload the form\'s page, and send your message again.';
+const VQ_FORM_REFUSED_LENGTH = 'Your message is longer than this form accepts. Shorten it, and send it again.';
+const VQ_FORM_REFUSED_EMPTY = 'Nothing to send: fill in the form, and send it again.';
+const VQ_FORM_REFUSED_MANDATORY = 'Please fill in the required fields';
+const VQ_FORM_REFUSED_LIMIT = 'Too many messages were sent from your connection in the last hour. Please wait before sending another one.';
+const VQ_FORM_REFUSED_UNAVAILABLE = 'The site cannot send messages at the moment. Please try again later.';
+// The store of the contact forms' posts, and the field in which a form's page names its language.
+const VQ_FORM_POSTS_STORE = 'vq_form_posts.php';
+const VQ_FORM_LANGUAGE_FIELD = 'vq_lang';
+
+// The messages of the language the form's page posted, else of $language; empty when the site
+// has neither.
+function vq_form_messages($language)
+{
+    $posted = isset($_POST[VQ_FORM_LANGUAGE_FIELD]) ? vq_language_messages($_POST[VQ_FORM_LANGUAGE_FIELD]) : false;
+    if ($posted !== false)
+        return $posted;
+    $messages = vq_language_messages($language);
+    return $messages === false ? array() : $messages;
+}
+
+// Why a post is not one of a form of these fields (posted name => characters it may hold), as
+// the status and the message key of its refusal; null when it is. A page of the site posts each
+// field once, as a text, with its language, in a body no longer than the fields allow.
+function vq_form_post_refusal($fields)
+{
+    if (!vq_same_site())
+        return array(403, VQ_FORM_REFUSED_ORIGIN);
+    $type = isset($_SERVER['CONTENT_TYPE']) ? strtolower(trim(explode(';', (string)$_SERVER['CONTENT_TYPE'])[0])) : '';
+    if ($type !== 'application/x-www-form-urlencoded' && $type !== 'multipart/form-data')
+        return array(415, VQ_FORM_REFUSED_DATA);
+    // A character takes at most 4 bytes of UTF-8, each urlencoded in 3; a multipart part adds
+    // its boundary and headers.
+    $bound = 4096;
+    foreach ($fields as $name => $max)
+        $bound += 256 + 3 * strlen($name) + 12 * $max;
+    if (!isset($_SERVER['CONTENT_LENGTH']) || intval($_SERVER['CONTENT_LENGTH']) > $bound)
+        return array(413, VQ_FORM_REFUSED_LENGTH);
+    if (count($_FILES) > 0 || count($_POST) > count($fields) + 1)
+        return array(400, VQ_FORM_REFUSED_DATA);
+    foreach ($_POST as $name => $value) {
+        if ($name === VQ_FORM_LANGUAGE_FIELD && is_string($value) && strlen($value) <= 40)
+            continue;
+        if (!isset($fields[$name]) || !is_string($value) || !preg_match('//u', $value))
+            return array(400, VQ_FORM_REFUSED_DATA);
+        if (preg_match('/^.{0,' . intval($fields[$name]) . '}$/su', $value) !== 1)
+            return array(413, VQ_FORM_REFUSED_LENGTH);
+    }
+    return null;
+}
 ?>

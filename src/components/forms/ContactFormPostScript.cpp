@@ -40,23 +40,22 @@ void ContactFormPostScript::writeContent(PageHTMLGenerationContext *ctx, QIODevi
     const auto *form = dynamic_cast<const TlvxDataContactForm *>(owner);
     if (!ctx || !file || !form)
         return;
-    const TlvxLanguageDataContactForm *texts = form->storedLanguageData(labelsLanguage(ctx, form));
+    const QString language = labelsLanguage(ctx, form);
+    const TlvxLanguageDataContactForm *texts = form->storedLanguageData(language);
     if (!texts)
         texts = form->storedLanguageData(ctx->language());
     const QStringList labels = texts ? texts->labels() : QStringList();
 
-    QString script = FormMailScript::head();
+    QList<FormMailScript::Field> fields;
     for (int i = 0; i < form->shownFieldCount(); ++i) {
         const FormFieldItem &field = form->formItems().at(i);
-        const QString variable = QStringLiteral("$vq_form%1").arg(i);
-        script += FormMailScript::fieldLines(
-            variable, TlvxDataContactForm::fieldName(i, form->htmlElementId()),
-            FormMailScript::partOf(field.type(), true), labels.value(i), field.maxChar(),
-            field.isMandatory());
-        if (field.type() == FormFieldItem::Email && form->replyToUserEmail())
-            script += FormMailScript::replyToLines(variable);
+        fields.append({TlvxDataContactForm::fieldName(i, form->htmlElementId()),
+                       FormMailScript::partOf(field.type(), true), labels.value(i), field.maxChar(),
+                       field.isMandatory(),
+                       field.type() == FormFieldItem::Email && form->replyToUserEmail()});
     }
-    script += FormMailScript::tail(form->formEmail(), form->formEmailTitle());
+    const QString script
+        = FormMailScript::script(fields, form->formEmail(), form->formEmailTitle(), language);
 
     QTextStream out(file);
     out.setEncoding(QStringConverter::Utf8);

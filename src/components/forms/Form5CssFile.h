@@ -10,5 +10,6 @@ public:
     Form5CssFile();
 
 protected:
-    QString content(const QString &templateText, const TlvxDataGeneric *owner) const override;
+    QString content(const QString &templateText, PageHTMLGenerationContext *ctx,
+                    const TlvxDataGeneric *owner) const override;
 };

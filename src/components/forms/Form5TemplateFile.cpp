@@ -11,15 +11,16 @@ Form5TemplateFile::Form5TemplateFile(const QString &definitionName, const QStrin
     setVersion(1);
 }
 
-void Form5TemplateFile::writeContent(PageHTMLGenerationContext *, QIODevice *file,
+void Form5TemplateFile::writeContent(PageHTMLGenerationContext *ctx, QIODevice *file,
                                      TlvxDataGeneric *owner)
 {
     QString text;
     if (file && owner && Form5Templates::readTemplate(m_templateName, &text))
-        file->write(content(text, owner).toUtf8());
+        file->write(content(text, ctx, owner).toUtf8());
 }
 
-QString Form5TemplateFile::content(const QString &templateText, const TlvxDataGeneric *) const
+QString Form5TemplateFile::content(const QString &templateText, PageHTMLGenerationContext *,
+                                   const TlvxDataGeneric *) const
 {
     return templateText;
 }

@@ -17,8 +17,10 @@ protected:
     // The file named definitionName until the form names it, made from the template of that
     // name.
     Form5TemplateFile(const QString &definitionName, const QString &templateName);
-    // The file's text for the form; the template's text as it is in the base.
-    virtual QString content(const QString &templateText, const TlvxDataGeneric *owner) const;
+    // The file's text for the form in the page being generated; the template's text as it is
+    // in the base.
+    virtual QString content(const QString &templateText, PageHTMLGenerationContext *ctx,
+                            const TlvxDataGeneric *owner) const;
 
 private:
     QString m_templateName;

@@ -17,15 +17,15 @@ void FormV3PostFile::writeContent(PageHTMLGenerationContext *ctx, QIODevice *fil
     const TlvxLanguageDataForm *texts = form->storedLanguageData(ctx->language());
     const QStringList labels = texts ? texts->labels() : QStringList();
 
-    QString script = FormMailScript::head();
+    QList<FormMailScript::Field> fields;
     for (int i = 0; i < form->shownFieldCount(); ++i) {
         const FormV3FieldItem &field = form->formItems().at(i);
-        script += FormMailScript::fieldLines(QStringLiteral("$vq_form%1").arg(i),
-                                             QStringLiteral("field%1").arg(i),
-                                             FormMailScript::partOf(field.type(), false),
-                                             labels.value(i), field.maxChar(), field.isMandatory());
+        fields.append({QStringLiteral("field%1").arg(i),
+                       FormMailScript::partOf(field.type(), false), labels.value(i),
+                       field.maxChar(), field.isMandatory(), false});
     }
-    script += FormMailScript::tail(form->formEmail(), form->formEmailTitle());
+    const QString script = FormMailScript::script(fields, form->formEmail(), form->formEmailTitle(),
+                                                  ctx->language());
 
     QTextStream out(file);
     out.setEncoding(QStringConverter::Utf8);

@@ -196,4 +196,19 @@ inline constexpr const char *commonMessageTexts[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages",
                       "This order number was already received with another order. Go back to the "
                       "shop, and order again from your cart."),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "This form only sends messages written on this site's pages. Open the form's "
+                      "page, and send your message again."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "The form sent data this site cannot read. Reload the "
+                                           "form's page, and send your message again."),
+    QT_TRANSLATE_NOOP(
+        "WebCommonMessages",
+        "Your message is longer than this form accepts. Shorten it, and send it again."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Nothing to send: fill in the form, and send it again."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in the required fields"),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "Too many messages were sent from your connection in the last hour. Please "
+                      "wait before sending another one."),
+    QT_TRANSLATE_NOOP("WebCommonMessages",
+                      "The site cannot send messages at the moment. Please try again later."),
 };

@@ -1,6 +1,7 @@
 #include "FormTestData.h"
 
 #include "FormPostSite.h"
+#include "TestFiles.h"
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
@@ -85,11 +86,26 @@ bool installMailFunctions(FormPostSite &site, bool trusting)
         = QStringLiteral(VELLORIA_SOURCE_DIR "/datas/resources_project/file_resources/");
     const QString trustingFunctions = QStringLiteral(VELLORIA_FIXTURES_DIR "/forms/php/");
     const QString from = trusting ? trustingFunctions : siteFunctions;
-    for (const char *file : {"vqStaticFunction.php", "vqErrorFunction.php"})
-        if (!QFile::copy(from + file, site.filePath(file)))
-            return false;
-    if (trusting)
-        return QFile::copy(from + "vqCommonFunction.php", site.filePath("vqCommonFunction.php"));
+    if (!QFile::copy(from + "vqErrorFunction.php", site.filePath("vqErrorFunction.php")))
+        return false;
+    if (trusting) {
+        // The site's shared functions, but for a retrieval that hands back whatever was posted
+        // under the name, arrays included.
+        static const QRegularExpression retrieval(
+            QStringLiteral("function vqRetrievePostParameter\\(\\$name\\)\\n\\{.*?\\n\\}\\n"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QString functions = QString::fromUtf8(
+            TestFiles::readFile(siteFunctions + QStringLiteral("vqStaticFunction.php")));
+        functions.replace(retrieval, QStringLiteral("function vqRetrievePostParameter($name)\n{\n"
+                                                    "return isset($_POST[$name]) ? "
+                                                    "$_POST[$name] : '';\n}\n"));
+        return functions.contains(QStringLiteral("return isset($_POST[$name])"))
+               && FileSystemUtil::writeFile(site.filePath("vqStaticFunction.php"),
+                                            functions.toUtf8())
+               && QFile::copy(from + "vqCommonFunction.php", site.filePath("vqCommonFunction.php"));
+    }
+    if (!QFile::copy(from + "vqStaticFunction.php", site.filePath("vqStaticFunction.php")))
+        return false;
     CustomConnexionSettings settings;
     settings.setDefaultEmail(ownerAddress);
     return FileSystemUtil::writeFile(site.filePath("vqCommonFunction.php"),

@@ -124,11 +124,11 @@ void tst_ContactFormMailScript::scriptText()
     // A label: its text, no test of a value.
     QVERIFY(text.contains("$text.= 'Hello'.\"\\n\\n\";\n"));
     QVERIFY(!text.contains("strlen($vq_form0)"));
-    QVERIFY(text.contains("$text.= 'Name'.\"\\n\".$vq_form1.\"\\n\\n\";\n"
+    QVERIFY(text.contains("$text.= 'Name'.\"\\n\".vqFormMailText($vq_form1).\"\\n\\n\";\n"
                           "if (($b_have_info==false) && (strlen($vq_form1)>0)) "
                           "$b_have_info=true;\n"));
     // A text area: its value alone.
-    QVERIFY(text.contains("$text.= $vq_form2.\"\\n\\n\";\n"));
+    QVERIFY(text.contains("$text.= vqFormMailText($vq_form2).\"\\n\\n\";\n"));
     QVERIFY(!text.contains("'Message'"));
     QVERIFY(!text.contains("$reply_to=vq"));
 }
@@ -163,7 +163,7 @@ void tst_ContactFormMailScript::labelsOfTheFirstLanguage()
     page->multilanguageSupport().setEnabled(false);
     QVERIFY(script(form, "fr").contains("'Nom'"));
     // A language without texts gives empty labels.
-    QVERIFY(script(form, "de").contains("$text.= ''.\"\\n\".$vq_form0"));
+    QVERIFY(script(form, "de").contains("$text.= ''.\"\\n\".vqFormMailText($vq_form0)"));
     QVERIFY(!form.storedLanguageData("de"));
 }
 
@@ -203,14 +203,14 @@ void tst_ContactFormMailScript::authorTexts()
     QVERIFY(installMailFunctions(site, true));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
-    const FormPostSite::Reply reply
-        = site.request({"--data-urlencode", posted(0) + "=value"}, "form.php", &error);
+    const FormPostSite::Reply reply = site.request(
+        {"-H", site.originHeader(), "--data-urlencode", posted(0) + "=value"}, "form.php", &error);
     QCOMPARE(reply.body, QByteArray(R"({"success":true,"error":""})"));
     QCOMPARE(site.mailCount(), 1);
     // The mail shows the texts as typed; double quotes show as apostrophes, as they always did.
     QString shown = text;
     shown.replace('"', '\'');
-    QVERIFY2(site.mailBody(0).startsWith(shown + "\nvalue\n"), qPrintable(site.mailBody(0)));
+    QVERIFY2(site.mailBody(0).startsWith(shown + "\n  value\n"), qPrintable(site.mailBody(0)));
     QVERIFY2(site.mailHeaders(0).contains("Subject: " + shown.remove('\n') + "\n"),
              qPrintable(site.mailHeaders(0)));
     const QString log = site.serverOutput();
@@ -242,7 +242,7 @@ void tst_ContactFormMailScript::visitorPosts()
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
     const auto post = [&](const QStringList &fields) {
-        QStringList arguments;
+        QStringList arguments{"-H", site.originHeader()};
         for (const QString &field : fields)
             arguments << "--data-urlencode" << field;
         return site.request(arguments, "form.php", &error);
@@ -263,8 +263,8 @@ void tst_ContactFormMailScript::visitorPosts()
     QVERIFY(!site.mailArguments(0).join(' ').contains("evil"));
     const QString body = site.mailBody(0);
     QVERIFY2(body.startsWith(label
-                             + "\nAnn\n\nE-mail\na@x.test\nBcc: v@evil.test\n\nhello\n\n"
-                               "Options\nyes, no\n\n"),
+                             + "\n  Ann\n\nE-mail\n  a@x.test\n  Bcc: v@evil.test\n\n  hello\n\n"
+                               "Options\n  yes, no\n\n"),
              qPrintable(body));
     QVERIFY(!QFileInfo::exists(pwned));
 
@@ -276,32 +276,35 @@ void tst_ContactFormMailScript::visitorPosts()
 
     // Nothing filled in, a missing mandatory field: no mail.
     reply = post({posted(0) + "=", posted(1) + "=", posted(2) + "="});
-    QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Nothing to send"})"));
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Nothing to send: fill in the )"
+                                    R"(form, and send it again."})"));
     QCOMPARE(reply.contentType, QByteArray("application/json; charset=utf-8"));
     reply = post({posted(0) + "=Ann", posted(3) + "=yes"});
-    QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Missing mandatory field"})"));
-    QCOMPARE(site.mailCount(), 2);
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(reply.body,
+             QByteArray(R"({"success":false,"error":"Please fill in the required fields"})"));
 
-    // Posted arrays read as empty texts; values are cut to their field's length in characters.
-    reply = post(
-        {posted(0) + "[]=x", posted(1) + "=c@x.test", posted(2) + "=" + QString(30, QChar(0xe9))});
-    QCOMPARE(reply.status, 200);
-    QCOMPARE(reply.body, QByteArray(R"({"success":true,"error":""})"));
-    const QString cut = site.mailBody(2);
-    QVERIFY2(
-        cut.startsWith(label + "\n\n\nE-mail\nc@x.test\n\n" + QString(20, QChar(0xe9)) + "\n\n"),
-        qPrintable(cut));
-
+    // Posted arrays, values beyond their field's length in characters: refused.
+    reply = post({posted(0) + "[]=x", posted(1) + "=c@x.test"});
+    QCOMPARE(reply.status, 400);
+    reply = post({posted(1) + "=c@x.test", posted(2) + "=" + QString(21, QChar(0xe9))});
+    QCOMPARE(reply.status, 413);
     // A field without maximum length takes 5000 characters.
-    reply = post({posted(0) + "=" + QString(6000, 'x'), posted(1) + "=c@x.test"});
+    reply = post({posted(0) + "=" + QString(5001, 'x'), posted(1) + "=c@x.test"});
+    QCOMPARE(reply.status, 413);
+    QCOMPARE(site.mailCount(), 2);
+    reply = post({posted(0) + "=" + QString(5000, 'x'), posted(1) + "=c@x.test",
+                  posted(2) + "=" + QString(20, QChar(0xe9))});
     QCOMPARE(reply.body, QByteArray(R"({"success":true,"error":""})"));
-    QVERIFY(site.mailBody(3).startsWith(label + "\n" + QString(5000, 'x') + "\n\n"));
+    QVERIFY(site.mailBody(2).startsWith(label + "\n  " + QString(5000, 'x') + "\n\n"));
+    QVERIFY(site.mailBody(2).contains("\n  " + QString(20, QChar(0xe9)) + "\n\n"));
 
     // Only posts are answered.
     reply = site.request({}, "form.php", &error);
     QCOMPARE(reply.status, 405);
     QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Method not allowed"})"));
-    QCOMPARE(site.mailCount(), 4);
+    QCOMPARE(site.mailCount(), 3);
     const QString log = site.serverOutput();
     QVERIFY2(!log.contains("Warning") && !log.contains("Notice") && !log.contains("Deprecated")
                  && !log.contains("Error"),
@@ -331,12 +334,12 @@ void tst_ContactFormMailScript::invalidRecipient()
     QVERIFY2(site.start(&error), qPrintable(error));
     int mails = 0;
     for (int i = 0; i < recipients.size(); ++i) {
-        const FormPostSite::Reply reply = site.request({"--data-urlencode", posted(0) + "=Ann"},
-                                                       QStringLiteral("form%1.php").arg(i), &error);
+        const FormPostSite::Reply reply
+            = site.request({"-H", site.originHeader(), "--data-urlencode", posted(0) + "=Ann"},
+                           QStringLiteral("form%1.php").arg(i), &error);
         const bool valid = recipients.at(i).second;
-        QCOMPARE(reply.body, valid
-                                 ? QByteArray(R"({"success":true,"error":""})")
-                                 : QByteArray(R"({"success":false,"error":"Invalid recipient"})"));
+        QCOMPARE(reply.status, valid ? 200 : 503);
+        QCOMPARE(QJsonDocument::fromJson(reply.body).object().value("success").toBool(), valid);
         mails += valid ? 1 : 0;
         QCOMPARE(site.mailCount(), mails);
     }

@@ -12,6 +12,8 @@
 #include "project/CustomConnexionSettings.h"
 #include "project/ProjectFileResources.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -66,6 +68,13 @@ probe.steps([
     [3000, function () {
         probe.out("sent", message());
         probe.out("emptied", field(0)[0].value === "" && !field(3)[0].checked);
+        field(0)[0].value = "Bob";
+        field(1)[0].value = "bob@x.test";
+        document.querySelector(".vq-form-button-submit button").click();
+    }],
+    [3000, function () {
+        probe.out("limited", message());
+        probe.out("kept", field(0)[0].value);
     }]
 ]);
 </script>
@@ -227,10 +236,21 @@ void tst_ContactFormPublication::visitorSendsTheForm()
     }
     QVERIFY(TestFiles::writeFile(site.filePath("favicon.ico"), QByteArray()));
     QVERIFY(HeadlessBrowser::writeProbePage(site.sitePath(), "index.html", probeSteps));
+    // Nine messages of this connection in the last hour: the page sends one more, then reads
+    // the refusal of the next.
+    QByteArray times;
+    for (int i = 0; i < 9; ++i)
+        times += (i ? "," : "") + QByteArray::number(QDateTime::currentSecsSinceEpoch());
+    QVERIFY(QDir().mkpath(site.filePath("vq_private")));
+    QVERIFY(TestFiles::writeFile(
+        site.filePath("vq_private/vq_form_posts.php"),
+        "<?php exit; ?>\n{\"clients\":{\""
+            + QCryptographicHash::hash("127.0.0.1", QCryptographicHash::Sha256).toHex() + "\":["
+            + times + "]}}"));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
 
-    HeadlessBrowser::PageRun run(site.url("probe.html"), m_program.filePath("chromium"), 6000);
+    HeadlessBrowser::PageRun run(site.url("probe.html"), m_program.filePath("chromium"), 9000);
     run.start();
     QVERIFY(run.waitForFinished(120000));
     const QStringList console = run.console();
@@ -241,13 +261,18 @@ void tst_ContactFormPublication::visitorSendsTheForm()
     QCOMPARE(run.value("invalid"), QStringLiteral("true"));
     QCOMPARE(run.value("sent"), QStringLiteral("Message sent|0"));
     QCOMPARE(run.value("emptied"), QStringLiteral("true"));
+    // A refusal of the script (status 429) shows its reason, and the visitor's text stays.
+    QCOMPARE(run.value("limited"), QStringLiteral("Too many messages were sent from your "
+                                                  "connection in the last hour. Please wait "
+                                                  "before sending another one.|0"));
+    QCOMPARE(run.value("kept"), QStringLiteral("Bob"));
 
     // One mail: the one with every field filled in.
     QCOMPARE(site.mailCount(), 1);
     const QString body = site.mailBody(0);
     QVERIFY2(body.startsWith(label
-                             + "\nAnn\n\nE-mail\nann@x.test\n\nHello <b>there</b>\n\n"
-                               "Options\nyes, no\n\n"),
+                             + "\n  Ann\n\nE-mail\n  ann@x.test\n\n  Hello <b>there</b>\n\n"
+                               "Options\n  yes, no\n\n"),
              qPrintable(body));
     QVERIFY2(site.mailHeaders(0).contains("Reply-To:ann@x.test"), qPrintable(site.mailHeaders(0)));
     QVERIFY(!QFileInfo::exists(pwned));

@@ -132,8 +132,15 @@ void tst_FormDesignerPublication::publication()
     const QString work = m_site->workPath();
     const QString php = "vq_form5_post_0_wpml_" + unid + ".php";
     const QString css = "vq_form5_0_wpml_" + unid + ".css";
-    QCOMPARE(TestFiles::readFile(work + php),
-             TestFiles::readFile(installedForm5 + "vq_form5_template.php"));
+    // The template, given the form's one field and the page's language.
+    QString expected
+        = QString::fromUtf8(TestFiles::readFile(installedForm5 + "vq_form5_template.php"))
+              .replace("/*$$VQ_FORM5_FIELDS*/", "'who' => 5000, ");
+    const QString script = QString::fromUtf8(TestFiles::readFile(work + php));
+    expected.replace(
+        QRegularExpression("'\\$\\$VQ_FORM5_LANGUAGE'"),
+        QRegularExpression("\\$vqForm5Language = ('[^']*');").match(script).captured(1));
+    QCOMPARE(script, expected);
     QString message;
     if (!PhpTool::program().isEmpty())
         QVERIFY2(PhpTool::lint(work + php, &message), qPrintable(message));
@@ -204,14 +211,20 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
     // A file the post writes is stamped later than the stamp.
     QVERIFY(TestWaits::laterFileTime(stamps.filePath("stamp")));
 
-    const FormPostSite::Reply sent = site.request(
-        {"-F", "who=Ann", "-F", "to=victim@evil.test", "-F", "from=spoof@evil.test", "-F",
-         "note=line one\r\nBcc: hidden@evil.test", "-F", "list[]=a", "-F",
-         "file=@" + site.filePath("upload.txt"), "-F", "long=" + QString(6000, QLatin1Char('x'))},
+    // Fields the form does not have, a file: refused, nothing mailed.
+    const FormPostSite::Reply refused = site.request(
+        {"-H", site.originHeader(), "-F", "who=Ann", "-F", "to=victim@evil.test", "-F",
+         "from=spoof@evil.test", "-F", "list[]=a", "-F", "file=@" + site.filePath("upload.txt")},
         name, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(refused.status, 400);
+    QVERIFY2(refused.contentType.startsWith("application/json"), refused.contentType.constData());
+    QCOMPARE(QJsonDocument::fromJson(refused.body).object().value("success").toBool(true), false);
+    QCOMPARE(site.mailCount(), 0);
+
+    const FormPostSite::Reply sent = site.request(
+        {"-H", site.originHeader(), "-F", "who=line one\r\nBcc: hidden@evil.test"}, name, &error);
     QCOMPARE(sent.status, 200);
-    QVERIFY2(sent.contentType.startsWith("application/json"), sent.contentType.constData());
     QCOMPARE(QJsonDocument::fromJson(sent.body).object().value("success").toBool(), true);
 
     // One mail, to the site's address only, with no header taken from the post.
@@ -223,15 +236,9 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
     QVERIFY2(headers.contains("To: " + ownerAddress), qPrintable(headers));
     QVERIFY2(!headers.contains("evil") && !headers.contains("Reply-To", Qt::CaseInsensitive),
              qPrintable(headers));
-    QVERIFY2(body.contains("who: Ann\n"), qPrintable(body));
-    QVERIFY(body.contains("to: victim@evil.test\n"));
-    QVERIFY(body.contains("note: line one\nBcc: hidden@evil.test\n"));
-    QVERIFY(body.contains("list: \n"));
-    QVERIFY(body.contains("long: " + QString(5000, QLatin1Char('x')) + "\n")
-            || body.endsWith("long: " + QString(5000, QLatin1Char('x'))));
-    QVERIFY(!body.contains(QString(5001, QLatin1Char('x'))));
+    QVERIFY2(body.startsWith("who: line one\n  Bcc: hidden@evil.test"), qPrintable(body));
     QVERIFY(!body.contains("attached"));
-    QCOMPARE(newerFiles(site.sitePath(), stamps.filePath("stamp")), QStringList());
+    QCOMPARE(newerFiles(site.sitePath(), stamps.filePath("stamp")).filter("upload"), QStringList());
 
     // Only posts are answered.
     const FormPostSite::Reply get = site.request({}, name, &error);
@@ -240,10 +247,12 @@ void tst_FormDesignerPublication::postScriptMailsOnlyToTheSite()
 
     // Without the site-wide mail functions nothing is sent.
     QVERIFY(QFile::remove(site.filePath("vqCommonFunction.php")));
-    const FormPostSite::Reply unconfigured = site.request({"-F", "who=Ann"}, name, &error);
-    QCOMPARE(unconfigured.status, 200);
+    const FormPostSite::Reply unconfigured
+        = site.request({"-H", site.originHeader(), "-F", "who=Ann"}, name, &error);
+    QCOMPARE(unconfigured.status, 503);
     QCOMPARE(unconfigured.body,
-             QByteArray(R"({"success":false,"error":"Mail is not configured"})"));
+             QByteArray(R"({"success":false,"error":"The site cannot send messages at the moment. )"
+                        R"(Please try again later."})"));
     QCOMPARE(site.mailCount(), 1);
     const QString log = site.serverOutput();
     QVERIFY2(!log.contains("Warning") && !log.contains("Notice") && !log.contains("Deprecated"),

@@ -100,21 +100,21 @@ void tst_FormV3MailScript::scriptText()
     QVERIFY(text.startsWith("<?php\n") && text.endsWith("?>\n") && !text.contains('\r'));
     QVERIFY(text.contains("$vq_form0= vqRetrievePostParameter('field0');\n"
                           "$vq_form0=vqFormValue($vq_form0,512);\n"
-                          "$text.= 'Name'.\"\\n\".$vq_form0.\"\\n\\n\";\n"
+                          "$text.= 'Name'.\"\\n\".vqFormMailText($vq_form0).\"\\n\\n\";\n"
                           "if (($b_have_info==false) && (strlen($vq_form0)>0)) "
                           "$b_have_info=true;\n"
                           "$vq_form1= vqRetrievePostParameter('field1');\n"));
-    QVERIFY(text.contains("$text.= 'Say \\'hi\\''.\"\\n\".$vq_form1"));
+    QVERIFY(text.contains("$text.= 'Say \\'hi\\''.\"\\n\".vqFormMailText($vq_form1)"));
     QVERIFY(text.contains("$vq_form2= vqRetrievePostParameter('field2');\n"
                           "$vq_form2=vqFormValue($vq_form2,512);\n"
-                          "$text.= $vq_form2.\"\\n\\n\";\n"));
+                          "$text.= vqFormMailText($vq_form2).\"\\n\\n\";\n"));
     QVERIFY(!text.contains("'Message'"));
     // An unknown type is only fetched; the fifth record is beyond the field count.
     QVERIFY(text.contains("$vq_form3=vqFormValue($vq_form3,512);\n$message_error="));
     QVERIFY(!text.contains("'Unknown'") && !text.contains("$vq_form4"));
     // The labels are those of the page's language; a language without texts has empty ones.
     QVERIFY(script(form, "fr").contains("$text.= 'Nom'."));
-    QVERIFY(script(form, "de").contains("$text.= ''.\"\\n\".$vq_form0"));
+    QVERIFY(script(form, "de").contains("$text.= ''.\"\\n\".vqFormMailText($vq_form0)"));
     QVERIFY(!form.storedLanguageData("de"));
 }
 
@@ -138,13 +138,13 @@ void tst_FormV3MailScript::authorTexts()
     QVERIFY(installMailFunctions(site, true));
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
-    const FormPostSite::Reply reply
-        = site.request({"--data-urlencode", "field1=value"}, "form0.php", &error);
+    const FormPostSite::Reply reply = site.request(
+        {"-H", site.originHeader(), "--data-urlencode", "field1=value"}, "form0.php", &error);
     QCOMPARE(reply.body, QByteArray(R"({"success":true,"error":""})"));
     QCOMPARE(site.mailCount(), 1);
     QString shown = text;
     shown.replace('"', '\'');
-    QVERIFY2(site.mailBody(0).startsWith(shown + "\n\n" + shown + "\nvalue\n\n"),
+    QVERIFY2(site.mailBody(0).startsWith(shown + "\n\n" + shown + "\n  value\n\n"),
              qPrintable(site.mailBody(0)));
     QVERIFY2(site.mailHeaders(0).contains("Subject: " + shown + "\n"),
              qPrintable(site.mailHeaders(0)));
@@ -179,7 +179,7 @@ void tst_FormV3MailScript::visitorPosts()
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
     const auto post = [&](const QStringList &fields) {
-        QStringList arguments;
+        QStringList arguments{"-H", site.originHeader()};
         for (const QString &field : fields)
             arguments << "--data-urlencode" << field;
         return site.request(arguments, "form0.php", &error);
@@ -187,8 +187,9 @@ void tst_FormV3MailScript::visitorPosts()
 
     const QString smuggled = "a\"b\r\nBcc: x@example.com";
     QStringList fields;
-    for (const char *name : {"field0", "field1", "field2", "field3", "field99"})
+    for (const char *name : {"field0", "field1", "field2"})
         fields << QString::fromLatin1(name) + "=" + smuggled;
+    fields << "field3=" + smuggled.left(20);
     FormPostSite::Reply reply = post(fields);
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.contentType, QByteArray("application/json; charset=utf-8"));
@@ -200,26 +201,34 @@ void tst_FormV3MailScript::visitorPosts()
                  && !headers.contains("Reply-To", Qt::CaseInsensitive),
              qPrintable(headers));
     QVERIFY(!site.mailArguments(0).join(' ').contains("example.com"));
-    const QString value = "a\"b\nBcc: x@example.com";
+    // Each value stands indented below its label.
+    const QString value = "  a\"b\n  Bcc: x@example.com";
     QVERIFY2(site.mailBody(0).startsWith("Name\n" + value + "\n\nE-mail\n" + value + "\n\nColour\n"
-                                         + value + "\n\n" + smuggled.left(20).remove('\r')
-                                         + "\n\n"),
+                                         + value + "\n\n  a\"b\n  Bcc: x@example.\n\n"),
              qPrintable(site.mailBody(0)));
-    QVERIFY(!site.mailBody(0).contains("field99"));
 
-    // An array posted for a field reads as an empty text; the reply stays JSON.
-    reply = post({"field0[]=x", "field1=c@x.test"});
-    QCOMPARE(reply.status, 200);
-    const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
-    QVERIFY2(answer.contains("success") && answer.contains("error"), reply.body.constData());
-    QVERIFY(site.mailBody(1).startsWith("Name\n\n\nE-mail\nc@x.test\n\n"));
+    // A field the form does not have, an array posted for a field: refused, in JSON.
+    for (const QStringList &refused :
+         {QStringList{"field0=Ann", "field99=x"}, QStringList{"field0[]=x", "field1=c@x.test"}}) {
+        reply = post(refused);
+        QCOMPARE(reply.status, 400);
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        QVERIFY2(answer.value("error").toString().startsWith("The form sent data"),
+                 reply.body.constData());
+    }
 
     // Nothing filled in, a mandatory field left empty: no mail.
     reply = post({"field0=", "field1=", "field3="});
-    QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Nothing to send"})"));
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(
+        reply.body,
+        QByteArray(
+            R"({"success":false,"error":"Nothing to send: fill in the form, and send it again."})"));
     reply = post({"field0=Ann"});
-    QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Missing mandatory field"})"));
-    QCOMPARE(site.mailCount(), 2);
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(reply.body,
+             QByteArray(R"({"success":false,"error":"Please fill in the required fields"})"));
+    QCOMPARE(site.mailCount(), 1);
     const QString log = site.serverOutput();
     QVERIFY2(!log.contains("Warning") && !log.contains("Notice") && !log.contains("Error"),
              qPrintable(log));
@@ -248,14 +257,13 @@ void tst_FormV3MailScript::refusedPosts()
 
     QString error;
     QVERIFY2(site.start(&error), qPrintable(error));
-    const QList<QPair<QString, QByteArray>> replies{
-        {"form0.php", R"({"success":false,"error":"Nothing to send"})"},
-        {"form1.php", R"({"success":false,"error":"Invalid recipient"})"}};
+    // Fields a form without fields does not have; a recipient the site cannot send to.
+    const QList<QPair<QString, int>> replies{{"form0.php", 400}, {"form1.php", 503}};
     for (const auto &expected : replies) {
-        const FormPostSite::Reply reply
-            = site.request({"--data-urlencode", "field0=Ann", "--data-urlencode", "field2=x"},
-                           expected.first, &error);
-        QCOMPARE(reply.body, expected.second);
+        const FormPostSite::Reply reply = site.request(
+            {"-H", site.originHeader(), "--data-urlencode", "field0=Ann"}, expected.first, &error);
+        QCOMPARE(reply.status, expected.second);
+        QCOMPARE(QJsonDocument::fromJson(reply.body).object().value("success").toBool(true), false);
     }
     QCOMPARE(site.mailCount(), 0);
 }

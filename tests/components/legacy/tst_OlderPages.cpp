@@ -218,7 +218,7 @@ void tst_OlderPages::olderMailFormIsPublished()
     const QString script = "vq_form_post_0_wpml_" + form->unid() + ".php";
     QCOMPARE(scripts, QStringList{script});
     const QByteArray text = TestFiles::readFile(site.workPath() + script);
-    QVERIFY(text.contains("$text.= 'Name'.\"\\n\".$vq_form0"));
+    QVERIFY(text.contains("$text.= 'Name'.\"\\n\".vqFormMailText($vq_form0)"));
     QString message;
     if (!PhpTool::program().isEmpty())
         QVERIFY2(PhpTool::lint(site.workPath() + script, &message), qPrintable(message));

@@ -780,18 +780,19 @@ void tst_ContactFormEditor::publishedScriptMailsTheTrimmedRecipient()
         return TlvxDataContactForm::fieldName(index, form->htmlElementId());
     };
     // The second field became mandatory.
-    FormPostSite::Reply reply
-        = site.request({"--data-urlencode", field(0) + "=Ann"}, "form.php", &error);
-    QCOMPARE(reply.body, QByteArray(R"({"success":false,"error":"Missing mandatory field"})"));
-    reply = site.request(
-        {"--data-urlencode", field(0) + "=Ann", "--data-urlencode", field(1) + "=Smith"},
-        "form.php", &error);
+    FormPostSite::Reply reply = site.request(
+        {"-H", site.originHeader(), "--data-urlencode", field(0) + "=Ann"}, "form.php", &error);
+    QCOMPARE(reply.body,
+             QByteArray(R"({"success":false,"error":"Please fill in the required fields"})"));
+    reply = site.request({"-H", site.originHeader(), "--data-urlencode", field(0) + "=Ann",
+                          "--data-urlencode", field(1) + "=Smith"},
+                         "form.php", &error);
     QCOMPARE(reply.body, QByteArray(R"({"success":true,"error":""})"));
     QCOMPARE(site.mailCount(), 1);
     const QString headers = "\n" + site.mailHeaders(0) + "\n";
     QVERIFY2(headers.contains("\nTo: owner@site.test\n"), qPrintable(headers));
     // The mail shows double quotes of labels as single ones.
-    QVERIFY2(site.mailBody(0).startsWith("Name's \\ 'first'\nAnn\n\nSample field 2\nSmith\n"),
+    QVERIFY2(site.mailBody(0).startsWith("Name's \\ 'first'\n  Ann\n\nSample field 2\n  Smith\n"),
              qPrintable(site.mailBody(0)));
 }
 
