@@ -18,7 +18,8 @@
 
 namespace {
 
-// A visitor fills the field, sends the form, and the probe reads the reply shown below it.
+// A visitor fills the field, sends the form, and the probe reads the reply shown below it; then
+// a text longer than the field takes, which the post script refuses.
 const char designerProbeSteps[] = R"(<pre id="out"></pre>
 <script type="text/javascript" src="probe.js"></script>
 <script type="text/javascript">
@@ -33,6 +34,14 @@ probe.steps([
         probe.out("message", box ? box.textContent : "none");
         probe.out("markup", box ? box.children.length : -1);
         probe.out("field", document.querySelector("input[name='who']").value);
+        var form = document.querySelector("form[id^='vq-form5-']");
+        form.querySelector("input[name='who']").value = new Array(5002).join("x");
+        form.querySelector(".vq-form5-button-submit a").click();
+    }],
+    [3000, function () {
+        var box = document.querySelector(".vq-form5-message");
+        probe.out("refused", box ? box.textContent : "none");
+        probe.out("kept", document.querySelector("input[name='who']").value.length);
     }]
 ]);
 </script>
@@ -135,7 +144,7 @@ void tst_FormDesignerBrowser::visitorSendsTheForm()
              qPrintable(server.output()));
     const quint16 port = server.port();
     HeadlessBrowser::PageRun run(QStringLiteral("http://127.0.0.1:%1/probe.html").arg(port),
-                                 m_program.filePath("chromium"), 6000);
+                                 m_program.filePath("chromium"), 9000);
     run.start();
     QVERIFY(run.waitForFinished(120000));
     const QStringList console = run.console();
@@ -144,6 +153,10 @@ void tst_FormDesignerBrowser::visitorSendsTheForm()
     QCOMPARE(run.value("markup"), QStringLiteral("0"));
     // The sent form is emptied back to its defaults.
     QCOMPARE(run.value("field"), QStringLiteral("guest"));
+    // The refusal's status (413) comes with its reason, shown; the visitor's text stays.
+    QCOMPARE(run.value("refused"), QStringLiteral("Your message is longer than this form accepts. "
+                                                  "Shorten it, and send it again."));
+    QCOMPARE(run.value("kept"), QStringLiteral("5001"));
     const QString message = QString::fromUtf8(TestFiles::readFile(mail.filePath("message")));
     QVERIFY2(message.contains("who: Ann <b>"), qPrintable(message));
     QVERIFY(message.contains("To: owner@site.test"));

@@ -259,12 +259,20 @@ void tst_FormPostRules::undeclaredOrOversizedPosts()
     const QString upload = site.filePath("upload.txt");
     QVERIFY(FileSystemUtil::writeFile(upload, "attached"));
     QCOMPARE(status({"-F", name, "-F", "upload=@" + upload}), 400);
+    // A body of 9 MB, beyond PHP's own limit too, which PHP reports in its log (the bound is the
+    // same shared rule for every kind).
+    if (kind == Kind::Classic) {
+        const QString big = site.filePath("big.txt");
+        QVERIFY(FileSystemUtil::writeFile(big, name.toUtf8() + "&x=" + QByteArray(9 << 20, 'x')));
+        QCOMPARE(status({"--data-binary", "@" + big}), 413);
+    }
     QCOMPARE(site.mailCount(), 0);
 
     // Within the rules, as a page posts it.
     QCOMPARE(status(urlencoded({name, written.message + "=" + QString(20, QChar(0xe9))})), -200);
     QCOMPARE(site.mailCount(), 1);
-    const QString log = site.serverOutput();
+    const QString log = site.serverOutput().remove(QRegularExpression(
+        QStringLiteral("[^\n]*POST Content-Length of \\d+ bytes exceeds[^\n]*")));
     QVERIFY2(!log.contains("Warning") && !log.contains("Notice") && !log.contains("Deprecated")
                  && !log.contains("Fatal"),
              qPrintable(log));
