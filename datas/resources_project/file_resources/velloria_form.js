@@ -5,7 +5,9 @@
 (function () {
     "use strict";
 
-    var fieldPrefix = "field_";
+    /* The posted names of the fields: "field_N_..." of a contact form, "fieldN" of an older
+       form. */
+    var fieldName = /^field(?:_\d+_|\d+$)/;
 
     /* The name(value) tokens of an element's "param[...]" class as an object. */
     function parameters(element) {
@@ -36,7 +38,7 @@
         var controls = form.querySelectorAll("input, select, textarea");
         Array.prototype.forEach.call(controls, function (control) {
             var name = control.getAttribute("name") || "";
-            if (name.indexOf(fieldPrefix) !== 0)
+            if (!fieldName.test(name))
                 return;
             var field = byName[name];
             if (!field) {

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm.h"
+#include "components/forms/TlvxDataForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
 #include "generation/sitefiles/CommonPhpFunctionsFile.h"
 #include "project/CustomConnexionSettings.h"
@@ -80,6 +81,24 @@ probe.steps([
 </script>
 </body>)";
 
+// A visitor fills the two fields of an older form and sends it.
+const char olderFormSteps[] = R"(<pre id="out"></pre>
+<script type="text/javascript" src="probe.js"></script>
+<script type="text/javascript">
+probe.steps([
+    [300, function () {
+        document.querySelector("form.vq-form [name='field0']").value = "Ann";
+        document.querySelector("form.vq-form [name='field1']").value = "Hello";
+        document.querySelector(".vq-form-button-submit").click();
+    }],
+    [2500, function () {
+        var box = document.querySelector(".vq-form-message");
+        probe.out("sent", box ? box.textContent + "|" + box.children.length : "none");
+    }]
+]);
+</script>
+</body>)";
+
 // The message of libxml2's XML parser on a file; empty when it is well-formed or xmllint is
 // missing.
 QString xmllintMessage(const QString &path)
@@ -108,10 +127,14 @@ private slots:
     void publication();
     void pageFileReadBackUnchanged();
     void visitorSendsTheForm();
+    void visitorSendsAnOlderForm();
 
 private:
     // Puts the form of the visitor tests on page 0.wpml and saves it.
     TlvxDataContactForm *saveFormPage(const QString &textLabel);
+    // The generated site with the program's mail functions, served by PHP, and the probe page
+    // of these steps over its index page.
+    bool prepareSite(FormPostSite &site, const char *steps);
 
     QTemporaryDir m_program;
     QString m_earlierFolder;
@@ -165,6 +188,24 @@ TlvxDataContactForm *tst_ContactFormPublication::saveFormPage(const QString &tex
     form->updateDefinitionFile();
     page->components().append(form);
     return page->save() ? form : nullptr;
+}
+
+bool tst_ContactFormPublication::prepareSite(FormPostSite &site, const char *steps)
+{
+    if (!site.isValid() || !FileSystemUtil::copyFolder(m_site->workPath(), site.sitePath()))
+        return false;
+    CustomConnexionSettings settings;
+    settings.setDefaultEmail(QStringLiteral("owner@site.test"));
+    if (!TestFiles::writeFile(site.filePath("vqCommonFunction.php"),
+                              CommonPhpFunctionsFile::fileContent(settings).toUtf8()))
+        return false;
+    for (const char *name : {"vqStaticFunction.php", "vqErrorFunction.php"}) {
+        QFile::remove(site.filePath(name));
+        if (!QFile::copy(siteFunctions + name, site.filePath(name)))
+            return false;
+    }
+    return TestFiles::writeFile(site.filePath("favicon.ico"), QByteArray())
+           && HeadlessBrowser::writeProbePage(site.sitePath(), "index.html", steps);
 }
 
 void tst_ContactFormPublication::publication()
@@ -222,20 +263,8 @@ void tst_ContactFormPublication::visitorSendsTheForm()
     QVERIFY(m_site->run());
     QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
 
-    // The generated site with the program's mail functions, served by PHP.
     FormPostSite site;
-    QVERIFY(site.isValid());
-    QVERIFY(FileSystemUtil::copyFolder(m_site->workPath(), site.sitePath()));
-    CustomConnexionSettings settings;
-    settings.setDefaultEmail(QStringLiteral("owner@site.test"));
-    QVERIFY(TestFiles::writeFile(site.filePath("vqCommonFunction.php"),
-                                 CommonPhpFunctionsFile::fileContent(settings).toUtf8()));
-    for (const char *name : {"vqStaticFunction.php", "vqErrorFunction.php"}) {
-        QFile::remove(site.filePath(name));
-        QVERIFY(QFile::copy(siteFunctions + name, site.filePath(name)));
-    }
-    QVERIFY(TestFiles::writeFile(site.filePath("favicon.ico"), QByteArray()));
-    QVERIFY(HeadlessBrowser::writeProbePage(site.sitePath(), "index.html", probeSteps));
+    QVERIFY(prepareSite(site, probeSteps));
     // Nine messages of this connection in the last hour: the page sends one more, then reads
     // the refusal of the next.
     QByteArray times;
@@ -278,6 +307,42 @@ void tst_ContactFormPublication::visitorSendsTheForm()
     QVERIFY(!QFileInfo::exists(pwned));
     const QString log = site.serverOutput();
     QVERIFY2(!log.contains("[404]") && !log.contains("Warning"), qPrintable(log));
+}
+
+// A form of the older kind, whose fields are posted as "field0", "field1", ...: the page's
+// script sends them too.
+void tst_ContactFormPublication::visitorSendsAnOlderForm()
+{
+    if (!HeadlessBrowser::isAvailable() || PhpTool::program().isEmpty())
+        QSKIP("no headless browser or no php");
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData *page = m_site->project.page("0.wpml");
+    QVERIFY(page);
+    auto *form = new TlvxDataForm;
+    form->setSize(QSize(400, 300));
+    form->setOwnerPage(page);
+    FormTestData::setFormFields(*form, "",
+                                {{1, "Name", "", "", true, 512}, {3, "", "", "", false, 200}});
+    form->setFormEmail("owner@site.test");
+    form->updatePhpFile();
+    page->components().append(form);
+    QVERIFY(page->save());
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+
+    FormPostSite site;
+    QVERIFY(prepareSite(site, olderFormSteps));
+    QString error;
+    QVERIFY2(site.start(&error), qPrintable(error));
+    HeadlessBrowser::PageRun run(site.url("probe.html"), m_program.filePath("chromium"), 4000);
+    run.start();
+    QVERIFY(run.waitForFinished(120000));
+    const QStringList console = run.console();
+    QVERIFY2(console.isEmpty(), qPrintable(console.join('\n')));
+    QCOMPARE(run.value("sent"), QStringLiteral("Message sent|0"));
+    QCOMPARE(site.mailCount(), 1);
+    QVERIFY2(site.mailBody(0).startsWith("Name\n  Ann\n\n  Hello\n\n"),
+             qPrintable(site.mailBody(0)));
 }
 
 VELLORIA_TEST_MAIN(tst_ContactFormPublication)
