@@ -86,8 +86,9 @@
             box.className = "vq-form-message";
             box.setAttribute("role", "status");
             box.style.margin = "3px 15px";
-            var area = form.firstElementChild || form;
-            area.appendChild(box);
+            /* Below the box of the fields, which clips what does not fit in it: a form that its
+               fields and buttons fill shows the message too. */
+            form.appendChild(box);
         }
         return box;
     }

@@ -35,9 +35,14 @@ const char probeSteps[] = R"(<pre id="out"></pre>
 function field(index) {
     return document.querySelectorAll("form.vq-form [name^='field_" + index + "_']");
 }
+// The message below the form's buttons, its markup, and whether the visitor sees it.
 function message() {
     var box = document.querySelector(".vq-form-message");
-    return box ? box.textContent + "|" + box.children.length : "none";
+    if (!box)
+        return "none";
+    var rect = box.getBoundingClientRect();
+    var hit = document.elementFromPoint(rect.left + 5, rect.top + rect.height / 2);
+    return box.textContent + "|" + box.children.length + "|" + (hit === box);
 }
 // Whether a visitor can click the button of that class: it is where the page shows it, not
 // clipped by the form's box nor covered.
@@ -175,7 +180,7 @@ TlvxDataContactForm *tst_ContactFormPublication::saveFormPage(const QString &tex
     if (!page)
         return nullptr;
     auto *form = new TlvxDataContactForm;
-    form->setSize(QSize(400, 420));
+    form->setSize(QSize(400, 330));
     form->setOwnerPage(page);
     FormTestData::setContactFields(*form, "",
                                    {{1, textLabel, "", "", false, 512},
@@ -286,14 +291,14 @@ void tst_ContactFormPublication::visitorSendsTheForm()
     QVERIFY2(console.isEmpty(), qPrintable(console.join('\n')));
     // Reset and send side by side, both within the form's box.
     QCOMPARE(run.value("buttons"), QStringLiteral("true true true"));
-    QCOMPARE(run.value("refused"), QStringLiteral("Please fill in the required fields|0"));
+    QCOMPARE(run.value("refused"), QStringLiteral("Please fill in the required fields|0|true"));
     QCOMPARE(run.value("invalid"), QStringLiteral("true"));
-    QCOMPARE(run.value("sent"), QStringLiteral("Message sent|0"));
+    QCOMPARE(run.value("sent"), QStringLiteral("Message sent|0|true"));
     QCOMPARE(run.value("emptied"), QStringLiteral("true"));
     // A refusal of the script (status 429) shows its reason, and the visitor's text stays.
     QCOMPARE(run.value("limited"), QStringLiteral("Too many messages were sent from your "
                                                   "connection in the last hour. Please wait "
-                                                  "before sending another one.|0"));
+                                                  "before sending another one.|0|true"));
     QCOMPARE(run.value("kept"), QStringLiteral("Bob"));
 
     // One mail: the one with every field filled in.
