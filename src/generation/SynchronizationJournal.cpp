@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,31 +22,17 @@ QByteArray line(const QString &name)
     return bytes;
 }
 
-bool writeWhole(int descriptor, const QByteArray &bytes)
-{
-    const char *at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, at, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        at += written;
-        left -= written;
-    }
-    return true;
-}
-
-// The folder's entry of a new file made durable with it.
+// The folder's entry of a new file made durable with it. The descriptor is closed through
+// QFile: gen_site must name no C function that the web engine's library exports too (close).
 void syncFolder(const QString &path)
 {
     const int folder
         = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY);
     if (folder < 0)
         return;
-    ::fsync(folder);
-    ::close(folder);
+    QFile entry;
+    if (entry.open(folder, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        ::fsync(entry.handle());
 }
 
 } // namespace
@@ -70,11 +54,7 @@ SynchronizationJournal::SynchronizationJournal(const QString &stateFile)
     m_written = true;
 }
 
-SynchronizationJournal::~SynchronizationJournal()
-{
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
-}
+SynchronizationJournal::~SynchronizationJournal() = default;
 
 QString SynchronizationJournal::pathFor(const QString &stateFile)
 {
@@ -106,10 +86,7 @@ bool SynchronizationJournal::isEmpty() const
 void SynchronizationJournal::clear()
 {
     const QMutexLocker lock(&m_mutex);
-    if (m_descriptor >= 0) {
-        ::close(m_descriptor);
-        m_descriptor = -1;
-    }
+    m_file.close();
     if (m_written)
         QFile::remove(m_path);
     m_written = false;
@@ -121,18 +98,17 @@ void SynchronizationJournal::append(const QByteArray &lines, int count, bool syn
 {
     const QMutexLocker lock(&m_mutex);
     bool created = false;
-    if (m_descriptor < 0) {
-        m_descriptor = ::open(QFile::encodeName(m_path).constData(),
-                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (m_descriptor < 0)
+    if (!m_file.isOpen()) {
+        m_file.setFileName(m_path);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             return;
         created = !m_written;
         m_written = true;
     }
-    writeWhole(m_descriptor, lines);
+    m_file.write(lines);
     m_unsynced += count;
     if (sync || created || m_unsynced >= notesPerSync) {
-        ::fdatasync(m_descriptor);
+        ::fdatasync(m_file.handle());
         m_unsynced = 0;
     }
     if (created)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -45,7 +46,7 @@ private:
     QString m_path;
     QStringList m_left;
     mutable QMutex m_mutex;
-    int m_descriptor = -1;
+    QFile m_file;
     int m_unsynced = 0;
     bool m_written = false;
 };
