@@ -82,6 +82,8 @@ public:
     void initIndexationSearchEngine(const QString &languageCode = QString());
     void initRetrieveAllInternalPages();
     void setTargetReference(ResourceReference *reference) { m_targetReference = reference; }
+    // The reference searched, removed or replaced; null for none.
+    const ResourceReference *targetReference() const { return m_targetReference; }
     void setTargetLink(HyperLink *link) { m_targetLink = link; }
     void setUsageDetailsWanted(bool wanted) { m_usageDetailsWanted = wanted; }
 

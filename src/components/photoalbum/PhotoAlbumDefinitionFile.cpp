@@ -73,6 +73,8 @@ QString PhotoAlbumDefinitionFile::content(HTMLElementTemplateContext *ctx,
     const WebProject *project = ctx->project();
     QStringList entries;
     const PhotoAlbumImageList &photos = album->imageList();
+    const QString folder = album->albumFolder();
+    const QHash<QString, QString> names = album->publishedImageNames();
     for (int i = 0; i < photos.count(); ++i) {
         const PhotoAlbumImage &photo = photos.at(i);
         if (!photo.hasUsableName())
@@ -87,9 +89,13 @@ QString PhotoAlbumDefinitionFile::content(HTMLElementTemplateContext *ctx,
             tooltip = item.description();
         const QSize size = displayedSize(source, album->imagesMaxResolution(),
                                          photo.bigImage().transformation().rotation());
+        // The name the photo's copies were published under; the album's naming for a photo
+        // whose copies are not named yet.
+        QString published = photo.publishedBaseName(folder);
+        if (published.isEmpty())
+            published = names.value(photo.imgName());
         entries.append(
-            QLatin1Char('{')
-            + quoted("fn", HtmlUtil::escapeJavaScript(album->publishedImageName(photo.imgName())))
+            QLatin1Char('{') + quoted("fn", HtmlUtil::escapeJavaScript(published))
             + QStringLiteral(",\n")
             + quoted("mod_th", HtmlUtil::escapeJavaScript(photo.thumbnail().syncModification()))
             + QStringLiteral(",\n")

@@ -77,7 +77,7 @@ QRectF PhotoAlbumImage::centredSquareCrop(const QSize &size)
 }
 
 void PhotoAlbumImage::updateReferences(const QString &folder, const TlvxDataPhotoAlbum *album,
-                                       const WebProject *project)
+                                       const QString &published, const WebProject *project)
 {
     if (!album)
         return;
@@ -96,7 +96,6 @@ void PhotoAlbumImage::updateReferences(const QString &folder, const TlvxDataPhot
     const bool makesSlideshow = usable
                                 && (type == PhotoAlbumDesign::ScrollingSingleImage
                                     || type == PhotoAlbumDesign::DiaporamaAuto);
-    const QString published = album->publishedImageName(m_imgName);
     const int quality = album->imageQuality();
 
     const auto prepare
@@ -146,7 +145,19 @@ void PhotoAlbumImage::updateReferences(const QString &folder, const TlvxDataPhot
     }
 }
 
-void PhotoAlbumImage::applyResourceOperation(const QString &folder, ResourceReferenceOperation *op,
+QString PhotoAlbumImage::publishedBaseName(const QString &folder) const
+{
+    const std::pair<const ImageResourceReferenceV2 *, const QString *> copies[]
+        = {{&m_bigImg, &bigPrefix}, {&m_thImg, &thumbnailPrefix}, {&m_slImg, &slideshowPrefix}};
+    for (const auto &[reference, prefix] : copies) {
+        const QString start = folder + *prefix;
+        if (!reference->ref().isEmpty() && reference->publishedImage().startsWith(start))
+            return reference->publishedImage().mid(start.size());
+    }
+    return QString();
+}
+
+void PhotoAlbumImage::applyResourceOperation(ResourceReferenceOperation *op,
                                              const TlvxDataPhotoAlbum *album)
 {
     if (!op)
@@ -156,9 +167,15 @@ void PhotoAlbumImage::applyResourceOperation(const QString &folder, ResourceRefe
         recordGlyphs(op, album);
         return;
     }
-    if (type == ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL) {
-        updateReferences(folder, album, op->project());
-    } else if (type != ResourceReferenceOperation::REFRESH_REF_IMAGE_IN_REFERENTIAL) {
+    const ResourceReference *target = op->targetReference();
+    if (type == ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE) {
+        // The photo is the use, once, whichever of its copies the album makes.
+        if (target && target->isImage() && !m_imgName.isEmpty() && target->key() == m_imgName)
+            op->addCollectedName(op->currentPageName());
+    } else if (type != ResourceReferenceOperation::REFRESH_REF_IMAGE_IN_REFERENTIAL
+               && type != ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL) {
+        // The album recomputes its photos' references for the latter, with one naming of its
+        // whole list.
         for (ImageResourceReferenceV2 *reference : {&m_bigImg, &m_thImg, &m_slImg})
             op->processImageReferenceV2(reference, op->currentPageName());
     }

@@ -58,12 +58,14 @@ public:
     void rotate(int delta);
 
     // Computes which copies the album makes, and their names, sizes, crops and quality. folder
-    // is the album folder ending in "/"; the library file is looked up in project (the current
-    // project when null) only while the thumbnail has no crop.
+    // is the album folder ending in "/", published the photo's published base name in the album
+    // (TlvxDataPhotoAlbum::publishedImageNames()); the library file is looked up in project (the
+    // current project when null) only while the thumbnail has no crop.
     void updateReferences(const QString &folder, const TlvxDataPhotoAlbum *album,
-                          const WebProject *project = nullptr);
-    void applyResourceOperation(const QString &folder, ResourceReferenceOperation *op,
-                                const TlvxDataPhotoAlbum *album);
+                          const QString &published, const WebProject *project = nullptr);
+    // The published base name the made copies carry in that folder; empty when none is made.
+    QString publishedBaseName(const QString &folder) const;
+    void applyResourceOperation(ResourceReferenceOperation *op, const TlvxDataPhotoAlbum *album);
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

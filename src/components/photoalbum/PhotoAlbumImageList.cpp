@@ -37,14 +37,13 @@ bool PhotoAlbumImageList::addImage(const QString &name)
     return true;
 }
 
-void PhotoAlbumImageList::applyResourceOperation(const QString &folder,
-                                                 ResourceReferenceOperation *op,
+void PhotoAlbumImageList::applyResourceOperation(ResourceReferenceOperation *op,
                                                  const TlvxDataPhotoAlbum *album)
 {
     for (int i = 0; i < m_images.items.size(); ++i) {
         PhotoAlbumImage &image = m_images.items[i];
         image.setPosition(i);
-        image.applyResourceOperation(folder, op, album);
+        image.applyResourceOperation(op, album);
     }
 }
 

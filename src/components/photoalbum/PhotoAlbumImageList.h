@@ -20,13 +20,13 @@ public:
     bool contains(const QString &name) const;
     void clear() { m_images.items.clear(); }
     void append(const PhotoAlbumImage &image) { m_images.items.append(image); }
+    void removeAt(int index) { m_images.items.removeAt(index); }
     // A new photo for the key; false, changing nothing, when a photo has it already.
     bool addImage(const QString &name);
     QList<PhotoAlbumImage> images() const { return m_images.items; }
 
     // Numbers the photos and hands the operation to each.
-    void applyResourceOperation(const QString &folder, ResourceReferenceOperation *op,
-                                const TlvxDataPhotoAlbum *album);
+    void applyResourceOperation(ResourceReferenceOperation *op, const TlvxDataPhotoAlbum *album);
     // Queues each photo's large, thumbnail and slideshow copy with the page's generation.
     void publishImages(PageHTMLGenerationContext *ctx) const;
 

@@ -6,11 +6,14 @@
 #include "project/HTMLElementTemplateContext.h"
 #include "project/MemberwiseCopy.h"
 #include "project/PageHTMLGenerationContext.h"
+#include "project/ResourceReference.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebFontGlyphIndex.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -120,9 +123,16 @@ void TlvxDataPhotoAlbum::readOlderSettings(XmlMappingContext *ctx)
 void TlvxDataPhotoAlbum::applyResourceOperation(ResourceReferenceOperation *op)
 {
     TlvxDataGeneric::applyResourceOperation(op);
+    const ResourceReference *target = op->targetReference();
+    if (op->type() == ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE && target
+        && target->isImage() && !target->key().isEmpty())
+        removePhotos(target->key(), op);
+    // One naming of the whole list: a photo's published name depends on the others'.
+    if (op->type() == ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL)
+        updateImageReferences(op->project());
     const QString folder = albumFolder();
     op->setCurrentData(this);
-    m_imgCollection.applyResourceOperation(folder, op, this);
+    m_imgCollection.applyResourceOperation(op, this);
     op->setCurrentData(nullptr);
     if (m_xmlDefinition.folder() != folder)
         m_xmlDefinition.setFolder(folder);
@@ -191,6 +201,89 @@ QString TlvxDataPhotoAlbum::publishedImageName(const QString &name) const
     const qsizetype start = name.size() - fileName.size();
     const QString base = dot >= 0 ? fileName.left(dot) : fileName;
     return name.left(start) + base + QStringLiteral(".jpg");
+}
+
+QHash<QString, QString> TlvxDataPhotoAlbum::publishedImageNames() const
+{
+    // With the JPEG option photo.jpg, photo.png and photo.2019.png would all publish as photo.jpg,
+    // one photo's copies standing for the others'. A photo whose name the option keeps keeps it;
+    // the others take the option's name in the order of their names, so that neither the order
+    // of the list nor a photo of another name changes a published name; one that finds it taken
+    // carries its suffix in its name: photo.png beside photo.jpg publishes as photo_png.jpg.
+    const QStringList names = m_imgCollection.imageNames();
+    QHash<QString, QString> published;
+    published.reserve(names.size());
+    if (!m_optimImagesWithJpeg) {
+        for (const QString &name : names)
+            published.insert(name, name);
+        return published;
+    }
+    QSet<QString> taken;
+    QStringList renamed;
+    for (const QString &name : names) {
+        if (publishedImageName(name) == name) {
+            published.insert(name, name);
+            taken.insert(name);
+        } else {
+            renamed.append(name);
+        }
+    }
+    renamed.sort();
+    for (const QString &name : std::as_const(renamed)) {
+        if (published.contains(name))
+            continue;
+        QString candidate = publishedImageName(name);
+        if (taken.contains(candidate)) {
+            const QString fileName = QFileInfo(name).fileName();
+            const int dot = int(fileName.indexOf(QLatin1Char('.')));
+            QString stem = name.left(name.size() - fileName.size()) + fileName.left(dot);
+            if (dot >= 0)
+                stem += QLatin1Char('_') + fileName.mid(dot + 1).replace(QLatin1Char('.'), '_');
+            candidate = stem + QStringLiteral(".jpg");
+            for (int n = 2; taken.contains(candidate); ++n)
+                candidate = stem + QStringLiteral("_%1.jpg").arg(n);
+        }
+        taken.insert(candidate);
+        published.insert(name, candidate);
+    }
+    return published;
+}
+
+void TlvxDataPhotoAlbum::updateImageReferences(const WebProject *project)
+{
+    const QString folder = albumFolder();
+    const QHash<QString, QString> names = publishedImageNames();
+    bool renamed = false;
+    for (int i = 0; i < m_imgCollection.count(); ++i) {
+        PhotoAlbumImage &photo = m_imgCollection.at(i);
+        const QString before = photo.publishedBaseName(folder);
+        photo.updateReferences(folder, this, names.value(photo.imgName()), project);
+        renamed = renamed || photo.publishedBaseName(folder) != before;
+    }
+    // The definition file names the copies: it follows a new name.
+    if (renamed)
+        updateDefinitionReference();
+}
+
+void TlvxDataPhotoAlbum::removePhotos(const QString &key, ResourceReferenceOperation *op)
+{
+    bool removed = false;
+    for (int i = m_imgCollection.count() - 1; i >= 0; --i) {
+        if (m_imgCollection.at(i).imgName() != key)
+            continue;
+        m_imgCollection.removeAt(i);
+        // The texts of the photos that follow move up with them.
+        for (ComponentLanguageData *item : languageDataList().items()) {
+            if (auto *texts = dynamic_cast<TlvxLanguageDataPhotoAlbum *>(item))
+                texts->removeItem(i);
+        }
+        removed = true;
+    }
+    if (!removed)
+        return;
+    // The definition file lists the photos: it is written again without them.
+    updateDefinitionReference();
+    op->setModified();
 }
 
 int TlvxDataPhotoAlbum::imageQuality() const

@@ -45,6 +45,12 @@ public:
     PhotoAlbumOutputState thumbnailGrid(const QRect &rect) const;
     // The photo's published base name: with the JPEG option, any suffix but "jpg" becomes "jpg".
     QString publishedImageName(const QString &name) const;
+    // The published base name of every photo of the list, by library key: that of
+    // publishedImageName() unless another photo has it, else one of its own.
+    QHash<QString, QString> publishedImageNames() const;
+    // Recomputes the copies of every photo with one naming of the whole list; the library files
+    // are looked up in project (the current project when null).
+    void updateImageReferences(const WebProject *project = nullptr);
     // The album's own JPEG quality, else the program's default.
     int imageQuality() const;
     // Has the definition file written again at the next publication, in the album's own folder.
@@ -94,6 +100,8 @@ public:
 
 private:
     void readOlderSettings(XmlMappingContext *ctx);
+    // Takes the photos of a picture that leaves the library out of the album, with their texts.
+    void removePhotos(const QString &key, ResourceReferenceOperation *op);
 
     PhotoAlbumImageList m_imgCollection;
     PhotoAlbumConfig m_config;

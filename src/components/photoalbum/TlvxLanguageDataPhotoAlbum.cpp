@@ -30,6 +30,12 @@ void TlvxLanguageDataPhotoAlbum::applyResourceOperation(ResourceReferenceOperati
     }
 }
 
+void TlvxLanguageDataPhotoAlbum::removeItem(int index)
+{
+    if (index >= 0 && index < m_items.items.size())
+        m_items.items.removeAt(index);
+}
+
 PhotoAlbumImageLanguageData TlvxLanguageDataPhotoAlbum::item(int index) const
 {
     return index >= 0 && index < m_items.items.size() ? m_items.items.at(index)

@@ -23,6 +23,8 @@ public:
     PhotoAlbumImageLanguageData item(int index) const;
     void addItem(const PhotoAlbumImageLanguageData &item) { m_items.items.append(item); }
     void clearItems() { m_items.items.clear(); }
+    // Drops the texts of the photo at position index, when it has any.
+    void removeItem(int index);
 
 private:
     XmlMappingVector<PhotoAlbumImageLanguageData> m_items;

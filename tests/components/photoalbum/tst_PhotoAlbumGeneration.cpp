@@ -1,16 +1,21 @@
 #include "../../generation/GenerationTestSite.h"
+#include "GeneratedStamps.h"
 #include "TestMain.h"
 #include "components/photoalbum/PhotoAlbumXmlClasses.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
 #include "core/util/FileSystemUtil.h"
 #include "generation/ImageJob.h"
+#include "generation/WorkFolderScan.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/ImageResourceReference.h"
+#include "project/ImageResourceReferenceV2.h"
 #include "project/MultilanguageSupport.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,6 +70,37 @@ QStringList filesIn(const QString &folder, const QString &pattern)
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
+// The files a pass left below folder, by relative name, pages without the time they were
+// written; the state and the listing of the folder's last scan left out.
+QMap<QString, QByteArray> siteFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString name = QDir(folder).relativeFilePath(found.next());
+        if (name == WebSiteSynchronizationStatus::fileName
+            || name == QLatin1String(WorkFolderScan::listingFileName))
+            continue;
+        const QByteArray bytes = TestFiles::readFile(folder + name);
+        files.insert(name, name.endsWith(QLatin1String(".html"))
+                               ? GeneratedStamps::withoutPageStamp(bytes)
+                               : bytes);
+    }
+    return files;
+}
+
+// The published base names the album's definition file lists, in its order.
+QStringList listedPhotos(const QString &definition)
+{
+    QStringList names;
+    const QJsonArray entries = parsed(QString::fromUtf8(TestFiles::readFile(definition)), nullptr)
+                                   .value("images")
+                                   .toArray();
+    for (const QJsonValue &entry : entries)
+        names.append(entry.toObject().value("fn").toString());
+    return names;
+}
+
 } // namespace
 
 class tst_PhotoAlbumGeneration : public QObject
@@ -88,9 +124,16 @@ private slots:
     void publication();
     void unreadablePhotoSkippedOnce();
     void outsideServicePublishesNoImage();
+    void removedPictureLeavesTheAlbum();
+    void albumUseIsFoundOnce();
+    void photosNamedAlikePublishApart_data();
+    void photosNamedAlikePublishApart();
 
 private:
     TlvxDataPhotoAlbum *newAlbum(WebPageData &page);
+    // An album of the photos p0.jpg, p1.jpg and p2.jpg with texts "fr i" and "en i", on the page
+    // made bilingual and saved; null when the page could not be saved.
+    TlvxDataPhotoAlbum *newAlbumInTwoLanguages(WebPageData &page);
     QString definitionText(TlvxDataPhotoAlbum &album, const QString &language = QString());
     QString pageMarkup(TlvxDataPhotoAlbum &album);
 
@@ -122,6 +165,27 @@ TlvxDataPhotoAlbum *tst_PhotoAlbumGeneration::newAlbum(WebPageData &page)
     album->setOwnerPage(&page);
     page.components().append(album);
     return album;
+}
+
+TlvxDataPhotoAlbum *tst_PhotoAlbumGeneration::newAlbumInTwoLanguages(WebPageData &page)
+{
+    for (int i = 0; i < 3; ++i)
+        writeAlbumPicture(m_images + QStringLiteral("p%1.jpg").arg(i), {200, 150});
+    MultilanguageSupport languages;
+    languages.setEnabled(true);
+    page.setMultilanguageSupport(languages);
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    // A new language's texts start as those shown until then: both languages' are made first.
+    album->languageData(QStringLiteral("fr"));
+    album->languageData(QStringLiteral("en"));
+    for (int i = 0; i < 3; ++i) {
+        album->imageList().addImage(QStringLiteral("p%1.jpg").arg(i));
+        album->languageData(QStringLiteral("fr"))
+            ->addItem(imageTexts(QStringLiteral("fr %1").arg(i)));
+        album->languageData(QStringLiteral("en"))
+            ->addItem(imageTexts(QStringLiteral("en %1").arg(i)));
+    }
+    return page.save() ? album : nullptr;
 }
 
 QString tst_PhotoAlbumGeneration::definitionText(TlvxDataPhotoAlbum &album, const QString &language)
@@ -367,25 +431,10 @@ void tst_PhotoAlbumGeneration::pageResavesIdentically()
 
 void tst_PhotoAlbumGeneration::publication()
 {
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(writeAlbumPicture(m_images + QStringLiteral("p%1.jpg").arg(i), {200, 150}));
     m_site->project.removeCachedPage("0.wpml");
     WebPageData page(&m_site->project, "0.wpml");
-    MultilanguageSupport languages;
-    languages.setEnabled(true);
-    page.setMultilanguageSupport(languages);
-    TlvxDataPhotoAlbum *album = newAlbum(page);
-    // A new language's texts start as those shown until then: both languages' are made first.
-    album->languageData(QStringLiteral("fr"));
-    album->languageData(QStringLiteral("en"));
-    for (int i = 0; i < 3; ++i) {
-        album->imageList().addImage(QStringLiteral("p%1.jpg").arg(i));
-        album->languageData(QStringLiteral("fr"))
-            ->addItem(imageTexts(QStringLiteral("fr %1").arg(i)));
-        album->languageData(QStringLiteral("en"))
-            ->addItem(imageTexts(QStringLiteral("en %1").arg(i)));
-    }
-    QVERIFY(page.save());
+    TlvxDataPhotoAlbum *album = newAlbumInTwoLanguages(page);
+    QVERIFY(album);
     const QString folder = album->albumFolder();
     QCOMPARE(folder, QStringLiteral("vq_0_p/pa_") + album->unid() + QLatin1Char('/'));
 
@@ -484,6 +533,162 @@ void tst_PhotoAlbumGeneration::outsideServicePublishesNoImage()
     QVERIFY(queuedCopies(*m_site, album->albumFolder()).isEmpty());
     QVERIFY(
         QFileInfo::exists(m_site->workPath() + album->albumFolder() + "photo-album-definition.js"));
+}
+
+// A picture removed from the library leaves every album that shows it, as the resources manager
+// removes it: the photo, its texts in every language, its copies and its entry in the album's
+// definition file go, and the next pass writes what a pass from scratch writes.
+void tst_PhotoAlbumGeneration::removedPictureLeavesTheAlbum()
+{
+    m_site->project.removeCachedPage("0.wpml");
+    {
+        WebPageData page(&m_site->project, "0.wpml");
+        QVERIFY(newAlbumInTwoLanguages(page));
+    }
+    QVERIFY(m_site->run());
+    WebPageData *stored = m_site->project.page("0.wpml");
+    QVERIFY(stored);
+    auto *album = dynamic_cast<TlvxDataPhotoAlbum *>(stored->components().at(0));
+    QVERIFY(album);
+    const QString folder = album->albumFolder();
+    const QString work = m_site->workPath() + folder;
+    QCOMPARE(listedPhotos(work + "photo-album-definition.js"),
+             QStringList({"p0.jpg", "p1.jpg", "p2.jpg"}));
+
+    // As the library's removal does it: the file goes, then both kinds of image reference are
+    // removed over the site.
+    QVERIFY(QFile::remove(m_images + "p1.jpg"));
+    ImageResourceReference first(QStringLiteral("p1.jpg"));
+    ImageResourceReferenceV2 second(QStringLiteral("p1.jpg"));
+    bool modified = false;
+    for (ResourceReference *reference :
+         std::initializer_list<ResourceReference *>{&first, &second}) {
+        ResourceReferenceOperation op;
+        op.initRemoveResourceReference(reference);
+        m_site->project.applyResourceOperation(&op);
+        bool changed = false;
+        if (op.cachedPageResult("0.wpml", &changed))
+            modified = modified || changed;
+    }
+    QVERIFY(modified);
+    QCOMPARE(album->imageList().imageNames(), QStringList({"p0.jpg", "p2.jpg"}));
+    QCOMPARE(album->languageData("fr")->itemCount(), 2);
+    QCOMPARE(album->languageData("en")->item(1).description(), QStringLiteral("en 2"));
+    QVERIFY(stored->save());
+    const QByteArray saved
+        = TestFiles::readFile(m_site->project.projectContext().webPagesPath() + "0.wpml");
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(!saved.contains("p1.jpg"));
+    QVERIFY(!saved.contains("fr 1"));
+
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+    QCOMPARE(listedPhotos(work + "photo-album-definition.js"), QStringList({"p0.jpg", "p2.jpg"}));
+    QCOMPARE(filesIn(work, "*_p1.jpg"), QStringList());
+    QFile english(work + "photo-album-definition_en.js");
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    const QJsonArray entries
+        = parsed(QString::fromUtf8(english.readAll()), nullptr).value("images").toArray();
+    QCOMPARE(entries.at(1).toObject().value("comment").toString(), QStringLiteral("en 2"));
+
+    // The same site from scratch.
+    WebSiteSynchronizationStatus freshState;
+    PublisherInformations fresh;
+    fresh.project = &m_site->project;
+    fresh.workPath = m_site->dir.path() + QStringLiteral("/$scratch/");
+    ProjectGeneration scratch(nullptr, &fresh, &freshState);
+    scratch.startGeneration();
+    QVERIFY(scratch.buildWebSite());
+    const QMap<QString, QByteArray> incremental = siteFiles(m_site->workPath());
+    const QMap<QString, QByteArray> made = siteFiles(fresh.workPath);
+    QCOMPARE(incremental.keys(), made.keys());
+    for (auto it = made.cbegin(); it != made.cend(); ++it)
+        QVERIFY2(incremental.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// The usage search finds an album that shows the picture once, as the album, whatever copies
+// of the photo it publishes.
+void tst_PhotoAlbumGeneration::albumUseIsFoundOnce()
+{
+    QVERIFY(writeAlbumPicture(m_images + "p.jpg", {200, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->design().setGalleryType(PhotoAlbumDesign::ScrollingSingleImage);
+    album->setHasFullscreenThumbnailMode(true);
+    album->imageList().addImage(QStringLiteral("p.jpg"));
+    album->imageList().addImage(QStringLiteral("q.jpg"));
+    QVERIFY(page.save());
+    QVERIFY(!album->imageList().at(0).slideshowImage().ref().isEmpty());
+
+    ImageResourceReference searched(QStringLiteral("p.jpg"));
+    ResourceReferenceOperation op(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    op.setUsageDetailsWanted(true);
+    op.setTargetReference(&searched);
+    op.setCurrentPage(&page);
+    page.applyResourceOperation(&op);
+    QCOMPARE(op.collectedNames(), QStringList({"0.wpml"}));
+    QCOMPARE(op.usages().size(), 1);
+    QCOMPARE(op.usages().at(0).className, QStringLiteral("TlvxDataPhotoAlbum"));
+    QCOMPARE(op.usages().at(0).width, 400);
+}
+
+void tst_PhotoAlbumGeneration::photosNamedAlikePublishApart_data()
+{
+    QTest::addColumn<QStringList>("photos");
+    QTest::addColumn<QStringList>("published");
+    QTest::newRow("one name, four suffixes")
+        << QStringList({"photo.png", "photo.jpg", "photo.gif", "photo.2019.png"})
+        << QStringList({"photo_png.jpg", "photo.jpg", "photo_gif.jpg", "photo_2019_png.jpg"});
+    QTest::newRow("without the jpg, in name order")
+        << QStringList({"photo.png", "photo.gif"}) << QStringList({"photo_png.jpg", "photo.jpg"});
+    QTest::newRow("the other name taken by a photo")
+        << QStringList({"photo.png", "photo_png.jpg", "photo.jpg"})
+        << QStringList({"photo_png_2.jpg", "photo_png.jpg", "photo.jpg"});
+    QTest::newRow("no collision keeps the option's names")
+        << QStringList({"sea.png", "sky.v2.gif", "sand.jpg"})
+        << QStringList({"sea.jpg", "sky.jpg", "sand.jpg"});
+}
+
+// With the JPEG option, photos whose names differ only by their suffix publish apart: each keeps
+// a name of its own, every copy is written, and the definition file names each one's copies.
+void tst_PhotoAlbumGeneration::photosNamedAlikePublishApart()
+{
+    QFETCH(QStringList, photos);
+    QFETCH(QStringList, published);
+    for (int i = 0; i < photos.size(); ++i) {
+        QImage image(QSize(200 + 10 * i, 150), QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(60 * i, 200, 200));
+        // No GIF writer: a picture's reader goes by its content.
+        const bool jpeg = photos.at(i).endsWith(QLatin1String(".jpg"));
+        QVERIFY(image.save(m_images + photos.at(i), jpeg ? "JPG" : "PNG"));
+    }
+    m_site->project.removeCachedPage("0.wpml");
+    WebPageData page(&m_site->project, "0.wpml");
+    TlvxDataPhotoAlbum *album = newAlbum(page);
+    album->setOptimImagesWithJpeg(true);
+    for (const QString &photo : photos)
+        album->imageList().addImage(photo);
+    QVERIFY(page.save());
+    for (int i = 0; i < photos.size(); ++i) {
+        QCOMPARE(album->imageList().at(i).thumbnail().publishedImage(),
+                 album->albumFolder() + "th_" + published.at(i));
+    }
+
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+    const QString work = m_site->workPath() + album->albumFolder();
+    QStringList thumbnails;
+    for (const QString &name : published)
+        thumbnails.append("th_" + name);
+    thumbnails.sort();
+    QCOMPARE(filesIn(work, "th_*"), thumbnails);
+    QCOMPARE(filesIn(work, "big_*").size(), photos.size());
+    QCOMPARE(listedPhotos(work + "photo-album-definition.js"), published);
+    // Each copy is made from its own photo.
+    for (int i = 0; i < photos.size(); ++i)
+        QCOMPARE(QImage(work + "big_" + published.at(i)).width(), 200 + 10 * i);
 }
 
 VELLORIA_TEST_MAIN(tst_PhotoAlbumGeneration)

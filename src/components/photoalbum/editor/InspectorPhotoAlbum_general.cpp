@@ -242,9 +242,10 @@ void InspectorPhotoAlbum_general::addImage()
             continue;
         PhotoAlbumImage photo;
         photo.setImgName(key);
-        photo.updateReferences(m_album->albumFolder(), m_album);
         m_album->imageList().append(photo);
     }
+    // A new photo may take a published name another photo held.
+    m_album->updateImageReferences();
     m_album->updateDefinitionReference();
     notifyPropertyChanged();
     loadImageList(m_album);
