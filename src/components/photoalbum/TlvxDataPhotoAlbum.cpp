@@ -258,9 +258,10 @@ void TlvxDataPhotoAlbum::updateImageReferences(const WebProject *project)
         PhotoAlbumImage &photo = m_imgCollection.at(i);
         const QString before = photo.publishedBaseName(folder);
         photo.updateReferences(folder, this, names.value(photo.imgName()), project);
-        renamed = renamed || photo.publishedBaseName(folder) != before;
+        renamed = renamed || (!before.isEmpty() && photo.publishedBaseName(folder) != before);
     }
-    // The definition file names the copies: it follows a new name.
+    // The definition file names the copies: it follows a new name. A photo without copies was
+    // listed under the name it gets now.
     if (renamed)
         updateDefinitionReference();
 }

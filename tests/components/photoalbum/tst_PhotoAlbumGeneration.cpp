@@ -128,9 +128,13 @@ private slots:
     void albumUseIsFoundOnce();
     void photosNamedAlikePublishApart_data();
     void photosNamedAlikePublishApart();
+    void photoTakingANameRenamesTheOther();
 
 private:
     TlvxDataPhotoAlbum *newAlbum(WebPageData &page);
+    // Empty when a pass from scratch into a new work folder writes what the passes so far left
+    // in the site's work folder; else the first file that differs.
+    QString differenceFromScratch();
     // An album of the photos p0.jpg, p1.jpg and p2.jpg with texts "fr i" and "en i", on the page
     // made bilingual and saved; null when the page could not be saved.
     TlvxDataPhotoAlbum *newAlbumInTwoLanguages(WebPageData &page);
@@ -186,6 +190,28 @@ TlvxDataPhotoAlbum *tst_PhotoAlbumGeneration::newAlbumInTwoLanguages(WebPageData
             ->addItem(imageTexts(QStringLiteral("en %1").arg(i)));
     }
     return page.save() ? album : nullptr;
+}
+
+QString tst_PhotoAlbumGeneration::differenceFromScratch()
+{
+    WebSiteSynchronizationStatus freshState;
+    PublisherInformations fresh;
+    fresh.project = &m_site->project;
+    fresh.workPath = m_site->dir.path() + QStringLiteral("/$scratch/");
+    ProjectGeneration scratch(nullptr, &fresh, &freshState);
+    scratch.startGeneration();
+    if (!scratch.buildWebSite())
+        return QStringLiteral("the pass from scratch failed");
+    const QMap<QString, QByteArray> incremental = siteFiles(m_site->workPath());
+    const QMap<QString, QByteArray> made = siteFiles(fresh.workPath);
+    if (incremental.keys() != made.keys())
+        return incremental.keys().join(QLatin1Char(' ')) + QStringLiteral(" against ")
+               + made.keys().join(QLatin1Char(' '));
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+        if (incremental.value(it.key()) != it.value())
+            return it.key();
+    }
+    return QString();
 }
 
 QString tst_PhotoAlbumGeneration::definitionText(TlvxDataPhotoAlbum &album, const QString &language)
@@ -592,19 +618,7 @@ void tst_PhotoAlbumGeneration::removedPictureLeavesTheAlbum()
         = parsed(QString::fromUtf8(english.readAll()), nullptr).value("images").toArray();
     QCOMPARE(entries.at(1).toObject().value("comment").toString(), QStringLiteral("en 2"));
 
-    // The same site from scratch.
-    WebSiteSynchronizationStatus freshState;
-    PublisherInformations fresh;
-    fresh.project = &m_site->project;
-    fresh.workPath = m_site->dir.path() + QStringLiteral("/$scratch/");
-    ProjectGeneration scratch(nullptr, &fresh, &freshState);
-    scratch.startGeneration();
-    QVERIFY(scratch.buildWebSite());
-    const QMap<QString, QByteArray> incremental = siteFiles(m_site->workPath());
-    const QMap<QString, QByteArray> made = siteFiles(fresh.workPath);
-    QCOMPARE(incremental.keys(), made.keys());
-    for (auto it = made.cbegin(); it != made.cend(); ++it)
-        QVERIFY2(incremental.value(it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(differenceFromScratch(), QString());
 }
 
 // The usage search finds an album that shows the picture once, as the album, whatever copies
@@ -689,6 +703,45 @@ void tst_PhotoAlbumGeneration::photosNamedAlikePublishApart()
     // Each copy is made from its own photo.
     for (int i = 0; i < photos.size(); ++i)
         QCOMPARE(QImage(work + "big_" + published.at(i)).width(), 200 + 10 * i);
+}
+
+// A photo added under the name another photo published as takes it back: the other's copies and
+// the definition file follow at once, as a pass from scratch writes them.
+void tst_PhotoAlbumGeneration::photoTakingANameRenamesTheOther()
+{
+    QVERIFY(writeAlbumPicture(m_images + "photo.png", {200, 150}));
+    QVERIFY(writeAlbumPicture(m_images + "photo.jpg", {300, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    {
+        WebPageData page(&m_site->project, "0.wpml");
+        TlvxDataPhotoAlbum *album = newAlbum(page);
+        album->setOptimImagesWithJpeg(true);
+        album->imageList().addImage(QStringLiteral("photo.png"));
+        QVERIFY(page.save());
+    }
+    QVERIFY(m_site->run());
+    WebPageData *stored = m_site->project.page("0.wpml");
+    QVERIFY(stored);
+    auto *album = dynamic_cast<TlvxDataPhotoAlbum *>(stored->components().at(0));
+    QVERIFY(album);
+    const QString work = m_site->workPath() + album->albumFolder();
+    QCOMPARE(listedPhotos(work + "photo-album-definition.js"), QStringList({"photo.jpg"}));
+
+    // As the album's sheet adds a photo.
+    PhotoAlbumImage added;
+    added.setImgName(QStringLiteral("photo.jpg"));
+    album->imageList().append(added);
+    album->updateImageReferences(&m_site->project);
+    QVERIFY(stored->save());
+    m_site->newPass();
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+    QCOMPARE(listedPhotos(work + "photo-album-definition.js"),
+             QStringList({"photo_png.jpg", "photo.jpg"}));
+    QCOMPARE(filesIn(work, "th_*"), QStringList({"th_photo.jpg", "th_photo_png.jpg"}));
+    QCOMPARE(QImage(work + "big_photo.jpg").width(), 300);
+    QCOMPARE(QImage(work + "big_photo_png.jpg").width(), 200);
+    QCOMPARE(differenceFromScratch(), QString());
 }
 
 VELLORIA_TEST_MAIN(tst_PhotoAlbumGeneration)
