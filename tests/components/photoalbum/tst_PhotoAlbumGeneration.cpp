@@ -6,6 +6,7 @@
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
 #include "core/util/FileSystemUtil.h"
 #include "generation/ImageJob.h"
+#include "generation/SynchronizationJournal.h"
 #include "generation/WorkFolderScan.h"
 #include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
@@ -78,7 +79,12 @@ QMap<QString, QByteArray> siteFiles(const QString &folder)
     QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (found.hasNext()) {
         const QString name = QDir(folder).relativeFilePath(found.next());
+        // The state and its journal, which a pass that saves no state leaves, are no site files.
         if (name == WebSiteSynchronizationStatus::fileName
+            || name
+                   == QFileInfo(
+                          SynchronizationJournal::pathFor(WebSiteSynchronizationStatus::fileName))
+                          .fileName()
             || name == QLatin1String(WorkFolderScan::listingFileName))
             continue;
         const QByteArray bytes = TestFiles::readFile(folder + name);
