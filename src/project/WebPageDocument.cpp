@@ -349,6 +349,17 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
     const bool eachLanguageHome = site->generalSettings().multidomainFeatures() && !preview && home;
     const QString name = htmlFileName(ctx->urlLanguage(), eachLanguageHome || preview);
 
+    // A preview shows the pages as they are now: there an older build of a page that fails would
+    // pass for it. A publication keeps the page published until the page can be built.
+    const auto fail = [&] {
+        if (preview) {
+            const QString older = pass->outputPath(name);
+            if (!older.isEmpty())
+                QFile::remove(older);
+        }
+        pass->reportFailure(name);
+    };
+
     // A page missing components would be published as if complete: it fails instead, and is
     // built again by the next pass that knows their classes.
     QStringList unknown = unknownComponentClasses();
@@ -360,13 +371,14 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
                 unknown.append(type);
     }
     if (!unknown.isEmpty()) {
-        pass->notifyGeneratedResource(name, true);
+        if (!preview)
+            pass->notifyGeneratedResource(name, true);
         pass->claimPageFile(name, m_fileName);
         pass->emitConsoleInformations(
             QCoreApplication::translate("WebPagedata",
                                         "Page %1 holds components of unknown classes: %2")
                 .arg(m_fileName, unknown.join(QStringLiteral(", "))));
-        pass->reportFailure(name);
+        fail();
         return;
     }
 
@@ -390,7 +402,7 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
         *unchanged = same;
     if (!same && !ctx->writeTo(pass->outputPath(name))) {
         pass->emitConsoleInformations(ctx->errorString());
-        pass->reportFailure(name);
+        fail();
     }
 }
 

@@ -91,6 +91,7 @@ private slots:
     void unreadablePageLeavesSiteAlone_data();
     void unreadablePageLeavesSiteAlone();
     void unknownComponentClass();
+    void failedPageLeavesNoOlderPreview();
     void upgradeSavedOnlyWhenAsked();
     void fixtureSites_data();
     void fixtureSites();
@@ -367,6 +368,27 @@ void tst_GenSite::unknownComponentClass()
     QVERIFY(!QFileInfo::exists(m_work + "/tlvx_unknown.html"));
     QVERIFY(QFileInfo::exists(m_work + "/index.html"));
     QCOMPARE(genSite({m_site, m_work}).exitCode, 1);
+}
+
+void tst_GenSite::failedPageLeavesNoOlderPreview()
+{
+    // The preview shows the pages as they are now: a page that fails leaves no older build of
+    // itself to be shown in its place.
+    const QString preview = m_dir->path() + "/$preview";
+    const QString page = m_site + "/web_pages/later.wpml";
+    QVERIFY(QFile::copy(m_site + "/web_pages/0.wpml", page));
+    QCOMPARE(genSite({m_site, preview, "--preview"}).exitCode, 0);
+    const QStringList built = QDir(preview).entryList({"*later*.html"}, QDir::Files);
+    QVERIFY(!built.isEmpty());
+
+    QVERIFY(QFile::remove(page));
+    QVERIFY(QFile::copy(VELLORIA_FIXTURES_DIR "/project/web_pages/unknown.wpml", page));
+    QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner));
+    const Run run = genSite({m_site, preview, "--preview"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("failed: " + built.first()), qPrintable(run.err));
+    QCOMPARE(QDir(preview).entryList({"*later*.html"}, QDir::Files), QStringList());
+    QVERIFY(QFileInfo::exists(preview + "/index.html"));
 }
 
 void tst_GenSite::upgradeSavedOnlyWhenAsked()
