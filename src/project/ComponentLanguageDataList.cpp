@@ -2,8 +2,12 @@
 
 #include "project/ResourceReferenceOperation.h"
 #include "project/TlvxLanguageDataGeneric.h"
+#include "project/WebProject.h"
 
 #include <QDebug>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -81,5 +85,36 @@ void ComponentLanguageDataList::applyResourceOperation(ResourceReferenceOperatio
     for (ComponentLanguageData *item : items) {
         if (code.isEmpty() || item->matchesLanguage(code))
             applyTo(item, op);
+    }
+    // The words of one language are those the language holds, as the language transfer shows
+    // them; the site's index takes every language's words as its pages show them.
+    if (op->type() == ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE && code.isEmpty())
+        indexShownTexts(op);
+}
+
+void ComponentLanguageDataList::indexShownTexts(ResourceReferenceOperation *op) const
+{
+    const WebProject *project = op->project();
+    if (!project || !project->multilanguageSettings().isMultilanguage())
+        return;
+    // The items of a component of a page without languages carry no code: the page is found in
+    // its one language only.
+    if (std::none_of(m_items.cbegin(), m_items.cend(),
+                     [](const ComponentLanguageData *item) { return !item->lang().isEmpty(); }))
+        return;
+    const QString defaultCode = project->defaultLanguage();
+    for (const QString &language : project->multilanguageSettings().languages()) {
+        const bool hasItem
+            = std::any_of(m_items.cbegin(), m_items.cend(), [&](const ComponentLanguageData *item) {
+                  return item->matchesLanguage(language);
+              });
+        if (hasItem)
+            continue;
+        const std::unique_ptr<ComponentLanguageData> shown(
+            cloneItem(shownItem(language, defaultCode)));
+        if (!shown)
+            continue;
+        shown->setLang(language);
+        applyTo(shown.get(), op);
     }
 }

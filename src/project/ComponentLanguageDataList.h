@@ -32,4 +32,7 @@ public:
 
 private:
     ComponentLanguageData *convert(qsizetype index, const QString &className);
+    // A language of the site without an item of its own shows the texts of another
+    // (shownItem): the search finds the component in that language by those texts.
+    void indexShownTexts(ResourceReferenceOperation *op) const;
 };
