@@ -5,6 +5,7 @@
 #include "help/HelpCollectionBuilder.h"
 #include "help/HelpSystem.h"
 #include "help/HelpViewer.h"
+#include "help/PageFinder.h"
 #include "help/UITopicChooser.h"
 
 #include <QAction>
@@ -108,6 +109,12 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     connect(pbPreviousTopic, &QPushButton::clicked, this, &HelpWindow::on_pbPreviousTopic_clicked);
     connect(pbNextTopic, &QPushButton::clicked, this, &HelpWindow::on_pbNextTopic_clicked);
     connect(hvHelp, &QWebEngineView::printFinished, this, [this] { m_printer.reset(); });
+    m_finder = new PageFinder(hvHelp->page(), this);
+    connect(m_finder, &PageFinder::answered, this,
+            [this](const QString &text, QWebEnginePage::FindFlags flags,
+                   const QWebEngineFindTextResult &result) {
+                showFindResult(text, !flags.testFlag(QWebEnginePage::FindBackward), result);
+            });
 
     setCollectionFile(collectionFile);
 }
@@ -756,16 +763,12 @@ bool HelpWindow::findInWebPage(const QString &ttf, bool forward)
         flags |= QWebEnginePage::FindCaseSensitively;
     if (ttf.isEmpty()) {
         // An empty search clears the highlights.
-        hvHelp->page()->findText(QString());
+        m_finder->clear();
         m_lastFindText.clear();
         m_lastActiveMatch = 0;
         return false;
     }
-    QPointer<HelpWindow> window(this);
-    hvHelp->page()->findText(ttf, flags, [window, ttf, forward](const QWebEngineFindTextResult &r) {
-        if (window)
-            window->showFindResult(ttf, forward, r);
-    });
+    m_finder->find(ttf, flags);
     return true;
 }
 

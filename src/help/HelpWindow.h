@@ -10,6 +10,7 @@
 #include <memory>
 
 class HelpViewer;
+class PageFinder;
 class QAction;
 class QCheckBox;
 class QDialogButtonBox;
@@ -174,6 +175,7 @@ private:
     bool contentsCurrent = false;
     QString documentationSource;
     QString documentationOutput;
+    PageFinder *m_finder = nullptr;
     // The text and active match of the last find, to tell when a search wrapped.
     QString m_lastFindText;
     int m_lastActiveMatch = 0;

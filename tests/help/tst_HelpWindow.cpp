@@ -53,6 +53,8 @@ private slots:
     void searchWords();
     void searchPageShowsTheSearchField();
     void findInPage();
+    void findRightAfterTheLoad_data();
+    void findRightAfterTheLoad();
 
 private:
     QString collection(const QString &name) const;
@@ -403,6 +405,38 @@ void tst_HelpWindow::findInPage()
     VELLORIA_TRY_COMPARE(base(), QColor(Qt::white), 10000);
     field->clear();
     QCOMPARE(base(), QColor(255, 102, 102));
+}
+
+void tst_HelpWindow::findRightAfterTheLoad_data()
+{
+    QTest::addColumn<bool>("whileLoading");
+    QTest::newRow("typed once the page loaded") << false;
+    QTest::newRow("typed while the page loads") << true;
+}
+
+// A word typed as soon as a page shows, or before, is found without another keystroke.
+void tst_HelpWindow::findRightAfterTheLoad()
+{
+    QFETCH(bool, whileLoading);
+    const std::unique_ptr<HelpWindow> window = openManual();
+    auto *viewer = window->findChild<HelpViewer *>();
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("leFind"));
+    QSignalSpy found(viewer->page(), &QWebEnginePage::findTextFinished);
+    window->showHelp(QUrl(HelpTestCollection::pageUrl(QStringLiteral("intro.html"))));
+    if (!whileLoading) {
+        VELLORIA_TRY_VERIFY(viewer->isLoadFinished()
+                                && viewer->url().toString().endsWith(QLatin1String("intro.html")),
+                            15000);
+    }
+    // The field shows the answer of the page: both matches of the word.
+    field->setText(QStringLiteral("colour"));
+    const auto matches = [&found] {
+        return found.isEmpty()
+                   ? -1
+                   : found.last().first().value<QWebEngineFindTextResult>().numberOfMatches();
+    };
+    VELLORIA_TRY_COMPARE(matches(), 2, 10000);
+    QCOMPARE(field->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 }
 
 HELP_TEST_MAIN(tst_HelpWindow)
