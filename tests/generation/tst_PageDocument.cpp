@@ -12,6 +12,7 @@
 #include "project/ProjectFileResources.h"
 
 #include <QDirIterator>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -162,6 +163,8 @@ private slots:
     void pageFileClash();
     void openFailureReported();
     void browserConsole();
+    void backgroundPictureFollowsItsMode_data();
+    void backgroundPictureFollowsItsMode();
     void lightboxFiles_data();
     void lightboxFiles();
     void mapScriptInHead_data();
@@ -599,6 +602,67 @@ void tst_PageDocument::browserConsole()
         const QStringList lines = run.console();
         QVERIFY2(lines.isEmpty(), qPrintable(name + ": " + lines.join('\n')));
     }
+}
+
+namespace {
+
+// Where the page's script placed the body's background picture across the window.
+const char backgroundProbe[] = R"(<pre id="out"></pre>
+<script type="text/javascript" src="probe.js"></script>
+<script type="text/javascript">
+probe.steps([
+    [200, function () {
+        probe.out("background-x", getComputedStyle(document.body).backgroundPositionX);
+    }]
+]);
+</script>
+</body>)";
+
+} // namespace
+
+void tst_PageDocument::backgroundPictureFollowsItsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("position");
+    // An 800-pixel page centred in the browser's window of 1200, with a picture 100 wide: from
+    // the page's left edge (0, 1), from the window's left edge (2), centred on the page (3).
+    QTest::newRow("0") << 0 << "200px";
+    QTest::newRow("1") << 1 << "200px";
+    QTest::newRow("2") << 2 << "0%";
+    QTest::newRow("3") << 3 << "550px";
+}
+
+void tst_PageDocument::backgroundPictureFollowsItsMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, position);
+    if (!HeadlessBrowser::isAvailable())
+        QSKIP("no headless browser");
+    QTemporaryDir program;
+    openWithSiteResources(program);
+    const QString images = m_site->project.projectContext().imagesPath();
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(QDir().mkpath(images) && picture.save(images + "bg.png"));
+    addPage("0.wpml", {{{10, 20}, {100, 50}}}, [mode](WebPageData &page) {
+        PageBkProperties &properties = page.pageProperties();
+        properties.setImage("bg.png");
+        properties.setTypeBgImg(mode);
+        properties.workspace()->setSize(QSize(800, 600));
+        properties.workspace()->setCentered(true);
+    });
+    QVERIFY(m_site->run());
+    QVERIFY2(m_site->pass->failedFiles().isEmpty(), qPrintable(m_site->console.join('\n')));
+    QString generated;
+    QVERIFY(HeadlessBrowser::writeProbePage(m_site->workPath(), "index_en.html",
+                                            QString::fromLatin1(backgroundProbe), &generated));
+    QVERIFY(
+        generated.contains("document.velloria_page_option_background=" + QString::number(mode)));
+    HeadlessBrowser::PageRun run(QUrl::fromLocalFile(m_site->workPath() + "probe.html").toString(),
+                                 program.filePath("chromium"), 2000);
+    run.start();
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.value("background-x"), position);
 }
 
 void tst_PageDocument::openWithSiteResources(const QTemporaryDir &program)
