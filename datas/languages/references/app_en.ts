@@ -478,6 +478,10 @@ The remote FTP folder may be wrong.</translation>
         <translation>The network is not available.</translation>
     </message>
     <message>
+        <source>No New-Marketwell component found in the frame</source>
+        <translation>No New-Marketwell component found in the frame</translation>
+    </message>
+    <message>
         <source>No PrestaShop component found in the frame</source>
         <translation>No shop component found in the frame</translation>
     </message>

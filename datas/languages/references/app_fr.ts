@@ -478,6 +478,10 @@ Le dossier FTP distant est peut-être incorrect.</translation>
         <translation>Le réseau n&apos;est pas disponible.</translation>
     </message>
     <message>
+        <source>No New-Marketwell component found in the frame</source>
+        <translation>Aucun composant New-Marketwell dans le cadre</translation>
+    </message>
+    <message>
         <source>No PrestaShop component found in the frame</source>
         <translation>Aucun composant de boutique dans le cadre</translation>
     </message>
