@@ -20,7 +20,6 @@ QPixmap LayoutRuleCursorWidget::pixmap(Qt::Orientation orientation)
 {
     return LayoutRulePictures::cached(
         QStringLiteral(":/ruler/cursor.png"), orientation,
-        QStringLiteral(":/ruler/cursor-vertical.png"),
         "static QPixmap LayoutRuleCursorWidget::pixmap(Qt::Orientation)");
 }
 

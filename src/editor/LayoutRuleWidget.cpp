@@ -17,12 +17,11 @@ static void initRulerResources()
 
 namespace LayoutRulePictures {
 
-QPixmap cached(const QString &file, Qt::Orientation orientation, const QString &verticalKey,
-               const char *caller)
+QPixmap cached(const QString &file, Qt::Orientation orientation, const char *caller)
 {
     static const bool loaded = (initRulerResources(), true);
     Q_UNUSED(loaded);
-    const QString key = orientation == Qt::Horizontal ? file : verticalKey;
+    const QString key = orientation == Qt::Horizontal ? file : file + QStringLiteral("#vertical");
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -50,7 +49,6 @@ QPixmap LayoutRuleWidget::background(Qt::Orientation orientation)
 {
     return LayoutRulePictures::cached(
         QStringLiteral(":/ruler/background.png"), orientation,
-        QStringLiteral(":/ruler/background-vertical.png"),
         "static QPixmap LayoutRuleWidget::background(Qt::Orientation)");
 }
 

@@ -14,10 +14,9 @@ class LayoutRuleProxy;
 namespace LayoutRulePictures {
 
 // A ruler picture, turned by -90 degrees for the vertical ruler, kept in the pixmap cache
-// under the file name or the vertical key; caller names the asker in the warning written when
-// the cache refuses it.
-QPixmap cached(const QString &file, Qt::Orientation orientation, const QString &verticalKey,
-               const char *caller);
+// under the file name, followed by "#vertical" for the turned one; caller names the asker in the
+// warning written when the cache refuses it.
+QPixmap cached(const QString &file, Qt::Orientation orientation, const char *caller);
 
 } // namespace LayoutRulePictures
 

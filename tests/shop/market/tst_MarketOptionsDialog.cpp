@@ -76,6 +76,7 @@ class tst_MarketOptionsDialog : public QObject
 private slots:
     void init();
     void tabsAndCurrencies();
+    void everyListButtonShowsItsPicture();
     void pagSeguroFollowsTheCurrency();
     void paypalWarningFollowsThePayments();
     void applyChecks_data();
@@ -133,6 +134,25 @@ void tst_MarketOptionsDialog::tabsAndCurrencies()
     QVERIFY(MarketOptionsDialogDriver::clickOk(dialog));
     QCOMPARE(MarketOptionsDialogDriver::readOptions(sitePath(site)).currency_code,
              QStringLiteral("EUR"));
+}
+
+// The buttons between the lists carry no text: a picture missing from the resources leaves a
+// blank button.
+void tst_MarketOptionsDialog::everyListButtonShowsItsPicture()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    UIMarketOptions dialog(nullptr);
+    const QList<StylizedButton *> buttons = dialog.findChildren<StylizedButton *>();
+    QVERIFY(!buttons.isEmpty());
+    QStringList blank;
+    for (const StylizedButton *button : buttons) {
+        // An engraved icon of a missing picture is its one-pixel shadow margin.
+        const QSize picture = button->icon().actualSize(QSize(64, 64));
+        if (picture.width() <= 1 && button->text().isEmpty())
+            blank.append(button->objectName());
+    }
+    QVERIFY2(blank.isEmpty(), qPrintable(blank.join(QLatin1String(", "))));
 }
 
 void tst_MarketOptionsDialog::pagSeguroFollowsTheCurrency()
