@@ -176,6 +176,21 @@ void Publisher::setLastError(const QString &text, bool final)
     m_lastErrorFinal = final;
 }
 
+QString Publisher::transferErrorText() const
+{
+    const QString text = m_vfs->errorMessage();
+    if (m_vfs->errorCode() != VirtualFileSystem::ErrorUnreachable)
+        return text;
+    QString server = m_vfsSettings.host();
+    if (m_vfsSettings.port() != 0)
+        server += QLatin1Char(':') + QString::number(m_vfsSettings.port());
+    return tr("The server %1 cannot be reached: nothing was published to its folder %2. Check "
+              "the server's name and port in the publication settings, and your connection to "
+              "the Internet.")
+               .arg(server, remoteRoot())
+           + QLatin1Char('\n') + text;
+}
+
 void Publisher::setState(int state)
 {
     m_state = state;
@@ -298,7 +313,7 @@ bool Publisher::doTraitment_2()
             final = m_lastErrorFinal;
         }
         if (!final) {
-            QString text = m_vfs ? m_vfs->errorMessage() : lastError();
+            QString text = m_vfs ? transferErrorText() : lastError();
             if (text.isEmpty())
                 text = tr("Error when publishing");
             setLastError(text);
@@ -611,7 +626,7 @@ bool Publisher::connexion()
         return false;
     }
     if (!m_vfs->connect(m_vfsSettings)) {
-        setLastError(m_vfs->errorMessage());
+        setLastError(transferErrorText());
         return false;
     }
     connect(m_vfs, &VirtualFileSystem::progressUpload, this, &Publisher::slot_bytesUploaded,

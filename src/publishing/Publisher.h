@@ -141,6 +141,9 @@ private:
     PublicationTarget target() const;
     void setState(int state);
     void setLastError(const QString &text, bool final = false);
+    // The file transfer's error, led by a sentence in the user's words when the server was not
+    // reached at all.
+    QString transferErrorText() const;
     // A name read from a state that may decide a local or remote path: refused, with a console
     // line, when empty, absolute, or holding "..", "\\", NUL or a line break.
     bool isUsableName(const QString &name);

@@ -292,8 +292,10 @@ void UIPublisher::internal_publisherFinished(bool)
         break;
     }
     case Publisher::StatusError:
-        // Server replies may hold markup: shown as text.
-        text = (m_thread ? m_thread->errorMessage() : QString()).toHtmlEscaped();
+        // Server replies may hold markup: shown as text, a line for each of their lines.
+        text = (m_thread ? m_thread->errorMessage() : QString())
+                   .toHtmlEscaped()
+                   .replace(QLatin1Char('\n'), QLatin1String("<br>"));
         break;
     case Publisher::StatusAbortedByTimeout:
         text = tr("end_synchro_aborted_by_timeout");
@@ -372,7 +374,8 @@ void UIPublisher::folderLine(const QString &filename)
     if (folder == m_currentFolder)
         return;
     m_currentFolder = folder;
-    appendLog(QStringLiteral("#current folder : ") + folder);
+    appendLog(folder.isEmpty() ? tr("In the site's main folder:")
+                               : tr("In the folder %1:").arg(folder));
 }
 
 void UIPublisher::internal_transfertStarted(const QString &filename)
@@ -426,6 +429,26 @@ void UIPublisher::internal_informations(const QString &)
 
 void UIPublisher::internal_consoleInformations(const QString &msg)
 {
+    // The generation and the publisher mark these lines in a notation that the site generator's
+    // console shows as it is; here they are said in words.
+    const struct
+    {
+        QLatin1String mark;
+        const char *wording;
+    } marks[] = {
+        {QLatin1String("##remove #"), QT_TR_NOOP("Removed from the site: %1")},
+        {QLatin1String("# Cleaning empty folders... "),
+         QT_TR_NOOP("Removing the empty folders...")},
+        {QLatin1String("remove empty folder: "), QT_TR_NOOP("Empty folder removed: %1")},
+    };
+    for (const auto &mark : marks) {
+        if (msg.startsWith(mark.mark)) {
+            const QString text = tr(mark.wording);
+            appendLog(text.contains(QLatin1String("%1")) ? text.arg(msg.mid(mark.mark.size()))
+                                                         : text);
+            return;
+        }
+    }
     appendLog(msg);
 }
 

@@ -483,8 +483,10 @@ void VFSCurl::reportCurlError(int code, const QString &message, const CurlTransf
             detail += QLatin1Char('\n');
         detail += replies;
     }
-    setError(ErrorFailed, QStringLiteral("Error #%1: %2 (%3)").arg(code).arg(message, curlText),
-             detail);
+    const bool unreachable = code == CURLE_COULDNT_RESOLVE_PROXY
+                             || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT;
+    setError(unreachable ? ErrorUnreachable : ErrorFailed,
+             QStringLiteral("Error #%1: %2 (%3)").arg(code).arg(message, curlText), detail);
 }
 
 QString VFSCurl::quotedCommandPath(const QString &path) const

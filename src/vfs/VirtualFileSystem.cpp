@@ -135,6 +135,9 @@ void VirtualFileSystem::setError(int code, const QString &message, const QString
         case ErrorPeerNotVerified:
             text = LanguageManager::translate("VirtualFileSystem", "Server identity not verified");
             break;
+        case ErrorUnreachable:
+            text = LanguageManager::translate("VirtualFileSystem", "Server not reached");
+            break;
         default:
             text = QString();
             break;

@@ -31,7 +31,9 @@ public:
         ErrorBadCredentials = 3,
         // The server presented an identity that is neither trusted nor pinned; the detail
         // holds its fingerprint.
-        ErrorPeerNotVerified = 4
+        ErrorPeerNotVerified = 4,
+        // The server was not reached: its name is unknown, or nothing answers at its port.
+        ErrorUnreachable = 5
     };
 
     explicit VirtualFileSystem(QObject *parent = nullptr);

@@ -74,6 +74,8 @@ private slots:
     void abortedPreviewStaysOpen();
     void closingDuringTheRunAborts();
     void failedPublicationShowsError();
+    void unreachableServerSaidFirst_data();
+    void unreachableServerSaidFirst();
     void progress_data();
     void progress();
     void consoleReports();
@@ -106,7 +108,8 @@ void tst_UIPublisher::publicationToFolder()
     for (const char *expected : {"*** Generating the site", "*** Preparing the files to publish",
                                  "*** Updating files", "index.html...OK"})
         QVERIFY2(lines.contains(QLatin1String(expected)), qPrintable(lines.join('|')));
-    QVERIFY(lines.filter(QStringLiteral("#current folder : ")).size() >= 1);
+    QVERIFY2(lines.filter(QStringLiteral("In the folder ")).size() >= 1,
+             qPrintable(lines.join('|')));
     QVERIFY(lines.last().startsWith(QStringLiteral("*** Synchronization finished, size = ")));
     QVERIFY(!dialog.abortButton()->isEnabled());
     QVERIFY(dialog.closeButton()->isEnabled());
@@ -276,6 +279,41 @@ void tst_UIPublisher::failedPublicationShowsError()
     QCOMPARE(open.count(), 0);
 }
 
+void tst_UIPublisher::unreachableServerSaidFirst_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("headline");
+    QTest::newRow("English") << "app_en"
+                             << "<center>The server 127.0.0.1:%1 cannot be reached: nothing was "
+                                "published to its folder /www/. Check";
+    QTest::newRow("French") << "app_fr"
+                            << "<center>Le serveur 127.0.0.1:%1 est injoignable : rien n'a été "
+                               "publié dans son dossier /www/. Vérifiez";
+}
+
+void tst_UIPublisher::unreachableServerSaidFirst()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, headline);
+    QTemporaryDir catalogues;
+    const auto words = TestCatalogues::installReference(catalogue, catalogues.path());
+    QVERIFY(words);
+    PublishingTestSite site;
+    QVERIFY(site.opened());
+    // Nothing listens at the port: the server is down.
+    const quint16 port = LoopbackPeer::unusedPort();
+    site.setFtpTarget(port, QStringLiteral("user"), QStringLiteral("secret"), QString(), 4);
+
+    UIPublisher dialog(nullptr, &site.infos);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusError));
+    const QString shown = dialog.informationLabel()->text();
+    QVERIFY2(shown.startsWith(headline.arg(port)), qPrintable(shown));
+    // The technical reason follows on its own line, for the host's support.
+    QVERIFY2(shown.contains(QStringLiteral("<br>Error #7: ")), qPrintable(shown));
+}
+
 void tst_UIPublisher::progress_data()
 {
     QTest::addColumn<QList<Report>>("reports");
@@ -326,15 +364,20 @@ void tst_UIPublisher::consoleReports()
     dialog.internal_transfertStarted(QStringLiteral("t1/z.html"));
     dialog.internal_message(QStringLiteral("hello"));
     dialog.internal_consoleInformations(QStringLiteral("plain <i>line</i>"));
+    // The generation's and the publisher's marked lines are said in words.
+    dialog.internal_consoleInformations(QStringLiteral("##remove #workshop.jpg"));
+    dialog.internal_consoleInformations(QStringLiteral("# Cleaning empty folders... "));
+    dialog.internal_consoleInformations(QStringLiteral("remove empty folder: old/"));
     // After the end, a finished transfer adds nothing.
     dialog.internal_transfertFinished(QStringLiteral("t1/z.html"), true);
     dialog.internal_stateChanged(Publisher::StateIdle);
     dialog.internal_stateChanged(42);
     QCOMPARE(consoleLines(dialog),
-             QStringList({"#current folder : t1", "<b>x&amp;.html...", "y.html...",
-                          "#current folder : t2", "Deleting old.html...OK", "Deleting gone.html...",
-                          "#current folder : t1", "z.html...", "Message: hello",
-                          "plain <i>line</i>", "*** IDLE", "*** "}));
+             QStringList({"In the folder t1:", "<b>x&amp;.html...", "y.html...",
+                          "In the folder t2:", "Deleting old.html...OK", "Deleting gone.html...",
+                          "In the folder t1:", "z.html...", "Message: hello", "plain <i>line</i>",
+                          "Removed from the site: workshop.jpg", "Removing the empty folders...",
+                          "Empty folder removed: old/", "*** IDLE", "*** "}));
 }
 
 void tst_UIPublisher::burstOfReportsShown()

@@ -154,6 +154,8 @@ void tst_VFSCurl::argumentsRefusedBeforeAnyTransfer()
     QVERIFY(!vfs.resourceExists(QStringLiteral("x")));
     QVERIFY(vfs.errorMessage().startsWith(QStringLiteral("Error #7: Can't resourceExists to "
                                                          "/./www/x (")));
+    // Nothing answers at the port: the publisher tells the user so before anything else.
+    QCOMPARE(vfs.errorCode(), int(VirtualFileSystem::ErrorUnreachable));
     checkNoPassword(vfs);
 }
 

@@ -4119,6 +4119,10 @@ Trust it for this web space?</translation>
         <source>removing the part of an interrupted upload: %1</source>
         <translation>Removing the part of an interrupted upload: %1</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: nothing was published to its folder %2. Check the server&apos;s name and port in the publication settings, and your connection to the Internet.</source>
+        <translation>The server %1 cannot be reached: nothing was published to its folder %2. Check the server&apos;s name and port in the publication settings, and your connection to the Internet.</translation>
+    </message>
 </context>
 <context>
     <name>PublishingInformationEdit</name>
@@ -5903,6 +5907,26 @@ Stopped by the user.</translation>
         <source>your web site is already published and available at %1</source>
         <translation>Your site is already published and available at %1</translation>
     </message>
+    <message>
+        <source>In the site&apos;s main folder:</source>
+        <translation>In the site&apos;s main folder:</translation>
+    </message>
+    <message>
+        <source>In the folder %1:</source>
+        <translation>In the folder %1:</translation>
+    </message>
+    <message>
+        <source>Removed from the site: %1</source>
+        <translation>Removed from the site: %1</translation>
+    </message>
+    <message>
+        <source>Removing the empty folders...</source>
+        <translation>Removing the empty folders...</translation>
+    </message>
+    <message>
+        <source>Empty folder removed: %1</source>
+        <translation>Empty folder removed: %1</translation>
+    </message>
 </context>
 <context>
     <name>UIRemoveUserConfirmation</name>
@@ -6463,6 +6487,10 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     <message>
         <source>This file system cannot rename %1</source>
         <translation>This file system cannot rename %1</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Server not reached</translation>
     </message>
 </context>
 <context>

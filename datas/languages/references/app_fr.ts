@@ -4119,6 +4119,10 @@ Lui faire confiance pour cet espace web ?</translation>
         <source>removing the part of an interrupted upload: %1</source>
         <translation>Suppression de la partie d&apos;un envoi interrompu : %1</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: nothing was published to its folder %2. Check the server&apos;s name and port in the publication settings, and your connection to the Internet.</source>
+        <translation>Le serveur %1 est injoignable : rien n&apos;a été publié dans son dossier %2. Vérifiez le nom et le port du serveur dans les réglages de publication, ainsi que votre connexion à Internet.</translation>
+    </message>
 </context>
 <context>
     <name>PublishingInformationEdit</name>
@@ -5903,6 +5907,26 @@ Interrompu par l&apos;utilisateur.</translation>
         <source>your web site is already published and available at %1</source>
         <translation>Votre site est déjà publié et accessible à l&apos;adresse %1</translation>
     </message>
+    <message>
+        <source>In the site&apos;s main folder:</source>
+        <translation>Dans le dossier principal du site :</translation>
+    </message>
+    <message>
+        <source>In the folder %1:</source>
+        <translation>Dans le dossier %1 :</translation>
+    </message>
+    <message>
+        <source>Removed from the site: %1</source>
+        <translation>Retiré du site : %1</translation>
+    </message>
+    <message>
+        <source>Removing the empty folders...</source>
+        <translation>Suppression des dossiers vides...</translation>
+    </message>
+    <message>
+        <source>Empty folder removed: %1</source>
+        <translation>Dossier vide supprimé : %1</translation>
+    </message>
 </context>
 <context>
     <name>UIRemoveUserConfirmation</name>
@@ -6463,6 +6487,10 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     <message>
         <source>This file system cannot rename %1</source>
         <translation>Ce système de fichiers ne peut pas renommer %1</translation>
+    </message>
+    <message>
+        <source>Server not reached</source>
+        <translation>Serveur injoignable</translation>
     </message>
 </context>
 <context>
