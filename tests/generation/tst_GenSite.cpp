@@ -587,7 +587,7 @@ void tst_GenSite::shopBlocksLeftOutWithoutShop()
     QVERIFY(!page.isEmpty());
     for (const char *block : {"122klcmf3ooa", "142klcmf3ooa", "162klcmf3ooa", "182klcmf3ooa"})
         QVERIFY2(!page.contains(block), block);
-    QVERIFY2(m_familiesOut.contains("The page index.wpml is published without its shop blocks: "
+    QVERIFY2(m_familiesOut.contains("The page index is published without its shop blocks: "
                                     "no shop is installed for the site."),
              qPrintable(m_familiesOut));
 }

@@ -6947,11 +6947,11 @@ The &quot;Reset&quot; button restores the default colors.</translation>
     </message>
     <message>
         <source>VQ prefix (vq_)</source>
-        <translation>VQ prefix (vq_)</translation>
+        <translation>vq_ before each page&apos;s file name</translation>
     </message>
     <message>
         <source>VU3 prefix</source>
-        <translation>VU3 prefix (tlvx_)</translation>
+        <translation>tlvx_ before each page&apos;s file name, as in VU3 sites</translation>
     </message>
     <message>
         <source>Warning, this option can degrade IE8 rendering use it only if need</source>

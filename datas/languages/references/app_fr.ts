@@ -6947,11 +6947,11 @@ Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
     </message>
     <message>
         <source>VQ prefix (vq_)</source>
-        <translation>Préfixe VQ (vq_)</translation>
+        <translation>vq_ devant le nom de fichier de chaque page</translation>
     </message>
     <message>
         <source>VU3 prefix</source>
-        <translation>Préfixe VU3 (tlvx_)</translation>
+        <translation>tlvx_ devant le nom de fichier de chaque page, comme dans les sites VU3</translation>
     </message>
     <message>
         <source>Warning, this option can degrade IE8 rendering use it only if need</source>

@@ -582,6 +582,7 @@ void tst_shop_blocks_html::pageOfASiteWithoutShopLinksNoMissingScript()
     QVERIFY(!site.project.hasPrestaShopInstall());
     site.project.removeCachedPage(QStringLiteral("0.wpml"));
     WebPageData home(&site.project, QStringLiteral("0.wpml"));
+    home.setVirtualName(QStringLiteral("K2"));
     home.components() << new TlvxDataPrestaShopCart;
     QVERIFY(home.save());
     QVERIFY(site.run());
@@ -592,6 +593,10 @@ void tst_shop_blocks_html::pageOfASiteWithoutShopLinksNoMissingScript()
     // The cart is left out: the site has no shop to show in it.
     QVERIFY2(!html.contains(QStringLiteral("vq-presta-")), qPrintable(html));
     QVERIFY2(site.console.filter(QStringLiteral("without its shop blocks")).size() == 1,
+             qPrintable(site.console.join('\n')));
+    // The page is named as the user named it, never by its file.
+    QVERIFY2(site.console.contains(QStringLiteral("The page K2 is published without its shop "
+                                                  "blocks: no shop is installed for the site.")),
              qPrintable(site.console.join('\n')));
     const bool written
         = QFileInfo::exists(site.workPath() + QStringLiteral("/vq-ps-style-customization.js"));

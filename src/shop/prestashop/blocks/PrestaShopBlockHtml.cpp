@@ -6,6 +6,7 @@
 #include "project/HTMLElementTemplateContext.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/TlvxDataGeneric.h"
+#include "project/VirtualFileRecord.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
@@ -79,6 +80,18 @@ QString scriptString(const QString &text)
                                                     QLatin1String("\\x3c"));
 }
 
+// The page as the user named it: the pages list's name, else (a generation that reads no
+// list) the name the page file holds.
+QString pageShownName(WebProject *project, const QString &fileName)
+{
+    if (!project)
+        return fileName;
+    const QString listed = VirtualFileRecord(project->pagesVirtualDir(), fileName).virtualName();
+    return listed.isEmpty()
+               ? WebPageData::storedVirtualName(project->projectContext().webPagesPath() + fileName)
+               : listed;
+}
+
 bool leftOutOfPublishedPage(HTMLElementTemplateContext *ctx, bool noProducts)
 {
     PageHTMLGenerationContext *page = ctx->pageContext();
@@ -86,15 +99,16 @@ bool leftOutOfPublishedPage(HTMLElementTemplateContext *ctx, bool noProducts)
     const bool noShop = !project || !project->hasPrestaShopInstall();
     if (!page || ctx->isPreview() || (!noShop && !noProducts))
         return false;
+    const QString pageShown = pageShownName(project, ctx->pageName());
     const QString text
         = noShop ? QCoreApplication::translate("PrestaShopBlockHtml",
                                                "The page %1 is published without its shop blocks: "
                                                "no shop is installed for the site.")
-                       .arg(ctx->pageName())
+                       .arg(pageShown)
                  : QCoreApplication::translate("PrestaShopBlockHtml",
                                                "The page %1 is published without its product "
                                                "list that has no products chosen.")
-                       .arg(ctx->pageName());
+                       .arg(pageShown);
     GenerationServices *generation = page->generator();
     if (generation && (!page->global() || page->global()->isFirstReport(text)))
         generation->emitConsoleInformations(text);
