@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "TestCatalogues.h"
 #include "TestMain.h"
 #include "ThemesTestSite.h"
 #include "core/util/HtmlUtil.h"
@@ -10,6 +11,9 @@
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,6 +52,8 @@ private slots:
     void previewText();
     void themeColourInPreview();
     void form();
+    void hintNamesTheRestoreButton_data();
+    void hintNamesTheRestoreButton();
     void restoreDefaultsAndCancel_data();
     void restoreDefaultsAndCancel();
     void okWritesTheSite_data();
@@ -118,6 +124,37 @@ void tst_UIWebUISettings::form()
     for (PickerColorWidget *picker : pickers(dialog))
         QCOMPARE(picker->hasAlphaChoice(), picker->objectName() == "bt_dialog_background_color");
     QCOMPARE(dialog.findChild<QWidget *>("label_ui_settings_preview")->size(), QSize(300, 250));
+}
+
+void tst_UIWebUISettings::hintNamesTheRestoreButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("French") << "fr";
+}
+
+// The hint names the button by the words it shows, in the interface's language.
+void tst_UIWebUISettings::hintNamesTheRestoreButton()
+{
+    QFETCH(QString, language);
+    QTemporaryDir catalogues;
+    const auto words = TestCatalogues::installReference("app_" + language, catalogues.path());
+    QVERIFY(words);
+    QTranslator toolkit;
+    if (language != "en") {
+        if (!toolkit.load("qtbase_" + language,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("the toolkit's own catalogue is not installed");
+        QCoreApplication::installTranslator(&toolkit);
+    }
+    UIWebUISettings dialog(nullptr, nullptr);
+    QCoreApplication::removeTranslator(&toolkit);
+    const QString button = dialog.findChild<QDialogButtonBox *>()
+                               ->button(QDialogButtonBox::RestoreDefaults)
+                               ->text()
+                               .remove('&');
+    const QString hint = dialog.findChild<QLabel *>("label_5")->text();
+    QVERIFY2(hint.contains(button), qPrintable(hint + " / " + button));
 }
 
 void tst_UIWebUISettings::restoreDefaultsAndCancel_data()

@@ -6254,7 +6254,7 @@ Stopped by the user.</translation>
         <source>You can edit the colors used for the user interface.
 Use the &apos;reset&apos; button to restore default colors.</source>
         <translation>You can change the colors of the interface.
-The &quot;Reset&quot; button restores the default colors.</translation>
+The &quot;Restore defaults&quot; button brings back the default colors.</translation>
     </message>
 </context>
 <context>

@@ -6254,7 +6254,7 @@ Interrompu par l&apos;utilisateur.</translation>
         <source>You can edit the colors used for the user interface.
 Use the &apos;reset&apos; button to restore default colors.</source>
         <translation>Vous pouvez modifier les couleurs de l&apos;interface.
-Le bouton « Effacer » rétablit les couleurs par défaut.</translation>
+Le bouton « Restaurer les valeurs par défaut » rétablit les couleurs d&apos;origine.</translation>
     </message>
 </context>
 <context>
