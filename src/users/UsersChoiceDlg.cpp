@@ -647,16 +647,27 @@ void UsersChoiceDlg::removeCurrentUser()
 // ---------------------------------------------------------------------------------------------
 // Closing, keys and painting
 
+bool UsersChoiceDlg::leavingEndsProgram() const
+{
+    const WebProject *project = WebProject::currentProject();
+    return m_model->rowCount(QModelIndex()) == 0 || (project && !project->isOpened());
+}
+
 void UsersChoiceDlg::reject()
 {
-    if (m_mayContinue) {
-        if (m_model->rowCount(QModelIndex()) == 0)
-            *m_mayContinue = false;
-        const WebProject *project = WebProject::currentProject();
-        if (project && !project->isOpened())
-            *m_mayContinue = false;
-    }
+    if (m_mayContinue && leavingEndsProgram())
+        *m_mayContinue = false;
     QDialog::reject();
+}
+
+void UsersChoiceDlg::keyPressEvent(QKeyEvent *event)
+{
+    // A stray Escape must not end the program: the window's close button still does.
+    if (m_mayContinue && event->matches(QKeySequence::Cancel) && leavingEndsProgram()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void UsersChoiceDlg::closeEvent(QCloseEvent *event)

@@ -60,6 +60,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private slots:
@@ -76,6 +77,9 @@ private slots:
     void reject() override;
 
 private:
+    // Whether leaving the dialog without a choice ends the program: there is no profile, or no
+    // site is open.
+    bool leavingEndsProgram() const;
     static void showInformation(QWidget *parent, const QString &text);
     static bool askNewDataFolder(QWidget *parent);
     void setupForm();

@@ -929,6 +929,10 @@ void tst_UsersChoiceDlg::rejectKeepRunning()
     bool mayContinue = true;
     UsersChoiceDlg dialog(nullptr, &mayContinue);
     dialog.open();
+    // Escape leaves the dialog only where that keeps the program running.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.isVisible(), !keepRunning);
+    QVERIFY(mayContinue);
     dialog.close();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(mayContinue, keepRunning);
