@@ -20,6 +20,19 @@ const char *const namePattern = "[\\p{L}\\p{N}\\p{M}_|\\-.@]+";
 // The longest file name the file systems take, in bytes.
 constexpr int maxNameBytes = 255;
 
+// The name rule, with each blank typed shown at once as the "_" it becomes.
+class ProfileNameValidator : public QRegularExpressionValidator
+{
+public:
+    using QRegularExpressionValidator::QRegularExpressionValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        input.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return QRegularExpressionValidator::validate(input, position);
+    }
+};
+
 } // namespace
 
 NewUserDlg::NewUserDlg(QWidget *parent)
@@ -49,6 +62,16 @@ NewUserDlg::NewUserDlg(QWidget *parent)
     m_editName->setMaximumWidth(250);
     m_dlgLayout->addWidget(m_editName, 0, Qt::AlignCenter);
 
+    m_labelRefused = new QLabel(this);
+    m_labelRefused->setObjectName(QStringLiteral("label_refused"));
+    m_labelRefused->setStyleSheet(QStringLiteral("*{font-size:11px}"));
+    m_labelRefused->setAlignment(Qt::AlignCenter);
+    m_labelRefused->setWordWrap(true);
+    m_labelRefused->setText(tr("The name names a folder: it takes letters, digits and the signs "
+                               "_ - . @ | only. A space becomes _."));
+    m_labelRefused->hide();
+    m_dlgLayout->addWidget(m_labelRefused);
+
     m_buttonBox = new QDialogButtonBox(this);
     m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
     m_buttonBox->setOrientation(Qt::Horizontal);
@@ -59,8 +82,15 @@ NewUserDlg::NewUserDlg(QWidget *parent)
 
     adjustSize();
     GUI_WidgetUtils::fixDialogSize(this);
-    m_editName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString::fromLatin1(namePattern)), this));
+    m_editName->setValidator(
+        new ProfileNameValidator(QRegularExpression(QString::fromLatin1(namePattern)), this));
+    connect(m_editName, &QLineEdit::inputRejected, this, [this] {
+        if (m_labelRefused->isVisible())
+            return;
+        m_labelRefused->show();
+        const int height = heightForWidth(width());
+        setFixedHeight(height > 0 ? height : sizeHint().height());
+    });
 }
 
 QString NewUserDlg::userName() const

@@ -34,5 +34,7 @@ private:
     QVBoxLayout *m_dlgLayout = nullptr;
     QLabel *m_labelMain = nullptr;
     QLineEdit *m_editName = nullptr;
+    // Says which characters a name takes, once one typed was refused.
+    QLabel *m_labelRefused = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -320,24 +321,31 @@ void tst_UsersChoiceDlg::typingKeepsToNameCharacters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
-    QTest::newRow("blank") << "a b"
-                           << "ab";
+    QTest::addColumn<bool>("told");
+    // A blank is shown as the "_" it becomes; a refused character is never dropped silently.
+    QTest::newRow("blank") << "Marie Dupont"
+                           << "Marie_Dupont" << false;
     QTest::newRow("slash and back-slash") << "a/b\\c"
-                                          << "abc";
+                                          << "abc" << true;
     QTest::newRow("asterisk and colon") << "a*b:c"
-                                        << "abc";
+                                        << "abc" << true;
     QTest::newRow("name characters") << "Émile_1.x-y@z"
-                                     << "Émile_1.x-y@z";
+                                     << "Émile_1.x-y@z" << false;
 }
 
 void tst_UsersChoiceDlg::typingKeepsToNameCharacters()
 {
     QFETCH(QString, typed);
     QFETCH(QString, field);
+    QFETCH(bool, told);
     NewUserDlg dialog;
+    dialog.show();
     auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("editName"));
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), field);
+    const auto *hint = dialog.findChild<QLabel *>(QStringLiteral("label_refused"));
+    QVERIFY(hint);
+    QCOMPARE(hint->isVisible(), told);
 }
 
 void tst_UsersChoiceDlg::loadUserReports_data()

@@ -2516,6 +2516,10 @@ Install it and try again.</translation>
         <source>name is not valid</source>
         <translation>The name is not valid</translation>
     </message>
+    <message>
+        <source>The name names a folder: it takes letters, digits and the signs _ - . @ | only. A space becomes _.</source>
+        <translation>The name names a folder: it takes letters, digits and the signs _ - . @ | only. A space becomes _.</translation>
+    </message>
 </context>
 <context>
     <name>NewUserDlgClass</name>

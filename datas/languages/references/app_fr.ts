@@ -2516,6 +2516,10 @@ Installez-la puis réessayez.</translation>
         <source>name is not valid</source>
         <translation>Le nom n&apos;est pas valide</translation>
     </message>
+    <message>
+        <source>The name names a folder: it takes letters, digits and the signs _ - . @ | only. A space becomes _.</source>
+        <translation>Le nom est celui d&apos;un dossier : il ne prend que des lettres, des chiffres et les signes _ - . @ |. Une espace devient _.</translation>
+    </message>
 </context>
 <context>
     <name>NewUserDlgClass</name>
