@@ -174,8 +174,13 @@ void tst_PublicationSettingsGeneral::loginRules()
     QFETCH(QString, message);
     Opened opened;
     open(opened, host, typePublication);
-    edit(opened, "leGeneralManualLogin")->clear();
-    QTest::keyClicks(edit(opened, "leGeneralManualLogin"), login);
+    QLineEdit *loginField = edit(opened, "leGeneralManualLogin");
+    loginField->clear();
+    // A local publication's login cannot be typed: it stands for the one its settings held.
+    if (loginField->isEnabled())
+        QTest::keyClicks(loginField, login);
+    else
+        loginField->setText(login);
     edit(opened, "leGeneralManualImposedUrl")->setText("http://example.org");
 
     CustomConnexionSettings target;
@@ -396,6 +401,13 @@ void tst_PublicationSettingsGeneral::localPublication()
     Opened opened;
     open(opened, "custom");
     edit(opened, "leGeneralManualLogin")->setText("user");
+    // Nothing goes to the server of a local publication: its fields cannot be edited.
+    const QList<QWidget *> serverFields
+        = {edit(opened, "leGeneralManualHost"), edit(opened, "leGeneralManualLogin"),
+           edit(opened, "leGeneralManualPassword"), edit(opened, "leGeneralManualRemoteFolder"),
+           opened.page->findChild<QWidget *>("cbGeneralManualProtocol")};
+    for (QWidget *field : serverFields)
+        QVERIFY(field->isEnabled());
     ModalAnswerer answerer([&folder](QWidget *modal) {
         if (auto *advanced = qobject_cast<UIWebSiteAdvancedProperties *>(modal)) {
             advanced->findChild<QGroupBox *>("gbPublishLocally")->setChecked(true);
@@ -407,6 +419,8 @@ void tst_PublicationSettingsGeneral::localPublication()
     });
     opened.page->findChild<QAbstractButton *>("pbAdvanced")->click();
     QVERIFY(opened.page->isLocalPublication());
+    for (QWidget *field : serverFields)
+        QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
     const QString expected = QDir::cleanPath(folder.path()) + "/";
     QCOMPARE(opened.dialog->publicUrl(true, true), expected);
     QVERIFY(opened.dialog->findChild<QLabel *>("lPublicUrl")->text().contains(expected));

@@ -145,6 +145,7 @@ bool PublicationSettingsGeneral::load(const CustomConnexionSettings *settings)
                             static_cast<QWidget *>(m_form->leGeneralManualRemoteFolder),
                             static_cast<QWidget *>(m_form->pbGeneralManualSearchRemoteFolder)})
         widget->setVisible(custom);
+    showPublicationKind();
     return true;
 }
 
@@ -385,7 +386,23 @@ void PublicationSettingsGeneral::on_pbAdvanced_clicked()
         return;
     m_typePublication = dialog.isLocalPublication() ? 1 : 0;
     m_localPath = dialog.localPath();
+    showPublicationKind();
     emit updatePublicUrlRequested();
+}
+
+void PublicationSettingsGeneral::showPublicationKind()
+{
+    const bool server = m_typePublication != 1;
+    for (QWidget *field : {static_cast<QWidget *>(m_form->cbGeneralManualProtocol),
+                           static_cast<QWidget *>(m_form->leGeneralManualHost),
+                           static_cast<QWidget *>(m_form->leGeneralManualHostPort),
+                           static_cast<QWidget *>(m_form->cbGeneralManualHostPassive),
+                           static_cast<QWidget *>(m_form->leGeneralManualLogin),
+                           static_cast<QWidget *>(m_form->leGeneralManualPassword),
+                           static_cast<QWidget *>(m_form->leGeneralManualRemoteFolder),
+                           static_cast<QWidget *>(m_form->pbGeneralManualSearchRemoteFolder),
+                           static_cast<QWidget *>(m_form->pbGeneralManualConnectionTest)})
+        field->setEnabled(server);
 }
 
 void PublicationSettingsGeneral::searchRemoteFolder()

@@ -64,6 +64,8 @@ protected:
 
 private:
     void addProtocols();
+    // A local publication sends nothing to a server: the server's fields are shown disabled.
+    void showPublicationKind();
     void setImposedUrlRules(const HostConfigItem &item);
     // Shows message over the dialog unless silent.
     void inform(const QString &message, bool silent);
