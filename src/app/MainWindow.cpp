@@ -1583,6 +1583,15 @@ bool MainWindow::editCurrentUser(const QString &tabName)
         || !currentIdentity().assign(name, WebSpaceHolder::instance().webSpace()))
         return false;
     ApplicationSettings::instance()->setRecentUser(name);
+    // Information that still holds the open site keeps it open at the page being edited.
+    Identity &identity = currentIdentity();
+    if (identity.setCurrentSite(user->recentWebsiteIndex()) && namesOpenSite(identity)) {
+        showIdentity();
+        m_siteSelector->setCurrentIndex(identity.currentSiteIndex());
+        m_openSiteIdentity = identity;
+        updateWindowTitle();
+        return true;
+    }
     initializeApplicationWithIdentity();
     return true;
 }

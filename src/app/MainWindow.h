@@ -75,6 +75,8 @@ public:
     WebProject *project() const { return m_project; }
     ActionRegistry &actionRegistry() { return m_actionRegistry; }
     int pendingSiteIndex() const { return m_pendingSiteIndex; }
+    // Whether a change of site waits to be carried out.
+    bool isSiteChangePending() const { return m_changeSiteTimer.isActive(); }
     // Invokable by name: the editors that need it lie in lower areas.
     Q_INVOKABLE bool isPageSaved() const;
     QString currentSiteLanguage() const { return m_currentSiteLanguage; }

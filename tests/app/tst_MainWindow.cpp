@@ -136,6 +136,7 @@ private slots:
     void keptPageKeepsItsUser();
     void keptPageKeepsItsSiteWhenSitesGo_data();
     void keptPageKeepsItsSiteWhenSitesGo();
+    void publishingInformationKeepsThePage();
     void rulersFollowTheViewAndTheAction();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
@@ -918,6 +919,33 @@ void tst_MainWindow::keptPageKeepsItsSiteWhenSitesGo()
     QCOMPARE(sites->currentIndex(), 0);
     QCOMPARE(ApplicationSettings::instance()->currentUserSettings()->recentWebsiteIndex(), 0);
     QCOMPARE(m_boxTexts.size(), questions);
+}
+
+// OK in the publishing information keeps the page being edited when the site stays open.
+void tst_MainWindow::publishingInformationKeepsThePage()
+{
+    makeTwoSitesProfile(QStringLiteral("ann"));
+    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    WebProject *project = m_window->project();
+    const QString home = project->currentPageName();
+    const QString k2 = project->newPage(false, false);
+    QVERIFY(!k2.isEmpty());
+    QVERIFY(k2 != home);
+    QCOMPARE(project->currentPageName(), k2);
+
+    ModalAnswerer answerer([this](QWidget *modal) {
+        if (auto *dialog = qobject_cast<UIWebSiteProperties *>(modal))
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        else
+            answerBox(modal, QDialogButtonBox::Ok);
+    });
+    QVERIFY(m_window->editCurrentUser());
+    QVERIFY2(m_boxTexts.isEmpty(), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
+    QTRY_VERIFY(!m_window->isSiteChangePending());
+    QCOMPARE(m_window->project()->currentPageName(), k2);
+    QCOMPARE(MainWindow::currentIdentity().currentSiteIndex(), 0);
 }
 
 void tst_MainWindow::rulersFollowTheViewAndTheAction()
