@@ -8568,4 +8568,22 @@ It may not work in Internet Explorer, especially before version 9 or in 64 bits.
         <translation>The page %1 is published without its product list that has no products chosen.</translation>
     </message>
 </context>
+<context>
+    <name>MarketOptions</name>
+    <message>
+        <source>No payment method is accepted: visitors can fill in the order form but cannot pay.</source>
+        <translation>No payment method is accepted: visitors can fill in the order form but cannot pay.</translation>
+    </message>
+    <message>
+        <source>Cheques are accepted but no seller address is given: the order page cannot say where to send them.</source>
+        <translation>Cheques are accepted but no seller address is given: the order page cannot say where to send them.</translation>
+    </message>
+</context>
+<context>
+    <name>MarketPrintFormContainer</name>
+    <message>
+        <source>The shop cannot take orders yet: %1</source>
+        <translation>The shop cannot take orders yet: %1</translation>
+    </message>
+</context>
 </TS>

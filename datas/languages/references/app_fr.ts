@@ -8568,4 +8568,22 @@ Son fonctionnement n&apos;est pas garanti dans Internet Explorer, surtout avant 
         <translation>La page %1 est publiée sans sa liste de produits, qui n&apos;a aucun produit choisi.</translation>
     </message>
 </context>
+<context>
+    <name>MarketOptions</name>
+    <message>
+        <source>No payment method is accepted: visitors can fill in the order form but cannot pay.</source>
+        <translation>Aucun moyen de paiement n&apos;est accepté : les visiteurs peuvent remplir le bon de commande mais pas payer.</translation>
+    </message>
+    <message>
+        <source>Cheques are accepted but no seller address is given: the order page cannot say where to send them.</source>
+        <translation>Les chèques sont acceptés mais aucune adresse du vendeur n&apos;est donnée : la page de commande ne peut pas dire où les envoyer.</translation>
+    </message>
+</context>
+<context>
+    <name>MarketPrintFormContainer</name>
+    <message>
+        <source>The shop cannot take orders yet: %1</source>
+        <translation>La boutique ne peut pas encore prendre de commandes : %1</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "project/WebProject.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
@@ -181,6 +182,14 @@ void MarketPrintFormContainer::publish(GlobalHTMLGenerationContext *ctx,
 {
     if (!generation || !shouldPublish(ctx))
         return;
+    // The site takes orders: each pass says what would keep a visitor from completing one.
+    const QStringList obstacles
+        = MarketOptions::options(ctx ? ctx->project() : nullptr)->orderObstacles();
+    for (const QString &obstacle : obstacles)
+        generation->emitConsoleInformations(
+            QCoreApplication::translate("MarketPrintFormContainer",
+                                        "The shop cannot take orders yet: %1")
+                .arg(obstacle));
     QString text;
     QString error;
     const bool read = formText(ctx ? ctx->project() : nullptr, &text, &error);

@@ -359,6 +359,20 @@ void MarketOptions::xmlSerialize(XmlMappingContext *ctx)
 // ---------------------------------------------------------------------------------------------
 // Currency, weight and countries
 
+QStringList MarketOptions::orderObstacles() const
+{
+    QStringList obstacles;
+    if (list_type_payment.isEmpty())
+        obstacles.append(QCoreApplication::translate(
+            "MarketOptions", "No payment method is accepted: visitors can fill in the order "
+                             "form but cannot pay."));
+    if (list_type_payment.contains(QLatin1String("check")) && seller_address.trimmed().isEmpty())
+        obstacles.append(QCoreApplication::translate(
+            "MarketOptions", "Cheques are accepted but no seller address is given: the order "
+                             "page cannot say where to send them."));
+    return obstacles;
+}
+
 QString MarketOptions::currencyCode()
 {
     // Only the shared record is filled under the lock: copies belong to one reader.

@@ -45,6 +45,10 @@ public:
     static bool applyAccepted(WebProject *proj, const MarketOptions &before);
     // Whether the catalogues' price and weight labels differ between the two.
     static bool labelsDiffer(const MarketOptions &one, const MarketOptions &other);
+    // What keeps a visitor from completing an order, in the interface's language: no payment
+    // method accepted, or cheques accepted without the address to send them to. Empty when
+    // nothing does.
+    QStringList orderObstacles() const;
 
     // Start of a generation pass, on the GUI thread: binds the shared record to proj and takes
     // the copy that options() returns off the GUI thread until the matching endGeneration().

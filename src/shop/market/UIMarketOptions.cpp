@@ -26,6 +26,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -81,6 +82,13 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
     ui->pveShippingWeight->setup(weight);
 
     createListButtons();
+    m_orderWarning = new QLabel(ui->wGeneral);
+    m_orderWarning->setObjectName(QStringLiteral("lOrderWarning"));
+    m_orderWarning->setWordWrap(true);
+    m_orderWarning->setStyleSheet(QStringLiteral("*{color:#b00000}"));
+    m_orderWarning->hide();
+    ui->gridLayout_3->addWidget(m_orderWarning, ui->gridLayout_3->rowCount(), 0, 1,
+                                ui->gridLayout_3->columnCount());
 
     connect(shippingModeGroup, &QButtonGroup::idClicked, this,
             &UIMarketOptions::bgGroupShipping_buttonClicked);
@@ -319,6 +327,7 @@ void UIMarketOptions::refreshGeneral()
         workingOptions.link_sale_condition.description(WebProject::currentProject(), false));
 
     updatePaypalWarning(workingOptions.currencyCode());
+    updateOrderWarning();
     updatePagSeguroState();
 }
 
@@ -359,6 +368,16 @@ void UIMarketOptions::updatePaypalWarning(const QString &currency)
     ui->tplwTypesPayment->updateButtonsState();
 }
 
+void UIMarketOptions::updateOrderWarning()
+{
+    MarketOptions ticked;
+    ticked.list_type_payment = acceptedPaymentTypes();
+    ticked.seller_address = paymentValues.value(SellerAddress).toString();
+    const QStringList obstacles = ticked.orderObstacles();
+    m_orderWarning->setText(obstacles.join(QLatin1Char('\n')));
+    m_orderWarning->setVisible(!obstacles.isEmpty());
+}
+
 void UIMarketOptions::updatePagSeguroState()
 {
     const QString pagseguro = QStringLiteral("pagseguro");
@@ -372,6 +391,7 @@ void UIMarketOptions::updatePagSeguroState()
 void UIMarketOptions::on_tplwTypesPayment_paymentChanged()
 {
     updatePaypalWarning(workingOptions.currencyCode());
+    updateOrderWarning();
 }
 
 void UIMarketOptions::onCurrencyChange(int index)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class StylizedButton;
@@ -107,6 +108,8 @@ protected slots:
 
 private:
     void updatePaypalWarning(const QString &currency);
+    // Shows what would keep a visitor from completing an order with the payments ticked.
+    void updateOrderWarning();
     void updatePagSeguroState();
     void fillCurrencies();
     void createListButtons();
@@ -128,6 +131,8 @@ private:
     QMap<QString, ProgressiveValuePairList> extraShippingPerPrice;
     QMap<QString, ProgressiveValuePairList> extraShippingPerWeight;
     QButtonGroup *shippingModeGroup = nullptr;
+    // Below the payment methods: what would keep a visitor from completing an order.
+    QLabel *m_orderWarning = nullptr;
     StylizedButton *pbPCPriorityAdd = nullptr;
     StylizedButton *pbPCPriorityRemove = nullptr;
     StylizedButton *pbPCPriorityUp = nullptr;

@@ -306,6 +306,7 @@ void tst_MarketPrintForm::generationPass()
     QVERIFY(site.run());
     QVERIFY(!QFileInfo::exists(output));
     QVERIFY(!site.console.join('\n').contains("vq_market_print_form.php"));
+    QVERIFY(!site.console.join('\n').contains("The shop cannot take orders"));
 
     {
         site.project.removeCachedPage("0.wpml");
@@ -319,6 +320,11 @@ void tst_MarketPrintForm::generationPass()
     site.newPass();
     QVERIFY(site.run());
     QVERIFY2(site.console.contains("vq_market_print_form.php updated !"),
+             qPrintable(site.console.join('\n')));
+    // The options accept no payment yet: the publication says so.
+    QVERIFY2(site.console.contains("The shop cannot take orders yet: No payment method is "
+                                   "accepted: visitors can fill in the order form but cannot "
+                                   "pay."),
              qPrintable(site.console.join('\n')));
     const QByteArray built = TestFiles::readFile(output);
     QVERIFY(built.startsWith("<?php"));

@@ -79,6 +79,8 @@ private slots:
     void everyListButtonShowsItsPicture();
     void pagSeguroFollowsTheCurrency();
     void paypalWarningFollowsThePayments();
+    void orderWarningFollowsThePayments_data();
+    void orderWarningFollowsThePayments();
     void applyChecks_data();
     void applyChecks();
     void okWritesTheWholeDialog();
@@ -191,6 +193,46 @@ void tst_MarketOptionsDialog::paypalWarningFollowsThePayments()
              (QStringList{"paypal", "check"}));
     MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), false);
     QVERIFY(!warning->isVisible());
+}
+
+void tst_MarketOptionsDialog::orderWarningFollowsThePayments_data()
+{
+    QTest::addColumn<QStringList>("payments");
+    QTest::addColumn<QString>("sellerAddress");
+    QTest::addColumn<QString>("warning");
+    const QString none = "No payment method is accepted: visitors can fill in the order form but "
+                         "cannot pay.";
+    const QString cheque = "Cheques are accepted but no seller address is given: the order page "
+                           "cannot say where to send them.";
+    QTest::newRow("a new catalogue: no payment") << QStringList() << QString() << none;
+    QTest::newRow("cheque without address") << QStringList{"check"} << "  " << cheque;
+    QTest::newRow("cheque with address") << QStringList{"check"} << "1 Main St" << QString();
+    QTest::newRow("wire transfer") << QStringList{"wire"} << QString() << QString();
+}
+
+// The user setting the shop up is told at once when a visitor could not complete an order.
+void tst_MarketOptionsDialog::orderWarningFollowsThePayments()
+{
+    QFETCH(QStringList, payments);
+    QFETCH(QString, sellerAddress);
+    QFETCH(QString, warning);
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.list_type_payment = payments;
+    options.seller_address = sellerAddress;
+    QVERIFY(options.writeFile(sitePath(site)));
+    UIMarketOptions dialog(nullptr);
+    dialog.show();
+    auto *shown = dialog.findChild<QLabel *>("lOrderWarning");
+    QVERIFY(shown);
+    QCOMPARE(shown->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty())
+        QCOMPARE(shown->text(), warning);
+    // Ticking a method with what it needs takes the warning away.
+    MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(QStringLiteral("check"), false);
+    MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), true);
+    QVERIFY(!shown->isVisible());
 }
 
 void tst_MarketOptionsDialog::applyChecks_data()
