@@ -8586,4 +8586,11 @@ It may not work in Internet Explorer, especially before version 9 or in 64 bits.
         <translation>The shop cannot take orders yet: %1</translation>
     </message>
 </context>
+<context>
+    <name>InspectorVideo_general</name>
+    <message>
+        <source>This code is not understood: paste a YouTube address or the embed code of a video. Until then the page shows nothing here.</source>
+        <translation>This code is not understood: paste a YouTube address or the embed code of a video. Until then the page shows nothing here.</translation>
+    </message>
+</context>
 </TS>

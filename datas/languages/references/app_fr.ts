@@ -8586,4 +8586,11 @@ Son fonctionnement n&apos;est pas garanti dans Internet Explorer, surtout avant 
         <translation>La boutique ne peut pas encore prendre de commandes : %1</translation>
     </message>
 </context>
+<context>
+    <name>InspectorVideo_general</name>
+    <message>
+        <source>This code is not understood: paste a YouTube address or the embed code of a video. Until then the page shows nothing here.</source>
+        <translation>Ce code n&apos;est pas compris : collez l&apos;adresse d&apos;une vidéo YouTube ou son code d&apos;intégration. D&apos;ici là, la page n&apos;affiche rien ici.</translation>
+    </message>
+</context>
 </TS>

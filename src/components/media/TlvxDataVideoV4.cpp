@@ -28,6 +28,13 @@ QString firstElement(const QString &code, const QString &tag)
     return match.hasMatch() ? match.captured(0) : code;
 }
 
+// Pasted embed code, rather than an address or a key.
+bool isEmbedCode(const QString &code)
+{
+    return code.contains(QLatin1String("object"), Qt::CaseInsensitive)
+           || code.contains(QLatin1String("iframe"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString TlvxDataVideoV4::youTubeEmbedHost()
@@ -80,14 +87,20 @@ QString TlvxDataVideoV4::youTubeKey(const QString &code)
     return key;
 }
 
+bool TlvxDataVideoV4::isUnderstoodCode(const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    return trimmed.isEmpty() || isEmbedCode(trimmed) || !youTubeKey(trimmed).isEmpty();
+}
+
 QString TlvxDataVideoV4::embedCodeHtml(HTMLElementTemplateContext *) const
 {
     QString code = m_data.online_code.trimmed();
-    // A video left at its default shows visitors nothing; the editor tells the user.
-    if (code.isEmpty())
+    // A video left at its default, or whose code is not understood, shows visitors nothing;
+    // the editor tells the user.
+    if (code.isEmpty() || !isUnderstoodCode(code))
         return QString();
-    if (code.contains(QLatin1String("object"), Qt::CaseInsensitive)
-        || code.contains(QLatin1String("iframe"), Qt::CaseInsensitive)) {
+    if (isEmbedCode(code)) {
         // Pasted embed code is the user's own markup and stays raw, like HTML code; only its
         // size follows the component.
         static const QRegularExpression width(QStringLiteral("width=[\"']*[0-9]+(px)*[\"']*"));
@@ -98,8 +111,6 @@ QString TlvxDataVideoV4::embedCodeHtml(HTMLElementTemplateContext *) const
         return firstElement(code, QStringLiteral("iframe"));
     }
     const QString key = youTubeKey(code);
-    if (key.isEmpty())
-        return QStringLiteral("Bad video parameter");
     // The key is typed by the user: encoded, it cannot leave the src attribute.
     return QStringLiteral("<iframe width=\"100%\" height=\"100%\" src=\"//") + embedHost()
            + QStringLiteral("/embed/") + HtmlUtil::toHtmlEntities(key)

@@ -16,11 +16,15 @@ public:
     QString componentHtml(HTMLElementTemplateContext *ctx) override;
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
 
-    // The HTML inside the component's element: nothing while no code is given, "Bad video
-    // parameter" when no video can be taken from the code.
+    // The HTML inside the component's element: nothing while no code is given or no video can
+    // be taken from it.
     QString embedCodeHtml(HTMLElementTemplateContext *ctx) const;
     // No code given yet (blanks count as none): the page shows nothing of the video.
     bool isUnset() const { return m_data.online_code.trimmed().isEmpty(); }
+    // Whether a video can be taken from code: pasted embed code, a YouTube address or a bare
+    // video key. No code at all counts as understood.
+    static bool isUnderstoodCode(const QString &code);
+    bool isCodeUnderstood() const { return isUnderstoodCode(m_data.online_code); }
 
     QString onlineCode() const { return m_data.online_code; }
     void setOnlineCode(const QString &code) { m_data.online_code = code; }

@@ -458,10 +458,11 @@ void tst_MediaPlayers::videoCode_data()
         << "http://youtu.be/ID?t=30" << embed.arg("ID?t=30");
     QTest::newRow("embed address") << "https://www.youtube.com/embed/ID" << embed.arg("ID");
     QTest::newRow("bare key") << "  ID  " << embed.arg("ID");
+    // Code from which no video can be taken shows visitors nothing; the editor says so.
     QTest::newRow("no scheme") << "www.youtube.com/watch?v=ID"
-                               << "Bad video parameter";
+                               << "";
     QTest::newRow("other service") << "https://vimeo.com/123"
-                                   << "Bad video parameter";
+                                   << "";
     // A video left at its default shows visitors nothing.
     QTest::newRow("empty") << ""
                            << "";

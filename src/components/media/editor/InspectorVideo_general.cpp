@@ -36,6 +36,25 @@ InspectorVideo_general::InspectorVideo_general(QWidget *parent)
     edit_online_code->setTabStopDistance(40);
     verticalLayout->addWidget(edit_online_code);
     HTMLSyntaxHighlighter::attachTo(QStringLiteral("html"), edit_online_code);
+    m_codeState = new QLabel(notUnderstoodText(), this);
+    m_codeState->setObjectName(QStringLiteral("lCodeNotUnderstood"));
+    m_codeState->setWordWrap(true);
+    m_codeState->setStyleSheet(QStringLiteral("*{color:#b00000}"));
+    m_codeState->hide();
+    verticalLayout->addWidget(m_codeState);
+    connect(edit_online_code, &QPlainTextEdit::textChanged, this,
+            &InspectorVideo_general::showCodeState);
+}
+
+QString InspectorVideo_general::notUnderstoodText()
+{
+    return tr("This code is not understood: paste a YouTube address or the embed code of a "
+              "video. Until then the page shows nothing here.");
+}
+
+void InspectorVideo_general::showCodeState()
+{
+    m_codeState->setVisible(!TlvxDataVideoV4::isUnderstoodCode(edit_online_code->toPlainText()));
 }
 
 void InspectorVideo_general::initMapProperties(WysiwygDataGeneric *data,

@@ -3,6 +3,7 @@
 #include "editor/WysiwygInspectorSheet.h"
 
 class PlainTextHighlighter;
+class QLabel;
 
 // The video's sheet: the pasted embed code or YouTube address.
 class InspectorVideo_general : public WysiwygInspectorSheet
@@ -17,7 +18,12 @@ public:
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
 
     PlainTextHighlighter *codeEdit() const { return edit_online_code; }
+    // What the sheet and the canvas say of code from which no video can be taken.
+    static QString notUnderstoodText();
 
 private:
+    void showCodeState();
+
     PlainTextHighlighter *edit_online_code;
+    QLabel *m_codeState = nullptr;
 };

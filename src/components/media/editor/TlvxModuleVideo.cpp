@@ -1,6 +1,7 @@
 #include "components/media/editor/TlvxModuleVideo.h"
 
 #include "components/media/TlvxDataVideoV4.h"
+#include "components/media/editor/InspectorVideo_general.h"
 #include "components/media/editor/MediaModuleSupport.h"
 
 #include <QPainter>
@@ -26,7 +27,7 @@ void TlvxModuleVideo::paint(QPainter *painter)
 {
     const QRect rect = MediaModuleSupport::itemRect(component());
     const TlvxDataVideoV4 *data = videoData();
-    if (!data || !data->isUnset()) {
+    if (!data || (!data->isUnset() && data->isCodeUnderstood())) {
         paintComponentIcon(painter, rect, QString(), true);
         return;
     }
@@ -38,8 +39,10 @@ void TlvxModuleVideo::paint(QPainter *painter)
     painter->setFont(font);
     painter->setPen(QColor(40, 40, 40));
     painter->drawText(rect.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
-                      tr("No video yet: paste the code or the address of a video in its "
-                         "properties. Until then the page shows nothing here."));
+                      data->isUnset() ? tr("No video yet: paste the code or the address of a "
+                                           "video in its properties. Until then the page shows "
+                                           "nothing here.")
+                                      : InspectorVideo_general::notUnderstoodText());
     painter->restore();
 }
 

@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -358,14 +359,19 @@ void tst_MediaPlayerEditors::unsetVideoIsToldOnTheCanvas()
     WysiwygComponent *unset = add(QStringLiteral("TlvxDataVideoV4"), data);
     data.setOnlineCode(QStringLiteral("ID"));
     WysiwygComponent *set = add(QStringLiteral("TlvxDataVideoV4"), data);
-    QVERIFY(unset && set);
+    // Code of another service publishes nothing either: the canvas says so, not a video.
+    data.setOnlineCode(QStringLiteral("https://vimeo.com/123"));
+    WysiwygComponent *unknown = add(QStringLiteral("TlvxDataVideoV4"), data);
+    QVERIFY(unset && set && unknown);
     const QImage selectedUnset = paint(unset);
     m_view->pageScene()->selectComponents({});
     const QImage unselectedUnset = paint(unset);
-    for (const QImage &image : {selectedUnset, unselectedUnset})
+    const QImage unselectedUnknown = paint(unknown);
+    for (const QImage &image : {selectedUnset, unselectedUnset, unselectedUnknown})
         QVERIFY2(drawnPixels(image) > image.width() * image.height() / 2,
                  qPrintable(QString::number(drawnPixels(image))));
     QVERIFY(unselectedUnset != paint(set));
+    QVERIFY(unselectedUnknown != unselectedUnset);
 }
 
 void tst_MediaPlayerEditors::flashSheets()
@@ -486,6 +492,18 @@ void tst_MediaPlayerEditors::pastedVideoCodeIsOneStep()
     general->codeEdit()->insertPlainText(code);
     QCOMPARE(undo()->count(), steps + 1);
     QCOMPARE(dynamic_cast<TlvxDataVideoV4 *>(item->getData())->onlineCode(), code);
+
+    // Code from which no video can be taken is said so below it.
+    const auto *state = general->findChild<QLabel *>(QStringLiteral("lCodeNotUnderstood"));
+    QVERIFY(state);
+    QVERIFY(state->isHidden());
+    general->codeEdit()->selectAll();
+    general->codeEdit()->insertPlainText(QStringLiteral("https://vimeo.com/123"));
+    QVERIFY(!state->isHidden());
+    QCOMPARE(state->text(), InspectorVideo_general::notUnderstoodText());
+    general->codeEdit()->selectAll();
+    general->codeEdit()->insertPlainText(QStringLiteral("https://youtu.be/ID"));
+    QVERIFY(state->isHidden());
 }
 
 void tst_MediaPlayerEditors::olderVideoDefaults()
