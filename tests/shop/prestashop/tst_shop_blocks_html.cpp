@@ -308,7 +308,7 @@ void tst_shop_blocks_html::productPlaceholderWithoutProducts()
     PageWriting published(m_project.get(), QStringLiteral("fr"), false);
     QCOMPARE(published.write(product, 1), QString());
     QCOMPARE(published.pass.console.size(), 1);
-    QVERIFY2(published.pass.console.first().contains(QStringLiteral("shop.wpml")),
+    QVERIFY2(published.pass.console.first().startsWith(QStringLiteral("The page shop ")),
              qPrintable(published.pass.console.first()));
     // A tag list writes its container without a query.
     product.setFilterType(PrestaShopSynchronizer::FilterTag);
@@ -340,7 +340,7 @@ void tst_shop_blocks_html::siteWithoutShopPublishesNoBlock()
     QCOMPARE(published.write(*block, 1), QString());
     QCOMPARE(published.write(*block, 2), QString());
     QCOMPARE(published.pass.console.size(), 1);
-    QVERIFY2(published.pass.console.first().contains(QStringLiteral("shop.wpml")),
+    QVERIFY2(published.pass.console.first().startsWith(QStringLiteral("The page shop ")),
              qPrintable(published.pass.console.first()));
 
     PageWriting preview(&site, QStringLiteral("fr"), true);
