@@ -326,7 +326,7 @@ void tst_shop_blocks_html::siteWithoutShopPublishesNoBlock_data()
 
 // A site without a shop installed has no shop to show: the published page holds nothing of a
 // block (no stand-in picture, no English texts on a French page), the user reads why once a
-// page, and the preview still shows the user the block's picture.
+// page, and the preview shows what visitors will see.
 void tst_shop_blocks_html::siteWithoutShopPublishesNoBlock()
 {
     QFETCH(QString, className);
@@ -344,8 +344,7 @@ void tst_shop_blocks_html::siteWithoutShopPublishesNoBlock()
              qPrintable(published.pass.console.first()));
 
     PageWriting preview(&site, QStringLiteral("fr"), true);
-    QVERIFY(!placeholderImage(preview.write(*block, 1)).isNull());
-    QVERIFY(preview.pass.console.isEmpty());
+    QCOMPARE(preview.write(*block, 1), QString());
 }
 
 void tst_shop_blocks_html::nullContext()

@@ -97,7 +97,9 @@ bool leftOutOfPublishedPage(HTMLElementTemplateContext *ctx, bool noProducts)
     PageHTMLGenerationContext *page = ctx->pageContext();
     WebProject *project = ctx->project();
     const bool noShop = !project || !project->hasPrestaShopInstall();
-    if (!page || ctx->isPreview() || (!noShop && !noProducts))
+    // Without a shop, the preview shows what visitors will see: no block. With one, the preview
+    // keeps showing the user the list that has no products chosen.
+    if (!page || (!noShop && (ctx->isPreview() || !noProducts)))
         return false;
     const QString pageShown = pageShownName(project, ctx->pageName());
     const QString text
