@@ -58,8 +58,12 @@ SynchronizationJournal::~SynchronizationJournal() = default;
 
 QString SynchronizationJournal::pathFor(const QString &stateFile)
 {
-    const QFileInfo state(stateFile);
-    return state.path() + QStringLiteral("/.") + state.fileName() + QStringLiteral(".journal");
+    return QFileInfo(stateFile).path() + QLatin1Char('/') + nameFor(stateFile);
+}
+
+QString SynchronizationJournal::nameFor(const QString &stateFile)
+{
+    return QLatin1Char('.') + QFileInfo(stateFile).fileName() + QStringLiteral(".journal");
 }
 
 void SynchronizationJournal::note(const QString &name)

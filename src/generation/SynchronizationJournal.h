@@ -22,6 +22,8 @@ public:
     SynchronizationJournal &operator=(const SynchronizationJournal &) = delete;
 
     static QString pathFor(const QString &stateFile);
+    // The journal's file name alone, without the state's folder.
+    static QString nameFor(const QString &stateFile);
     QString stateFile() const { return m_stateFile; }
 
     // The names an interrupted run left in the journal, read when it was opened; they stay in

@@ -81,10 +81,7 @@ QMap<QString, QByteArray> siteFiles(const QString &folder)
         const QString name = QDir(folder).relativeFilePath(found.next());
         // The state and its journal, which a pass that saves no state leaves, are no site files.
         if (name == WebSiteSynchronizationStatus::fileName
-            || name
-                   == QFileInfo(
-                          SynchronizationJournal::pathFor(WebSiteSynchronizationStatus::fileName))
-                          .fileName()
+            || name == SynchronizationJournal::nameFor(WebSiteSynchronizationStatus::fileName)
             || name == QLatin1String(WorkFolderScan::listingFileName))
             continue;
         const QByteArray bytes = TestFiles::readFile(folder + name);

@@ -5,6 +5,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/PublisherInformations.h"
+#include "generation/SynchronizationJournal.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "generation/sitefiles/SiteFilesRegistration.h"
 #include "project/ApplicationSettings.h"
@@ -233,8 +234,10 @@ void tst_ShopConfigurationFile::aFailedWriteKeepsTheEarlierFile()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
     QCOMPARE(failed, QStringList({"_.config.php"}));
     QCOMPARE(TestFiles::readFile(output()), earlier);
-    QCOMPARE(QDir(m_publication.workPath).entryList(QDir::Files | QDir::Hidden),
-             QStringList({"_.config.php"}));
+    // No leftover of the failed write; the journal stays until the state is saved.
+    QStringList left = QDir(m_publication.workPath).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne(SynchronizationJournal::nameFor(WebSiteSynchronizationStatus::fileName));
+    QCOMPARE(left, QStringList({"_.config.php"}));
 
     // Without the limit the next pass replaces it.
     QCOMPARE(generate(), QStringList());
