@@ -152,6 +152,7 @@ bool ProjectGeneration::startGeneration()
     }
     QMutexLocker lock(&m_mutex);
     m_reportedFiles = 0;
+    m_unknownSource = unknownFingerprint();
     m_imageJobs.clear();
     m_imageJobNames.clear();
     m_imageRecipes.clear();
@@ -312,6 +313,12 @@ bool ProjectGeneration::markResourceGenerated(const SynchroModification &stamp)
 bool ProjectGeneration::synchronizationId(PageHTMLGenerationContext *ctx,
                                           const ResourceReference *ref, const QString &name)
 {
+    return checkReference(ctx, ref, name, QString());
+}
+
+bool ProjectGeneration::checkReference(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
+                                       const QString &name, const QString &source)
+{
     if (!m_synchroState)
         return false;
     const bool perLanguage = ref && ref->isMultilang() && ctx;
@@ -325,8 +332,11 @@ bool ProjectGeneration::synchronizationId(PageHTMLGenerationContext *ctx,
     // picture and page checks its element.
     const SynchroElement element = WebSiteSynchronizationStatus::resourceElement(
         QString(), ref, project(), language, target, name);
+    // A reference never given a modification id (a starting site's, an older file's) is known
+    // by its source alone.
+    const QString id = source.isEmpty() ? element.id() : element.id() + QLatin1Char('#') + source;
     QMutexLocker lock(&m_mutex);
-    return m_synchroState->checkElement(element.name(), element.id(), true);
+    return m_synchroState->checkElement(element.name(), id, true);
 }
 
 void ProjectGeneration::reportFailure(const QString &name)
@@ -811,6 +821,8 @@ QString ProjectGeneration::pageInputs() const
     WebProject *site = project();
     const MultilanguageSettings &languages = site->multilanguageSettings();
     const ProjectGeneralSettings &settings = site->generalSettings();
+    // The last, the form of the records: those made before the pages' pictures were among
+    // their sources would keep a picture replaced on disk, and are dropped.
     return QStringList{WebProject::applicationVersionText(),
                        site->idModification(),
                        m_connectionTag,
@@ -820,7 +832,8 @@ QString ProjectGeneration::pageInputs() const
                        settings.defaultMessageLanguage(),
                        settings.multidomainFeatures() ? QStringLiteral("1") : QStringLiteral("0"),
                        site->projectContext().homePage(),
-                       projectFingerprint()}
+                       projectFingerprint(),
+                       QStringLiteral("pictures")}
         .join(QLatin1Char('|'));
 }
 
@@ -849,10 +862,20 @@ QString ProjectGeneration::projectFingerprint() const
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     }
     // Without a file to read, the pages recorded now are not kept by a later pass.
+    return unknownFingerprint();
+}
+
+QString ProjectGeneration::unknownFingerprint()
+{
     static std::atomic<quint64> unsettledPasses{0};
     return QStringLiteral("unsettled %1 %2")
         .arg(QDateTime::currentMSecsSinceEpoch())
         .arg(++unsettledPasses);
+}
+
+QString ProjectGeneration::pictureSource(const QString &key)
+{
+    return pictureSourcePrefix + QString::fromLatin1(QUrl::toPercentEncoding(key));
 }
 
 QString ProjectGeneration::fileFingerprint(const QString &path)
@@ -910,6 +933,12 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
         return custom
                    ? QStringLiteral("name:") + QString::fromLatin1(QUrl::toPercentEncoding(*custom))
                    : QString();
+    }
+    if (page.startsWith(pictureSourcePrefix)) {
+        const QString key = QUrl::fromPercentEncoding(
+            QStringView(page).mid(pictureSourcePrefix.size()).toLatin1());
+        const QString path = ResourceReference::imageFilePath(project(), key);
+        return path.isEmpty() ? QString() : fileFingerprint(path);
     }
     const qsizetype place = placeIn(m_lookedPages, page);
     if (place >= 0 && m_pageFingerprints[size_t(place)])
@@ -1195,8 +1224,11 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record, PageBuildRe
     // keeps.
     const QStringList pagesRead = std::move(recorded.pagesRead);
     const QStringList linksRead = std::move(recorded.linksRead);
+    QStringList picturesRead = std::move(recorded.picturesRead);
+    picturesRead.removeDuplicates();
     record.requests = static_cast<PageBuildRequests &&>(recorded);
-    record.sources.reserve(record.sources.size() + pagesRead.size() + linksRead.size());
+    record.sources.reserve(record.sources.size() + pagesRead.size() + linksRead.size()
+                           + picturesRead.size());
     bool complete = !record.sources.constFirst().second.isEmpty();
     for (const QString &read : pagesRead) {
         if (!complete)
@@ -1214,6 +1246,15 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record, PageBuildRe
         if (linked == record.page || pagesRead.contains(linked))
             continue;
         const QPair<QString, QString> source = passSource(linkSourcePrefix + linked);
+        complete = !source.second.isEmpty();
+        record.sources.append(source);
+    }
+    // A picture replaced or deleted on disk has the pages that show it written again, which
+    // builds it again or fails it.
+    for (const QString &key : std::as_const(picturesRead)) {
+        if (!complete)
+            break;
+        const QPair<QString, QString> source = passSource(pictureSource(key));
         complete = !source.second.isEmpty();
         record.sources.append(source);
     }
@@ -1455,7 +1496,15 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
     }
     if (!addGeneratedFile(name))
         return false;
-    const bool unchanged = synchronizationId(ctx, ref, QString());
+    if (PageBuildRecord *record = PageBuildRecord::current())
+        record->picturesRead.append(ref->key());
+    // A source that cannot be looked at now is built, as by a pass from scratch, once a pass.
+    QString source = passSource(pictureSource(ref->key())).second;
+    if (source.isEmpty()) {
+        QMutexLocker lock(&m_mutex);
+        source = m_unknownSource;
+    }
+    const bool unchanged = checkReference(ctx, ref, QString(), source);
     ImagePublishOptions queued = options;
     queued.index = nextImageIndex(ctx);
     if (unchanged)

@@ -159,6 +159,8 @@ private:
     // The digest of the project file's bytes, or a text no other pass gives when it cannot be
     // read.
     QString projectFingerprint() const;
+    // A fingerprint no other call gives: what it stands for is taken as changed by every pass.
+    static QString unknownFingerprint();
     // The size, times and identity of a settled file; empty for a missing or recent one. The
     // status taken after settledBefore (FileIdentity::settledTime()).
     static QString fileFingerprint(const QString &path);
@@ -168,11 +170,21 @@ private:
     void lookAtPageFiles(const QStringList &pages, PassPageFiles *files);
     // The page file's fingerprint; for searchIndexSource, the search index's stamp, which pages
     // with a search box show; for a page's name after linkSourcePrefix, its custom name, the one
-    // thing of it a link to it shows. Empty when it cannot be known.
+    // thing of it a link to it shows; for a picture's source (pictureSource()), the
+    // fingerprint of its file in the image folder. Empty when it cannot be known.
     QString sourceFingerprint(const QString &page) const;
     // Never a page's name: working files begin with "$".
     static constexpr QLatin1StringView searchIndexSource{"$search_index"};
     static constexpr QLatin1StringView linkSourcePrefix{"$link/"};
+    static constexpr QLatin1StringView pictureSourcePrefix{"$picture/"};
+    // The source that stands for the library picture of that key, in ASCII as the state's
+    // quick reader takes it.
+    static QString pictureSource(const QString &key);
+    // checkElement for the reference's element; source, when not empty, is the fingerprint of
+    // the file the resource is made from, part of its id: a file changed on disk is built
+    // again, and one that cannot be looked at is built (and fails) as by a pass from scratch.
+    bool checkReference(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
+                        const QString &name, const QString &source);
     // For each page none of whose page files changed since the last pass, repeats what its
     // writing asked of that pass; returns the other pages, which must be read (those held in
     // memory among them).
@@ -274,6 +286,9 @@ private:
     // name, so that a page's place is found without a table of a large site's every page.
     QStringList m_pageOrder;
     int m_defaultQuality = 80;
+    // The fingerprint of a source this pass cannot look at: built once in the pass, and again
+    // by the next.
+    QString m_unknownSource;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
     // The pass's page files in the site's order, and the fingerprint of each, taken at the pass's

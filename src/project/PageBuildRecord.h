@@ -17,13 +17,15 @@ struct PageBuildRequests
 };
 
 // The requests of one page's writing with the page files it read (the page, its master, its
-// footers and any page a component shows) and the pages it links to (whose custom names alone
-// count). A record is filled on the thread that writes its page; what was read becomes the
-// page's sources, so that a large site's kept requests do not each hold two emptied lists.
+// footers and any page a component shows), the pages it links to (whose custom names alone
+// count) and the library pictures it publishes (whose files count). A record is filled on the
+// thread that writes its page; what was read becomes the page's sources, so that a large site's
+// kept requests do not each hold emptied lists.
 struct PageBuildRecord : PageBuildRequests
 {
     QStringList pagesRead;
     QStringList linksRead;
+    QStringList picturesRead;
 
     // The record being filled on the calling thread; null when none is.
     static PageBuildRecord *current();

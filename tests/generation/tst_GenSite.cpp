@@ -1,4 +1,5 @@
 #include "GenSiteDriver.h"
+#include "GeneratedFiles.h"
 #include "SavedByThisVersion.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -31,28 +32,7 @@ Run genSite(const QStringList &arguments, int fileSizeBlocks = 0,
     return GenSiteDriver::run(arguments, fileSizeBlocks, startFolder);
 }
 
-// The files of a folder but a generation state, with the stamps of the generation that pages
-// and the sitemap carry left out.
-QMap<QString, QByteArray> generatedFiles(const QString &work)
-{
-    // A page's stamp is its time and a random run of stars.
-    static const QRegularExpression generationTime(
-        "<!-- \\d{4}-\\d\\d-\\d\\dT[0-9:]+ \\**-->|"
-        "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(\\+\\d\\d:\\d\\d)?");
-    QMap<QString, QByteArray> files;
-    QDirIterator it(work, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(work).relativeFilePath(path);
-        if (name == "quorvel_synchronization.xml")
-            continue;
-        QByteArray content = TestFiles::readFile(path);
-        if (name.endsWith(".html") || name.endsWith(".xml"))
-            content = QString::fromUtf8(content).remove(generationTime).toUtf8();
-        files.insert(name, content);
-    }
-    return files;
-}
+using GeneratedFiles::generatedFiles;
 
 // Every file below a site with its digest, and every folder: a run that renames, adds or changes
 // anything in it shows.

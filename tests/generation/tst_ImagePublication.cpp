@@ -185,7 +185,9 @@ void tst_ImagePublication::secondFormPublished()
     QCOMPARE(site.pass->generatedFiles(), QStringList{"images/v2.jpg"});
     SynchroElement element;
     QVERIFY(site.state.element("images/v2.jpg", element));
-    QCOMPARE(element.id(), QStringLiteral("id-images/v2.jpg"));
+    // Its modification id, then what its source file was.
+    QVERIFY2(element.id().startsWith(QStringLiteral("id-images/v2.jpg#")),
+             qPrintable(element.id()));
     const QVector<ImageJob> jobs = site.pass->imageJobs();
     QCOMPARE(jobs.size(), 1);
     QVERIFY(!jobs.first().recipe()->firstForm);
