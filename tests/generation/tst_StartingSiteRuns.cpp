@@ -1,6 +1,6 @@
-// The starting sites the program ships, built by the generation driver as a user runs it: a
-// picture replaced or deleted on disk between two runs is built or failed as by a run from
-// scratch.
+// The starting sites the program ships, built by the generation driver as a user runs it: in
+// each form a user meets them in, a second run finds nothing to build; a picture replaced or
+// deleted on disk between two runs is built or failed as by a run from scratch.
 
 #include "GenSiteDriver.h"
 #include "GeneratedFiles.h"
@@ -83,6 +83,18 @@ QStringList differences(const QMap<QString, QByteArray> &one,
     return names;
 }
 
+// The lines of a run that tell a file built, translated or not.
+QStringList builtLines(const QString &out)
+{
+    QStringList built;
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Generating the resource"))
+            || line.startsWith(QLatin1String("generation_resource")))
+            built.append(line);
+    }
+    return built;
+}
+
 // Gives the home page's picture of the site the id and published name that the editor gives a
 // picture a user picks, unless it has them.
 bool pickPicture(const QString &site, const QString &key)
@@ -108,6 +120,8 @@ class tst_StartingSiteRuns : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void secondRunBuildsNothing_data();
+    void secondRunBuildsNothing();
     void pictureChangedOnDisk_data();
     void pictureChangedOnDisk();
 };
@@ -121,6 +135,41 @@ void tst_StartingSiteRuns::initTestCase()
 void tst_StartingSiteRuns::cleanupTestCase()
 {
     ApplicationSettings::setProgramFolder(QString());
+}
+
+void tst_StartingSiteRuns::secondRunBuildsNothing_data()
+{
+    using StartingSiteRuns::Form;
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<Form>("form");
+    const QStringList models = QDir(StartingSiteRuns::modelFolder(QString()))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(models.contains(QStringLiteral("empty")));
+    QVERIFY(models.contains(QStringLiteral("business_en")));
+    for (const QString &model : models) {
+        QTest::addRow("%s as shipped", qPrintable(model)) << model << Form::Shipped;
+        QTest::addRow("%s made from it", qPrintable(model)) << model << Form::MadeFromModel;
+        QTest::addRow("%s after its first save", qPrintable(model)) << model << Form::FirstSave;
+    }
+}
+
+void tst_StartingSiteRuns::secondRunBuildsNothing()
+{
+    QFETCH(QString, model);
+    QFETCH(StartingSiteRuns::Form, form);
+    QTemporaryDir dir;
+    const QString site = dir.path() + QStringLiteral("/site");
+    const QString work = dir.path() + QStringLiteral("/$distant");
+    QVERIFY(StartingSiteRuns::makeSite(model, form, site));
+    // Settled: both runs find the files as they were left.
+    QVERIFY(TestFiles::backdate({site}, 3600));
+    const GenSiteDriver::Run first = StartingSiteRuns::build(site, work);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.out + first.err));
+    const GenSiteDriver::Run second = StartingSiteRuns::build(site, work);
+    QVERIFY2(second.exitCode == 0, qPrintable(second.out + second.err));
+    const QStringList built = StartingSiteRuns::builtLines(second.out);
+    QVERIFY2(built.isEmpty(), qPrintable(built.join(QLatin1Char('\n'))));
+    QVERIFY2(second.out.contains(QLatin1String(" 0 files + 0 images")), qPrintable(second.out));
 }
 
 void tst_StartingSiteRuns::pictureChangedOnDisk_data()
