@@ -28,6 +28,13 @@ void ImageReferential::refreshPage(WebPageData *page)
     page->applyResourceOperation(&op);
 }
 
+void ImageReferential::recordPage(WebPageData *page)
+{
+    m_aligning = false;
+    refreshPage(page);
+    m_aligning = true;
+}
+
 void ImageReferential::updatePage(WebPageData *page)
 {
     if (!page)
@@ -75,7 +82,8 @@ void ImageReferential::refreshReference(const QString &pageName, ImageResourceRe
         for (ImageReferentialEntry &variant : found.value()) {
             if (variant.syncPublication() == reference->syncPublication()
                 && !variant.syncModification().isEmpty()) {
-                reference->setSyncModification(variant.syncModification());
+                if (m_aligning)
+                    reference->setSyncModification(variant.syncModification());
                 variant.addPage(pageName);
                 return;
             }

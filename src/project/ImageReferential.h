@@ -21,6 +21,10 @@ class ImageReferential
 public:
     void rebuild(WebProject *project, bool reload);
     void refreshPage(WebPageData *page);
+    // refreshPage() that leaves the page as it is: a page held in memory while the index is
+    // rebuilt may be read by other threads meanwhile (pages written out), and its references
+    // take the ids of their variants when it is saved.
+    void recordPage(WebPageData *page);
     void updatePage(WebPageData *page);
     // Forgets the page; the number of page entries removed.
     int removePage(const QString &pageName);
@@ -43,4 +47,6 @@ private:
 
     QHash<QString, QList<ImageReferentialEntry>> m_images;
     QHash<QString, QStringList> m_pages;
+    // Whether refreshReference() gives a reference the id of its variant.
+    bool m_aligning = true;
 };

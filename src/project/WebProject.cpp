@@ -386,7 +386,7 @@ ImageReferential &WebProject::imageReferential()
         for (qsizetype index = 0; index < batch.names.size(); ++index) {
             const QString &name = batch.names.at(index);
             if (WebPageData *cached = cachedPage(name)) {
-                m_imageReferential.refreshPage(cached);
+                m_imageReferential.recordPage(cached);
                 continue;
             }
             // A page let go of by the cache meanwhile is read now, as it would have been.

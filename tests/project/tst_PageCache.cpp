@@ -1,4 +1,5 @@
 #include "SiteTestClasses.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include "project/ProjectLoaderThread.h"
@@ -37,6 +38,7 @@ private slots:
     void threadsAskingAtOnceShareOnePage();
     void walksOfASharedMasterTakeTurns();
     void pagesHandedOutWithNamedPictures();
+    void namingLeavesOtherPagesAlone();
     void unwrittenSiteKeepsItsSummariesOutside();
     void loadedSiteRowsTakeCheckedSummaries();
 
@@ -240,6 +242,37 @@ void tst_PageCache::pagesHandedOutWithNamedPictures()
     });
     for (qsizetype i = 0; i < requests.size(); ++i)
         QVERIFY2(unnamed.at(i).isEmpty(), qPrintable(requests.at(i) + ": " + unnamed.at(i)));
+}
+
+void tst_PageCache::namingLeavesOtherPagesAlone()
+{
+    // Two pages without a master show the picture under one published name, each with an id of
+    // its own, as pages saved apart may. Naming the pictures of a page read afterwards (the
+    // first naming since the site was loaded) rebuilds the picture index from every page: it
+    // must leave the pages held in memory as they are, which other threads may be writing out
+    // meanwhile.
+    m_project->clearPageCache();
+    const QString pages = m_sites->site() + "web_pages/";
+    const QByteArray unnamed = TestFiles::readFile(pages + "1.wpml");
+    const QByteArray picture = "<sync_mod val=\"image-One\"/>\n        <sync_pub val=\"\"/>";
+    QVERIFY(unnamed.contains(picture));
+    for (const char *page : {"p0", "p1"}) {
+        const QByteArray named
+            = QByteArray(unnamed)
+                  .replace(picture, "<sync_mod val=\"image-" + QByteArray(page)
+                                        + "\"/>\n        <sync_pub val=\"logo.png\"/>")
+                  .replace("<template_name val=\"0.wtml\"/>", "<template_name val=\"\"/>");
+        QVERIFY(TestFiles::writeFile(pages + page + ".wpml", named));
+    }
+    const QStringList named{"p0.wpml", "p1.wpml"};
+    for (const QString &name : named)
+        QVERIFY(m_project->page(name));
+    QVERIFY(m_project->page("p2.wpml"));
+    for (const QString &name : named) {
+        const QString xml = m_project->page(name)->toXmlString("web_page", false);
+        const QString id = QStringLiteral("sync_mod val=\"image-%1\"").arg(name.left(2));
+        QVERIFY2(xml.contains(id), qPrintable(name));
+    }
 }
 
 void tst_PageCache::noNewPageWithoutSite()
