@@ -484,6 +484,7 @@ bool ProjectGeneration::buildWebSite()
     {
         const std::lock_guard lock(m_fingerprintMutex);
         m_passFingerprints.clear();
+        m_pictureDigests.clear();
     }
     {
         const std::lock_guard lock(m_moduleListsMutex);
@@ -876,6 +877,29 @@ QString ProjectGeneration::unknownFingerprint()
 QString ProjectGeneration::pictureSource(const QString &key)
 {
     return pictureSourcePrefix + QString::fromLatin1(QUrl::toPercentEncoding(key));
+}
+
+QString ProjectGeneration::pictureDigest(const QString &key)
+{
+    {
+        const std::lock_guard lock(m_fingerprintMutex);
+        const auto found = m_pictureDigests.constFind(key);
+        if (found != m_pictureDigests.cend())
+            return found.value();
+    }
+    // Read without the lock: the pages' threads ask for other pictures meanwhile.
+    QString digest;
+    const QString path = ResourceReference::imageFilePath(project(), key);
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly) && hash.addData(&file))
+        digest = QString::fromLatin1(hash.result().toHex());
+    const std::lock_guard lock(m_fingerprintMutex);
+    // The first thread's digest serves the whole pass.
+    auto kept = m_pictureDigests.constFind(key);
+    if (kept == m_pictureDigests.cend())
+        kept = m_pictureDigests.insert(key, digest);
+    return kept.value();
 }
 
 QString ProjectGeneration::fileFingerprint(const QString &path)
@@ -1498,8 +1522,12 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
         return false;
     if (PageBuildRecord *record = PageBuildRecord::current())
         record->picturesRead.append(ref->key());
-    // A source that cannot be looked at now is built, as by a pass from scratch, once a pass.
-    QString source = passSource(pictureSource(ref->key())).second;
+    // The file's fingerprint, which the page's record keeps, is taken before its content is
+    // read: a change made meanwhile shows next time.
+    passSource(pictureSource(ref->key()));
+    // Known by its content, a picture written again as it was, or copied with its site, is not
+    // built again; one that cannot be read now is built, as by a pass from scratch, once a pass.
+    QString source = pictureDigest(ref->key());
     if (source.isEmpty()) {
         QMutexLocker lock(&m_mutex);
         source = m_unknownSource;

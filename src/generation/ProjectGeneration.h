@@ -180,9 +180,12 @@ private:
     // The source that stands for the library picture of that key, in ASCII as the state's
     // quick reader takes it.
     static QString pictureSource(const QString &key);
-    // checkElement for the reference's element; source, when not empty, is the fingerprint of
-    // the file the resource is made from, part of its id: a file changed on disk is built
-    // again, and one that cannot be looked at is built (and fails) as by a pass from scratch.
+    // The digest of the content of the library picture of that key, read once a pass; empty
+    // when it cannot be read.
+    QString pictureDigest(const QString &key);
+    // checkElement for the reference's element; source, when not empty, tells the content of
+    // the file the resource is made from and is part of its id: a file changed on disk is built
+    // again, and one that cannot be read is built (and fails) as by a pass from scratch.
     bool checkReference(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
                         const QString &name, const QString &source);
     // For each page none of whose page files changed since the last pass, repeats what its
@@ -291,6 +294,7 @@ private:
     QString m_unknownSource;
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
+    QHash<QString, QString> m_pictureDigests;
     // The pass's page files in the site's order, and the fingerprint of each, taken at the pass's
     // start, when it is a file; read without a lock while the pages are written. A page's is
     // found by its place: a table of a large site's every page took long to fill and to free.
