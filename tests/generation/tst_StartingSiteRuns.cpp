@@ -35,7 +35,7 @@ QString modelFolder(const QString &model)
 bool makeSite(const QString &model, Form form, const QString &folder)
 {
     if (form == Form::MadeFromModel)
-        return WebProject::makeSiteFromModel(modelFolder(model), folder)
+        return WebProject::createFromModel(modelFolder(model), folder)
                == WebProject::ModelCopy::Made;
     if (!FileSystemUtil::copyFolder(modelFolder(model), folder))
         return false;
