@@ -11,7 +11,7 @@
 //
 //     VELLORIA_WALK_SEED    the first seed (the walks of the table otherwise)
 //     VELLORIA_WALK_SEEDS   how many seeds from it (1), each walked on every model
-//     VELLORIA_WALK_STEPS   the steps of a walk (8 in the table)
+//     VELLORIA_WALK_STEPS   the steps of a walk (30 in the table)
 //     VELLORIA_WALK_MODELS  the models walked, by folder name, comma-separated (all)
 //     VELLORIA_WALK_KINDS   the kinds of step the walks draw from, comma-separated (all)
 //     VELLORIA_WALK_TRACE   set: every step printed as it is walked
@@ -66,7 +66,7 @@
 
 namespace SiteWalk {
 
-constexpr int tableSteps = 8;
+constexpr int tableSteps = 30;
 const QString publishSiteVariable = QStringLiteral("VELLORIA_WALK_PUBLISH_SITE");
 const QString publishPortVariable = QStringLiteral("VELLORIA_WALK_PUBLISH_PORT");
 
@@ -243,6 +243,9 @@ Run runChild(const QString &program, const QStringList &arguments,
     };
     while (process.state() != QProcess::NotRunning && since.elapsed() < 300000) {
         process.waitForReadyRead(2);
+        // The FTP server's log reaches this process through a pipe that only the event loop
+        // empties: full, it stops the server.
+        QCoreApplication::processEvents();
         pending += process.readAllStandardOutput();
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             run.lines.append(QString::fromUtf8(pending.left(end)));
