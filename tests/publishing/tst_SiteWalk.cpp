@@ -7,7 +7,8 @@
 // folder, and after a publication the server's tree too, must hold the site that a generation
 // from scratch of the same site writes into a fresh folder, file for file and byte for byte but
 // for the time pages and the sitemap carry, and both must end alike (a picture that is gone fails
-// both). A walk that finds a difference prints its seed, its steps and the differing files.
+// both); a run that follows a complete one of its kind with nothing changed builds or sends
+// nothing. A walk that finds a difference prints its seed, its steps and the differing files.
 //
 //     VELLORIA_WALK_SEED    the first seed (the walks of the table otherwise)
 //     VELLORIA_WALK_SEEDS   how many seeds from it (1), each walked on every model
@@ -177,6 +178,9 @@ struct Walk
     QMap<QByteArray, Run> scratchRuns;
     int lastGenLines = 30;
     int lastPublishLines = 30;
+    // The kind of the last run when it ran to its end without a failure, and the site it ran on.
+    QString settledRun;
+    QByteArray settledFingerprint;
 
     QString site() const { return dir.path() + QStringLiteral("/site/"); }
     QString work() const { return site() + QStringLiteral("$distant/"); }
@@ -367,6 +371,27 @@ QStringList check(Walk &walk, const Run &run, bool published)
     return lines;
 }
 
+// What a run that followed a complete run of its kind, with nothing changed in between, built or
+// sent again: it should be nothing.
+QStringList againWithNothingChanged(const Run &run, bool published)
+{
+    // The pass's line for a file it builds, in the catalogues' languages and untranslated.
+    static const QRegularExpression built(
+        QStringLiteral("^(?:generation_resource|Generating the resource|Génération de la "
+                       "ressource) (.*)$"));
+    static const QRegularExpression sent(QStringLiteral("^(?:sent|removed) (.*) 1$"));
+    QStringList lines;
+    for (const QString &line : run.lines) {
+        const QRegularExpressionMatch match = (published ? sent : built).match(line);
+        if (match.hasMatch())
+            lines.append(QStringLiteral("%1 with nothing changed: %2")
+                             .arg(published ? QStringLiteral("published again")
+                                            : QStringLiteral("built again"),
+                                  line));
+    }
+    return lines;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The site, as the program makes it and opens it
 
@@ -484,13 +509,17 @@ bool pictureDeletedOnDisk(Walk &walk, QString *note)
     return note->isEmpty() || QFile::remove(walk.project->projectContext().imagesPath() + *note);
 }
 
-// As the image sheet takes a picture the user picked for an image of a page.
+// As the image sheet's picker takes a picture the user picked for an image of a page: a new
+// reference, modified, with an id of its own.
 bool givePicture(Walk &walk, const QString &key, QString *note)
 {
     const auto [page, image] = pickComponent<TlvxDataImage>(walk, walk.allPages());
     if (!image || key.isEmpty())
         return true;
-    image->rollOver().setImage(key);
+    ImageResourceReference &picked = image->rollOver().image();
+    picked = ImageResourceReference(key);
+    picked.setModified();
+    picked.updateSyncModification();
     *note = QStringLiteral("%1 on %2").arg(key, page->fileName());
     return savePage(walk, page);
 }
@@ -825,10 +854,18 @@ QStringList step(Walk &walk)
     else
         line += QStringLiteral(" (exit %1, %2 lines)").arg(done.exitCode).arg(done.lines.size());
     walk.steps.append(line);
+    const QString kind = published ? QStringLiteral("publish") : QStringLiteral("gen");
+    const QByteArray fingerprint = siteFingerprint(walk);
+    const bool settled = walk.settledRun == kind && walk.settledFingerprint == fingerprint;
+    walk.settledRun = done.killed || done.exitCode != 0 ? QString() : kind;
+    walk.settledFingerprint = fingerprint;
     if (done.killed)
         return {};
     (published ? walk.lastPublishLines : walk.lastGenLines) = qMax(1, int(done.lines.size()));
-    return check(walk, done, published);
+    QStringList found = check(walk, done, published);
+    if (settled && done.exitCode == 0)
+        found += againWithNothingChanged(done, published);
+    return found;
 }
 
 // The walk of one seed over one model; empty when every step held, else what it found, with
