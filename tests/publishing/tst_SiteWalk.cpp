@@ -17,7 +17,11 @@
 //     VELLORIA_WALK_KINDS   the kinds of step the walks draw from, comma-separated (all)
 //     VELLORIA_WALK_TRACE   set: every step printed as it is walked
 //
-// The long form: VELLORIA_WALK_SEED=1 VELLORIA_WALK_SEEDS=200 VELLORIA_WALK_STEPS=30.
+// The long form, one model family a process (give it QTEST_FUNCTION_TIMEOUT too: Qt Test stops a
+// test function after 300 s):
+//
+//     VELLORIA_WALK_SEED=1 VELLORIA_WALK_SEEDS=150 VELLORIA_WALK_STEPS=40 \
+//         QTEST_FUNCTION_TIMEOUT=3600000 build/tests/tst_publishing SiteWalk portfolio
 
 #include "FtpPeer.h"
 #include "GenSiteDriver.h"
