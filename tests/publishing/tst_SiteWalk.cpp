@@ -1,9 +1,9 @@
 // A seeded random walk over sites started from each of the program's site models, as a user
 // leaves them: edits made as the program makes them (texts, pictures replaced or deleted on disk,
-// picked anew, imported, removed from the resource library, album photos added and removed,
-// masters, footers, page names, pages added and deleted, languages added), page files put back to
-// earlier bytes, gen_site runs and publications to a pyftpdlib server on loopback, each of them
-// run to its end or killed (SIGKILL) at a random moment. After every run that ends, the work
+// picked anew, dropped, imported, removed from the resource library, album photos added and
+// removed, masters, footers, page names, pages added and deleted, languages added), page files put
+// back to earlier bytes, gen_site runs and publications to a pyftpdlib server on loopback, each of
+// them run to its end or killed (SIGKILL) at a random moment. After every run that ends, the work
 // folder, and after a publication the server's tree too, must hold the site that a generation
 // from scratch of the same site writes into a fresh folder, file for file and byte for byte but
 // for the time pages and the sitemap carry, and both must end alike (a picture that is gone fails
@@ -533,6 +533,19 @@ bool picturePicked(Walk &walk, QString *note)
     return givePicture(walk, walk.pick(walk.pictures()), note);
 }
 
+// As the image import dropped on an image gives it the imported picture: a reference of the key
+// alone, as the pictures of older sites and of the models are stored, without an id.
+bool pictureDropped(Walk &walk, QString *note)
+{
+    const auto [page, image] = pickComponent<TlvxDataImage>(walk, walk.allPages());
+    const QString key = walk.pick(walk.pictures());
+    if (!image || key.isEmpty())
+        return true;
+    image->rollOver().setImage(key);
+    *note = QStringLiteral("%1 on %2").arg(key, page->fileName());
+    return savePage(walk, page);
+}
+
 // As the resource library's import brings a new picture in, which an image is then given.
 bool pictureImported(Walk &walk, QString *note)
 {
@@ -780,6 +793,7 @@ const QList<Edit> &edits()
         {"picture-replaced", pictureReplaced},
         {"picture-deleted-on-disk", pictureDeletedOnDisk},
         {"picture-picked", picturePicked},
+        {"picture-dropped", pictureDropped},
         {"picture-imported", pictureImported},
         {"picture-removed", pictureRemoved},
         {"album-photo-added", albumPhotoAdded},
