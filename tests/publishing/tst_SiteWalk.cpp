@@ -982,7 +982,7 @@ void tst_SiteWalk::table()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<quint32>("seed");
-    // Seeds that, on the mended program, go through every kind of step within the table's walks.
+    // One seed a language of the model: each walk of the table draws its 30 steps from every kind.
     QTest::addRow("en") << QStringLiteral("en") << 20261231u;
     QTest::addRow("fr") << QStringLiteral("fr") << 4099u;
 }
