@@ -175,8 +175,9 @@ struct Walk
     QStringList steps;
     int serial = 0;
     quint16 ftpPort = 0;
-    // Earlier bytes of each page file, oldest first.
+    // Earlier bytes of each page file, oldest first, and the page file changed last.
     QMap<QString, QList<QByteArray>> history;
+    QString lastChanged;
     // The passes from scratch by the fingerprint of the site they were made of.
     QMap<QByteArray, QString> scratches;
     QMap<QByteArray, Run> scratchRuns;
@@ -230,6 +231,8 @@ Run runChild(const QString &program, const QStringList &arguments,
     Run run;
     QProcess process;
     process.setProcessEnvironment(environment);
+    // The files written since: those the program writes now.
+    const QDateTime started = QDateTime::currentDateTime();
     process.start(QStringLiteral("stdbuf"),
                   QStringList{QStringLiteral("-oL"), program} + arguments);
     if (!process.waitForStarted(30000)) {
@@ -238,7 +241,6 @@ Run runChild(const QString &program, const QStringList &arguments,
     }
     QElapsedTimer since;
     since.start();
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     QByteArray pending;
     const auto written = [&] {
         int count = 0;
@@ -756,14 +758,24 @@ bool revert(Walk &walk, QString *note)
         if (QFileInfo::exists(file.key()))
             candidates.append(file.key());
     }
-    const QString path = walk.pick(candidates);
+    // Half the time the last change is undone: the page changed last, back to its bytes before,
+    // as one puts back the copy kept before an edit.
+    const bool undo = candidates.contains(walk.lastChanged) && walk.bounded(2) == 0;
+    const QString path = undo ? walk.lastChanged : walk.pick(candidates);
     if (path.isEmpty())
         return true;
     const QList<QByteArray> versions = walk.history.value(path);
-    const int version = walk.bounded(int(versions.size()));
+    int version = walk.bounded(int(versions.size()));
+    if (undo) {
+        const QByteArray current = TestFiles::readFile(path);
+        for (version = int(versions.size()) - 1; version > 0 && versions.at(version) == current;)
+            --version;
+    }
     *note = QStringLiteral("%1 to its version %2").arg(QFileInfo(path).fileName()).arg(version);
     closeSite(walk);
-    return TestFiles::writeFile(path, versions.at(version)) && openSite(walk, false);
+    const bool written = TestFiles::writeFile(path, versions.at(version));
+    walk.lastChanged = path;
+    return written && openSite(walk, false);
 }
 
 // Keeps the bytes of every page file that differ from its last kept version.
@@ -775,8 +787,10 @@ void remember(Walk &walk)
         const QString path = files.next();
         const QByteArray bytes = TestFiles::readFile(path);
         QList<QByteArray> &versions = walk.history[path];
-        if (versions.isEmpty() || versions.last() != bytes)
+        if (versions.isEmpty() || versions.last() != bytes) {
+            walk.lastChanged = versions.isEmpty() ? walk.lastChanged : path;
             versions.append(bytes);
+        }
     }
 }
 
