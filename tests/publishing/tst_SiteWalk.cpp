@@ -588,8 +588,9 @@ bool albumPhotoAdded(Walk &walk, QString *note)
         return true;
     PhotoAlbumImage photo;
     photo.setImgName(key);
-    photo.updateReferences(album->albumFolder(), album);
     album->imageList().append(photo);
+    // A new photo may take a published name another photo held.
+    album->updateImageReferences();
     album->updateDefinitionReference();
     *note = QStringLiteral("%1 on %2").arg(key, page->fileName());
     return savePage(walk, page);
