@@ -31,6 +31,12 @@ QString lastComponent(QString path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// A folder path ending with "/"; an empty path (the account's own folder) stays empty.
+QString withFinalSlash(const QString &path)
+{
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
 } // namespace
 
 WebSpaceManagementDialog::WebSpaceManagementDialog(QWidget *parent, const WebSpace &webSpace,
@@ -192,8 +198,10 @@ void WebSpaceManagementDialog::asyncVFS_listReceived(const VirtualFileList &file
         entry.setGroup(path);
         entries.append(entry);
     }
-    const QString root = browseRoot();
-    if (m_currentFolder != root && m_currentFolder.startsWith(root)) {
+    // The root may be written with or without its final "/": it is the same folder.
+    const QString root = withFinalSlash(browseRoot());
+    const QString current = withFinalSlash(m_currentFolder);
+    if (current != root && current.startsWith(root)) {
         UrlInfo parent(QStringLiteral(".."), 0, WebSpaceManagementTreeItem::generatedMark,
                        parentFolder(), 0, QDateTime(), QDateTime(), true, false, false, false, true,
                        false);

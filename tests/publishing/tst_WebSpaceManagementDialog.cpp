@@ -149,6 +149,7 @@ private slots:
     void initTestCase();
     void marksGroupsAndOrder();
     void parentLineAndOpening();
+    void rootWithoutTrailingSlash();
     void removalConfirmation_data();
     void removalConfirmation();
     void logIsPlainText();
@@ -256,6 +257,28 @@ void tst_WebSpaceManagementDialog::parentLineAndOpening()
     tree->setCurrentItem(line(dialog, ".."));
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(dialog.currentFolder(), QStringLiteral("/www/"));
+}
+
+// A root typed without its final "/" is still the root: going back up to it shows no "..".
+void tst_WebSpaceManagementDialog::rootWithoutTrailingSlash()
+{
+    WebSpaceManagementDialog dialog(nullptr, ftpWebSpace(closedPort(), QStringLiteral("/www")),
+                                    WebSpaceSite());
+    QTRY_VERIFY(logText(dialog).startsWith(QStringLiteral("ERROR :")));
+    QTRY_VERIFY(!dialog.isBusy());
+    const VirtualFileList rootListing{remoteEntry("/www/docs/", true)};
+    giveListing(dialog, rootListing);
+    QCOMPARE(lineNames(dialog), QStringList({"docs"}));
+
+    QTreeWidget *tree = treeOf(dialog);
+    tree->setCurrentItem(line(dialog, "docs"));
+    QTest::keyClick(tree, Qt::Key_Return);
+    giveListing(dialog, {remoteEntry("/www/docs/a.txt", false)});
+    QCOMPARE(lineNames(dialog), QStringList({"..", "a.txt"}));
+    tree->setCurrentItem(line(dialog, ".."));
+    QTest::keyClick(tree, Qt::Key_Return);
+    giveListing(dialog, rootListing);
+    QCOMPARE(lineNames(dialog), QStringList({"docs"}));
 }
 
 void tst_WebSpaceManagementDialog::removalConfirmation_data()
