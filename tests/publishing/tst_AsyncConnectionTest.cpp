@@ -79,6 +79,7 @@ private slots:
     void hasError_data();
     void hasError();
     void successfulRun();
+    void secureAddressOverPlainHttp();
     void wrongAddress_data();
     void wrongAddress();
     void databaseUnreachable();
@@ -368,6 +369,23 @@ void tst_AsyncConnectionTest::successfulRun()
     // the server (the test scripts among them) hold the password.
     const QStringList leaks = watch.leaks({run.console, run.info.message}, {space.publicFolder()});
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join('\n')));
+}
+
+// A public address given with https is fetched over plain http; only its scheme changes, never
+// a folder (or host) whose name holds "https".
+void tst_AsyncConnectionTest::secureAddressOverPlainHttp()
+{
+    CheckupWebSpace space;
+    QVERIFY(space.start());
+    CustomConnexionSettings settings
+        = space.settings(QStringLiteral("https://127.0.0.1:%1/https_site/").arg(space.httpPort()));
+    settings.ftpSettings().path = QStringLiteral("/www/https_site/");
+    const CheckupRun run = runCheckup(settings, false);
+    QCOMPARE(run.results, 1);
+    QVERIFY2(run.info.webAccessOk, qPrintable(run.console));
+    QVERIFY2(run.console.contains(space.address() + "https_site/ ... ok [iconOK]"),
+             qPrintable(run.console));
+    QCOMPARE(CheckupWebSpace::testFilesIn(space.publicFolder() + "/https_site"), QStringList());
 }
 
 void tst_AsyncConnectionTest::wrongAddress_data()

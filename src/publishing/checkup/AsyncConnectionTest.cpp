@@ -302,9 +302,13 @@ void AsyncConnectionTest::run_RemoveFile()
 
 QString AsyncConnectionTest::testAddress() const
 {
-    // The test files are always fetched over plain HTTP.
-    return m_settings.internetAddress(-1, false).replace(QStringLiteral("https"),
-                                                         QStringLiteral("http"));
+    // The test files are always fetched over plain HTTP. Only the scheme changes: a host or a
+    // folder whose name holds "https" is another place.
+    QString address = m_settings.internetAddress(-1, false);
+    const QLatin1String secure("https:");
+    if (address.startsWith(secure, Qt::CaseInsensitive))
+        address.replace(0, secure.size(), QStringLiteral("http:"));
+    return address;
 }
 
 void AsyncConnectionTest::fetch(const QString &url,
