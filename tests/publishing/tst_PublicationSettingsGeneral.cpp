@@ -144,9 +144,12 @@ void tst_PublicationSettingsGeneral::loginRules_data()
                             << "login is not valid, can't be terminated by .fr";
     QTest::newRow("arroba") << "rules" << 0 << "a@b" << false << ""
                             << "arroba is forbidden in login";
-    QTest::newRow("trailing separator refuses all")
-        << "trailing" << 0 << "abc" << false << ""
-        << "login is not valid, can't be terminated by ";
+    // An empty part of the list (a trailing ";") is no ending: it refuses nothing.
+    QTest::newRow("trailing separator") << "trailing" << 0 << "abc" << true << "abc"
+                                        << "";
+    QTest::newRow("trailing separator, listed ending")
+        << "trailing" << 0 << "abc.fr" << false << ""
+        << "login is not valid, can't be terminated by .fr";
     QTest::newRow("wanadoo connection login")
         << "wanadoo" << 0 << "FTI/abc" << false << ""
         << "Ceci est votre identifiant de connexion Wanadoo, vous devez entrer votre adresse "

@@ -37,6 +37,13 @@ QString maskedPassword(const QString &password)
     return password.isEmpty() ? QString() : QStringLiteral("********");
 }
 
+// The ";"-separated parts of a host's list of forbidden endings or address texts. An empty part
+// (a list ending with ";") is left out: every text contains it, so it would refuse them all.
+QStringList forbiddenParts(const QString &list)
+{
+    return list.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
@@ -244,7 +251,7 @@ QString PublicationSettingsGeneral::validatedLogin(bool silent)
         }
     }
     if (!item.forbiddenLoginSuffixe().isEmpty()) {
-        for (const QString &suffix : item.forbiddenLoginSuffixe().split(QLatin1Char(';'))) {
+        for (const QString &suffix : forbiddenParts(item.forbiddenLoginSuffixe())) {
             if (lower.endsWith(suffix)) {
                 inform(tr("login is not valid, can't be terminated by %1").arg(suffix), silent);
                 return QString();
@@ -318,7 +325,7 @@ bool PublicationSettingsGeneral::save(CustomConnexionSettings *target, bool sile
             const QString forbidden = item.forbiddenAdressPattern();
             if (!forbidden.isEmpty()) {
                 const QString lower = text.toLower();
-                for (const QString &part : forbidden.split(QLatin1Char(';'))) {
+                for (const QString &part : forbiddenParts(forbidden)) {
                     if (lower.contains(part)) {
                         inform(tr("adress is not valid, can't contains %1").arg(part), silent);
                         if (!silent)
