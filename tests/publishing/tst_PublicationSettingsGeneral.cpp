@@ -343,6 +343,13 @@ void tst_PublicationSettingsGeneral::hostNormalised()
     QStringList shown;
     QVERIFY(save(opened, false, target, shown));
     QCOMPARE(target.ftpSettings().host, QString("host.example"));
+    // The scheme of a secure protocol goes whole, never leaving its first letter to the name.
+    for (const char *typed :
+         {"sftp://Host.Example/", "ftps://host.example", "FTPES://host.example"}) {
+        edit(opened, "leGeneralManualHost")->setText(QString::fromLatin1(typed));
+        QVERIFY(save(opened, false, target, shown));
+        QCOMPARE(target.ftpSettings().host, QString("host.example"));
+    }
 
     // An empty server is refused, unless the site is published into a local folder.
     edit(opened, "leGeneralManualHost")->clear();

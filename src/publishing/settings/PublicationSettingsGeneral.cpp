@@ -210,7 +210,10 @@ QString PublicationSettingsGeneral::validatedHost(bool silent)
     if (m_typePublication != 1 && !checkField(m_form->leGeneralManualHost, silent))
         return QString();
     QString host = m_form->leGeneralManualHost->text().trimmed().toLower();
-    host.remove(QStringLiteral("ftp://"));
+    // The server is asked for by name: a scheme typed in front of it goes whole ("sftp://"
+    // leaves no "s" behind), and so does any "/".
+    static const QRegularExpression scheme(QStringLiteral("^[a-z][a-z0-9+.-]*://"));
+    host.remove(scheme);
     host.remove(QLatin1Char('/'));
     return host;
 }
