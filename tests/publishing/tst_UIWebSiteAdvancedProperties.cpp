@@ -78,6 +78,9 @@ void tst_UIWebSiteAdvancedProperties::folders_data()
     QTest::newRow("program folder") << QCoreApplication::applicationDirPath() + "/published"
                                     << "This path is not valid"
                                     << "";
+    // A relative folder would be found from the working folder, the program's own at run time.
+    QTest::newRow("relative") << QDir::current().relativeFilePath(site) << "This path is not valid"
+                              << "";
     QTest::newRow("read-only") << m_dir.filePath("locked") << "This path is not writable"
                                << "";
 }

@@ -85,8 +85,9 @@ QPair<QString, QString> UIWebSiteAdvancedProperties::refusal(const QString &path
                                            tr("Please choose another one and retry.")};
     if (path.isEmpty() || !QDir(path).exists())
         return {tr("This path doesn't exists"), tr("Please correct the path and retry.")};
-    // The root of the file system is no place for a site.
-    if (path == QLatin1String("/"))
+    // The root of the file system is no place for a site, and a relative folder would be
+    // taken from the working folder, which is the program's own when it publishes.
+    if (path == QLatin1String("/") || QDir::isRelativePath(path))
         return notValid;
     // Compared as whole folders: "/home/u/data2/" does not lie inside "/home/u/data/".
     const QString folder = comparableFolder(path);
