@@ -194,6 +194,14 @@ void tst_UIWebSiteProperties::publicAddress()
     QCOMPARE(dialog->publicUrl(true, true), QString("http://abc.rules.example.net/"));
     QCOMPARE(dialog->findChild<QLabel *>("lPublicUrl")->text(),
              QString("<b><font color=\"#000000\">http://abc.rules.example.net/</font></b>"));
+
+    // A manual configuration not filled in yet has no address to show, never a bare "/".
+    CustomConnexionSettings manual;
+    manual.setHostCode("custom");
+    open(dialog, manual);
+    QCOMPARE(dialog->publicUrl(true, true), QString());
+    QCOMPARE(dialog->findChild<QLabel *>("lPublicUrl")->text(),
+             QString("<b><font color=\"#ff0000\">[please type adress]</font></b>"));
 }
 
 void tst_UIWebSiteProperties::okValidatesEveryPage()

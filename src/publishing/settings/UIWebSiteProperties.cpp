@@ -239,6 +239,9 @@ QString UIWebSiteProperties::publicUrl(bool silent, bool withSubfolder) const
     }
     if (generalPage()->isLocalPublication())
         base = QDir::cleanPath(general.value(QStringLiteral("local_path")).toString());
+    // Nothing to show yet: the preview asks for the address rather than showing a bare "/".
+    if (base.isEmpty())
+        return QString();
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     if (withSubfolder && folder.value(QStringLiteral("enabled")).toBool()) {
