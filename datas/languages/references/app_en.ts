@@ -487,7 +487,7 @@ The remote FTP folder may be wrong.</translation>
     </message>
     <message>
         <source>This module will not works until you configure correctly your publishing parameters. Go to menu action File -&gt; Publishing parameters.</source>
-        <translation>This block will not work until your publishing settings are correct. Open File &gt; Publishing settings.</translation>
+        <translation>This block will not work until your publishing settings are correct. Open File &gt; Modify the publishing information.</translation>
     </message>
     <message>
         <source>Unknown error</source>

@@ -487,7 +487,7 @@ Le dossier FTP distant est peut-être incorrect.</translation>
     </message>
     <message>
         <source>This module will not works until you configure correctly your publishing parameters. Go to menu action File -&gt; Publishing parameters.</source>
-        <translation>Ce module ne fonctionnera pas tant que vos paramètres de publication ne sont pas corrects. Ouvrez Fichier &gt; Paramètres de publication.</translation>
+        <translation>Ce bloc ne fonctionnera pas tant que vos réglages de publication ne sont pas corrects. Ouvrez Fichier &gt; Modifier les informations de publication.</translation>
     </message>
     <message>
         <source>Unknown error</source>
