@@ -3,6 +3,7 @@
 #include "help/HelpRequestInterceptor.h"
 
 #include <QAction>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEngineHistory>
@@ -15,6 +16,13 @@
 namespace {
 
 const char helpWindowScriptName[] = "helpWindow";
+
+// A text as a JavaScript string literal.
+QString javaScriptText(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
 
 } // namespace
 
@@ -74,8 +82,10 @@ void HelpViewer::setHelpEngine(QHelpEngine *helpEngine)
 }
 
 // The pages ask their parent topic synchronously while they load: the script that creates
-// their object "helpWindow" carries the parent of every page of the manual.
-void HelpViewer::setParentTopics(const QHash<QUrl, QUrl> &parents)
+// their object "helpWindow" carries the parent of every page of the manual. The pages are built
+// without the interface's language, so the script also gives their arrow to the parent topic
+// (whatever calls goToParentNode) its tool tip.
+void HelpViewer::setParentTopics(const QHash<QUrl, QUrl> &parents, const QString &upToolTip)
 {
     QJsonObject table;
     for (auto parent = parents.cbegin(); parent != parents.cend(); ++parent)
@@ -93,8 +103,12 @@ void HelpViewer::setParentTopics(const QHash<QUrl, QUrl> &parents)
             " function parentOf() { return parents[window.location.href.split('#')[0]]; }"
             " return { hasParentNode: function() { return parentOf() !== undefined; },"
             " goToParentNode: function() { var parent = parentOf();"
-            " if (parent !== undefined) window.location.href = parent; } }; })();")
-            .arg(QString::fromUtf8(QJsonDocument(table).toJson(QJsonDocument::Compact))));
+            " if (parent !== undefined) window.location.href = parent; } }; })();"
+            "document.addEventListener('DOMContentLoaded', function() {"
+            " document.querySelectorAll('[onclick*=\"goToParentNode\"]').forEach("
+            "function(up) { up.title = %2; up.alt = %2; }); });")
+            .arg(QString::fromUtf8(QJsonDocument(table).toJson(QJsonDocument::Compact)),
+                 javaScriptText(upToolTip)));
     QWebEngineScriptCollection &scripts = m_page->scripts();
     const QList<QWebEngineScript> previous
         = scripts.find(QString::fromLatin1(helpWindowScriptName));

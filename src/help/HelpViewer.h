@@ -32,9 +32,9 @@ public:
     bool isLoadFinished() const { return m_loadFinished; }
     WebViewProtocolHandler::Page *helpPage() const { return m_page; }
 
-    // Tells the pages' script object "helpWindow" the parent topic of each page; pages not
-    // listed have none.
-    void setParentTopics(const QHash<QUrl, QUrl> &parents);
+    // Tells the pages' script object "helpWindow" the parent topic of each page (pages not
+    // listed have none) and the tool tip of the pages' arrow to it.
+    void setParentTopics(const QHash<QUrl, QUrl> &parents, const QString &upToolTip);
 
 signals:
     void copyAvailable(bool available);

@@ -605,7 +605,7 @@ void HelpWindow::internal_contentsCreated()
         return;
     QHash<QUrl, QUrl> parents;
     collectParentTopics(QModelIndex(), &parents);
-    hvHelp->setParentTopics(parents);
+    hvHelp->setParentTopics(parents, tr("Up to the parent topic"));
     QHelpContentWidget *contents = engine->contentWidget();
     contents->expand(contents->model()->index(0, 0));
     if (pendingUrl.isEmpty())

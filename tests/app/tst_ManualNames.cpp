@@ -14,6 +14,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -179,6 +180,7 @@ private slots:
     void manualQuotesTheInterface();
     void quotesAreFoundInThePages();
     void shopBlockWarningNamesAMenuEntry_data();
+    void upArrowIsDrawn();
     void shopBlockWarningNamesAMenuEntry();
 
 private:
@@ -254,6 +256,24 @@ void tst_ManualNames::shopBlockWarningNamesAMenuEntry()
     m_window = newMainWindow(m_folder->path(), language);
     const QString warning = CustomWebPage::missingSettingsText();
     QVERIFY2(namesAMenuEntry(m_window.get(), warning), qPrintable(warning));
+}
+
+void tst_ManualNames::upArrowIsDrawn()
+{
+    // Every page shows this picture as its button to the parent topic: an arrow on the page's
+    // own background, not a filled square.
+    const QImage arrow(QStringLiteral(VELLORIA_SOURCE_DIR "/manuals/up.png"));
+    QVERIFY(!arrow.isNull());
+    QSet<QRgb> colours;
+    bool seeThrough = false;
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x) {
+            const QRgb pixel = arrow.pixel(x, y);
+            colours.insert(pixel);
+            seeThrough = seeThrough || qAlpha(pixel) == 0;
+        }
+    QVERIFY2(colours.size() > 2, "the picture is of one colour");
+    QVERIFY2(seeThrough, "the picture hides the page's background");
 }
 
 VELLORIA_TEST_MAIN(tst_ManualNames)

@@ -281,6 +281,9 @@ void tst_HelpWindow::parentTopicArrow()
                         15000);
     // The arrow is shown by the page's own script, which may run after the load is reported.
     VELLORIA_TRY_COMPARE(runScript(*window, display), QStringLiteral("inline"), 10000);
+    // The arrow says where it leads, as the window's own buttons do.
+    QCOMPARE(runScript(*window, QStringLiteral("document.getElementById('up').title")),
+             QStringLiteral("Up to the parent topic"));
     runScript(*window, QStringLiteral("document.getElementById('up').click(); 'clicked'"));
     VELLORIA_TRY_COMPARE(viewer->url(),
                          QUrl(HelpTestCollection::pageUrl(QStringLiteral("index.html"))), 15000);

@@ -1023,6 +1023,10 @@ Useful only when more than one currency is active in the New-Marketwell back off
         <translation>Toggle view</translation>
     </message>
     <message>
+        <source>Up to the parent topic</source>
+        <translation>Up to the parent topic</translation>
+    </message>
+    <message>
         <source>Zoom In</source>
         <translation>Zoom in</translation>
     </message>

@@ -1023,6 +1023,10 @@ Utile seulement si plusieurs devises sont activées dans l&apos;administration N
         <translation>Changer de vue</translation>
     </message>
     <message>
+        <source>Up to the parent topic</source>
+        <translation>Remonter au sujet parent</translation>
+    </message>
+    <message>
         <source>Zoom In</source>
         <translation>Zoom avant</translation>
     </message>
