@@ -5,7 +5,6 @@
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
 #include "editor/ComponentRenderService.h"
-#include "shop/prestashop/blocks/editor/CustomWebPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -70,23 +69,32 @@ private:
     QList<QRegularExpression> m_numbered;
 };
 
-// Every text the interface of one language can show: the catalogues' wording (the English
-// catalogue words the keys of the forms, its unworded entries show their source) and what the
-// main window itself shows, menus, actions, buttons and titles.
-ShownTexts interfaceTexts(MainWindow *window, const QString &language, QString *error)
+// The interface texts the catalogues word for one language (the English catalogue words the keys
+// of the forms, its unworded entries show their source).
+QStringList catalogueWording(const QString &language, QString *error)
 {
-    ShownTexts texts;
+    QStringList texts;
     for (const QString &prefix : {QStringLiteral("app_"), QStringLiteral("quorvel_")}) {
         const auto messages = TranslationSources::read(
             QDir(TranslationSources::referencesFolder()).filePath(prefix + language + ".ts"),
             error);
         for (const TranslationSources::Message &message : messages) {
             if (message.finished && !message.translation.isEmpty())
-                texts.insert(comparable(message.translation));
+                texts << message.translation;
             else if (language == QLatin1String("en"))
-                texts.insert(comparable(message.source));
+                texts << message.source;
         }
     }
+    return texts;
+}
+
+// Every text the interface of one language can show: the catalogues' wording, the starting
+// sites' names and what the main window itself shows, menus, actions, buttons and titles.
+ShownTexts interfaceTexts(MainWindow *window, const QString &language, QString *error)
+{
+    ShownTexts texts;
+    for (const QString &text : catalogueWording(language, error))
+        texts.insert(comparable(text));
     const auto add = [&texts](const QString &text) {
         texts.insert(comparable(text));
     };
@@ -179,9 +187,9 @@ private slots:
     void manualQuotesTheInterface_data();
     void manualQuotesTheInterface();
     void quotesAreFoundInThePages();
-    void shopBlockWarningNamesAMenuEntry_data();
+    void textsNameMenuEntriesAsShown_data();
+    void textsNameMenuEntriesAsShown();
     void upArrowIsDrawn();
-    void shopBlockWarningNamesAMenuEntry();
 
 private:
     QTemporaryDir m_home;
@@ -243,19 +251,29 @@ void tst_ManualNames::quotesAreFoundInThePages()
                                  QStringLiteral("New site"), QStringLiteral("Publier")}));
 }
 
-void tst_ManualNames::shopBlockWarningNamesAMenuEntry_data()
+void tst_ManualNames::textsNameMenuEntriesAsShown_data()
 {
     manualQuotesTheInterface_data();
 }
 
-void tst_ManualNames::shopBlockWarningNamesAMenuEntry()
+void tst_ManualNames::textsNameMenuEntriesAsShown()
 {
-    // A shop block without publishing settings sends the user to the menu entry that sets them.
+    // A message that sends the user into a menu ("Open File > ...", as a shop block without
+    // publishing settings says) names an entry that menu holds.
     QFETCH(QString, language);
     m_folder = std::make_unique<QTemporaryDir>();
     m_window = newMainWindow(m_folder->path(), language);
-    const QString warning = CustomWebPage::missingSettingsText();
-    QVERIFY2(namesAMenuEntry(m_window.get(), warning), qPrintable(warning));
+    QStringList menus;
+    for (QAction *bar : m_window->menuBar()->actions())
+        if (bar->menu())
+            menus << QRegularExpression::escape(comparable(bar->menu()->title()));
+    const QRegularExpression intoAMenu(
+        QStringLiteral("(^|\\W)(%1) -?> ").arg(menus.join(QLatin1Char('|'))));
+    QStringList wrong;
+    for (const QString &text : catalogueWording(language, nullptr))
+        if (text.contains(intoAMenu) && !namesAMenuEntry(m_window.get(), text))
+            wrong << text;
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void tst_ManualNames::upArrowIsDrawn()

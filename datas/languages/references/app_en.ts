@@ -3420,7 +3420,7 @@ Your whole current shop will be reset.</translation>
     </message>
     <message>
         <source>The shop&apos;s address is not known: set your publishing parameters (menu File -&gt; Publishing parameters).</source>
-        <translation>The shop&apos;s address is not known: set your publishing parameters (menu File -&gt; Publishing parameters).</translation>
+        <translation>The shop&apos;s address is not known: set your publishing settings (File &gt; Modify the publishing information).</translation>
     </message>
 </context>
 <context>
@@ -8489,7 +8489,7 @@ It may not work in Internet Explorer, especially before version 9 or in 64 bits.
     <name>theme_color_dialogClass</name>
     <message>
         <source>Choose a dynamic color from global web palette. You can change global palette by clicking on menu Site web-&gt;Theme editor</source>
-        <translation>Choose a dynamic color from the site&apos;s palette. You can change the palette in the menu Web site &gt; Theme editor.</translation>
+        <translation>Choose a dynamic color from the site&apos;s palette. You can change the palette in the menu Web site &gt; Color harmony.</translation>
     </message>
     <message>
         <source>Put classic color</source>

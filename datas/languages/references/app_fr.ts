@@ -3420,7 +3420,7 @@ Toute votre boutique actuelle sera réinitialisée.</translation>
     </message>
     <message>
         <source>The shop&apos;s address is not known: set your publishing parameters (menu File -&gt; Publishing parameters).</source>
-        <translation>L&apos;adresse de la boutique est inconnue : renseignez vos paramètres de publication (menu Fichier -&gt; Paramètres de publication).</translation>
+        <translation>L&apos;adresse de la boutique est inconnue : renseignez vos réglages de publication (Fichier &gt; Modifier les informations de publication).</translation>
     </message>
 </context>
 <context>
@@ -8489,7 +8489,7 @@ Son fonctionnement n&apos;est pas garanti dans Internet Explorer, surtout avant 
     <name>theme_color_dialogClass</name>
     <message>
         <source>Choose a dynamic color from global web palette. You can change global palette by clicking on menu Site web-&gt;Theme editor</source>
-        <translation>Choisir une couleur dynamique de la palette du site. Vous pouvez changer la palette dans le menu Site web &gt; Éditeur de thème.</translation>
+        <translation>Choisir une couleur dynamique de la palette du site. Vous pouvez changer la palette dans le menu Site web &gt; Harmonie de couleurs.</translation>
     </message>
     <message>
         <source>Put classic color</source>
