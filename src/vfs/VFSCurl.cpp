@@ -526,7 +526,14 @@ bool VFSCurl::upload(QIODevice *device, const QString &source, const QString &ta
     if (force && !createDirectory(QFileInfo(withoutTrailingSlash(remote)).path()))
         return false;
     CurlTransfer transfer(CurlTransfer::Upload, this, device, buildUrl(remote));
+    // An upload into the folder that the connection is in already would send its PASV first,
+    // and libcurl then waits up to a second before it opens the data connection: a command of
+    // no effect ahead of it ("*": its refusal does not fail the upload) keeps the exchange quick.
+    curl_slist *ahead = isSftp() ? nullptr : curl_slist_append(nullptr, "*NOOP");
+    curl_easy_setopt(m_handle, CURLOPT_QUOTE, ahead);
     const int code = perform(transfer);
+    curl_easy_setopt(m_handle, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(ahead);
     device->close();
     reportCurlError(code,
                     source.isNull() ? QStringLiteral("Can't putData to %1").arg(remote)
@@ -763,12 +770,24 @@ bool VFSCurl::mv(const QString &source, const QString &target)
     }
     const QString from = withoutTrailingSlash(remotePath(source));
     const QString to = withoutTrailingSlash(remotePath(target));
-    const QStringList commands
-        = isSftp() ? QStringList{QStringLiteral("rename %1 %2")
-                                     .arg(quotedCommandPath(from), quotedCommandPath(to))}
-                   : QStringList{QStringLiteral("RNFR %1").arg(commandPath(from)),
-                                 QStringLiteral("RNTO %1").arg(commandPath(to))};
-    CurlTransfer transfer(CurlTransfer::Command, this, nullptr, buildUrl(QString()));
+    const QString folder = from.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/');
+    // A rename inside one folder runs there, by bare names: the connection stays in the folder
+    // that the upload before it went to, and the next upload beside it needs no CWD either.
+    const bool inFolder = !isSftp() && from.size() > folder.size() && to.size() > folder.size()
+                          && to.startsWith(folder)
+                          && !QStringView(to).mid(folder.size()).contains(QLatin1Char('/'));
+    QStringList commands;
+    if (isSftp())
+        commands.append(
+            QStringLiteral("rename %1 %2").arg(quotedCommandPath(from), quotedCommandPath(to)));
+    else if (inFolder)
+        commands << QStringLiteral("RNFR %1").arg(from.mid(folder.size()))
+                 << QStringLiteral("RNTO %1").arg(to.mid(folder.size()));
+    else
+        commands << QStringLiteral("RNFR %1").arg(commandPath(from))
+                 << QStringLiteral("RNTO %1").arg(commandPath(to));
+    CurlTransfer transfer(CurlTransfer::Command, this, nullptr,
+                          buildUrl(inFolder ? folder : QString()));
     const int code = runCommands(commands, transfer);
     reportCurlError(code, QStringLiteral("Can't move %1 to %2").arg(from, to), nullptr);
     return code == CURLE_OK;

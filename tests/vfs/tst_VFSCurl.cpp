@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,7 @@ private slots:
     void notConnectedIsAnError();
     void ftpRoundTrip_data();
     void ftpRoundTrip();
+    void renamesInOneFolderStayInIt();
     void existenceCacheAnswersRepeatedProbes();
     void chmodFallsBackToSiteCommand();
     void lineBreakInPathIsRefused();
@@ -229,6 +231,37 @@ void tst_VFSCurl::ftpRoundTrip()
     QVERIFY(!QFileInfo::exists(m_root + "/www/docs"));
     QVERIFY(!vfs.resourceExists(QStringLiteral("docs/")));
     checkNoPassword(vfs);
+}
+
+// A publication sends each file under a temporary name and renames it beside: those renames
+// and the uploads after them go on in the folder the connection is in, by bare names.
+void tst_VFSCurl::renamesInOneFolderStayInIt()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QVERIFY(vfs.putData("first", QStringLiteral("site/.a.html.part"), true));
+    const qsizetype before = peer.commands().size();
+    QVERIFY2(vfs.renameFile(QStringLiteral("site/.a.html.part"), QStringLiteral("a.html")),
+             qPrintable(vfs.errorMessage()));
+    QVERIFY(vfs.putData("second", QStringLiteral("site/.b.html.part"), true));
+    QVERIFY2(vfs.renameFile(QStringLiteral("site/.b.html.part"), QStringLiteral("b.html")),
+             qPrintable(vfs.errorMessage()));
+    const QStringList commands = peer.commands().mid(before);
+    QCOMPARE(commands.filter(QRegularExpression(QStringLiteral("^(RNFR|RNTO|STOR) "))),
+             QStringList({"RNFR .a.html.part", "RNTO a.html", "STOR .b.html.part",
+                          "RNFR .b.html.part", "RNTO b.html"}));
+    QVERIFY2(commands.filter(QRegularExpression(QStringLiteral("^CWD "))).isEmpty(),
+             qPrintable(commands.join(QLatin1Char(','))));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/site/a.html"), QByteArray("first"));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/site/b.html"), QByteArray("second"));
+    QVERIFY(!QFileInfo::exists(m_root + "/www/site/.b.html.part"));
+
+    // Into another folder the full paths are used, from wherever the connection is.
+    QVERIFY(vfs.putData("third", QStringLiteral("other/c.html"), true));
+    QVERIFY(vfs.mv(QStringLiteral("other/c.html"), QStringLiteral("site/c.html")));
+    QCOMPARE(TestFiles::readFile(m_root + "/www/site/c.html"), QByteArray("third"));
 }
 
 void tst_VFSCurl::existenceCacheAnswersRepeatedProbes()
