@@ -1,13 +1,16 @@
-// Incremental publication measured against lftp in the same run, both sides as whole processes
-// over the same tree: the benchmarks' varied site (ComponentSite::writeSite, 1,000 pages or
-// --pages N) is published by a process of its own (this program with "publish", as the program
-// publishes: the site opened and loaded, generated, compared and sent) to a pyftpdlib server on
-// loopback, then published again unchanged by another such process. The generated tree is then
-// mirrored twice by lftp (mirror -R --only-newer) to another folder of the same server. Prints
-// the files the server received and the seconds of each whole process, with the publication's
-// own time inside its process beside it, and last the ratio of our whole no-change publication
-// to lftp's whole no-change mirror (goal: 0 files sent, ratio at most 1); the exit status is 1
-// when either goal is missed.
+// Publication measured against lftp in the same run, both sides as whole processes over the same
+// tree: the benchmarks' varied site (ComponentSite::writeSite, 1,000 pages or --pages N) is
+// published by a process of its own (this program with "publish", as the program publishes: the
+// site opened and loaded, generated, compared and sent) to a pyftpdlib server on loopback, and
+// its generated tree is then mirrored by lftp (mirror -R --only-newer) to another folder of the
+// same server; three such pairs, each on a site written afresh and into folders of its own, ours
+// and lftp's in turn, give the ratio of our whole first publication to lftp's whole first mirror
+// (the median of the pairs' ratios; goal: at most 1). The first pair's site is then published
+// again unchanged, and its mirror made again, by other such processes: the ratio of our whole
+// no-change publication to lftp's whole no-change mirror (goal: 0 files sent, ratio at most 1).
+// Prints the files the server received and the seconds of each whole process, with the
+// publication's own time inside its process beside it; the exit status is 1 when a goal is
+// missed.
 //
 // Then a site of as many pages made from the small-business starting site as the program makes
 // it (StartingSite::writeSite) is published to another folder of the same server, again with
@@ -29,18 +32,20 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int defaultPageCount = 1000;
+// Pairs of a first publication and a first mirror, ours and lftp's in turn.
+constexpr int firstPairs = 3;
 constexpr QLatin1StringView workLine("work folder: ");
 constexpr QLatin1StringView timeLine("publication: ");
 
@@ -159,6 +164,30 @@ StartingPublications publishStartingSite(const QString &site, int pageCount, int
     return runs;
 }
 
+// A whole lftp process mirroring the tree to the server's folder.
+Measure mirrorProcess(const QString &tree, int port, const QString &log, const QString &folder)
+{
+    const QString commands
+        = QStringLiteral("set ftp:ssl-allow no; open -u u,p ftp://127.0.0.1:%1; mirror -R "
+                         "--only-newer '%2' %3")
+              .arg(port)
+              .arg(tree, folder);
+    Measure mirror;
+    const int before = countCommands(log);
+    const WholeProcess::Times times
+        = WholeProcess::run(QStringLiteral("lftp"), {QStringLiteral("-c"), commands});
+    mirror.sent = countCommands(log) - before;
+    mirror.seconds = times.wall;
+    mirror.status = times.wall < 0 ? 1 : 0;
+    return mirror;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -214,34 +243,51 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const WholePublication first = publishProcess(site, port.captured(1).toInt(), log);
-    const WholePublication second = publishProcess(site, port.captured(1).toInt(), log);
-    const StartingPublications starting
-        = publishStartingSite(dir.filePath(QStringLiteral("starting/")), pageCount,
-                              port.captured(1).toInt(), log, ftpRoot);
-
-    const QString lftp
-        = QStringLiteral("set ftp:ssl-allow no; open -u u,p ftp://127.0.0.1:%1; mirror -R "
-                         "--only-newer '%2' /lftp")
-              .arg(port.captured(1), first.work);
-    Measure mirrors[2];
-    for (Measure &mirror : mirrors) {
-        const int before = countCommands(log);
-        QElapsedTimer timer;
-        timer.start();
-        mirror.status = QProcess::execute(QStringLiteral("lftp"), {QStringLiteral("-c"), lftp});
-        mirror.seconds = timer.nsecsElapsed() / 1e9;
-        mirror.sent = countCommands(log) - before;
+    const int serverPort = port.captured(1).toInt();
+    // Each pair on a site of its own, written as the first one was: every publication is a
+    // first one, generation included, and every mirror goes to an empty folder.
+    QList<WholePublication> firsts;
+    QList<Measure> firstMirrors;
+    QList<double> firstRatios;
+    for (int pair = 0; pair < firstPairs; ++pair) {
+        const QString suffix = pair == 0 ? QString() : QString::number(pair);
+        const QString pairSite = dir.filePath(QStringLiteral("site%1/").arg(suffix));
+        if (pair > 0 && !ComponentSite::writeSite(pairSite, pageCount, &error)) {
+            print(QStringLiteral("cannot write the site: %1").arg(error));
+            return 1;
+        }
+        const QString serverFolder = QStringLiteral("/www%1/").arg(suffix);
+        QDir().mkpath(ftpRoot + serverFolder);
+        firsts.append(publishProcess(pairSite, serverPort, log, serverFolder));
+        firstMirrors.append(mirrorProcess(firsts.last().work, serverPort, log,
+                                          QStringLiteral("/lftp%1").arg(suffix)));
+        firstRatios.append(firsts.last().measure.seconds / qMax(1e-9, firstMirrors.last().seconds));
     }
+    const WholePublication &first = firsts.first();
+    // lftp first: our unchanged pass rewrites the work folder's own state files, which lftp
+    // would then send.
+    const Measure unchangedMirror
+        = mirrorProcess(first.work, serverPort, log, QStringLiteral("/lftp"));
+    const WholePublication second = publishProcess(site, serverPort, log);
+    const StartingPublications starting = publishStartingSite(
+        dir.filePath(QStringLiteral("starting/")), pageCount, serverPort, log, ftpRoot);
     server.kill();
     server.waitForFinished();
-    if (first.measure.status != 0 || second.measure.status != 0 || first.work.isEmpty()
-        || mirrors[0].status != 0 || mirrors[1].status != 0) {
-        print(QStringLiteral("a run failed: statuses %1 %2, lftp %3 %4")
-                  .arg(first.measure.status)
+    bool failed = second.measure.status != 0 || unchangedMirror.status != 0;
+    for (int pair = 0; pair < firstPairs; ++pair) {
+        failed = failed || firsts.at(pair).measure.status != 0 || firsts.at(pair).work.isEmpty()
+                 || firstMirrors.at(pair).status != 0;
+    }
+    if (failed) {
+        print(QStringLiteral("a run failed: unchanged publication %1, unchanged lftp %2; the "
+                             "first runs' statuses, ours then lftp's, are printed below")
                   .arg(second.measure.status)
-                  .arg(mirrors[0].status)
-                  .arg(mirrors[1].status));
+                  .arg(unchangedMirror.status));
+        for (int pair = 0; pair < firstPairs; ++pair)
+            print(QStringLiteral("  pair %1: %2 %3")
+                      .arg(pair + 1)
+                      .arg(firsts.at(pair).measure.status)
+                      .arg(firstMirrors.at(pair).status));
         return 1;
     }
 
@@ -266,13 +312,24 @@ int main(int argc, char *argv[])
               .arg(pageCount)
               .arg(files)
               .arg(WholeProcess::loadAverage()));
-    row(QStringLiteral("publish, first"), first.measure, first.inside);
+    for (int pair = 0; pair < firstPairs; ++pair) {
+        row(QStringLiteral("publish, first (pair %1)").arg(pair + 1), firsts.at(pair).measure,
+            firsts.at(pair).inside);
+        row(QStringLiteral("lftp mirror, first (pair %1)").arg(pair + 1), firstMirrors.at(pair),
+            -1);
+    }
     row(QStringLiteral("publish, no change"), second.measure, second.inside);
-    row(QStringLiteral("lftp mirror, first"), mirrors[0], -1);
-    row(QStringLiteral("lftp mirror, no change"), mirrors[1], -1);
-    int status = sentStatus(second.measure, "the unchanged publication");
+    row(QStringLiteral("lftp mirror, no change"), unchangedMirror, -1);
+    QStringList ratios;
+    for (double ratio : std::as_const(firstRatios))
+        ratios.append(QString::number(ratio, 'f', 3));
+    print(QStringLiteral("first publication / lftp first mirror, pair by pair: %1")
+              .arg(ratios.join(QStringLiteral(", "))));
+    int status = goalStatus("whole first publication / lftp whole first mirror (median of pairs)",
+                            median(firstRatios), 1.0);
+    status |= sentStatus(second.measure, "the unchanged publication");
     status |= goalStatus("whole no-change publication / lftp whole no-change mirror",
-                         second.measure.seconds / qMax(1e-9, mirrors[1].seconds), 1.0);
+                         second.measure.seconds / qMax(1e-9, unchangedMirror.seconds), 1.0);
     print(QStringLiteral("%1 pages of %2")
               .arg(pageCount)
               .arg(QLatin1String(StartingSite::description())));
