@@ -91,18 +91,20 @@ QString DefinitionFileResource::publishedFileName(PageHTMLGenerationContext *ctx
     return folder + name.left(dot) + suffix + name.mid(dot);
 }
 
-bool DefinitionFileResource::publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner)
+bool DefinitionFileResource::publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner,
+                                     const QString &sources)
 {
-    return publishFor(ctx ? ctx->pageContext() : nullptr,
+    return publishFor(ctx ? ctx->pageContext() : nullptr, sources,
                       [&](const QString &path) { return writeFile(ctx, path, owner); });
 }
 
 bool DefinitionFileResource::publish(PageHTMLGenerationContext *ctx, TlvxDataGeneric *owner)
 {
-    return publishFor(ctx, [&](const QString &path) { return writeFile(ctx, path, owner); });
+    return publishFor(ctx, QString(),
+                      [&](const QString &path) { return writeFile(ctx, path, owner); });
 }
 
-bool DefinitionFileResource::publishFor(PageHTMLGenerationContext *page,
+bool DefinitionFileResource::publishFor(PageHTMLGenerationContext *page, const QString &sources,
                                         const std::function<bool(const QString &path)> &write)
 {
     GenerationServices *generation = page ? page->generator() : nullptr;
@@ -114,7 +116,10 @@ bool DefinitionFileResource::publishFor(PageHTMLGenerationContext *page,
     const QString fileName = publishedFileName(page);
     MultilangResourceReference recorded = m_definitionFile;
     recorded.setMultilang(isPerLanguage());
-    recorded.setSyncModification(m_definitionFile.syncModification() + QLatin1Char('2'));
+    QString id = m_definitionFile.syncModification() + QLatin1Char('2');
+    if (!sources.isEmpty())
+        id += QLatin1Char('-') + TlvxDataGeneric::derivedUnid(sources.toUtf8());
+    recorded.setSyncModification(id);
     recorded.setSyncPublication(fileName);
     generation->addGeneratedFile(fileName);
     if (generation->synchronizationId(page, &recorded, QString()))

@@ -43,7 +43,10 @@ public:
 
     // Publishes the file into the running generation when it changed since the last
     // publication; true when the file in the work folder is current (unchanged or written now).
-    bool publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner);
+    // sources names what the content reads beyond the component's own data (the sizes of the
+    // pictures it lists), so that the file follows a picture changed on disk.
+    bool publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner,
+                 const QString &sources = QString());
     bool publish(PageHTMLGenerationContext *ctx, TlvxDataGeneric *owner);
     // The file's name in the generated site for the page's language: "_" and the language code
     // before the suffix for a language other than the site's first, when the file is per
@@ -65,7 +68,7 @@ private:
     // derives alike: the window and the site generator publish the same pages, and a pass
     // writes the file again only when what was read changed.
     void pointAtReadFile();
-    bool publishFor(PageHTMLGenerationContext *page,
+    bool publishFor(PageHTMLGenerationContext *page, const QString &sources,
                     const std::function<bool(const QString &path)> &write);
     static bool writeWhole(const QString &path, const std::function<void(QIODevice *)> &content);
 

@@ -1,5 +1,7 @@
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 
+#include "components/photoalbum/PhotoAlbumImageSizes.h"
+
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/ApplicationSettings.h"
@@ -377,13 +379,29 @@ QString TlvxDataPhotoAlbum::componentHtml(HTMLElementTemplateContext *ctx)
     return html;
 }
 
+QString TlvxDataPhotoAlbum::definitionSources(const WebProject *project) const
+{
+    // The definition lists each readable photo with its size: those are what it reads of the
+    // pictures themselves.
+    QString sources;
+    for (int i = 0; i < m_imgCollection.count(); ++i) {
+        const PhotoAlbumImage &photo = m_imgCollection.at(i);
+        const QSize size = PhotoAlbumImageSizes::librarySize(project, photo.imgName());
+        sources += QStringLiteral("%1:%2x%3;")
+                       .arg(photo.imgName())
+                       .arg(size.width())
+                       .arg(size.height());
+    }
+    return sources;
+}
+
 void TlvxDataPhotoAlbum::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
 {
     if (!ctx)
         return;
     TlvxDataGeneric::writeIntoPage(ctx, z);
     HTMLElementTemplateContext element(ctx);
-    m_xmlDefinition.publish(&element, this);
+    m_xmlDefinition.publish(&element, this, definitionSources(ctx->project()));
     if (usesOwnImages())
         m_imgCollection.publishImages(ctx);
     if (ctx->isOutputEnabled())

@@ -132,6 +132,7 @@ private slots:
     void photosNamedAlikePublishApart_data();
     void photosNamedAlikePublishApart();
     void photoTakingANameRenamesTheOther();
+    void photoReplacedOnDiskRenewsTheDefinition();
 
 private:
     TlvxDataPhotoAlbum *newAlbum(WebPageData &page);
@@ -744,6 +745,26 @@ void tst_PhotoAlbumGeneration::photoTakingANameRenamesTheOther()
     QCOMPARE(filesIn(work, "th_*"), QStringList({"th_photo.jpg", "th_photo_png.jpg"}));
     QCOMPARE(QImage(work + "big_photo.jpg").width(), 300);
     QCOMPARE(QImage(work + "big_photo_png.jpg").width(), 200);
+    QCOMPARE(differenceFromScratch(), QString());
+}
+
+// The definition lists each photo's size: a photo replaced outside the program by one of another
+// size is listed anew, as a pass from scratch lists it.
+void tst_PhotoAlbumGeneration::photoReplacedOnDiskRenewsTheDefinition()
+{
+    QVERIFY(writeAlbumPicture(m_images + "photo.png", {200, 150}));
+    m_site->project.removeCachedPage("0.wpml");
+    {
+        WebPageData page(&m_site->project, "0.wpml");
+        newAlbum(page)->imageList().addImage(QStringLiteral("photo.png"));
+        QVERIFY(page.save());
+    }
+    QVERIFY(m_site->run());
+    QCOMPARE(differenceFromScratch(), QString());
+
+    QVERIFY(writeAlbumPicture(m_images + "photo.png", {80, 60}));
+    m_site->newPass();
+    QVERIFY(m_site->run());
     QCOMPARE(differenceFromScratch(), QString());
 }
 
