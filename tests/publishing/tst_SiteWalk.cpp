@@ -120,13 +120,16 @@ QMap<QString, QByteArray> siteTree(const QString &folder)
 }
 
 // The differences of a tree from the one a pass from scratch wrote, one line each; empty when
-// they hold the same site.
+// they hold the same site. With leftoversAllowed, files the pass from scratch does not have are
+// no difference.
 QStringList differences(const QString &what, const QMap<QString, QByteArray> &tree,
-                        const QMap<QString, QByteArray> &scratch)
+                        const QMap<QString, QByteArray> &scratch, bool leftoversAllowed = false)
 {
     QStringList lines;
     for (auto file = tree.cbegin(); file != tree.cend(); ++file) {
         if (!scratch.contains(file.key())) {
+            if (leftoversAllowed)
+                continue;
             lines.append(
                 QStringLiteral("%1: %2 is not in the pass from scratch").arg(what, file.key()));
             continue;
@@ -372,7 +375,10 @@ QStringList check(Walk &walk, const Run &run, bool published)
         static const QRegularExpression masterPage(
             QRegularExpression::anchoredPattern(QStringLiteral(".*\\.wtml.*\\.html")));
         expected.removeIf([](auto file) { return masterPage.match(file.key()).hasMatch(); });
-        lines += differences(QStringLiteral("server"), siteTree(walk.server()), expected);
+        // A publication that fails stops before its removals: what the site no longer has may
+        // stay on the server until one succeeds.
+        lines += differences(QStringLiteral("server"), siteTree(walk.server()), expected,
+                             run.exitCode != 0);
     }
     return lines;
 }
