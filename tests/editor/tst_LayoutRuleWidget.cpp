@@ -155,7 +155,8 @@ void tst_LayoutRuleWidget::setupAndVisibility()
     QCOMPARE(LayoutRuleCursorWidget::pixmap(Qt::Vertical).size(), QSize(19, 13));
     QCOMPARE(LayoutRuleWidget::background(Qt::Vertical).size(), QSize(19, 1));
     QPixmap cached;
-    QVERIFY(QPixmapCache::find(QStringLiteral(":/ruler/cursor-vertical.png"), &cached));
+    // The turned copy of a picture is cached beside it, under a key that names no resource.
+    QVERIFY(QPixmapCache::find(QStringLiteral(":/ruler/cursor.png#vertical"), &cached));
 }
 
 void tst_LayoutRuleWidget::storedForm()

@@ -226,7 +226,8 @@ void tst_VFSValues::setErrorDefaultTexts_data()
     QTest::newRow("server not verified") << 4 << QString() << "Server identity not verified";
     QTest::newRow("own message kept") << 3 << "Wrong password"
                                       << "Wrong password";
-    QTest::newRow("unknown code") << 5 << QString() << QString();
+    QTest::newRow("server not reached") << 5 << QString() << "Server not reached";
+    QTest::newRow("unknown code") << 6 << QString() << QString();
 }
 
 void tst_VFSValues::setErrorDefaultTexts()
