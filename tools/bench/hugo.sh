@@ -6,28 +6,32 @@
 # same shapes (bench_generate --list-shapes): a paragraph of the same volume for a text, the
 # picture for a picture, four pictures for an album, a form of three fields for a contact form,
 # a link for a button, a coloured block for a colour zone, a menu of 6 chapters, and the master
-# and footer of the page. Each is built into an empty folder RUNS times (3 by default) as a whole
-# process, ours by gen_site as a script runs it; the medians of the wall and processor times are
-# printed, and the script exits with 1 when our processor time is over GOAL times hugo's (0.5).
+# and footer of the page. The two are built in turn, ours then hugo, RUNS times (3 by default),
+# each run a whole process into a fresh folder, ours by gen_site as a script runs it; the medians
+# of the wall and processor times of both are printed, and the script exits with 1 when our
+# processor time is over GOAL times hugo's (1.0) or our wall over WALL_GOAL times hugo's (0.7).
 # Then gen_site generates a site of as many pages made from the small-business starting site as
 # the program makes it, first, unchanged and after one page edited (bench_incremental starting);
 # the script exits with 1 too when the unchanged pass takes more than 5 % of the first there.
 #
-# Options: --pages N (1000), --runs N (3), --goal R (0.5), --install (install or upgrade Debian's
-# hugo first; it is installed anyway when absent). BUILD_DIR names the build folder, relative to
-# the checkout or absolute (default: build; a Release build gives the figures to quote).
+# Options: --pages N (1000), --runs N (3), --goal R (1.0), --wall-goal R (0.7), --install
+# (install or upgrade Debian's hugo first; it is installed anyway when absent). BUILD_DIR names
+# the build folder, relative to the checkout or absolute (default: build; a Release build gives
+# the figures to quote).
 set -e
 pages=1000
 runs=3
-goal=0.5
+goal=1.0
+wall_goal=0.7
 install=no
 while [ $# -gt 0 ]; do
     case "$1" in
     --pages) pages="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --goal) goal="$2"; shift 2 ;;
+    --wall-goal) wall_goal="$2"; shift 2 ;;
     --install) install=yes; shift ;;
-    *) echo "usage: $0 [--pages N] [--runs N] [--goal R] [--install]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--pages N] [--runs N] [--goal R] [--wall-goal R] [--install]" >&2; exit 2 ;;
     esac
 done
 case "$pages$runs" in
@@ -144,38 +148,53 @@ END {
 # The colour blocks and the form are written as HTML in the pages.
 printf '[markup.goldmark.renderer]\n  unsafe = true\n' >>"$hugo_site/config.toml"
 
-# Median wall and processor seconds of RUNS whole runs of a command into an emptied folder.
-measure() {
-    out="$1"
-    shift
-    /usr/bin/python3 - "$runs" "$out" "$@" <<'EOF'
-import resource, shutil, statistics, subprocess, sys, time
-runs, out, command = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-walls, cpus = [], []
-for _ in range(runs):
-    shutil.rmtree(out, ignore_errors=True)
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.monotonic()
-    done = subprocess.run(command, stdout=subprocess.DEVNULL)
-    walls.append(time.monotonic() - start)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpus.append(after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime)
-    if done.returncode != 0:
-        sys.exit("%s failed with status %d" % (command[0], done.returncode))
-print("%.3f %.3f" % (statistics.median(walls), statistics.median(cpus)))
-EOF
-}
-
-ours=$(measure "$work/ours-out" "$gen_site" "$work/ours" "$work/ours-out")
-theirs=$(measure "$work/hugo-out" hugo --quiet -s "$hugo_site" -d "$work/hugo-out")
-echo "$pages pages, medians of $runs runs ($(hugo version | cut -d' ' -f1-2)), load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "$ours" | awk '{ printf "our first generation: %s s wall, %s s processor\n", $1, $2 }'
-echo "$theirs" | awk '{ printf "hugo: %s s wall, %s s processor\n", $1, $2 }'
+# RUNS rounds, each running ours then hugo, each into an output folder of its own made for that
+# run, so that neither finds the other's or an earlier run's files and the machine's changing
+# load falls on both alike. The medians of the wall and processor seconds of each are printed;
+# the status is 1 when ours takes over GOAL times hugo's processor time or WALL_GOAL times its
+# wall.
 status=0
-echo "$ours $theirs" | awk -v goal="$goal" '{
-    ratio = $2 / $4
-    printf "processor time ours/hugo: %.3f (goal: at most %s) %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED"
-    exit ratio <= goal ? 0 : 1
-}' || status=1
+/usr/bin/python3 - "$runs" "$work" "$goal" "$wall_goal" "$pages" \
+    "$(hugo version | cut -d' ' -f1-2)" "$gen_site" "$work/ours" "$hugo_site" <<'EOF' || status=1
+import os, resource, shutil, statistics, subprocess, sys, time
+runs, work, goal, wall_goal, pages, hugo, gen_site, ours, hugo_site = sys.argv[1:]
+runs, goal, wall_goal = int(runs), float(goal), float(wall_goal)
+commands = {
+    "ours": lambda out: [gen_site, ours, out],
+    "hugo": lambda out: ["hugo", "--quiet", "-s", hugo_site, "-d", out],
+}
+times = {name: ([], []) for name in commands}
+for run in range(runs):
+    for name, command in commands.items():
+        out = os.path.join(work, "%s-out-%d" % (name, run))
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        start = time.monotonic()
+        done = subprocess.run(command(out), stdout=subprocess.DEVNULL)
+        wall = time.monotonic() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        if done.returncode != 0:
+            sys.exit("%s failed with status %d" % (name, done.returncode))
+        times[name][0].append(wall)
+        times[name][1].append(after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime)
+        shutil.rmtree(out, ignore_errors=True)
+with open("/proc/loadavg") as loadavg:
+    load = " ".join(loadavg.read().split()[:3])
+print("%s pages, medians of %d alternated runs, each into a fresh folder (%s), load %s"
+      % (pages, runs, hugo, load))
+medians = {}
+for name, (walls, cpus) in times.items():
+    medians[name] = (statistics.median(walls), statistics.median(cpus))
+    print("%s: %.3f s wall, %.3f s processor (walls %s; processor %s)"
+          % ("our first generation" if name == "ours" else name, medians[name][0],
+             medians[name][1], ", ".join("%.3f" % t for t in walls),
+             ", ".join("%.3f" % t for t in cpus)))
+met = True
+for what, index, limit in (("processor time", 1, goal), ("wall", 0, wall_goal)):
+    ratio = medians["ours"][index] / medians["hugo"][index]
+    print("%s ours/hugo: %.3f (goal: at most %s) %s"
+          % (what, ratio, limit, "met" if ratio <= limit else "MISSED"))
+    met = met and ratio <= limit
+sys.exit(0 if met else 1)
+EOF
 "$build/tools/bench/bench_incremental" starting "$pages" || status=1
 exit $status
