@@ -10,7 +10,8 @@
 // missed: the unchanged pass at most 5 % of the first (3 % from 100,000 pages); from 10,000
 // pages the whole unchanged process at most 0.5 s, the whole process after one edit at most
 // 0.6 s, the pass after one edit at most 0.3 s and the first pass within 150 MB (300 MB from
-// 100,000 pages).
+// 100,000 pages); from 100,000 pages the whole first and unchanged processes within 300 MB each,
+// the unchanged one's peak at most the first's.
 // With --search-box the first master carries a search box, so that every pass also writes the
 // site's search index from the words of every page.
 //
@@ -58,6 +59,7 @@ constexpr double wholeEditedGoalSeconds = 0.6;
 constexpr int editedGoalPages = 10000;
 constexpr double firstPassMemoryGoalMB = 150;
 constexpr double firstPassMemoryGoalLargeMB = 300;
+constexpr double wholeMemoryGoalLargeMB = 300;
 
 void print(const QString &line)
 {
@@ -226,6 +228,11 @@ int main(int argc, char *argv[])
     print(QStringLiteral("in-process pass, one page edited: %1 ms").arg(msText(edited)));
     print(QStringLiteral("peak memory after the in-process first pass: %1 MB")
               .arg(firstPeakMB, 0, 'f', 1));
+    print(QStringLiteral("peak memory of the whole gen_site: first %1 MB, unchanged %2 MB, after "
+                         "one page edited %3 MB")
+              .arg(wholeFirst.peakMB, 0, 'f', 1)
+              .arg(wholeUnchanged.peakMB, 0, 'f', 1)
+              .arg(wholeEdited.peakMB, 0, 'f', 1));
     int status = goalStatus("in-process unchanged / first", double(unchanged) / double(first),
                             pages >= largeGoalPages ? unchangedGoalLarge : unchangedGoal);
     if (pages >= editedGoalPages) {
@@ -238,6 +245,21 @@ int main(int argc, char *argv[])
         status |= goalStatus("in-process first pass peak memory, MB", firstPeakMB,
                              pages >= largeGoalPages ? firstPassMemoryGoalLargeMB
                                                      : firstPassMemoryGoalMB);
+    }
+    if (pages >= largeGoalPages) {
+        // A run that finds nothing changed holds no more than the one that built everything.
+        if (wholeFirst.peakMB <= 0 || wholeUnchanged.peakMB <= 0) {
+            print(QStringLiteral("the whole processes' peak memory could not be taken (GNU time "
+                                 "at /usr/bin/time)"));
+            status = 1;
+        } else {
+            status |= goalStatus("whole first gen_site peak memory, MB", wholeFirst.peakMB,
+                                 wholeMemoryGoalLargeMB);
+            status |= goalStatus("whole unchanged gen_site peak memory, MB", wholeUnchanged.peakMB,
+                                 wholeMemoryGoalLargeMB);
+            status |= goalStatus("whole unchanged gen_site peak memory / first",
+                                 wholeUnchanged.peakMB / wholeFirst.peakMB, 1.0);
+        }
     }
     return status | startingStatus();
 }
