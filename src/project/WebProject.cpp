@@ -668,19 +668,27 @@ QMap<QString, QString> WebProject::unreadablePageFiles()
         unreadable = m_unreadablePages;
     }
     const QString folder = m_context.webPagesPath();
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::System
-                                                       | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &name : entries) {
-        const QByteArray encoded = QFile::encodeName(name);
+    // Read as the pages' listing reads it, with the types it gives: a regular file of a page's
+    // name is a page file without a look at it. Listed with a file record for each entry, each
+    // looked at twice, a large site's folder held some 100 MB at 100,000 pages: the peak of a
+    // run that finds nothing changed.
+    DIR *entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return unreadable;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (entry->d_type == DT_REG
+            || !hasPageFileName(entry->d_name, std::strlen(entry->d_name), AllPageKinds))
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
         const QString path = folder + name;
-        if (!hasPageFileName(encoded.constData(), size_t(encoded.size()), AllPageKinds)
-            || isPageFile(path))
+        if (isPageFile(path))
             continue;
         if (leadsOutOf(path, m_context.projectPath()))
             unreadable.insert(name, QStringLiteral("%1 lies outside the site").arg(name));
         else
             unreadable.insert(name, QStringLiteral("%1 is no page file").arg(name));
     }
+    ::closedir(entries);
     return unreadable;
 }
 
