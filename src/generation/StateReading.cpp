@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 StateReading::StateReading(const QString &path)
     : m_path(path)
@@ -45,12 +47,37 @@ StateReading::Outcome StateReading::read(const QString &path, WebSiteSynchroniza
     }
     // Taken before the reading: a change made meanwhile gives the file another.
     *identity = identityOf(stored.handle());
-    WholeFileBytes data(stored);
-    const bool whole = data.isRead();
-    // The bytes are let go of before the state is filled: a large site's file (some 180 MB at
-    // 100,000 pages) lay beside the state it gave and the site loading meanwhile, the peak of a
-    // run that finds nothing changed.
-    const bool loaded = state.loadFromData(data.bytes(), [&] { data.release(); });
+    bool whole = false;
+    bool loaded = false;
+    // Mapped, its pages let go of as the reading passes them: a large site's file (some 180 MB
+    // at 100,000 pages), read whole into memory, lay beside the site loading meanwhile, the peak
+    // of a run that finds nothing changed. What is let go of stays the file's, which the system
+    // reads again should the reading come back to it. A file that cannot be mapped is read.
+    const qint64 size = stored.size();
+    uchar *mapped = size > 0 ? stored.map(0, size) : nullptr;
+    if (mapped) {
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        const auto pageStart = [&](const char *at, long round) {
+            return reinterpret_cast<char *>((quintptr(at) + quintptr(round))
+                                            & ~quintptr(pageSize - 1));
+        };
+        ::madvise(mapped, size_t(size), MADV_WILLNEED);
+        whole = true;
+        loaded = state.loadFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size)),
+            [&] { stored.unmap(mapped); },
+            [&](const char *from, const char *to) {
+                char *start = pageStart(from, pageSize - 1);
+                char *end = pageStart(to, 0);
+                if (start < end)
+                    ::madvise(start, size_t(end - start), MADV_DONTNEED);
+            });
+    } else {
+        WholeFileBytes data(stored);
+        whole = data.isRead();
+        // The bytes are let go of before the state is filled.
+        loaded = state.loadFromData(data.bytes(), [&] { data.release(); });
+    }
     if (!whole || !loaded)
         return Outcome::Unreadable;
     // Off the pass's way: a large site's state is read while the site opens.

@@ -295,8 +295,11 @@ private:
 class QuickStateReader
 {
 public:
-    explicit QuickStateReader(const QByteArray &data)
-        : QuickStateReader(data.constData(), data.constData() + data.size(), nullptr)
+    using BytesPassed = WebSiteSynchronizationStatus::BytesPassed;
+
+    // bytesPassed, when given, is called with the stretches of data the reading is past.
+    explicit QuickStateReader(const QByteArray &data, const BytesPassed *bytesPassed)
+        : QuickStateReader(data.constData(), data.constData() + data.size(), nullptr, bytesPassed)
     {}
 
     bool read(QString &modification, QList<SynchroElement> &elements, QString &pageInputs,
@@ -348,6 +351,7 @@ public:
                         return false;
                     // The pages' records name most elements again.
                     elements.append(SynchroElement(shared(name), QString::fromLatin1(id)));
+                    notePassed();
                 }
                 elementsRead = true;
             } else if (tag.name == "page_sources" && !recordsRead && !tag.empty && tag.count == 0) {
@@ -376,10 +380,13 @@ public:
 private:
     // A reader of part of the records, which takes the values shared before it was made from
     // the reader that made it.
-    QuickStateReader(const char *at, const char *end, const QHash<QByteArrayView, QString> *before)
+    QuickStateReader(const char *at, const char *end, const QHash<QByteArray, QString> *before,
+                     const BytesPassed *bytesPassed)
         : m_at(at)
         , m_end(end)
         , m_sharedBefore(before)
+        , m_bytesPassed(bytesPassed)
+        , m_passedTo(at)
     {}
 
     // The page records, up to and past the end tag of their list. A large site's are read in
@@ -401,7 +408,7 @@ private:
                 const char *from = starts[size_t(part)];
                 while (part > 0 && isSpace(from[-1]))
                     --from;
-                QuickStateReader reader(from, m_end, &m_shared);
+                QuickStateReader reader(from, m_end, &m_shared, m_bytesPassed);
                 const char *stop = part + 1 < parts ? starts[size_t(part) + 1] : nullptr;
                 if (reader.readRecordList(read[size_t(part)], stop)) {
                     ends[size_t(part)] = reader.m_at;
@@ -458,6 +465,7 @@ private:
             records.append(PageSourceRecord());
             if (!readRecord(records.last()))
                 return false;
+            notePassed();
         }
     }
 
@@ -594,19 +602,31 @@ private:
     // pages, the files pages share, the names a page's record gives as file, element and claim
     // and the state's element of each. Made once and shared, they took most of the reading's
     // allocations and of the memory the state holds through a pass.
+    // Their keys are copies, not views of the bytes read: those may be let go of as the reading
+    // passes them.
     QString shared(QByteArrayView bytes)
     {
+        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
         if (m_sharedBefore) {
-            const auto found = m_sharedBefore->constFind(bytes);
+            const auto found = m_sharedBefore->constFind(key);
             if (found != m_sharedBefore->cend())
                 return *found;
         }
-        const auto found = m_shared.constFind(bytes);
+        const auto found = m_shared.constFind(key);
         if (found != m_shared.cend())
             return *found;
         const QString text = QString::fromLatin1(bytes);
-        m_shared.insert(bytes, text);
+        m_shared.insert(bytes.toByteArray(), text);
         return text;
+    }
+    // Tells the caller, a megabyte at a time, of the bytes read past.
+    void notePassed()
+    {
+        constexpr qsizetype stretchBytes = 1024 * 1024;
+        if (m_bytesPassed && m_at - m_passedTo >= stretchBytes) {
+            (*m_bytesPassed)(m_passedTo, m_at);
+            m_passedTo = m_at;
+        }
     }
     bool readRecord(PageSourceRecord &record)
     {
@@ -669,9 +689,11 @@ private:
 
     const char *m_at;
     const char *m_end;
-    QHash<QByteArrayView, QString> m_shared;
+    QHash<QByteArray, QString> m_shared;
     // Read only, by the readers of several parts at once.
-    const QHash<QByteArrayView, QString> *m_sharedBefore;
+    const QHash<QByteArray, QString> *m_sharedBefore;
+    const BytesPassed *m_bytesPassed;
+    const char *m_passedTo;
     QList<QPair<QString, QString>> m_sources;
     const std::shared_ptr<PageSourceList::Table> m_sourceTable
         = std::make_shared<PageSourceList::Table>();
@@ -1040,7 +1062,8 @@ void WebSiteSynchronizationStatus::swapContent(WebSiteSynchronizationStatus &oth
 }
 
 bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data,
-                                                const std::function<void()> &bytesRead)
+                                                const std::function<void()> &bytesRead,
+                                                const BytesPassed &bytesPassed)
 {
     if (data.isEmpty()) {
         loadFromDocument(XmlDocument());
@@ -1053,7 +1076,7 @@ bool WebSiteSynchronizationStatus::loadFromData(const QByteArray &data,
     // Read whatever its size, unlike a document from elsewhere: the file is the program's own,
     // read as a stream, and a 100,000-page site's state passes the documents' limit; refused, it
     // had every pass build and every publication send the whole site again.
-    QuickStateReader quick(data);
+    QuickStateReader quick(data, bytesPassed ? &bytesPassed : nullptr);
     bool read = quick.read(modification, elements, pageInputs, records);
     const bool asWritten = read && quick.isAsWritten();
     if (!read) {
@@ -1096,10 +1119,26 @@ bool WebSiteSynchronizationStatus::loadFromDocument(const XmlDocument &document)
 bool WebSiteSynchronizationStatus::takeStoredItems()
 {
     bool whole = true;
-    // A state is written in name order: each item read from one goes at the table's end, where
-    // it is placed without a search.
+    QList<SynchroElement> &elements = m_synchroElements.items;
+    // Names decide what is removed from the web space: one that could reach outside the site
+    // is dropped.
+    const bool safe = std::all_of(elements.cbegin(), elements.cend(),
+                                  [](const SynchroElement &e) { return isSafeName(e.name()); });
+    for (SynchroElement &element : elements) {
+        element.setUsed(false);
+        element.setUnchanged(false);
+    }
+    // A state is written in name order: its items read become the table as they are.
+    if (safe && m_elements.takeOrdered(elements)) {
+        m_elements.forEach([this](const SynchroElement &element) {
+            const QString folder = folderOf(element.name());
+            if (!folder.isEmpty())
+                ++m_folderCounts[folder];
+        });
+    }
+    // Otherwise each item in order goes at the table's end, where it is placed without a search.
     QString previous;
-    for (SynchroElement &element : m_synchroElements.items) {
+    for (SynchroElement &element : elements) {
         // Names decide what is removed from the web space: one that could reach outside the site
         // is dropped.
         const QString name = element.name();
@@ -1121,8 +1160,16 @@ bool WebSiteSynchronizationStatus::takeStoredItems()
         }
     }
     m_synchroElements.items.clear();
+    QList<PageSourceRecord> &records = m_pageRecordItems.items;
+    const bool recordsWhole
+        = std::all_of(records.cbegin(), records.cend(), [](const PageSourceRecord &record) {
+              return !record.page.isEmpty() && !record.sources.isEmpty();
+          });
+    for (PageSourceRecord &record : records)
+        record.kept = false;
+    whole = whole && (!recordsWhole || m_pageRecords.takeOrdered(records));
     QString previousPage;
-    for (PageSourceRecord &record : m_pageRecordItems.items) {
+    for (PageSourceRecord &record : records) {
         if (record.page.isEmpty() || record.sources.isEmpty()) {
             whole = false;
             continue;

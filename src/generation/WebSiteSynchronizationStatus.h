@@ -115,11 +115,17 @@ public:
     // folder this state emptied.
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
 
+    // Called with a stretch of the bytes being read, from and to, that the reading is past.
+    using BytesPassed = std::function<void(const char *, const char *)>;
     // Replaces the state by the one in the bytes. Empty bytes give an empty state; false (an
     // empty state) for bytes that are no such state. bytesRead, when given, is called once the
     // bytes are no longer needed, before what they hold is entered into the state: a large
-    // site's state file lies in memory whole while it is read.
-    bool loadFromData(const QByteArray &data, const std::function<void()> &bytesRead = nullptr);
+    // site's state file lies in memory whole while it is read. bytesPassed, when given, is
+    // called, from the reading's threads, with stretches of a megabyte or so the reading is past:
+    // it comes back to them only to read the bytes again another way, which a caller whose bytes
+    // map a file can let go of meanwhile.
+    bool loadFromData(const QByteArray &data, const std::function<void()> &bytesRead = nullptr,
+                      const BytesPassed &bytesPassed = nullptr);
     // Exchanges what this state and other hold.
     void swapContent(WebSiteSynchronizationStatus &other);
     bool loadFromDocument(const XmlDocument &document);

@@ -97,6 +97,30 @@ QString readState(const QByteArray &data)
     return (read ? "read" : "refused") + stateText(state);
 }
 
+// A state of that many pages' records, as a large site's passes leave it: each page on a master
+// with a link to another page, its own file and one of fifty pictures.
+void fillLargeState(QRandomGenerator &random, WebSiteSynchronizationStatus &state, int pages)
+{
+    state.setIdModificationProject("m");
+    state.setPageInputs("inputs");
+    for (int i = 0; i < pages; ++i) {
+        PageSourceRecord record;
+        record.page = QString("p%1.wpml").arg(i);
+        record.sources = {{record.page, QString("%1:1.5:2.5:3").arg(i)},
+                          {"master.wtml", "11:1.2:3.4:6"},
+                          {QString("$link/p%1.wpml").arg(random.bounded(pages)), "name:"}};
+        record.requests.modules = {"DYNMENU", "FORM", "TlvxDataImage"};
+        record.requests.files
+            = {QString("tlvx_p%1.html").arg(i), QString("img/pic%1.png").arg(random.bounded(50))};
+        record.requests.elements = record.requests.files;
+        record.requests.claims = {record.requests.files.first()};
+        record.requests.searchIndex = random.bounded(2) == 1;
+        state.setPageRecord(record);
+        for (const QString &name : std::as_const(record.requests.files))
+            state.checkElement(name, name + "#id", true);
+    }
+}
+
 // A state as a site's passes leave it, its names drawn from a few so that they recur as they do
 // on a large site: pages sharing masters, footers, links, modules and files; files in folders.
 void fillRandomState(QRandomGenerator &random, WebSiteSynchronizationStatus &state)
@@ -237,6 +261,7 @@ private slots:
     void largeStateReadInParts();
     void readingAheadGivesTheFile_data();
     void readingAheadGivesTheFile();
+    void largeFileReadAsItsBytes();
     void stateSavedAfterChanges();
     void keptStateSavedInItsForm_data();
     void writtenFormKnownAsRead_data();
@@ -890,24 +915,7 @@ void tst_SynchronizationStatus::largeStateReadInParts()
     // (where a part may begin or end), what is read is what the general XML reader reads.
     QRandomGenerator random(7);
     WebSiteSynchronizationStatus state;
-    state.setIdModificationProject("m");
-    state.setPageInputs("inputs");
-    for (int i = 0; i < 8000; ++i) {
-        PageSourceRecord record;
-        record.page = QString("p%1.wpml").arg(i);
-        record.sources = {{record.page, QString("%1:1.5:2.5:3").arg(i)},
-                          {"master.wtml", "11:1.2:3.4:6"},
-                          {QString("$link/p%1.wpml").arg(random.bounded(8000)), "name:"}};
-        record.requests.modules = {"DYNMENU", "FORM", "TlvxDataImage"};
-        record.requests.files
-            = {QString("tlvx_p%1.html").arg(i), QString("img/pic%1.png").arg(random.bounded(50))};
-        record.requests.elements = record.requests.files;
-        record.requests.claims = {record.requests.files.first()};
-        record.requests.searchIndex = random.bounded(2) == 1;
-        state.setPageRecord(record);
-        for (const QString &name : std::as_const(record.requests.files))
-            state.checkElement(name, name + "#id", true);
-    }
+    fillLargeState(random, state, 8000);
     const QByteArray data = state.toBytes();
     QVERIFY2(data.size() > 4 * 1024 * 1024, QByteArray::number(data.size()));
     QCOMPARE(readState(data), "read" + stateText(state));
@@ -1019,6 +1027,33 @@ void tst_SynchronizationStatus::readingAheadGivesTheFile()
         QCOMPARE(taken.idModificationProject(), loaded.idModificationProject());
         QCOMPARE(taken.toBytes(), loaded.toBytes());
         QCOMPARE(recordedPages(taken), recordedPages(loaded));
+    }
+}
+
+void tst_SynchronizationStatus::largeFileReadAsItsBytes()
+{
+    // A large state file is let go of behind its reading, megabytes before its end: read
+    // from the file, it gives what its bytes give, also when its end makes the reading start
+    // again from the beginning another way (an escaped name in its last record).
+    QRandomGenerator random(11);
+    WebSiteSynchronizationStatus state;
+    fillLargeState(random, state, 30000);
+    const QByteArray data = state.toBytes();
+    QVERIFY2(data.size() > 12 * 1024 * 1024, QByteArray::number(data.size()));
+    const qsizetype last = data.lastIndexOf("tlvx_p");
+    QVERIFY(last > 0);
+    const QByteArray escaped = QByteArray(data).insert(last, "&amp;");
+    for (const QByteArray &bytes : {data, escaped}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(WebSiteSynchronizationStatus::fileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        StateReading reading(path);
+        WebSiteSynchronizationStatus taken;
+        taken.setIdModificationProject("before");
+        QCOMPARE(int(reading.takeInto(taken)), int(StateReading::Outcome::Read));
+        QCOMPARE("read" + stateText(taken), readState(bytes));
     }
 }
 

@@ -72,6 +72,21 @@ public:
         return *find(key);
     }
     T &insert(const T &item) { return insert(T(item)); }
+    // Takes the items as the table's whole content when it holds none, removed or not, and their
+    // keys strictly ascend, without a copy of the array: a large state read in order held its items
+    // twice, read and in the table, at the peak of its reading. False, nothing taken, otherwise.
+    bool takeOrdered(QList<T> &items)
+    {
+        if (!m_items.isEmpty() || !m_added.isEmpty())
+            return false;
+        for (qsizetype at = 1; at < items.size(); ++at) {
+            if (!(KeyOf(items.at(at - 1)) < KeyOf(items.at(at))))
+                return false;
+        }
+        m_items = std::move(items);
+        items = QList<T>();
+        return true;
+    }
 
     // Removes the item of that key; false when there is none. An item of the array stays there,
     // marked, until the map joins it.
