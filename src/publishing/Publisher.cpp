@@ -304,7 +304,7 @@ bool Publisher::doTraitment_2()
             result = false;
         }
     }
-    if (result && !m_infos->preview && reportRefusedNames())
+    if (result && !m_infos->preview && (reportRefusedNames() || reportFailedFiles()))
         result = false;
     if (!result) {
         bool final;
@@ -729,6 +729,22 @@ bool Publisher::reportRefusedNames()
     setLastError(tr("These files were not published: their names cannot be used on a web "
                     "space (a \\, a \"..\", a drive or a line break). Rename them and publish "
                     "again: %1")
+                     .arg(names.join(QStringLiteral(", "))),
+                 true);
+    m_status = StatusError;
+    emit statusChanged();
+    return true;
+}
+
+bool Publisher::reportFailedFiles()
+{
+    const QStringList names = m_generation->failedFiles();
+    if (names.isEmpty())
+        return false;
+    // Whether or not anything was left to send, the pages that show these files lead nowhere:
+    // the run must not end as published, as a generation of the same site fails.
+    setLastError(tr("These files could not be built; the rest of the site is published. Look at "
+                    "the messages above, mend them and publish again: %1")
                      .arg(names.join(QStringLiteral(", "))),
                  true);
     m_status = StatusError;

@@ -153,6 +153,8 @@ private:
     // Removes, deepest first, the folders of the site that the publication emptied.
     void removeEmptiedFolders();
     // True, with the error set, when the generation refused names of files of the site.
+    // Ends the run as failed, naming them, when the generation could not build some files.
+    bool reportFailedFiles();
     bool reportRefusedNames();
     // True, with the error set, when the server's identity was refused.
     bool identityRefused();

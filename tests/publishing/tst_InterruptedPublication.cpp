@@ -79,6 +79,7 @@ private slots:
     void cleanupTestCase();
     void killedWhileUploadingThenReverted();
     void startingSitePublishedAgainDeletesNothing();
+    void missingPictureFailsEveryPublication();
 
 private:
     HelperRun publish(const QString &site, const QString &folder)
@@ -185,6 +186,26 @@ void tst_InterruptedPublication::startingSitePublishedAgainDeletesNothing()
                  qPrintable(QStringLiteral("publication %1: %2")
                                 .arg(publication)
                                 .arg(files.join(QLatin1Char(' ')))));
+    }
+}
+
+// A picture deleted from the site's folder fails its generation every time, as a generation from
+// scratch fails: the second publication, which has nothing left to send, must not end as
+// published either.
+void tst_InterruptedPublication::missingPictureFailsEveryPublication()
+{
+    const QString site = m_dir.filePath(QStringLiteral("missing/"));
+    QVERIFY(FileSystemUtil::copyFolder(
+        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/library_project/biblio_sites/projects/"
+                                           "business_en"),
+        site));
+    QVERIFY(QDir().mkpath(m_root + QStringLiteral("/missing")));
+    QVERIFY(QFile::remove(site + QStringLiteral("resources/images/workshop.jpg")));
+    for (int publication = 1; publication <= 2; ++publication) {
+        const HelperRun run = publish(site, QStringLiteral("/missing/"));
+        QVERIFY2(run.exitCode != 0,
+                 qPrintable(QStringLiteral("publication %1: %2").arg(publication).arg(run.output)));
+        QVERIFY2(run.output.contains(QLatin1String("workshop.jpg")), qPrintable(run.output));
     }
 }
 

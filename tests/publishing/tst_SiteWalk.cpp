@@ -887,9 +887,11 @@ QStringList step(Walk &walk)
     const Run done = published ? publish(walk, killAfter) : genSite(walk, walk.work(), killAfter);
     line += QStringLiteral(", then ") + run;
     if (killed)
-        line += QStringLiteral(" after %1 lines%2")
-                    .arg(killAfter)
-                    .arg(done.killed ? "" : " (ended first)");
+        line
+            += QStringLiteral(" after %1 lines%2")
+                   .arg(killAfter)
+                   .arg(done.killed ? QString()
+                                    : QStringLiteral(" (ended first, exit %1)").arg(done.exitCode));
     else
         line += QStringLiteral(" (exit %1, %2 lines)").arg(done.exitCode).arg(done.lines.size());
     walk.steps.append(line);

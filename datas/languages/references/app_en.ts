@@ -4108,6 +4108,10 @@ Trust it for this web space?</translation>
         <translation>These files were not published: their names cannot be used on a web space (a \\, a &quot;..&quot;, a drive or a line break). Rename them and publish again: %1</translation>
     </message>
     <message>
+        <source>These files could not be built; the rest of the site is published. Look at the messages above, mend them and publish again: %1</source>
+        <translation>These files could not be built; the rest of the site is published. Look at the messages above, mend them and publish again: %1</translation>
+    </message>
+    <message>
         <source>can&apos;t write publication state %1</source>
         <translation>The publication state %1 cannot be written</translation>
     </message>

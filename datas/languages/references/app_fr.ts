@@ -4108,6 +4108,10 @@ Lui faire confiance pour cet espace web ?</translation>
         <translation>Ces fichiers n&apos;ont pas été publiés : leur nom n&apos;est pas utilisable sur un espace web (un \\, un « .. », un lecteur ou un saut de ligne). Renommez-les et publiez à nouveau : %1</translation>
     </message>
     <message>
+        <source>These files could not be built; the rest of the site is published. Look at the messages above, mend them and publish again: %1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être construits ; le reste du site est publié. Lisez les messages ci-dessus, corrigez-les et publiez à nouveau : %1</translation>
+    </message>
+    <message>
         <source>can&apos;t write publication state %1</source>
         <translation>Impossible d&apos;écrire l&apos;état de publication %1</translation>
     </message>
