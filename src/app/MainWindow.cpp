@@ -1583,17 +1583,23 @@ bool MainWindow::editCurrentUser(const QString &tabName)
         || !currentIdentity().assign(name, WebSpaceHolder::instance().webSpace()))
         return false;
     ApplicationSettings::instance()->setRecentUser(name);
-    // Information that still holds the open site keeps it open at the page being edited.
+    resumeWithNewIdentity(*user);
+    return true;
+}
+
+void MainWindow::resumeWithNewIdentity(const UserSettings &user)
+{
+    // Information that still holds the open site keeps it open at the page being edited; else
+    // the remembered site of the new web space, or its first one, opens.
     Identity &identity = currentIdentity();
-    if (identity.setCurrentSite(user->recentWebsiteIndex()) && namesOpenSite(identity)) {
+    if (identity.setCurrentSite(user.recentWebsiteIndex()) && namesOpenSite(identity)) {
         showIdentity();
         m_siteSelector->setCurrentIndex(identity.currentSiteIndex());
         m_openSiteIdentity = identity;
         updateWindowTitle();
-        return true;
+        return;
     }
     initializeApplicationWithIdentity();
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2588,11 +2594,12 @@ void MainWindow::restoreConnexionSettings(const QString &file, UserSettings *use
         if (settings && !settings->save())
             qWarning("The program settings could not be written to %s",
                      qUtf8Printable(ApplicationSettings::settingsFilePath()));
-        if (WebSpaceHolder::instance().restore(user->name())
-            && !currentIdentity().assign(user->name(), WebSpaceHolder::instance().webSpace()))
-            qWarning("%s: Can't initialize user", Q_FUNC_INFO);
-        // The site opens again under the new settings.
-        m_changeSiteTimer.start();
+        if (WebSpaceHolder::instance().restore(user->name())) {
+            if (currentIdentity().assign(user->name(), WebSpaceHolder::instance().webSpace()))
+                resumeWithNewIdentity(*user);
+            else
+                qWarning("%s: Can't initialize user", Q_FUNC_INFO);
+        }
     }
     if (!ConnexionSettingsFile::remove(file))
         qWarning("Can't remove temp connexion settings file: %s", qUtf8Printable(file));

@@ -314,6 +314,9 @@ private:
     bool leavesOpenSite(const QString &projectFile) const;
     // True when a site is open and it is the identity's current site.
     bool namesOpenSite(const Identity &identity) const;
+    // After the identity took the user's new publishing information: gives it a current site,
+    // the open one when the web space still holds it.
+    void resumeWithNewIdentity(const UserSettings &user);
     // After another user was signed in: closes the earlier user's open site; true, with the
     // earlier user signed in again, when the user keeps its unsaved page.
     bool keepsEarlierUser(const Identity &earlier, const QString &earlierRecentUser);

@@ -137,6 +137,8 @@ private slots:
     void keptPageKeepsItsSiteWhenSitesGo_data();
     void keptPageKeepsItsSiteWhenSitesGo();
     void publishingInformationKeepsThePage();
+    void restoredPublishingInformationKeepsACurrentSite_data();
+    void restoredPublishingInformationKeepsACurrentSite();
     void rulersFollowTheViewAndTheAction();
     void siteFolderNeverShowsTheDialog_data();
     void siteFolderNeverShowsTheDialog();
@@ -161,6 +163,8 @@ private:
     // Starts with the welcome dialog off and userName as the recent profile; true once its first
     // site is open.
     bool startSignedInAs(const QString &userName);
+    // Signs "ann" in with two sites and opens the second; the folder of her sites, or empty.
+    QString startOnSecondSite();
 
     int m_welcomeDialogs = 0;
     bool m_choiceDialogSeenOpen = false;
@@ -736,6 +740,22 @@ void tst_MainWindow::makeTwoSitesProfile(const QString &name)
     QVERIFY(user->save());
 }
 
+QString tst_MainWindow::startOnSecondSite()
+{
+    const QString sitesFolder
+        = ApplicationSettings::userFolderPath(QStringLiteral("ann")) + QStringLiteral("web_sites/");
+    makeTwoSitesProfile(QStringLiteral("ann"));
+    if (!startSignedInAs(QStringLiteral("ann")))
+        return QString();
+    m_window->changeWebSite(1);
+    const bool opened = QTest::qWaitFor([&] {
+        return m_window->project()->isOpened()
+               && m_window->project()->projectContext().projectPath()
+                      == sitesFolder + QStringLiteral("site_2/");
+    });
+    return opened ? sitesFolder : QString();
+}
+
 void tst_MainWindow::keptPageKeepsItsSite()
 {
     makeTwoSitesProfile(QStringLiteral("ann"));
@@ -860,14 +880,8 @@ void tst_MainWindow::keptPageKeepsItsSiteWhenSitesGo_data()
 void tst_MainWindow::keptPageKeepsItsSiteWhenSitesGo()
 {
     QFETCH(bool, keepPage);
-    const QString sitesFolder
-        = ApplicationSettings::userFolderPath(QStringLiteral("ann")) + QStringLiteral("web_sites/");
-    makeTwoSitesProfile(QStringLiteral("ann"));
-    QVERIFY2(startSignedInAs(QStringLiteral("ann")), qPrintable(m_boxTexts.join(QLatin1Char('|'))));
-    m_window->changeWebSite(1);
-    QTRY_VERIFY(m_window->project()->isOpened()
-                && m_window->project()->projectContext().projectPath()
-                       == sitesFolder + QStringLiteral("site_2/"));
+    const QString sitesFolder = startOnSecondSite();
+    QVERIFY(!sitesFolder.isEmpty());
     auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
     const Identity &identity = MainWindow::currentIdentity();
     const QString title = m_window->windowTitle();
@@ -919,6 +933,45 @@ void tst_MainWindow::keptPageKeepsItsSiteWhenSitesGo()
     QCOMPARE(sites->currentIndex(), 0);
     QCOMPARE(ApplicationSettings::instance()->currentUserSettings()->recentWebsiteIndex(), 0);
     QCOMPARE(m_boxTexts.size(), questions);
+}
+
+void tst_MainWindow::restoredPublishingInformationKeepsACurrentSite_data()
+{
+    QTest::addColumn<int>("restoredSites");
+    QTest::addColumn<QString>("openFolder");
+    QTest::newRow("open site still there") << 2 << "site_2/";
+    QTest::newRow("open site gone") << 1 << "site_1/";
+}
+
+// Taking over a backup's publishing information leaves the identity naming an open site.
+void tst_MainWindow::restoredPublishingInformationKeepsACurrentSite()
+{
+    QFETCH(int, restoredSites);
+    QFETCH(QString, openFolder);
+    const QString sitesFolder = startOnSecondSite();
+    QVERIFY(!sitesFolder.isEmpty());
+    QTRY_VERIFY(!m_window->isSiteChangePending());
+
+    UserSettings *user = ApplicationSettings::instance()->currentUserSettings();
+    CustomConnexionSettings carried = user->customConnexionSettings();
+    carried.setInternetAdress(QStringLiteral("http://restored.example.net"));
+    carried.setNbSites(restoredSites);
+    const QString file = m_folder->filePath(QStringLiteral("connexion_settings.xml"));
+    QVERIFY(carried.saveToFile(file, QStringLiteral("ConnexionSettings")));
+    ModalAnswerer answerer([this](QWidget *modal) { answerBox(modal, QDialogButtonBox::Yes); });
+    m_window->restoreConnexionSettings(file, user, ApplicationSettings::instance());
+    QCOMPARE(m_boxTexts.size(), 1);
+
+    const Identity &identity = MainWindow::currentIdentity();
+    QTRY_VERIFY(!m_window->isSiteChangePending());
+    QTRY_COMPARE(m_window->project()->projectContext().projectPath(), sitesFolder + openFolder);
+    QCOMPARE(identity.webSpace().sitesCount(), restoredSites);
+    QCOMPARE(identity.projectFilePath(), sitesFolder + openFolder + "web_project.xml");
+    QVERIFY(identity.currentSiteUrl(m_window->project(), false)
+                .startsWith(QStringLiteral("http://restored.example.net")));
+    auto *sites = m_window->findChild<QComboBox *>(QStringLiteral("site_selector"));
+    QCOMPARE(sites->count(), restoredSites);
+    QCOMPARE(sites->currentIndex(), identity.currentSiteIndex());
 }
 
 // OK in the publishing information keeps the page being edited when the site stays open.
