@@ -2,6 +2,8 @@
 
 #include "editor/WysiwygInspectorSheet.h"
 
+#include <QLayout>
+
 namespace {
 
 constexpr int leastSheetWidth = 210;
@@ -17,20 +19,44 @@ WysiwygInspectorSheet *WysiwygStackedWidget::currentSheet() const
     return qobject_cast<WysiwygInspectorSheet *>(currentWidget());
 }
 
-QSize WysiwygStackedWidget::sheetSize(const QSize &sheetHint) const
+QSize WysiwygStackedWidget::sheetSize(const QWidget *sheet, const QSize &sheetHint)
 {
-    const QWidget *sheet = currentWidget();
-    const WysiwygInspectorSheet *inspectorSheet = currentSheet();
+    const auto *inspectorSheet = qobject_cast<const WysiwygInspectorSheet *>(sheet);
     const int leastHeight = inspectorSheet ? inspectorSheet->minimumSheetHeight() : 0;
     return QSize(qMax(qMax(sheetHint.width(), sheet->minimumWidth()), leastSheetWidth),
                  qMax(qMax(sheetHint.height(), sheet->minimumHeight()), leastHeight));
+}
+
+void WysiwygStackedWidget::fitSheets(const QList<QWidget *> &sheets)
+{
+    m_fitted.clear();
+    for (QWidget *sheet : sheets) {
+        // A hidden sheet's layouts keep the hints they had when it was last shown.
+        invalidateLayouts(sheet->layout());
+        m_fitted.append(sheet);
+    }
+    updateGeometry();
+}
+
+void WysiwygStackedWidget::invalidateLayouts(QLayout *layout)
+{
+    if (!layout)
+        return;
+    layout->invalidate();
+    for (int i = 0; i < layout->count(); ++i)
+        invalidateLayouts(layout->itemAt(i)->layout());
 }
 
 QSize WysiwygStackedWidget::sizeHint() const
 {
     if (!currentWidget())
         return QFrame::sizeHint();
-    return sheetSize(currentWidget()->sizeHint());
+    QSize hint = sheetSize(currentWidget(), currentWidget()->sizeHint());
+    for (const QPointer<QWidget> &sheet : m_fitted) {
+        if (sheet)
+            hint.setWidth(qMax(hint.width(), sheetSize(sheet, sheet->sizeHint()).width()));
+    }
+    return hint;
 }
 
 QSize WysiwygStackedWidget::minimumSizeHint() const
@@ -39,7 +65,7 @@ QSize WysiwygStackedWidget::minimumSizeHint() const
         return QSize(-1, -1);
     if (!currentWidget())
         return QStackedWidget::minimumSizeHint();
-    return sheetSize(currentWidget()->minimumSizeHint());
+    return sheetSize(currentWidget(), currentWidget()->minimumSizeHint());
 }
 
 void WysiwygStackedWidget::blockMinimumSizeHint()

@@ -25,7 +25,7 @@ WysiwygToolBar::WysiwygToolBar(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_titleBar);
     layout->addWidget(m_buttonBar);
-    m_animation->setPropertyName("size");
+    m_animation->setPropertyName("geometry");
     m_animation->setDuration(200);
 
     connect(m_titleBar, &WysiwygTitleBar::closeButtonClicked, this,
@@ -177,18 +177,24 @@ void WysiwygToolBar::animatedAdjustSize()
     if (m_stack && m_stack->currentWidget())
         m_stack->currentWidget()->updateGeometry();
     m_animation->stop();
-    // The window takes the width the shown sheet asks for, not the one an earlier, wider sheet
-    // gave it, yet wide enough for its title and its tabs, and never reaches past its screen: it
-    // moves left first when it would.
+    // The window is as wide as the widest sheet of its tabs, so that going from tab to tab keeps
+    // its width, yet wide enough for its title and its tabs; a new width keeps its right edge
+    // where it was, beside the canvas and off the docks at its right, and the window never
+    // reaches past its screen.
+    if (m_stack)
+        m_stack->fitSheets(shownSheets());
+    WysiwygStackedWidget::invalidateLayouts(m_window->layout());
     const QRect area = m_window->screen()->availableGeometry();
     const QSize hint = m_window->sizeHint();
     const QSize target(qMin(qMax(hint.width(), minimumSizeHint().width()), area.width()),
                        qMin(hint.height(), area.height()));
-    if (m_window->x() + target.width() > area.x() + area.width())
-        m_window->move(qMax(area.x(), area.x() + area.width() - target.width()), m_window->y());
+    const QRect start = m_window->geometry();
+    const int right = qMin(start.x() + start.width(), area.x() + area.width());
+    const QRect end(qMax(area.x(), right - target.width()), start.y(), target.width(),
+                    target.height());
     m_animation->setTargetObject(m_window);
-    m_animation->setStartValue(m_window->size());
-    m_animation->setEndValue(target);
+    m_animation->setStartValue(start);
+    m_animation->setEndValue(end);
     m_animation->start();
 }
 

@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -44,6 +45,7 @@ private slots:
     void tabBarAndLookups();
     void tabLeftOfTheCheckedOneDrawsBlack();
     void stackSizeFollowsTheSheet();
+    void tabsKeepTheWidthAndTheRightEdge();
     void titleBarDragsItsWindow();
 
     // Selection
@@ -201,6 +203,34 @@ void tst_WysiwygInspector::stackSizeFollowsTheSheet()
     QVERIFY(stack.minimumSizeHint().height() >= 380);
     stack.removeWidget(&narrow);
     stack.removeWidget(&base);
+}
+
+// Going from tab to tab, the palette keeps the width of its widest sheet and grows to the left:
+// it never reaches over what lies at its right (the layers dock beside the canvas).
+void tst_WysiwygInspector::tabsKeepTheWidthAndTheRightEdge()
+{
+    InspectorTestEditor editor;
+    WysiwygInspector *inspector = editor.inspector();
+    WysiwygComponent *a = editor.addBox(QPoint(10, 10), QSize(40, 40));
+    editor.testSheet()->setMinimumWidth(420);
+    editor.select({a});
+    inspector->fadeIn();
+    const QRect area = inspector->screen()->availableGeometry();
+    inspector->move(area.left() + 300, area.top() + 40);
+    const int right = inspector->geometry().right();
+    QPropertyAnimation *animation = inspector->toolBar()->findChild<QPropertyAnimation *>();
+    QList<int> widths;
+    for (QWidget *sheet :
+         {static_cast<QWidget *>(editor.geometrySheet()),
+          static_cast<QWidget *>(editor.testSheet()), static_cast<QWidget *>(editor.singleSheet()),
+          static_cast<QWidget *>(editor.geometrySheet())}) {
+        inspector->showSheet(qobject_cast<WysiwygInspectorSheet *>(sheet));
+        QTRY_COMPARE(animation->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(inspector->geometry().right(), right);
+        widths.append(inspector->width());
+    }
+    QVERIFY2(widths.first() >= 420, qPrintable(QString::number(widths.first())));
+    QCOMPARE(widths, QList<int>(widths.size(), widths.first()));
 }
 
 void tst_WysiwygInspector::titleBarDragsItsWindow()
