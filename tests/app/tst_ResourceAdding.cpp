@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -49,6 +50,7 @@ private slots:
     void dialogStartAndFilters();
     void fileFilters();
     void imageFolders();
+    void samePictureNameIsToldApart();
     void onlyImagesImported();
     void droppedFolderGivesItsFiles();
 
@@ -377,6 +379,30 @@ void tst_ResourceAdding::imageFolders()
     QCOMPARE(tree.findItem("yellow.png")->parent(), tree.findFolderItem(expected + "/"));
     QCOMPARE(tree.findFolderItem(expected + "/")->childCount(), 5);
     QVERIFY(QFile::exists(m_project->projectContext().imagesPath() + "magenta.png"));
+}
+
+// A picture added under the name of another one of its folder gets a row the user can tell
+// apart from that one's.
+void tst_ResourceAdding::samePictureNameIsToldApart()
+{
+    ResourcesImagesTreeView tree;
+    tree.setCurrentItem(nullptr);
+    QVERIFY(tree.addFiles({picture("first/workshop.png", Qt::red)}));
+    QVERIFY(tree.addFiles({picture("second/workshop.png", Qt::blue)}));
+    // The same picture again is the one already there.
+    QVERIFY(tree.addFiles({picture("third/workshop.png", Qt::blue)}));
+    QStringList names;
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        auto *row = static_cast<VirtualTreeViewItem *>(*it);
+        if (!row->isFolder() && row->key().startsWith(QStringLiteral("workshop"))) {
+            names.append(row->text(0));
+            keys.append(row->key());
+        }
+    }
+    QCOMPARE(keys.size(), 2);
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), 2);
+    QVERIFY2(names.contains(QStringLiteral("workshop.png")), qPrintable(names.join(' ')));
 }
 
 void tst_ResourceAdding::onlyImagesImported()

@@ -32,6 +32,32 @@
 
 namespace {
 
+// The name a new row of the folder shows: another row of the folder showing the same name, the
+// row shows its own file name instead, or a numbered one, so that the user tells the two apart.
+QString freeNameInFolder(const VirtualDirectory *folder, const QString &name, const QString &key)
+{
+    const auto taken = [folder](const QString &candidate) {
+        for (const VirtualDirectory *child = folder->firstChild(); child;
+             child = child->nextSibling()) {
+            if (!child->isFolder() && child->name().compare(candidate, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    if (!taken(name))
+        return name;
+    if (!taken(key))
+        return key;
+    const int dot = key.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? key.left(dot) : key;
+    const QString extension = dot > 0 ? key.mid(dot) : QString();
+    for (int number = 2;; ++number) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(number).arg(extension);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
 // A picture whose header claims more pixels than this is refused unread (a compression bomb).
 constexpr qint64 maximumImportPixels = 100'000'000;
 // A server that sends nothing for this long fails the download.
@@ -683,8 +709,12 @@ bool AsyncImageInsertion::findDuplicate(VirtualDirectory *imagesTree, InfoInsert
             location.remove(0, 1);
         if (VirtualDirectory *stale = imagesTree->findNode(ownKey); stale && !stale->isFolder())
             stale->setCrc(checksum);
-        else
-            imagesTree->createNode(location, ownKey, false, checksum);
+        else {
+            const QString folderPath = location.left(location.lastIndexOf(QLatin1Char('/')) + 1);
+            const QString name = freeNameInFolder(imagesTree->makePath(folderPath),
+                                                  location.mid(folderPath.size()), ownKey);
+            imagesTree->createNode(folderPath + name, ownKey, false, checksum);
+        }
     }
     info.key = ownKey;
     return true;
