@@ -310,6 +310,31 @@ bool ProjectGeneration::markResourceGenerated(const SynchroModification &stamp)
     return m_synchroState->checkElement(stamp.fileName(), stamp.id(), true);
 }
 
+QString ProjectGeneration::pageFilesDigest(const QStringList &pages) const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto add = [&hash](QStringView text, char end) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                                    text.size() * qsizetype(sizeof(char16_t))));
+        hash.addData(QByteArrayView(&end, 1));
+    };
+    QMutexLocker lock(&m_mutex);
+    for (const QString &page : pages) {
+        add(page, '\n');
+        const PageSourceRecord *record
+            = m_synchroState ? m_synchroState->findPageRecord(page) : nullptr;
+        const auto unrecorded = m_unrecordedClaims.constFind(page);
+        const QStringList *claims = record ? &record->requests.claims
+                                    : unrecorded != m_unrecordedClaims.cend() ? &unrecorded.value()
+                                                                              : nullptr;
+        if (claims) {
+            for (const QString &claim : *claims)
+                add(claim, '\t');
+        }
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
 bool ProjectGeneration::synchronizationId(PageHTMLGenerationContext *ctx,
                                           const ResourceReference *ref, const QString &name)
 {
@@ -479,6 +504,7 @@ bool ProjectGeneration::buildWebSite()
         if (m_synchroState)
             m_synchroState->setPageInputs(pageInputs());
         m_writtenPages.clear();
+        m_unrecordedClaims.clear();
         m_pageOrder = pages;
     }
     {
@@ -691,6 +717,10 @@ bool ProjectGeneration::buildWebSite()
     if (SitemapContainer *sitemap = site->sitemap())
         sitemap->publish(&ctx, this);
     ctx.forgetPageHtmlFiles();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_unrecordedClaims = QHash<QString, QStringList>();
+    }
     if (ctx.isSearchIndexRequested() && site->searchIndexContainer())
         site->searchIndexContainer()->publish(&ctx, this);
     publishSiteFiles(&ctx);
@@ -1212,10 +1242,12 @@ void ProjectGeneration::storePageRecord(PageSourceRecord &&record)
                                       [](const auto &source) { return !source.second.isEmpty(); });
     QMutexLocker lock(&m_mutex);
     // A page that cannot be kept whole is read again by the next pass.
-    if (complete)
+    if (complete) {
         m_synchroState->setPageRecord(std::move(record));
-    else
+    } else {
+        m_unrecordedClaims.insert(record.page, record.requests.claims);
         m_synchroState->removePageRecord(record.page);
+    }
 }
 
 void ProjectGeneration::dropFailedPageRecords()

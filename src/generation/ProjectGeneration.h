@@ -79,6 +79,7 @@ public:
     bool addGeneratedFile(const QString &name) override;
     void notifyGeneratedResource(const QString &name, bool silent) override;
     bool markResourceGenerated(const SynchroModification &stamp) override;
+    QString pageFilesDigest(const QStringList &pages) const override;
     bool synchronizationId(PageHTMLGenerationContext *ctx, const ResourceReference *ref,
                            const QString &name) override;
     void reportFailure(const QString &name) override;
@@ -281,6 +282,9 @@ private:
     // while the state marks what they keep.
     static constexpr qsizetype tablesApartPages = 2048;
     QStringList m_writtenPages;
+    // The HTML files claimed by the pages written whose records are not kept, until the
+    // sitemap, which lists them by these files, is written.
+    QHash<QString, QStringList> m_unrecordedClaims;
     // The page that writes each HTML file of this pass, and the files another page had taken
     // first.
     QHash<QString, QString> m_pageFiles;

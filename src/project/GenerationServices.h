@@ -33,6 +33,11 @@ public:
     // Lists the stamp's file and records it in the state; true when the last publication has it
     // with the same id, so it need not be written.
     virtual bool markResourceGenerated(const SynchroModification &stamp) = 0;
+    // A digest of the HTML files each of the pages claimed when last written into the work
+    // folder, in this pass or an earlier one: a file that lists pages by their HTML files takes
+    // it into its stamp's id, so that a page written under other files (a page file put back
+    // to an earlier name) writes and publishes it again, and no other change does.
+    virtual QString pageFilesDigest(const QStringList &pages) const = 0;
     // Records the resource (under name, else its published name) in the state; true when
     // unchanged since the last publication. The caller lists the file itself.
     virtual bool synchronizationId(PageHTMLGenerationContext *ctx, const ResourceReference *ref,

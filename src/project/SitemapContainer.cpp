@@ -175,6 +175,11 @@ void SitemapContainer::publish(GlobalHTMLGenerationContext *ctx, GenerationServi
         generation->emitConsoleInformations(sitemapTr("Can't update sitemap (error creation)"));
         generation->reportFailure(name);
     };
+    // The stamp follows the pages listed, not the HTML files they are listed by, which the id
+    // takes as well.
+    QString id = modificationId();
+    if (!id.isEmpty())
+        id += QLatin1Char('#') + generation->pageFilesDigest(m_pages);
     const MultilanguageSettings &multilanguage = project->multilanguageSettings();
     if (project->generalSettings().multidomainFeatures() && multilanguage.isMultilanguage()) {
         for (const QString &language : multilanguage.languages()) {
@@ -187,7 +192,7 @@ void SitemapContainer::publish(GlobalHTMLGenerationContext *ctx, GenerationServi
                 QString(fileName())
                     .replace(sitemapFileName,
                              QStringLiteral("sitemap_") + language + QStringLiteral(".xml")));
-            stamp.setId(modificationId());
+            stamp.setId(id);
             if (!generation->markResourceGenerated(stamp)) {
                 const QStringList one{language};
                 write(stamp.fileName(), &one);
@@ -196,7 +201,7 @@ void SitemapContainer::publish(GlobalHTMLGenerationContext *ctx, GenerationServi
         return;
     }
     SynchroModification stamp(fileName());
-    stamp.setId(modificationId());
+    stamp.setId(id);
     if (!generation->markResourceGenerated(stamp))
         write(stamp.fileName(), nullptr);
 }

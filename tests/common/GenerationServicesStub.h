@@ -21,6 +21,7 @@ public:
     bool addGeneratedFile(const QString &) override { return true; }
     void notifyGeneratedResource(const QString &, bool) override {}
     bool markResourceGenerated(const SynchroModification &) override { return false; }
+    QString pageFilesDigest(const QStringList &) const override { return {}; }
     bool synchronizationId(PageHTMLGenerationContext *, const ResourceReference *,
                            const QString &) override
     {

@@ -52,6 +52,7 @@ private slots:
     void homePageEditedAlone();
     void writtenPagesAreReleased();
     void sitemapOfUnwrittenPages();
+    void sitemapAfterCustomNameBack();
     void olderStateFiles();
     void pagesOfSeveralBatches();
     void pagesWritingOneFile();
@@ -69,6 +70,12 @@ private:
     // One pass as the next publication makes it: the state read back from its file, no page in
     // memory. The pages the pass read and wrote.
     QStringList pass();
+    // The lines of the work folder's sitemap, without the one that dates it.
+    QStringList sitemapEntries() const;
+    // Turns the sitemap on, then makes a pass; its entries.
+    QStringList firstSitemapPass();
+    // Gives the page a custom file name and saves it, as the page properties dialog does.
+    bool setCustomName(const QString &name, const QString &custom);
 
     std::unique_ptr<GenerationTestSite> m_site;
 };
@@ -113,6 +120,34 @@ void tst_UnchangedPages::settle(const QStringList &pages)
 QStringList tst_UnchangedPages::pass()
 {
     return m_site->nextPass();
+}
+
+QStringList tst_UnchangedPages::sitemapEntries() const
+{
+    QStringList lines
+        = QString::fromUtf8(TestFiles::readFile(m_site->workPath() + "sitemap.xml")).split('\n');
+    lines.removeAt(1);
+    return lines;
+}
+
+QStringList tst_UnchangedPages::firstSitemapPass()
+{
+    m_site->project.generalSettings().setSitemapEnabled(true);
+    m_site->project.refreshSiteFiles();
+    pass();
+    return sitemapEntries();
+}
+
+bool tst_UnchangedPages::setCustomName(const QString &name, const QString &custom)
+{
+    WebPageData *page = m_site->project.page(name);
+    if (!page)
+        return false;
+    PageBkProperties properties = page->pageProperties();
+    properties.setCustomPageName(custom);
+    page->setPageProperties(properties);
+    page->markModified();
+    return page->save();
 }
 
 void tst_UnchangedPages::unchangedPagesAreNotRead()
@@ -255,15 +290,7 @@ void tst_UnchangedPages::linkedPageEdited()
         settle({"b.wpml"});
     QCOMPARE(pass(), QStringList{"b.wpml"});
 
-    {
-        WebPageData *page = m_site->project.page("b.wpml");
-        QVERIFY(page);
-        PageBkProperties properties = page->pageProperties();
-        properties.setCustomPageName(QStringLiteral("renamed"));
-        page->setPageProperties(properties);
-        page->markModified();
-        QVERIFY(page->save());
-    }
+    QVERIFY(setCustomName("b.wpml", "renamed"));
     if (settled)
         settle({"b.wpml"});
     QCOMPARE(pass(), (QStringList{"b.wpml", "l.wpml"}));
@@ -420,20 +447,8 @@ void tst_UnchangedPages::writtenPagesAreReleased()
 
 void tst_UnchangedPages::sitemapOfUnwrittenPages()
 {
-    m_site->project.generalSettings().setSitemapEnabled(true);
-    m_site->project.refreshSiteFiles();
+    const QStringList written = firstSitemapPass();
     SitemapContainer *sitemap = m_site->project.sitemap();
-    QVERIFY(sitemap->pages().contains("c.wpml"));
-    pass();
-    const auto entries = [&] {
-        // The entries, without the line that dates the file.
-        QStringList lines
-            = QString::fromUtf8(TestFiles::readFile(m_site->workPath() + "sitemap.xml"))
-                  .split('\n');
-        lines.removeAt(1);
-        return lines;
-    };
-    const QStringList written = entries();
     QVERIFY2(written.join('\n').contains("tlvx_c_en.html"), qPrintable(written.join('\n')));
 
     // The site's address changes, no page does: the pages the sitemap lists are read for their
@@ -445,7 +460,48 @@ void tst_UnchangedPages::sitemapOfUnwrittenPages()
     QCOMPARE(m_site->project.cachedPageNames(), QStringList());
     QStringList expected = written;
     expected.replaceInStrings("<loc>", "<loc>https://example.org/");
-    QCOMPARE(entries(), expected);
+    QCOMPARE(sitemapEntries(), expected);
+}
+
+void tst_UnchangedPages::sitemapAfterCustomNameBack()
+{
+    const QStringList first = firstSitemapPass();
+    SitemapContainer *sitemap = m_site->project.sitemap();
+    QVERIFY2(first.join('\n').contains("tlvx_c_en.html"), qPrintable(first.join('\n')));
+    const QString pageFile = m_site->project.projectContext().webPagesPath() + "c.wpml";
+    const QByteArray before = TestFiles::readFile(pageFile);
+
+    // A new file name, as the page properties dialog gives it: the sitemap follows.
+    sitemap->setModified();
+    QVERIFY(setCustomName("c.wpml", "renamed"));
+    settle({"c.wpml"});
+    QCOMPARE(pass(), QStringList{"c.wpml"});
+    QVERIFY2(sitemapEntries().join('\n').contains("renamed_en.html"),
+             qPrintable(sitemapEntries().join('\n')));
+    SynchroElement renamed;
+    QVERIFY(m_site->state.element("sitemap.xml", renamed));
+
+    // The page file put back to its bytes before, outside the program: nothing else of the site
+    // changed, yet the sitemap lists the page under its earlier name again, as a pass from
+    // scratch does, and is published again.
+    QVERIFY(TestFiles::writeFile(pageFile, before));
+    settle({"c.wpml"});
+    QCOMPARE(pass(), QStringList{"c.wpml"});
+    QCOMPARE(sitemapEntries(), first);
+    // A publication sends what the state records under another id than the published one.
+    SynchroElement element;
+    QVERIFY(m_site->state.element("sitemap.xml", element));
+    QVERIFY(!element.isUnchanged());
+    QVERIFY(element.id() != renamed.id());
+    const QString reverted = element.id();
+
+    // Nothing changed since: the sitemap is neither written nor published again.
+    QCOMPARE(pass(), QStringList());
+    QVERIFY(m_site->state.element("sitemap.xml", element));
+    QVERIFY(element.isUnchanged());
+    QCOMPARE(element.id(), reverted);
+    QVERIFY2(!m_site->console.contains("Site map updated !"),
+             qPrintable(m_site->console.join('\n')));
 }
 
 void tst_UnchangedPages::olderStateFiles()
