@@ -183,15 +183,18 @@ void TlvxDataMarketPlace::applyResourceOperation(ResourceReferenceOperation *op)
     }
 }
 
-// Hands every article on in list order, with its texts in the language of the page being
-// visited (empty texts when that language has none for it). The lookup creates nothing: the
-// stock file lists the items while pages are written on other threads.
+// Hands every article on in list order, with its texts as the page being visited shows them (a
+// language without texts of its own shows those of the default language; empty texts past the
+// end of the list). The lookup creates nothing: the stock file lists the items while pages are
+// written on other threads.
 void TlvxDataMarketPlace::listItems(ResourceReferenceOperation *op)
 {
     MarketItemListing *listing = op->marketItemListing();
     if (!listing)
         return;
-    const QList<MarketItemLanguageData> texts = itemTexts(op->pageItemKey());
+    const WebProject *project = op->project();
+    const QList<MarketItemLanguageData> texts = itemTexts(languageDataList().shownLanguage(
+        op->pageItemKey(), project ? project->defaultLanguage() : QString()));
     const QString id = componentId();
     QList<MarketItem> &items = market_items.items.items;
     const MarketItemLanguageData none;

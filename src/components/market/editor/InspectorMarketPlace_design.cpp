@@ -99,7 +99,6 @@ void InspectorMarketPlace_design::initMapProperties(WysiwygDataGeneric *data,
         return;
     marketData = market;
     currentLangCode = static_cast<const TlvxModuleMarketPlace *>(module)->getCurrentLangCode();
-    market->languageData(currentLangCode);
 
     // A stored number that no entry carries shows no entry, whatever the list showed before.
     const QList<QComboBox *> lists = findChildren<QComboBox *>();

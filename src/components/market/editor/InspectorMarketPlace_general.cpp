@@ -219,12 +219,19 @@ void InspectorMarketPlace_general::saveMarketItems(bool mergeable)
         item.updateImageTransformations(*marketData, layout);
         items.items.items.append(item);
     }
-    for (const QString &code : std::as_const(langCodes))
+    // A language without texts of its own keeps showing those of the default language, as every
+    // component does: only the edited language and those with texts of their own are written.
+    QStringList written;
+    for (const QString &code : std::as_const(langCodes)) {
+        if (code == currentLangCode || marketData->languageData(code, false))
+            written.append(code);
+    }
+    for (const QString &code : std::as_const(written))
         marketData->languageData(code)->items.items.clear();
     for (int i = 0; i < count; ++i) {
         MarketListViewItem *row = marketRow(list->topLevelItem(i));
         // A new article has the texts it was given in every language until translated.
-        for (const QString &code : std::as_const(langCodes))
+        for (const QString &code : std::as_const(written))
             marketData->languageData(code)->items.items.append(
                 row->hasLanguageData(code) ? row->languageData(code) : row->shownTexts());
     }

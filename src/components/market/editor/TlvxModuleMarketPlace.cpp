@@ -100,7 +100,6 @@ void TlvxModuleMarketPlace::paint(QPainter *painter)
     TlvxDataMarketPlace *data = marketData();
     if (!data)
         return;
-    data->languageData(getCurrentLangCode());
     const QRegion clip = painter->clipRegion();
     const bool clipping = painter->hasClipping();
     painter->setClipRect(data->innerRect(), Qt::ReplaceClip);

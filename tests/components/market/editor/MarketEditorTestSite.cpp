@@ -8,6 +8,7 @@
 #include "editor/WysiwygTolvexView.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 MarketEditorTestSite::MarketEditorTestSite()
     : m_previousFolder(QDir::currentPath())
@@ -36,6 +37,22 @@ MarketEditorTestSite::~MarketEditorTestSite()
 QStringList MarketEditorTestSite::imageFiles() const
 {
     return QDir(project.projectContext().imagesPath()).entryList(QDir::Files, QDir::Name);
+}
+
+QStringList MarketEditorTestSite::publishedCataloguePages() const
+{
+    QStringList pages;
+    QDirIterator files(workPath(), {QStringLiteral("*.html")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        if (text.contains(QLatin1String("vq-market-prod")))
+            pages.append(text);
+    }
+    return pages;
 }
 
 std::unique_ptr<WysiwygTolvexView> MarketEditorTestSite::openPageView(QString *language)

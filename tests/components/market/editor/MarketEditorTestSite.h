@@ -19,6 +19,8 @@ public:
 
     // The files of the site's image library.
     QStringList imageFiles() const;
+    // The texts of the published pages that show a catalogue, as the last pass wrote them.
+    QStringList publishedCataloguePages() const;
     // A view editing the page "0.wpml", made multilingual, in language (kept alive by the
     // caller), with its inspector shown; null when the site has no such page.
     std::unique_ptr<WysiwygTolvexView> openPageView(QString *language);

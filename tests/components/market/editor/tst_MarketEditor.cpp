@@ -13,13 +13,13 @@
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "project/WebProject.h"
 #include "project/shop/MarketOptions.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QDomDocument>
 #include <QLayout>
 #include <QPainter>
@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -68,6 +69,15 @@ QStringList titles(const TlvxDataMarketPlace *market, const QString &code)
     for (const MarketItemLanguageData &entry : market->itemTexts(code))
         texts << entry.title;
     return texts;
+}
+
+// The titles the language's page shows: a language without texts of its own shows those of
+// the default language.
+QStringList shownTitles(const TlvxDataMarketPlace *market, const QString &code)
+{
+    const WebProject *project = WebProject::currentProject();
+    return titles(market, market->languageDataList().shownLanguage(
+                              code, project ? project->defaultLanguage() : QString()));
 }
 
 QStringList rowNames(const MarketListView *list)
@@ -311,7 +321,8 @@ void tst_MarketEditor::savedAndReopened()
     QCOMPARE(titles(market, "fr").size(), 5);
     QCOMPARE(titles(market, "fr").constLast(), QStringLiteral("New item 5"));
     // English, without texts of its own, shows the French titles, the new article's too.
-    QCOMPARE(titles(market, "en"), titles(market, "fr"));
+    QVERIFY(!market->languageData(QStringLiteral("en"), false));
+    QCOMPARE(shownTitles(market, "en"), titles(market, "fr"));
     QCOMPARE(m_site->imageFiles().size(), files);
 }
 
@@ -506,7 +517,7 @@ void tst_MarketEditor::textsStayAlignedWithArticles()
     sheetButton(general(), QStringLiteral("Move item(s) down"))->click();
     QCOMPARE(titles(live(item), "fr"),
              (QStringList{"New item 2", "New item 1", "New item 3", "New item 4"}));
-    QCOMPARE(titles(live(item), "en"), titles(live(item), "fr"));
+    QCOMPARE(shownTitles(live(item), "en"), titles(live(item), "fr"));
     QCOMPARE(titles(live(item), "de"), (QStringList{"de 0", "de 1", "de 2", "de 3"}));
     QVERIFY(list()->topLevelItem(1)->isSelected());
 }
@@ -796,21 +807,10 @@ void tst_MarketEditor::acceptedCurrencyRewritesPrices()
             = HtmlUtil::toHtmlText(MarketOptions::options(&m_site->project)->formatPrice(10));
         if (!label.contains(HtmlUtil::toHtmlText(sign)))
             return false;
-        int pages = 0;
-        QDirIterator files(m_site->workPath(), {QStringLiteral("*.html")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(file.readAll());
-            if (!text.contains(QLatin1String("vq-market-prod")))
-                continue;
-            if (!text.contains(label))
-                return false;
-            ++pages;
-        }
-        return pages == 2;
+        const QStringList pages = m_site->publishedCataloguePages();
+        return pages.size() == 2
+               && std::all_of(pages.cbegin(), pages.cend(),
+                              [&label](const QString &page) { return page.contains(label); });
     };
     QVERIFY(pricesShown(QStringLiteral("\u20ac")));
 

@@ -16,6 +16,9 @@
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/HTMLElementTemplateContext.h"
+#include "project/MarketItemListing.h"
+#include "project/ResourceReferenceOperation.h"
+#include "project/WebProject.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"
 #include "widgets/StylizedMessageBox.h"
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,6 +47,25 @@ namespace {
 TlvxDataMarketPlace *liveMarket(WysiwygComponent *item)
 {
     return static_cast<TlvxDataMarketPlace *>(item->getData());
+}
+
+// The titles of the site's articles as a listing pass in the language hands them on.
+QStringList listedTitles(WebProject &project, const QString &language)
+{
+    class TitleListing : public MarketItemListing
+    {
+    public:
+        void add(const QString &, int, MarketItem *, const QString &,
+                 const MarketItemLanguageData &texts) override
+        {
+            titles.append(texts.title);
+        }
+        QStringList titles;
+    } listing;
+    ResourceReferenceOperation op;
+    op.initListingMarketItem(language, &listing);
+    project.applyResourceOperation(&op);
+    return listing.titles;
 }
 
 // Runs action on the next modal dialog of type T once it is shown.
@@ -158,6 +181,7 @@ private slots:
     void leavingChangedArticle();
     void closingQuestionKeepsArticle();
     void editCommandOpensFirstSelectedRow();
+    void namesShowInOtherLanguagesUntilTranslated();
     // Saving
     void okWithoutChangeWritesNothing();
     void savedFieldsAreNormalised();
@@ -705,6 +729,75 @@ void tst_MarketItemEditDlg::editCommandOpensFirstSelectedRow()
     QCOMPARE(list()->topLevelItem(1)->text(0), QStringLiteral("B edited"));
     QCOMPARE(storedTexts(1).title, QStringLiteral("B edited"));
     QCOMPARE(scene()->undoStack()->count(), steps + 1);
+}
+
+// An article named on the default language's page keeps that name on the page of a language
+// without texts of its own, also when that page was shown before; a name typed there stays.
+void tst_MarketItemEditDlg::namesShowInOtherLanguagesUntilTranslated()
+{
+    m_component = scene()->addNewElement(QStringLiteral("TlvxDataMarketPlace"), QString());
+    QVERIFY(m_component);
+    const auto showIn = [this](const QString &code) {
+        m_language = code;
+        m_view->onSelectorLangChanged(code);
+        scene()->selectComponents({});
+        scene()->selectComponents({m_component});
+        QImage canvas(m_component->boundingRect().size().toSize(), QImage::Format_ARGB32);
+        QPainter painter(&canvas);
+        m_component->module()->paint(&painter);
+    };
+    const auto rename = [this](int row, const QString &title) {
+        list()->clearSelection();
+        list()->topLevelItem(row)->setSelected(true);
+        onNextModal<MarketItemEditDlg>([title](MarketItemEditDlg *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("edit_title"))->setText(title);
+            dialog->accept();
+        });
+        emit list()->sig_keyDoubleClic();
+    };
+    // The published page of each language, by the language its html element names.
+    const auto published = [this] {
+        m_view->onWebProject_saving_page(m_page, true);
+        m_site->newPass();
+        QMap<QString, QString> pages;
+        if (!m_site->run())
+            return pages;
+        const QStringList texts = m_site->publishedCataloguePages();
+        for (const QString &text : texts) {
+            for (const QString &code : {QStringLiteral("fr"), QStringLiteral("en")}) {
+                if (text.contains(QStringLiteral("lang=\"%1\"").arg(code)))
+                    pages.insert(code, text);
+            }
+        }
+        return pages;
+    };
+
+    showIn(QStringLiteral("en"));
+    showIn(QStringLiteral("fr"));
+    rename(0, QStringLiteral("Chaise"));
+    rename(1, QStringLiteral("Table"));
+    QMap<QString, QString> pages = published();
+    QCOMPARE(pages.keys(), (QStringList{"en", "fr"}));
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+        QVERIFY2(page.value().contains(QLatin1String("Chaise")), qPrintable(page.key()));
+        QVERIFY2(page.value().contains(QLatin1String("Table")), qPrintable(page.key()));
+        QVERIFY2(!page.value().contains(QLatin1String("New item 1")), qPrintable(page.key()));
+    }
+
+    // The stock lists the articles by the names their page shows.
+    QCOMPARE(listedTitles(m_site->project, QStringLiteral("en")).mid(0, 2),
+             (QStringList{"Chaise", "Table"}));
+
+    showIn(QStringLiteral("en"));
+    QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("Chaise"));
+    rename(0, QStringLiteral("Chair"));
+    showIn(QStringLiteral("fr"));
+    QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("Chaise"));
+    pages = published();
+    QVERIFY(pages.value(QStringLiteral("en")).contains(QLatin1String("Chair")));
+    QVERIFY(!pages.value(QStringLiteral("en")).contains(QLatin1String("Chaise")));
+    QVERIFY(pages.value(QStringLiteral("fr")).contains(QLatin1String("Chaise")));
+    QVERIFY(!pages.value(QStringLiteral("fr")).contains(QLatin1String("Chair")));
 }
 
 // ---------------------------------------------------------------------------------------------
