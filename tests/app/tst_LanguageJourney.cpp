@@ -10,6 +10,9 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramClasses.h"
+#include "components/market/editor/InspectorMarketPlace_general.h"
+#include "components/market/editor/MarketItemEditDlg.h"
+#include "components/market/editor/MarketListView.h"
 #include "core/language/LanguageManager.h"
 #include "editor/ComponentRenderService.h"
 #include "editor/TlvxModuleGeneric.h"
@@ -121,6 +124,7 @@ private slots:
     void olderKindsToo() { languagesChangeHideNothing(); }
     void shopBlocksToo_data();
     void shopBlocksToo() { languagesChangeHideNothing(); }
+    void articleNamesUntilTranslated();
 
 private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
@@ -504,6 +508,65 @@ void tst_LanguageJourney::languagesChangeHideNothing()
         }
     }
     QCOMPARE(m_boxTexts, QStringList());
+}
+
+// Article names typed on the default language's page are those of every language until one is
+// typed there; a name typed in another language stays that language's.
+void tst_LanguageJourney::articleNamesUntilTranslated()
+{
+    m_published = path("published");
+    QVERIFY(QDir().mkpath(m_published));
+    m_site = startWithNewSite(m_window.get(), m_published);
+    QVERIFY(!m_site.isEmpty());
+    QVERIFY(setSiteLanguages({QStringLiteral("en"), QStringLiteral("fr")}));
+    QVERIFY(setPageLanguages(true));
+    WysiwygComponent *inserted
+        = insertComponent(m_window.get(), QStringLiteral("TlvxDataMarketPlace"), true);
+    QVERIFY(inserted);
+    const QString id = inserted->getComponentId();
+    // The French page shown once, with the catalogue selected, before any name is typed.
+    QVERIFY(selectLanguage(QStringLiteral("fr")));
+    QVERIFY(selectLanguage(QStringLiteral("en")));
+
+    const auto rename = [this, &id](const QString &title) {
+        scene()->selectComponents({component(id)});
+        auto *sheet = m_window->findChild<InspectorMarketPlace_general *>();
+        if (!sheet || sheet->listView()->topLevelItemCount() == 0)
+            return QString();
+        MarketListView *list = sheet->listView();
+        list->clearSelection();
+        list->topLevelItem(0)->setSelected(true);
+        ModalAnswerer answerer([&title](QWidget *modal) {
+            if (auto *dialog = qobject_cast<MarketItemEditDlg *>(modal)) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("edit_title"))->setText(title);
+                dialog->accept();
+            }
+        });
+        emit list->sig_keyDoubleClic();
+        return list->topLevelItem(0)->text(0);
+    };
+    const auto published = [this](const QString &language) {
+        m_window->findChild<QAction *>(QStringLiteral("actionSave_page"))->trigger();
+        if (!publishSite(m_window.get()))
+            return QString();
+        const WebPageData *home = m_window->project()->page(QStringLiteral("0.wpml"));
+        QFile file(m_published + '/' + home->htmlFileName(language, false));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+
+    QCOMPARE(rename(QStringLiteral("Garden chair")), QStringLiteral("Garden chair"));
+    QString french = published(QStringLiteral("fr"));
+    QVERIFY(french.contains(QLatin1String("Garden chair")));
+    QVERIFY(!french.contains(QLatin1String("New item 1")));
+
+    QVERIFY(selectLanguage(QStringLiteral("fr")));
+    QCOMPARE(rename(QStringLiteral("Chaise de jardin")), QStringLiteral("Chaise de jardin"));
+    QVERIFY(selectLanguage(QStringLiteral("en")));
+    QCOMPARE(rename(QStringLiteral("Garden seat")), QStringLiteral("Garden seat"));
+    french = published(QStringLiteral("fr"));
+    QVERIFY(french.contains(QLatin1String("Chaise de jardin")));
+    QVERIFY(!french.contains(QLatin1String("Garden")));
+    QVERIFY(published(QStringLiteral("en")).contains(QLatin1String("Garden seat")));
 }
 
 VELLORIA_TEST_MAIN(tst_LanguageJourney)
