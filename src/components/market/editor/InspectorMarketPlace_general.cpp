@@ -220,10 +220,12 @@ void InspectorMarketPlace_general::saveMarketItems(bool mergeable)
         items.items.items.append(item);
     }
     // A language without texts of its own keeps showing those of the default language, as every
-    // component does: only the edited language and those with texts of their own are written.
+    // component does: only the languages with texts of their own are written (the commands that
+    // change a text make the edited language's first), so that moving, removing or reframing
+    // articles on a page makes none.
     QStringList written;
     for (const QString &code : std::as_const(langCodes)) {
-        if (code == currentLangCode || marketData->languageData(code, false))
+        if (marketData->languageData(code, false))
             written.append(code);
     }
     for (const QString &code : std::as_const(written))

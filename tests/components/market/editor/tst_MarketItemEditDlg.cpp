@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -772,7 +773,20 @@ void tst_MarketItemEditDlg::namesShowInOtherLanguagesUntilTranslated()
         return pages;
     };
 
+    // Shown, and its articles moved there, the English page makes no texts of its own.
     showIn(QStringLiteral("en"));
+    for (const QString &move :
+         {QStringLiteral("Move item(s) down"), QStringLiteral("Move item(s) up")}) {
+        const QList<StylizedButton *> buttons = general()->findChildren<StylizedButton *>();
+        const auto button
+            = std::find_if(buttons.cbegin(), buttons.cend(),
+                           [&move](StylizedButton *b) { return b->toolTip() == move; });
+        QVERIFY(button != buttons.cend());
+        list()->clearSelection();
+        list()->topLevelItem(move.contains(QLatin1String("up")) ? 1 : 0)->setSelected(true);
+        (*button)->click();
+    }
+    QVERIFY(!liveMarket(m_component)->languageData(QStringLiteral("en"), false));
     showIn(QStringLiteral("fr"));
     rename(0, QStringLiteral("Chaise"));
     rename(1, QStringLiteral("Table"));
