@@ -36,6 +36,12 @@ struct Script
     QString message;
 };
 
+// The reason a refusal gives the visitor: the "error" member of its JSON answer.
+QString refusalText(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object().value("error").toString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -184,16 +190,13 @@ void tst_FormPostRules::foreignAndBurstPosts()
     QCOMPARE(foreignMails, 0);
     QCOMPARE(refused, 30);
     QVERIFY2(reply.contentType.startsWith("application/json"), reply.contentType.constData());
-    QVERIFY2(QJsonDocument::fromJson(reply.body)
-                 .object()
-                 .value("error")
-                 .toString()
+    QVERIFY2(refusalText(reply.body)
                  .startsWith("This form only sends messages written on this site's pages"),
              reply.body.constData());
     // The refusal in the language of the page, as its script posts it.
     reply = post(site, fields + QStringList{"vq_lang=fr"}, {"Origin: http://evil.example"}, &error);
     QCOMPARE(reply.status, 403);
-    const QString french = QJsonDocument::fromJson(reply.body).object().value("error").toString();
+    const QString french = refusalText(reply.body);
     QVERIFY2(french.startsWith("Ce formulaire"), qPrintable(french));
 
     QList<int> statuses;
@@ -206,12 +209,7 @@ void tst_FormPostRules::foreignAndBurstPosts()
     QCOMPARE(statuses.mid(10), QList<int>(10, 429));
     reply = post(site, fields + QStringList{"vq_lang=fr"}, {origin}, &error);
     QCOMPARE(reply.status, 429);
-    QVERIFY2(QJsonDocument::fromJson(reply.body)
-                 .object()
-                 .value("error")
-                 .toString()
-                 .startsWith("Trop de messages"),
-             reply.body.constData());
+    QVERIFY2(refusalText(reply.body).startsWith("Trop de messages"), reply.body.constData());
     QCOMPARE(site.mailCount(), 10);
 }
 
