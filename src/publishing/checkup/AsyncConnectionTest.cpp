@@ -1,6 +1,7 @@
 #include "publishing/checkup/AsyncConnectionTest.h"
 
 #include "core/util/DebugWidget.h"
+#include "core/util/PlainHttpAddress.h"
 #include "core/util/Util.h"
 #include "publishing/Publisher.h"
 #include "publishing/checkup/CheckupReply.h"
@@ -302,13 +303,8 @@ void AsyncConnectionTest::run_RemoveFile()
 
 QString AsyncConnectionTest::testAddress() const
 {
-    // The test files are always fetched over plain HTTP. Only the scheme changes: a host or a
-    // folder whose name holds "https" is another place.
-    QString address = m_settings.internetAddress(-1, false);
-    const QLatin1String secure("https:");
-    if (address.startsWith(secure, Qt::CaseInsensitive))
-        address.replace(0, secure.size(), QStringLiteral("http:"));
-    return address;
+    // The test files are always fetched over plain HTTP.
+    return plainHttpAddress(m_settings.internetAddress(-1, false));
 }
 
 void AsyncConnectionTest::fetch(const QString &url,

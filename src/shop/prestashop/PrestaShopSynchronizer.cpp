@@ -1,5 +1,6 @@
 #include "shop/prestashop/PrestaShopSynchronizer.h"
 
+#include "core/util/PlainHttpAddress.h"
 #include "core/xml/MD5.h"
 #include "project/Identity.h"
 #include "project/WebProject.h"
@@ -94,11 +95,12 @@ PrestaShopSynchronizer *PrestaShopSynchronizer::current()
 
 void PrestaShopSynchronizer::setBaseUrl(const QString &url)
 {
-    if (url == m_plainBaseUrl)
+    // Compared with the address as set: one moved from https back to http must reach the
+    // addresses the site itself uses.
+    if (url == m_baseUrl)
         return;
     m_baseUrl = url;
-    m_plainBaseUrl = url;
-    m_plainBaseUrl.replace(QStringLiteral("https"), QStringLiteral("http"));
+    m_plainBaseUrl = plainHttpAddress(url);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,6 +47,9 @@ private slots:
     void initTestCase();
     void init();
     void baseUrlKeepsItsSchemeBesideAPlainOne();
+    void plainBaseUrlChangesOnlyTheScheme_data();
+    void plainBaseUrlChangesOnlyTheScheme();
+    void baseUrlFollowsASchemeChange();
     void addressesEncodeEveryValue();
     void backOfficeAddressesTakeOnlyAPlainFolder_data();
     void backOfficeAddressesTakeOnlyAPlainFolder();
@@ -104,16 +107,59 @@ void tst_PrestaShopSynchronizer::baseUrlKeepsItsSchemeBesideAPlainOne()
     PrestaShopSynchronizer synchronizer;
     synchronizer.setBaseUrl(QStringLiteral("https://h/https-shop"));
     QCOMPARE(synchronizer.baseUrl(), QStringLiteral("https://h/https-shop"));
-    QCOMPARE(synchronizer.plainBaseUrl(), QStringLiteral("http://h/http-shop"));
+    QCOMPARE(synchronizer.plainBaseUrl(), QStringLiteral("http://h/https-shop"));
     // The information service keeps the scheme as set; editor renderers take the plain one.
     QCOMPARE(synchronizer.installStateUrl(),
              QStringLiteral("https://h/https-shop/vq/index.php?service=info&q=installState"));
     QCOMPARE(synchronizer.cartRendererUrl(QStringLiteral("en"), false),
-             QStringLiteral("http://h/http-shop/vq/index.php?service=CaRenderer&lang=en"));
+             QStringLiteral("http://h/https-shop/vq/index.php?service=CaRenderer&lang=en"));
     QCOMPARE(synchronizer.accountRendererUrl(QStringLiteral("en"), true),
              QStringLiteral("https://h/https-shop/vq/index.php?service=AcRenderer&lang=en"));
     QCOMPARE(synchronizer.currencyRendererUrl(QStringLiteral("fr"), true),
              QStringLiteral("https://h/https-shop/vq/index.php?service=CuRenderer&lang=fr"));
+}
+
+// Only the scheme gives way: a host or a folder whose name holds "https" is another place.
+void tst_PrestaShopSynchronizer::plainBaseUrlChangesOnlyTheScheme_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("folder") << "https://h/https-shop"
+                            << "http://h/https-shop";
+    QTest::newRow("host") << "https://https.example.org/shop"
+                          << "http://https.example.org/shop";
+    QTest::newRow("upper-case scheme") << "HTTPS://h/shop"
+                                       << "http://h/shop";
+    QTest::newRow("plain already") << "http://h/https"
+                                   << "http://h/https";
+    QTest::newRow("query") << "http://h/shop?next=https://x"
+                           << "http://h/shop?next=https://x";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_PrestaShopSynchronizer::plainBaseUrlChangesOnlyTheScheme()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, plain);
+    PrestaShopSynchronizer synchronizer;
+    synchronizer.setBaseUrl(url);
+    QCOMPARE(synchronizer.baseUrl(), url);
+    QCOMPARE(synchronizer.plainBaseUrl(), plain);
+}
+
+// A web space moved from https back to http: the site's own addresses follow it.
+void tst_PrestaShopSynchronizer::baseUrlFollowsASchemeChange()
+{
+    PrestaShopSynchronizer synchronizer;
+    synchronizer.setBaseUrl(QStringLiteral("https://h/shop"));
+    synchronizer.setBaseUrl(QStringLiteral("http://h/shop"));
+    QCOMPARE(synchronizer.baseUrl(), QStringLiteral("http://h/shop"));
+    QCOMPARE(synchronizer.cartRendererUrl(QStringLiteral("en"), true),
+             QStringLiteral("http://h/shop/vq/index.php?service=CaRenderer&lang=en"));
+    synchronizer.setBaseUrl(QStringLiteral("https://h/shop"));
+    QCOMPARE(synchronizer.baseUrl(), QStringLiteral("https://h/shop"));
+    QCOMPARE(synchronizer.plainBaseUrl(), QStringLiteral("http://h/shop"));
 }
 
 void tst_PrestaShopSynchronizer::addressesEncodeEveryValue()
