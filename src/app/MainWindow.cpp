@@ -656,7 +656,15 @@ bool MainWindow::namesOpenSite(const Identity &identity) const
 void MainWindow::updateWindowTitle()
 {
     const Identity &identity = currentIdentity();
-    setWindowTitle(windowTitleText(identity.currentSiteIndex(), identity.userName()));
+    const int siteIndex = identity.currentSiteIndex();
+    setWindowTitle(windowTitleText(siteIndex, identity.userName()));
+    if (!m_pagesDock)
+        return;
+    m_pagesDock->setWindowTitle(
+        siteIndex < 0 ? identity.userName()
+                      : tr("Site N°%1 ( %2 )").arg(siteIndex + 1).arg(identity.userName()));
+    // A dock's title also renames its toggle in the View menu: give it its own text back.
+    m_pagesDock->toggleViewAction()->setText(tr("Pages' Dock Visible"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -620,6 +620,10 @@ void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
     QCOMPARE(MainWindow::currentIdentity().userName(), QStringLiteral("ann"));
     QCOMPARE(MainWindow::currentIdentity().currentSiteIndex(), 0);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+    // The pages dock names the site and the user; its menu entry keeps its own text.
+    QCOMPARE(m_window->pagesDock()->windowTitle(), QStringLiteral("Site N°1 ( ann )"));
+    QCOMPARE(m_window->pagesDock()->toggleViewAction()->text(),
+             QStringLiteral("Pages' Dock Visible"));
     // A new profile's site gets the blank model.
     QCOMPARE(m_window->project()->pageNames(WebProject::Pages), QStringList{"0.wpml"});
     QCOMPARE(settings->currentUserSettings()->recentWebsiteIndex(), 0);
