@@ -1583,6 +1583,10 @@ You can set their order with the field below.</translation>
         <translation>%1 – site %3 (%2)</translation>
     </message>
     <message>
+        <source>Site N°%1 ( %2 )</source>
+        <translation>Site %1 (%2)</translation>
+    </message>
+    <message>
         <source>Add %1</source>
         <translation>Add %1</translation>
     </message>

@@ -1583,6 +1583,10 @@ Vous pouvez imposer leur ordre avec le champ ci-dessous.</translation>
         <translation>%1 – site n° %3 (%2)</translation>
     </message>
     <message>
+        <source>Site N°%1 ( %2 )</source>
+        <translation>Site n° %1 (%2)</translation>
+    </message>
+    <message>
         <source>Add %1</source>
         <translation>Ajouter : %1</translation>
     </message>
