@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QRegularExpressionValidator>
 #include <QSpacerItem>
 
@@ -153,7 +154,11 @@ WebPagePropertiesDlg::WebPagePropertiesDlg(QWidget *parent, const QString &tab, 
     for (QGroupBox *box : boxes)
         GUI_WidgetUtils::setFontSize(box, 11, true);
     adjustSize();
-    resize(width(), dialogHeight);
+    // The layout sizes itself by its pages; the tool bar above them would hide the buttons that
+    // do not fit behind its extension arrow.
+    const QMargins margins = layout()->contentsMargins();
+    const int toolBarWidth = m_ui->toolBar->sizeHint().width() + margins.left() + margins.right();
+    resize(qMax(width(), toolBarWidth), dialogHeight);
     GUI_WidgetUtils::centerOnParent(this);
 }
 

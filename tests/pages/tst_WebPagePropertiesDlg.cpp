@@ -137,6 +137,11 @@ void tst_WebPagePropertiesDlg::pagesOffered()
     for (const QAction *action : actions)
         QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(action->objectName()));
     QCOMPARE(page.dialog->height(), 600);
+    // Every page's button shows in the tool bar, none is left behind its extension arrow.
+    auto *bar = namedChild<QToolBar>(page.dialog.get(), "toolBar");
+    QVERIFY(QTest::qWaitForWindowExposed(page.dialog.get()));
+    for (QAction *action : actions)
+        QVERIFY2(bar->widgetForAction(action)->isVisible(), qPrintable(action->objectName()));
 
     PropertiesRun master(*m_site, "1.wtml", "tab_multilangage");
     QCOMPARE(visibleActions(master.dialog.get()), QStringList({"aBackground", "aMultilanguage"}));
