@@ -6682,7 +6682,7 @@ The &quot;Restore defaults&quot; button brings back the default colors.</transla
     </message>
     <message>
         <source>Head code description</source>
-        <translation>Head code description</translation>
+        <translation>HTML code added to the head of this page:</translation>
     </message>
     <message>
         <source>If this page is not finished yet, you can check the box below to set it &quot;Under Construction&quot;. This will show a remember note in the top left view.</source>
@@ -6702,7 +6702,7 @@ The &quot;Restore defaults&quot; button brings back the default colors.</transla
     </message>
     <message>
         <source>Page name descriptio</source>
-        <translation>Page name description</translation>
+        <translation>Page file name</translation>
     </message>
     <message>
         <source>Page title</source>

@@ -6682,7 +6682,7 @@ Le bouton « Restaurer les valeurs par défaut » rétablit les couleurs d&apos;
     </message>
     <message>
         <source>Head code description</source>
-        <translation>Description du code d&apos;en-tête</translation>
+        <translation>Code HTML ajouté à l&apos;en-tête de cette page :</translation>
     </message>
     <message>
         <source>If this page is not finished yet, you can check the box below to set it &quot;Under Construction&quot;. This will show a remember note in the top left view.</source>
@@ -6702,7 +6702,7 @@ Le bouton « Restaurer les valeurs par défaut » rétablit les couleurs d&apos;
     </message>
     <message>
         <source>Page name descriptio</source>
-        <translation>Description du nom de page</translation>
+        <translation>Nom du fichier de la page</translation>
     </message>
     <message>
         <source>Page title</source>
