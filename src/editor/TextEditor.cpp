@@ -36,6 +36,8 @@ void TextEditor::setDocumentText(const QString &text)
 {
     setPlainText(text);
     document()->setModified(false);
+    // Emptying the document announces a modification, then drops the flag without a word.
+    emit documentModified(false);
 }
 
 void TextEditor::setWindowFile(const QString &path)

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -205,6 +206,9 @@ void tst_TextEditor::dialogTitleShowsNameAndModifiedState()
 {
     HTAccessEditor dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Text Editor[*]"));
+    // An empty file is not an edited one.
+    dialog.editor()->openContent(QString(), QStringLiteral(".htaccess"));
+    QVERIFY(!dialog.isWindowModified());
     dialog.editor()->openContent(QStringLiteral("Options -Indexes"), QStringLiteral(".htaccess"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Text Editor[*] - .htaccess"));
     QVERIFY(!dialog.isWindowModified());
@@ -214,6 +218,9 @@ void tst_TextEditor::dialogTitleShowsNameAndModifiedState()
     QVERIFY(!dialog.isWindowModified());
 
     dialog.show();
+    // The title the window system shows carries no star while nothing was edited.
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowHandle()->title(), QStringLiteral("Text Editor - .htaccess"));
     dialog.buttonBox()->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.editor()->toPlainText(), QStringLiteral("again"));

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -593,12 +594,14 @@ void tst_WebSitePropertiesDlg::textFiles()
     const QString before = file->content();
     auto dialog = site.dialog();
     QString shownName;
+    QString shownTitle;
     {
         ModalAnswerer answerer([&](QWidget *modal) {
             auto *editor = qobject_cast<TextEditorDialog *>(modal);
             if (!editor)
                 return;
             shownName = editor->editor()->fakeFilePath();
+            shownTitle = editor->windowHandle()->title();
             editor->editor()->setPlainText(text);
             editor->buttonBox()
                 ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
@@ -609,6 +612,8 @@ void tst_WebSitePropertiesDlg::textFiles()
             ->click();
     }
     QCOMPARE(shownName, key.mid(1));
+    // Nothing is edited yet: the title shows no modified mark.
+    QCOMPARE(shownTitle, "Text Editor - " + key.mid(1));
     // The file changes at once and stays when the properties are cancelled.
     dialog->reject();
     QCOMPARE(file->content(), accept ? text : before);
