@@ -5,6 +5,7 @@
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "editor/WysiwygPropertiesManager.h"
+#include "project/BlogMailHooks.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
 
@@ -45,6 +46,7 @@ void InspectorHyperlink::setLinkOptions(int options)
 void InspectorHyperlink::initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module)
 {
     lwLink->fillLinkTypes();
+    showSiteMailFlag();
     auto *component = dynamic_cast<TlvxDataGeneric *>(data);
     if (!component || !module)
         return;
@@ -65,10 +67,25 @@ void InspectorHyperlink::initMapProperties(WysiwygDataGeneric *data, WysiwygModu
         propertiesManager()->addXmlMappingWidget(lwLink, link);
 }
 
+void InspectorHyperlink::showSiteMailFlag()
+{
+    const WebProject *project = WebProject::currentProject();
+    const auto &hasMail = BlogMailHooks::instance().hasMail;
+    const std::optional<bool> on = project && hasMail ? hasMail(*project) : std::nullopt;
+    if (!on)
+        return;
+    QCheckBox *box = lwLink->hasEmailCheckBox();
+    const QSignalBlocker blocker(box);
+    box->setChecked(*on);
+}
+
+// The flag belongs to the whole site's blog, not to the component the sheet is bound to.
 void InspectorHyperlink::onHasEmailChanged(bool on)
 {
-    Q_UNUSED(on);
-    if (!WebProject::currentProject())
+    WebProject *project = WebProject::currentProject();
+    const auto &setHasMail = BlogMailHooks::instance().setHasMail;
+    if (!project || !setHasMail)
         return;
+    setHasMail(*project, on);
     DebugWidget::log(QStringLiteral("onHasEmailChanged"), QStringLiteral("InspectorHyperlink"));
 }

@@ -25,5 +25,8 @@ public slots:
     void onHasEmailChanged(bool on);
 
 private:
+    // The "Display email" box shows the site's flag, without writing it back.
+    void showSiteMailFlag();
+
     TlvxLinkWidget *lwLink;
 };

@@ -11,9 +11,11 @@
 #include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "project/BlogMailHooks.h"
 #include "project/WebProject.h"
 #include "widgets/TransparencySlider.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +46,7 @@ private slots:
     void mapBackgroundIsColoursOnly();
     void linkOfImageBoundAsOneUndoStep();
     void linkOptionsOfColourZoneAndButton();
+    void displayEmailIsSiteWide();
     void customizationOpensInstalledDialog();
 
 private:
@@ -83,6 +86,7 @@ void tst_SharedInspectorSheets::cleanup()
 {
     m_view.reset();
     InspectorDialogCustomization::setDialogOpener({});
+    BlogMailHooks::instance() = BlogMailHooks();
 }
 
 WysiwygComponent *tst_SharedInspectorSheets::add(const QString &className, const LinkTestData &data)
@@ -260,6 +264,53 @@ void tst_SharedInspectorSheets::linkOptionsOfColourZoneAndButton()
     emit editor->typeCombo()->activated(blog);
     const auto *live = static_cast<LinkTestData *>(button->module()->getData());
     QCOMPARE(live->link.getUrl(), live->unid());
+}
+
+void tst_SharedInspectorSheets::displayEmailIsSiteWide()
+{
+    // The site's flag as the themes area keeps it.
+    bool siteFlag = false;
+    QList<bool> stored;
+    BlogMailHooks &hooks = BlogMailHooks::instance();
+    hooks.hasMail = [&](const WebProject &project) -> std::optional<bool> {
+        if (&project != m_project.get())
+            return std::nullopt;
+        return siteFlag;
+    };
+    hooks.setHasMail = [&](WebProject &project, bool on) {
+        if (&project != m_project.get())
+            return false;
+        siteFlag = on;
+        stored.append(on);
+        return true;
+    };
+
+    auto *box = sheet<InspectorHyperlink>("InspectorHyperlink")
+                    ->linkWidget()
+                    ->findChild<QCheckBox *>("cb_has_email");
+    QVERIFY(box);
+    box->setChecked(true);
+    siteFlag = false;
+    stored.clear();
+    // Binding shows the site's flag and writes nothing back.
+    WysiwygComponent *button = select(QStringLiteral("TlvxDataButton"), TlvxDataButton());
+    QVERIFY(!box->isChecked());
+    QVERIFY(stored.isEmpty());
+
+    const QString dump = button->module()->getData()->toXmlString(QStringLiteral("dump"), true);
+    const int steps = undoStack()->count();
+    box->click();
+    QCOMPARE(stored, QList<bool>{true});
+    QVERIFY(siteFlag);
+    // The component is not changed.
+    QCOMPARE(undoStack()->count(), steps);
+    QCOMPARE(button->module()->getData()->toXmlString(QStringLiteral("dump"), true), dump);
+
+    // Another binding reads the flag again.
+    siteFlag = false;
+    select(QStringLiteral("TlvxDataImage"), TlvxDataImage());
+    QVERIFY(!box->isChecked());
+    QCOMPARE(stored, QList<bool>{true});
 }
 
 void tst_SharedInspectorSheets::customizationOpensInstalledDialog()

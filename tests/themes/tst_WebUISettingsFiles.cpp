@@ -6,6 +6,7 @@
 #include "TestWaits.h"
 #include "ThemesTestSite.h"
 #include "core/util/HtmlUtil.h"
+#include "project/BlogMailHooks.h"
 #include "project/FancyBoxSettings.h"
 #include "project/ProjectGeneralSettings.h"
 #include "project/shop/MarketOptions.h"
@@ -105,6 +106,7 @@ private slots:
     void styleSheet();
     void stamps();
     void storedWithTheSite();
+    void blogMailFlag();
     void themeColoursFollowThePalette();
     void generation();
     void failedWrites_data();
@@ -475,6 +477,33 @@ void tst_WebUISettingsFiles::stamps()
     QCOMPARE(settings.colorHarmony().mainColor(), QColor("#268ab1"));
     QCOMPARE(settings.colorHarmony().rule(), 7);
     QCOMPARE(settings.colorHarmony().name(), QStringLiteral("second"));
+}
+
+void tst_WebUISettingsFiles::blogMailFlag()
+{
+    const BlogMailHooks &hooks = BlogMailHooks::instance();
+    ThemesTestSite site("");
+    QVERIFY(site.opened);
+    QVERIFY(hooks.hasMail && hooks.setHasMail);
+    QCOMPARE(hooks.hasMail(site.project), std::optional<bool>(true));
+    const QString id = site.settings()->modificationId();
+    QVERIFY(hooks.setHasMail(site.project, false));
+    QCOMPARE(hooks.hasMail(site.project), std::optional<bool>(false));
+    // The settings script is published again with the new flag.
+    QVERIFY(site.settings()->modificationId() != id);
+    QVERIFY(site.settings()->settingsObjectText().contains(QLatin1String("\"has_email\":false")));
+    // Kept in the project file without any other save.
+    QDomDocument document;
+    QVERIFY(document.setContent(TestFiles::readFile(site.sitePath() + "web_project.xml")));
+    const QDomElement stored = document.documentElement()
+                                   .firstChildElement("site_global_settings_container")
+                                   .firstChildElement("blog_settings")
+                                   .firstChildElement("has_mail");
+    QCOMPARE(stored.attribute("val"), QStringLiteral("false"));
+    // A project without the site's look settings offers no flag.
+    WebProject bare;
+    QCOMPARE(hooks.hasMail(bare), std::optional<bool>());
+    QVERIFY(!hooks.setHasMail(bare, true));
 }
 
 void tst_WebUISettingsFiles::storedWithTheSite()

@@ -1,0 +1,7 @@
+#include "project/BlogMailHooks.h"
+
+BlogMailHooks &BlogMailHooks::instance()
+{
+    static BlogMailHooks hooks;
+    return hooks;
+}
