@@ -217,6 +217,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->actionShow_Undo_History, &QAction::triggered, m_view,
             &WysiwygView::showUndoHistory);
     m_actionRegistry.registerAction(QStringLiteral("page_properties"), m_ui->actionPage_properties);
+    // The canvas offers the page's properties in its context menu and on a double click on an
+    // empty spot.
+    m_view->pageScene()->setPagePropertiesAction(m_ui->actionPage_properties);
     m_ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
     connectCommands();
     connectPublicationCommands();

@@ -36,7 +36,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -62,6 +64,7 @@ private slots:
     void inspectorBesideTheCanvas();
     void componentPicturesOutOfSight();
     void layersFollowTheSelection();
+    void pagePropertiesFromTheCanvas();
     void captionFollowsARename();
     void pasteBesideItsSource();
     void pastedPictureAndTextBecomeComponents();
@@ -319,6 +322,36 @@ void tst_EditingSession::componentPicturesOutOfSight()
 // The Layers dock lists the page's layers with their components: choosing a layer's picture
 // there selects its components on the canvas, and selecting all of them on the canvas chooses
 // the layer in the dock. The page keeps its layers.
+void tst_EditingSession::pagePropertiesFromTheCanvas()
+{
+    QVERIFY(openSite());
+    QAction *properties = m_window->actionRegistry().action(QStringLiteral("page_properties"));
+    QVERIFY(properties);
+    scene()->clearSelection();
+    // The canvas's context menu offers the page's properties.
+    QMenu menu;
+    scene()->buildContextMenu(&menu);
+    QVERIFY(menu.actions().contains(properties));
+
+    // A double click on an empty spot of the page opens them.
+    WysiwygTolvexView *view = m_window->view();
+    const QRectF area = scene()->visibleWorkArea();
+    const QPointF spot(area.right() - 2, area.bottom() - 2);
+    QVERIFY(scene()->items(spot).isEmpty());
+    view->ensureVisible(QRectF(spot, QSizeF(1, 1)));
+    QString opened;
+    {
+        ModalAnswerer answerer([&opened](QWidget *modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           view->mapFromScene(spot));
+    }
+    QCOMPARE(opened, QStringLiteral("WebPagePropertiesDlg"));
+}
+
 void tst_EditingSession::layersFollowTheSelection()
 {
     QVERIFY(openSite());
