@@ -2,6 +2,7 @@
 #include "app/ProgramClasses.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingRegistration.h"
+#include "editor/ComponentIconResources.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
@@ -30,6 +31,7 @@ private slots:
     void registeredNames();
     void modulesOfRegisteredComponents();
     void everySheetHasItsTabIcon();
+    void everyComponentHasItsEditorIcon();
     void smallAnswers();
 };
 
@@ -99,6 +101,20 @@ void tst_ComponentIdentities::everySheetHasItsTabIcon()
         QVERIFY2(!QPixmap(file).isNull(),
                  qPrintable(QString::fromLatin1(sheet->metaObject()->className())
                             + QLatin1String(": ") + sheet->iconName()));
+    }
+}
+
+// A component's placeholder on the canvas shows the picture named after its type. The blog and
+// the visit counter of older sites keep theirs although no class of this program has their
+// names any more.
+void tst_ComponentIdentities::everyComponentHasItsEditorIcon()
+{
+    ComponentIconResources::ensureLoaded();
+    QStringList names = ModuleRegistry::names();
+    names << QStringLiteral("TlvxDataBlog") << QStringLiteral("TlvxDataCounter");
+    for (const QString &name : std::as_const(names)) {
+        const QString file = QStringLiteral(":/icones_components/") + name + QStringLiteral(".png");
+        QVERIFY2(!QPixmap(file).isNull(), qPrintable(file));
     }
 }
 
