@@ -1,12 +1,18 @@
 #include "TestMain.h"
 #include "app/ProgramClasses.h"
+#include "components/image/editor/InspectorImage_cropping.h"
 #include "core/xml/XmlMapping.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/ComponentIconResources.h"
+#include "editor/InspectorBackground.h"
+#include "editor/InspectorDialogCustomization.h"
+#include "editor/InspectorGeometry.h"
+#include "editor/InspectorHyperlink.h"
 #include "editor/InspectorSheetRegistry.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygComponentButton.h"
 #include "editor/WysiwygComponentGrip.h"
+#include "editor/WysiwygInspectorGeometry.h"
 #include "editor/WysiwygInspectorSheet.h"
 #include "editor/WysiwygModuleGeneric.h"
 #include "project/FileResourceReference.h"
@@ -18,6 +24,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 // The identities of the classes the program registers at start-up.
@@ -32,6 +39,8 @@ private slots:
     void modulesOfRegisteredComponents();
     void everySheetHasItsTabIcon();
     void everyComponentHasItsEditorIcon();
+    void sheetIdentities_data();
+    void sheetIdentities();
     void smallAnswers();
 };
 
@@ -116,6 +125,95 @@ void tst_ComponentIdentities::everyComponentHasItsEditorIcon()
         const QString file = QStringLiteral(":/icones_components/") + name + QStringLiteral(".png");
         QVERIFY2(!QPixmap(file).isNull(), qPrintable(file));
     }
+}
+
+// Each sheet's tab picture, whether it stays available for several selected components and the
+// least height it asks of the inspector. The text box, menu content and Flash sheets write what
+// the user changes into every selected component, so they stay available for several.
+void tst_ComponentIdentities::sheetIdentities_data()
+{
+    QTest::addColumn<QString>("sheetClass");
+    QTest::addColumn<QString>("answers");
+    const struct
+    {
+        const char *sheet;
+        const char *icon;
+        bool several;
+        int height;
+    } sheets[] = {
+        {"InspectorGeometry", "geometry.png", true, 0},
+        {"WysiwygInspectorGeometry", "geometry.png", true, 0},
+        {"InspectorBackground", "background.png", true, 0},
+        {"InspectorHyperlink", "link.png", false, 0},
+        {"InspectorDialogCustomization", "inspect_theme.png", false, 0},
+        {"InspectorImage_general", "general_image.png", true, 0},
+        {"InspectorImage_cropping", "inspect_image_crop.png", false, 350},
+        {"InspectorImage_fancybox", "inspect_image_fancybox.png", false, 250},
+        {"InspectorText_general", "text_general.png", true, 0},
+        {"InspectorRichText", "text.png", false, 0},
+        {"InspectorButton_general", "general_button.png", true, 0},
+        {"InspectorButton_text", "text.png", true, 0},
+        {"InspectorAnchor_general", "inspect_anchor.png", true, 380},
+        {"InspectorDynMenu_general", "general_dynmenu.png", true, 0},
+        {"InspectorDynMenu_design", "dynmenu_design.png", true, 0},
+        {"InspectorForm_general", "general_form.png", false, 0},
+        {"InspectorForm_text_design", "inspect_text_and_design.png", true, 0},
+        {"InspectorForm5_general", "general_form.png", false, 480},
+        {"InspectorForm_generalV3", "general_form.png", false, 0},
+        {"InspectorForm_text_designV3", "inspect_text_and_design.png", true, 0},
+        {"InspectorPhotoAlbum_general", "inspect_photoalbum_general.png", false, 0},
+        {"InspectorPhotoAlbum_settings1", "inspect_photoalbum_settings1.png", true, 0},
+        {"InspectorPhotoAlbum_diaporama", "inspect_photoalbum_diaporama.png", true, 0},
+        {"InspectorPhotoAlbum_comments", "inspect_photoalbum_comments.png", true, 0},
+        {"InspectorFrame_general", "inspect_frame.png", true, 0},
+        {"InspectorHtml_general", "inspect_html.png", true, 0},
+        {"InspectorFlash_general", "inspect_flash_general.png", true, 0},
+        {"InspectorFlash_variables", "inspect_flash_variables.png", true, 0},
+        {"InspectorVideo_general", "inspect_video_general_v4.png", true, 0},
+        {"InspectorVideo_generalV3", "inspect_video_general.png", true, 0},
+        {"InspectorSound_general", "inspect_sound_general.png", true, 0},
+        {"InspectorSound_design", "general_button.png", true, 0},
+        {"InspectorSearchEngine_general", "inspect_search_engine_general.png", true, 0},
+        {"InspectorGoogleMap_general", "inspect_googlemap.png", true, 380},
+        {"InspectorTemplateFrame_general", "inspect_template.png", true, 0},
+        {"InspectorMarketPlace_general", "market_general.png", false, 0},
+        {"InspectorMarketPlace_design", "market_design.png", true, 0},
+        {"GeneralPrestaShopInspector", "prestashop_general.png", false, 0},
+        {"GeneralPrestaShopCartInspector", "prestashopCart_general.png", false, 0},
+        {"GeneralPrestaShopAccountInspector", "prestashopAccount_general.png", false, 0},
+        {"GeneralPrestaShopCurrencyInspector", "prestashopCurrency_general.png", false, 0},
+        {"PrestaShopCustomizationInspector", "prestashop_customization.png", true, 0},
+    };
+    for (const auto &sheet : sheets) {
+        QTest::newRow(sheet.sheet)
+            << QString::fromLatin1(sheet.sheet)
+            << QStringLiteral("%1 %2 %3")
+                   .arg(QLatin1String(sheet.icon), QLatin1String(sheet.several ? "several" : "one"),
+                        QString::number(sheet.height));
+    }
+}
+
+void tst_ComponentIdentities::sheetIdentities()
+{
+    QFETCH(QString, sheetClass);
+    QFETCH(QString, answers);
+    QWidget parent;
+    // The view's own sheets and the crop sheet, which only the development layout registers,
+    // beside the component families' sheets.
+    QList<WysiwygInspectorSheet *> sheets = InspectorSheetRegistry::createAll(&parent);
+    sheets << new InspectorBackground(&parent) << new InspectorHyperlink(&parent)
+           << new InspectorDialogCustomization(&parent) << new InspectorGeometry(&parent)
+           << new WysiwygInspectorGeometry(&parent) << new InspectorImage_cropping(&parent);
+    const auto found = std::find_if(sheets.cbegin(), sheets.cend(), [&](const auto *sheet) {
+        return QLatin1String(sheet->metaObject()->className()) == sheetClass;
+    });
+    QVERIFY2(found != sheets.cend(), qPrintable(sheetClass));
+    const WysiwygInspectorSheet *sheet = *found;
+    QCOMPARE(QStringLiteral("%1 %2 %3")
+                 .arg(sheet->iconName(),
+                      QLatin1String(sheet->acceptsMultipleSelection() ? "several" : "one"),
+                      QString::number(sheet->minimumSheetHeight())),
+             answers);
 }
 
 void tst_ComponentIdentities::smallAnswers()

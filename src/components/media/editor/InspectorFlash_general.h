@@ -13,6 +13,7 @@ class InspectorFlash_general : public WysiwygInspectorSheet
 public:
     explicit InspectorFlash_general(QWidget *parent = nullptr);
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("inspect_flash_general.png"); }
     bool acceptsMultipleSelection() const override { return true; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;

@@ -13,6 +13,7 @@ class InspectorFlash_variables : public WysiwygInspectorSheet
 public:
     explicit InspectorFlash_variables(QWidget *parent = nullptr);
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("inspect_flash_variables.png"); }
     bool acceptsMultipleSelection() const override { return true; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;

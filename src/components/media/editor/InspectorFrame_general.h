@@ -16,8 +16,9 @@ class InspectorFrame_general : public WysiwygInspectorSheet
 public:
     explicit InspectorFrame_general(QWidget *parent = nullptr);
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("inspect_frame.png"); }
-    bool acceptsMultipleSelection() const override { return false; }
+    bool acceptsMultipleSelection() const override { return true; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
 
     QLabel *frameIdLabel() const { return label_frame_id; }

@@ -20,8 +20,9 @@ class InspectorHtml_general : public WysiwygInspectorSheet
 public:
     explicit InspectorHtml_general(QWidget *parent = nullptr);
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("inspect_html.png"); }
-    bool acceptsMultipleSelection() const override { return false; }
+    bool acceptsMultipleSelection() const override { return true; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
     void resetBindings() override;
 

@@ -17,8 +17,9 @@ public:
     explicit InspectorTemplateFrame_general(QWidget *parent = nullptr);
     ~InspectorTemplateFrame_general() override;
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("inspect_template.png"); }
-    bool acceptsMultipleSelection() const override { return false; }
+    bool acceptsMultipleSelection() const override { return true; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
     void resetBindings() override;
 

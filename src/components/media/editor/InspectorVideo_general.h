@@ -13,6 +13,7 @@ class InspectorVideo_general : public WysiwygInspectorSheet
 public:
     explicit InspectorVideo_general(QWidget *parent = nullptr);
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("inspect_video_general_v4.png"); }
     bool acceptsMultipleSelection() const override { return true; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;

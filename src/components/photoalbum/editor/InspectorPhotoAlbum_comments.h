@@ -17,6 +17,7 @@ public:
     explicit InspectorPhotoAlbum_comments(QWidget *parent = nullptr);
     ~InspectorPhotoAlbum_comments() override;
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override;
 
 protected:

@@ -17,6 +17,7 @@ public:
     explicit InspectorPhotoAlbum_diaporama(QWidget *parent = nullptr);
     ~InspectorPhotoAlbum_diaporama() override;
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override;
 
 protected:

@@ -36,6 +36,7 @@ public:
     static void setImageChooser(ImageChooser chooser);
 
     bool handleKeySequence(const QKeySequence &sequence) override;
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override;
     bool acceptsMultipleSelection() const override { return false; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;

@@ -24,6 +24,7 @@ public:
     explicit InspectorPhotoAlbum_settings1(QWidget *parent = nullptr);
     ~InspectorPhotoAlbum_settings1() override;
 
+    int minimumSheetHeight() const override { return 0; }
     QString iconName() const override;
     bool acceptsMultipleSelection() const override { return true; }
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
