@@ -182,10 +182,8 @@ void UITolvexBackupManager::installRestoredProject()
     keepPublicationState(oldCopy + QLatin1Char('/') + stateFolder,
                          siteFolder + QLatin1Char('/') + stateFolder);
 
-    log(QStringLiteral("Loading Site..."), true);
-    log(reloadSite(siteFolder, true) ? okText : failedText, false);
-
-    // The restore has succeeded: an old copy that stays is only reported.
+    // The restored site is in place: an old copy that stays is only reported. It goes before
+    // the site is loaded, whose saving records the size of the user's sites.
     log(tr("Removing old copy..."), true);
     QStringList errors;
     if (FileSystemUtil::removeFolder(oldCopy, true, &errors)) {
@@ -195,6 +193,9 @@ void UITolvexBackupManager::installRestoredProject()
         if (!errors.isEmpty())
             log(QStringLiteral("Errors:\n") + errors.join(QLatin1Char('\n')), true);
     }
+
+    log(QStringLiteral("Loading Site..."), true);
+    log(reloadSite(siteFolder, true) ? okText : failedText, false);
     showTaskResult();
 }
 

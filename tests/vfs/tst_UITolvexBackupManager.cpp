@@ -7,12 +7,14 @@
 #include "core/util/FileSystemUtil.h"
 #include "project/ApplicationSettings.h"
 #include "project/WebProject.h"
+#include "project/WebProjectInfos.h"
 #include "vfs/BackupManager.h"
 #include "vfs/UITolvexBackupManager.h"
 #include "widgets/DetailledView.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -36,13 +38,17 @@ public:
         : m_project(project)
     {}
     QStringList calls;
+    // Saves the site when asked to, as the window does after a restore.
+    bool savesAfterLoading = false;
 
 public slots:
     bool loadProject(const QString &path, bool saveAfterLoading, bool useInterfaceLanguage)
     {
         calls
             << QStringLiteral("%1 %2 %3").arg(path).arg(saveAfterLoading).arg(useInterfaceLanguage);
-        return m_project->open(path);
+        if (!m_project->open(path))
+            return false;
+        return !(savesAfterLoading && saveAfterLoading) || m_project->save();
     }
 
 private:
@@ -81,6 +87,7 @@ private slots:
     void backupAndRestoreRoundTrip_data();
     void backupAndRestoreRoundTrip();
     void restoreFromArchiveWithoutFolder();
+    void restoredProfileSizeLeavesOldCopyOut();
     void unsafeArchivesLeaveSiteOpen_data();
     void unsafeArchivesLeaveSiteOpen();
     void swapSteps_data();
@@ -248,10 +255,39 @@ void tst_UITolvexBackupManager::backupAndRestoreRoundTrip()
     QCOMPARE(BackupArchives::logLines(&restore).mid(BackupArchives::logLines(&restore).size() - 5),
              QStringList({"Copying new copy...OK",
                           QString("Renaming: '%1' to '%2'OK").arg(staging, site),
-                          "Loading Site...OK", "Removing old copy...OK", "Finished"}));
+                          "Removing old copy...OK", "Loading Site...OK", "Finished"}));
     QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore succesfully done."));
     child<QPushButton>(&restore, "pbClose")->click();
     QCOMPARE(restore.result(), int(QDialog::Accepted));
+}
+
+void tst_UITolvexBackupManager::restoredProfileSizeLeavesOldCopyOut()
+{
+    // The welcome dialog shows a profile's size as its sites were when last saved.
+    const QString profile = path("data/u");
+    const QString site = profile + "/web_sites/site_1";
+    QVERIFY(makeSite(site));
+    {
+        UITolvexBackupManager backup(site, path("site.zip"), 0, nullptr, nullptr, nullptr);
+        backup.setExcludedFolderPattern("$");
+        QCOMPARE(runDialog(backup), QStringList());
+    }
+    WebProject project;
+    QVERIFY(project.open(site));
+    SiteWindow window(&project);
+    window.savesAfterLoading = true;
+    UITolvexBackupManager restore(path("site.zip"), path("data/~temp/tolvex_tmp"), 1, nullptr,
+                                  &project, &window);
+    QCOMPARE(runDialog(restore), QStringList());
+    QCOMPARE(child<QLabel>(&restore, "lState")->text(), QString("Restore succesfully done."));
+
+    QCOMPARE(TestFiles::entryNames(profile + "/web_sites"), QStringList{"site_1"});
+    // The record is measured before it is written itself.
+    const qint64 recorded = WebProjectInfos(profile).size();
+    const qint64 actual = FileSystemUtil::folderSize(profile);
+    const qint64 record = QFileInfo(profile + "/lastModified.info").size();
+    QVERIFY2(recorded > 0 && qAbs(actual - recorded) <= record,
+             qPrintable(QString("recorded %1, folder %2").arg(recorded).arg(actual)));
 }
 
 void tst_UITolvexBackupManager::restoreFromArchiveWithoutFolder()
