@@ -299,11 +299,17 @@ QString PrestashopResources::extractVersion(const QString &name)
 
 int PrestashopResources::compareVersions(const QString &a, const QString &b)
 {
-    const AppVersion first(a);
-    const AppVersion second(b);
-    if (first == second)
-        return 0;
-    return first.isGreaterThan(second) ? 1 : -1;
+    // Every number counts: a shop whose fourth number is higher than the carried one's is the
+    // newer, and offering to "upgrade" it to the carried one would install an older shop.
+    const QStringList first = a.split(QLatin1Char('.'));
+    const QStringList second = b.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < std::max(first.size(), second.size()); ++i) {
+        const int left = i < first.size() ? first.at(i).toInt() : 0;
+        const int right = i < second.size() ? second.at(i).toInt() : 0;
+        if (left != right)
+            return left < right ? -1 : 1;
+    }
+    return 0;
 }
 
 QString PrestashopResources::versionToken(const QString &version)

@@ -48,6 +48,8 @@ public:
     static QStringList installableVersions();
     static QString installableVersion();
     static QString extractVersion(const QString &name);
+    // -1, 0 or 1 as a is lower than, equal to or higher than b, number by number (a missing
+    // or unreadable number counts 0).
     static int compareVersions(const QString &a, const QString &b);
     static QString versionToken(const QString &version);
     static QString versionedName(const QString &name, const QString &version);

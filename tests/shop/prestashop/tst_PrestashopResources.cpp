@@ -17,7 +17,8 @@ private slots:
     void extractVersion_data();
     void extractVersion();
     void versionedNames();
-    void comparesOnTheFirstThreeNumbers();
+    void comparesEveryNumber_data();
+    void comparesEveryNumber();
     void carriesTheInterfaceArchives();
     void missingInterfaceArchiveGivesNull();
     void autoTestsReport_data();
@@ -70,17 +71,37 @@ void tst_PrestashopResources::versionedNames()
              QStringLiteral("vq_ps_1_5_2_0_"));
 }
 
-void tst_PrestashopResources::comparesOnTheFirstThreeNumbers()
+// A shop of a later fourth number is newer, never to be "upgraded" to the one carried.
+void tst_PrestashopResources::comparesEveryNumber_data()
 {
-    QCOMPARE(
-        PrestashopResources::compareVersions(QStringLiteral("1.5.2.0"), QStringLiteral("1.5.2.0")),
-        0);
-    QCOMPARE(
-        PrestashopResources::compareVersions(QStringLiteral("1.5.3.0"), QStringLiteral("1.5.2.0")),
-        1);
-    QCOMPARE(
-        PrestashopResources::compareVersions(QStringLiteral("1.5.2.1"), QStringLiteral("1.5.2.0")),
-        -1);
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order");
+    QTest::newRow("same") << "1.5.2.0"
+                          << "1.5.2.0" << 0;
+    QTest::newRow("third number higher") << "1.5.3.0"
+                                         << "1.5.2.0" << 1;
+    QTest::newRow("fourth number higher") << "1.5.2.1"
+                                          << "1.5.2.0" << 1;
+    QTest::newRow("fourth number lower") << "1.5.2.0"
+                                         << "1.5.2.1" << -1;
+    QTest::newRow("numbers, not text") << "1.6.1.10"
+                                       << "1.6.1.4" << 1;
+    QTest::newRow("missing number counts 0") << "1.5.2"
+                                             << "1.5.2.0" << 0;
+    QTest::newRow("against none") << "1.17.48"
+                                  << "" << 1;
+    QTest::newRow("none against one") << ""
+                                      << "1.5.2.0" << -1;
+}
+
+void tst_PrestashopResources::comparesEveryNumber()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    QCOMPARE(PrestashopResources::compareVersions(a, b), order);
+    QCOMPARE(PrestashopResources::compareVersions(b, a), -order);
 }
 
 void tst_PrestashopResources::carriesTheInterfaceArchives()

@@ -128,10 +128,10 @@ void tst_ShopState::answersBecomeSignalsInOrder_data()
         << false << "shop_1_5_2_0" << state({"shop_1_5_2_0"}, "1.5.2.0", "1.17.48", true)
         << QStringList{"installations shop_1_5_2_0 / shop_1_5_2_0", "current 1.5.2.0 1.17.48",
                        "finished"};
-    QTest::newRow("fourth part differs")
+    QTest::newRow("fourth part higher than carried")
         << false << "shop_1_5_2_1" << state({"shop_1_5_2_1"}, "1.5.2.1", "1.17.48", true)
         << QStringList{"installations shop_1_5_2_1 / shop_1_5_2_1", "current 1.5.2.1 1.17.48",
-                       "upgradable 1.5.2.1 > 1.5.2.0", "finished"};
+                       "finished"};
     QTest::newRow("fourth part differs, target listed")
         << false << "shop_1_5_2_1"
         << state({"shop_1_5_2_1", "shop_1_5_2_0"}, "1.5.2.1", "1.17.48", true)
