@@ -64,6 +64,8 @@ private slots:
     void blockSizes_data();
     void blockSizes();
     void languageSwitchReachesTheBlocks();
+    void editorLanguageIsThePagesLanguage_data();
+    void editorLanguageIsThePagesLanguage();
     void loadingPictures();
     void pageTexts();
     void viewsAreBounded();
@@ -365,6 +367,30 @@ void tst_shop_blocks_live::languageSwitchReachesTheBlocks()
     QCOMPARE(AbstractPrestaShopModule::withEditorLanguage(
                  QStringLiteral("http://s/vq/index.php?service=CuRenderer&lang=pt")),
              QStringLiteral("http://s/vq/index.php?service=CuRenderer&lang=br"));
+}
+
+// The editor asks for the language the published page asks for: only the code "pt" itself is
+// sent as "br", never another code or text that merely begins with it.
+void tst_shop_blocks_live::editorLanguageIsThePagesLanguage_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("asked");
+    const QString base = QStringLiteral("http://s/vq/index.php?service=PrRenderer");
+    QTest::newRow("pt") << base + "&lang=pt&filter=list" << base + "&lang=br&filter=list";
+    QTest::newRow("pt last") << base + "&lang=pt" << base + "&lang=br";
+    QTest::newRow("pt_BR") << base + "&lang=pt_BR&q=1" << base + "&lang=pt_BR&q=1";
+    QTest::newRow("pt-BR") << base + "&lang=pt-BR" << base + "&lang=pt-BR";
+    QTest::newRow("upper case") << base + "&lang=PT" << base + "&lang=PT";
+    QTest::newRow("query text") << base + "&lang=fr&q=blang%3Dpt" << base + "&lang=fr&q=blang%3Dpt";
+    QTest::newRow("folder") << "http://s/lang=pt/vq/index.php?service=CaRenderer&lang=de"
+                            << "http://s/lang=pt/vq/index.php?service=CaRenderer&lang=de";
+}
+
+void tst_shop_blocks_live::editorLanguageIsThePagesLanguage()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, asked);
+    QCOMPARE(AbstractPrestaShopModule::withEditorLanguage(url), asked);
 }
 
 void tst_shop_blocks_live::loadingPictures()

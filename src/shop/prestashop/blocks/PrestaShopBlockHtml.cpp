@@ -44,10 +44,14 @@ QList<PrestaShopPainter::Picture> pagePictures(const TlvxDataGeneric &block,
 
 namespace PrestaShopBlockHtml {
 
+QString rendererLanguage(const QString &language)
+{
+    return language == QLatin1String("pt") ? QStringLiteral("br") : language;
+}
+
 QString rendererLanguage(const HTMLElementTemplateContext *ctx)
 {
-    const QString language = ctx ? ctx->siteLanguage() : QString();
-    return language == QLatin1String("pt") ? QStringLiteral("br") : language;
+    return rendererLanguage(ctx ? ctx->siteLanguage() : QString());
 }
 
 QString safeUnid(const QString &unid)

@@ -9,7 +9,9 @@ class TlvxDataGeneric;
 // picture, the container's address and id, and the texts made safe for where they are written.
 namespace PrestaShopBlockHtml {
 
-// The language the store's renderer is asked for: the page's, with "pt" sent as "br".
+// The language the store's renderer is asked for: the code itself, "pt" sent as "br".
+QString rendererLanguage(const QString &language);
+// The same for the language of the page being written.
 QString rendererLanguage(const HTMLElementTemplateContext *ctx);
 // The unid as it may stand in an id and a selector: other characters than letters, digits,
 // "_" and "-" become "_".

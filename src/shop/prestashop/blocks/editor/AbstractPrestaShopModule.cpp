@@ -7,6 +7,7 @@
 #include "project/shop/PSStyleSynchronizedContainer.h"
 #include "shop/prestashop/PrestaShopNetworkManager.h"
 #include "shop/prestashop/PrestaShopSynchronizer.h"
+#include "shop/prestashop/blocks/PrestaShopBlockHtml.h"
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
 #include "shop/prestashop/blocks/editor/ComponentAnimationLoader.h"
 #include "shop/prestashop/blocks/editor/CustomWebPage.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWebEngineScript>
 
@@ -64,7 +66,14 @@ CustomWebPage *AbstractPrestaShopModule::shopPage() const
 
 QString AbstractPrestaShopModule::withEditorLanguage(QString url)
 {
-    return url.replace(QLatin1String("lang=pt"), QLatin1String("lang=br"), Qt::CaseSensitive);
+    // Only the value of the query's "lang" item is read, and mapped as the page writer maps
+    // the page's language.
+    static const QRegularExpression languageItem(QStringLiteral("[?&]lang=([^&#]*)"));
+    const QRegularExpressionMatch match = languageItem.match(url);
+    if (match.hasMatch())
+        url.replace(match.capturedStart(1), match.capturedLength(1),
+                    PrestaShopBlockHtml::rendererLanguage(match.captured(1)));
+    return url;
 }
 
 PrestaShopModuleInfos AbstractPrestaShopModule::blockInfos(int kind, const QString &title,

@@ -52,7 +52,8 @@ public:
     static QString noProductText();
     // The loading picture of a block kind.
     static int loadingKind(int kind);
-    // The rendering service's address with the editor's language: "lang=pt" asks for "lang=br".
+    // The rendering service's address with the editor's language asked as a page asks for it:
+    // the code "pt" as "br", any other code as it is.
     static QString withEditorLanguage(QString url);
 
 public slots:
