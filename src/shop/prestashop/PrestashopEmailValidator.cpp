@@ -1,14 +1,13 @@
 #include "shop/prestashop/PrestashopEmailValidator.h"
 
-namespace {
+#include "widgets/GUI_InputValidators.h"
 
-const char *const emailPattern
-    = R"re((([a-zA-Z0-9_\-\.!#$%\*/?|^{}`~&'\+=]*[a-zA-Z0-9_\-!#$%\*/?|^{}`~&'\+=])|("([\x{0001}-\x{0008},\x{000B},\x{000C},\x{000E}-\x{0019},\x{007F},\x{0021},\x{0023}-\x{005B},\x{005D}-\x{007E},\x{0009},\x{0020}]|(\\[\x{0001}-\x{0009},\x{000B},\x{000C},\x{000E}-\x{007F}]))*"))@[a-zA-Z0-9\-]+\.[a-zA-Z0-9\-]+)re";
-
-} // namespace
-
+// The rule of the installer's e-mail field, which stored the address: a domain of any number of
+// labels. One that allowed only two would leave an installed administrator's account
+// uneditable, its address refused even in the hidden row of a password change.
 PrestashopEmailValidator::PrestashopEmailValidator(QObject *parent)
-    : QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(emailPattern)), parent)
+    : QRegularExpressionValidator(GUI_InputValidators::emailValidator()->regularExpression(),
+                                  parent)
 {}
 
 QValidator::State PrestashopEmailValidator::validate(QString &input, int &pos) const

@@ -3,7 +3,7 @@
 #include <QRegularExpressionValidator>
 
 // The e-mail address of a shop administrator: a plain or double-quoted local part, an at sign
-// and a domain of exactly two labels joined by one dot, 5 to 255 characters in all.
+// and a domain of two or more labels joined by dots, 5 to 255 characters in all.
 class PrestashopEmailValidator : public QRegularExpressionValidator
 {
     Q_OBJECT

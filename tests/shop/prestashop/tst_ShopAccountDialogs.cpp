@@ -38,7 +38,12 @@ void tst_ShopAccountDialogs::validators_data()
     QTest::newRow("email: two labels") << true << "ab@cd.ef" << int(QValidator::Acceptable);
     QTest::newRow("email: shortest") << true << "a@b.c" << int(QValidator::Acceptable);
     QTest::newRow("email: no dot") << true << "ab@cdef" << int(QValidator::Intermediate);
-    QTest::newRow("email: sub-domain") << true << "ab@cd.ef.gh" << int(QValidator::Invalid);
+    // The installer's e-mail field takes such addresses: the account must stay editable.
+    QTest::newRow("email: sub-domain") << true << "ab@cd.ef.gh" << int(QValidator::Acceptable);
+    QTest::newRow("email: country domain")
+        << true << "anna@shop.example.co.uk" << int(QValidator::Acceptable);
+    QTest::newRow("email: empty label") << true << "ab@cd..ef" << int(QValidator::Invalid);
+    QTest::newRow("email: ends with a dot") << true << "ab@cd.ef." << int(QValidator::Intermediate);
     QTest::newRow("email: quoted with space")
         << true << "\"a b\"@x.yz" << int(QValidator::Acceptable);
     QTest::newRow("email: local part ends with a dot")
@@ -88,6 +93,9 @@ void tst_ShopAccountDialogs::okNamesTheFirstInvalidField_data()
     QTest::newRow("both valid") << "ab@cd.ef"
                                 << "long enough"
                                 << "";
+    QTest::newRow("e-mail on a sub-domain") << "anna@mail.example.com"
+                                            << "long enough"
+                                            << "";
 }
 
 void tst_ShopAccountDialogs::okNamesTheFirstInvalidField()
