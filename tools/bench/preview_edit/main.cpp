@@ -8,8 +8,11 @@
 // that click to the moment the preview server answers the address the window hands the browser with
 // the page holding the new words (the browser is a script that only records the address). Beside it
 // the steps inside the process: the publisher dialog shown, its end, and the address handed to the
-// browser. Prints the medians for both sites and exits with 1 when the large site's median is above
-// the goal (0.3 s at 10,000 pages or more; --goal S sets another, at any size).
+// browser. Prints the medians for both sites and exits with 1 when, at 10,000 pages or more, the
+// large site's median is above 1.15 times the one-page site's: both wait as long in the Preview
+// command's own delays and the dialog's poll of its worker, so that the ratio shows the work that
+// grows with the site. --goal S sets a goal in seconds on the large site's median as well, and
+// makes both count at any size.
 //
 //     bench_preview_edit [pages, 10000 by default] [site folder] [--goal S] [--runs N]
 //     bench_preview_edit preview <site folder> <runs> <pages>   one process: a line per run
@@ -72,7 +75,7 @@ namespace {
 
 constexpr int defaultRuns = 5;
 constexpr int goalPages = 10000;
-constexpr double goalSeconds = 0.3;
+constexpr double baselineRatioGoal = 1.15;
 // The first preview of a large site writes every page.
 constexpr int firstPreviewTimeoutMs = 1800000;
 constexpr int runTimeoutMs = 120000;
@@ -440,8 +443,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
-    double goal = goalSeconds;
-    bool goalGiven = false;
+    std::optional<double> goal;
     int runs = defaultRuns;
     bool valid = true;
     for (qsizetype i = 0; i < arguments.size();) {
@@ -454,7 +456,6 @@ int main(int argc, char *argv[])
         const QString value = arguments.value(i + 1);
         if (option == QLatin1String("--goal")) {
             goal = value.toDouble(&number);
-            goalGiven = true;
         } else {
             runs = value.toInt(&number);
         }
@@ -462,7 +463,7 @@ int main(int argc, char *argv[])
         arguments.remove(i, std::min<qsizetype>(2, arguments.size() - i));
     }
     const int pages = arguments.isEmpty() ? goalPages : arguments.first().toInt();
-    if (!valid || pages < 1 || runs < 1 || goal <= 0) {
+    if (!valid || pages < 1 || runs < 1 || (goal && *goal <= 0)) {
         print(QStringLiteral(
             "usage: bench_preview_edit [pages] [site folder] [--goal S] [--runs N]"));
         return 2;
@@ -515,9 +516,12 @@ int main(int argc, char *argv[])
               .arg(large.first)
               .arg(small.first));
     const qint64 ms = median(large.served);
-    print(QStringLiteral("time / baseline: %1")
-              .arg(double(ms) / std::max<qint64>(1, median(small.served)), 0, 'f', 2));
-    if (pages < goalPages && !goalGiven)
+    const double ratio = double(ms) / double(std::max<qint64>(1, median(small.served)));
+    if (pages < goalPages && !goal) {
+        print(QStringLiteral("time / baseline: %1").arg(ratio, 0, 'f', 2));
         return 0;
-    return goalStatus("click to served page, seconds", ms / 1000.0, goal);
+    }
+    const int status = goal ? goalStatus("click to served page, seconds", ms / 1000.0, *goal) : 0;
+    return status
+           | goalStatus("click to served page / one-page baseline", ratio, baselineRatioGoal);
 }
