@@ -661,11 +661,16 @@ void MainWindow::updateWindowTitle()
     const Identity &identity = currentIdentity();
     const int siteIndex = identity.currentSiteIndex();
     setWindowTitle(windowTitleText(siteIndex, identity.userName()));
+    setPagesDockTitle(siteIndex < 0
+                          ? identity.userName()
+                          : tr("Site N°%1 ( %2 )").arg(siteIndex + 1).arg(identity.userName()));
+}
+
+void MainWindow::setPagesDockTitle(const QString &title)
+{
     if (!m_pagesDock)
         return;
-    m_pagesDock->setWindowTitle(
-        siteIndex < 0 ? identity.userName()
-                      : tr("Site N°%1 ( %2 )").arg(siteIndex + 1).arg(identity.userName()));
+    m_pagesDock->setWindowTitle(title);
     // A dock's title also renames its toggle in the View menu: give it its own text back.
     m_pagesDock->toggleViewAction()->setText(tr("Pages' Dock Visible"));
 }
@@ -875,6 +880,7 @@ void MainWindow::onProject_sig_project_closed()
     QPixmapCache::clear();
     setSiteWidgetsEnabled(false);
     setWindowTitle(applicationName() + QStringLiteral("[*]"));
+    setPagesDockTitle(QString());
 }
 
 void MainWindow::openSiteFolder(const QString &folder)

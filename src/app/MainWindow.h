@@ -331,6 +331,8 @@ private:
     bool runMessageTranslator(const QString &title, const QStringList &prefixes,
                               const QString &name, const QStringList &excludedContexts);
     void setSiteWidgetsEnabled(bool enabled);
+    // The pages dock's title, its View menu toggle keeping its own text.
+    void setPagesDockTitle(const QString &title);
     // Fills the site selector from the identity's web space and warns of read-only files of
     // the profile; the user's settings, or null.
     UserSettings *showIdentity();

@@ -642,6 +642,12 @@ void tst_MainWindow::recentProfileOpensItsSiteWithoutDialog()
     m_window->findChild<QAction *>(QStringLiteral("action_newWebSite"))->trigger();
     QVERIFY(m_window->project()->isOpened());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Velloria4 site n°1 ( ann )"));
+
+    // A closed site leaves the dock untitled.
+    QVERIFY(m_window->project()->close(WebProject::CloseDiscarding));
+    QCOMPARE(m_window->pagesDock()->windowTitle(), QString());
+    QCOMPARE(m_window->pagesDock()->toggleViewAction()->text(),
+             QStringLiteral("Pages' Dock Visible"));
 }
 
 void tst_MainWindow::recentProfileGoneShowsTheDialog()
