@@ -20,6 +20,7 @@
 #include "project/ImageResourceReferenceV2.h"
 #include "project/ModuleRegistry.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -39,6 +40,7 @@ private slots:
     void modulesOfRegisteredComponents();
     void everySheetHasItsTabIcon();
     void everyComponentHasItsEditorIcon();
+    void moduleTitles();
     void sheetIdentities_data();
     void sheetIdentities();
     void smallAnswers();
@@ -125,6 +127,44 @@ void tst_ComponentIdentities::everyComponentHasItsEditorIcon()
         const QString file = QStringLiteral(":/icones_components/") + name + QStringLiteral(".png");
         QVERIFY2(!QPixmap(file).isNull(), qPrintable(file));
     }
+}
+
+// The title the inspector shows for one selected component of each kind.
+void tst_ComponentIdentities::moduleTitles()
+{
+    const QHash<QString, QString> titles = {
+        {QStringLiteral("TlvxModuleImage"), QStringLiteral("Image properties")},
+        {QStringLiteral("TlvxModuleText"), QStringLiteral("Text properties")},
+        {QStringLiteral("TlvxModuleDynMenu"), QStringLiteral("DynMenu properties")},
+        {QStringLiteral("TlvxModuleButton"), QStringLiteral("Button properties")},
+        {QStringLiteral("TlvxModuleButtonV4"), QStringLiteral("Button properties")},
+        {QStringLiteral("TlvxModuleColorZone"), QStringLiteral("Color zone properties")},
+        {QStringLiteral("TlvxModuleAnchor"), QStringLiteral("Anchor properties")},
+        {QStringLiteral("TlvxModuleForm"), QStringLiteral("Contact Form properties")},
+        {QStringLiteral("TlvxModuleForm5"), QStringLiteral("Contact Form5 properties")},
+        {QStringLiteral("TlvxModuleFormV3"), QStringLiteral("Form properties")},
+        {QStringLiteral("TlvxModulePhotoAlbum"), QStringLiteral("PhotoAlbum properties")},
+        {QStringLiteral("TlvxModuleFrame"), QStringLiteral("Frame properties")},
+        {QStringLiteral("TlvxModuleHtml"), QStringLiteral("Html properties")},
+        {QStringLiteral("TlvxModuleFlash"), QStringLiteral("Flash properties")},
+        {QStringLiteral("TlvxModuleVideo"), QStringLiteral("Video properties")},
+        {QStringLiteral("TlvxModuleVideoV3"), QStringLiteral("Video properties")},
+        {QStringLiteral("TlvxModuleSound"), QStringLiteral("Sound properties")},
+        {QStringLiteral("TlvxModuleSearchEngine"), QStringLiteral("SearchEngine properties")},
+        {QStringLiteral("TlvxModuleGoogleMap"), QStringLiteral("GoogleMap properties")},
+        {QStringLiteral("TlvxModuleTemplateFrame"), QStringLiteral("TemplateFrame properties")},
+        {QStringLiteral("TlvxModuleMarketPlace"), QStringLiteral("MarketPlace properties")},
+    };
+    QStringList seen;
+    for (const QString &name : ModuleRegistry::names()) {
+        const std::unique_ptr<WysiwygModuleGeneric> module(ModuleRegistry::create(name));
+        const QString moduleClass = QString::fromLatin1(module->metaObject()->className());
+        if (!titles.contains(moduleClass))
+            continue;
+        seen << moduleClass;
+        QCOMPARE(module->inspectorTitle(), titles.value(moduleClass));
+    }
+    QCOMPARE(seen.size(), titles.size());
 }
 
 // Each sheet's tab picture, whether it stays available for several selected components and the
