@@ -22,6 +22,7 @@
 #include "editor/InspectorDialogCustomization.h"
 #include "editor/LayerCompFactory.h"
 #include "editor/LayerManagerWidget.h"
+#include "editor/LayoutRuleProxy.h"
 #include "editor/TlvxModuleGeneric.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygInspector.h"
@@ -551,14 +552,13 @@ void MainWindow::initializeApplicationWithIdentity()
 
 void MainWindow::setRuleVisibility(bool visible)
 {
-    UserSettings *user
-        = ApplicationSettings::instance()->userSettings(currentIdentity().userName(), true);
-    if (!user)
-        return;
-    user->setUseLayoutRules(visible);
-    m_ui->widget_horizontal_rule->setVisible(visible);
-    m_ui->widget_vertical_rule->setVisible(visible);
-    m_ui->lCorner->setVisible(visible);
+    if (UserSettings *user
+        = ApplicationSettings::instance()->userSettings(currentIdentity().userName(), true))
+        user->setUseLayoutRules(visible);
+    // The view's rulers show themselves and the corner, and draw the page's guides only while
+    // they are shown.
+    if (LayoutRuleProxy *rulers = m_view ? m_view->rulers() : nullptr)
+        rulers->setRuleVisibility(visible);
     m_ui->actionActivate_page_rules->setChecked(visible);
 }
 

@@ -15,6 +15,8 @@
 
 #include "editor/ComponentRenderService.h"
 #include "editor/LayerManagerWidget.h"
+#include "editor/LayoutRuleProxy.h"
+#include "editor/LayoutRuleWidget.h"
 #include "editor/ListLayerWidget.h"
 #include "editor/ListLayerWidgetItem.h"
 #include "editor/WysiwygComponent.h"
@@ -65,6 +67,7 @@ private slots:
     void componentPicturesOutOfSight();
     void layersFollowTheSelection();
     void pagePropertiesFromTheCanvas();
+    void guidesFollowTheRulers();
     void captionFollowsARename();
     void pasteBesideItsSource();
     void pastedPictureAndTextBecomeComponents();
@@ -350,6 +353,30 @@ void tst_EditingSession::pagePropertiesFromTheCanvas()
                            view->mapFromScene(spot));
     }
     QCOMPARE(opened, QStringLiteral("WebPagePropertiesDlg"));
+}
+
+void tst_EditingSession::guidesFollowTheRulers()
+{
+    QVERIFY(openSite());
+    WysiwygTolvexView *view = m_window->view();
+    LayoutRuleProxy *rulers = view->rulers();
+    QVERIFY(rulers);
+    rulers->rule(Qt::Horizontal)->addCursor(120);
+    scene()->clearSelection();
+    const QPoint onGuide(view->mapFromScene(QPointF(120, 0)).x(), view->viewport()->height() / 2);
+    const QColor guide(QStringLiteral("#00ffff"));
+    const auto drawn = [&] {
+        view->viewport()->repaint();
+        return view->viewport()->grab().toImage().pixelColor(onGuide) == guide;
+    };
+
+    // The window's ruler switch shows the guide lines with the rulers, and hides both.
+    m_window->setRuleVisibility(true);
+    QVERIFY(rulers->isRuleVisible());
+    QVERIFY(drawn());
+    m_window->setRuleVisibility(false);
+    QVERIFY(!rulers->isRuleVisible());
+    QVERIFY(!drawn());
 }
 
 void tst_EditingSession::layersFollowTheSelection()
