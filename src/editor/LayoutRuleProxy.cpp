@@ -28,6 +28,15 @@ void LayoutRuleProxy::setRules(LayoutRuleWidget *horizontal, LayoutRuleWidget *v
         ruler->setProxy(this, ruler == horizontal ? Qt::Horizontal : Qt::Vertical);
         connect(ruler, &LayoutRuleWidget::modified, this, &LayoutRuleProxy::modified);
     }
+    // The guide lines are drawn over the page: a dragged guide follows the mouse.
+    connect(this, &LayoutRuleProxy::modified, this, &LayoutRuleProxy::repaintGuides,
+            Qt::UniqueConnection);
+}
+
+void LayoutRuleProxy::repaintGuides()
+{
+    if (m_view)
+        m_view->viewport()->update();
 }
 
 LayoutRuleWidget *LayoutRuleProxy::rule(int orientation) const
@@ -43,6 +52,7 @@ int LayoutRuleProxy::pageLength(int orientation) const
 void LayoutRuleProxy::setRuleVisibility(bool b)
 {
     m_visible = b;
+    repaintGuides();
     if (m_corner)
         m_corner->setVisible(b);
     if (m_horizontal)

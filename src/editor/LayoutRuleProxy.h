@@ -51,6 +51,8 @@ public slots:
     void setRuleVisibility(bool b);
 
 private:
+    void repaintGuides();
+
     QPointer<LayoutRuleWidget> m_horizontal;
     QPointer<LayoutRuleWidget> m_vertical;
     QPointer<QWidget> m_corner;

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "editor/LayoutRuleContentWidget.h"
 #include "editor/LayoutRuleCursorWidget.h"
 #include "editor/LayoutRuleProxy.h"
@@ -108,6 +109,22 @@ bool marked(const QImage &image, int x, int y, int emptyColumn)
     return image.pixel(x, y) != image.pixel(emptyColumn, y);
 }
 
+// Counts the paintings of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_LayoutRuleWidget : public QObject
@@ -123,6 +140,7 @@ private slots:
     void handleDragIsClamped_data();
     void handleDragIsClamped();
     void dragOutOfRuler();
+    void guideChangesRepaintThePage();
     void menusAndDoubleClick();
     void wheelAndKeysSwallowed();
     void scrollingMovesContent();
@@ -294,6 +312,33 @@ void tst_LayoutRuleWidget::dragOutOfRuler()
     sendMouse(bench.horizontal, QEvent::MouseMove, QPoint(50, 200), Qt::NoButton);
     QCOMPARE(rulePositions(bench.vertical), QList<int>({130}));
     QCOMPARE(modified.count(), 2);
+}
+
+void tst_LayoutRuleWidget::guideChangesRepaintThePage()
+{
+    // The guide lines are drawn over the page: every change of a guide or of the rulers'
+    // visibility repaints it, so that a dragged guide follows the mouse.
+    RulerBench bench;
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.host));
+    PaintCounter paints(bench.view->viewport());
+    const auto repainted = [&paints](const std::function<void()> &change) {
+        QCoreApplication::processEvents();
+        const int before = paints.count;
+        change();
+        return TestWaits::until([&] { return paints.count > before; }, 2000);
+    };
+    QVERIFY(repainted([&] {
+        sendMouse(bench.horizontal, QEvent::MouseButtonPress, QPoint(50, 10), Qt::LeftButton);
+        sendMouse(bench.horizontal, QEvent::MouseMove, QPoint(50, 40), Qt::LeftButton);
+    }));
+    QVERIFY(repainted(
+        [&] { sendMouse(bench.horizontal, QEvent::MouseMove, QPoint(50, 140), Qt::LeftButton); }));
+    sendMouse(bench.horizontal, QEvent::MouseButtonRelease, QPoint(50, 140), Qt::NoButton);
+    LayoutRuleCursorWidget *handle = bench.vertical->cursors().value(0);
+    QVERIFY(handle);
+    QVERIFY(repainted([&] { handle->removeCursor(); }));
+    QVERIFY(repainted([&] { bench.horizontal->addCursorAt(QPoint(70, 5)); }));
+    QVERIFY(repainted([&] { bench.proxy.setRuleVisibility(false); }));
 }
 
 void tst_LayoutRuleWidget::menusAndDoubleClick()
