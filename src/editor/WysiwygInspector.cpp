@@ -193,6 +193,25 @@ void WysiwygInspector::undoStackChanged()
 // ---------------------------------------------------------------------------------------------
 // Selection, geometry and tabs
 
+namespace {
+
+// The sheets a module's component shows, in its order; those for in-place editing last.
+QStringList sheetNamesOf(const WysiwygModuleGeneric *module)
+{
+    QStringList names = module->inspectorSheetNames();
+    const WysiwygComponent *item = module->component();
+    if (item && item->isInPlaceEditing()) {
+        const QStringList secondary = module->secondarySheetNames();
+        for (const QString &name : secondary) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
 void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &list)
 {
     slot_selectionChanged(list, true);
@@ -242,16 +261,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
                 shown = false;
                 break;
             }
-            QStringList names = module->inspectorSheetNames();
-            WysiwygComponent *item = module->component();
-            if (item && item->isInPlaceEditing()) {
-                const QStringList secondary = module->secondarySheetNames();
-                for (const QString &name : secondary) {
-                    if (!names.contains(name))
-                        names.append(name);
-                }
-            }
-            if (!names.contains(className)) {
+            if (!sheetNamesOf(module).contains(className)) {
                 shown = false;
                 break;
             }
@@ -265,6 +275,16 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
             button->setVisible(shown);
     }
 
+    // The tabs in the order the component lists its sheets: its own before the shared ones.
+    if (!modules.isEmpty()) {
+        QList<QWidget *> ordered;
+        const QStringList names = sheetNamesOf(modules.first());
+        for (const QString &name : names) {
+            if (QWidget *sheet = m_toolBar->sheetByClassName(name))
+                ordered.append(sheet);
+        }
+        m_toolBar->orderSheets(ordered);
+    }
     m_toolBar->showSheet(m_toolBar->shownSheetOrFirst(previous));
 
     const QList<WysiwygModuleGeneric *> bound = boundModules();

@@ -112,6 +112,16 @@ void WysiwygToolBar::showSheet(QWidget *sheet)
     m_buttonBar->update();
 }
 
+void WysiwygToolBar::orderSheets(const QList<QWidget *> &sheets)
+{
+    QList<WysiwygToolBarButton *> buttons;
+    for (QWidget *sheet : sheets) {
+        if (WysiwygToolBarButton *button = buttonForSheet(sheet))
+            buttons.append(button);
+    }
+    m_buttonBar->moveToFront(buttons);
+}
+
 WysiwygToolBarButton *WysiwygToolBar::buttonForSheet(QWidget *sheet) const
 {
     for (auto it = m_sheets.cbegin(); it != m_sheets.cend(); ++it) {

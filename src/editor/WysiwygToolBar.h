@@ -27,6 +27,8 @@ public:
     WysiwygStackedWidget *stackedWidget() const;
     void addSheet(QWidget *sheet, const QString &toolTip, const QIcon &icon);
     void showSheet(QWidget *sheet);
+    // Puts the tabs of these sheets, in this order, before the others.
+    void orderSheets(const QList<QWidget *> &sheets);
     WysiwygToolBarButton *buttonForSheet(QWidget *sheet) const;
     // Ignoring case.
     QWidget *sheetByClassName(const QString &name) const;

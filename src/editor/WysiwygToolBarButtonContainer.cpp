@@ -33,12 +33,28 @@ void WysiwygToolBarButtonContainer::addButton(QAbstractButton *button)
 QList<WysiwygToolBarButton *> WysiwygToolBarButtonContainer::buttons() const
 {
     QList<WysiwygToolBarButton *> tabs;
-    const QList<QAbstractButton *> all = m_group->buttons();
-    for (QAbstractButton *button : all) {
-        if (auto *tab = qobject_cast<WysiwygToolBarButton *>(button))
+    for (int i = 0; i < m_layout->count(); ++i) {
+        auto *tab = qobject_cast<WysiwygToolBarButton *>(m_layout->itemAt(i)->widget());
+        if (tab && m_group->buttons().contains(tab))
             tabs.append(tab);
     }
     return tabs;
+}
+
+void WysiwygToolBarButtonContainer::moveToFront(const QList<WysiwygToolBarButton *> &first)
+{
+    int position = 0;
+    for (WysiwygToolBarButton *button : first) {
+        const int index = m_layout->indexOf(button);
+        if (index < 0)
+            continue;
+        if (index != position) {
+            m_layout->removeWidget(button);
+            m_layout->insertWidget(position, button);
+        }
+        ++position;
+    }
+    update();
 }
 
 void WysiwygToolBarButtonContainer::button_clicked()

@@ -16,7 +16,10 @@ public:
     explicit WysiwygToolBarButtonContainer(QWidget *parent = nullptr);
 
     void addButton(QAbstractButton *button);
+    // In the order of the row.
     QList<WysiwygToolBarButton *> buttons() const;
+    // Puts these buttons, in this order, at the start of the row; the others follow as they were.
+    void moveToFront(const QList<WysiwygToolBarButton *> &first);
 
 signals:
     void buttonClicked(WysiwygToolBarButton *button);

@@ -22,6 +22,7 @@
 #include "editor/WysiwygInspectorSheet.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
+#include "editor/WysiwygToolBar.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebProject.h"
 #include "shop/prestashop/blocks/PrestaShopPainter.h"
@@ -83,6 +84,8 @@ private slots:
     void formButtonAppearance_data();
     void formButtonAppearance();
     void buttonColourKeptByALinkChoice();
+    void tabsFollowTheComponent_data();
+    void tabsFollowTheComponent();
     void shopBlocksShowTheirPlaceholder_data();
     void shopBlocksShowTheirPlaceholder();
 
@@ -278,6 +281,39 @@ void tst_ComponentKindsInspector::formButtonAppearance()
                  .color()
                  .toQColor(),
              searchButton);
+}
+
+// A component's own sheets come before the shared ones, and the inspector opens on its first
+// sheet when the one shown before is not among them.
+void tst_ComponentKindsInspector::tabsFollowTheComponent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("firstSheet");
+    QTest::newRow("contact form") << "TlvxDataContactForm"
+                                  << "InspectorForm_general";
+    QTest::newRow("Form V3") << "TlvxDataForm"
+                             << "InspectorForm_generalV3";
+    QTest::newRow("photo album") << "TlvxDataPhotoAlbum"
+                                 << "InspectorPhotoAlbum_general";
+}
+
+void tst_ComponentKindsInspector::tabsFollowTheComponent()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, firstSheet);
+    QVERIFY(insert(QStringLiteral("TlvxDataRichText")));
+    const WysiwygInspectorSheet *before = inspector()->currentSheet();
+    QVERIFY(before);
+    WysiwygComponent *item = insert(kind);
+    QVERIFY(item);
+    QVERIFY(!item->module()->inspectorSheetNames().contains(
+        QString::fromLatin1(before->metaObject()->className())));
+    QStringList tabs;
+    for (QWidget *shown : inspector()->toolBar()->shownSheets())
+        tabs.append(QString::fromLatin1(shown->metaObject()->className()));
+    QCOMPARE(tabs, item->module()->inspectorSheetNames());
+    QCOMPARE(tabs.value(0), firstSheet);
+    QCOMPARE(inspector()->currentSheet(), sheet(firstSheet));
 }
 
 // A colour picked on the appearance sheet stays when a page is then chosen on the link sheet.
