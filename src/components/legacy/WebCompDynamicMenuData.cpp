@@ -4,6 +4,21 @@
 #include "components/menu/TlvxDataDynMenu.h"
 #include "core/xml/XmlMappingContext.h"
 
+void WebCompDynamicMenuData::copyFrom(const XmlMapping &other)
+{
+    const auto *menu = dynamic_cast<const WebCompDynamicMenuData *>(&other);
+    if (!menu) {
+        XmlMapping::copyFrom(other);
+        return;
+    }
+    if (menu == this)
+        return;
+    copyBaseData(*menu);
+    copyLanguageData(*menu);
+    m_menuTree = menu->m_menuTree;
+    m_design = menu->m_design;
+}
+
 void WebCompDynamicMenuData::xmlSerializeFields(XmlMappingContext *ctx)
 {
     // Tree and design read their own keys of the same element.

@@ -12,6 +12,8 @@ public:
     QString className() const override { return QStringLiteral("WebCompDynamicMenuData"); }
     const char *languageDataClassName() const override { return "DynMenuLanguageDependantData"; }
     QString conversionClassName() const override { return QStringLiteral("TlvxDataDynMenu"); }
+    // Field by field: through the stored form the design would be read from the tree's element.
+    void copyFrom(const XmlMapping &other) override;
     XmlMapping *migrateComponent(double formatVersion) override;
     void applyResourceOperation(ResourceReferenceOperation *op) override;
 

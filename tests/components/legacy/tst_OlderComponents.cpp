@@ -361,6 +361,20 @@ void tst_OlderComponents::menu()
     QCOMPARE(menu->design().rootStyle().textStyle().size(), 17.0);
     QVERIFY(!menu->background()->gradient().col1().isValid());
 
+    // A copy keeps the design too, although the stored form names tree and design alike.
+    WebCompDynamicMenuData copy;
+    copy.copyFrom(*menu);
+    const std::unique_ptr<XmlMapping> cloned(menu->clone());
+    auto *clone = dynamic_cast<WebCompDynamicMenuData *>(cloned.get());
+    QVERIFY(clone);
+    for (WebCompDynamicMenuData *other : {&copy, clone}) {
+        QCOMPARE(other->menuTree().childs().size(), 2);
+        QCOMPARE(other->design().rootStyle().textStyle().size(), 17.0);
+        QCOMPARE(other->design().orientation(), 1);
+        QCOMPARE(other->unid(), menu->unid());
+        QVERIFY(other->languageData(QStringLiteral("en"), false, nullptr));
+    }
+
     std::unique_ptr<TlvxDataDynMenu> current = converted<TlvxDataDynMenu>(*menu);
     QVERIFY(current);
     QCOMPARE(current->menuTree().childs().size(), 2);
