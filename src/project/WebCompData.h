@@ -70,6 +70,18 @@ public:
                                             const char *className);
     void copyLanguageData(const WebCompData &other);
     void copyBaseData(const WebCompData &other);
+    // When other is an object of the class Older, takes its base fields and language items and
+    // returns it, so that the caller takes the fields of its own; null for any other class,
+    // which the caller copies through the stored form.
+    template<class Older> const Older *copyCommonFieldsFrom(const XmlMapping &other)
+    {
+        const auto *same = dynamic_cast<const Older *>(&other);
+        if (same && same != this) {
+            copyBaseData(*same);
+            copyLanguageData(*same);
+        }
+        return same;
+    }
 
     // How far content stays inside the border and clear of the rounded corners.
     int contentInset() const;

@@ -3,6 +3,12 @@
 #include "components/button/TlvxDataColorZone.h"
 #include "components/legacy/OlderComponentConversion.h"
 
+void WebCompColorizedZoneData::copyFrom(const XmlMapping &other)
+{
+    if (!copyCommonFieldsFrom<WebCompColorizedZoneData>(other))
+        XmlMapping::copyFrom(other);
+}
+
 XmlMapping *WebCompColorizedZoneData::migrateComponent(double formatVersion)
 {
     using Conversion = OlderComponentConversion;

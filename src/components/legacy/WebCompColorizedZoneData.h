@@ -10,6 +10,8 @@ public:
     QString className() const override { return QStringLiteral("WebCompColorizedZoneData"); }
     QString conversionClassName() const override { return QStringLiteral("TlvxDataColorZone"); }
     XmlMapping *migrateComponent(double formatVersion) override;
+    // Field by field, so that a copy converts under the same id as its original.
+    void copyFrom(const XmlMapping &other) override;
 
 protected:
     void xmlSerializeFields(XmlMappingContext *) override {}

@@ -10,6 +10,8 @@ class WebCompCounterData : public WebCompData
 public:
     QString className() const override { return QStringLiteral("WebCompCounterData"); }
     XmlMapping *migrateComponent(double) override { return nullptr; }
+    // Field by field, as every older component.
+    void copyFrom(const XmlMapping &other) override;
     void writeHtml(PageHTMLGenerationContext *) override {}
 
     CounterData &counterData() { return m_counterData; }

@@ -6,17 +6,12 @@
 
 void WebCompDynamicMenuData::copyFrom(const XmlMapping &other)
 {
-    const auto *menu = dynamic_cast<const WebCompDynamicMenuData *>(&other);
-    if (!menu) {
+    if (const auto *menu = copyCommonFieldsFrom<WebCompDynamicMenuData>(other)) {
+        m_menuTree = menu->m_menuTree;
+        m_design = menu->m_design;
+    } else {
         XmlMapping::copyFrom(other);
-        return;
     }
-    if (menu == this)
-        return;
-    copyBaseData(*menu);
-    copyLanguageData(*menu);
-    m_menuTree = menu->m_menuTree;
-    m_design = menu->m_design;
 }
 
 void WebCompDynamicMenuData::xmlSerializeFields(XmlMappingContext *ctx)

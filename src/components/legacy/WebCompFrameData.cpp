@@ -3,6 +3,14 @@
 #include "components/legacy/OlderComponentConversion.h"
 #include "components/media/TlvxDataFrame.h"
 
+void WebCompFrameData::copyFrom(const XmlMapping &other)
+{
+    if (const auto *frame = copyCommonFieldsFrom<WebCompFrameData>(other))
+        m_frameData = frame->m_frameData;
+    else
+        XmlMapping::copyFrom(other);
+}
+
 void WebCompFrameData::xmlSerializeFields(XmlMappingContext *ctx)
 {
     xmlMap(ctx, QStringLiteral("frame_data"), m_frameData);

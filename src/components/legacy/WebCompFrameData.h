@@ -11,6 +11,8 @@ public:
     QString className() const override { return QStringLiteral("WebCompFrameData"); }
     QString conversionClassName() const override { return QStringLiteral("TlvxDataFrame"); }
     XmlMapping *migrateComponent(double formatVersion) override;
+    // Field by field, so that a copy converts under the same id as its original.
+    void copyFrom(const XmlMapping &other) override;
     void applyResourceOperation(ResourceReferenceOperation *op) override;
 
     FrameLinkData &frameData() { return m_frameData; }

@@ -6,15 +6,10 @@
 
 void WebCompVideoDataV3::copyFrom(const XmlMapping &other)
 {
-    if (const auto *video = dynamic_cast<const WebCompVideoDataV3 *>(&other)) {
-        if (video != this) {
-            copyBaseData(*video);
-            copyLanguageData(*video);
-            m_options = video->m_options;
-        }
-        return;
-    }
-    XmlMapping::copyFrom(other);
+    if (const auto *video = copyCommonFieldsFrom<WebCompVideoDataV3>(other))
+        m_options = video->m_options;
+    else
+        XmlMapping::copyFrom(other);
 }
 
 void WebCompVideoDataV3::xmlSerializeFields(XmlMappingContext *ctx)

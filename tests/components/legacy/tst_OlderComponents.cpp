@@ -68,6 +68,7 @@ private slots:
     void mailForm();
     void menu();
     void colourZoneAndFrame();
+    void copiesKeepEveryField();
     void htmlCode();
     void fontSizes_data();
     void fontSizes();
@@ -419,6 +420,42 @@ void tst_OlderComponents::colourZoneAndFrame()
 
     auto unlinked = older<WebCompFrameData>(QStringLiteral("<frame_data/>"));
     QCOMPARE(unlinked->frameData().link().type(), 0);
+}
+
+// A copy converts exactly as its original: same id, same link, same counter look.
+void tst_OlderComponents::copiesKeepEveryField()
+{
+    const QString base = rectKey(QRect(4, 5, 60, 40)) + QStringLiteral("<unid val=\"older\"/>");
+    const auto copied = [](WebCompData &original, WebCompData &copy) {
+        copy.copyFrom(original);
+        QCOMPARE(copy.unid(), original.unid());
+        QCOMPARE(copy.conversionUnid(), original.conversionUnid());
+        QCOMPARE(copy.rect(), original.rect());
+    };
+
+    auto zone = older<WebCompColorizedZoneData>(base);
+    QVERIFY(zone);
+    WebCompColorizedZoneData zoneCopy;
+    copied(*zone, zoneCopy);
+
+    auto frame = older<WebCompFrameData>(
+        base
+        + QStringLiteral("<frame_data><link><url val=\"3.wpml\"/><type val=\"1\"/>"
+                         "<anchor val=\"news\"/></link></frame_data>"));
+    QVERIFY(frame);
+    WebCompFrameData frameCopy;
+    copied(*frame, frameCopy);
+    QCOMPARE(frameCopy.frameData().link(), frame->frameData().link());
+
+    auto counter = older<WebCompCounterData>(
+        base
+        + QStringLiteral("<counter_data><aspect_code val=\"C\"/>"
+                         "<original_heigth val=\"24\"/></counter_data>"));
+    QVERIFY(counter);
+    WebCompCounterData counterCopy;
+    copied(*counter, counterCopy);
+    QCOMPARE(counterCopy.counterData().aspectCode(), QStringLiteral("C"));
+    QCOMPARE(counterCopy.counterData().height(), 24);
 }
 
 void tst_OlderComponents::htmlCode()
