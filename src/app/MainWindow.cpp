@@ -435,6 +435,9 @@ void MainWindow::startApplication()
     restoreState(settings->appWindowState(), 0);
     if (m_pagesDock && m_pagesDock->splitter())
         m_pagesDock->splitter()->restoreState(settings->pageSelectorSplitterState());
+    // Without a place kept from an earlier session, the inspector shows beside the canvas.
+    if (m_view && m_view->inspector() && !settings->inspectorPosition().isNull())
+        m_view->inspector()->setRememberedPosition(settings->inspectorPosition());
     updateShowActions();
 
     if (!m_startSiteFolder.isEmpty()) {
@@ -984,6 +987,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     AsyncImageFactory::deleteInstanceLater();
     ApplicationSettings *settings = ApplicationSettings::instance();
+    if (m_view && m_view->inspector())
+        settings->setInspectorPosition(m_view->inspector()->rememberedPosition());
     settings->setAppWindowGeometry(saveGeometry());
     settings->setAppWindowState(saveState(0));
     if (m_pagesDock && m_pagesDock->splitter())

@@ -372,6 +372,12 @@ void WysiwygInspector::placeBesideTheCanvas()
     m_placed = true;
 }
 
+void WysiwygInspector::setRememberedPosition(const QPoint &position)
+{
+    m_position = position;
+    m_placed = true;
+}
+
 void WysiwygInspector::keepInsideDesktop()
 {
     const QRect area = screen()->availableGeometry();

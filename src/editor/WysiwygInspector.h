@@ -56,6 +56,8 @@ public:
     void reopen();
     bool isClosedByUser() const { return m_closedByUser; }
     QPoint rememberedPosition() const { return m_position; }
+    // Where the window is to show from now on, in place of beside the canvas.
+    void setRememberedPosition(const QPoint &position);
 
 protected slots:
     void setOpacityValue(int value);

@@ -13,6 +13,7 @@
 #include "editor/LayerManagerWidget.h"
 #include "editor/LayoutRuleProxy.h"
 #include "editor/LayoutRuleWidget.h"
+#include "editor/WysiwygInspector.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "pages/GlobalPageController.h"
@@ -146,6 +147,7 @@ private slots:
     void pagesDock();
     void openingReadsOnlyThePageShown();
     void shopMenu();
+    void inspectorKeepsItsPlace();
 
 private:
     QTemporaryDir m_home;
@@ -1200,4 +1202,28 @@ void tst_MainWindow::shopMenu()
 }
 
 VELLORIA_TEST_MAIN(tst_MainWindow)
+void tst_MainWindow::inspectorKeepsItsPlace()
+{
+    // Where the user left the inspector in the last session, not beside the canvas.
+    const QPoint earlier(120, 140);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setInspectorPosition(earlier);
+    const auto welcome = openInWelcomeDialog(QString());
+    m_window->startApplication();
+    QCOMPARE(m_welcomeDialogs, 1);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    WysiwygInspector *inspector = m_window->view()->inspector();
+    inspector->fadeIn();
+    QCOMPARE(inspector->rememberedPosition(), earlier);
+    QTRY_COMPARE(inspector->pos(), earlier);
+
+    // Moved by the user, it is kept there for the next session.
+    const QPoint moved(150, 170);
+    inspector->move(moved);
+    QTRY_COMPARE(inspector->rememberedPosition(), moved);
+    QVERIFY(m_window->close());
+    QCOMPARE(settings->inspectorPosition(), moved);
+}
+
 #include "tst_MainWindow.moc"
