@@ -8,7 +8,8 @@ namespace {
 QStringList asMarkup(QStringList entries)
 {
     for (QString &entry : entries)
-        entry = HtmlUtil::toHtmlEntities(entry).trimmed();
+        // Trimmed first: a line feed or no-break space at an end would survive as an entity.
+        entry = HtmlUtil::toHtmlEntities(entry.trimmed());
     return entries;
 }
 

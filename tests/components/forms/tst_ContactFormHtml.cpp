@@ -206,6 +206,12 @@ void tst_ContactFormHtml::textsAsMarkup()
     // The per-language texts stay as they were.
     QCOMPARE(item.labels().first(), QStringLiteral("  <b>\"Name\"</b>\t"));
 
+    // Every white space at either end goes, line feeds and no-break spaces too: none of it
+    // becomes markup.
+    item.setLabels({QStringLiteral("\nCity\n"), QStringLiteral("\u00a0Zip\u00a0\r\n")});
+    const ContactFormFieldTexts trimmed("vq-id-u1", &item);
+    QCOMPARE(trimmed.labels, QStringList({"City", "Zip"}));
+
     const ContactFormFieldTexts none(QString(), nullptr);
     QVERIFY(none.labels.isEmpty() && none.default_vals.isEmpty() && none.vals.isEmpty());
     QVERIFY(none.elementId.isEmpty() && none.fieldParams.isEmpty());
