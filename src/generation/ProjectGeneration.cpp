@@ -834,9 +834,10 @@ void ProjectGeneration::rewriteReclaimedFiles()
 }
 
 void ProjectGeneration::runOnOwnThreads(int count, qsizetype items,
-                                        const std::function<void(int)> &work) const
+                                        const std::function<void(int)> &work,
+                                        qsizetype perThread) const
 {
-    runOnThreads(count, threadsFor(items, itemsPerThread, m_workerCount), work);
+    runOnThreads(count, threadsFor(items, perThread, m_workerCount), work);
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -1020,19 +1021,22 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
             ::closedir(opened);
     });
     const int descriptor = opened ? ::dirfd(opened) : -1;
-    runOnOwnThreads(int(pages.size()), pages.size(), [&](int index) {
-        // Not through a symbolic link: only a file itself is known to lie in its folder.
-        const QString &page = pages.at(index);
-        struct stat status;
-        const int looked = descriptor >= 0 && !page.startsWith(QLatin1Char('/'))
-                               ? ::fstatat(descriptor, QFile::encodeName(page).constData(), &status,
-                                           AT_SYMLINK_NOFOLLOW)
-                               : ::lstat(QFile::encodeName(folder + page).constData(), &status);
-        if (looked != 0 || !S_ISREG(status.st_mode))
-            return;
-        files->stamps[size_t(index)] = PageSummaryList::fileStamp(status);
-        m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
-    });
+    runOnOwnThreads(
+        int(pages.size()), pages.size(),
+        [&](int index) {
+            // Not through a symbolic link: only a file itself is known to lie in its folder.
+            const QString &page = pages.at(index);
+            struct stat status;
+            const int looked = descriptor >= 0 && !page.startsWith(QLatin1Char('/'))
+                                   ? ::fstatat(descriptor, QFile::encodeName(page).constData(),
+                                               &status, AT_SYMLINK_NOFOLLOW)
+                                   : ::lstat(QFile::encodeName(folder + page).constData(), &status);
+            if (looked != 0 || !S_ISREG(status.st_mode))
+                return;
+            files->stamps[size_t(index)] = PageSummaryList::fileStamp(status);
+            m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
+        },
+        pageFilesPerThread);
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
 }

@@ -153,8 +153,9 @@ private:
                             const std::function<void()> &progressed = nullptr);
     // Runs work(index) for each index below count, which hold items small items of work in all
     // (page files looked at, pages checked), without reporting progress: on up to one thread per
-    // core and per itemsPerThread items, or on the calling thread alone for fewer.
-    void runOnOwnThreads(int count, qsizetype items, const std::function<void(int)> &work) const;
+    // core and per perThread items, or on the calling thread alone for fewer.
+    void runOnOwnThreads(int count, qsizetype items, const std::function<void(int)> &work,
+                         qsizetype perThread = itemsPerThread) const;
     // The site-wide inputs of every page's document, as one text.
     QString pageInputs() const;
     // The digest of the project file's bytes, or a text no other pass gives when it cannot be
@@ -278,6 +279,10 @@ private:
     // check of a page's record takes a microsecond or two, a thread's start and end some tens,
     // and on a busy machine a thread waits for a processor before it begins.
     static constexpr qsizetype itemsPerThread = 256;
+    // A look at a page file is mostly the system's: it pays for a thread from fewer of them, and
+    // a site of a thousand pages looked at its files on three threads in a good part of a pass
+    // that finds nothing changed.
+    static constexpr qsizetype pageFilesPerThread = 128;
     // From how many pages the files of the pages kept are registered by a thread of its own,
     // while the state marks what they keep.
     static constexpr qsizetype tablesApartPages = 2048;
