@@ -364,7 +364,8 @@ void ListLayerWidget::updateLayer(int id, const QString &dump)
 bool ListLayerWidget::moveItem(int id, int targetId, int position)
 {
     setDropIndicator(nullptr, DropAbove);
-    qDebug().noquote() << "moveItem " << id << " to " << targetId << " drop_pos=" << position;
+    qDebug().noquote().nospace() << "moveItem " << id << " to " << targetId
+                                 << " drop_pos=" << position;
     ListLayerWidgetItem *row = findItem(id);
     ListLayerWidgetItem *target = findItem(targetId);
     if (!row || !target || target == row || row->findDescendant(targetId))

@@ -69,6 +69,7 @@ private slots:
     void dropPositions();
     void droppingRows();
     void dropRules();
+    void moveTrace();
     void dragPayload();
     void mouse();
     void painting();
@@ -668,6 +669,17 @@ void tst_LayerManagerWidget::dropRules()
     QVERIFY(openPage(QStringLiteral("plain.wpml")));
     QVERIFY(openPage(QStringLiteral("index.wpml")));
     QCOMPARE(tree(), QStringList({"F/0", "E/0", "A/0", "B/0", "C/0", "D/0"}));
+}
+
+void tst_LayerManagerWidget::moveTrace()
+{
+    // The developer trace of a move is one line made of its parts, without added blanks.
+    const int e = row(QStringLiteral("E"))->id();
+    const int c = row(QStringLiteral("C"))->id();
+    const QByteArray trace = "moveItem " + QByteArray::number(e) + " to " + QByteArray::number(c)
+                             + " drop_pos=" + QByteArray::number(ListLayerWidget::DropBelow);
+    QTest::ignoreMessage(QtDebugMsg, trace.constData());
+    QVERIFY(list()->moveItem(e, c, ListLayerWidget::DropBelow));
 }
 
 void tst_LayerManagerWidget::dragPayload()
