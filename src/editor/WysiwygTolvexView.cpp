@@ -471,6 +471,8 @@ void WysiwygTolvexView::transfertLanguagesDatas()
             const QString dump = from->toXmlString(QStringLiteral("dump"), false);
             to->fromXmlString(dump, QStringLiteral("dump"));
             to->setLang(target);
+            // Not an undo step, but a change of the page all the same: saved with it.
+            setModified(true);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "editor/PageDialogs.h"
+#include "editor/WysiwygComponent.h"
 #include "editor/WysiwygTlvxScene.h"
 #include "editor/WysiwygTolvexView.h"
 #include "project/LanguageDependantDataPage.h"
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
+
+#include <algorithm>
 
 // The page editor's page properties and language transfer commands, with stand-ins for the
 // dialogs of the pages area.
@@ -39,6 +42,7 @@ private slots:
     void termsOfSalePageRenamed();
     void transferCopiesTheChosenLanguage();
     void transferWithoutChoiceCopiesNothing();
+    void transferOnPageWithoutComponentsIsKept();
 
 private:
     struct PropertiesCall
@@ -267,6 +271,29 @@ void tst_PageCommands::transferWithoutChoiceCopiesNothing()
     m_view->transfertLanguagesDatas();
     QCOMPARE(pageItem("en")->webTitle(), QString("Title"));
     QCOMPARE(undo->count(), steps);
+}
+
+void tst_PageCommands::transferOnPageWithoutComponentsIsKept()
+{
+    // The page keeps only its own texts, already saved.
+    WysiwygTlvxScene *scene = m_view->pageScene();
+    scene->action_selectAllComponents();
+    scene->action_global_Delete();
+    const QList<WysiwygComponent *> left = scene->allComponents();
+    QVERIFY(std::none_of(left.cbegin(), left.cend(),
+                         [](const WysiwygComponent *item) { return item->isActive(); }));
+    m_view->setModified(false);
+
+    pageItem("fr")->setWebTitle("Titre");
+    pageItem("en")->setWebTitle("Title");
+    m_language = QStringLiteral("en");
+    m_view->updateLanguageCodes();
+    m_source = QStringLiteral("fr");
+    installProperties(false);
+    m_view->transfertLanguagesDatas();
+    QCOMPARE(pageItem("en")->webTitle(), QString("Titre"));
+    // The copied texts are a change of the page, offered to be saved like any other.
+    QVERIFY(m_view->isModified());
 }
 
 VELLORIA_TEST_MAIN(tst_PageCommands)
