@@ -120,6 +120,7 @@ private slots:
     void itemFolderAndName_data();
     void itemFolderAndName();
     void runOnEmptyQueue();
+    void itemAddedDuringRunJoinsIt();
     void refusalsWithoutTraffic();
     void roundTrip_data();
     void roundTrip();
@@ -284,6 +285,41 @@ void tst_VFSFTP::runOnEmptyQueue()
             [&](bool success) { signals_.append(QStringLiteral("finished %1").arg(success)); });
     QVERIFY(!commander.start());
     QCOMPARE(signals_, QStringList({"commandFinished ???? 0", "finished 0"}));
+}
+
+// A second start while a run goes on is refused; an item queued meanwhile runs after the
+// current one, in the same run, which ends once.
+void tst_VFSFTP::itemAddedDuringRunJoinsIt()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    FtpCommander commander;
+    commander.setServer(QStringLiteral("127.0.0.1"), peer.port(), FtpClient::Passive, QString());
+    commander.setCredentials(FtpPeer::defaultUser(), FtpPeer::defaultPassword());
+    QSignalSpy finished(&commander, &FtpCommander::finished);
+    QSignalSpy begun(&commander, &FtpCommander::commandBegin);
+
+    FtpCommanderItem first(FtpCommanderItem::Upload, QStringLiteral("/first.txt"));
+    first.data = "one";
+    commander.addCommand(first);
+    QVERIFY(commander.start());
+    QVERIFY(!commander.start());
+    FtpCommanderItem second(FtpCommanderItem::Upload, QStringLiteral("/second.txt"));
+    second.data = "two";
+    commander.addCommand(second);
+
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(begun.size(), 1);
+    QCOMPARE(TestFiles::readFile(QDir(m_root).filePath(QStringLiteral("first.txt"))),
+             QByteArray("one"));
+    QCOMPARE(TestFiles::readFile(QDir(m_root).filePath(QStringLiteral("second.txt"))),
+             QByteArray("two"));
+    const QStringList stored
+        = commandsFrom(settledCommands(peer), QStringLiteral("STOR /first.txt"));
+    QCOMPARE(stored.filter(QStringLiteral("STOR")),
+             (QStringList{QStringLiteral("STOR /first.txt"), QStringLiteral("STOR /second.txt")}));
 }
 
 void tst_VFSFTP::refusalsWithoutTraffic()
