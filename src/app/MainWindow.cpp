@@ -741,6 +741,10 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     // The loading's threads freed what they read the site with; kept in their own heaps, it
     // would only add to what the window's rows and the first page then take.
     HeapPolicy::releaseFreedMemory();
+    // Taken while the summaries are those the loading brought up to date, without a look at
+    // every page file again.
+    QStringList missingFonts;
+    WebFontUsageList::missingWebFonts(m_project, missingFonts);
     m_project->emitProjectLoaded();
 
     if (!WebProject::currentProject())
@@ -753,7 +757,7 @@ bool MainWindow::loadProject(const QString &path, bool saveAfterLoading, bool us
     setSiteWidgetsEnabled(true);
     // Closing the previous site took the site and the user out of the title.
     updateWindowTitle();
-    warnOfMissingFonts();
+    warnOfMissingFonts(missingFonts);
     std::fprintf(stderr, "site opened: %s, page %s\n", qUtf8Printable(siteFolder),
                  qUtf8Printable(page));
     std::fflush(stderr);
@@ -787,11 +791,8 @@ QString MainWindow::openStartPage()
     return QString();
 }
 
-void MainWindow::warnOfMissingFonts()
+void MainWindow::warnOfMissingFonts(const QStringList &missingFonts)
 {
-    // The fonts of the pages the editor shows, which the user is about to change.
-    QStringList missingFonts;
-    WebFontUsageList::missingWebFonts(m_project, missingFonts);
     if (missingFonts.isEmpty())
         return;
     QMessageBox::information(

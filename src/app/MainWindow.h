@@ -322,8 +322,8 @@ private:
     bool keepsEarlierUser(const Identity &earlier, const QString &earlierRecentUser);
     // Opens the home page, or the first page that reads; its name, or empty when none does.
     QString openStartPage();
-    // Tells the user of the catalogue fonts that the pages shown use and this computer lacks.
-    void warnOfMissingFonts();
+    // Tells the user of the catalogue fonts the site uses that this computer lacks.
+    void warnOfMissingFonts(const QStringList &missingFonts);
     // Lets go of the pages held in memory but those shown once there are many.
     void limitPagesInMemory();
     // Runs the translation editor on a family of translation files; true when the interface

@@ -25,11 +25,15 @@ namespace {
 // the rest of its file's stamp: name, modification and change times in ns, identity. Lists
 // written before custom names or exact stamps were kept have no such lines, and their readers
 // pass over lines of another number of fields: each reads the other's lists. Links take a custom
-// name only from an entry with an exact stamp.
+// name only from an entry with an exact stamp. Then one line for each page whose web fonts are
+// known: name, number of families, the families separated by commas; a list without them leaves
+// the fonts of its pages unknown.
 constexpr int fieldCount = 6;
 constexpr int customNameFieldCount = 2;
 constexpr int exactStampFieldCount = 4;
+constexpr int fontFieldCount = 3;
 const char separator = '\t';
+const char familySeparator = ',';
 constexpr qint64 settledMs = 2000;
 
 thread_local const PassPageFiles *currentPassFiles = nullptr;
@@ -141,12 +145,38 @@ void PageSummaryList::load(const QString &fileName)
         if (entry != m_entries.end() && entry->file.exact)
             entry->summary.customPageName = QString::fromUtf8(fields[1]);
     });
+    forEachLine(content, fontFieldCount, [this](const Fields &fields) {
+        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
+        bool countRead = false;
+        const qsizetype count = fields[1].toLongLong(&countRead);
+        if (entry == m_entries.end() || !countRead)
+            return;
+        QStringList families;
+        if (count > 0) {
+            families = QString::fromUtf8(fields[2]).split(QLatin1Char(familySeparator));
+            if (families.size() != count)
+                return;
+        }
+        entry->summary.fontFamilies = sharedFontFamilies(families);
+    });
 }
 
 QString PageSummaryList::sharedTemplateName(const QString &name)
 {
     const auto known = m_templateNames.constFind(name);
     return known != m_templateNames.cend() ? *known : *m_templateNames.insert(name);
+}
+
+std::optional<QStringList> PageSummaryList::sharedFontFamilies(QStringList families)
+{
+    families.sort();
+    for (QString &family : families) {
+        if (family.isEmpty() || !isOneLine(family) || family.contains(QLatin1Char(familySeparator)))
+            return std::nullopt;
+        const auto known = m_fontFamilies.constFind(family);
+        family = known != m_fontFamilies.cend() ? *known : *m_fontFamilies.insert(family);
+    }
+    return families;
 }
 
 void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
@@ -184,6 +214,14 @@ void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
         line += QByteArray::number(file.inode);
         line += '\n';
     }
+    if (const std::optional<QStringList> &families = entry.summary.fontFamilies) {
+        QByteArray &line = lines[3];
+        line = name;
+        field(line, families->size());
+        line += separator;
+        line += families->join(QLatin1Char(familySeparator)).toUtf8();
+        line += '\n';
+    }
     entry.lines = std::make_shared<const Lines>(std::move(lines));
 }
 
@@ -200,7 +238,7 @@ bool PageSummaryList::save(const QString &fileName)
         for (const QByteArray &line : *it->lines)
             size += line.size();
     }
-    // The entries first, then the custom names, then the exact stamps.
+    // The entries first, then the custom names, the exact stamps and the fonts.
     QByteArray content;
     content.reserve(size);
     for (int kind = 0; kind < lineKinds; ++kind) {
@@ -220,6 +258,7 @@ void PageSummaryList::clear()
 {
     m_entries.clear();
     m_templateNames.clear();
+    m_fontFamilies.clear();
     m_changed = false;
 }
 
@@ -298,7 +337,29 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     // time and the size it was summarised with.
     if (isSettled(file))
         entry.summary.customPageName = customName;
+    // Whatever the file's age: a family taken from a file rewritten within the time resolution
+    // only costs a warning at the opening, where a custom name would break links.
+    entry.summary.fontFamilies = sharedFontFamilies(page->fontGlyphs().families());
     m_entries.insert(pageName, entry);
+    m_changed = true;
+}
+
+bool PageSummaryList::lacksFontFamilies(const QString &pageName,
+                                        const std::optional<FileStamp> &file) const
+{
+    const Entry *found = entry(pageName, file);
+    return found && !found->summary.fontFamilies;
+}
+
+void PageSummaryList::recordFontFamilies(const QString &pageName,
+                                         const std::optional<FileStamp> &file,
+                                         const QStringList &families)
+{
+    if (!entry(pageName, file))
+        return;
+    Entry &found = m_entries[pageName];
+    found.summary.fontFamilies = sharedFontFamilies(families);
+    found.lines.reset();
     m_changed = true;
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -14,9 +15,10 @@ class WebPageData;
 struct stat;
 
 // What the pages tree shows of a page without reading it: whether it is under construction or
-// in several languages and the master it is built on, and the custom name under which links
-// reach it. Kept in the site's working folder with the size and time of each page file it was
-// taken from, so that opening a large site reads no page again until its file changes.
+// in several languages and the master it is built on, the custom name under which links reach
+// it, and the web-font families it shows, which the site's opening checks are installed. Kept in
+// the site's working folder with the size and time of each page file it was taken from, so that
+// opening a large site reads no page again until its file changes.
 class PageSummaryList
 {
 public:
@@ -28,6 +30,8 @@ public:
         // Unknown (a list written before it was kept, a file written just before it was read)
         // until the page is read again.
         std::optional<QString> customPageName;
+        // Unknown in a list written before they were kept, until they are read from the page.
+        std::optional<QStringList> fontFamilies;
     };
 
     // The modification time (ms since the epoch) and the size of a page file; taken from the
@@ -75,15 +79,20 @@ public:
     std::optional<QString> customPageName(const QString &pageName,
                                           const std::optional<FileStamp> &file) const;
     void record(const QString &pageName, const FileStamp &file, WebPageData *page);
+    // Whether the summary taken from the page file as it is now does not know its fonts.
+    bool lacksFontFamilies(const QString &pageName, const std::optional<FileStamp> &file) const;
+    // Completes the summary taken from the page file as it is now with the families it shows.
+    void recordFontFamilies(const QString &pageName, const std::optional<FileStamp> &file,
+                            const QStringList &families);
     // The page's name as the list holds it, or name when it holds none: a large site's names,
     // listed from its folder, then share the list's copies.
     QString sharedPageName(const QString &name) const;
 
 private:
-    // The entry's line, its custom name's and its exact stamp's, as written; made when the
-    // list is first written after the entry was made. Apart from the entry: a large site's
-    // list holds a hundred thousand entries from the opening on, most of them never written.
-    static constexpr int lineKinds = 3;
+    // The entry's line, its custom name's, its exact stamp's and its fonts', as written; made when
+    // the list is first written after the entry was made. Apart from the entry: a large site's list
+    // holds a hundred thousand entries from the opening on, most of them never written.
+    static constexpr int lineKinds = 4;
     using Lines = std::array<QByteArray, lineKinds>;
     struct Entry
     {
@@ -95,12 +104,16 @@ private:
     // The name of that master as the entries hold it: a large site's pages are built on a few
     // masters, whose names each entry held a copy of.
     QString sharedTemplateName(const QString &name);
+    // The families as the entries hold them (a site shows a handful of them on every page);
+    // none when one of them cannot be written in a line.
+    std::optional<QStringList> sharedFontFamilies(QStringList families);
     // The entry taken from the file as it is now, or null; an entry of a list written without
     // exact stamps is taken from a file of the same time and size.
     const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;
 
     QHash<QString, Entry> m_entries;
     QSet<QString> m_templateNames;
+    QSet<QString> m_fontFamilies;
     bool m_changed = false;
 };
 

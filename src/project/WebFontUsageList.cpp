@@ -4,7 +4,6 @@
 #include "project/TextStyle.h"
 #include "project/WebFontCatalogSource.h"
 #include "project/WebFontGlyphIndex.h"
-#include "project/WebPageData.h"
 #include "project/WebProject.h"
 
 #include <QHash>
@@ -126,13 +125,7 @@ bool WebFontUsageList::missingWebFonts(WebProject *project, QStringList &missing
         for (const QString &family : catalog->googleFamilies())
             catalogSpelling.insert(family.toLower(), family);
     }
-    QSet<QString> used;
-    for (const QString &name : project->cachedPageNames()) {
-        if (WebPageData *page = project->cachedPage(name)) {
-            for (const QString &family : page->fontGlyphs().families())
-                used.insert(family);
-        }
-    }
+    const QSet<QString> used = project->pageFontFamilies();
     QStringList result;
     for (const QString &family : qAsConst(used)) {
         const auto spelling = catalogSpelling.constFind(family);

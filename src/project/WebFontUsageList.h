@@ -32,9 +32,8 @@ public:
     // asking the provider only for the characters shown, then the script naming those families.
     // Fonts outside the catalogue are neither linked nor named.
     static QString headHtml(const WebFontUsageList &list);
-    // The catalogue families used by the pages and templates of project held in memory (the
-    // pages shown, with their masters and footers), as the catalogue spells them, that are not
-    // installed here. False (and missing untouched) without a project.
+    // The catalogue families used by the pages and templates of project, as the catalogue
+    // spells them, that are not installed here. False (and missing untouched) without a project.
     static bool missingWebFonts(WebProject *project, QStringList &missing);
 
 private:

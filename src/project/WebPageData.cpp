@@ -22,6 +22,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <functional>
 
 #include <limits>
 #include <memory>
@@ -145,28 +148,69 @@ bool WebPageData::isTemplateName(const QString &fileName)
     return fileName.endsWith(QLatin1String(".wtml"));
 }
 
-QString WebPageData::storedVirtualName(const QString &path)
+namespace {
+
+// Gives visit the page's own elements of the file at path in turn, up to its components, which
+// are never read, until it answers true; visit reads or skips the element it is given. False
+// when the file does not read.
+bool visitStoredSettings(const QString &path, const std::function<bool(QXmlStreamReader &)> &visit)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QXmlStreamReader reader(&file);
-        // The name is one of the page's own elements: the components are never read.
-        if (reader.readNextStartElement()) {
-            while (reader.readNextStartElement()) {
-                if (reader.name() == QLatin1String("virtual_name")) {
-                    const QString name
-                        = reader.attributes().value(QStringLiteral("val")).toString().trimmed();
-                    if (!name.isEmpty())
-                        return name;
-                    break;
-                }
-                if (reader.name() == componentsKey)
-                    break;
-                reader.skipCurrentElement();
-            }
-        }
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    if (!reader.readNextStartElement())
+        return false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == componentsKey || visit(reader))
+            break;
     }
-    return QFileInfo(path).completeBaseName();
+    return !reader.hasError();
+}
+
+} // namespace
+
+QString WebPageData::storedVirtualName(const QString &path)
+{
+    QString name;
+    visitStoredSettings(path, [&name](QXmlStreamReader &reader) {
+        if (reader.name() != QLatin1String("virtual_name")) {
+            reader.skipCurrentElement();
+            return false;
+        }
+        name = reader.attributes().value(QStringLiteral("val")).toString().trimmed();
+        return true;
+    });
+    return name.isEmpty() ? QFileInfo(path).completeBaseName() : name;
+}
+
+std::optional<QStringList> WebPageData::storedFontFamilies(const QString &path)
+{
+    // The element is copied as it stands and read as a page reads it.
+    QString element;
+    const bool read = visitStoredSettings(path, [&element](QXmlStreamReader &reader) {
+        if (reader.name() != QLatin1String("fonts_glyphs")) {
+            reader.skipCurrentElement();
+            return false;
+        }
+        QXmlStreamWriter writer(&element);
+        writer.writeCurrentToken(reader);
+        for (int depth = 1; depth > 0 && !reader.atEnd();) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                ++depth;
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+            writer.writeCurrentToken(reader);
+        }
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
+    WebFontUsageList fonts;
+    if (!element.isEmpty() && !fonts.fromXmlString(element, QStringLiteral("fonts_glyphs")))
+        return std::nullopt;
+    return fonts.families();
 }
 
 bool WebPageData::load(const QString &path, QString *errorText)
@@ -380,12 +424,12 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
     xmlMap(ctx, QStringLiteral("bk_properties"), m_bkProperties);
     xmlMap(ctx, QStringLiteral("multilanguage"), m_multilanguage);
     xmlMap(ctx, QStringLiteral("protected_page"), m_protectedPage);
-    // A page read for its settings alone leaves out what most of its file holds.
+    // A page read for its settings alone leaves out what most of its file holds; its fonts are
+    // a few lines of it, which its summary keeps.
     const bool settingsOnly = reading && m_settingsOnly;
-    if (!settingsOnly) {
-        xmlMap(ctx, QStringLiteral("fonts_glyphs"), m_fontsGlyphs);
+    xmlMap(ctx, QStringLiteral("fonts_glyphs"), m_fontsGlyphs);
+    if (!settingsOnly)
         xmlMap(ctx, QStringLiteral("search_index"), m_searchIndex);
-    }
     xmlMap(ctx, QStringLiteral("time_modification"), m_timeModification);
     xmlMap(ctx, QStringLiteral("virtual_name"), m_virtualName);
     xmlMap(ctx, QStringLiteral("layer_container"), m_layerContainer);

@@ -19,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class PageHTMLGenerationContext;
 class TlvxDataGeneric;
 class VirtualFileRecord;
@@ -46,9 +48,9 @@ public:
     QString filePath() const;
     // Reads the page file (an empty path: the page's own file).
     bool load(const QString &path = QString(), QString *errorText = nullptr);
-    // Reads only the page's own settings from its file, as load() reads them, without its
-    // components, font glyphs and search index: what the pages tree shows of a page. Such a page
-    // is only looked at and let go, never written or generated.
+    // Reads only the page's own settings and fonts from its file, as load() reads them, without
+    // its components and search index: what the page's summary holds. Such a page is only
+    // looked at and let go, never written or generated.
     bool loadSettings(QString *errorText = nullptr);
     // Updates the image referential and the font and search indexes, then writes the file.
     bool save(QString *errorText = nullptr);
@@ -58,6 +60,9 @@ public:
     // The display name a page file holds, read without reading the page; the file's name
     // without extension when it holds none.
     static QString storedVirtualName(const QString &path);
+    // The web-font families a page file holds, read without reading the page; none when the
+    // file does not read.
+    static std::optional<QStringList> storedFontFamilies(const QString &path);
     bool isTemplate() const { return isTemplateName(m_fileName); }
     VirtualFileRecord virtualFile() const;
 
@@ -225,7 +230,7 @@ private:
     QList<XmlMapping *> m_components;
     QList<UnknownComponent> m_unknownComponents;
     bool m_convertedOnReading = false;
-    // Read by loadSettings(): the components and indexes are left out.
+    // Read by loadSettings(): the components and the search index are left out.
     bool m_settingsOnly = false;
     LayoutRuleSettings m_layoutRuleSettings;
 };

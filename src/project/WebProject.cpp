@@ -1076,7 +1076,28 @@ int WebProject::refreshPageSummaries(
             m_pageSummaries.remove(name);
         }
     });
-    if (!stale.isEmpty())
+    // A list written before the summaries kept the pages' fonts knows the rest of each page: the
+    // fonts alone, a few lines at the head of the file, are read for them, once.
+    std::vector<qsizetype> fontless;
+    {
+        const std::shared_lock lock(m_summaryMutex);
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            if (m_pageSummaries.lacksFontFamilies(names.at(index), files[size_t(index)]))
+                fontless.push_back(index);
+        }
+    }
+    const QString folder = m_context.webPagesPath();
+    QtConcurrent::blockingMap(fontless, [&](qsizetype index) {
+        const QString &name = names.at(index);
+        if (!isPageFileInside(name))
+            return;
+        if (const std::optional<QStringList> families
+            = WebPageData::storedFontFamilies(folder + name)) {
+            const std::lock_guard lock(m_summaryMutex);
+            m_pageSummaries.recordFontFamilies(name, files[size_t(index)], *families);
+        }
+    });
+    if (!stale.isEmpty() || !fontless.empty())
         savePageSummaries();
     if (m_sitemap)
         m_sitemap->sharePageNames(names);
@@ -1097,6 +1118,56 @@ std::optional<PageSummaryList::Summary> WebProject::loadedPageSummary(const QStr
     return pageSummary(name);
 }
 
+QSet<QString> WebProject::pageFontFamilies()
+{
+    QSet<QString> families;
+    const auto add = [&families](const QStringList &used) {
+        for (const QString &family : used)
+            families.insert(family);
+    };
+    QSet<QString> inMemory;
+    for (const QString &name : cachedPageNames()) {
+        if (WebPageData *page = cachedPage(name)) {
+            inMemory.insert(name);
+            add(page->fontGlyphs().families());
+        }
+    }
+    QStringList names;
+    {
+        const std::shared_lock lock(m_summaryMutex);
+        names = m_loadedSummaryNames;
+    }
+    std::vector<std::optional<PageSummaryList::FileStamp>> files;
+    if (names.isEmpty()) {
+        names = pageFileNames(AllPageKinds);
+        files = pageFileStamps(names);
+    }
+    QStringList unknown;
+    {
+        const std::shared_lock lock(m_summaryMutex);
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            const QString &name = names.at(index);
+            if (inMemory.contains(name))
+                continue;
+            const std::optional<PageSummaryList::Summary> summary
+                = files.empty() ? m_pageSummaries.recorded(name)
+                                : m_pageSummaries.find(name, files[size_t(index)]);
+            if (summary && summary->fontFamilies)
+                add(*summary->fontFamilies);
+            else
+                unknown.append(name);
+        }
+    }
+    const QString folder = m_context.webPagesPath();
+    for (const QString &name : qAsConst(unknown)) {
+        if (!FileSystemUtil::isBareName(name) || !isPageFileInside(name))
+            continue;
+        if (const std::optional<QStringList> read = WebPageData::storedFontFamilies(folder + name))
+            add(*read);
+    }
+    return families;
+}
+
 std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &name)
 {
     {
@@ -1106,9 +1177,10 @@ std::optional<PageSummaryList::Summary> WebProject::pageSummary(const QString &n
             return m_pageSummaries.find(name, file);
     }
     const auto summaryOf = [](WebPageData *page) {
-        return PageSummaryList::Summary{
-            page->isUnderConstruction(), page->multilanguageSupport().isEnabled(),
-            page->pageProperties().templateName(), page->customPageName()};
+        return PageSummaryList::Summary{page->isUnderConstruction(),
+                                        page->multilanguageSupport().isEnabled(),
+                                        page->pageProperties().templateName(),
+                                        page->customPageName(), page->fontGlyphs().families()};
     };
     if (WebPageData *cached = cachedPage(name))
         return summaryOf(cached);

@@ -347,6 +347,10 @@ public:
     // file, while the window builds its rows for the site just loaded (until the end of
     // emitProjectLoaded); else, and for a page the loading did not find current, pageSummary.
     std::optional<PageSummaryList::Summary> loadedPageSummary(const QString &name);
+    // The web-font families of every page and master of the site: a page's held in memory, any
+    // other's from its summary (as the loading found it, until the loaded signal; afterwards
+    // while its file is unchanged), else from its file, of which only the fonts are read.
+    QSet<QString> pageFontFamilies();
     // The page held in memory under that name, or null; never reads a file.
     WebPageData *cachedPage(const QString &name);
     // Lets go of the pages held in memory but the current page, its master and their footers,

@@ -41,6 +41,9 @@ private slots:
     void summaryLinesInAnyOrder();
     void summaryLineOrders_data();
     void summaryLineOrders();
+    void summaryFontLines_data();
+    void summaryFontLines();
+    void summaryFontsNotWrittenInALine();
 
 private:
     // Writes a page with that custom name, dated an hour back unless it is to stand as just
@@ -277,8 +280,8 @@ void tst_LinkedPageNames::summaryListKeepsCustomNames()
     QCOMPARE(sixFields, (QStringList{"a.wpml", "b.wpml"}));
 }
 
-// The three kinds of lines of a written list, field by field, for a page whose name and custom
-// name are not ASCII.
+// The four kinds of lines of a written list, field by field, for a page whose name and custom
+// name are not ASCII (and which shows no web font).
 void tst_LinkedPageNames::summaryListLines()
 {
     const QString name = QStringLiteral("caf\u00e9.wpml");
@@ -303,7 +306,7 @@ void tst_LinkedPageNames::summaryListLines()
                                     + '\t' + QStringLiteral("men\u00fc").toUtf8() + '\n' + encoded
                                     + '\t' + QByteArray::number(file.modifiedNs) + '\t'
                                     + QByteArray::number(file.changedNs) + '\t'
-                                    + QByteArray::number(file.inode) + '\n');
+                                    + QByteArray::number(file.inode) + '\n' + encoded + "\t0\t\n");
 }
 
 // A list kept over many saves, each writing the lines of its entries made at the first save
@@ -431,8 +434,9 @@ void tst_LinkedPageNames::summaryCompletedOnceSettled()
     written.load(listFile);
     const std::optional<QString> known = written.customPageName("a.wpml", file);
     if (!settled) {
+        // Not read again, but for its fonts, which a list of that age does not hold.
         QVERIFY(!known);
-        QCOMPARE(listBytes(), unnamed);
+        QCOMPARE(listBytes(), unnamed + "a.wpml\t0\t\n");
         return;
     }
     QCOMPARE(known, std::optional<QString>("named"));
@@ -562,6 +566,91 @@ void tst_LinkedPageNames::summaryLineOrders()
     QCOMPARE(summary->templateName, QStringLiteral("m.wtml"));
     QCOMPARE(summary->customPageName.value_or(QString()), customName);
     QCOMPARE(bool(summary->customPageName), !customName.isEmpty());
+}
+
+void tst_LinkedPageNames::summaryFontLines_data()
+{
+    // The page's fonts line, written after its entry line (or before it, "first"); families
+    // unknown when "known" is false.
+    QTest::addColumn<QByteArray>("fonts");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QStringList>("families");
+    QTest::newRow("list of an older version") << QByteArray() << false << false << QStringList();
+    QTest::newRow("two families") << QByteArray("a.wpml\t2\tarial,open sans") << false << true
+                                  << QStringList{"arial", "open sans"};
+    QTest::newRow("before the entry")
+        << QByteArray("a.wpml\t1\troboto") << true << true << QStringList{"roboto"};
+    QTest::newRow("none") << QByteArray("a.wpml\t0\t") << false << true << QStringList();
+    QTest::newRow("count above the families")
+        << QByteArray("a.wpml\t3\tarial,open sans") << false << false << QStringList();
+    QTest::newRow("count below the families")
+        << QByteArray("a.wpml\t1\tarial,open sans") << false << false << QStringList();
+    QTest::newRow("count unreadable")
+        << QByteArray("a.wpml\tone\tarial") << false << false << QStringList();
+    QTest::newRow("empty family") << QByteArray("a.wpml\t2\tarial,") << false << false
+                                  << QStringList();
+    QTest::newRow("another page's")
+        << QByteArray("b.wpml\t1\tarial") << false << false << QStringList();
+}
+
+void tst_LinkedPageNames::summaryFontLines()
+{
+    QFETCH(QByteArray, fonts);
+    QFETCH(bool, first);
+    QFETCH(bool, known);
+    QFETCH(QStringList, families);
+    QVERIFY(writePage("a.wpml", "named"));
+    const auto stamp
+        = PageSummaryList::fileStamp(m_project->projectContext().webPagesPath() + "a.wpml");
+    QVERIFY(stamp);
+    const QByteArray main = "a.wpml\t" + QByteArray::number(stamp->modified) + '\t'
+                            + QByteArray::number(stamp->size) + "\t0\t0\t";
+    QByteArrayList lines{main};
+    if (!fonts.isEmpty())
+        lines.insert(first ? 0 : 1, fonts);
+    const QString fileName = m_dir->path() + "/summary.txt";
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n') + '\n');
+    file.close();
+
+    PageSummaryList list;
+    list.load(fileName);
+    const auto summary = list.find("a.wpml", stamp);
+    QVERIFY(summary);
+    QCOMPARE(bool(summary->fontFamilies), known);
+    QCOMPARE(summary->fontFamilies.value_or(QStringList()), families);
+    QCOMPARE(list.lacksFontFamilies("a.wpml", stamp), !known);
+}
+
+void tst_LinkedPageNames::summaryFontsNotWrittenInALine()
+{
+    // A family that the line could not give back leaves the page's fonts unknown, so that they
+    // are read from the page, rather than stored wrong.
+    QVERIFY(writePage("a.wpml", "named"));
+    const QString path = m_project->projectContext().webPagesPath() + "a.wpml";
+    const auto stamp = PageSummaryList::fileStamp(path);
+    WebPageData page(m_project.get(), "a.wpml");
+    QVERIFY(page.load());
+    PageSummaryList list;
+    list.record("a.wpml", *stamp, &page);
+    QCOMPARE(list.find("a.wpml", stamp)->fontFamilies, std::optional(QStringList()));
+    const QString fileName = m_dir->path() + "/summary.txt";
+    for (const QString &family : {QStringLiteral("a,b"), QStringLiteral("a\tb")}) {
+        list.recordFontFamilies("a.wpml", stamp, {QStringLiteral("roboto"), family});
+        QVERIFY(list.lacksFontFamilies("a.wpml", stamp));
+        QVERIFY(list.save(fileName));
+        PageSummaryList read;
+        read.load(fileName);
+        QVERIFY(read.find("a.wpml", stamp));
+        QVERIFY(read.lacksFontFamilies("a.wpml", stamp));
+        list.recordFontFamilies("a.wpml", stamp, {QStringLiteral("roboto")});
+        QVERIFY(list.save(fileName));
+        read.load(fileName);
+        QCOMPARE(read.find("a.wpml", stamp)->fontFamilies,
+                 std::optional(QStringList{QStringLiteral("roboto")}));
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_LinkedPageNames)

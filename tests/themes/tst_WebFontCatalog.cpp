@@ -1,8 +1,10 @@
 #include "HeadlessBrowser.h"
 #include "SettingsSandbox.h"
+#include "ThemesTestSite.h"
 #include "WebFontTestCatalog.h"
 #include "project/ApplicationSettings.h"
 #include "project/ProjectContext.h"
+#include "project/ProjectLoaderThread.h"
 #include "project/WebFontGlyphIndex.h"
 #include "project/WebFontUsageList.h"
 #include "project/WebPageData.h"
@@ -38,6 +40,8 @@ private slots:
     void headHtml();
     void headHtmlInBrowser();
     void missingWebFonts();
+    void missingWebFontsFromSummaries_data();
+    void missingWebFontsFromSummaries();
     void webFontSetRecord();
 
 private:
@@ -316,14 +320,100 @@ void tst_WebFontCatalog::missingWebFonts()
                       {usage("open sans"), usage("dejavu sans"), usage("arial")}));
     QVERIFY(writePage(project, QStringLiteral("master.wtml"),
                       {usage("roboto bold"), usage("dejavu serif"), usage("open sans")}));
-    // Only the pages held in memory count: opening a site reads no other.
+    // Every page and master counts, whether it is held in memory or not.
+    const QStringList expected{QStringLiteral("Dejavu Serif"), QStringLiteral("Open Sans")};
     QVERIFY(WebFontUsageList::missingWebFonts(&project, missing));
-    QCOMPARE(missing, QStringList());
+    missing.sort();
+    QCOMPARE(missing, expected);
+    QVERIFY(project.cachedPageNames().isEmpty());
     QVERIFY(project.page(QStringLiteral("index.wpml")));
+    QVERIFY(WebFontUsageList::missingWebFonts(&project, missing));
+    missing.sort();
+    QCOMPARE(missing, expected);
     QVERIFY(project.page(QStringLiteral("master.wtml")));
     QVERIFY(WebFontUsageList::missingWebFonts(&project, missing));
     missing.sort();
-    QCOMPARE(missing, QStringList({QStringLiteral("Dejavu Serif"), QStringLiteral("Open Sans")}));
+    QCOMPARE(missing, expected);
+}
+
+void tst_WebFontCatalog::missingWebFontsFromSummaries_data()
+{
+    QTest::addColumn<bool>("olderList");
+    QTest::newRow("list with fonts") << false;
+    QTest::newRow("list written before fonts were kept") << true;
+}
+
+void tst_WebFontCatalog::missingWebFontsFromSummaries()
+{
+    // A site opened twice as the main window opens it: the second opening takes the fonts of
+    // the pages from their stored summaries, or, from a list that does not hold them, reads
+    // them from the page files and keeps them in the list from then on.
+    QFETCH(bool, olderList);
+    ThemesTestSite site{QString()};
+    QVERIFY(site.opened);
+    QVERIFY(site.project.save());
+    const auto usage = [](const char *family) {
+        return WebFontUsage(QString::fromUtf8(family), QStringLiteral("a"), false, false,
+                            QString());
+    };
+    QVERIFY(writePage(site.project, QStringLiteral("index.wpml"), {usage("arial")}));
+    QVERIFY(writePage(site.project, QStringLiteral("other.wpml"), {}));
+    QVERIFY(
+        writePage(site.project, QStringLiteral("news.wpml"), {usage("open sans"), usage("arial")}));
+    QVERIFY(writePage(site.project, QStringLiteral("master.wtml"), {usage("dejavu serif")}));
+    const auto open = [&](WebProject &project) {
+        if (!project.open(site.sitePath()))
+            return QStringList{QStringLiteral("not opened")};
+        ProjectLoaderThread(&project, false, QString()).load();
+        QStringList missing;
+        WebFontUsageList::missingWebFonts(&project, missing);
+        project.emitProjectLoaded();
+        missing.sort();
+        return missing;
+    };
+    const QStringList fromFiles{QStringLiteral("Dejavu Serif"), QStringLiteral("Open Sans")};
+    {
+        WebProject first;
+        QCOMPARE(open(first), fromFiles);
+        QVERIFY(first.cachedPageNames().isEmpty());
+        first.close(WebProject::CloseWithoutSaving);
+    }
+
+    QFile list(site.sitePath() + QStringLiteral("$cache/pages_summary.txt"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray stored = list.readAll();
+    list.close();
+    QVERIFY2(stored.contains("other.wpml\t0\t\n"), stored.constData());
+    QVERIFY2(stored.contains("news.wpml\t2\tarial,open sans\n"), stored.constData());
+    QByteArray changed = stored;
+    if (olderList) {
+        // As a list of an older version: no line of three fields.
+        QList<QByteArray> lines = changed.split('\n');
+        lines.removeIf([](const QByteArray &line) { return line.count('\t') == 2; });
+        changed = lines.join('\n');
+    } else {
+        // Another family in the stored line shows that the opening took the master's fonts from
+        // the list, not from its file.
+        changed.replace("master.wtml\t1\tdejavu serif", "master.wtml\t1\troboto");
+    }
+    QVERIFY(changed != stored);
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(list.write(changed), changed.size());
+    list.close();
+
+    WebProject second;
+    if (olderList) {
+        QCOMPARE(open(second), fromFiles);
+    } else {
+        QCOMPARE(open(second),
+                 QStringList({QStringLiteral("Open Sans"), QStringLiteral("Roboto")}));
+    }
+    QVERIFY(second.cachedPageNames().isEmpty());
+    second.close(WebProject::CloseWithoutSaving);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray rewritten = list.readAll();
+    QVERIFY2(rewritten.contains("news.wpml\t2\tarial,open sans\n"), rewritten.constData());
+    QCOMPARE(rewritten.contains("master.wtml\t1\tdejavu serif\n"), olderList);
 }
 
 void tst_WebFontCatalog::webFontSetRecord()
