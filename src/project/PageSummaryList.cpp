@@ -145,19 +145,24 @@ void PageSummaryList::load(const QString &fileName)
         if (entry != m_entries.end() && entry->file.exact)
             entry->summary.customPageName = QString::fromUtf8(fields[1]);
     });
-    forEachLine(content, fontFieldCount, [this](const Fields &fields) {
+    // Most pages of a site show the same few families: each list of them is read once.
+    QHash<QByteArrayView, std::optional<QStringList>> listsRead;
+    forEachLine(content, fontFieldCount, [this, &listsRead](const Fields &fields) {
         const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
         bool countRead = false;
         const qsizetype count = fields[1].toLongLong(&countRead);
         if (entry == m_entries.end() || !countRead)
             return;
-        QStringList families;
-        if (count > 0) {
-            families = QString::fromUtf8(fields[2]).split(QLatin1Char(familySeparator));
-            if (families.size() != count)
-                return;
+        const QByteArrayView line(fields[1].data(), fields[2].data() + fields[2].size());
+        auto read = listsRead.find(line);
+        if (read == listsRead.end()) {
+            QStringList families;
+            if (count > 0)
+                families = QString::fromUtf8(fields[2]).split(QLatin1Char(familySeparator));
+            read = listsRead.insert(line, families.size() == count ? sharedFontFamilies(families)
+                                                                   : std::nullopt);
         }
-        entry->summary.fontFamilies = sharedFontFamilies(families);
+        entry->summary.fontFamilies = *read;
     });
 }
 
@@ -170,13 +175,12 @@ QString PageSummaryList::sharedTemplateName(const QString &name)
 std::optional<QStringList> PageSummaryList::sharedFontFamilies(QStringList families)
 {
     families.sort();
-    for (QString &family : families) {
+    for (const QString &family : std::as_const(families)) {
         if (family.isEmpty() || !isOneLine(family) || family.contains(QLatin1Char(familySeparator)))
             return std::nullopt;
-        const auto known = m_fontFamilies.constFind(family);
-        family = known != m_fontFamilies.cend() ? *known : *m_fontFamilies.insert(family);
     }
-    return families;
+    const auto known = m_fontFamilies.constFind(families);
+    return known != m_fontFamilies.cend() ? *known : *m_fontFamilies.insert(families);
 }
 
 void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
@@ -342,6 +346,19 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Web
     entry.summary.fontFamilies = sharedFontFamilies(page->fontGlyphs().families());
     m_entries.insert(pageName, entry);
     m_changed = true;
+}
+
+std::optional<QStringList> PageSummaryList::fontFamilies(const QString &pageName) const
+{
+    const auto entry = m_entries.constFind(pageName);
+    return entry != m_entries.cend() ? entry->summary.fontFamilies : std::nullopt;
+}
+
+std::optional<QStringList> PageSummaryList::fontFamilies(const QString &pageName,
+                                                         const std::optional<FileStamp> &file) const
+{
+    const Entry *found = entry(pageName, file);
+    return found ? found->summary.fontFamilies : std::nullopt;
 }
 
 bool PageSummaryList::lacksFontFamilies(const QString &pageName,

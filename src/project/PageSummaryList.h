@@ -79,6 +79,11 @@ public:
     std::optional<QString> customPageName(const QString &pageName,
                                           const std::optional<FileStamp> &file) const;
     void record(const QString &pageName, const FileStamp &file, WebPageData *page);
+    // The web-font families of the summary recorded for the page, or of the one taken from its
+    // file as it is now; none when there is no such summary or it does not know them.
+    std::optional<QStringList> fontFamilies(const QString &pageName) const;
+    std::optional<QStringList> fontFamilies(const QString &pageName,
+                                            const std::optional<FileStamp> &file) const;
     // Whether the summary taken from the page file as it is now does not know its fonts.
     bool lacksFontFamilies(const QString &pageName, const std::optional<FileStamp> &file) const;
     // Completes the summary taken from the page file as it is now with the families it shows.
@@ -104,8 +109,8 @@ private:
     // The name of that master as the entries hold it: a large site's pages are built on a few
     // masters, whose names each entry held a copy of.
     QString sharedTemplateName(const QString &name);
-    // The families as the entries hold them (a site shows a handful of them on every page);
-    // none when one of them cannot be written in a line.
+    // The families in order, as the entries hold such a list (most pages of a site show the
+    // same few families); none when one of them cannot be written in a line.
     std::optional<QStringList> sharedFontFamilies(QStringList families);
     // The entry taken from the file as it is now, or null; an entry of a list written without
     // exact stamps is taken from a file of the same time and size.
@@ -113,7 +118,7 @@ private:
 
     QHash<QString, Entry> m_entries;
     QSet<QString> m_templateNames;
-    QSet<QString> m_fontFamilies;
+    QSet<QStringList> m_fontFamilies;
     bool m_changed = false;
 };
 

@@ -1144,18 +1144,22 @@ QSet<QString> WebProject::pageFontFamilies()
     }
     QStringList unknown;
     {
+        // The summaries share one list among the pages showing the same families.
+        QSet<const QString *> listsSeen;
         const std::shared_lock lock(m_summaryMutex);
         for (qsizetype index = 0; index < names.size(); ++index) {
             const QString &name = names.at(index);
             if (inMemory.contains(name))
                 continue;
-            const std::optional<PageSummaryList::Summary> summary
-                = files.empty() ? m_pageSummaries.recorded(name)
-                                : m_pageSummaries.find(name, files[size_t(index)]);
-            if (summary && summary->fontFamilies)
-                add(*summary->fontFamilies);
-            else
+            const std::optional<QStringList> used
+                = files.empty() ? m_pageSummaries.fontFamilies(name)
+                                : m_pageSummaries.fontFamilies(name, files[size_t(index)]);
+            if (!used)
                 unknown.append(name);
+            else if (!used->isEmpty() && !listsSeen.contains(used->constData())) {
+                listsSeen.insert(used->constData());
+                add(*used);
+            }
         }
     }
     const QString folder = m_context.webPagesPath();
