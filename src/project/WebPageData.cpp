@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <functional>
 
@@ -186,31 +185,34 @@ QString WebPageData::storedVirtualName(const QString &path)
 
 std::optional<QStringList> WebPageData::storedFontFamilies(const QString &path)
 {
-    // The element is copied as it stands and read as a page reads it.
-    QString element;
-    const bool read = visitStoredSettings(path, [&element](QXmlStreamReader &reader) {
+    // The family of each font of the list's items, taken as the file is read: copying the
+    // element out to read it as a page does made a site's first opening with an older summary
+    // list (every page looked at so) two to four times longer.
+    QSet<QString> families;
+    const bool read = visitStoredSettings(path, [&families](QXmlStreamReader &reader) {
         if (reader.name() != QLatin1String("fonts_glyphs")) {
             reader.skipCurrentElement();
             return false;
         }
-        QXmlStreamWriter writer(&element);
-        writer.writeCurrentToken(reader);
-        for (int depth = 1; depth > 0 && !reader.atEnd();) {
-            const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::StartElement)
-                ++depth;
-            else if (token == QXmlStreamReader::EndElement)
-                --depth;
-            writer.writeCurrentToken(reader);
+        while (reader.readNextStartElement()) {
+            if (reader.name() != QLatin1String("items")) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            while (reader.readNextStartElement()) {
+                while (reader.readNextStartElement()) {
+                    if (reader.name() == QLatin1String("family"))
+                        families.insert(
+                            reader.attributes().value(QStringLiteral("val")).toString());
+                    reader.skipCurrentElement();
+                }
+            }
         }
         return true;
     });
     if (!read)
         return std::nullopt;
-    WebFontUsageList fonts;
-    if (!element.isEmpty() && !fonts.fromXmlString(element, QStringLiteral("fonts_glyphs")))
-        return std::nullopt;
-    return fonts.families();
+    return QStringList(families.cbegin(), families.cend());
 }
 
 bool WebPageData::load(const QString &path, QString *errorText)
