@@ -26,6 +26,7 @@
 #include "pages/PreviewPagesWidget.h"
 #include "pages/WebPageSelectorControl.h"
 #include "project/ApplicationSettings.h"
+#include "project/TextStyle.h"
 #include "project/TlvxDataGeneric.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
@@ -41,6 +42,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -76,6 +78,7 @@ private slots:
     void saveShowsTheWaitCursor();
     void formSamplesInTheSitesLanguage_data();
     void formSamplesInTheSitesLanguage();
+    void openingWarnsOfTheFontsOfEveryPage();
 
 private:
     bool openSite();
@@ -655,6 +658,52 @@ void tst_EditingSession::formSamplesInTheSitesLanguage()
     auto *designedData = dynamic_cast<TlvxDataForm *>(designed->getData());
     QVERIFY(designedData);
     QCOMPARE(designedData->formEmailTitle(), title);
+}
+
+// A page besides the one shown, which the opening never reads, shows a catalogue family that
+// this computer lacks, the master an installed one: the opening names the one missing, the
+// second time from the page summaries.
+void tst_EditingSession::openingWarnsOfTheFontsOfEveryPage()
+{
+    m_site = m_folder->filePath(QStringLiteral("site_1"));
+    QVERIFY(copyOpenSiteFixture(m_site));
+    const QString pages = m_site + QStringLiteral("/web_pages/");
+    const auto useFont = [&pages](const QString &page, const QByteArray &family) {
+        QFile file(pages + page);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray content = file.readAll();
+        file.close();
+        const qsizetype at = content.indexOf("  <virtual_name");
+        if (at < 0)
+            return false;
+        content.insert(at, "  <fonts_glyphs>\n    <items>\n      <OBJECT>\n        <family val=\""
+                               + family
+                               + "\"/>\n        <glyphs val=\"ab\"/>\n      </OBJECT>\n"
+                                 "    </items>\n  </fonts_glyphs>\n");
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && file.write(content) == content.size();
+    };
+    QVERIFY(useFont(QStringLiteral("3.wpml"), "roboto"));
+    QVERIFY(useFont(QStringLiteral("0.wtml"), "dejavu sans"));
+    QVERIFY(!TextStyle::fontFamilies().contains(QStringLiteral("Roboto")));
+    QVERIFY(TextStyle::fontFamilies().contains(QStringLiteral("DejaVu Sans")));
+    QStringList boxTexts;
+    ModalAnswerer answerer([&boxTexts](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxTexts.append(box->text());
+            box->accept();
+        }
+    });
+    for (int opening = 0; opening < 2; ++opening) {
+        boxTexts.clear();
+        QVERIFY(m_window->loadProject(m_site, false, false));
+        WebProject *project = m_window->project();
+        QCOMPARE(project->currentPageName(), QStringLiteral("0.wpml"));
+        QVERIFY(!project->cachedPageNames().contains(QStringLiteral("3.wpml")));
+        QCOMPARE(boxTexts.size(), 1);
+        QVERIFY2(boxTexts.at(0).endsWith(QLatin1String("\n\nRoboto")), qPrintable(boxTexts.at(0)));
+    }
 }
 
 VELLORIA_TEST_MAIN(tst_EditingSession)
