@@ -1,6 +1,9 @@
 #pragma once
 
 #include "editor/WysiwygInspectorGeometry.h"
+#include "editor/WysiwygModuleGeneric.h"
+
+#include <QPointer>
 
 // The geometry sheet as the editor view creates it; rotation is editable only while one
 // component is bound.
@@ -12,5 +15,15 @@ public:
     explicit InspectorGeometry(QWidget *parent = nullptr);
 
     int minimumSheetHeight() const override;
+    void resetBindings() override;
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
+
+public slots:
+    // Sizes the bound component to its content's own size, its proportion kept from then on.
+    void onRedimToOriginalSize();
+
+private:
+    // The bound component whose content has a size of its own, and the data the sheet edits.
+    QPointer<WysiwygModuleGeneric> m_sizedModule;
+    WysiwygDataGeneric *m_sizedData = nullptr;
 };

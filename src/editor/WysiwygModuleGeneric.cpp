@@ -145,6 +145,11 @@ int WysiwygModuleGeneric::borderWidth(const WysiwygDataGeneric *) const
     return 0;
 }
 
+std::optional<QSize> WysiwygModuleGeneric::originalSize(const WysiwygDataGeneric *) const
+{
+    return std::nullopt;
+}
+
 QPixmap *WysiwygModuleGeneric::cachedPixmap(const QString &key, const QString &path,
                                             const QSize &size)
 {

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <optional>
+
 class QGraphicsItem;
 class QGraphicsSceneDragDropEvent;
 class QKeyEvent;
@@ -72,6 +74,10 @@ public:
     virtual QString inspectorTitle() const = 0;
     virtual QSize ratioSize(const WysiwygDataGeneric *data) const;
     virtual int borderWidth(const WysiwygDataGeneric *data) const;
+    // The size the component takes at its content's own size (a picture at its file's size,
+    // border included): empty for kinds whose content has no size of its own, an invalid size
+    // while the content has none yet.
+    virtual std::optional<QSize> originalSize(const WysiwygDataGeneric *data) const;
 
     // A pixmap loaded once per key for the whole run (scaled to size when both its sides are 0
     // or more); a file that cannot be loaded caches a null pixmap.

@@ -93,8 +93,6 @@ const QStringList sheetControlsWithoutReceiver = {
     QStringLiteral("InspectorFrame_general/cb_has_email"),
     QStringLiteral("InspectorFlash_general/cb_has_email"),
     QStringLiteral("InspectorSound_general/cb_has_email"),
-    // Hidden for every kind: resizing a picture to its file's size is not built yet.
-    QStringLiteral("InspectorGeometry/bt_original_redim"),
 };
 
 bool isInputControl(const QWidget *widget)

@@ -3,6 +3,7 @@
 #include "components/image/AsyncImageInsertion.h"
 #include "components/image/TlvxDataImage.h"
 #include "components/image/editor/AsynchrounousImageLoader.h"
+#include "core/util/ImageUtil.h"
 #include "editor/PickerImageWidget.h"
 #include "editor/WysiwygComponent.h"
 #include "editor/WysiwygScene.h"
@@ -94,6 +95,20 @@ int TlvxModuleImage::borderWidth(const WysiwygDataGeneric *data) const
 {
     const auto *image = dynamic_cast<const TlvxDataImage *>(data);
     return image ? image->effectiveBorderSize() : 0;
+}
+
+std::optional<QSize> TlvxModuleImage::originalSize(const WysiwygDataGeneric *data) const
+{
+    const auto *image = dynamic_cast<const TlvxDataImage *>(data);
+    const WebProject *project = WebProject::currentProject();
+    const QString key = image ? image->rollOver().image().ref() : QString();
+    if (!project || key.isEmpty())
+        return QSize();
+    const QSize picture = ImageUtil::imageSize(project->projectContext().imagesPath() + key);
+    if (!picture.isValid())
+        return QSize();
+    const int border = 2 * image->effectiveBorderSize();
+    return picture + QSize(border, border);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ public:
     QString inspectorTitle() const override;
     // The effective border: none while the reflection is on.
     int borderWidth(const WysiwygDataGeneric *data) const override;
+    std::optional<QSize> originalSize(const WysiwygDataGeneric *data) const override;
 
     TlvxDataImage *imageData() const;
     // The image data a sheet binds: data when module is an image module, else null.

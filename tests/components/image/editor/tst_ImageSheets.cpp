@@ -101,6 +101,8 @@ private slots:
     void dialogCancelledChangesNothing();
     void cropShowsStoredCrop();
     void cropSliderAndDrag();
+    void originalSizeOfThePicture_data();
+    void originalSizeOfThePicture();
 
 private:
     WysiwygComponent *selectImage(const QString &key = QString(),
@@ -480,3 +482,69 @@ void tst_ImageSheets::cropSliderAndDrag()
 
 VELLORIA_TEST_MAIN(tst_ImageSheets)
 #include "tst_ImageSheets.moc"
+
+void tst_ImageSheets::originalSizeOfThePicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("reflexion");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<QSize>("kept");
+    QTest::newRow("picture") << QSize(300, 200) << 0 << false << QSize(300, 200)
+                             << QSize(300, 200);
+    // The border is drawn around the picture, outside it and outside the proportion kept.
+    QTest::newRow("border") << QSize(300, 200) << 4 << false << QSize(308, 208)
+                            << QSize(300, 200);
+    // A reflection draws no border.
+    QTest::newRow("reflexion") << QSize(300, 200) << 4 << true << QSize(300, 200)
+                               << QSize(300, 200);
+    // A larger picture fits within 2880 pixels, keeping its proportion.
+    QTest::newRow("large") << QSize(4000, 3000) << 0 << false << QSize(2880, 2160)
+                           << QSize(2880, 2160);
+}
+
+// The geometry sheet of a selected image sizes it to its picture file, proportion kept.
+void tst_ImageSheets::originalSizeOfThePicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, border);
+    QFETCH(bool, reflexion);
+    QFETCH(QSize, expected);
+    QFETCH(QSize, kept);
+    QVERIFY(m_site->addPicture(QStringLiteral("photo.png"), picture, Qt::darkGreen));
+    WysiwygComponent *item
+        = selectImage(QStringLiteral("photo.png"), [border, reflexion](TlvxDataImage &data) {
+              data.background().setBorderSize(border);
+              data.setHasReflexion(reflexion);
+          });
+    QVERIFY(item);
+    auto *geometry = m_site->view()->inspector()->sheet(QStringLiteral("InspectorGeometry"));
+    QVERIFY(geometry);
+    auto *button = geometry->findChild<QPushButton *>(QStringLiteral("bt_original_redim"));
+    QVERIFY(button);
+    QVERIFY(!button->isHidden());
+    QVERIFY(button->isEnabled());
+    QUndoStack *undo = m_site->scene()->undoStack();
+    const int steps = undo->count();
+
+    button->click();
+    const TlvxDataImage *data = ImageEditorTestSite::data(item);
+    QCOMPARE(data->geometry().size(), expected);
+    QVERIFY(data->geometry().keepRatio());
+    QCOMPARE(undo->count(), steps + 1);
+    // The sheet shows the new size.
+    QCOMPARE(geometry->findChild<QSpinBox *>(QStringLiteral("geo_width"))->value(),
+             expected.width());
+    // The proportion kept from then on is the picture's.
+    QCOMPARE(data->geometry().keptRatioSize(), kept);
+
+    // Another kind has no such button.
+    ZoneTestData zone;
+    zone.geometry().setSize(QSize(50, 50));
+    const QString id = m_site->scene()->createComponentFromDump(
+        zone.className(), zone.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
+    WysiwygComponent *other = m_site->scene()->componentById(id);
+    QVERIFY(other);
+    m_site->scene()->selectComponents({other});
+    QVERIFY(button->isHidden());
+}
