@@ -251,8 +251,34 @@ public:
         for (const Message &message : french) {
             m_french.insert(normalized(message.translation));
             addPattern(m_frenchPatterns, message.translation);
+            // A key the English catalogue leaves as it is, turned word for word into French,
+            // still names the field instead of saying what it holds.
+            const auto worded = english.constFind(Key(message.context, message.source));
+            if (isKeyPhrase(worded == english.cend() ? message.source
+                                                     : normalized(worded->translation)))
+                m_frenchKeys.insert(normalized(message.translation));
         }
         return true;
+    }
+
+    // A key written as a phrase, as "Head code description" or "copy url tooltip": a few bare
+    // nouns ending in the kind of text the key stands for. Wording ending in such a word says
+    // more ("Show the detailed description", "Customize the tooltip").
+    static bool isKeyPhrase(const QString &text)
+    {
+        static const QRegularExpression phrase(
+            QStringLiteral(R"re(^[A-Za-z]+( [A-Za-z]+)+ (description|descriptio|tooltip)$)re"));
+        static const QRegularExpression functionWord(
+            QStringLiteral(
+                R"re(\b(the|a|an|of|to|for|in|on|with|this|that|every|each|its|your|my|de|du|la|le|les|des)\b)re"),
+            QRegularExpression::CaseInsensitiveOption);
+        return text.contains(phrase) && !text.contains(functionWord);
+    }
+
+    // A French text that is the word-for-word rendering of an unworded key.
+    bool isTranslatedKey(const QString &text) const
+    {
+        return m_frenchKeys.contains(normalized(text));
     }
 
     static QString normalized(QString text)
@@ -289,6 +315,7 @@ private:
     QSet<QString> m_englishWordings;
     QSet<QString> m_french;
     QSet<QString> m_keys;
+    QSet<QString> m_frenchKeys;
     QList<QRegularExpression> m_englishPatterns;
     QList<QRegularExpression> m_frenchPatterns;
 
@@ -343,8 +370,10 @@ QString fault(const ShownText &shown, const QString &language, const CatalogueKn
         return QStringLiteral("untranslated mark");
     if (text.contains(keyPrefix))
         return QStringLiteral("key prefix");
-    if (text.contains(keyWord))
+    if (text.contains(keyWord) || CatalogueKnowledge::isKeyPhrase(text))
         return QStringLiteral("key");
+    if (language == QLatin1String("fr") && catalogues.isTranslatedKey(text))
+        return QStringLiteral("translated key");
     if (classNames.contains(text) || (text.contains(codeName) && !brands.contains(text)))
         return QStringLiteral("class name");
     if (text.contains(placeholder))
@@ -566,6 +595,21 @@ void tst_InterfaceTexts::ruleCatchesRawTexts_data()
     QTest::newRow("key with plural") << "en"
                                      << "label_message(s)"
                                      << "key";
+    QTest::newRow("key phrase") << "en"
+                                << "Head code description"
+                                << "key";
+    QTest::newRow("cut key phrase") << "en"
+                                    << "Page name descriptio"
+                                    << "key";
+    QTest::newRow("lower key phrase") << "en"
+                                      << "copy url tooltip"
+                                      << "key";
+    QTest::newRow("wording ending like a key") << "en"
+                                               << "Show the detailed description"
+                                               << "";
+    QTest::newRow("short wording ending like a key") << "en"
+                                                     << "Page description"
+                                                     << "";
     QTest::newRow("identifier") << "en"
                                 << "New_variable_1"
                                 << "";
@@ -599,6 +643,9 @@ void tst_InterfaceTexts::ruleCatchesRawTexts_data()
     QTest::newRow("filled English in French") << "fr"
                                               << "Add Image"
                                               << "English in French";
+    QTest::newRow("French ending like a key") << "fr"
+                                              << "Zone de la description"
+                                              << "";
     QTest::newRow("French") << "fr"
                             << "Créer un site web"
                             << "";
