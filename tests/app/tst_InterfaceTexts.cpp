@@ -46,9 +46,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 using TranslationSources::Key;
@@ -404,6 +407,39 @@ const QSet<QString> untriggeredActions = {
     QStringLiteral("actionShow_normal"),
 };
 
+// One row for each kind of the Insertion menu in each interface language.
+void addKindRows()
+{
+    const QList<std::pair<const char *, const char *>> kinds = {
+        {"image", "TlvxDataImage"},
+        {"text", "TlvxDataRichText"},
+        {"colour zone", "TlvxDataColorZone"},
+        {"button", "TlvxDataButton"},
+        {"photo album", "TlvxDataPhotoAlbum"},
+        {"menu", "TlvxDataDynMenu"},
+        {"template frame", "TlvxDataTemplateFrame"},
+        {"search box", "TlvxDataSearchEngine"},
+        {"contact form", "TlvxDataContactForm"},
+        {"map", "TlvxDataGoogleMap"},
+        {"shop products", "TlvxDataPrestaShop"},
+        {"shop cart", "TlvxDataPrestaShopCart"},
+        {"shop account", "TlvxDataPrestaShopAccount"},
+        {"shop currency", "TlvxDataPrestaShopCurrency"},
+        {"sound", "TlvxDataSound"},
+        {"video", "TlvxDataVideo"},
+        {"flash", "TlvxDataFlash"},
+        {"anchor", "TlvxDataAnchor"},
+        {"frame", "TlvxDataFrame"},
+        {"HTML code", "TlvxDataHtml"},
+        {"form", "TlvxDataForm"},
+    };
+    for (const char *language : {"en", "fr"}) {
+        for (const auto &[name, kind] : kinds)
+            QTest::addRow("%s %s", name, language)
+                << QString::fromLatin1(language) << QString::fromLatin1(kind);
+    }
+}
+
 } // namespace
 
 // Every text the program shows in its main window, its menus, docks, inspector sheets and the
@@ -420,6 +456,8 @@ private slots:
     void everyShownTextIsWording();
     void ruleCatchesRawTexts_data();
     void ruleCatchesRawTexts();
+    void componentDialogsAreWording_data();
+    void componentDialogsAreWording();
     void sheetTextsAreWhole_data();
     void sheetTextsAreWhole();
     void sheetHintsNameTheirButton_data();
@@ -429,6 +467,8 @@ private:
     // A new window on a copy of the fixture site in language, with one kind inserted as the
     // Insertion menu does.
     bool openSiteAndInsert(const QString &language, const QString &kind);
+    QString faultSummary(const TextWalker &walker, const TranslationRecorder &recorder,
+                         const QString &language) const;
 
     QTemporaryDir m_home;
     CatalogueKnowledge m_catalogues;
@@ -511,19 +551,34 @@ void tst_InterfaceTexts::everyShownTextIsWording()
         walker.forget();
     }
 
-    // Every command the menus hold; windows it opens are read and closed.
+    // Every command the menus, their sub-menus and the tool bars hold; windows it opens are read
+    // and closed.
     QList<QAction *> commands;
-    for (QAction *top : m_window->menuBar()->actions()) {
-        if (QMenu *menu = top->menu()) {
-            for (QAction *action : menu->actions()) {
-                if (!action->isSeparator() && !action->menu() && action->isEnabled()
-                    && !action->isCheckable() && !kinds.contains(action)
-                    && !untriggeredActions.contains(action->objectName())
-                    && !action->data().toString().startsWith(QLatin1String("Tlvx")))
-                    commands.append(action);
-            }
+    const std::function<void(const QList<QAction *> &)> collect
+        = [&](const QList<QAction *> &actions) {
+              for (QAction *action : actions) {
+                  if (action->isSeparator() || !action->isEnabled() || commands.contains(action))
+                      continue;
+                  if (QMenu *menu = action->menu())
+                      collect(menu->actions());
+                  else if (!action->isCheckable() && !kinds.contains(action)
+                           && !untriggeredActions.contains(action->objectName())
+                           && !action->data().toString().startsWith(QLatin1String("Tlvx")))
+                      commands.append(action);
+              }
+          };
+    collect(m_window->menuBar()->actions());
+    for (QToolBar *bar : m_window->findChildren<QToolBar *>())
+        collect(bar->actions());
+    // A command may pop a menu up in its own loop: it is read and closed as the dialogs are.
+    QTimer popups;
+    QObject::connect(&popups, &QTimer::timeout, [&walker] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            walker.walk(popup, QStringLiteral("pop-up menu"));
+            popup->close();
         }
-    }
+    });
+    popups.start(20);
     for (QAction *command : std::as_const(commands)) {
         if (!command || !m_window)
             continue;
@@ -540,6 +595,16 @@ void tst_InterfaceTexts::everyShownTextIsWording()
     walker.walk(m_window.get(), QStringLiteral("main window"));
     QVERIFY2(dialogs > 0, "no command opened a dialog");
 
+    const QString summary = faultSummary(walker, recorder, language);
+    QVERIFY2(summary.isEmpty(), qPrintable(summary));
+}
+
+// The faults of the texts walker read and of those the windows asked recorder for, one line each
+// in the log; the counts by kind, empty when every text is sound.
+QString tst_InterfaceTexts::faultSummary(const TextWalker &walker,
+                                         const TranslationRecorder &recorder,
+                                         const QString &language) const
+{
     QSet<QString> classNames;
     for (QObject *object : m_window->findChildren<QObject *>())
         classNames.insert(QString::fromLatin1(object->metaObject()->className()));
@@ -578,7 +643,7 @@ void tst_InterfaceTexts::everyShownTextIsWording()
                            .arg(it.value().size())
                            .arg(counts.join(QStringLiteral(", "))));
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(summary.join(QStringLiteral("; "))));
+    return summary.join(QStringLiteral("; "));
 }
 
 void tst_InterfaceTexts::ruleCatchesRawTexts_data()
@@ -672,6 +737,68 @@ void tst_InterfaceTexts::ruleCatchesRawTexts()
              expected);
 }
 
+void tst_InterfaceTexts::componentDialogsAreWording_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    addKindRows();
+}
+
+// Each sheet of a kind's inspector and every dialog or window its buttons open shows wording.
+void tst_InterfaceTexts::componentDialogsAreWording()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    UrlCatcher urls;
+    TranslationRecorder recorder;
+    QCoreApplication::installTranslator(&recorder);
+    const auto uninstall
+        = qScopeGuard([&recorder] { QCoreApplication::removeTranslator(&recorder); });
+    QVERIFY(openSiteAndInsert(language, kind));
+
+    TextWalker walker;
+    ModalAnswerer answerer([&walker](QWidget *modal) {
+        walker.walk(modal, QStringLiteral("dialog ") + modal->windowTitle());
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    WysiwygToolBar *bar = m_window->view()->inspector()->toolBar();
+    const QList<QWidget *> sheets = bar->shownSheets();
+    QVERIFY(!sheets.isEmpty());
+    walker.walk(bar->window(), QStringLiteral("inspector"));
+    for (const QPointer<QWidget> sheet : sheets) {
+        const QString where = QString::fromLatin1(sheet->metaObject()->className());
+        walker.walk(sheet, where);
+        // A button that pops a menu up shows it in its own loop: its menu is read instead.
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton *button : sheet->findChildren<QAbstractButton *>()) {
+            auto *push = qobject_cast<QPushButton *>(button);
+            if (push && push->menu())
+                walker.walkMenu(push->menu(), where);
+            else if ((push || qobject_cast<QToolButton *>(button)) && !button->isCheckable()
+                     && button->isEnabled() && !qobject_cast<WysiwygToolBarButton *>(button))
+                buttons.append(button);
+        }
+        for (const QPointer<QAbstractButton> &button : std::as_const(buttons)) {
+            if (!button || !sheet || !button->isEnabled())
+                continue;
+            const QWidgetList before = QApplication::topLevelWidgets();
+            button->click();
+            QCoreApplication::processEvents();
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (!before.contains(window) && window->isVisible()) {
+                    walker.walk(window, QStringLiteral("window of ") + button->objectName());
+                    window->close();
+                }
+            }
+        }
+    }
+    const QString summary = faultSummary(walker, recorder, language);
+    QVERIFY2(summary.isEmpty(), qPrintable(summary));
+}
+
 bool tst_InterfaceTexts::openSiteAndInsert(const QString &language, const QString &kind)
 {
     m_folder = std::make_unique<QTemporaryDir>();
@@ -693,34 +820,7 @@ void tst_InterfaceTexts::sheetTextsAreWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("kind");
-    const QList<std::pair<const char *, const char *>> kinds = {
-        {"image", "TlvxDataImage"},
-        {"text", "TlvxDataRichText"},
-        {"colour zone", "TlvxDataColorZone"},
-        {"button", "TlvxDataButton"},
-        {"photo album", "TlvxDataPhotoAlbum"},
-        {"menu", "TlvxDataDynMenu"},
-        {"template frame", "TlvxDataTemplateFrame"},
-        {"search box", "TlvxDataSearchEngine"},
-        {"contact form", "TlvxDataContactForm"},
-        {"map", "TlvxDataGoogleMap"},
-        {"shop products", "TlvxDataPrestaShop"},
-        {"shop cart", "TlvxDataPrestaShopCart"},
-        {"shop account", "TlvxDataPrestaShopAccount"},
-        {"shop currency", "TlvxDataPrestaShopCurrency"},
-        {"sound", "TlvxDataSound"},
-        {"video", "TlvxDataVideo"},
-        {"flash", "TlvxDataFlash"},
-        {"anchor", "TlvxDataAnchor"},
-        {"frame", "TlvxDataFrame"},
-        {"HTML code", "TlvxDataHtml"},
-        {"form", "TlvxDataForm"},
-    };
-    for (const char *language : {"en", "fr"}) {
-        for (const auto &[name, kind] : kinds)
-            QTest::addRow("%s %s", name, language)
-                << QString::fromLatin1(language) << QString::fromLatin1(kind);
-    }
+    addKindRows();
 }
 
 // Each sheet of a kind's inspector, as the palette shows it, leaves every one-line label, check
