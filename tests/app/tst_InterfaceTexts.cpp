@@ -253,6 +253,10 @@ public:
         }
         for (const Message &message : french) {
             m_french.insert(normalized(message.translation));
+            if (normalized(message.translation) == normalized(message.source))
+                m_frenchAsSource.insert(normalized(message.source));
+            else
+                m_frenchReworded.insert(normalized(message.translation));
             addPattern(m_frenchPatterns, message.translation);
             // A key the English catalogue leaves as it is, turned word for word into French,
             // still names the field instead of saying what it holds.
@@ -276,6 +280,13 @@ public:
                 R"re(\b(the|a|an|of|to|for|in|on|with|this|that|every|each|its|your|my|de|du|la|le|les|des)\b)re"),
             QRegularExpression::CaseInsensitiveOption);
         return text.contains(phrase) && !text.contains(functionWord);
+    }
+
+    // A text the French catalogue words as its English source.
+    bool isFrenchAsSource(const QString &text) const
+    {
+        const QString plain = normalized(text);
+        return m_frenchAsSource.contains(plain) && !m_frenchReworded.contains(plain);
     }
 
     // A French text that is the word-for-word rendering of an unworded key.
@@ -319,6 +330,8 @@ private:
     QSet<QString> m_french;
     QSet<QString> m_keys;
     QSet<QString> m_frenchKeys;
+    QSet<QString> m_frenchAsSource;
+    QSet<QString> m_frenchReworded;
     QList<QRegularExpression> m_englishPatterns;
     QList<QRegularExpression> m_frenchPatterns;
 
@@ -369,6 +382,28 @@ QString fault(const ShownText &shown, const QString &language, const CatalogueKn
     static const QSet<QString> brands
         = {QStringLiteral("PrestaShop"), QStringLiteral("PayPal"),  QStringLiteral("PagSeguro"),
            QStringLiteral("JavaScript"), QStringLiteral("YouTube"), QStringLiteral("DailyMotion")};
+    // Texts the French interface rightly shows as the English one does: names, units, codes and
+    // words both languages spell alike.
+    static const QSet<QString> sameInFrench
+        = {// Names of the program, its maker, the shop and the picture services.
+           QStringLiteral("Velloria"), QStringLiteral("New-Marketwell"), QStringLiteral("Flickr"),
+           QStringLiteral("2008-2026 QUORVEL"),
+           // Codes and units.
+           QStringLiteral("OK"), QStringLiteral("SQL"), QStringLiteral("InnoDB"),
+           QStringLiteral("MyISAM"), QStringLiteral("px"), QStringLiteral("http://"),
+           // Words French spells as English does.
+           QStringLiteral("Angle"), QStringLiteral("Articles"), QStringLiteral("Code"),
+           QStringLiteral("Description"), QStringLiteral("Disposition"),
+           QStringLiteral("Documentation"), QStringLiteral("Favicon"), QStringLiteral("Horizontal"),
+           QStringLiteral("Image"), QStringLiteral("Images"), QStringLiteral("Index"),
+           QStringLiteral("Information"), QStringLiteral("Information..."),
+           QStringLiteral("Insertion"), QStringLiteral("Normal"), QStringLiteral("Optimisation"),
+           QStringLiteral("Options"), QStringLiteral("Port"), QStringLiteral("Position"),
+           QStringLiteral("Protection"), QStringLiteral("Rotation"), QStringLiteral("Taxes"),
+           QStringLiteral("Total"), QStringLiteral("Variable"), QStringLiteral("Vertical"),
+           QStringLiteral("Web"), QStringLiteral("Album"),
+           // Sources already written in French.
+           QStringLiteral("Couleur(s)"), QStringLiteral("Code HTML"), QStringLiteral("Langue :")};
     if (text.contains(untranslated))
         return QStringLiteral("untranslated mark");
     if (text.contains(keyPrefix))
@@ -381,6 +416,9 @@ QString fault(const ShownText &shown, const QString &language, const CatalogueKn
         return QStringLiteral("class name");
     if (text.contains(placeholder))
         return QStringLiteral("placeholder");
+    if (language == QLatin1String("fr") && catalogues.isFrenchAsSource(text)
+        && !sameInFrench.contains(text))
+        return QStringLiteral("French as the English source");
     if (language == QLatin1String("fr") && catalogues.isEnglishOnly(text))
         return QStringLiteral("English in French");
     if (catalogues.isUnappliedSource(text, language))
@@ -711,6 +749,9 @@ void tst_InterfaceTexts::ruleCatchesRawTexts_data()
     QTest::newRow("French ending like a key") << "fr"
                                               << "Zone de la description"
                                               << "";
+    QTest::newRow("French word spelt as the English") << "fr"
+                                                      << "Horizontal"
+                                                      << "";
     QTest::newRow("French") << "fr"
                             << "Créer un site web"
                             << "";
