@@ -14,6 +14,8 @@
 #include "editor/WysiwygTolvexView.h"
 #include "editor/WysiwygToolBar.h"
 #include "editor/WysiwygToolBarButton.h"
+#include "project/CustomConnexionSettings.h"
+#include "publishing/settings/UIWebSiteProperties.h"
 #include "resources/PreviewImagesWidget.h"
 #include "users/UsersChoiceDlg.h"
 
@@ -556,6 +558,12 @@ void tst_InterfaceTexts::everyShownTextIsWording()
         bool mayContinue = false;
         UsersChoiceDlg welcome(nullptr, &mayContinue);
         walker.walk(&welcome, QStringLiteral("welcome dialog"));
+    }
+    // The publishing information, every page of it, which a user with a web space reaches.
+    {
+        UIWebSiteProperties publishing(nullptr, QStringLiteral("tester"),
+                                       CustomConnexionSettings());
+        walker.walk(&publishing, QStringLiteral("publishing information"));
     }
     const QString site = m_folder->filePath(QStringLiteral("site_1"));
     QVERIFY(copyOpenSiteFixture(site));
