@@ -49,6 +49,21 @@ void InspectorGeometry::initMapProperties(WysiwygDataGeneric *data, WysiwygModul
         propertiesManager()->addSingleSelectionWidget(rotationGroup());
 }
 
+int InspectorGeometry::contentBorder() const
+{
+    return m_sizedModule && m_sizedData ? m_sizedModule->borderWidth(m_sizedData) : 0;
+}
+
+void InspectorGeometry::onWidthChanged(int val)
+{
+    applySide(val, Qt::Horizontal, contentBorder());
+}
+
+void InspectorGeometry::onHeightChanged(int val)
+{
+    applySide(val, Qt::Vertical, contentBorder());
+}
+
 void InspectorGeometry::onRedimToOriginalSize()
 {
     if (!m_sizedModule || !m_sizedData || !WebProject::currentProject())

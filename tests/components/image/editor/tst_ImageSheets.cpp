@@ -13,6 +13,7 @@
 #include "components/image/editor/TlvxModuleImage.h"
 #include "core/xml/XmlMappingRegistration.h"
 #include "editor/InspectorHyperlink.h"
+#include "editor/WysiwygInspectorGeometry.h"
 #include "editor/PickerImageWidget.h"
 #include "editor/TlvxLinkWidget.h"
 #include "editor/TlvxModuleGeneric.h"
@@ -103,6 +104,7 @@ private slots:
     void cropSliderAndDrag();
     void originalSizeOfThePicture_data();
     void originalSizeOfThePicture();
+    void keptProportionLeavesTheBorderOut();
 
 private:
     WysiwygComponent *selectImage(const QString &key = QString(),
@@ -478,6 +480,38 @@ void tst_ImageSheets::cropSliderAndDrag()
     const QRectF dragged = data->rollOver().image().transformation().crop();
     QCOMPARE(dragged.x(), 0.0);
     QCOMPARE(dragged.y(), 4.0);
+}
+
+// An image keeps its picture's proportion inside its border; another kind keeps the proportion
+// of its whole frame.
+void tst_ImageSheets::keptProportionLeavesTheBorderOut()
+{
+    WysiwygComponent *item = selectImage(QString(), [](TlvxDataImage &data) {
+        data.background().setBorderSize(5);
+        data.geometry().setKeepRatio(true);
+        data.geometry().setKeptRatioSize(QSize(200, 100));
+    });
+    QVERIFY(item);
+    auto *geometry = qobject_cast<WysiwygInspectorGeometry *>(
+        m_site->view()->inspector()->sheet(QStringLiteral("InspectorGeometry")));
+    QVERIFY(geometry);
+    // 110 wide is a picture of 100 by 50 inside a border of 5.
+    geometry->widthSpin()->setValue(110);
+    QCOMPARE(ImageEditorTestSite::data(item)->geometry().size(), QSize(110, 60));
+    QCOMPARE(geometry->heightSpin()->value(), 60);
+
+    ZoneTestData zone;
+    zone.geometry().setSize(QSize(50, 50));
+    zone.geometry().setKeepRatio(true);
+    zone.geometry().setKeptRatioSize(QSize(200, 100));
+    zone.background().setBorderSize(5);
+    const QString id = m_site->scene()->createComponentFromDump(
+        zone.className(), zone.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
+    WysiwygComponent *other = m_site->scene()->componentById(id);
+    QVERIFY(other);
+    m_site->scene()->selectComponents({other});
+    geometry->widthSpin()->setValue(110);
+    QCOMPARE(other->getData()->geometry().size(), QSize(110, 55));
 }
 
 VELLORIA_TEST_MAIN(tst_ImageSheets)
