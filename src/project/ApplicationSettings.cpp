@@ -47,6 +47,20 @@ QString programFolderPath()
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
+// The data folder of the development layout for a program in folder ("data/all/" of the tree
+// holding "bin/windows"); empty when the program does not run from such a tree.
+QString sourceTreeDataFolder(QString folder)
+{
+    const QString marker = QStringLiteral("bin/windows");
+    if (!folder.contains(marker, Qt::CaseSensitive))
+        return QString();
+    folder.remove(marker, Qt::CaseSensitive);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    folder += QStringLiteral("data/all/");
+    return QDir(folder).exists() ? folder : QString();
+}
+
 QString builtInEncryptionKey()
 {
     return QString::fromLatin1(XmlEncryptedString::builtInDefaultKey());
@@ -292,7 +306,9 @@ QString ApplicationSettings::productFolderName()
 
 QString ApplicationSettings::applicationDatasPath()
 {
-    return programFolderPath() + QStringLiteral("/datas/");
+    const QString folder = programFolderPath();
+    const QString sourceTreeData = sourceTreeDataFolder(folder);
+    return sourceTreeData.isEmpty() ? folder + QStringLiteral("/datas/") : sourceTreeData;
 }
 
 void ApplicationSettings::setProgramFolder(const QString &folder)
@@ -462,12 +478,7 @@ QString ApplicationSettings::skinImagesFolder()
 
 bool ApplicationSettings::runsFromSourceTree()
 {
-    const QString marker = QStringLiteral("bin/windows");
-    QString folder = QCoreApplication::applicationDirPath();
-    if (!folder.contains(marker, Qt::CaseSensitive))
-        return false;
-    folder.remove(marker, Qt::CaseSensitive);
-    return QDir(folder + QStringLiteral("data/all")).exists();
+    return !sourceTreeDataFolder(QCoreApplication::applicationDirPath()).isEmpty();
 }
 
 QString ApplicationSettings::applicationName()

@@ -118,6 +118,8 @@ private slots:
     void generatedFilesPattern();
     void imageFormats();
     void programPlacement();
+    void applicationDataFolder_data();
+    void applicationDataFolder();
 
 private:
     QString dataFolder() const { return m_data->path() + QLatin1Char('/'); }
@@ -586,6 +588,31 @@ void tst_ApplicationSettings::programPlacement()
     QVERIFY(!ApplicationSettings::runsFromSourceTree());
     QCoreApplication::setApplicationName(QStringLiteral("Velloria4"));
     QCOMPARE(ApplicationSettings::applicationName(), QStringLiteral("Velloria4"));
+}
+
+void tst_ApplicationSettings::applicationDataFolder_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("dataFolder");
+    const QString base = m_tree.path();
+    QVERIFY(QDir().mkpath(base + "/tree/bin/windows"));
+    QVERIFY(QDir().mkpath(base + "/tree/data/all"));
+    QVERIFY(QDir().mkpath(base + "/bare/bin/windows"));
+    QVERIFY(QDir().mkpath(base + "/installed"));
+    QTest::newRow("source tree") << base + "/tree/bin/windows" << base + "/tree/data/all/";
+    QTest::newRow("no data beside bin")
+        << base + "/bare/bin/windows" << base + "/bare/bin/windows/datas/";
+    QTest::newRow("installed") << base + "/installed" << base + "/installed/datas/";
+}
+
+void tst_ApplicationSettings::applicationDataFolder()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QString, dataFolder);
+    ApplicationSettings::setProgramFolder(programFolder);
+    const QString found = ApplicationSettings::applicationDatasPath();
+    ApplicationSettings::setProgramFolder(QString());
+    QCOMPARE(found, dataFolder);
 }
 
 VELLORIA_TEST_ENTRY(tst_ApplicationSettings)
