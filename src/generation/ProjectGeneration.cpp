@@ -1631,7 +1631,7 @@ int ProjectGeneration::buildImageGroup(const std::deque<ImageJob> &jobs, const Q
             continue;
         const QString name = job.name();
         if (!built.isEmpty()) {
-            copyImageFile(built, name, source ? &*source : nullptr);
+            shareBuiltImageFile(built, name, source ? &*source : nullptr);
         } else if (buildImageFile(job)) {
             built = outputPath(name);
             if (group.size() > 1)
@@ -1724,6 +1724,19 @@ bool ProjectGeneration::copyImageFile(const QString &file, const QString &name,
     }
     reportFailure(name);
     return false;
+}
+
+bool ProjectGeneration::shareBuiltImageFile(const QString &built, const QString &name,
+                                            const FileSystemUtil::CopySource *source)
+{
+    // Never a file of the site's own: a link there would tie the published picture to the
+    // user's original.
+    const QString target = outputPath(name);
+    if (!target.isEmpty() && FileSystemUtil::linkWorkFile(built, target)) {
+        notifyGeneratedResource(name, false);
+        return true;
+    }
+    return copyImageFile(built, name, source);
 }
 
 bool ProjectGeneration::buildImageFile(const ImageJob &job)

@@ -130,6 +130,10 @@ private:
     // source, when given, holds file's bytes.
     bool copyImageFile(const QString &file, const QString &name,
                        const FileSystemUtil::CopySource *source = nullptr);
+    // The same for built, a file this pass wrote into the work folder: given the name as a link
+    // to the same bytes where the file system allows it, else copied.
+    bool shareBuiltImageFile(const QString &built, const QString &name,
+                             const FileSystemUtil::CopySource *source);
 
     // addGeneratedFile() for each name of the lists, all safe, outside any page's writing and
     // without reporting.

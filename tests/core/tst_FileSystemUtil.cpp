@@ -129,6 +129,7 @@ private slots:
     void workFiles_data();
     void workFiles();
     void workFileFailures();
+    void linkedWorkFiles();
     void uniqueFileName();
     void isBareName_data();
     void isBareName();
@@ -417,6 +418,43 @@ void tst_FileSystemUtil::workFileFailures()
     QVERIFY(!copied);
     QVERIFY(!copiedHeld);
     QCOMPARE(tree(path("out")), QStringList({"t.bin", "t.bin/inside"}));
+}
+
+void tst_FileSystemUtil::linkedWorkFiles()
+{
+    QVERIFY(writeEntry(path("work/a/first.png"), "first bytes"));
+    // The further name gets its folders, and the same bytes without a copy of them.
+    QVERIFY(FileSystemUtil::linkWorkFile(path("work/a/first.png"), path("work/b/c/second.png")));
+    QCOMPARE(readEntry(path("work/b/c/second.png")), QByteArray("first bytes"));
+    QVERIFY(!QFileInfo(path("work/b/c/second.png")).isSymLink());
+    struct stat first;
+    struct stat second;
+    QVERIFY(::stat(QFile::encodeName(path("work/a/first.png")).constData(), &first) == 0);
+    QVERIFY(::stat(QFile::encodeName(path("work/b/c/second.png")).constData(), &second) == 0);
+    QCOMPARE(second.st_ino, first.st_ino);
+
+    // A name that is there is left as it is; a missing file makes nothing, not even folders.
+    QVERIFY(writeEntry(path("work/b/kept.png"), "kept"));
+    QVERIFY(!FileSystemUtil::linkWorkFile(path("work/a/first.png"), path("work/b/kept.png")));
+    QCOMPARE(readEntry(path("work/b/kept.png")), QByteArray("kept"));
+    QVERIFY(!FileSystemUtil::linkWorkFile(path("work/missing.png"), path("work/d/third.png")));
+    QVERIFY(!QFileInfo::exists(path("work/d")));
+
+    // Each writer of a work folder replaces a file that is there: a later change under one name
+    // never reaches the other.
+    QVERIFY(FileSystemUtil::writeWorkFile(path("work/a/first.png"), "rebuilt"));
+    QCOMPARE(readEntry(path("work/b/c/second.png")), QByteArray("first bytes"));
+    QVERIFY(writeEntry(path("in/source.png"), "copied"));
+    QVERIFY(FileSystemUtil::linkWorkFile(path("work/a/first.png"), path("work/e/fourth.png")));
+    QVERIFY(FileSystemUtil::copyToWorkFile(path("in/source.png"), path("work/e/fourth.png")));
+    const std::optional<FileSystemUtil::CopySource> held
+        = FileSystemUtil::readCopySource(path("in/source.png"), 100);
+    QVERIFY(held);
+    QVERIFY(
+        FileSystemUtil::copyToWorkFile(*held, path("in/source.png"), path("work/b/c/second.png")));
+    QCOMPARE(readEntry(path("work/a/first.png")), QByteArray("rebuilt"));
+    QCOMPARE(readEntry(path("work/e/fourth.png")), QByteArray("copied"));
+    QCOMPARE(readEntry(path("work/b/c/second.png")), QByteArray("copied"));
 }
 
 void tst_FileSystemUtil::uniqueFileName()

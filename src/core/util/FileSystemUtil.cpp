@@ -429,6 +429,19 @@ bool FileSystemUtil::copyToWorkFile(const CopySource &source, const QString &pat
     return copied ? *copied : copyFile(path, target);
 }
 
+bool FileSystemUtil::linkWorkFile(const QString &file, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(file);
+    const QByteArray to = QFile::encodeName(target);
+    if (::link(from.constData(), to.constData()) == 0)
+        return true;
+    // The folders are made only then, as for a new file: they are mostly there.
+    if (errno != ENOENT || !QFileInfo(file).isFile())
+        return false;
+    makePath(target);
+    return ::link(from.constData(), to.constData()) == 0;
+}
+
 bool FileSystemUtil::isBareName(const QString &name)
 {
     // Checked per page and per link while a site is generated, so a plain scan of the characters

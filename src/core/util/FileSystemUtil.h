@@ -78,6 +78,14 @@ public:
     // The copy of path, read as source, to target, as copyToWorkFile(path, target) makes it.
     static bool copyToWorkFile(const CopySource &source, const QString &path,
                                const QString &target);
+    // Gives file, a file of a work folder that the pass wrote, the further name target in the
+    // same work folder, as a link to the same bytes, making target's missing folders: a picture
+    // shown under many names is then one file on the disk, where each copy cost a new file's
+    // record to allocate and its bytes to write. Safe because no writer of a work folder writes
+    // into a file that is there: each replaces it by a new one, so a later change under one name
+    // leaves the others as they were. False, with nothing made, when target is there or the
+    // file system cannot link them: the caller then copies.
+    static bool linkWorkFile(const QString &file, const QString &target);
 
     // True for the name of an entry of a folder on every system: not empty, not "." or "..", and
     // holding no "/", "\\", ":" (a drive) or NUL. A name read from a stored file must be one before
