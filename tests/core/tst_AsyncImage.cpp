@@ -222,6 +222,12 @@ void tst_AsyncImage::holderLoadedTwice()
         // result: once the leader's has arrived, the first file is being read.
         if (whileReading)
             QTRY_VERIFY_WITH_TIMEOUT(leaderLog.names.contains("loaded"), 20000);
+        // On a busy machine the first file may be read and delivered while the leader's result
+        // is awaited; it then counts as a load of its own, and the second must still come alone.
+        const QStringList beforeSecond = log.names;
+        if (!beforeSecond.isEmpty())
+            QCOMPARE(beforeSecond, signalOrder);
+        log.names.clear();
         log.load(&holder, AsyncImageRequest(second));
         QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("loaded"), 20000);
         QVERIFY(TestWaits::imageFactoryResultsDelivered());
