@@ -487,6 +487,8 @@ void tst_WebUISettingsFiles::blogMailFlag()
     QVERIFY(hooks.hasMail && hooks.setHasMail);
     QCOMPARE(hooks.hasMail(site.project), std::optional<bool>(true));
     const QString id = site.settings()->modificationId();
+    // A stamp is taken from the clock: the change must come in a later millisecond.
+    QVERIFY(TestWaits::nextMillisecond());
     QVERIFY(hooks.setHasMail(site.project, false));
     QCOMPARE(hooks.hasMail(site.project), std::optional<bool>(false));
     // The settings script is published again with the new flag.
