@@ -71,12 +71,22 @@ bool ShopDatabase::start(const QString &schemaFile)
     }
     if (!listening)
         return false;
+    // The server's log opens with its start-up notes: what a failed step answers is told here.
     bool ok = false;
-    run(QStringLiteral("CREATE DATABASE shop CHARACTER SET utf8mb4"), QString(), &ok);
-    QFile schema(schemaFile);
-    if (!ok || !schema.open(QIODevice::ReadOnly))
+    const QByteArray created
+        = run(QStringLiteral("CREATE DATABASE shop CHARACTER SET utf8mb4"), QString(), &ok);
+    if (!ok) {
+        qWarning("The test database was not created: %s", created.constData());
         return false;
-    query(QString::fromUtf8(schema.readAll()), &ok);
+    }
+    QFile schema(schemaFile);
+    if (!schema.open(QIODevice::ReadOnly)) {
+        qWarning("The schema %s could not be read", qUtf8Printable(schemaFile));
+        return false;
+    }
+    const QByteArray loaded = query(QString::fromUtf8(schema.readAll()), &ok);
+    if (!ok)
+        qWarning("The schema was not loaded: %s", loaded.right(2000).constData());
     return ok;
 }
 
