@@ -107,6 +107,7 @@ Publisher::~Publisher()
 {
     if (m_busy)
         abort();
+    waitForWorkFolderState();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -280,10 +281,13 @@ bool Publisher::doTraitment_2()
         result = !m_generation->isStopped() && !m_abortRequested;
     }
     if (result) {
-        if (!prepareSynchronization()) {
+        if (m_infos->preview) {
+            // Nothing is transferred, so nothing is compared with the web space: the status
+            // stays 0. The work folder's state is written on while the pages are shown.
+            updateWorkFolder();
+            result = !m_abortRequested;
+        } else if (!prepareSynchronization()) {
             result = false;
-        } else if (m_infos->preview) {
-            // Nothing is transferred: the status stays 0.
         } else if (!m_hasDifferences) {
             m_status = StatusAlreadyPublished;
             emit statusChanged();
@@ -414,26 +418,11 @@ void Publisher::sortInUploadOrder(QList<SynchroElement> &elements)
 
 bool Publisher::prepareSynchronization()
 {
-    setState(StateInitializing);
-    registerGeneratedFiles();
-    QStringList obsolete;
-    QStringList changed;
-    // A journal left by an interrupted pass is cleared once the state is saved.
-    const SynchronizationJournal *journal = m_newStatus.journal();
-    m_hasLocalChanges
-        = m_newStatus.listChanges(obsolete, changed) || (journal && !journal->isEmpty());
+    updateWorkFolder();
     // The work folder's new state is written while it is compared with the published one, which
-    // only reads it: each takes a good part of a preview on a large site.
-    std::future<void> stateWritten;
-    if (m_hasLocalChanges) {
-        removeObsoleteFiles(obsolete);
-        stateWritten = std::async(std::launch::async, [this] {
-            m_newStatus.saveToFile(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
-        });
-    }
+    // only reads it: each takes a good part of a publication of a large site.
     m_hasDifferences = loadStatusAndCompare();
-    if (stateWritten.valid())
-        stateWritten.get();
+    waitForWorkFolderState();
     if (!m_hasDifferences)
         return true;
     // A removal's local path is its remote path, as the dialog shows it.
@@ -454,6 +443,30 @@ bool Publisher::prepareSynchronization()
     appendWork(m_removals, PublishedElementInfo::ActionRemove);
     appendWork(m_uploads, PublishedElementInfo::ActionUpload);
     return !m_abortRequested;
+}
+
+void Publisher::updateWorkFolder()
+{
+    setState(StateInitializing);
+    registerGeneratedFiles();
+    QStringList obsolete;
+    QStringList changed;
+    // A journal left by an interrupted pass is cleared once the state is saved.
+    const SynchronizationJournal *journal = m_newStatus.journal();
+    m_hasLocalChanges
+        = m_newStatus.listChanges(obsolete, changed) || (journal && !journal->isEmpty());
+    if (!m_hasLocalChanges)
+        return;
+    removeObsoleteFiles(obsolete);
+    m_workFolderState = std::async(std::launch::async, [this] {
+        m_newStatus.saveToFile(m_infos->workPath + WebSiteSynchronizationStatus::fileName);
+    });
+}
+
+void Publisher::waitForWorkFolderState()
+{
+    if (m_workFolderState.valid())
+        m_workFolderState.get();
 }
 
 void Publisher::registerGeneratedFiles()

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <future>
 #include <memory>
 
 class CustomConnexionSettings;
@@ -93,6 +94,13 @@ public:
     // Registers the generated files, cleans the work folder and builds the work list: removals
     // first, then uploads in upload order. False only when an abort was requested.
     bool prepareSynchronization();
+    // Registers the generated files, deletes those of the work folder the pass no longer makes
+    // and, when anything changed, starts writing the work folder's state on a thread of its own.
+    void updateWorkFolder();
+    // Waits until the work folder's state that updateWorkFolder() started writing is written. A
+    // preview's step 2 returns without waiting: its pages are all in place by then, and the
+    // journal beside the state keeps what a run killed meanwhile rewrote. The destructor waits.
+    void waitForWorkFolderState();
     bool loadStatusAndCompare();
     bool computeDifferences();
     // Stores the state of the web space; false when it could not be written whole.
@@ -201,4 +209,6 @@ private:
     std::unique_ptr<SynchronizationJournal> m_journal;
     int m_progressMaximum = 0;
     int m_progressValue = 0;
+    // The writing of m_newStatus into the work folder, while it runs.
+    std::future<void> m_workFolderState;
 };

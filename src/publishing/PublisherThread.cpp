@@ -13,7 +13,9 @@ PublisherThread::PublisherThread(QObject *parent, PublisherInformations *infos)
 PublisherThread::~PublisherThread()
 {
     if (isRunning()) {
-        abort();
+        // A run whose end was seen only writes the work folder's state: it is let finish.
+        if (!isTraitmentFinished())
+            abort();
         wait();
     }
     delete m_publisher;
@@ -30,9 +32,14 @@ void PublisherThread::startPublication()
 void PublisherThread::run()
 {
     const bool result = m_publisher->doTraitment_2();
-    QMutexLocker locker(&m_mutex);
-    m_traitmentResult = result;
-    m_traitmentFinished = true;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_traitmentResult = result;
+        m_traitmentFinished = true;
+    }
+    // The end is seen while the work folder's state is still written: the next pass's reading
+    // of it begins only once the dialog, and this thread, are gone.
+    m_publisher->waitForWorkFolderState();
 }
 
 void PublisherThread::abort()

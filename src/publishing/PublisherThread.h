@@ -17,7 +17,7 @@ class PublisherThread : public QThread
 public:
     // infos is not owned and must outlive the thread.
     PublisherThread(QObject *parent, PublisherInformations *infos);
-    // Aborts a running step 2 and waits for its end.
+    // Aborts a running step 2 and waits for its end; a run whose end was seen is let finish.
     ~PublisherThread() override;
 
     Publisher *publisher() const { return m_publisher; }

@@ -1,9 +1,13 @@
 #include "PublishingTestSite.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "TestWaits.h"
 #include "core/util/FileSystemUtil.h"
 #include "generation/ProjectGeneration.h"
+#include "generation/SynchronizationJournal.h"
+#include "generation/WebSiteSynchronizationStatus.h"
 #include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -17,6 +21,7 @@ class tst_Publisher : public QObject
 private slots:
     void publishThenNothingThenOnePage();
     void preview();
+    void previewThreadLeavesItsStateWhole();
     void abortDuringGeneration();
     void missingLocalFile();
     void unwritableState();
@@ -89,6 +94,41 @@ void tst_Publisher::preview()
     QVERIFY(QFileInfo::exists(preview + "p_0.wtml.html"));
     QVERIFY(!QDir(target).exists());
     QVERIFY(FileSystemUtil::isFolderEmpty(site.project.projectContext().synchroPath()));
+}
+
+void tst_Publisher::previewThreadLeavesItsStateWhole()
+{
+    // A site published before: a preview still compares nothing with the web space and lists
+    // nothing to transfer.
+    PublishingTestSite site;
+    site.setLocalTarget(site.tempPath("public/"));
+    QVERIFY(site.publish(false).result);
+    const QString synchro = site.project.projectContext().synchroPath();
+    const QStringList stored = QDir(synchro).entryList(QDir::Files | QDir::Hidden);
+    site.touchPage("p_1.wtml");
+    site.infos.preview = true;
+    site.infos.workPath = site.project.projectContext().previewPath();
+    {
+        PublisherThread thread(nullptr, &site.infos);
+        thread.startPublication();
+        QVERIFY(TestWaits::until([&] { return thread.isTraitmentFinished(); }, 120000));
+        QVERIFY(thread.traitmentResult());
+        QCOMPARE(thread.publisherStatus(), int(Publisher::StatusNone));
+        QVERIFY(thread.publisher()->workList().isEmpty());
+        QVERIFY(thread.publisher()->uploads().isEmpty());
+        // The end is seen while the work folder's state may still be written: the thread,
+        // let go, finishes it rather than aborting.
+    }
+    QCOMPARE(QDir(synchro).entryList(QDir::Files | QDir::Hidden), stored);
+    QFile file(site.infos.workPath + WebSiteSynchronizationStatus::fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    WebSiteSynchronizationStatus state;
+    QVERIFY(state.loadFromData(file.readAll()));
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("p_1.html"),
+                                QStringLiteral("p_0.wtml.html")})
+        QVERIFY2(state.findElement(name), qPrintable(name));
+    // The journal of the pages written again is cleared once the state is written.
+    QVERIFY(!QFileInfo::exists(SynchronizationJournal::pathFor(file.fileName())));
 }
 
 void tst_Publisher::abortDuringGeneration()
