@@ -709,9 +709,10 @@ bool ProjectGeneration::buildWebSite()
     related = QVector<QStringList>();
     // The pages read and the writers' texts freed lie in the writing threads' heaps, which the
     // pictures' threads and the state's growth do not all reuse: given back, they do not add to
-    // the pass's peak. Without a page written there is none to give back, and the look through
-    // the heaps took a good part of a pass that finds nothing changed.
-    if (changedCount > 0)
+    // the pass's peak. Fewer pages than a batch leave less than a batch holds at any time, and
+    // the look through the heaps of a large site took a good part of a pass that wrote one page.
+    const bool manyPagesFreed = changedCount >= pageBatchSize;
+    if (manyPagesFreed)
         HeapPolicy::releaseFreedMemory();
 
     if (SitemapContainer *sitemap = site->sitemap())
@@ -738,7 +739,7 @@ bool ProjectGeneration::buildWebSite()
     // What the pages and the pictures freed lies in the heaps of the threads that wrote them,
     // where the scan's allocations on this thread cannot reuse it: given back, it does not add
     // to the pass's peak.
-    if (changedCount > 0 || images > 0)
+    if (manyPagesFreed || images > 0)
         HeapPolicy::releaseFreedMemory();
 
     if (isGenerationFolder()) {
