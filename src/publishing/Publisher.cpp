@@ -473,7 +473,24 @@ void Publisher::registerGeneratedFiles()
 {
     const QString prefix = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
     const FilesInfo *filesInfo = m_infos->project ? m_infos->project->filesInfo() : nullptr;
-    for (const QString &name : std::as_const(m_generatedFiles)) {
+    // Nearly every name is one the pass registered as used, which stays as it is: those are
+    // found first, on several threads, as a large site's pass names tens of thousands and each
+    // looked up twice on this thread took a tenth of a one-page preview's second step.
+    const auto count = size_t(m_generatedFiles.size());
+    std::vector<char> registered(count, 0);
+    constexpr qsizetype namesPerThread = 2048;
+    runOnRanges(count, threadsFor(qint64(count), namesPerThread, QThread::idealThreadCount()),
+                [&](int, size_t from, size_t to) {
+                    for (size_t index = from; index < to; ++index) {
+                        const QString &name = m_generatedFiles.at(qsizetype(index));
+                        const SynchroElement *found = m_newStatus.findElement(name);
+                        registered[index] = found && found->isUsed() && !name.contains(prefix);
+                    }
+                });
+    for (size_t index = 0; index < count; ++index) {
+        if (registered[index])
+            continue;
+        const QString &name = m_generatedFiles.at(qsizetype(index));
         FilesInfoEntry entry;
         if (name.contains(prefix) && filesInfo
             && filesInfo->find(QFileInfo(name).fileName(), &entry)) {
