@@ -29,8 +29,9 @@ struct PublisherInformations;
 // into the work folder, compares the result with the state stored for this web space and site,
 // removes obsolete files and uploads new and changed ones through a file-system backend, removes
 // the folders it emptied and stores the state of the web space, so that the next run sends only
-// what changed. The publisher lives on the GUI thread; abort() and the accessors may be called
-// from there while step 2 runs.
+// what changed. A preview's step 2 only generates and updates the work folder, whose state it
+// leaves being written (see waitForWorkFolderState()). The publisher lives on the GUI thread;
+// abort() and the accessors may be called from there while step 2 runs.
 class Publisher : public QObject
 {
     Q_OBJECT
