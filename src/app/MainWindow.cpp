@@ -13,6 +13,7 @@
 #include "core/util/AsyncImageFactory.h"
 #include "core/util/DebugWidget.h"
 #include "core/util/FileCopier.h"
+#include "core/util/FileIdentity.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HeapPolicy.h"
 #include "core/util/QvBrowserLauncher.h"
@@ -1838,6 +1839,10 @@ namespace {
 
 constexpr int publicationDelay = 200;
 constexpr int browserOpeningDelay = 100;
+// Once the page saved by the command has settled in the pages' folder, a listing of it is kept
+// for as long as the folder stays as it is.
+constexpr int pageListingDelay = int(2 * FileIdentity::settledNanoseconds / 1'000'000);
+static_assert(pageListingDelay < publicationDelay);
 
 } // namespace
 
@@ -1891,6 +1896,13 @@ void MainWindow::launchSynchronization(bool preview)
             + WebSiteSynchronizationStatus::fileName);
     }
     save();
+    // The pass begins by listing the site's pages, whose folder the save changed: listed during
+    // the delay, it is taken as it stands. On a large site that listing took a good part of the
+    // pass of a preview after one edit.
+    QTimer::singleShot(pageListingDelay, this, [] {
+        if (const WebProject *project = WebProject::currentProject())
+            project->pageFileNames(WebProject::AllPageKinds);
+    });
     QTimer::singleShot(publicationDelay, this, &MainWindow::temporized_launchSynchronization);
 }
 
