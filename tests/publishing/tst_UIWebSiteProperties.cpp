@@ -34,6 +34,7 @@ private slots:
     void helpHiddenOnMultisite();
     void helpTopics_data();
     void helpTopics();
+    void hostNameLinkOpensHostTopic();
     void publicAddress();
     void okValidatesEveryPage();
     void changeOfHost_data();
@@ -161,6 +162,25 @@ void tst_UIWebSiteProperties::helpTopics()
     button(*dialog, QDialogButtonBox::Help)->click();
     HelpTopic::setOpener(nullptr);
     QCOMPARE(opened, QStringList{topic});
+}
+
+void tst_UIWebSiteProperties::hostNameLinkOpensHostTopic()
+{
+    CustomConnexionSettings settings = customSettings();
+    settings.setHostCode("sqlhost");
+    QScopedPointer<UIWebSiteProperties> dialog;
+    open(dialog, settings);
+    auto *hostName = dialog->findChild<QLabel *>("lHostName");
+    hostName->setText("<a href=\"more\">SQL Host</a>");
+    QStringList opened;
+    HelpTopic::setOpener([&opened](const QString &name) {
+        opened << name;
+        return true;
+    });
+    // The link's own address is not used: the host's topic opens.
+    emit hostName->linkActivated("more");
+    HelpTopic::setOpener(nullptr);
+    QCOMPARE(opened, QStringList{"sqlhost"});
 }
 
 void tst_UIWebSiteProperties::publicAddress()

@@ -187,6 +187,12 @@ void UIWebSiteProperties::showHelp()
                              QMessageBox::Ok);
 }
 
+void UIWebSiteProperties::on_lHostName_linkActivated(const QString &url)
+{
+    Q_UNUSED(url);
+    HelpTopic::show(m_settings.hostCode());
+}
+
 void UIWebSiteProperties::on_twProperties_currentChanged(int index)
 {
     Q_UNUSED(index);

@@ -51,6 +51,8 @@ protected slots:
     void initializeProperties();
     void updatePublicUrl();
     void on_pbChooseHost_clicked();
+    // A link in the host's name opens the host's own help topic, whatever the link points to.
+    void on_lHostName_linkActivated(const QString &url);
     void on_twProperties_currentChanged(int index);
     void on_dbbButtons_clicked(QAbstractButton *button);
 
