@@ -388,9 +388,16 @@ void UIMarketOptions::updatePagSeguroState()
         ui->tplwTypesPayment->setPaymentChecked(pagseguro, false);
 }
 
+QString UIMarketOptions::chosenCurrencyCode()
+{
+    return ui->cbUsedCurrency->currentIndex() >= 0 ? ui->cbUsedCurrency->currentData().toString()
+                                                   : workingOptions.currencyCode();
+}
+
 void UIMarketOptions::on_tplwTypesPayment_paymentChanged()
 {
-    updatePaypalWarning(workingOptions.currencyCode());
+    // The options take the picked currency only when applied: until then the dialog's counts.
+    updatePaypalWarning(chosenCurrencyCode());
     updateOrderWarning();
 }
 

@@ -108,6 +108,8 @@ protected slots:
 
 private:
     void updatePaypalWarning(const QString &currency);
+    // The currency picked in the dialog; the stored one while the list shows none of its entries.
+    QString chosenCurrencyCode();
     // Shows what would keep a visitor from completing an order with the payments ticked.
     void updateOrderWarning();
     void updatePagSeguroState();

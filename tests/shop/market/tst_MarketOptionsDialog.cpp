@@ -79,6 +79,7 @@ private slots:
     void everyListButtonShowsItsPicture();
     void pagSeguroFollowsTheCurrency();
     void paypalWarningFollowsThePayments();
+    void paypalWarningUsesTheChosenCurrency();
     void orderWarningFollowsThePayments_data();
     void orderWarningFollowsThePayments();
     void applyChecks_data();
@@ -192,6 +193,38 @@ void tst_MarketOptionsDialog::paypalWarningFollowsThePayments()
     QCOMPARE(MarketOptionsDialogDriver::payments(dialog)->checkedPayments(),
              (QStringList{"paypal", "check"}));
     MarketOptionsDialogDriver::payments(dialog)->setPaymentChecked(QStringLiteral("paypal"), false);
+    QVERIFY(!warning->isVisible());
+}
+
+// The currency picked in the dialog counts as soon as it is picked, also when the payments
+// change afterwards: the options receive it only when the dialog is applied.
+void tst_MarketOptionsDialog::paypalWarningUsesTheChosenCurrency()
+{
+    MarketTestSite site;
+    QVERIFY(site.isValid());
+    MarketOptions options = optionsWithAccounts();
+    options.currency_code = QStringLiteral("EUR");
+    options.list_type_payment = QStringList{"check"};
+    QVERIFY(options.writeFile(sitePath(site)));
+    UIMarketOptions dialog(nullptr);
+    dialog.show();
+    auto *warning = namedChild<QLabel>(&dialog, "label_paypal_not_available_wit_currency");
+    auto *currencies = namedChild<QComboBox>(&dialog, "cbUsedCurrency");
+    TypePaymentListWidget *list = MarketOptionsDialogDriver::payments(dialog);
+    const auto choose = [currencies](const QString &code) {
+        const int index = currencies->findData(code);
+        QVERIFY(index >= 0);
+        currencies->setCurrentIndex(index);
+        emit currencies->activated(index);
+    };
+    choose(QStringLiteral("XPF"));
+    QVERIFY(!warning->isVisible());
+    list->setPaymentChecked(QStringLiteral("paypal"), true);
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(), QStringLiteral("Paypal Payment is not available for currency XPF"));
+    choose(QStringLiteral("EUR"));
+    QVERIFY(!warning->isVisible());
+    list->setPaymentChecked(QStringLiteral("check"), false);
     QVERIFY(!warning->isVisible());
 }
 
