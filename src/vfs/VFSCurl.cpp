@@ -635,10 +635,13 @@ VirtualFileList VFSCurl::list(const QString &path)
         QString fullName = folder + name;
         bool isDir = entry.isDirectory;
         if (entry.isLink) {
-            // A link is taken for what its target is.
-            isDir = !resourceExists(fullName);
-            if (resourceExists(fullName + QLatin1Char('/')))
-                isDir = true;
+            // A link is taken for what its target is: a folder when it can be entered. The
+            // existence cache is left out of it, since it keeps one answer for a name with and
+            // without its "/", and whether the name exists says nothing of its kind.
+            CurlTransfer probe(CurlTransfer::Probe, this, nullptr,
+                               buildUrl(fullName + QLatin1Char('/')));
+            const int code = perform(probe);
+            isDir = code == CURLE_OK || code == CURLE_REMOTE_FILE_EXISTS;
         }
         if (isDir && !fullName.endsWith(QLatin1Char('/')))
             fullName += QLatin1Char('/');

@@ -50,6 +50,7 @@ private slots:
     void lineBreakInPathIsRefused();
     void listedNamesKeepUtf8AndSkipUnsafeNames();
     void listingOfWindowsServer();
+    void listedLinksTakeTheKindOfTheirTarget();
     void getFileReplacesLocalFileOnlyWhenComplete();
     void serverKilledDuringTransfers();
     void stalledServerFailsWithinLimit();
@@ -353,6 +354,33 @@ void tst_VFSCurl::listingOfWindowsServer()
     QCOMPARE(files.at(1).size(), qint64(2450));
     QCOMPARE(files.at(1).lastModified().toUTC(),
              QDateTime(QDate(1998, 12, 31), QTime(12, 30), Qt::UTC));
+}
+
+void tst_VFSCurl::listedLinksTakeTheKindOfTheirTarget()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    QVERIFY(TestFiles::writeFile(m_root + "/www/real.txt", "r"));
+    QVERIFY(TestFiles::writeFile(m_root + "/www/folder/inner.txt", "i"));
+    QVERIFY(QFile::link(m_root + "/www/real.txt", m_root + "/www/to-file"));
+    QVERIFY(QFile::link(m_root + "/www/folder", m_root + "/www/to-folder"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QMap<QString, VirtualFile> listed;
+    for (const VirtualFile &file : vfs.list(QStringLiteral("/www")))
+        listed.insert(file.name(), file);
+    QVERIFY2(listed.contains("/./www/to-file"), qPrintable(listed.keys().join(',')));
+    const VirtualFile toFile = listed.value("/./www/to-file");
+    QVERIFY(toFile.isSymLink());
+    QVERIFY(toFile.isFile());
+    QVERIFY(!toFile.isDir());
+    QVERIFY2(listed.contains("/./www/to-folder/"), qPrintable(listed.keys().join(',')));
+    const VirtualFile toFolder = listed.value("/./www/to-folder/");
+    QVERIFY(toFolder.isSymLink());
+    QVERIFY(toFolder.isDir());
+    // Telling the kinds apart leaves no wrong answer behind for later probes.
+    QVERIFY(vfs.resourceExists(QStringLiteral("to-file")));
+    QVERIFY(vfs.resourceExists(QStringLiteral("to-folder/")));
 }
 
 void tst_VFSCurl::getFileReplacesLocalFileOnlyWhenComplete()
