@@ -653,7 +653,8 @@ bool VirtualTreeView::addFiles(const QStringList &paths)
 
 void VirtualTreeView::addDroppedFiles(QDropEvent *event)
 {
-    // Only files of this computer are taken, and of a folder only the files directly inside it.
+    // Only files of this computer are taken, and of a folder only the files directly inside it;
+    // a link to a file counts as that file there too, as it does when it is dropped alone.
     QStringList paths;
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl &url : urls) {
@@ -662,8 +663,7 @@ void VirtualTreeView::addDroppedFiles(QDropEvent *event)
             continue;
         const QFileInfo dropped(local);
         if (dropped.isDir()) {
-            const QFileInfoList entries
-                = QDir(local).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+            const QFileInfoList entries = QDir(local).entryInfoList(QDir::Files, QDir::Name);
             for (const QFileInfo &entry : entries)
                 paths.append(entry.absoluteFilePath());
         } else if (dropped.isFile()) {

@@ -439,6 +439,8 @@ void tst_ResourceAdding::droppedFolderGivesItsFiles()
     tree.setReadOnly(false);
     source("dropped/x.pdf", "x");
     source("dropped/inner/y.pdf", "y");
+    // A link in the folder counts as the file it leads to, as a link dropped alone does.
+    QVERIFY(QFile::link(source("elsewhere/w.pdf", "w"), m_sources + "dropped/w.pdf"));
     const QString single = source("single.txt", "alone");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(m_sources + "dropped"), QUrl::fromLocalFile(single),
@@ -452,8 +454,9 @@ void tst_ResourceAdding::droppedFolderGivesItsFiles()
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
     // The folder gives its direct files only; an address of another computer nothing.
     const QStringList keys = m_project->filesVirtualDir()->fileKeys();
-    QCOMPARE(keys, QStringList({"doc.pdf", "notes", "x.pdf", "single.txt"}));
+    QCOMPARE(keys, QStringList({"doc.pdf", "notes", "w.pdf", "x.pdf", "single.txt"}));
     QCOMPARE(read(m_project->projectContext().filesPath() + "x.pdf"), QByteArray("x"));
+    QCOMPARE(read(m_project->projectContext().filesPath() + "w.pdf"), QByteArray("w"));
 }
 
 VELLORIA_TEST_ENTRY(tst_ResourceAdding)
