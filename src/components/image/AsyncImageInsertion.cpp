@@ -788,9 +788,12 @@ bool AsyncImageInsertion::savePastedImage(QWidget *parent, const QImage &image, 
                                           ImageUtil::normalizedSuffix(format), treeKeys);
     const QString path = mImagesFolder + name;
     FileSystemUtil::makePath(path);
+    // A pasted picture has no source file to stay lighter than: it is written at full quality,
+    // the encoding whose size the format question lists.
+    const int quality = writerFormat == QLatin1String("png") ? 0 : 100;
     if (image.isNull()
         || !ImageUtil::writeImageFile(flattenedForFormat(image, writerFormat), path,
-                                      writerFormat.toLatin1(), importQuality(writerFormat))) {
+                                      writerFormat.toLatin1(), quality)) {
         QFile::remove(path);
         return false;
     }

@@ -13,6 +13,7 @@
 #include "project/WebProject.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
@@ -126,6 +127,7 @@ private slots:
     void pastedFormats_data();
     void pastedFormats();
     void pastedFormatCancelled();
+    void pastedJpegIsTheListedSize();
     void webAddresses();
     void refusedAddresses();
     void silentServerTimesOut();
@@ -650,6 +652,44 @@ void tst_ImageImport::pastedFormatCancelled()
     QVERIFY(!import.execute(nullptr));
     QVERIFY(import.insertedImages().isEmpty());
     QVERIFY(folderFiles(m_images).isEmpty());
+}
+
+void tst_ImageImport::pastedJpegIsTheListedSize()
+{
+    // Grain makes the encodings of different qualities differ by kilobytes.
+    QImage grain(160, 120, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < grain.height(); ++y) {
+        for (int x = 0; x < grain.width(); ++x)
+            grain.setPixel(x, y, 0xFF000000 | random.bounded(0x1000000));
+    }
+    VirtualDirectory tree;
+    openTree(tree);
+    const auto paste = [&](bool dialog, QString *listed) {
+        ApplicationSettings::instance()->imageSettings()->setImageDragging(dialog, "JPEG");
+        QMimeData mime;
+        mime.setImageData(grain);
+        ImportAnswers answers(QMessageBox::Ok, QStringLiteral("JPEG"));
+        AsyncImageInsertion import(nullptr, &mime, m_images, folderPattern, &tree, nullptr);
+        if (!import.execute(nullptr))
+            return qint64(-1);
+        if (listed)
+            *listed = answers.formatText;
+        const InfoInsertion info = import.insertedImages().value(0);
+        const qint64 size = QFileInfo(info.filePath).size();
+        QFile::remove(info.filePath);
+        tree.removeByKey(info.key);
+        return size;
+    };
+    QString listed;
+    const qint64 chosen = paste(true, &listed);
+    QVERIFY(chosen > 0);
+    // The user picks JPEG by the size the box gives for it: the file is that size.
+    const QString expected
+        = QStringLiteral("format=JPEG size=") + FileSystemUtil::sizeText(chosen) + "format=PNG";
+    QVERIFY2(listed.contains(expected), qPrintable(listed + " / " + expected));
+    // Without the box the picture is written the same way.
+    QCOMPARE(paste(false, nullptr), chosen);
 }
 
 bool tst_ImageImport::startServer()
