@@ -1827,7 +1827,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::onEditExtentedProperties()
 {
-    qWarning("edit ext props");
+    qDebug("edit ext props");
     ExtendedPropertiesDialog dialog(this);
     dialog.exec();
 }

@@ -146,10 +146,14 @@ int componentCount(const QGraphicsScene *scene)
 }
 
 QStringList s_logLines;
+// The lines of s_logLines written at debug level.
+QStringList s_debugLines;
 
-void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
+void captureLog(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     s_logLines.append(message);
+    if (type == QtDebugMsg)
+        s_debugLines.append(message);
 }
 
 } // namespace
@@ -941,6 +945,7 @@ void tst_MainWindowCommands::typedWordOpensTheExtendedProperties()
 {
     m_window->show();
     s_logLines.clear();
+    s_debugLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
     QTest::keyClicks(m_window.get(), QStringLiteral("CZOOWHH"));
     const int afterWord = s_logLines.count(QStringLiteral("edit ext props"));
@@ -948,6 +953,8 @@ void tst_MainWindowCommands::typedWordOpensTheExtendedProperties()
     qInstallMessageHandler(previous);
     QCOMPARE(afterWord, 1);
     QCOMPARE(s_logLines.count(QStringLiteral("edit ext props")), 1);
+    // A developer trace, not a warning.
+    QCOMPARE(s_debugLines.count(QStringLiteral("edit ext props")), 1);
 }
 
 void tst_MainWindowCommands::cancelledProfileCreationChangesNothing()
