@@ -66,8 +66,9 @@ void TlvxLanguageDataContactForm::applyResourceOperation(ResourceReferenceOperat
     const auto *styles = dynamic_cast<const FormTextStyles *>(form);
     if ((!glyphPass && !searchPass) || !styles)
         return;
-    const QString validate = TlvxDataContactForm::validateButtonText(lang());
-    const QString reset = TlvxDataContactForm::resetButtonText(lang());
+    // The texts of a site without a language list are shown in its message language.
+    const QString validate = TlvxDataContactForm::validateButtonText(getLanguage());
+    const QString reset = TlvxDataContactForm::resetButtonText(getLanguage());
     if (glyphPass) {
         WebFontGlyphIndex *glyphs = op->fontGlyphIndex();
         if (!glyphs || !form->fontGlyphIndexationEnabled())

@@ -5,13 +5,16 @@
 #include "components/forms/FormsXmlClasses.h"
 #include "components/forms/TlvxDataContactForm.h"
 #include "components/forms/TlvxLanguageDataContactForm.h"
+#include "core/language/LanguageManager.h"
 #include "core/xml/XmlMapping.h"
 #include "project/ProjectXmlClasses.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/SearchIndexBuilder.h"
 #include "project/WebFontGlyphIndex.h"
+#include "project/WebProject.h"
 
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -65,6 +68,7 @@ private slots:
     void sameFields_data();
     void sameFields();
     void indexationPasses();
+    void indexedButtonTextsOfASiteWithoutLanguages();
 };
 
 void tst_ContactFormData::initTestCase()
@@ -355,6 +359,44 @@ void tst_ContactFormData::indexationPasses()
     nothing.initIndexationSearchEngine();
     empty.applyResourceOperation(&nothing);
     QVERIFY(nothing.searchIndexBuilder()->records(QString()).isEmpty());
+}
+
+void tst_ContactFormData::indexedButtonTextsOfASiteWithoutLanguages()
+{
+    // A site without a language list keeps its texts under the empty code and shows its forms in
+    // its message language: the indexes take the button texts in that language, not in English.
+    QTemporaryDir userLanguages;
+    QVERIFY(userLanguages.isValid());
+    LanguageManager::startUp(userLanguages.path(),
+                             QStringLiteral(VELLORIA_SITE_RESOURCES_DIR "/../../languages"),
+                             QStringLiteral("en"));
+    QCOMPARE(LanguageManager::translateTo("WebCommonMessages", "Reset", QStringLiteral("fr")),
+             QStringLiteral("Effacer"));
+    WebProject project;
+    project.generalSettings().setDefaultMessageLanguage(QStringLiteral("fr"));
+    WebProject *previous = WebProject::currentProject();
+    WebProject::setCurrentProject(&project);
+
+    TlvxDataContactForm form;
+    sampleForm(form);
+    form.languageData("")->setLabels({"Alpha", "Bravo"});
+    form.buttonProperties().textStyle().setFamily("DejaVu Sans");
+    ResourceReferenceOperation search;
+    search.initIndexationSearchEngine();
+    form.applyResourceOperation(&search);
+    ResourceReferenceOperation glyphs;
+    glyphs.initIndexationFontGlyph();
+    form.applyResourceOperation(&glyphs);
+    WebProject::setCurrentProject(previous);
+
+    const QStringList words = search.searchIndexBuilder()->records(QString());
+    QVERIFY2(words.contains("valider:2") && words.contains("effacer:2")
+                 && !words.contains("validate:2"),
+             qPrintable(words.join(' ')));
+    const auto buttonGlyphs
+        = glyphs.fontGlyphIndex()->glyphSet(false, false, "dejavu sans", QString());
+    for (char32_t c : U"ValiderEfc")
+        QVERIFY2(c == 0 || buttonGlyphs.count(c), qPrintable(QString::fromUcs4(&c, 1)));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_ContactFormData)
