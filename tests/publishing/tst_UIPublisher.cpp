@@ -207,7 +207,8 @@ void tst_UIPublisher::abortedPreviewStaysOpen()
         dialog.abortButton()->click();
         QVERIFY(!dialog.abortButton()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isFinished(), RunTimeout);
-        if (dialog.publisherThread()->publisherStatus() == Publisher::StatusPublished)
+        // A preview that ended keeps the status of a run that sent nothing.
+        if (dialog.publisherThread()->traitmentResult())
             continue;
         QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::StatusAbortedByUser));
         QCOMPARE(dialog.informationLabel()->text(),
