@@ -32,7 +32,7 @@ void InternalImageButton::loadImage(const QString &key)
     const quint64 number = ++m_loadNumber;
     // The key comes from stored or pasted data: only a file directly inside the site's images
     // folder is read. No key, or none naming such a file, clears the image at once.
-    const QString file = ImageResourceReference(key).filePath(WebProject::currentProject());
+    const QString file = ImageResourceReference(key).projectFilePath(WebProject::currentProject());
     if (file.isEmpty()) {
         m_pixmap = QPixmap();
         m_sourceSize = QSize(-1, -1);

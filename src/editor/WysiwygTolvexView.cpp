@@ -735,7 +735,8 @@ WebPageData *WysiwygTolvexView::backgroundPage() const
 QString WysiwygTolvexView::backgroundPictureFile() const
 {
     WebPageData *page = backgroundPage();
-    return page ? page->pageProperties().image()->filePath(WebProject::openedProject()) : QString();
+    return page ? page->pageProperties().image()->projectFilePath(WebProject::openedProject())
+                : QString();
 }
 
 void WysiwygTolvexView::refreshLook()
@@ -760,7 +761,7 @@ void WysiwygTolvexView::loadPageBackground(WebPageData *page)
                                                       : Qt::AlignLeft | Qt::AlignTop);
     updateBackground();
     // The picture is named by the page file: only a file of the site's images folder is read.
-    const QString file = properties.image()->filePath(WebProject::openedProject());
+    const QString file = properties.image()->projectFilePath(WebProject::openedProject());
     if (!file.isEmpty()) {
         auto *loader = new AsyncImage(this);
         loader->setDeleteWhenLoaded(true);

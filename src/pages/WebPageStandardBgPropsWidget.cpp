@@ -103,7 +103,7 @@ ImagePreview *WebPageStandardBgPropsWidget::footerPreview() const
 void WebPageStandardBgPropsWidget::onCheckWarningMessage()
 {
     const QString imageFile = m_project && m_bkProperties->image()->isDefined()
-                                  ? m_bkProperties->image()->filePath(m_project)
+                                  ? m_bkProperties->image()->projectFilePath(m_project)
                                   : QString();
     QString warning;
     if (!imageFile.isEmpty()) {

@@ -97,7 +97,7 @@ QString BackgroundProperties::toCss(HTMLElementTemplateContext *ctx, const QSize
         return QString();
     QString css = QStringLiteral("");
     if (!m_bgImage.key().isEmpty())
-        css += QStringLiteral("background-image:url('") + m_bgImage.url(ctx)
+        css += QStringLiteral("background-image:url('") + m_bgImage.elementUrl(ctx)
                + QStringLiteral("');");
     else
         css += m_gradient.toCssBackground(size);

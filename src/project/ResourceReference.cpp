@@ -34,10 +34,10 @@ QString ResourceReference::publishedName(PageHTMLGenerationContext *) const
 {
     if (key().isEmpty())
         return QString();
-    return encodeName(publishedImage(), false);
+    return encodeUrlName(publishedImage(), false);
 }
 
-QString ResourceReference::encodeName(const QString &name, bool keepSeparators)
+QString ResourceReference::encodeUrlName(const QString &name, bool keepSeparators)
 {
     // Works on the UTF-8 bytes: an ASCII character is escaped with its code in hexadecimal
     // without leading zeros, every byte of a character outside ASCII with two digits.
@@ -57,7 +57,7 @@ QString ResourceReference::versionedUrl() const
 {
     if (key().isEmpty())
         return QString();
-    return encodeName(publishedImage(), true) + QStringLiteral("?v=") + m_syncMod;
+    return encodeUrlName(publishedImage(), true) + QStringLiteral("?v=") + m_syncMod;
 }
 
 // A published name is relative to the generated site; one that is absolute or climbs out of it
@@ -100,7 +100,7 @@ void ResourceReference::xmlSerialize(XmlMappingContext *ctx)
         m_syncPub.clear();
 }
 
-QString ResourceReference::filePath(const WebProject *project) const
+QString ResourceReference::projectFilePath(const WebProject *project) const
 {
     return isImage() ? imageFilePath(project, key()) : QString();
 }
@@ -115,18 +115,18 @@ QString ResourceReference::imageFilePath(const WebProject *project, const QStrin
     return name.isEmpty() ? QString() : folder + name;
 }
 
-QString ResourceReference::filePath(const HTMLElementTemplateContext *ctx) const
+QString ResourceReference::projectFilePathFor(const HTMLElementTemplateContext *ctx) const
 {
-    return ctx ? filePath(ctx->project()) : QString();
+    return ctx ? projectFilePath(ctx->project()) : QString();
 }
 
-QString ResourceReference::url(const HTMLElementTemplateContext *ctx) const
+QString ResourceReference::elementUrl(const HTMLElementTemplateContext *ctx) const
 {
     if (key().isEmpty())
         return QString();
     if (!ctx)
         return key();
     if (ctx->isEditorRendering())
-        return filePath(ctx);
+        return projectFilePathFor(ctx);
     return versionedUrl();
 }

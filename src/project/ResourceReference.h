@@ -39,19 +39,19 @@ public:
     virtual QString publishedName(PageHTMLGenerationContext *ctx) const;
     // The local file of an image in the project's images folder; empty for other kinds and for
     // a key that names no file directly inside that folder.
-    QString filePath(const WebProject *project) const;
+    QString projectFilePath(const WebProject *project) const;
     // The same for an image's key.
     static QString imageFilePath(const WebProject *project, const QString &key);
     // The same for the context's project (the current project when it has none); empty without
     // a context.
-    QString filePath(const HTMLElementTemplateContext *ctx) const;
+    QString projectFilePathFor(const HTMLElementTemplateContext *ctx) const;
     // The form written into generated HTML: the key itself without a context, the local file
     // when the context renders for the editor, else the versioned published name.
-    QString url(const HTMLElementTemplateContext *ctx) const;
+    QString elementUrl(const HTMLElementTemplateContext *ctx) const;
 
     // The published name with every character but letters, digits, "." and "_" escaped; with
     // keepSeparators "-" and "/" are kept too.
-    static QString encodeName(const QString &name, bool keepSeparators);
+    static QString encodeUrlName(const QString &name, bool keepSeparators);
     // The published form of a URL in generated output: the name with its separators kept,
     // followed by "?v=" and the modification id.
     QString versionedUrl() const;

@@ -328,18 +328,19 @@ void tst_ComponentData::backgroundCss()
     // No context: the key; the editor: the local file; a page: the versioned published name.
     QCOMPARE(background.toCss(nullptr, QSize()), "background-image:url('sky blue.png');" + opacity);
     HTMLElementTemplateContext editor;
-    QCOMPARE(background.bgImage()->url(&editor), QString());
+    QCOMPARE(background.bgImage()->elementUrl(&editor), QString());
     GlobalHTMLGenerationContext global(&project, nullptr);
     PageHTMLGenerationContext page(&global, "index.wpml");
     HTMLElementTemplateContext element(&page);
     QCOMPARE(background.toCss(&element, QSize()),
              "background-image:url('img/sky%20blue-1.png?v=m1');" + opacity);
     WebProject::setCurrentProject(&project);
-    QCOMPARE(background.bgImage()->url(&editor),
+    QCOMPARE(background.bgImage()->elementUrl(&editor),
              project.projectContext().imagesPath() + "sky blue.png");
-    QCOMPARE(background.bgImage()->filePath(&editor), background.bgImage()->url(&editor));
+    QCOMPARE(background.bgImage()->projectFilePathFor(&editor),
+             background.bgImage()->elementUrl(&editor));
     QVERIFY(background.bgImage()
-                ->filePath(static_cast<HTMLElementTemplateContext *>(nullptr))
+                ->projectFilePathFor(static_cast<HTMLElementTemplateContext *>(nullptr))
                 .isEmpty());
     WebProject::setCurrentProject(nullptr);
     background.setOpacity(100);

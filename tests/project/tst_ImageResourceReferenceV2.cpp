@@ -131,8 +131,8 @@ void tst_ImageResourceReferenceV2::urls()
 {
     ImageResourceReferenceV2 empty;
     QVERIFY(!empty.hasRef());
-    QVERIFY(empty.url(nullptr).isEmpty());
-    QVERIFY(empty.filePath(static_cast<const WebProject *>(nullptr)).isEmpty());
+    QVERIFY(empty.elementUrl(nullptr).isEmpty());
+    QVERIFY(empty.projectFilePath(static_cast<const WebProject *>(nullptr)).isEmpty());
 
     QTemporaryDir dir;
     WebProject project;
@@ -144,18 +144,19 @@ void tst_ImageResourceReferenceV2::urls()
     WebProject::setCurrentProject(&project);
 
     const ImageResourceReferenceV2 reference = transformedReference();
-    QCOMPARE(reference.url(nullptr), QStringLiteral("photo.gif"));
+    QCOMPARE(reference.elementUrl(nullptr), QStringLiteral("photo.gif"));
     const HTMLElementTemplateContext editor;
-    QCOMPARE(reference.url(&editor), project.projectContext().imagesPath() + "photo.gif");
-    QCOMPARE(reference.filePath(&project), project.projectContext().imagesPath() + "photo.gif");
+    QCOMPARE(reference.elementUrl(&editor), project.projectContext().imagesPath() + "photo.gif");
+    QCOMPARE(reference.projectFilePath(&project),
+             project.projectContext().imagesPath() + "photo.gif");
 
     GlobalHTMLGenerationContext global(&project, nullptr);
     PageHTMLGenerationContext page(&global, QStringLiteral("0.wpml"));
     const HTMLElementTemplateContext published(&page);
-    QCOMPARE(reference.url(&published), "my%20pic.png?v=" + reference.syncModification());
+    QCOMPARE(reference.elementUrl(&published), "my%20pic.png?v=" + reference.syncModification());
     ImageResourceReferenceV2 kept = reference;
     kept.setPublishedImage(QStringLiteral("a_b-c/d.9.png"));
-    QCOMPARE(kept.url(&published), "a_b-c/d.9.png?v=" + reference.syncModification());
+    QCOMPARE(kept.elementUrl(&published), "a_b-c/d.9.png?v=" + reference.syncModification());
     WebProject::setCurrentProject(nullptr);
 }
 

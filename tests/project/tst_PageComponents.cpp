@@ -383,7 +383,7 @@ void tst_PageComponents::pasteHostileItem()
     QVERIFY(data.getOwnerPageName().isEmpty());
     QVERIFY(m_project->pageCache().isEmpty());
     QVERIFY(QDir(images).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    QVERIFY(data.background().bgImage()->filePath(m_project.get()).isEmpty());
+    QVERIFY(data.background().bgImage()->projectFilePath(m_project.get()).isEmpty());
 
     // A backslash is refused the same way; a plain name of the site is looked up.
     QTest::ignoreMessage(QtWarningMsg, "paste: refused page name ..\\x.wpml");

@@ -194,14 +194,14 @@ void tst_ResourceTrees::treeKeyInOtherCase()
     VirtualDirectory root;
     loadImages(root);
     ImageResourceReference reference("a.jpg");
-    QCOMPARE(reference.filePath(m_project.get()),
+    QCOMPARE(reference.projectFilePath(m_project.get()),
              m_project->projectContext().imagesPath() + "A.jpg");
-    QCOMPARE(ImageResourceReference("b.jpg").filePath(m_project.get()),
+    QCOMPARE(ImageResourceReference("b.jpg").projectFilePath(m_project.get()),
              m_project->projectContext().imagesPath() + "b.jpg");
     for (const char *key : {"../x.png", "sub/b.jpg", "..", ".", "..\\b.jpg", "missing.jpg"})
-        QVERIFY2(ImageResourceReference(key).filePath(m_project.get()).isEmpty(), key);
+        QVERIFY2(ImageResourceReference(key).projectFilePath(m_project.get()).isEmpty(), key);
     QVERIFY(ImageResourceReference("b.jpg")
-                .filePath(static_cast<const WebProject *>(nullptr))
+                .projectFilePath(static_cast<const WebProject *>(nullptr))
                 .isEmpty());
     // A site from elsewhere may hold links to any file of the user's: none is a resource.
     const QString images = m_project->projectContext().imagesPath();
@@ -210,9 +210,10 @@ void tst_ResourceTrees::treeKeyInOtherCase()
     QVERIFY(outside.open(QIODevice::WriteOnly));
     outside.close();
     QVERIFY(QFile::link(images + "b.jpg", images + "inner.jpg"));
-    QVERIFY(ImageResourceReference("linked.jpg").filePath(m_project.get()).isEmpty());
-    QVERIFY(ImageResourceReference("LINKED.JPG").filePath(m_project.get()).isEmpty());
-    QCOMPARE(ImageResourceReference("inner.jpg").filePath(m_project.get()), images + "inner.jpg");
+    QVERIFY(ImageResourceReference("linked.jpg").projectFilePath(m_project.get()).isEmpty());
+    QVERIFY(ImageResourceReference("LINKED.JPG").projectFilePath(m_project.get()).isEmpty());
+    QCOMPARE(ImageResourceReference("inner.jpg").projectFilePath(m_project.get()),
+             images + "inner.jpg");
     QVERIFY(QFile::remove(images + "linked.jpg"));
     QVERIFY(QFile::remove(images + "inner.jpg"));
 
@@ -224,7 +225,7 @@ void tst_ResourceTrees::treeKeyInOtherCase()
     QCOMPARE(describeTree(&root), QStringList({"A.jpg=A.jpg", "2017/", "2017/Beach=a.jpg",
                                                "b.jpg=b.jpg", "c.jpg=c.jpg", "x/"}));
     // Two files match the key ignoring case and neither exactly: no guess is made.
-    QVERIFY(ImageResourceReference("A.JPG").filePath(m_project.get()).isEmpty());
+    QVERIFY(ImageResourceReference("A.JPG").projectFilePath(m_project.get()).isEmpty());
 }
 
 void tst_ResourceTrees::treeSaveReload()

@@ -163,7 +163,7 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
     else if (m_link.isDefined())
         opening = m_link.htmlOpeningTag(ctx);
 
-    const QString source = hasImage() ? HtmlUtil::attributeValue(m_rollOver.image().url(ctx))
+    const QString source = hasImage() ? HtmlUtil::attributeValue(m_rollOver.image().elementUrl(ctx))
                                       : QStringLiteral("vq_transparent.gif");
     // Appended piece by piece into room taken once: every picture of every page comes here.
     QString html;
@@ -182,7 +182,7 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
     html += QLatin1StringView("class=\"vq-img vq-comp ");
     if (hasRollOver() && !lightbox) {
         html += QLatin1StringView("param[over(");
-        html += HtmlUtil::classParameterValue(m_rollOver.imageOver().url(ctx));
+        html += HtmlUtil::classParameterValue(m_rollOver.imageOver().elementUrl(ctx));
         html += QLatin1StringView(")]");
     }
     if (m_hasReflexion)
@@ -198,7 +198,8 @@ QString TlvxDataImage::componentHtml(HTMLElementTemplateContext *ctx)
 QString TlvxDataImage::lightboxOpening(HTMLElementTemplateContext *ctx, const QString &alt) const
 {
     QString html = QStringLiteral("<a href=\"")
-                   + HtmlUtil::attributeValue(m_fancyboxBigImg.url(ctx)) + QStringLiteral("\" ");
+                   + HtmlUtil::attributeValue(m_fancyboxBigImg.elementUrl(ctx))
+                   + QStringLiteral("\" ");
     const QString script = m_link.getJsOnClick(ctx);
     if (!script.isEmpty())
         html += QStringLiteral("onclick=\"vqLaunchFunction(function(){")

@@ -280,7 +280,7 @@ void MarketItem::writeJson(HTMLElementTemplateContext *ctx, QTextStream &stream,
     MarketItem normalized = *this;
     normalized.normalizeCustomPrices();
     const bool hasThumbnail = th_img.hasRef();
-    const QString imageFile = th_img.filePath(ctx);
+    const QString imageFile = th_img.projectFilePathFor(ctx);
     const QSize imageSize = imageFile.isEmpty() ? QSize() : ImageUtil::imageSize(imageFile);
 
     stream << '{' << HtmlUtil::jsonString(QStringLiteral("unid"), uniqueId) << ','
@@ -290,11 +290,11 @@ void MarketItem::writeJson(HTMLElementTemplateContext *ctx, QTextStream &stream,
            << jsonMemberKey("price") << priceText() << ','
            << HtmlUtil::jsonBool(QStringLiteral("stockable"), managed_stock) << ','
            << jsonMemberKey("weight") << weightText() << ',' << jsonMemberKey("img_thumb")
-           << quotedUrl(hasThumbnail ? th_img.url(ctx) : QString()) << ','
+           << quotedUrl(hasThumbnail ? th_img.elementUrl(ctx) : QString()) << ','
            << jsonMemberKey("more_info") << link_more_info.toJson(ctx) << ','
            << jsonMemberKey("size_img") << sizePair(imageSize) << ',' << jsonMemberKey("size_thumb")
            << sizePair(th_img.transformation().size()) << ',' << jsonMemberKey("img_big")
-           << quotedUrl(hasThumbnail ? big_img.url(ctx) : QString()) << ','
+           << quotedUrl(hasThumbnail ? big_img.elementUrl(ctx) : QString()) << ','
            << jsonMemberKey("options") << '[';
     writeOptionGroupJson(stream, nb_option_0_vals, m_option_0_stockable, texts.options_0_title,
                          texts.options_0);

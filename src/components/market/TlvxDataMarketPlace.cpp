@@ -308,7 +308,7 @@ QString TlvxDataMarketPlace::productBoxHtml(HTMLElementTemplateContext *ctx, int
                                             const MarketItemLanguageData &texts) const
 {
     const bool editorRendering = !ctx || ctx->isEditorRendering();
-    const QString url = item.th_img.url(ctx);
+    const QString url = item.th_img.elementUrl(ctx);
     const MarketDesign &d = m_design;
     d.computeZones(d.layout_product_type, *this, layout, box, !url.isEmpty());
     const QPoint origin = layout.boxZone.topLeft();
@@ -324,7 +324,7 @@ QString TlvxDataMarketPlace::productBoxHtml(HTMLElementTemplateContext *ctx, int
           + HtmlUtil::cssBorder(1, d.prod_global_col_border.toQColor()) + QStringLiteral("\">");
 
     if (!layout.imageZone.isNull()) {
-        const QString file = item.th_img.filePath(ctx);
+        const QString file = item.th_img.projectFilePathFor(ctx);
         const QSize picture = file.isEmpty() ? QSize() : ImageUtil::imageSize(file);
         html += pictureHtml(relative(layout.imageZone), picture, url, d.cropThumb(),
                             editorRendering);

@@ -82,7 +82,7 @@ ButtonHtmlWriter::Look ButtonHtmlWriter::look(bool over) const
 
 QSize ButtonHtmlWriter::pictureSize(const ImageResourceReference &picture, int percent) const
 {
-    const QString path = picture.filePath(m_ctx);
+    const QString path = picture.projectFilePathFor(m_ctx);
     const QSize source = path.isEmpty() ? QSize() : QImageReader(path).size();
     if (source.width() < 0 || source.height() < 0)
         return QSize();
@@ -146,7 +146,7 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
     appendInnerBorderLayer(out);
     appendGlossLayer(out);
 
-    const QString faceUrl = m_normal.fill.image().url(m_ctx);
+    const QString faceUrl = m_normal.fill.image().elementUrl(m_ctx);
     out += QLatin1StringView("<button class=\"vq-button ");
     appendFaceParameters(out);
     out += QLatin1StringView("\" style=\"overflow: hidden; ");
@@ -170,7 +170,7 @@ QString ButtonHtmlWriter::html(const QString &label, const QString &tooltip,
             out += QLatin1StringView("\" ><span style=\"display:table-cell;\">");
         }
         out += QLatin1StringView("<img src=\"");
-        out += HtmlUtil::attributeValue(m_normal.picto.url(m_ctx));
+        out += HtmlUtil::attributeValue(m_normal.picto.elementUrl(m_ctx));
         out += QLatin1StringView("\" alt=\"\" style=\"margin:0px;padding:0px;border:none; "
                                  "vertical-align:middle;width:");
         appendPx(out, picture.width());
@@ -217,7 +217,7 @@ void ButtonHtmlWriter::appendHoverParameters(QString &out, bool *hoverPicture) c
     out += m_over.textStyle.isUnderlined() ? QLatin1StringView("u(1) ")
                                            : QLatin1StringView("u(0) ");
     out += QLatin1StringView("bg_img(");
-    out += HtmlUtil::classParameterValue(m_over.fill.image().url(m_ctx));
+    out += HtmlUtil::classParameterValue(m_over.fill.image().elementUrl(m_ctx));
     out += QLatin1StringView(") ");
     if (!m_over.hasPicto)
         return;
@@ -229,7 +229,7 @@ void ButtonHtmlWriter::appendHoverParameters(QString &out, bool *hoverPicture) c
     if (!size.isValid())
         return;
     out += QLatin1StringView("img(");
-    out += HtmlUtil::classParameterValue(m_over.picto.url(m_ctx));
+    out += HtmlUtil::classParameterValue(m_over.picto.elementUrl(m_ctx));
     out += QLatin1Char(' ');
     HtmlUtil::appendNumber(out, size.width());
     out += QLatin1Char(' ');

@@ -35,7 +35,8 @@ void CroppingImageWidget::refreshImage()
 {
     const QSize requested(width(), height());
     // Only a file directly inside the site's images folder is read.
-    const QString file = ImageResourceReference(mImageName).filePath(WebProject::currentProject());
+    const QString file
+        = ImageResourceReference(mImageName).projectFilePath(WebProject::currentProject());
     QSize source(-1, -1);
     mPixmap = file.isEmpty() ? QPixmap() : ImageUtil::loadPixmap(file, requested, &source);
     mImageSize = file.isEmpty() ? QSize(-1, -1) : source;

@@ -133,7 +133,7 @@ void TlvxModuleImage::startDecode()
         return;
     // The key comes from stored or pasted data: only a file directly inside the site's images
     // folder is read; any other key shows no picture.
-    const QString path = data->rollOver().image().filePath(project);
+    const QString path = data->rollOver().image().projectFilePath(project);
     if (path.isEmpty()) {
         imageUpdated2(QImage(), QSize());
         return;
