@@ -129,8 +129,8 @@ int countIn(const QString &folder, const QString &text)
     return count;
 }
 
-// Copies the fixture site to the folder, opens it in two languages and writes the pages; an
-// error text when that failed.
+// Copies the fixture site to the folder, opens it in two languages with a shop installed and
+// writes the pages; an error text when that failed.
 QString openedSite(const QString &fixture, WebProject *project, const QString &folder)
 {
     if (!FileSystemUtil::copyFolder(fixture, folder))
@@ -138,6 +138,8 @@ QString openedSite(const QString &fixture, WebProject *project, const QString &f
     if (!project->open(folder))
         return QStringLiteral("cannot open the site: %1").arg(project->lastError());
     project->multilanguageSettings().setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
+    // Without a shop installed, a page leaves its shop blocks out altogether.
+    project->setPrestaShopCurrentInstall(QStringLiteral("shop"));
     const QString error = writePages(project);
     return error.isEmpty() ? QString() : QStringLiteral("cannot write the pages: %1").arg(error);
 }
