@@ -23,9 +23,11 @@ void registerPrestaShopHooks()
         synchronizer->setBaseUrl(baseUrl);
         synchronizer->loadCacheFromDisk();
     };
+    // The cache only saves asking the shop again: a site closes whether it was written or not,
+    // and a site without a cache folder of its own (one opened beside the current site, as a
+    // site is made from a model) has none to write.
     hooks.closing = [](PrestaShopSynchronizer *synchronizer) {
-        if (!synchronizer->saveCacheToDisk())
-            qWarning("%s: The shop cache of the site was not written", Q_FUNC_INFO);
+        synchronizer->saveCacheToDisk();
     };
     SiteFileRegistry::add<PSVQConfigSynchronizedContainer>(
         PSVQConfigSynchronizedContainer::publishedName);

@@ -759,12 +759,11 @@ bool PrestaShopSynchronizer::saveCacheToDisk()
     }
     // Written aside and renamed: a failed write keeps the earlier file whole. Unbuffered, so that
     // the byte count is the written one: the commit would accept a short write under a
-    // file-size limit.
+    // file-size limit. A failure is the caller's to report.
     QSaveFile file(QStringLiteral("%1/%2").arg(folder, cacheFileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size()
         || !file.commit()) {
         file.cancelWriting();
-        qWarning("%s: Can not write cache", Q_FUNC_INFO);
         return false;
     }
     return true;

@@ -20,6 +20,7 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QPixmapCache>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,8 @@ private slots:
     void noOpenSiteBuildsNoDigestAddress();
     void requestContentAsksEveryCachedLanguage();
     void projectHooksFollowTheSite();
+    void closingASiteSaysNothingOfItsCache_data();
+    void closingASiteSaysNothingOfItsCache();
 
 private:
     void answer(PrestaShopSynchronizer &synchronizer, const char *signal,
@@ -722,6 +725,51 @@ void tst_PrestaShopSynchronizer::projectHooksFollowTheSite()
     }
     PrestaShopHooks::instance() = PrestaShopHooks();
     Identity::instance().reset();
+}
+
+// The cache is written on closing only where it can be, and closing says nothing of it either
+// way: a site opened beside the current one (as a site is made from a model) has no cache folder
+// of its own, and what stands in the way of the cache is left as it is.
+void tst_PrestaShopSynchronizer::closingASiteSaysNothingOfItsCache_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("beside the current site") << false << QString() << QString();
+    QTest::newRow("cache folder taken by a file") << true << "$cache" << QString();
+    QTest::newRow("cache file taken by a folder")
+        << true << QString() << "$cache/" + PrestaShopSynchronizer::cacheFileName;
+}
+
+void tst_PrestaShopSynchronizer::closingASiteSaysNothingOfItsCache()
+{
+    QFETCH(bool, current);
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    registerPrestaShopHooks();
+    const auto unhook = qScopeGuard([] { PrestaShopHooks::instance() = PrestaShopHooks(); });
+    QTemporaryDir root;
+    const QString site = root.path() + QStringLiteral("/u/web_sites/site/");
+    QVERIFY(QDir().mkpath(site));
+    if (!file.isEmpty())
+        QVERIFY(TestFiles::writeFile(site + file, "in the way"));
+    if (!folder.isEmpty())
+        QVERIFY(QDir().mkpath(site + folder));
+    WebProject project;
+    if (current)
+        WebProject::setCurrentProject(&project);
+    const auto noCurrent = qScopeGuard([] { WebProject::setCurrentProject(nullptr); });
+    QVERIFY(project.open(site, true));
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cache")));
+    QVERIFY(project.close(WebProject::CloseWithoutSaving));
+    QVERIFY(!project.isOpened());
+    if (!current)
+        QVERIFY(!QFileInfo::exists(site + QStringLiteral("$cache")));
+    if (!file.isEmpty())
+        QCOMPARE(TestFiles::readFile(site + file), QByteArray("in the way"));
+    if (!folder.isEmpty())
+        QVERIFY(QFileInfo(site + folder).isDir());
 }
 
 VELLORIA_TEST_MAIN(tst_PrestaShopSynchronizer)
